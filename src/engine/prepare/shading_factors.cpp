@@ -142,7 +142,8 @@ void SetShadingFactors(ShadingFactor& horizon, Radiation kind, Direction directi
     for (YearPeriod period : yearPeriods) {
         float total = 0;
         float shaded = 0;
-        for (YearPeriod summed : yearPeriods) {
+        // The whole year adds summer, the rest of the year and winter, in that order, in single precision.
+        for (YearPeriod summed : {YearPeriod::Summer, YearPeriod::WholeYear, YearPeriod::Winter}) {
             if (period != YearPeriod::WholeYear && summed != period) continue;
             total += horizon.TotalCounter(kind, direction, summed);
             shaded += horizon.ShadeCounter(kind, direction, summed);

@@ -4,6 +4,8 @@
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/ground_sums.h"
 
+#include <cmath>
+
 void prepareGroundInput(EnvelopeDraft& envelope) {
     BaseOfBuilding_Class& ground = envelope.groundConstructions.Base;
     const BaseSlab& base = envelope.building.Bv_Base;
@@ -22,13 +24,22 @@ void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
     for (Area_Class* surface : {&basement.Ground, &basement.Outdoor, &basement.GroundSlab})
         surface->SetValue(surface->Area, surface->Uval);
 
+    // What was typed, against what the base held: the slab's own area and U-value against the whole base's,
+    // so that a base with basement walls is always taken as changed.
     Building& building = envelope.building;
-    const BaseSlab before = building.Bv_Base;
+    const BaseSlab& base = building.Bv_Base;
+    const BasementWall& walls = building.Bv_BasementWall;
+    const BasementWall typed = basementWallOf(envelope.groundConstructions);
+    const GroundSlab_Class& slab = envelope.groundConstructions.Base.GroundSlab;
+    const auto differs = [](float before, float now) { return std::abs(before - now) > 0.01f; };
+    const bool changed = differs(walls.uValueBelowGround, typed.uValueBelowGround) ||
+                         differs(walls.areaBelowGround, typed.areaBelowGround) ||
+                         differs(walls.areaAboveGround, typed.areaAboveGround) ||
+                         differs(walls.uValueAboveGround, typed.uValueAboveGround) ||
+                         differs(base.area, slab.Area) || differs(base.uValue, slab.Uval) ||
+                         differs(base.groundTemp, slab.GroundTemp);
     applyGroundConstructions(envelope.groundConstructions, building);
-    const BaseSlab& after = building.Bv_Base;
-    if (differsNoticeably(before.area, after.area) || differsNoticeably(before.uValue, after.uValue) ||
-        differsNoticeably(before.groundTemp, after.groundTemp))
-        building.Pl_stdkomp(StandardPart::Base) = false;
+    if (changed) building.Pl_stdkomp(StandardPart::Base) = false;
 }
 
 float slabAreaOf(EnvelopeDraft envelope) {

@@ -66,7 +66,7 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("areaMode")
         .help(Strings(393));
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
-                {.unit = Strings(4147), .min = 1, .max = 1000})
+                {.unit = Strings(20800), .min = 1, .max = 1000})
         .named("storeys")
         .append([this] {
             QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys

@@ -12,7 +12,7 @@ StoreyDialog::StoreyDialog(const Storeys& storeys, QWidget* parent)
         .number(Strings(350), draft().areaPerStorey, {.unit = "m²", .min = 0.01})
         .named("fvarde0");  // Floor area per storey
     form()
-        .number(Strings(355), draft().aboveGround, {.unit = Strings(4147), .min = 1, .max = 1000})
+        .number(Strings(355), draft().aboveGround, {.unit = Strings(20800), .min = 1, .max = 1000})
         .named("fvarde3");  // Number of storeys above ground
     addHelp(Strings(24103));
     addCalculator();

@@ -1,5 +1,7 @@
 #include "ui/facade/construction_dialog.h"
 
+#include <QPushButton>
+
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -141,6 +143,12 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
     material.note(Strings(30223));  // Point at a layer to see its material, click to choose it
+    QPushButton* element = bindings().button(Strings(11445), [this] {  // Properties
+        if (properties) properties();
+    });
+    element->setObjectName("FasadType_Command");
+    bindings().showIf(element, [this] { return static_cast<bool>(properties); });
+    material.add(element);
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {

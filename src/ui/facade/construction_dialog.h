@@ -26,6 +26,9 @@ public:
     /// The current layer divided into two strips of half the area, each holding a copy of it.
     void divideLayer();
 
+    /// "Properties": the facade element that the wall belongs to, from the window that opened this one.
+    std::function<void()> properties;
+
 private:
     W_Layer* layer();
 

@@ -60,13 +60,18 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
     Form details = sides[1].group();
     details
         .button(Strings(32124) /* Detailed input of the facade material */,
-                [&dialog, element] {
+                [&dialog, element, title] {
                     W_Element& edited = element();
-                    W_Element_Construction& wall = edited.Construction(0);
-                    W_Element_Construction opening = wall;
+                    W_Element_Construction opening = edited.Construction(0);
                     if (opening.DetailNrOf == 0)
-                        opening.CopyOf(wall);  // a new wall starts as the standard one
-                    ConstructionDialog(opening, &dialog).editInto(wall);
+                        opening.CopyOf(edited.Construction(0));  // a new wall starts as the standard one
+                    ConstructionDialog construction(opening, &dialog);
+                    // The element's own values, from beside its wall.
+                    construction.properties = [&construction, element, title] {
+                        W_Element& shown = element();
+                        FacadeElementDialog(shown, title(), {}, &construction).editInto(shown);
+                    };
+                    if (const auto wall = construction.edit()) element().Construction(0) = *wall;
                 })
         .named("WallMaterial_Command");
     details

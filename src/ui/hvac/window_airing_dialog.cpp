@@ -13,8 +13,8 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
         .numbers(Strings(14059), {draft().TempLow, draft().TempHigh}, celsius)  // Indoor temperature
         .named("Temp")
         .help(Strings(1156));  // At and below the low indoor temperature the first …
-    // By day
-    const NumberOptions degree{.min = 0, .max = 1};
+    // By day. OK checks the degrees, all four at once.
+    const NumberOptions degree{};
     table.numbers(Strings(14060), {degrees.atTempLow(DayPart::Day), degrees.atTempHigh(DayPart::Day)}, degree)
         .named("day")
         .help(Strings(1157));  // Day is from 8 to 18, night the rest of the time.

@@ -71,6 +71,13 @@ void setColours(QWidget* widget, const QColor& text, const QColor& ground) {
     widget->setAutoFillBackground(ground.isValid());
 }
 
+void setFieldGround(QWidget* field, const QColor& ground) {
+    QPalette palette;
+    if (ground.isValid())
+        for (const auto role : {QPalette::Base, QPalette::Button}) palette.setColor(role, ground);
+    field->setPalette(palette);
+}
+
 QString literalCaption(QString text) { return text.replace('&', "&&"); }
 
 QString popUpText(const QString& text) {

@@ -32,6 +32,9 @@ QHBoxLayout* footer(const QList<QWidget*>& extras, QDialogButtonBox* buttons);
 
 /// Gives a widget its own colours. One that is left out is the usual.
 void setColours(QWidget* widget, const QColor& text, const QColor& ground = {});
+/// The ground of a field, a list or a button, where its text stands; an invalid colour gives back the usual
+/// one.
+void setFieldGround(QWidget* field, const QColor& ground);
 
 /// Marks a widget that is shown or hidden as the user works, so that its window keeps room for it.
 void mayHide(QWidget* widget);

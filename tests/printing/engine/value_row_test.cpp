@@ -12,8 +12,8 @@ TEST(ValueRow, CellTextsByKind) {
         {Flag, 5, "-"},
         {Flag, 0, "Nej"},
         {HeavinessByLoss, 0.05f, "Lätt"},
-        {HeavinessByLoss, 0.035f, "Medeltung"},
-        {HeavinessByClass, 6, "Medeltung"},
+        {HeavinessByLoss, 0.035f, "Medel"},
+        {HeavinessByClass, 6, "Medel"},
         {HeavinessByStorage, 2'000'000, "Tung"},
     };
     for (const auto& [kind, value, text] : cases)

@@ -1,5 +1,7 @@
 #include "project/envelope/building.h"
+#include "project/envelope/envelope_draft.h"
 #include "project/envelope/ground_constructions.h"
+#include "project/envelope/ground_input.h"
 #include "project/envelope/ground_sums.h"
 #include "support/records/block_bytes.h"
 
@@ -34,8 +36,14 @@ TEST(GroundConstructions, WallsAboveGroundLoseToOutdoorAir) {
     BuildingSheild_Class ground;
     Building building;
     applyGroundConstructions(ground, building);
-    EXPECT_EQ(building.Bv_Base.uValue, 0);
+    EXPECT_FLOAT_EQ(building.Bv_Base.uValue, 0.01f);  // 1E-11 W over 1E-9 m²
     EXPECT_EQ(building.Bv_BaseFloor_AirInfluence, 0);
+    EXPECT_EQ(building.Bv_Base.area, 0);
+    // A slab of 100 m² at 0.2 W/m²K: its U-value, and a share of 1 when all of it goes to the outdoor air.
+    ground.Base.GroundSlab = {.AirInfluence = 1, .Area = 100, .Uval = 0.2f, .GroundTemp = 6};
+    applyGroundConstructions(ground, building);
+    EXPECT_FLOAT_EQ(building.Bv_Base.uValue, 0.2f);
+    EXPECT_FLOAT_EQ(building.Bv_BaseFloor_AirInfluence, 1);
 
     ground.Base.GroundSlab = {.AirInfluence = 0.25f, .Area = 100, .Uval = 0.2f, .GroundTemp = 6};
     ground.Base.Basement.Ground.SetValue(20, 1);
@@ -45,4 +53,22 @@ TEST(GroundConstructions, WallsAboveGroundLoseToOutdoorAir) {
     EXPECT_FLOAT_EQ(building.Bv_Base.area, 200);
     EXPECT_FLOAT_EQ(building.Bv_Base.uValue, 50.0f / 200);
     EXPECT_FLOAT_EQ(building.Bv_BaseFloor_AirInfluence, (5.0f + 20) / 50);
+}
+
+TEST(GroundConstructions, TheStandardMarkGoesWithAChangeOfMoreThanACentOrWithBasementWalls) {
+    EnvelopeDraft envelope;
+    envelope.groundConstructions.Base.GroundSlab = {.Area = 100, .Uval = 0.2f, .GroundTemp = 6};
+    applyGroundConstructions(envelope.groundConstructions, envelope.building);
+    envelope.building.Pl_stdkomp(StandardPart::Base) = true;
+    envelope.groundConstructions.Base.GroundSlab.Uval = 0.205f;  // within 0.01
+    finishGroundInput(envelope);
+    EXPECT_TRUE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    // With walls the typed slab never matches the whole base, so every commit takes it as changed.
+    envelope.groundConstructions.Base.Basement.Enabled = true;
+    envelope.groundConstructions.Base.Basement.Ground.SetValue(20, 0.5f);
+    finishGroundInput(envelope);
+    EXPECT_FALSE(envelope.building.Pl_stdkomp(StandardPart::Base));
+    envelope.building.Pl_stdkomp(StandardPart::Base) = true;
+    finishGroundInput(envelope);
+    EXPECT_FALSE(envelope.building.Pl_stdkomp(StandardPart::Base));
 }

@@ -10,6 +10,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/door_dialog.h"
 
 using testing::ElementsAre;
 
@@ -199,7 +200,7 @@ TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
                       for (const char* choice : {"areaMode2", "heavyness0", "uValueMode1"})
                           click(walls, choice);
                   }));
-             open(d, "doors", confirmed([](QDialog& doors) { click(doors, "uValueMode1"); }));
+             open(d, "doors", confirmed([](QDialog& doors) { click(doors, "EqUval"); }));
              open(d, "roof", confirmed([](QDialog& roof) {
                       type(roof, "intshade", "0,2");
                       click(roof, "skugg_af");
@@ -467,4 +468,33 @@ TEST(BuildingTypeDialog, ShowsTheZoneOfTheSiteAndTheFlatsOfTheHotWater) {
     EXPECT_EQ(workspace.project().Bv_Byggnad_Typ.apartments, 12);
     EXPECT_EQ(workspace.project().hotWaterRecord.Lägenh, 12);
     EXPECT_FALSE(workspace.project().hotWaterRecord.Lägenhc);
+}
+
+TEST(DoorDialog, OneValueForAllAsksFirstAndOkGivesItToEveryFacade) {
+    Doors doors;  // as in a new project: one U-value for all facades, an area for each
+    doors.Bv_PortArea = {2, 3, 4, 6};
+    doors.Bv_PortUVal = {1.5f, 1, 1, 1};
+    DoorDialog dialog(doors, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "uValue1").isVisible());
+    EXPECT_TRUE(shownText(dialog, "EqUval") == Strings(1896));
+    // "No" keeps the four areas, though the button already offers the way back; a second press asks again.
+    click(dialog, "EqYta");
+    click(dialog, "Nej");
+    EXPECT_TRUE(control(dialog, "area1").isVisible());
+    EXPECT_TRUE(shownText(dialog, "EqYta") == Strings(1896));
+    click(dialog, "EqYta");
+    EXPECT_TRUE(control(dialog, "Ja").isVisible());
+    click(dialog, "Ja");
+    EXPECT_FALSE(control(dialog, "area1").isVisible());
+    // Switched off, the other facades show what they took when it was switched on; on again, the south's.
+    type(dialog, "area0", "5");
+    click(dialog, "EqYta");
+    EXPECT_EQ(shownText(dialog, "area2"), "2");
+    click(dialog, "EqYta");
+    click(dialog, "Ja");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().Bv_PortArea, (PerFacade<float>{5, 5, 5, 5}));
+    EXPECT_EQ(dialog.draft().Bv_PortUVal, (PerFacade<float>{1.5f, 1.5f, 1.5f, 1.5f}));
+    EXPECT_TRUE(dialog.draft().Bv_PortFlag.sameArea);
 }

@@ -69,7 +69,18 @@ BuildingEditor* filled(BuildingEditor* editor) {
     return editor;
 }
 GALLERY_WINDOW(BuildingEditorFilled, filled(new BuildingEditor(fiveBodies(), nullptr, {}, &workspace)))
-GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
+QH5ArchFile& bodiesOfTheGallery() {
+    static QH5ArchFile model = twoBodies();
+    return model;
+}
+GALLERY_WINDOW(BuildingBody, new BodyDialog(bodiesOfTheGallery(), 2, nullptr))
+BodyDialog* changedBody() {
+    auto* dialog = new BodyDialog(bodiesOfTheGallery(), 1, nullptr);
+    type(*dialog, "Heights", "12");
+    choose(*dialog, "SelFasade2", 1);
+    return dialog;
+}
+GALLERY_WINDOW(BuildingBodyChanged, changedBody())
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
 
 TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
@@ -214,7 +225,7 @@ TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     moved.Yo = 40;
     editor.reshapeBody(2, moved);
     EXPECT_EQ((std::array{editor.draft().Cube[1].Xo, editor.draft().Cube[1].Yo}), (std::array{50.f, 40.f}));
-    EXPECT_EQ(editor.chosen(), 2);
+    EXPECT_EQ(editor.chosen(), 0);  // let go after the drag
 }
 
 TEST(BuildingEditor, ABodyChosenInTheListCanBeCopied) {
@@ -256,6 +267,30 @@ TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
     const CubeClass turned = body("B", 10, 10, 10, 10, 90);  // side 1 now faces east
     const CubeClass longer = PlanPicture::dragged(turned, Handle::Side1, {15, 10}, {17, 10});
     EXPECT_EQ((std::array{longer.Xo, longer.YL}), (std::array{11.f, 12.f}));
+}
+
+TEST(PlanPicture, ASideMovesTheCentreByHalfThePointersWayAndTheLengthStopsAtTwentyCentimetres) {
+    using Handle = PlanPicture::Handle;
+    // The east side of a 20 m wide body dragged 30 m west: 0.2 m wide, centred 15 m west of where it was.
+    const CubeClass wide = body("A", 50, 20, 20, 10);
+    const CubeClass narrow = PlanPicture::dragged(wide, Handle::Side2, {60, 20}, {30, 20});
+    EXPECT_EQ((std::array{narrow.Xo, narrow.Yo, narrow.XL, narrow.YL}), (std::array{35.f, 20.f, 0.2f, 10.f}));
+    // A body turned to 330° is handled as at −30°, so its north side moves north, and keeps that angle.
+    const CubeClass turned =
+        PlanPicture::dragged(body("B", 50, 20, 20, 10, 330), Handle::Side1, {0, 0}, {5, 3});
+    EXPECT_EQ((std::array{turned.Xo, turned.Yo, turned.YL, turned.Angle}),
+              (std::array{50.f, 21.5f, 13.f, -30.f}));
+    // Turned by 180°, the east side faces west: a pull 2 m west lengthens it by 2 m.
+    const CubeClass back =
+        PlanPicture::dragged(body("C", 50, 20, 20, 10, 180), Handle::Side2, {0, 0}, {-2, 0});
+    EXPECT_EQ((std::array{back.Xo, back.XL}), (std::array{49.f, 22.f}));
+    // The ring turns in whole degrees from its first step: 44.6° clockwise gives 44°, 0.4° back gives −1°.
+    const CubeClass square = body("D", 0, 0, 10, 10, 10);
+    const double a = 44.6 * 3.1416 / 180, b = 0.4 * 3.1416 / 180;
+    EXPECT_FLOAT_EQ(
+        PlanPicture::dragged(square, Handle::Ring, {0, 10}, {10 * std::sin(a), 10 * std::cos(a)}).Angle, 54);
+    EXPECT_FLOAT_EQ(
+        PlanPicture::dragged(square, Handle::Ring, {0, 10}, {-10 * std::sin(b), 10 * std::cos(b)}).Angle, 9);
 }
 
 TEST(PlanPicture, AFilledViewScrollsAlongTheRelativelyLongerDirection) {
@@ -302,10 +337,7 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     PlanPicture picture(model);
     picture.resize(400, 300);  // 352 × 252 within the margins of 24
     int picked = -1;
-    picture.picked = [&](int n) {
-        picked = n;
-        picture.setSelected(n);
-    };
+    picture.picked = [&](int n) { picked = n; };
     picture.reshaped = [&](int n, const CubeClass& changed) {
         model.Cube[static_cast<std::size_t>(n - 1)] = changed;
     };
@@ -315,28 +347,58 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
         mouse(picture, QEvent::MouseButtonRelease, at);
         return picked;
     };
-    // Fitted: 3.52 pixels a metre, the lot's south-west corner at (24, 259.12).
+    // Fitted: 3.52 pixels a metre, the lot's south-west corner at (24, 259.12). A press beside the picked
+    // body's handles lets it go, and only the next picks.
     EXPECT_EQ(clickAt({24 + 20 * 3.52, 259.12 - 31 * 3.52}), 1);
+    EXPECT_EQ(clickAt({24 + 90 * 3.52, 259.12 - 31 * 3.52}), 0);
     EXPECT_EQ(clickAt({24 + 90 * 3.52, 259.12 - 31 * 3.52}), 2);
     EXPECT_EQ(clickAt({52.3, 150}), 0);  // 8 m east: beside body 1
+    EXPECT_EQ(clickAt({52.3, 150}), 0);
     // Filled and scrolled 13 m east: 87 m shown in 352 pixels, 4.046 a metre, x = 13 m at pixel 24.
     picture.setView(true, 13);
     const double s = 352.0 / 87, left = 24 - 13 * s, bottom = (300 + 62 * s) / 2;
-    EXPECT_EQ(clickAt({left + 20 * s, bottom - 31 * s}), 1);
-    EXPECT_EQ(clickAt({left + 90 * s, bottom - 31 * s}), 2);
-    EXPECT_EQ(picture.toLot({left + 20 * s, bottom - 31 * s}), QPointF(20, 31));
-    // A drag of 10 m by body 1's centre, as the filled picture measures it.
-    picture.setSelected(1);
-    mouse(picture, QEvent::MouseButtonPress, {left + 20 * s, bottom - 31 * s});
-    mouse(picture, QEvent::MouseMove, {left + 30 * s, bottom - 36 * s});
-    mouse(picture, QEvent::MouseButtonRelease, {left + 30 * s, bottom - 36 * s});
-    EXPECT_EQ((std::array{model.Cube[0].Xo, model.Cube[0].Yo}), (std::array{30.f, 36.f}));
+    const auto at = [&](double x, double y) { return QPointF(left + x * s, bottom - y * s); };
+    EXPECT_EQ(clickAt(at(20, 31)), 1);
+    EXPECT_EQ(clickAt(at(90, 31)), 0);
+    EXPECT_EQ(clickAt(at(90, 31)), 2);
+    EXPECT_EQ(picture.toLot(at(20, 31)), QPointF(20, 31));
+    // The box of a turned body counts, first body first: (26, 31) lies beside A's outline turned by 45°,
+    // within its box that reaches to x = 27.07 m.
+    model.Cube[0].Angle = 45;
+    EXPECT_EQ(picture.bodyAt({26, 36}), 1);
+    model.Cube[0].Angle = 0;
 
-    // Moved without a button, the pointer shows the handle under it: at the centre of body 1, now (30, 36).
-    mouse(picture, QEvent::MouseMove, {left + 30 * s, bottom - 36 * s}, Qt::NoButton);
+    // A drag of 10 m by body 1's centre, as the filled picture measures it, held where the pointer last
+    // showed it; then the body is let go.
+    picture.setSelected(1);
+    mouse(picture, QEvent::MouseMove, at(20, 31), Qt::NoButton);
     EXPECT_EQ(picture.cursor().shape(), Qt::SizeAllCursor);
-    mouse(picture, QEvent::MouseMove, {left + 60 * s, bottom - 10 * s}, Qt::NoButton);
+    mouse(picture, QEvent::MouseButtonPress, at(20, 31));
+    mouse(picture, QEvent::MouseMove, at(30, 36));
+    mouse(picture, QEvent::MouseButtonRelease, at(30, 36));
+    EXPECT_EQ((std::array{model.Cube[0].Xo, model.Cube[0].Yo}), (std::array{30.f, 36.f}));
+    EXPECT_EQ(picture.selected(), 0);
+    mouse(picture, QEvent::MouseMove, at(30, 36), Qt::NoButton);
     EXPECT_EQ(picture.cursor().shape(), Qt::ArrowCursor);
+
+    // A press on a body that is not picked, dragged at once, holds no handle: the body stays, rounded.
+    EXPECT_EQ(clickAt(at(30, 36)), 0);  // ends the picking
+    model.Cube[1].Xo = 90.04f;
+    mouse(picture, QEvent::MouseButtonPress, at(90, 31));
+    mouse(picture, QEvent::MouseMove, at(80, 31));
+    mouse(picture, QEvent::MouseButtonRelease, at(80, 31));
+    EXPECT_EQ((std::array{model.Cube[1].Xo, model.Cube[1].XL}), (std::array{90.f, 10.f}));
+    EXPECT_EQ(picture.selected(), 0);
+
+    // A side takes at most one step in 300 ms: the second pull, at once after the first, is dropped.
+    clickAt(at(60, 10));
+    picture.setSelected(2);
+    mouse(picture, QEvent::MouseMove, at(95, 31), Qt::NoButton);  // the east side's middle
+    mouse(picture, QEvent::MouseButtonPress, at(95, 31));
+    mouse(picture, QEvent::MouseMove, at(97, 31));
+    mouse(picture, QEvent::MouseMove, at(99, 31));
+    mouse(picture, QEvent::MouseButtonRelease, at(99, 31));
+    EXPECT_EQ((std::array{model.Cube[1].Xo, model.Cube[1].XL}), (std::array{91.f, 12.f}));
 
     // With Shift the nearest centre is taken, even far from every body; a right press beside all asks for
     // the list.
@@ -344,10 +406,9 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     picture.menuAsked = [&](int, QPoint) { ++menus; };
     picture.listAsked = [&] { ++lists; };
     picked = -1;
-    mouse(picture, QEvent::MouseButtonPress, {left + 70 * s, bottom - 5 * s}, Qt::LeftButton,
-          Qt::ShiftModifier);
-    EXPECT_EQ(picked, 2);  // (70, 5) lies 33 m from (90, 31) and 49 m from (30, 36)
-    mouse(picture, QEvent::MouseButtonPress, {left + 70 * s, bottom - 5 * s}, Qt::RightButton);
+    mouse(picture, QEvent::MouseButtonPress, at(70, 5), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(picked, 2);  // (70, 5) lies 33 m from (91, 31) and 51 m from (30, 36)
+    mouse(picture, QEvent::MouseButtonPress, at(70, 5), Qt::RightButton);
     EXPECT_EQ((std::array{menus, lists}), (std::array{1, 1}));
 }
 
@@ -444,18 +505,46 @@ TEST(BodyDialog, ChecksTheFacadesAndTheLot) {
     EXPECT_EQ((std::array{chain.XL, chain.YL}), (std::array{0.2f, 0.2f}));
 }
 
-TEST(BodyDialog, OkWritesTheBodyAndRefusesAFault) {
-    BodyDialog dialog(twoBodies(), 1, nullptr);
-    dialog.work().Height = 12;
-    EXPECT_TRUE(dialog.changed());
-    EXPECT_TRUE(dialog.apply());
-    EXPECT_EQ(dialog.draft().Cube[0].Height, 12);
-    dialog.work().Xo = -20;
+TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
+    QH5ArchFile model = twoBodies();
+    BodyDialog dialog(model, 1, nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.isModal());
+    type(dialog, "Heights", "12");
+    EXPECT_TRUE(dialog.unapplied());
+    EXPECT_TRUE(dialog.marked("Heights"));
+    click(dialog, "Apply");
+    EXPECT_EQ(model.Cube[0].Height, 12);
+    EXPECT_FALSE(dialog.unapplied());
+    EXPECT_FALSE(dialog.marked("Heights"));
+    // A turn alone leaves nothing to save: another body comes without a question, and the turn is dropped.
+    type(dialog, "Angle", "45");
+    EXPECT_TRUE(dialog.marked("Angle"));
+    EXPECT_FALSE(dialog.unapplied());
+    dialog.choose(2);
+    EXPECT_EQ(dialog.body(), 2);
+    EXPECT_EQ(model.Cube[0].Angle, 30);
+    // A facade that is the same as another has no description to change.
+    choose(dialog, "SelFasade1", 2);
+    EXPECT_FALSE(control(dialog, "Change1").isVisible());
+    EXPECT_TRUE(control(dialog, "Change0").isVisible());
+    // Back from the descriptions the side takes the one left shown, and the other choices stay.
     QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+        if (auto* surfaces = qobject_cast<QDialog*>(QApplication::activeModalWidget())) surfaces->accept();
     });
-    EXPECT_FALSE(dialog.apply());
-    EXPECT_EQ(dialog.draft().Cube[0].Xo, 30);
+    dialog.editSurface(0);
+    EXPECT_EQ(dialog.work().FasadDataRef(1), 2);
+    EXPECT_TRUE(dialog.marked("SelFasade1"));
+    // OK with the body beyond the lot: the message, and the window closes with the body as it was.
+    int confirmed = 0;
+    dialog.confirmed = [&](int body) { confirmed = body; };
+    type(dialog, "Xo", "-20");
+    User user;
+    user.acknowledges();
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(model.Cube[1].Xo, 45);
+    EXPECT_EQ(confirmed, 2);
 }
 
 }  // namespace

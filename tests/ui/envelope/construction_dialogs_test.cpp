@@ -99,6 +99,37 @@ TEST(ConstructSpecDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbe
     ASSERT_EQ(second.draft().Construct.size(), 1u);
     EXPECT_EQ(second.draft().Construct[0].Name, "Fönster 3-glas");
     EXPECT_EQ(second.draft().surfaces[0].parts[0].ConstructRef, 1) << "still the window";
+    EXPECT_EQ(second.shown(), 1);
+
+    // Removing the last shows the first.
+    model.surfaces[0].parts = {SurfacePart{1, SurfaceMeasure::Rest, 0}};
+    model.Construct.push_back(model.Construct[0]);
+    ConstructSpecDialog third(model, 3, nullptr);
+    third.removeConstruction(messages);
+    EXPECT_EQ(third.draft().Construct.size(), 2u);
+    EXPECT_EQ(third.shown(), 1);
+}
+
+TEST(ConstructSpecDialog, AChangeIsSavedIntoItsOwnConstructionOnlyWhenTheUserSaysSo) {
+    ConstructSpecDialog dialog(wallAndWindow(), 1, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "UVal", "0,5");  // not yet in the model
+    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.18f);
+    {
+        User user;
+        user.answers("Nej");
+        choose(dialog, "DataLista", 2);
+        EXPECT_EQ(user.messages, QStringList{Strings(4131)});
+    }
+    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.18f);
+    type(dialog, "UVal", "3");
+    {
+        User user;
+        user.answers("Ja");
+        choose(dialog, "DataLista", 1);
+    }
+    EXPECT_EQ(dialog.draft().Construct[1].Uval, 3) << "into the one edited, not the one chosen";
+    EXPECT_EQ(dialog.work().Uval, 0.18f);
 }
 
 TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
@@ -157,9 +188,9 @@ TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstructi
     ConstructSpecDialog dialog(wallAndWindow(), 1, nullptr, &workspace);
     dialog.setVisible(true);
     open(dialog, "UvalCalc", cancelled(enterWool));
-    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.18f);
+    EXPECT_EQ(dialog.work().Uval, 0.18f);
     open(dialog, "UvalCalc", confirmed(enterWool));
-    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.193f);
+    EXPECT_EQ(dialog.work().Uval, 0.193f);
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
     EXPECT_TRUE(workspace.actions.isEmpty()) << "nothing is calculated";
 
@@ -169,7 +200,7 @@ TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstructi
              for (const char* box : {"Ry_chk", "Ri_chk"}) click(calculator, box);
              EXPECT_FALSE(pressOkAndAnswer(calculator));
          }));
-    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.193f);
+    EXPECT_EQ(dialog.work().Uval, 0.193f);
 }
 
 TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn) {
@@ -180,16 +211,16 @@ TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn
     QString shown;
     open(slab, "UvalBaseCalc",
          confirmed([&](QDialog& calculator) { shown = shownText(calculator, "Uval"); }));
-    EXPECT_EQ(slab.draft().Construct[0].Uval, shown.replace(',', '.').toFloat());
+    EXPECT_EQ(slab.work().Uval, shown.replace(',', '.').toFloat());
 
     ConstructSpecDialog window(wallAndWindow(), 2, nullptr, &workspace);
     window.setVisible(true);
     open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 0); }));
-    EXPECT_FLOAT_EQ(window.draft().Construct[1].Uval, 2.8f) << "the middle of the range";
-    EXPECT_FLOAT_EQ(window.draft().Construct[1].SolarFactor, 0.76f);
+    EXPECT_FLOAT_EQ(window.work().Uval, 2.8f) << "the middle of the range";
+    EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f);
     open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 1); }));
-    EXPECT_FLOAT_EQ(window.draft().Construct[1].Uval, 1.3f);
-    EXPECT_FLOAT_EQ(window.draft().Construct[1].SolarFactor, 0.76f) << "the list has none, so it stays";
+    EXPECT_FLOAT_EQ(window.work().Uval, 1.3f);
+    EXPECT_FLOAT_EQ(window.work().SolarFactor, 0.76f) << "the list has none, so it stays";
     open(window, "WindowList", [](QDialog& list) {
         EXPECT_EQ(list.findChild<QWidget*>("facade"), nullptr) << "no facades to tick";
         EXPECT_FALSE(list.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
@@ -200,9 +231,14 @@ TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn
 TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsOk) {
     User user;
     user.inDialog(confirmed([](QDialog& editor) { click(editor, Strings(11446)); }))
-        .inDialog(confirmed([](QDialog& constructions) {
+        .inDialog(cancelled([](QDialog& constructions) {
+            // Opened from the plan there is no OK: "Save" keeps it, and Cancel closes.
+            EXPECT_FALSE(control(constructions, "StorIt").isHidden());
+            EXPECT_FALSE(
+                constructions.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
             choose(constructions, "DataLista", 1);
             click(constructions, "UvalCalc");
+            click(constructions, "StorIt");
         }))
         .inDialog(confirmed(enterWool));
     editGraphicModel(nullptr, workspace);

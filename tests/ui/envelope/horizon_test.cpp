@@ -50,6 +50,7 @@ TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
     TestWorkspace workspace;
     inDetailed(workspace, confirmed([](QDialog& d) {
                    addWallInTheEast(d);
+                   click(d, "Simulate");
                    click(d, "PutToTheProgram3");
                }));
     workspace.saveAndOpen();
@@ -60,6 +61,32 @@ TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
     const MovableShade& east = project.building.shading.facade(Facade::East);
     EXPECT_EQ(east.Bv_ShadeFaktorDir, (ShadePoints{0, 0}));
     EXPECT_EQ(east.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
+}
+
+TEST(HorizonDialogs, OkAsksWhetherToCalculateChangedParts) {
+    // Yes: the factors are calculated before the horizon is taken.
+    TestWorkspace workspace;
+    inDetailed(workspace, [](QDialog& d) {
+        addWallInTheEast(d);
+        EXPECT_EQ(shownText(d, "ShFak3_3"), "1,0000");  // the east's direct sun in summer, not yet calculated
+        User user;
+        user.answers("Ja");
+        EXPECT_TRUE(pressOk(d));
+        EXPECT_EQ(user.messages, QStringList{Strings(20801)});
+    });
+    EXPECT_EQ(directInSummer(workspace.project().buildingHorizon, Direction::East), 0);
+
+    // No: the horizon is taken as it stands, and the calculation that follows works it out; Cancel stays in
+    // the dialog.
+    TestWorkspace other;
+    inDetailed(other, [](QDialog& d) {
+        addWallInTheEast(d);
+        User user;
+        user.answers("Avbryt").answers("Nej");
+        EXPECT_FALSE(pressOk(d));
+        EXPECT_TRUE(pressOk(d));
+    });
+    EXPECT_EQ(directInSummer(other.project().buildingHorizon, Direction::East), 0);
 }
 
 TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
@@ -81,6 +108,7 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     TestWorkspace workspace;
     inDetailed(workspace, cancelled([&](QDialog& d) {
                    addWallInTheEast(d);
+                   click(d, "Simulate");
                    User user;
                    user.picksFile(good);
                    click(d, "Save");

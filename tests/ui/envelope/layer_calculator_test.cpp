@@ -67,6 +67,8 @@ TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
     roof.show();
     open(roof, "Ucalc", confirmed(enterWool));
     EXPECT_EQ(shownText(roof, "uValue"), "0,193");
+    // The layers are the project's at once, whatever becomes of the roof dialog.
+    EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
 
     WallDialog walls(envelopeOf(workspace.project()), workspace, nullptr);
     walls.show();

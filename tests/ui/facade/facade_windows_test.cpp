@@ -9,6 +9,7 @@
 #include "ui/facade/construction_dialog.h"
 #include "ui/facade/facade_description_dialog.h"
 #include "ui/facade/facade_drawings.h"
+#include "ui/facade/facade_element_dialog.h"
 #include "ui/facade/surface_temperature_dialog.h"
 
 namespace {
@@ -175,4 +176,19 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});
+}
+
+TEST(ConstructionWindow, PropertiesOpenTheElementBesideItsWall) {
+    FacadeElementDialog element(elementOf(40, 8, 2), "Element 1", {}, nullptr);
+    element.show();
+    User user;
+    user.inDialog([](QDialog& construction) {
+        User inner;
+        inner.inDialog(
+            confirmed([](QDialog& properties) { type(properties, "Element_InputText", "Gavel"); }));
+        click(construction, "FasadType_Command");
+        pressCancel(construction);
+    });
+    click(element, "WallMaterial_Command");
+    EXPECT_EQ(element.draft().Name, "Gavel");
 }

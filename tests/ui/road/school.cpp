@@ -28,16 +28,20 @@ void expectTheStartMenuIn(const QDialog& menu) {
 /// The body's sizes, typed into its dialog, which the editor opens from its list.
 void describeBody(QDialog& editor, const DrawnBody& body) {
     editor.findChild<QListWidget*>()->setCurrentRow(0);
-    open(editor, Strings(11445), confirmed([&](QDialog& dialog) {  // Properties
-             type(dialog, "Namn", body.name);
-             type(dialog, "XL", decimal(body.length));
-             type(dialog, "YL", decimal(body.width));
-             // In the middle of the lot, which is 100 × 62 m.
-             type(dialog, "Xo", "50");
-             type(dialog, "Yo", "31");
-             type(dialog, "Heights", decimal(body.height));
-             type(dialog, "NrFloor", QString::number(body.storeys));
-         }));
+    // The body's window stands beside the editor.
+    click(editor, Strings(11445));  // Properties
+    auto* shown = editor.findChild<QDialog*>("BuildPart");
+    ASSERT_TRUE(shown && shown->isVisible());
+    QDialog& dialog = *shown;
+    type(dialog, "Namn", body.name);
+    type(dialog, "XL", decimal(body.length));
+    type(dialog, "YL", decimal(body.width));
+    // In the middle of the lot, which is 100 × 62 m.
+    type(dialog, "Xo", "50");
+    type(dialog, "Yo", "31");
+    type(dialog, "Heights", decimal(body.height));
+    type(dialog, "NrFloor", QString::number(body.storeys));
+    EXPECT_TRUE(pressOk(dialog));
 }
 
 }  // namespace

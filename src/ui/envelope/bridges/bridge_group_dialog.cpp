@@ -15,17 +15,17 @@ BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
     if (kind != BridgeKind::Point)
         form().number(texts.size, draft().size, {.unit = texts.sizeUnit}).named("size");
 
-    // Number per m² of each surface; number on each surface
-    Form numbers = form().group(Strings(group.Meas == BridgeMeasure::PerSquareMetre ? 4186 : 4187));
-    QList<LiveText> names;
-    QList<Bound<double>> values;
+    // The number of bridges on the roof, the south, east, west and north facades and the base slab, as
+    // stored: a point group's per m², the others' in all.
+    const int first = kind == BridgeKind::Point ? 4160 : kind == BridgeKind::Linear ? 4148 : 4170;
+    const QString unit = Strings(kind == BridgeKind::Point ? 4166 : 4147);
+    Form numbers = form().group();
     for (EnvelopeSurface surface : envelopeSurfaces) {
-        names << nameOf(surface);
-        values << draft().NumberPerDirection(surface);
+        const int d = static_cast<int>(surface);
+        // The linear roof's caption comes before its unit's number.
+        const int caption = kind == BridgeKind::Linear ? (d == 0 ? 4146 : first + d - 1) : first + d;
+        const Row row = numbers.number(Strings(caption), draft().NumberPerDirection(surface), {.unit = unit})
+                            .named(QString("number%1").arg(d));
+        if (marked(surface)) setFieldGround(row.control(), markedSurfaceColour);
     }
-    const auto headings = numbers.headings(names).control()->findChildren<QLabel*>();
-    numbers.numbers({}, values, {.unit = unitOf(group.Meas)}).named("number");
-
-    for (EnvelopeSurface surface : envelopeSurfaces)
-        if (marked(surface)) setColours(headings.at(static_cast<int>(surface)), {}, markedSurfaceColour);
 }

@@ -86,13 +86,12 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     selected_(kind) = lastIndex(draft().groups(kind));
     const QString suffix = QString::number(static_cast<int>(kind));
     const Condition editable = [this] { return !draft().BridgesIncluded; };
-    const Condition chosen = [=, this] { return editable() && selected_(kind) >= 0; };
     QPushButton* add = bindings().button(
         Strings(4176), [=, this] { addGroup(kind); }, editable);  // Add
     QPushButton* edit = bindings().button(
-        Strings(4178), [=, this] { editGroup(kind); }, chosen);  // Edit
+        Strings(4178), [=, this] { editGroup(kind); }, editable);  // Edit
     QPushButton* remove = bindings().button(
-        Strings(4179), [=, this] { deleteGroup(kind); }, chosen);  // Delete
+        Strings(4179), [=, this] { deleteGroup(kind); }, editable);  // Delete
     QTreeWidget* list = boundList(
         bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
         [=, this] { editGroup(kind); });
@@ -130,7 +129,13 @@ void ThermalBridgeDialog::addGroup(BridgeKind kind) {
 }
 
 void ThermalBridgeDialog::editGroup(BridgeKind kind) {
-    if (selected_(kind) < 0) return;
+    if (selected_(kind) < 0) {
+        // With no group chosen the panel opens empty, and its OK stores nothing.
+        BridgeGroup none;
+        if (BridgeGroupDialog(none, kind, marked_, this).edit())
+            prompts().inform(Strings(4156));  // You must choose one to change
+        return;
+    }
     BridgeGroup& group = draft().groups(kind).at(selected_(kind));
     BridgeGroupDialog(group, kind, marked_, this).editInto(group);
 }
@@ -138,6 +143,7 @@ void ThermalBridgeDialog::editGroup(BridgeKind kind) {
 void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
     std::vector<BridgeGroup>& groups = draft().groups(kind);
     int& index = selected_(kind);
+    if (index < 0 || index > lastIndex(groups)) return prompts().inform(Strings(4154));  // Choose one first
     // Do you want to remove group no. … with the input …
     const QString question = Strings(4153) + ' ' + QString::number(index + 1) + ' ' + Strings(4189) + ' ';
     if (!prompts().askYesNo(question + groups.at(index).Name)) return;

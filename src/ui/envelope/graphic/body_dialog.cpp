@@ -1,7 +1,10 @@
 #include "ui/envelope/graphic/body_dialog.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
@@ -10,7 +13,6 @@
 #include "ui/envelope/graphic/surface_dialog.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
-
 std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     for (int side = 1; side <= 4; ++side)
         if (!facadeSurface(body, side))
@@ -44,32 +46,120 @@ Options sideOptions(const QH5ArchFile& model, int side) {
     return options;
 }
 
+/// A field or list that the user changed.
+const QColor changedColour(255, 255, 0);
+/// Behind "Save" and OK while the window holds changes not applied.
+const QColor unappliedColour(255, 192, 128);
+
 }  // namespace
 
-BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Workspace* workspace)
-    : DraftDialog(Strings(4070), model, parent),
-      body_(body),
-      work_(model.Cube.at(static_cast<std::size_t>(body - 1))),
-      workspace_(workspace) {
+BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace* workspace)
+    : Dialog(Strings(4070), parent), model_(model), body_(body), workspace_(workspace) {
+    setModal(false);  // the editor stays usable beside it
+    setObjectName("BuildPart");
+    work_ = stored();
+    const auto marking = [this](QWidget* widget, const QString& name) {
+        bindings().watch(widget, [this, widget, name] {
+            setFieldGround(widget, marked(name) ? changedColour : QColor(Qt::white));
+        });
+    };
+
     Form choice = form().group();
-    choice.choice(Strings(4070), {[this] { return body_; }, [this](int chosen) { choose(chosen); }}, [this] {
-        Options bodies;
-        for (int n = 1; n <= static_cast<int>(draft().Cube.size()); ++n)
-            bodies << Option(n,
-                             QString("%1 %2").arg(n).arg(draft().Cube[static_cast<std::size_t>(n - 1)].Name));
-        return bodies;
-    });
+    // The bodies to choose from, none of them shown chosen; the body's number in large type beside them.
+    choice
+        .choice(Strings(4070), {[] { return 0; }, [this](int chosen) { choose(chosen); }},
+                [this] {
+                    Options bodies;
+                    for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n)
+                        bodies << Option(n, QString("%1 %2").arg(n).arg(
+                                                model_.Cube[static_cast<std::size_t>(n - 1)].Name));
+                    return bodies;
+                })
+        .named("PartSelection")
+        .append([this] {
+            QLabel* number = bindings().label([this] { return QString::number(body_); });
+            number->setStyleSheet("font-size: 20pt; font-weight: bold;");
+            number->setObjectName("MyNrL");
+            return number;
+        }());
+    if (auto* selector = findChild<QComboBox*>("PartSelection")) selector->setMinimumContentsLength(16);
+
     QList<Form> columns = form().columns({1, 1});
     Form place = columns[0].group(Strings(4070));
-    place.text(Strings(4013), work_.Name).named("Namn");
-    place.number(Strings(4079), work_.Xo, {.unit = "m"}).named("Xo");
-    place.number(Strings(4080), work_.Yo, {.unit = "m"}).named("Yo");
-    place.number(Strings(4082), work_.XL, {.unit = "m"}).named("XL");
-    place.number(Strings(4083), work_.YL, {.unit = "m"}).named("YL");
-    place.number(Strings(4081), work_.Angle, {.unit = Strings(4084)}).named("Angle");
-    place.number(Strings(4076), work_.Height, {.unit = "m"}).named("Heights");
-    place.number(Strings(4085), work_.NrFloor, {.min = 0, .max = 32767}).named("NrFloor");
-    place.button(Strings(7485), [this] { copyHeightToOthers(); });
+    const auto field = [&](int label, float CubeClass::*member, const QString& name, QString unit = "m") {
+        Row row = place.number(Strings(label),
+                               {[this, member] { return work_.*member; },
+                                [this, member, name](double value) {
+                                    work_.*member = static_cast<float>(value);
+                                    mark(name, name != "Angle");  // a turn alone leaves nothing to save
+                                }},
+                               {.unit = unit});
+        row.named(name);
+        marking(row.control(), name);
+    };
+    Row name = place.text(Strings(4013), {[this] { return work_.Name; },
+                                          [this](const QString& text) {
+                                              work_.Name = text;
+                                              mark("Namn");
+                                          }});
+    name.named("Namn");
+    marking(name.control(), "Namn");
+    field(4079, &CubeClass::Xo, "Xo");
+    field(4080, &CubeClass::Yo, "Yo");
+    field(4082, &CubeClass::XL, "XL");
+    field(4083, &CubeClass::YL, "YL");
+    field(4081, &CubeClass::Angle, "Angle", Strings(4084));
+    field(4076, &CubeClass::Height, "Heights");
+    Row floors = place.number(Strings(4085),
+                              {[this] { return work_.NrFloor; },
+                               [this](double value) {
+                                   work_.NrFloor = roundToInt16(value);
+                                   mark("NrFloor");
+                               }},
+                              {.min = -32768, .max = 32767});
+    floors.named("NrFloor");
+    marking(floors.control(), "NrFloor");
+    place.button(Strings(7485), [this] { copyHeightToOthers(); }).named("MultiHeight");
+
+    // The total height for other bodies: a panel of its own until either of its buttons is pressed.
+    Form heights = place.group();
+    heights.visibleIf([this] { return heightsShown_; });
+    heights.add(bindings().label([this] { return Strings(7483) + ' ' + numberText(work_.Height) + " m"; }));
+    auto* others = new QListWidget;
+    others->setObjectName("MultiHeightList");
+    others->setSelectionMode(QAbstractItemView::MultiSelection);
+    bindings().watch(others, [this, others] {
+        const QSignalBlocker quiet(others);
+        QStringList names;
+        for (const CubeClass& cube : model_.Cube) names << cube.Name;
+        QStringList shown;
+        for (int row = 0; row < others->count(); ++row) shown << others->item(row)->text();
+        if (names != shown) {
+            others->clear();
+            others->addItems(names);
+        }
+        for (int row = 0; row < others->count(); ++row)
+            others->item(row)->setSelected(heightsChosen_.contains(row));
+    });
+    QObject::connect(others, &QListWidget::itemSelectionChanged, others, [this, others] {
+        heightsChosen_.clear();
+        for (int row = 0; row < others->count(); ++row)
+            if (others->item(row)->isSelected()) heightsChosen_ << row;
+        refresh();
+    });
+    heights.add(others);
+    QPushButton* change = bindings().button(
+        QString(Strings(4015)).remove('&'),
+        [this] {
+            for (const int row : heightsChosen_)
+                model_.Cube.at(static_cast<std::size_t>(row)).Height = work_.Height;
+            heightsShown_ = false;
+        },
+        [this] { return !heightsChosen_.isEmpty(); });
+    change->setObjectName("MultiHeightDo");
+    QPushButton* cancel = bindings().button(Strings(287), [this] { heightsShown_ = false; });
+    cancel->setObjectName("MultiHeightCancel");
+    heights.line({change, cancel});
 
     Form sides = columns[1].group();
     // Roof, facades 1 to 4 and base, in the colours that the plan draws the sides in.
@@ -77,17 +167,60 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Work
     const QColor bands[] = {{0, 0, 128}, {255, 0, 0}, {0, 0, 255}, {192, 192, 192}, {0, 192, 0}, {64, 0, 0}};
     QList<QWidget*> lists;
     for (int side = 0; side <= 5; ++side) {
-        Row row = sides.choice(
-            Strings(headers[side]), [this, side]() -> std::int16_t& { return work_.FasadDataRef(side); },
-            [this, side] { return sideOptions(draft(), side); });
+        const QString listName = QString("SelFasade%1").arg(side);
+        Row row = sides.choice(Strings(headers[side]),
+                               {[this, side] { return work_.FasadDataRef(side); },
+                                [this, side, listName](int chosen) {
+                                    work_.FasadDataRef(side) = static_cast<std::int16_t>(chosen);
+                                    mark(listName);
+                                }},
+                               [this, side] { return sideOptions(model_, side); });
+        row.named(listName);
+        marking(row.control(), listName);
         row.append(new Swatch({28, 14}, {.colour = bands[side]}));
-        row.append(
-            bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); }));
+        QPushButton* edit =
+            bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); });
+        edit->setObjectName(QString("Change%1").arg(side));
+        // A facade that is the same as another has no description of its own to change.
+        if (side >= 1 && side <= 4)
+            bindings().showIf(edit, [this, side] { return work_.FasadDataRef(side) > 4; });
+        row.append(edit);
         lists << row.control();
     }
     // The colours and their buttons stand in a column.
     bindings().watch(sides.widget(), [lists] { matchWidths(lists); });
-    addButton(Strings(3999), [this] { apply(); });  // Save
+    QPushButton* save = addButton(Strings(3999), [this] { apply(); });  // Save
+    save->setObjectName("Apply");
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(286)));
+    // The mark of changes not applied lies behind "Save" and OK.
+    bindings().watch(save, [this, save] {
+        const QColor ground = unapplied_ ? unappliedColour : QColor();
+        setFieldGround(save, ground);
+        setFieldGround(buttonBox()->button(QDialogButtonBox::Ok), ground);
+    });
+}
+
+const CubeClass& BodyDialog::stored() const { return model_.Cube.at(static_cast<std::size_t>(body_ - 1)); }
+
+void BodyDialog::mark(const QString& name, bool counts) {
+    marks_.insert(name);
+    if (counts) unapplied_ = true;
+}
+
+void BodyDialog::clearMarks() {
+    // The roof's and the base's lists keep theirs.
+    for (const char* name : {"Namn", "SelFasade1", "SelFasade2", "SelFasade3", "SelFasade4", "Xo", "Yo", "XL",
+                             "YL", "Angle", "Heights", "NrFloor"})
+        marks_.remove(name);
+}
+
+void BodyDialog::load(int body) {
+    if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
+    body_ = body;
+    work_ = stored();
+    clearMarks();
+    unapplied_ = false;
+    refresh();
 }
 
 void BodyDialog::editSurface(int side) {
@@ -95,62 +228,64 @@ void BodyDialog::editSurface(int side) {
     const SurfaceKind kind = side == 0 ? SurfaceKind::Roof : facade ? SurfaceKind::Wall : SurfaceKind::Base;
     const int ref = work_.FasadDataRef(side);
     const int surface = facade ? (ref > 4 ? ref - 4 : 0) : ref;
-    SurfaceDialog dialog(draft(), kind, surface, this, workspace_);
-    if (!dialog.editInto(draft())) return;
-    // A removal has renumbered the stored body's sides; the working copy follows, and the side takes the
-    // description that was left shown.
-    const CubeClass& stored = draft().Cube.at(static_cast<std::size_t>(body_ - 1));
-    for (int s = 0; s <= 5; ++s) work_.FasadDataRef(s) = stored.FasadDataRef(s);
-    if (dialog.shown() > 0)
+    unapplied_ = true;
+    refresh();
+    const CubeClass before = stored();
+    SurfaceDialog dialog(model_, kind, surface, this, workspace_);
+    if (!dialog.editInto(model_)) return;
+    // A removal may have renumbered the stored body's sides: a side still as stored follows, the others stay
+    // as the user chose them.
+    const CubeClass& after = stored();
+    for (int s = 0; s <= 5; ++s)
+        if (work_.FasadDataRef(s) == before.FasadDataRef(s)) work_.FasadDataRef(s) = after.FasadDataRef(s);
+    if (dialog.shown() > 0) {
         work_.FasadDataRef(side) = static_cast<std::int16_t>(facade ? dialog.shown() + 4 : dialog.shown());
+        mark(QString("SelFasade%1").arg(side));
+    }
+    // A list that now shows what is stored loses its mark.
+    for (int s = 0; s <= 5; ++s)
+        if (work_.FasadDataRef(s) == after.FasadDataRef(s)) marks_.remove(QString("SelFasade%1").arg(s));
     refresh();
 }
 
-bool BodyDialog::changed() const {
-    return !SameAsMe(work_, draft().Cube.at(static_cast<std::size_t>(body_ - 1)));
-}
-
 bool BodyDialog::apply() {
+    if (body_ < 1 || body_ > static_cast<int>(model_.Cube.size())) return false;
     CubeClass checked = work_;
-    if (const auto fault = bodyFault(checked, draft().lot)) {
+    if (const auto fault = bodyFault(checked, model_.lot)) {
         prompts().inform(*fault);
         return false;
     }
-    draft().Cube.at(static_cast<std::size_t>(body_ - 1)) = checked;
+    model_.Cube.at(static_cast<std::size_t>(body_ - 1)) = checked;
+    clearMarks();
+    unapplied_ = false;
+    refresh();
+    if (applied) applied();
+    // The editor has come forward to show the change; this window follows it.
+    QTimer::singleShot(100, this, [this] {
+        raise();
+        activateWindow();
+    });
+    return true;
+}
+
+bool BodyDialog::confirm() {
+    // OK closes whatever "Save" made of it: a refused body keeps its former values.
+    apply();
+    if (confirmed) confirmed(body_);
     return true;
 }
 
 void BodyDialog::choose(int body) {
-    if (body == body_ || body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    if (changed()) {
+    if (body < 1 || body > static_cast<int>(model_.Cube.size())) return;
+    if (unapplied_) {
         const Answer answer = Prompts(this, Strings(7482)).askYesNoCancel(Strings(7481));
-        if (answer == Answer::Cancel) return;
+        if (answer == Answer::Cancel) return refresh();
         if (answer == Answer::Yes) apply();
     }
-    body_ = body;
-    work_ = draft().Cube.at(static_cast<std::size_t>(body - 1));
+    load(body);
 }
 
 void BodyDialog::copyHeightToOthers() {
-    QDialog chooser(this);
-    chooser.setWindowTitle(Strings(7485));
-    auto* layout = new QVBoxLayout(&chooser);
-    auto* text = new QLabel(QString("%1 %2 m").arg(Strings(7483), numberText(work_.Height)), &chooser);
-    auto* list = new QListWidget(&chooser);
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (const CubeClass& cube : draft().Cube) list->addItem(cube.Name);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &chooser);
-    buttons->button(QDialogButtonBox::Ok)->setText(QString(Strings(4015)).remove('&'));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, &chooser, [&] {
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(!list->selectedItems().isEmpty());
-    });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &chooser, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &chooser, &QDialog::reject);
-    layout->addWidget(text);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    if (chooser.exec() != QDialog::Accepted) return;
-    for (int n = 0; n < list->count(); ++n)
-        if (list->item(n)->isSelected()) draft().Cube.at(static_cast<std::size_t>(n)).Height = work_.Height;
+    heightsChosen_.clear();
+    heightsShown_ = true;
 }

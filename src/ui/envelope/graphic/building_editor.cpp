@@ -206,21 +206,37 @@ void BuildingEditor::removeBody(int body) {
 
 void BuildingEditor::editBody(int body) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    BodyDialog dialog(draft(), body, this, workspace_);
-    if (!dialog.editInto(draft())) return;
-    chosen_ = dialog.body();
-    changedDrawing();
+    // One window beside the drawing; asked again, it shows the body chosen now.
+    if (bodyWindow_) {
+        bodyWindow_->load(body);
+    } else {
+        bodyWindow_ = new BodyDialog(draft(), body, this, workspace_);
+        bodyWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        bodyWindow_->applied = [this] {
+            refresh();
+            raise();
+        };
+        bodyWindow_->confirmed = [this](int confirmed) {
+            chosen_ = confirmed;
+            changedDrawing();
+        };
+    }
+    bodyWindow_->show();
+    bodyWindow_->raise();
 }
 
 void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
     draft().Cube[static_cast<std::size_t>(body - 1)] = changed;
-    chosen_ = body;
+    chosen_ = 0;  // the mouse has let it go
     changedDrawing();
 }
 
 void BuildingEditor::editConstructions() {
-    ConstructSpecDialog(draft(), 0, this, workspace_).editInto(draft());
+    // Whatever "Save", adding and removing wrote stays, however the dialog is closed.
+    ConstructSpecDialog dialog(draft(), 0, this, workspace_, false);
+    dialog.exec();
+    draft() = dialog.draft();
     changedDrawing();
 }
 
@@ -324,7 +340,8 @@ void BuildingEditor::showMenu(int body, QPoint global) {
     menu.addAction(plain(11446), [this] { editConstructions(); });
     menu.addAction(plain(11447), [this, body] { copyBody(body); });
     menu.addAction(plain(11448), [this, body] { removeBody(body); });
-    menu.exec(global);
+    // Every command ends with no body chosen.
+    if (menu.exec(global)) choose(0);
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {

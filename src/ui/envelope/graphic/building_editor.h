@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <optional>
 
 #include "project/envelope/building.h"
 #include "project/envelope/graphic/graphic_model.h"
 #include "project/envelope/graphic/plan/outline.h"
+#include "ui/envelope/graphic/body_dialog.h"
 #include "ui/kit/dialog.h"
 
 class PlanPicture;
@@ -34,8 +36,10 @@ public:
     void addBody();
     void copyBody(int body);
     void removeBody(int body);
+    /// The window of a body, beside the drawing.
     void editBody(int body);
-    /// Takes a body as the mouse left it.
+    BodyDialog* bodyWindow() const { return bodyWindow_; }
+    /// Takes a body as the mouse left it, and lets it go.
     void reshapeBody(int body, const CubeClass& changed);
     /// The constructions that the surface descriptions are made of.
     void editConstructions();
@@ -80,6 +84,7 @@ private:
     bool transferred_ = false;
     Building building_;
     Workspace* workspace_;
+    QPointer<BodyDialog> bodyWindow_;
 };
 
 /// The graphic model of the project in the editor; OK takes it into the project and recalculates.

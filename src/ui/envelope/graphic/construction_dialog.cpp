@@ -18,11 +18,13 @@ void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
 }
 
 ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
-                                         Workspace* workspace)
+                                         Workspace* workspace, bool supervised)
     : DraftDialog(Strings(4300), model, parent), workspace_(workspace) {
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
-    if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
-        shown_ = construction;
+    load(construction);
+    // "Save these data and return" only for a surface description that asked; from the plan, Cancel closes.
+    if (!supervised) buttonBox()->button(QDialogButtonBox::Ok)->hide();
+    addButton(Strings(3999), [this] { save(); })->setObjectName("StorIt");  // Save
     using K = ConstructionKind;
 
     Form list = form().group(Strings(4011));
@@ -38,7 +40,7 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                bindings().button(
                    Strings(4014),
                    [this] {
-                       Prompts asking = prompts();
+                       Prompts asking(this, Strings(4050));  // Remove
                        removeConstruction(asking);
                    },
                    [this] { return shown_ > 0; })});
@@ -57,14 +59,13 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                  {K::Door, Strings(4063)},
                  {K::Advanced, Strings(4040)}},
                 Qt::Horizontal);
-    edit.number(Strings(4303), [this]() -> float& { return current().Uval; }, {.min = 0});
+    edit.number(Strings(4303), [this]() -> float& { return current().Uval; }).named("UVal");
     if (workspace_) addUValueTools(edit);
-    edit.number(Strings(4304), [this]() -> float& { return current().Thickness; }, {.min = 0})
-        .visibleIf([this] {
-            return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
-        });
+    edit.number(Strings(4304), [this]() -> float& { return current().Thickness; }).visibleIf([this] {
+        return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
+    });
     const Bound<int> heaviness([this]() -> std::int16_t& { return current().heavyness; });
-    edit.radios(Strings(4311), heaviness, {{2, Strings(1946)}, {1, Strings(1947)}, {0, Strings(1948)}})
+    edit.radios(Strings(4311), heaviness, {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}})
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Advanced});
         });
@@ -83,10 +84,10 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
         .visibleIf(leaky);
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
-    edit.number(Strings(4307), [this]() -> float& { return current().GlasPart; }, {.min = 0, .max = 1})
+    edit.number(Strings(4307), [this]() -> float& { return current().GlasPart; })
         .help(Strings(32592).arg(numberText(0.9)))  // If 10% of the window is frames, 0.9
         .visibleIf(glazed);
-    edit.number(Strings(4308), [this]() -> float& { return current().SolarFactor; }, {.min = 0, .max = 1})
+    edit.number(Strings(4308), [this]() -> float& { return current().SolarFactor; })
         .help(Strings(32593))  // The ratio of the sun let in to the sun on the glass
         .visibleIf(glazed);
     edit.check(Strings(3425), [this]() -> std::int16_t& { return current().InternalShades; })
@@ -108,18 +109,39 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
 }
 
 ConstructionKind ConstructSpecDialog::kind() const {
-    return shown_ > 0 ? draft().Construct.at(static_cast<std::size_t>(shown_ - 1)).MenuType
-                      : ConstructionKind::Roof;
+    return shown_ > 0 ? work_.MenuType : ConstructionKind::Roof;
 }
 
 bool ConstructSpecDialog::kindIs(std::initializer_list<ConstructionKind> kinds) const {
     return shown_ > 0 && std::ranges::find(kinds, kind()) != kinds.end();
 }
 
-void ConstructSpecDialog::show(int construction) {
-    if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
-        shown_ = construction;
+void ConstructSpecDialog::load(int construction) {
+    if (construction < 1 || construction > static_cast<int>(draft().Construct.size())) return;
+    shown_ = construction;
+    work_ = draft().Construct.at(static_cast<std::size_t>(construction - 1));
+}
+
+bool ConstructSpecDialog::unsaved() const {
+    return shown_ > 0 && !(work_ == draft().Construct.at(static_cast<std::size_t>(shown_ - 1)));
+}
+
+void ConstructSpecDialog::save() {
+    if (shown_ > 0) draft().Construct.at(static_cast<std::size_t>(shown_ - 1)) = work_;
     refresh();
+}
+
+void ConstructSpecDialog::show(int construction) {
+    if (construction < 1 || construction > static_cast<int>(draft().Construct.size())) return refresh();
+    // The changes of the one shown go into it on Yes, not into the one chosen now.
+    if (unsaved() && Prompts(this, Strings(4043)).askYesNo(Strings(4131))) save();
+    load(construction);
+    refresh();
+}
+
+bool ConstructSpecDialog::confirm() {
+    save();
+    return true;
 }
 
 void ConstructSpecDialog::addConstruction() {
@@ -134,7 +156,9 @@ void ConstructSpecDialog::removeConstruction(Messages& messages) {
     }
     if (!messages.askYesNo(Strings(4064) + current().Name + Strings(4049))) return;
     if (!::removeConstruction(draft(), shown_)) return;
-    show(std::min(shown_, static_cast<int>(draft().Construct.size())));
+    // The one that moved into its place, or the first when the last was removed; nothing is left to save.
+    load(shown_ <= static_cast<int>(draft().Construct.size()) ? shown_ : 1);
+    refresh();
 }
 
 void ConstructSpecDialog::editLeakages() {
@@ -146,6 +170,8 @@ void ConstructSpecDialog::editLeakages() {
         draft().Leakage = edited->Leakage;
         draft().Construct = edited->Construct;
     }
+    // Back from the descriptions the construction takes the first of them.
+    work_.LeakageRef = draft().Leakage.empty() ? -1 : 0;
     refresh();
 }
 

@@ -7,18 +7,26 @@ class Messages;
 class Workspace;
 
 /// The constructions of the drawn building: roofs, walls, slabs, windows, doors and free ones, each with its
-/// U-value, heaviness, air leakage and, when glazed, its glass and solar protection. It edits its own copy of
-/// the model; OK hands the whole list back.
+/// U-value, heaviness, air leakage and, when glazed, its glass and solar protection. One construction at a
+/// time is edited as a working copy, which "Save" writes into the dialog's copy of the model; choosing
+/// another asks first. Opened from a surface description, OK saves and returns; opened from the plan, there
+/// is no OK and Cancel closes. Either way the model as saved is the dialog's result.
 class ConstructSpecDialog : public DraftDialog<QH5ArchFile> {
 public:
     /// `construction` is the one shown first, from 1; 0 shows none until one is chosen. With a workspace the
     /// U-value can be calculated and taken from the library of windows.
     ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
-                        Workspace* workspace = nullptr);
+                        Workspace* workspace = nullptr, bool supervised = true);
 
     /// The construction shown, from 1; 0 for none.
     int shown() const { return shown_; }
+    /// Another construction, after asking whether to save the changes of the one shown.
     void show(int construction);
+    /// The construction as it is being edited.
+    const ConstructData& work() const { return work_; }
+    bool unsaved() const;
+    /// "Save": the working copy into the model.
+    void save();
     void addConstruction();
     /// Refuses to remove a construction that a surface description uses.
     void removeConstruction(Messages& messages);
@@ -32,17 +40,21 @@ public:
     void SetUVal(float uValue);
     void chooseWindowType();
 
+protected:
+    bool confirm() override;
+
 private:
-    /// The shown construction; while none is, a stand-in that the hidden fields show.
-    ConstructData& current() {
-        return shown_ > 0 ? draft().Construct.at(static_cast<std::size_t>(shown_ - 1)) : none_;
-    }
+    /// The working copy; while none is shown, a stand-in that the hidden fields show.
+    ConstructData& current() { return shown_ > 0 ? work_ : none_; }
+    /// Shows a construction afresh, without asking.
+    void load(int construction);
     ConstructionKind kind() const;
     bool kindIs(std::initializer_list<ConstructionKind> kinds) const;
 
     void addUValueTools(Form& form);
 
     int shown_ = 0;
+    ConstructData work_;
     ConstructData none_;
     Workspace* workspace_;
 };

@@ -36,6 +36,7 @@ PlanPicture::PlanPicture(const QH5ArchFile& model, QWidget* parent) : QWidget(pa
 }
 
 void PlanPicture::setSelected(int body) {
+    // Shown with its handles; only a press picks it for the mouse to change.
     selected_ = body;
     update();
 }
@@ -109,13 +110,37 @@ void PlanPicture::resizeEvent(QResizeEvent* event) {
     if (resized) resized();
 }
 
+namespace {
+
+/// The box that a body's turned outline fills, m: west, south, east and north.
+QRectF bodyBox(const CubeClass& body) {
+    const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    float minX = corners(1).x, maxX = minX, minY = corners(1).y, maxY = minY;
+    for (int k = 2; k <= 4; ++k) {
+        minX = std::min(minX, corners(k).x);
+        maxX = std::max(maxX, corners(k).x);
+        minY = std::min(minY, corners(k).y);
+        maxY = std::max(maxY, corners(k).y);
+    }
+    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+}
+
+}  // namespace
+
+double PlanPicture::handleRadius() const {
+    // 50 twips of the picture in the lot's metres, as the lot's width and length to the picture's.
+    const double twipsPerPixel = 1440.0 / std::max(1, logicalDpiX());
+    const double twips = std::max(1.0, (width() + height()) * twipsPerPixel);
+    return 50 * (model_.lot.Lot_Width + model_.lot.Lot_Length) / twips;
+}
+
 int PlanPicture::bodyAt(QPointF lot) const {
-    for (int n = static_cast<int>(model_.Cube.size()); n >= 1; --n) {
-        const CubeClass& body = model_.Cube[static_cast<std::size_t>(n - 1)];
-        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
-        QPolygonF outline;
-        for (int k = 1; k <= 4; ++k) outline << QPointF(corners(k).x, corners(k).y);
-        if (outline.containsPoint(lot, Qt::OddEvenFill)) return n;
+    const double r = handleRadius();
+    for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
+        const QRectF box = bodyBox(model_.Cube[static_cast<std::size_t>(n - 1)]);
+        if (lot.x() >= box.left() - r && lot.x() <= box.right() + r && lot.y() >= box.top() - r &&
+            lot.y() <= box.bottom() + r)
+            return n;
     }
     return 0;
 }
@@ -191,8 +216,14 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(arrow);
-    painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-20, 2), QSizeF(40, 18)),
+    // The "N" in points twice the arrow's size in metres, under the shaft.
+    QFont letter = painter.font();
+    letter.setPointSizeF(std::clamp(2 * s, 1.0, 200.0));
+    painter.setFont(letter);
+    const QSizeF box = QFontMetricsF(letter).size(0, "N");
+    painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-box.width() / 2, 2), box),
                      Qt::AlignHCenter | Qt::AlignTop, "N");
+    painter.setFont(font());
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
         drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
@@ -206,8 +237,9 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(outline);
+        // The centre as a red ring of 0.3 m.
         painter.setPen(QPen(Qt::red, 1));
-        painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 4, 4);
+        painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 0.3 * scale(), 0.3 * scale());
     }
     painter.setPen(QPen(Qt::black, 3));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
@@ -224,7 +256,10 @@ PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
     const Handle sides[] = {Handle::Side1, Handle::Side4, Handle::Side3, Handle::Side2};
     for (int k = 1; k <= 4; ++k)
         if (near(middles(k).x, middles(k).y)) return sides[k - 1];
-    if (bodyAt(lot) == selected_) return Handle::Inside;
+    const QRectF box = bodyBox(body);
+    if (lot.x() > box.left() + r && lot.x() < box.right() - r && lot.y() > box.top() + r &&
+        lot.y() < box.bottom() - r)
+        return Handle::Inside;
     if (std::hypot(lot.x() - body.Xo, lot.y() - body.Yo) < std::hypot(body.XL, body.YL) / 2 + r)
         return Handle::Ring;
     return Handle::None;
@@ -232,40 +267,41 @@ PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
 
 CubeClass PlanPicture::dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to) {
     CubeClass changed = body;
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    const double a = body.Angle / 180 * planPi;
+    const auto dx = static_cast<float>(to.x() - from.x()), dy = static_cast<float>(to.y() - from.y());
     switch (handle) {
         case Handle::Centre:
         case Handle::Inside:
-            changed.Xo = static_cast<float>(body.Xo + dx);
-            changed.Yo = static_cast<float>(body.Yo + dy);
+            changed.Xo = body.Xo + dx;
+            changed.Yo = body.Yo + dy;
             break;
         case Handle::Side1:
         case Handle::Side2:
         case Handle::Side3:
         case Handle::Side4: {
-            // The side follows the pointer across itself, and the opposite side stays where it is.
-            const bool acrossY = handle == Handle::Side1 || handle == Handle::Side3;
-            const double sign = handle == Handle::Side1 || handle == Handle::Side2 ? 1 : -1;
-            const double nx = sign * (acrossY ? std::sin(a) : std::cos(a));
-            const double ny = sign * (acrossY ? std::cos(a) : -std::sin(a));
-            const float before = acrossY ? body.YL : body.XL;
-            const float after = std::max(0.2f, static_cast<float>(before + dx * nx + dy * ny));
-            (acrossY ? changed.YL : changed.XL) = after;
-            changed.Xo = static_cast<float>(body.Xo + nx * (after - before) / 2);
-            changed.Yo = static_cast<float>(body.Yo + ny * (after - before) / 2);
+            // The side moves with the pointer along the axis that its quarter of turn makes it face, and the
+            // centre by half as much; its length grows as it moves outwards, to no less than 0.2 m.
+            float angle = body.Angle;
+            while (angle > 315) angle -= 360;
+            while (angle < -45) angle += 360;
+            const int quarter = angle <= 45 ? 0 : angle <= 135 ? 1 : angle <= 225 ? 2 : 3;
+            const int side = static_cast<int>(handle) - static_cast<int>(Handle::Side1);  // north, east, ...
+            const int facing = (side + quarter) % 4;  // north, east, south, west of the lot
+            const bool alongX = facing == 1 || facing == 3;
+            const float shift = alongX ? dx : dy;
+            const float outwards = facing <= 1 ? shift : -shift;
+            const bool acrossY = side == 0 || side == 2;
+            (acrossY ? changed.YL : changed.XL) = std::max((acrossY ? body.YL : body.XL) + outwards, 0.2f);
+            (alongX ? changed.Xo : changed.Yo) += shift / 2;
+            changed.Angle = angle;
             break;
         }
         case Handle::Ring: {
-            // Bearings about the centre, clockwise as a body's angle turns, in single precision as the body
-            // keeps it; the body turns in whole degrees from where the drag began.
+            // Bearings about the centre, clockwise as a body's angle turns; the body turns in whole degrees
+            // from where the drag took its first step.
             const auto bearing = [&](QPointF p) {
                 return static_cast<float>(-AngleOfVector(p.x(), body.Xo, p.y(), body.Yo) * 180 / planPi);
             };
-            float turn = bearing(to) - bearing(from);
-            while (turn > 180) turn -= 360;
-            while (turn < -180) turn += 360;
-            changed.Angle = static_cast<float>(body.Angle + std::floor(turn));
+            changed.Angle = std::floor(bearing(to) - bearing(from)) + body.Angle;
             break;
         }
         case Handle::None: break;
@@ -280,27 +316,35 @@ CubeClass PlanPicture::dragged(const CubeClass& body, Handle handle, QPointF fro
 
 void PlanPicture::mousePressEvent(QMouseEvent* event) {
     const QPointF lot = toLot(event->position());
-    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier) {
-        handle_ = handleAt(lot);
-        if (handle_ == Handle::None) {
-            const int body = bodyAt(lot);
-            if (picked) picked(body);
-            handle_ = body > 0 ? Handle::Inside : Handle::None;
-        }
-        dragged_ = handle_ == Handle::None ? 0 : selected_;
-        grip_ = lot;
-        shape_.reset();
-        return;
-    }
-    // With Shift, Ctrl or Alt the body whose centre is nearest, however far; otherwise the body under the
-    // pointer. Beside every body the list of them is wanted.
-    const int body = event->modifiers() != Qt::NoModifier ? nearestBody(lot) : bodyAt(lot);
-    if (body > 0 && menuAsked) {
+    grip_ = lot;
+    turnFrom_.reset();
+    shape_.reset();
+    const auto pick = [this](int body) {
+        setSelected(body);
+        if (body > 0) pickedMode_ = true;
         if (picked) picked(body);
-        menuAsked(body, event->globalPosition().toPoint());
-    } else if (body == 0 && listAsked) {
-        listAsked();
+    };
+    const auto menuOf = [&](int body) {
+        if (body > 0) {
+            pick(body);
+            if (menuAsked) menuAsked(body, event->globalPosition().toPoint());
+        } else if (listAsked) {
+            listAsked();  // beside every body the list of them is wanted
+        }
+    };
+    // With Shift, Ctrl or Alt, whatever the button, the body whose centre is nearest, however far.
+    if (event->modifiers() != Qt::NoModifier) return menuOf(nearestBody(lot));
+    const bool wasPicked = pickedMode_;
+    if (event->button() == Qt::RightButton) {
+        menuOf(bodyAt(lot));
+    } else if (event->button() == Qt::LeftButton && !wasPicked) {
+        pick(bodyAt(lot));
+    } else if (event->button() == Qt::LeftButton && handleAt(lot) == Handle::None) {
+        // A press on none of the picked body's handles lets it go; the next press picks again.
+        pick(0);
+        pickedMode_ = false;
     }
+    if (!wasPicked) moved_ = false;
 }
 
 int PlanPicture::nearestBody(QPointF lot) const {
@@ -335,27 +379,50 @@ Qt::CursorShape PlanPicture::handleCursor(Handle handle, float angle) {
 }
 
 void PlanPicture::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF lot = toLot(event->position());
     if (event->buttons() == Qt::NoButton) {
-        // The pointer shows what a press would hold.
-        const Handle under = handleAt(toLot(event->position()));
+        // The pointer shows what a drag would hold, and the drag holds what it showed last.
+        hover_ = handleAt(lot);
         const float angle = selected_ >= 1 && selected_ <= static_cast<int>(model_.Cube.size())
                                 ? model_.Cube[static_cast<std::size_t>(selected_ - 1)].Angle
                                 : 0;
-        setCursor(handleCursor(under, angle));
+        setCursor(handleCursor(hover_, angle));
         return;
     }
-    if (dragged_ < 1 || dragged_ > static_cast<int>(model_.Cube.size())) return;
-    shape_ = dragged(model_.Cube[static_cast<std::size_t>(dragged_ - 1)], handle_, grip_,
-                     toLot(event->position()));
+    if (event->buttons() != Qt::LeftButton) return;
+    moved_ = true;
+    if (selected_ < 1 || selected_ > static_cast<int>(model_.Cube.size())) return;
+    const CubeClass& body = model_.Cube[static_cast<std::size_t>(selected_ - 1)];
+    switch (hover_) {
+        case Handle::Side1:
+        case Handle::Side2:
+        case Handle::Side3:
+        case Handle::Side4:
+            // A side takes a step at most every 300 ms; the steps between are dropped.
+            if (sideStep_.isValid() && sideStep_.elapsed() < 300) return;
+            sideStep_.start();
+            shape_ = dragged(body, hover_, grip_, lot);
+            break;
+        case Handle::Ring:
+            if (!turnFrom_) turnFrom_ = lot;
+            shape_ = dragged(body, hover_, *turnFrom_, lot);
+            break;
+        default: shape_ = dragged(body, hover_, grip_, lot); break;
+    }
     update();
 }
 
 void PlanPicture::mouseReleaseEvent(QMouseEvent*) {
-    const int body = dragged_;
-    dragged_ = 0;
-    handle_ = Handle::None;
-    if (body > 0 && shape_ && !SameAsMe(*shape_, model_.Cube[static_cast<std::size_t>(body - 1)]) && reshaped)
-        reshaped(body, *shape_);
+    const int body = selected_;
+    if (pickedMode_ && moved_ && body >= 1 && body <= static_cast<int>(model_.Cube.size())) {
+        // The picked values are stored as they are, rounded, and the body is let go.
+        const CubeClass committed =
+            shape_ ? *shape_ : dragged(model_.Cube[static_cast<std::size_t>(body - 1)], Handle::None, {}, {});
+        selected_ = 0;
+        shape_.reset();
+        if (reshaped) reshaped(body, committed);
+    }
+    moved_ = false;
     shape_.reset();
     update();
 }

@@ -2,6 +2,7 @@
 
 // The lot seen from above, with the drawn bodies on it. Metres on the lot, y pointing up the screen.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -31,7 +32,8 @@ class PlanPicture : public QWidget {
 public:
     explicit PlanPicture(const QH5ArchFile& model, QWidget* parent = nullptr);
 
-    /// The body shown with its handles; 0 for none.
+    /// The body shown with its handles; 0 for none. A press on the picture picks a body for the mouse to
+    /// change; letting it go leaves the picture waiting for a press, which first only ends the picking.
     void setSelected(int body);
     int selected() const { return selected_; }
     /// The outer outline of the lowest storey band, drawn over the bodies.
@@ -43,9 +45,9 @@ public:
     /// The picture has changed its size, so that the view may reach further or less far.
     std::function<void()> resized;
 
-    /// A body picked by the mouse: its number, or 0 for a press beside every body.
+    /// A body picked by the mouse: its number, or 0 when a press lets the picked one go.
     std::function<void(int body)> picked;
-    /// A body moved, stretched or turned by its handles; it comes, rounded, once the button is let go.
+    /// A body dragged by its handles; it comes, rounded, once the button is let go, and is then let go.
     std::function<void(int body, const CubeClass& changed)> reshaped;
     /// The property menu asked for on a body, at a point of the screen.
     std::function<void(int body, QPoint global)> menuAsked;
@@ -55,7 +57,7 @@ public:
     /// Between the widget and the lot.
     QPointF toLot(QPointF pixel) const;
     QPointF toPixel(double x, double y) const;
-    /// The body whose outline holds the point, the last drawn first; 0 for none.
+    /// The first body whose box, widened by the handles' radius, holds the point; 0 for none.
     int bodyAt(QPointF lot) const;
     /// The body whose centre lies nearest to the point, the lower number of equally near ones; 0 for none.
     int nearestBody(QPointF lot) const;
@@ -66,8 +68,11 @@ public:
     Handle handleAt(QPointF lot) const;
     /// The pointer over a handle of a body turned by `angle` degrees: it shows which way the handle moves.
     static Qt::CursorShape handleCursor(Handle handle, float angle);
-    /// The body as a drag from `from` to `to` on a handle leaves it, rounded as the release stores it.
+    /// The body as a drag on a handle leaves it, rounded as the release stores it. `from` is where the button
+    /// went down, but for the ring the pointer's place at the drag's first step.
     static CubeClass dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to);
+    /// The handles' radius, m: about 50 twips of the screen.
+    double handleRadius() const;
 
     QSize sizeHint() const override { return {640, 420}; }
     QSize minimumSizeHint() const override { return {320, 220}; }
@@ -90,12 +95,14 @@ private:
     bool fill_ = false;
     int scroll_ = 0;
     std::vector<std::array<float, 4>> outline_;
-    double handleRadius() const { return 6 / scale(); }
 
-    int dragged_ = 0;  ///< the body being changed
-    Handle handle_ = Handle::None;
-    QPointF grip_;                    ///< where on the lot the drag began
-    std::optional<CubeClass> shape_;  ///< the body as the drag has it so far
+    bool pickedMode_ = false;      ///< a body has been picked for the mouse to change
+    Handle hover_ = Handle::None;  ///< under the pointer at its last move without a button: what a drag holds
+    bool moved_ = false;           ///< the pointer has moved with the left button held since it went down
+    QPointF grip_;                 ///< where the button went down
+    std::optional<QPointF> turnFrom_;  ///< where a turning drag took its first step
+    QElapsedTimer sideStep_;          ///< since the last step of a side, which are taken at most every 300 ms
+    std::optional<CubeClass> shape_;  ///< the picked body as the drag has it so far
 };
 
 /// The whole lot in small, with its bodies and, framed in red, the part that the picture shows.

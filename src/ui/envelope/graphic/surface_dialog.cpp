@@ -216,10 +216,12 @@ void SurfaceDialog::editConstruction(bool create) {
         if (construction == 0) return;
     }
     ConstructSpecDialog dialog(model, construction, this, workspace_);
-    if (const auto edited = dialog.edit()) {
-        draft() = *edited;
-        if (create) currentPart().ConstructRef = static_cast<std::int16_t>(construction);
-    }
+    dialog.exec();
+    // What was saved there stays, however the dialog was closed; a new construction is the part's.
+    draft() = dialog.draft();
+    if (create)
+        currentPart().ConstructRef =
+            static_cast<std::int16_t>(std::min(construction, static_cast<int>(draft().Construct.size())));
     refresh();
 }
 

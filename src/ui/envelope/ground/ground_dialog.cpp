@@ -90,6 +90,7 @@ void GroundDialog::addZoneSwitch(Form form) {
             Strings(21011),
             [this, &basement] {  // Settings of the zone
                 BasementDialog(basement, ground().GroundSlab, this, classSpans(), false).editInto(basement);
+                warnOfAnEmptyZone(basement);
             })
         .named("BasementSettings")
         .visibleIf([&basement] { return basement.DifferentZoneEnabled; });
@@ -153,6 +154,7 @@ void GroundDialog::addBasement(Form form) {
     form.button(Strings(21011),
                 [this, &basement] {  // Settings of the zone
                     BasementDialog(basement, ground().GroundSlab, this, classSpans()).editInto(basement);
+                    warnOfAnEmptyZone(basement);
                 })
         .named("BasementSettings")
         .enabledIf([&basement] { return basement.DifferentZoneEnabled; });
@@ -180,6 +182,13 @@ float GroundDialog::slabLoss() {
     const float indoors = ((hasLowest ? lowest : highest) + (hasHighest ? highest : lowest)) / 2;
     const GroundSlab_Class& slab = ground().GroundSlab;
     return slab.Area * slab.Uval * (indoors - slab.GroundTemp);
+}
+
+void GroundDialog::warnOfAnEmptyZone(const Basement_Class& basement) {
+    // A zone without walls or floor has nothing to lose or gain heat through.
+    if (basement.DifferentZoneEnabled &&
+        basement.Ground.Area + basement.Outdoor.Area + basement.GroundSlab.Area <= 0)
+        prompts().inform(Strings(20803));  // The input leaves the basement zone impossible to calculate
 }
 
 bool GroundDialog::confirm() {

@@ -27,6 +27,8 @@ private:
 
     void addSlab(Form form);
     void addBasement(Form form);
+    /// Says so when the basement is a zone of its own but has nothing to calculate it by.
+    void warnOfAnEmptyZone(const Basement_Class& basement);
     /// A part of the basement walls behind a tick of its own. Unticked, it holds no area or U-value, but
     /// ticking it again brings back what it had.
     void addWallPart(Form form, Area_Class& walls, int caption, const QString& name, int help);

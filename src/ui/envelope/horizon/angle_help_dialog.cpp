@@ -20,7 +20,7 @@ constexpr Viewpoint viewpoints[] = {
 
 AngleHelpDialog::AngleHelpDialog(QWidget* parent)
     : Dialog(Strings(21240), parent, Buttons::Close) {  // Help with elevation angles
-    const NumberOptions length{.unit = "m", .min = 0};
+    const NumberOptions length{.unit = "m"};
     QList<Form> column = form().columns({0, 1});
     Form lengths = column[0].group(Strings(21248));  // Heights and distance
     lengths.number(Strings(21241), buildingHeight_, length)

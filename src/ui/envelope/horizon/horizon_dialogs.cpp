@@ -34,8 +34,7 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 
 HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(21202).arg(start.horizon.Name), start, parent),
-      workspace_(workspace) {  // Horizon shading
-    bindings().afterEdit([this] { compute(); });
+      workspace_(workspace) {                                                  // Horizon shading
     addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
         ->setObjectName("angleHelp");
     addPrintButton(*this, workspace, [this](PrintJob& job) {
@@ -58,6 +57,7 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
     : HorizonDialog(start, workspace, parent) {
     prepareSimpleHorizon(horizon());
     compute();
+    bindings().afterEdit([this] { compute(); });
     const Bound<double> angle{
         [this] { return horizon().Parts.front().TopAngleHigh; },
         [this](double typed) { setSimpleHorizonAngle(horizon(), static_cast<float>(typed)); }};
@@ -78,16 +78,35 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
 DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent) {
     horizon().WorkingMode = HorizonMode::Detailed;
-    compute();
+    calculate();
+    // An edit leaves the factors behind until they are calculated again, here or by the next run.
+    bindings().afterEdit([this] { horizon().Actual = !uncalculated(); });
     QList<Form> column = form().columns({0, 1});
     addPartList(column[0].group(Strings(21230), 1));  // Parts of the horizon
     QTabWidget* tabs = column[1].tabs();
     addDiagrams(column[1].page(tabs, Strings(21231)));     // Horizon and sun paths
     addFactorTable(column[1].page(tabs, Strings(21232)));  // Shading factors
 
-    addButton(Strings(21260), [this] { load(); })->setObjectName("Load");        // Read from file
-    addButton(Strings(21261), [this] { save(); })->setObjectName("Save");        // Save to file
-    addButton(Strings(21262), [this] { simplify(); })->setObjectName("Detalj");  // Use a simple horizon
+    addButton(Strings(21260), [this] { load(); })->setObjectName("Load");           // Read from file
+    addButton(Strings(21261), [this] { save(); })->setObjectName("Save");           // Save to file
+    addButton(Strings(21262), [this] { simplify(); })->setObjectName("Detalj");     // Use a simple horizon
+    addButton(Strings(11442), [this] { calculate(); })->setObjectName("Simulate");  // Calculate
+}
+
+void DetailedHorizonDialog::calculate() {
+    compute();
+    calculatedParts_ = horizon().Parts;
+}
+
+bool DetailedHorizonDialog::uncalculated() const { return draft().horizon.Parts != calculatedParts_; }
+
+bool DetailedHorizonDialog::confirm() {
+    if (!uncalculated()) return true;
+    // Your changes are not calculated. Do you want to calculate?
+    const Answer answer = Prompts(this, Strings(20802)).askYesNoCancel(Strings(20801));
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) calculate();
+    return true;
 }
 
 void DetailedHorizonDialog::addPartList(Form form) {
@@ -201,6 +220,8 @@ void DetailedHorizonDialog::load() {
     horizonFile(this, workspace_).load([this](const QString& path) {
         horizon() = loadHorizon(path);
         horizon().WorkingMode = HorizonMode::Detailed;
+        // The file's factors stand for its parts when it says they were calculated.
+        if (horizon().Actual) calculatedParts_ = horizon().Parts;
         selected_ = 0;
     });
 }

@@ -14,8 +14,8 @@ struct HorizonDraft {
     std::optional<SolarProtection> protection;
 };
 
-/// What the two horizon dialogs share. The factors follow every edit. A dialog that is accepted with the
-/// other `WorkingMode` asks for the other dialog to go on with its draft.
+/// What the two horizon dialogs share. A dialog that is accepted with the other `WorkingMode` asks for the
+/// other dialog to go on with its draft.
 class HorizonDialog : public DraftDialog<HorizonDraft> {
 protected:
     HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
@@ -28,16 +28,24 @@ protected:
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
 };
 
-/// One elevation angle all the way round.
+/// One elevation angle all the way round. The factors follow every edit.
 class SimpleHorizonDialog : public HorizonDialog {
 public:
     SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
 };
 
-/// A list of obstacles, or factors typed by hand.
+/// A list of obstacles, or factors typed by hand. The factors are calculated when asked, and OK asks
+/// whether to calculate changes that are not.
 class DetailedHorizonDialog : public HorizonDialog {
 public:
     DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
+
+    void calculate();
+    /// The parts have changed since the factors were calculated.
+    bool uncalculated() const;
+
+protected:
+    bool confirm() override;
 
 private:
     void addPartList(Form form);
@@ -52,5 +60,6 @@ private:
     void save();
     void simplify();
 
-    int selected_ = 0;  ///< index of the chosen part
+    int selected_ = 0;                                ///< index of the chosen part
+    std::vector<ShadingFactorData> calculatedParts_;  ///< what the factors were calculated from
 };

@@ -242,7 +242,12 @@ QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraf
                                    std::function<PerSurface<bool>()> ticked) {
     QPushButton* button = form.bindings().button(
         Strings(21412), [&workspace, &envelope, ticked, host = form.widget()] {  // U-value from layers
-            LayerCalculator(envelope, ticked(), workspace, host->window()).exec();
+            if (LayerCalculator(envelope, ticked(), workspace, host->window()).exec() != QDialog::Accepted)
+                return;
+            // The layers become the project's at once, whatever becomes of the dialog that asked.
+            Project project = workspace.project();
+            project.layerMaterials = envelope.layerMaterials;
+            if (project != workspace.project()) workspace.amend(project);
         });
     button->setObjectName("Ucalc");
     return button;
