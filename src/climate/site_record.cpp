@@ -2,6 +2,7 @@
 
 #include "climate/built_in_sites.h"
 #include "core/field_filing.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -47,7 +48,12 @@ Sites::Sites() {
     std::ranges::copy(further, next);
 }
 
-QString Sites::klimatfilsnamn(int siteNr) {
+QString Sites::klimatfilsnamn(int siteNr, Messages& messages) {
+    if (siteNr < 0 || siteNr > 5) {
+        messages.inform("Not defined nnr in Class:Sites,Function:klimatfilsnamn,Name:" +
+                        QString::number(siteNr));
+        return {};
+    }
     const BuiltInSite& site = builtInSite(siteNr);
     SiteName = site.SiteName();
     FilenameId = site.FilenameId();

@@ -4,6 +4,7 @@
 #include "core/settings/folder_table.h"
 
 class BinaryReader;
+class Messages;
 class BinaryWriter;
 
 /// A chosen site in the oldest site numbering, with a short list of places.
@@ -18,9 +19,9 @@ struct Sites {
 
     Sites();
 
-    /// Takes on the names of the built-in site `siteNr`, and gives the name of its file. Throws a RangeError
-    /// for a number outside 0..5.
-    QString klimatfilsnamn(int siteNr);
+    /// Takes on the names of the built-in site `siteNr`, and gives the name of its file. A number outside
+    /// 0..5 is no built-in site: `messages` are told so, and the name is empty.
+    QString klimatfilsnamn(int siteNr, Messages& messages);
 
     Array<Place, Range<0, 10>> places;  ///< the six built-in sites first
     float SiteNr = 2;                   ///< the site's number

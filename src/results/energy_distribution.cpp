@@ -128,11 +128,12 @@ QList<LossPart> barParts(const DistributionChoice& choice) {
                                 ? QList{Drain, Ventilation, Leakage, Roof, Floor, Doors, Windows, Walls}
                                 : QList{Drain, Ventilation, Leakage, Roof, Floor, WindowsAndDoors, Walls};
     if (!choice.ventilation) parts.removeOne(Ventilation);
+    if (!choice.drain) parts.removeOne(Drain);
     return parts;
 }
 
 QStringList barNames(const DistributionChoice& choice) {
-    if (!choice.dayAndNight) return {Strings(479)};     // Total
+    if (!choice.dayAndNight) return {"Total"};          // the one bar
     return {Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
 }
 
@@ -160,8 +161,8 @@ double rowEnergy(const ResultatClass& set, HeatFlow kind, int row, DayPart part)
 
 double totalLoss(const ResultatClass& set, const DistributionChoice& choice) {
     double total = rowEnergy(set, choice.TypeData, Transmission, DayPart::WholeDay) +
-                   rowEnergy(set, choice.TypeData, Leakage, DayPart::WholeDay) +
-                   rowEnergy(set, choice.TypeData, Drain, DayPart::WholeDay);
+                   rowEnergy(set, choice.TypeData, Leakage, DayPart::WholeDay);
+    if (choice.drain) total += rowEnergy(set, choice.TypeData, Drain, DayPart::WholeDay);
     if (choice.ventilation) total += rowEnergy(set, choice.TypeData, Ventilation, DayPart::WholeDay);
     return total;
 }
@@ -180,7 +181,7 @@ LossTable::LossTable(const ResultatClass& set, const DistributionChoice& choice)
             return rowEnergy(set, choice.TypeData, row, DayPart::WholeDay) / total * 100;
         };
         pie_ = {share(Transmission), choice.ventilation ? share(Ventilation) : 0.0, share(Leakage),
-                share(Drain)};
+                choice.drain ? share(Drain) : 0.0};
     }
 }
 

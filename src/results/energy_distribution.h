@@ -16,9 +16,11 @@
 struct DistributionChoice {
     HeatFlow TypeData = HeatFlow::Out;  ///< the way the heat passes; Sum for both together
     bool ventilation = true;            ///< the ventilation loss counts in the total and has a bar of its own
-    bool detailed = false;              ///< per facade and roof part
-    bool dayAndNight = false;           ///< day and night beside the whole day
-    bool energies = false;              ///< Wh/m² instead of percent
+    /// The drained hot water counts in the total, the bars and the pie; its own row shows it either way.
+    bool drain = true;
+    bool detailed = false;     ///< per facade and roof part
+    bool dayAndNight = false;  ///< day and night beside the whole day
+    bool energies = false;     ///< Wh/m² instead of percent
     bool operator==(const DistributionChoice&) const = default;
 };
 
@@ -73,7 +75,7 @@ QString lossRowName(int row);
 std::optional<LossPart> partOfRow(int row);
 /// The row that shows a piece, in the summary or the detailed table.
 int rowOfPart(LossPart part, bool detailed);
-/// The pieces of the bars, from the foot; ventilation only where it counts.
+/// The pieces of the bars, from the foot; ventilation and drained hot water only where they count.
 QList<LossPart> barParts(const DistributionChoice& choice);
 /// The heads of the bars: day, night and whole day, or "Total".
 QStringList barNames(const DistributionChoice& choice);
@@ -82,8 +84,8 @@ QString groupHead(int group);
 
 /// The energy of a row in a day part, Wh/m² of floor area.
 double rowEnergy(const ResultatClass& set, HeatFlow kind, int row, DayPart part);
-/// The whole day's loss that shares refer to: transmission, leakage, drained hot water and, where it counts,
-/// ventilation, Wh/m².
+/// The whole day's loss that shares refer to: transmission, leakage and, where they count, drained hot water
+/// and ventilation, Wh/m².
 double totalLoss(const ResultatClass& set, const DistributionChoice& choice);
 
 /// How a share is written. The window writes one decimal from 0.1 % up; the sheets round 10 % and more to
@@ -104,8 +106,8 @@ public:
     /// As the table shows it: "12.3%", "0", "1234 *"; "*" where a row without a bar piece has no share.
     QString text(int row, DayPart part, ShareStyle style = ShareStyle::Window) const;
 
-    /// The slices of the pie in percent of their own total: transmission, ventilation (0 where it does not
-    /// count), leakage and drained hot water. Empty without losses.
+    /// The slices of the pie in percent of their own total: transmission, ventilation, leakage and drained
+    /// hot water, each 0 where it does not count. Empty without losses.
     std::array<double, 4> pie() const { return pie_; }
     /// Where the pie begins, degrees, so that the leakage slice comes out at the same place each time.
     double pieStart() const { return -180 - 3.6 * (pie_[2] / 2); }

@@ -5,6 +5,7 @@
 #include "climate/site_record.h"
 #include "core/field_filing.h"
 #include "platform/files.h"
+#include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 
 namespace {
@@ -74,7 +75,12 @@ TEST(ReferenceLibraries, EachHasItsOwnColumns) {
 
 TEST(SiteRecord, SurvivesBothFormats) {
     Sites record;
-    record.FileName = record.klimatfilsnamn(3);
+    RecordedMessages messages;
+    record.FileName = record.klimatfilsnamn(3, messages);
+    EXPECT_TRUE(messages.told.isEmpty());
+    Sites unknown;
+    EXPECT_EQ(unknown.klimatfilsnamn(6, messages), "");
+    EXPECT_EQ(messages.told, QStringList{"Not defined nnr in Class:Sites,Function:klimatfilsnamn,Name:6"});
     record.places(10).MySitesMTempOldv = 6.5f;
     record.Adress.Dir = "here";
     EXPECT_EQ(klimatfilsnr(record.FileName), 3);

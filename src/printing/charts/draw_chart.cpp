@@ -415,7 +415,7 @@ void drawLines(QPainter& painter, const Chart& chart, const Scales& scales, cons
 
 void drawPie(QPainter& painter, const Chart& chart, const QList<PieSlice>& slices, const QRectF& area) {
     auto* pie = new QPieSeries;
-    pie->setPieSize(0.96);
+    pie->setPieSize(pieShare);
     pie->setPieStartAngle(chart.pieStart);
     pie->setPieEndAngle(chart.pieStart + 360);
     for (const PieSlice& slice : slices)

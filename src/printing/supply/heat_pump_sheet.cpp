@@ -70,12 +70,12 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
     const double low = left + (right - left) * 0.25, high = left + (right - left) * 0.75;
     canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom)), {shaded});
     canvas.box(QRectF(QPointF(right, top), QPointF(right + 0.3, bottom)), {shaded});
-    const Stroke axis{.colour = Qt::black, .width = 3};
+    const Stroke axis{.colour = Qt::black, .width = 5};
     canvas.line({left, bottom}, {right + 0.3, bottom}, axis);
     canvas.arrow({left, bottom}, {left, top - 0.2}, axis);
     canvas.text({(left + right) / 2, bottom + 0.75}, Strings(5466) + "  [°C]",
                 {.size = 8, .align = Qt::AlignCenter});
-    canvas.text({(left + right) / 2, bottom + 1.1}, Strings(24747),
+    canvas.text({(left + right) / 2, bottom + 1.1}, "Input value",
                 {.size = 7, .italic = true, .align = Qt::AlignCenter});
     canvas.text({box.left() + 0.2, top - 0.1}, Strings(5417) + "  [°C]",
                 {.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom});
@@ -88,7 +88,7 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
     const TextStyle upright{.size = 6, .align = Qt::AlignLeft | Qt::AlignVCenter, .angle = 90};
     canvas.text({(box.left() + 0.3 + left) / 2, bottom - 0.1}, Strings(5409), upright);
     canvas.text({right + 0.15, bottom - 0.1}, Strings(5392), upright);
-    const Stroke grey{.colour = Qt::gray, .width = 2};
+    const Stroke grey{.colour = Qt::gray, .width = 3};
     canvas.line({low, top + 0.3}, {low, bottom}, grey);
     canvas.line({high, top + 0.3}, {high, bottom}, grey);
     value(canvas, {low, bottom + 0.3}, pump.OutdoorTempLow);
@@ -96,7 +96,7 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
     canvas.text({low, top + 0.15}, Strings(5465), {.size = 6.5, .align = Qt::AlignCenter});
     canvas.text({high, top + 0.15}, Strings(24748), {.size = 6.5, .align = Qt::AlignCenter});
 
-    const Stroke red{.colour = Qt::red, .width = 2};
+    const Stroke red{.colour = Qt::red, .width = 3};
     const auto level = [&](double share) { return bottom - (bottom - top - 0.6) * share; };
     struct Line {
         HeatConsumer consumer;
@@ -114,7 +114,7 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
         canvas.paragraph(QRectF(right + 0.4, b - 0.35, box.right() - right - 0.5, 0.7), Strings(line.caption),
                          {.size = 6.5, .colour = Qt::red});
     }
-    const Stroke blue{.colour = Qt::blue, .width = 2};
+    const Stroke blue{.colour = Qt::blue, .width = 3};
     const double a = level(0.1), b = level(0.25);
     canvas.line({low, a}, {high, b}, blue);
     value(canvas, {low, a - 0.22}, pump.SysTempBrineLow);
@@ -137,13 +137,13 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     canvas.box(QRectF(QPointF(left, bottom), QPointF(brineLimit, bottom + 0.25)), {shaded});
     canvas.text({box.center().x(), box.top() + 0.4}, Strings(5489),
                 {.size = 10, .bold = true, .align = Qt::AlignCenter});
-    canvas.arrow({left, bottom}, {left, top - 0.3}, {.colour = QColor(192, 0, 0), .width = 3});
-    canvas.arrow({left, bottom}, {right + 0.4, bottom}, {.colour = QColor(0, 0, 192), .width = 3});
+    canvas.arrow({left, bottom}, {left, top - 0.3}, {.colour = QColor(192, 0, 0), .width = 5});
+    canvas.arrow({left, bottom}, {right + 0.4, bottom}, {.colour = QColor(0, 0, 192), .width = 5});
     canvas.text({left - 0.2, top - 0.3}, Strings(5485) + "  [°C]",
                 {.size = 7.5, .colour = QColor(192, 0, 0), .align = Qt::AlignRight | Qt::AlignVCenter});
     canvas.text({right + 0.5, bottom}, Strings(5401) + "  [°C]",
                 {.size = 7.5, .colour = QColor(0, 0, 192), .align = Qt::AlignLeft | Qt::AlignVCenter});
-    const Stroke grey{.colour = Qt::gray, .width = 2};
+    const Stroke grey{.colour = Qt::gray, .width = 3};
     canvas.line({left, circHigh}, {brineLimit, circHigh}, grey);
     canvas.line({left, circLow}, {brineLimit, circLow}, grey);
     canvas.line({brineLow, circLimit}, {brineLow, bottom}, grey);
@@ -198,7 +198,7 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
     const bool atCop = unit.LimitedPowerType != PowerRating::Compressor;
     const QString measure = unit.sort + ' ' + unit.Fuel.NameShort;
     const bool plainFuel = unit.FuelNr >= 1 && unit.FuelNr <= 3;
-    const QString notUsed = Strings(30633);  // Not used
+    const QString notUsed = "Not used !!";
     return {
         {Strings(7337), Strings(5378) + ' ' + QString::number(place)},           // Unit identity, Unit no.
         {Strings(5291) + ' ' + unit.Name},                                       // Heat pump

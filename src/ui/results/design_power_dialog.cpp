@@ -375,8 +375,10 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     QRadioButton* fromRun = bindings.radio({VentilationDesignTemp::Undamped, Strings(32692)}, choice);
     fromRun->setObjectName("EUT0");
     auto [stdDay, stdNight] = std::pair<QWidget*, QWidget*>{
-        bindings.figure([=] { return shownTemp(part(DayPart::Day).EUT_Std); }),
-        bindings.figure([=] { return shownTemp(part(DayPart::Night).EUT_Std); })};
+        bindings.figure([=] { return numberText(part(DayPart::Day).EUT_Std); }),  // as it stands: "-12"
+        bindings.figure([=] { return numberText(part(DayPart::Night).EUT_Std); })};
+    stdDay->setObjectName("TempEUT_Qh0");
+    stdNight->setObjectName("TempEUT_Qh1");
     group.line(fromRun, stdDay, stdNight, "[°C]", 5307);  // From QH5 (undamped)
 
     QRadioButton* ownChoice = bindings.radio({VentilationDesignTemp::Own, Strings(3564)}, choice);

@@ -61,7 +61,8 @@ private:
     std::function<void(std::optional<int>)> pressed_;
 };
 
-/// The pie, telling at which angle from the top the mouse presses.
+/// The pie, telling at which angle from the top the mouse presses on the disc. A press beside it selects no
+/// slice, and so changes nothing.
 class PieView : public ChartView {
 public:
     explicit PieView(std::function<void(double)> pressed)
@@ -69,7 +70,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        const QPointF offset = event->position() - QRectF(rect()).center();
+        const QRectF room = plot().area();
+        const QPointF offset = event->position() - room.center();
+        const double radius = pieShare * std::min(room.width(), room.height()) / 2;
+        if (std::hypot(offset.x(), offset.y()) > radius) return;
         pressed_(std::atan2(offset.x(), -offset.y()) * 180 / M_PI);
     }
 
@@ -355,10 +359,10 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     ventilation_->setChecked(true);
     connect(ventilation_, &QCheckBox::clicked, this, [this](bool ticked) { ventilationChoice_ = ticked; });
     layout->addWidget(ventilation_);
-    // Drained hot water always counts; the box only says so.
+    // Unticked, the drained hot water leaves the totals, the bars and the pie, and keeps its own row.
     auto* drain = named("Check1", new QCheckBox(Strings(32573)));
     drain->setChecked(true);
-    drain->setEnabled(false);
+    connect(drain, &QCheckBox::clicked, this, [this](bool ticked) { drainChoice_ = ticked; });
     layout->addWidget(drain);
     auto* ok = named("Command1", new QPushButton(plainText(Strings(286))));  // OK
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -391,6 +395,7 @@ void EnergyDistributionWindow::buildMenus() {
 
 void EnergyDistributionWindow::DrawAll() {
     choice_.ventilation = ventilationChoice_;
+    choice_.drain = drainChoice_;
     const Run* run = workspace_.run();
     table_ = LossTable(run ? run->RunResult : ResultatClass{}, choice_);
     for (int row = 0; row < lossRowCount; ++row)

@@ -73,6 +73,7 @@ private:
     Workspace& workspace_;
     DistributionChoice choice_;
     bool ventilationChoice_ = true;  ///< what the options say; it takes effect at the next redraw
+    bool drainChoice_ = true;        ///< likewise, whether the drained hot water counts
     bool showLegend_ = true;
     int fontSize_ = 10;
     CopyKind copyKind_ = CopyKind::Bitmap;

@@ -14,7 +14,7 @@ IndoorAreaChooser::IndoorAreaChooser(DurationDiagramSettings& settings, std::fun
                                      QWidget* parent)
     : QDialog(parent), settings_(settings), redraw_(std::move(redraw)) {
     setObjectName("ShowEnergy");
-    setWindowTitle(Strings(26620));  // Diagram areas
+    setWindowTitle("DELYTOR");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Strings(26621)));  // Choose an area of the diagram
     auto* group = new QButtonGroup(this);

@@ -1,5 +1,7 @@
 #include "ui/results/supply_panel.h"
 
+#include <QGridLayout>
+
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/results/result_charts.h"
@@ -82,9 +84,12 @@ private:
     bool CO2show_ = false;
 };
 
-/// Bought fuel is charted in kWh, so units of different fuels stand side by side.
-SupplyQuantity chartedQuantity(Workspace& workspace) {
-    return static_cast<SupplyQuantity>(std::clamp(workspace.settings().results.Precentation_Mode_PE, 1, 4));
+/// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is
+/// chosen (a stored 0): then nothing is charted.
+std::optional<SupplyQuantity> chartedQuantity(Workspace& workspace) {
+    const int code = workspace.settings().results.Precentation_Mode_PE;
+    if (code < 1 || code > 4) return std::nullopt;
+    return static_cast<SupplyQuantity>(code);
 }
 
 }  // namespace
@@ -95,35 +100,39 @@ QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace) {
 
 QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     ProgramSettings& settings = workspace.settings();
-    const Bound<int> quantity{[&workspace] { return chartedQuantity(workspace); },
+    const Bound<int> quantity{[&settings] { return settings.results.Precentation_Mode_PE; },
                               [&settings](int code) { settings.results.Precentation_Mode_PE = code; }};
-    QComboBox* choice = bindings.choice(quantity, [&] {
-        Options options;
-        for (SupplyQuantity offered : Range<Produced, CO2>{})
-            options << Option(offered, supplyHeading(offered, settings.results.Pl_ShowPerM2));
-        return options;
-    });
-    choice->setObjectName("Graf");
+    auto* choice = new QGridLayout;
+    // Produced heat, bought fuel, fuel cost, each with its unit; CO2
+    const QString captions[]{Strings(4343), Strings(4344), Strings(4345), "CO2 [kg]"};
+    for (SupplyQuantity offered : Range<Produced, CO2>{}) {
+        const int code = static_cast<int>(offered);
+        QRadioButton* option = bindings.radio(Option(code, captions[code - 1]), quantity);
+        option->setObjectName(QString("Graf%1").arg(code));
+        choice->addWidget(option, code - 1, 0);  // one above the other, so that the window stays narrow
+    }
+    choice->setColumnStretch(1, 1);
 
     auto* view = new BarView;
     view->setObjectName("supplyChart");
     bindings.watch(view, [view, &workspace, &settings] {
         const bool perArea = settings.results.Pl_ShowPerM2;
-        const SupplyQuantity charted = chartedQuantity(workspace);
+        const std::optional<SupplyQuantity> charted = chartedQuantity(workspace);
+        if (!charted) return;  // the chart stays as it was
         const Run* run = workspace.run();
         view->showBars(
-            run ? supplyChart(*run, charted, perArea, settings.bars.StaplesPropBW) : Chart(),
+            run ? supplyChart(*run, *charted, perArea, settings.bars.StaplesPropBW) : Chart(),
             [perArea, isCost = charted == SupplyQuantity::Cost](double sum) {
                 // Thousands are grouped as in the table: in amounts of money only.
                 return sum < 1000 ? Fstr(sum, perArea) : isCost ? FstrKr(sum) : formatFixed(sum, 0);
             },
-            supplyUnit(charted, perArea), settings.results.Pl_ChartHelpBox);
+            supplyUnit(*charted, perArea), settings.results.Pl_ChartHelpBox);
     });
 
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins({});
-    layout->addWidget(choice, 0, Qt::AlignLeft);
+    layout->addLayout(choice);
     layout->addWidget(view, 1);
     return panel;
 }

@@ -80,6 +80,20 @@ TEST(EnergyDistribution, WithoutVentilationTheRestMakesTheWhole) {
     EXPECT_DOUBLE_EQ(pie[0] + pie[2] + pie[3], 100);
 }
 
+TEST(EnergyDistribution, WithoutTheDrainedWaterTheRestMakesTheWholeAndItKeepsItsRow) {
+    // Without the 200 Wh/m² of drained hot water the whole is 1800.
+    const LossTable table(building(), {.drain = false});
+    EXPECT_DOUBLE_EQ(*table.value(Transmission, WholeDay), 100.0 * 1000 / 1800);
+    EXPECT_DOUBLE_EQ(*table.value(Drain, WholeDay), 100.0 * 200 / 1800) << "its own row still shows it";
+    EXPECT_FALSE(barParts(table.choice()).contains(LossPart::Drain));
+    double bar = 0;
+    for (LossPart part : barParts(table.choice())) bar += table.barValue(rowOfPart(part, false), WholeDay);
+    EXPECT_DOUBLE_EQ(bar, 100);
+    const std::array<double, 4> pie = table.pie();
+    EXPECT_EQ(pie[3], 0);
+    EXPECT_DOUBLE_EQ(pie[0] + pie[1] + pie[2], 100);
+}
+
 TEST(EnergyDistribution, WithoutLossesThereAreNoShares) {
     const LossTable shares(ResultatClass{}, {.detailed = true});
     EXPECT_EQ(shares.text(WallsTotal, WholeDay), "0");          // a piece of the bars

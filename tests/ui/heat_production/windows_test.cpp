@@ -186,7 +186,7 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     pump.LimitedPowerType = PowerRating::Compressor;
     EXPECT_EQ(heatPumpRows(pump, 1)[3], QStringList({Strings(7350), QString()}));
     EXPECT_EQ(heatPumpRows(pump, 1)[2][2], Strings(7352));
-    EXPECT_EQ(heatPumpRows(pump, 1)[10][1], Strings(30633));  // Not used
+    EXPECT_EQ(heatPumpRows(pump, 1)[10][1], "Not used !!");
 }
 
 TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/number_input.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/leakage.h"
 #include "project/defaults/new_project.h"
@@ -197,6 +198,11 @@ TEST(DesignPower, WindowRules) {
     dialog.show();
     EXPECT_TRUE(dialog.draft().DiffDay) << "it always opens with day and night apart";
     EXPECT_EQ(dialog.draft().DUTEff_Choise & 127, 0) << "nothing ticked";
+    // QH5's design temperature of the air as it stands, with no decimals added: "-12", not "-12,0".
+    const float standard = dialog.figures()(DayPart::Day).EUT_Std;
+    const QString shown = shownText(dialog, "TempEUT_Qh0");
+    EXPECT_NEAR(TextToValue(shown), standard, 1e-4);
+    EXPECT_FALSE(shown.endsWith(",0")) << shown.toStdString();
 
     // Typing an own indoor temperature unticks the project's.
     type(dialog, "I_Temp", "18");

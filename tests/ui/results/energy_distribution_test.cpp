@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "core/texts.h"
 #include "printing/results/energy_distribution_sheets.h"
@@ -14,6 +15,7 @@
 #include "results/run.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/results/energy_distribution_export.h"
 #include "ui/results/energy_distribution_window.h"
 
@@ -190,6 +192,29 @@ TEST(EnergyDistributionWindow, ChartsMarkTheRowsOfTheirPieces) {
     click(*window, "Detail");
     window->markPart(LossPart::Doors);
     EXPECT_EQ(marked(), std::vector<int>{DoorsTotal});
+
+    // A press on the disc marks its slice's row; one in the pie's corner, beside the disc, changes nothing.
+    auto& pie = control<ChartView>(*window, "Chart2");
+    const QRectF room = pie.plot().area();
+    const auto press = [&](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, pie.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          {});
+        QApplication::sendEvent(&pie, &event);
+    };
+    window->markPart(std::nullopt);
+    const QPointF corner = room.topLeft() + QPointF(2, 2);
+    const QPointF off = corner - room.center();
+    const std::optional<int> cornerRow =
+        pieRowAt(window->table(), std::atan2(off.x(), -off.y()) * 180 / M_PI);
+    double degrees = 0;  // a direction whose slice is another than the corner's
+    while (degrees < 360 && pieRowAt(window->table(), degrees) == cornerRow) degrees += 5;
+    const std::optional<int> slice = pieRowAt(window->table(), degrees);
+    ASSERT_TRUE(slice && slice != cornerRow);
+    const double reach = std::min(room.width(), room.height()) / 4;
+    press(room.center() + reach * QPointF(std::sin(degrees * M_PI / 180), -std::cos(degrees * M_PI / 180)));
+    EXPECT_EQ(marked(), std::vector<int>{*slice});
+    press(corner);
+    EXPECT_EQ(marked(), std::vector<int>{*slice});
 }
 
 TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
@@ -209,6 +234,25 @@ TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
     EXPECT_GT(*window->table().value(lossRow::Walls, DayPart::WholeDay), walls);
     const std::array<double, 4> pie = window->table().pie();
     EXPECT_NEAR(pie[0] + pie[2] + pie[3], 100, 1e-9);
+}
+
+TEST(EnergyDistributionWindow, DrainedWaterLeftOutLeavesTheTotalsFromTheNextRedraw) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const double walls = *window->table().value(lossRow::Walls, DayPart::WholeDay);
+    window->startCopyMode();
+    window->showCopyOptions();
+    EXPECT_TRUE(control<QCheckBox>(*window, "Check1").isEnabled());
+    click(*window, "Check1");
+    click(*window, "Command1");
+    window->leaveCopyMode();
+    EXPECT_TRUE(window->choice().drain);
+    click(*window, "ABS_CH");
+    click(*window, "ABS_CH");
+    EXPECT_FALSE(window->choice().drain);
+    EXPECT_GT(*window->table().value(lossRow::Walls, DayPart::WholeDay), walls);
+    EXPECT_GT(*window->table().value(lossRow::Drain, DayPart::WholeDay), 0) << "the row stays";
+    EXPECT_EQ(window->table().pie()[3], 0);
 }
 
 TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {

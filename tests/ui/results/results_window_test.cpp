@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -261,7 +262,7 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     withTwoSources(workspace);
     settings.bars.StaplesPropCool = false;
     window.showView(ResultView::Supply);
-    choose(window, "Graf", 3);
+    click(window, "Graf3");
     const SupplyResults& supply = workspace.run()->supply;
     const double bill = supply.units[0].tariff->Totalkostnad_Resultat;
     const auto money = [&](const QString& label) {
@@ -284,6 +285,23 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
 }
 
+TEST_F(Results, SupplyChartWaitsForAQuantityToBeChosen) {
+    window.showView(ResultView::Supply);
+    const QList<BarSeries> before = bars("supplyChart").chart().bars;
+    settings.results.Precentation_Mode_PE = 0;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta *= 2; });
+    window.refresh();
+    for (int option = 1; option <= 4; ++option)
+        EXPECT_FALSE(control<QRadioButton>(window, QString("Graf%1").arg(option)).isChecked()) << option;
+    const QList<BarSeries> after = bars("supplyChart").chart().bars;
+    ASSERT_EQ(after.size(), before.size()) << "with no quantity chosen the chart stays as it was";
+    for (qsizetype i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].values, before[i].values) << i;
+    click(window, "Graf4");
+    EXPECT_EQ(settings.results.Precentation_Mode_PE, 4);
+    EXPECT_FALSE(bars("supplyChart").chart().bars.isEmpty());
+    EXPECT_EQ(shownText(window, "Graf4"), "CO2 [kg]");
+}
+
 TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     withTwoSources(workspace);
     workspace.change([](Project& project) {
@@ -292,7 +310,7 @@ TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
         pellets.Energy = 4800;
     });
     window.showView(ResultView::Supply);
-    choose(window, "Graf", static_cast<int>(SupplyQuantity::Bought));
+    click(window, "Graf2");
     const UnitResults& pellets = workspace.run()->supply.units[0];
     double charted = 0;
     for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];

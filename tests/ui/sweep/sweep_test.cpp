@@ -108,7 +108,6 @@ const QStringList unavailable{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
-    "Energifördelning: Check1",  // drain losses always count
     // No format of a file of import definitions or of the internal loads exists.
     "Importera Exceldata: Arkiv > Hämta mallfil",                  // import definitions
     "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
