@@ -107,6 +107,24 @@ QString tableText(int number) {
     return language().table.text(number);
 }
 
+QStringList shippedWordings(int number) {
+    static const std::vector<TextTable> tables = [] {
+        std::vector<TextTable> read;
+        for (const char* name : shippedLanguages) try {
+                read.push_back(
+                    readLanguageFile(resolvePath(shippedLanguageFolder(), name + QString(languageEnding))));
+            } catch (const Error&) {
+                // A language that is not installed has no wording to recognise.
+            }
+        return read;
+    }();
+    QStringList wordings;
+    for (const TextTable& table : tables)
+        if (const auto found = table.texts.find(number); found != table.texts.end())
+            wordings << found->second;
+    return wordings;
+}
+
 void fillMissingText(int number, const QString& text) {
     const std::unique_lock lock(languageMutex);
     language().table.texts.try_emplace(number, text);
