@@ -66,11 +66,12 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         followClimate(next, climate_);
     }
     const BusyCursor busy;
+    std::optional<QString> backup;
     if (next != project()) {
         document_.change(std::move(next));
-        document_.backUp(plainText(action));
+        backup = plainText(action);
     }
-    calculateAndShow(Change::Edited);
+    calculateAndShow(Change::Edited, backup);
 }
 
 void ProgramWorkspace::amend(const Project& edited) {
@@ -144,11 +145,17 @@ void ProgramWorkspace::calculateYear() {
     if (former && !(run_ && run_->RunResult == former->RunResult)) previousRun_ = std::move(former);
 }
 
-void ProgramWorkspace::calculateAndShow(Change change) {
+void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
     calculateYear();
     if (change == Change::Replaced) previousRun_.reset();
     // Windows go on painting behind a message, so they must have let go of the former run by then.
     announce(change);
+    // The user sees the results before the backup is written, and it is written before anything is asked.
+    if (backup) {
+        if (window_) window_->repaint();
+        document_.backUp(*backup);
+        if (onBackedUp) onBackedUp();
+    }
     if (climateLoaded_ && !run_) prompts_.warn(failure_);
 }
 
