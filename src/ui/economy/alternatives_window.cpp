@@ -378,7 +378,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
             QLabel* figure = named(name + QString::number(i), plainLabel());
             figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             showers_ << [this, figure, i, member, comparison] {
-                figure->setText(member == &R::PayOff ? payOffText(results_(i).*member)
+                figure->setText(member == &R::PayOff ? payOffText(results_(i))
                                                      : resultText(results_(i).*member));
             };
             grid->addWidget(figure, line, 1 + i);
