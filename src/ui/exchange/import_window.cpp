@@ -37,8 +37,8 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     addEntry(file, Strings(30285) /* Load template file */, [this] {
         loadTemplate();
     })->setObjectName("MNU_Load");
-    // Save in template file, save as, save changes: no import definition is kept in a file yet.
-    for (const int entry : {30286, 30287, 30288}) file->addAction(Strings(entry));
+    // Save in template file, save as, save changes: no import definition is kept in a file.
+    for (const int entry : {30286, 30287, 30288}) file->addAction(Strings(entry))->setEnabled(false);
     file->addSeparator();
     addEntry(file, Strings(30289) /* Exit */, [this] { reject(); });
 }
