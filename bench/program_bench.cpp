@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -77,6 +78,20 @@ void programStart(benchmark::State& state) {
     }
 }
 
+/// The clock of a confirmation under way, and when it last saw the main window flushed to the screen, ns.
+const QElapsedTimer* clock = nullptr;
+qint64 lastFlush = -1;
+QtMessageHandler programHandler = nullptr;
+
+void noteFlushes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QRegularExpression flushed("Flushing .* of QMainWindow");
+    if (clock && QLatin1String(context.category) == QLatin1String("qt.widgets.painting")) {
+        if (message.contains(flushed)) lastFlush = clock->nsecsElapsed();
+        return;
+    }
+    if (programHandler) programHandler(type, context, message);
+}
+
 /// The program with the default office open in a window that fills a common screen.
 class OpenOffice {
 public:
@@ -84,22 +99,31 @@ public:
         program_.start(savedOffice());
         program_.window().resize(1920, 1000);
         QApplication::processEvents();
+        programHandler = qInstallMessageHandler(noteFlushes);
+        QLoggingCategory::setFilterRules("qt.widgets.painting=true");
+    }
+    ~OpenOffice() {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(programHandler);
     }
 
     /// Opens a dialog from the menu and presses OK, after `edit`. Gives the seconds from OK to painted
-    /// results.
+    /// results: until the main window was last put on the screen, or until all was done if it was not.
     double confirm(int entry, const std::function<void(QDialog&)>& edit = {}) {
         QElapsedTimer timer;
         user_.inDialog([&](QDialog& dialog) {
             if (edit) edit(dialog);
             QApplication::processEvents();
             timer.start();
+            lastFlush = -1;
+            clock = &timer;
             pressOk(dialog);
         });
         control<QAction>(program_.window(), "menu" + QString::number(entry)).trigger();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return timer.nsecsElapsed() * 1e-9;
+        clock = nullptr;
+        return (lastFlush >= 0 ? lastFlush : timer.nsecsElapsed()) * 1e-9;
     }
 
     /// A change that is backed up and calculated.

@@ -19,12 +19,13 @@ using HumidityHours = Array<std::int16_t, Range<-50, 50>, Range<0, 100>>;
 struct ClimateClass {
     ClimateIdentity identity;  ///< the choice that gives this climate
 
-    QString Name;              ///< name to show
-    QString SiteName;          ///< the place, as the climate file calls it
-    QString Description;       ///< where the data come from
-    QString DescriptionSmall;  ///< period of the data, where it is known
-    QString FileName;          ///< the climate file, without its folder
-    QString FilenameFull;      ///< the same with its folder
+    QString Name;               ///< name to show
+    QString SiteName;           ///< the place, as the climate file calls it
+    QString Description;        ///< where the data come from
+    QString DescriptionSmall;   ///< period of the data, where it is known
+    QString FileName;           ///< the climate file, without its folder
+    QString FilenameFull;       ///< the same with its folder
+    bool modelledYear = false;  ///< a Sveby site's year that the program made from the site's normals
 
     // For a Sveby site the position is that of its reference station, whose sun it uses.
     float Latitude = 0;             ///< degrees north

@@ -8,6 +8,8 @@ namespace {
 QString listedName(const ClimateClass& climate) {
     const ClimateIdentity& identity = climate.identity;
     if (!identity.isSveby()) return climate.FileName;
+    // A year made from the site's normals must not pass for one of Sveby's own in the co-run's result.
+    if (climate.modelledYear) return climate.Name;
     switch (identity.SVEBY16_Generation) {
         case SvebyGeneration::NormalYear:
             return Strings(12201).arg(identity.SVEBY16_SiteName);  // SVEBY NORMAL YEAR

@@ -170,7 +170,8 @@ ClimateClass LoadSvebyClimate(const ClimateIdentity& named, const ClimateFolders
     // (Sveby 2016), (Sveby 2015 test year), (Sveby 2016 test year); a year that the program made from the
     // site's normals must not pass for one of Sveby's own files in the status bar or a signed report.
     const int generationName = 12228 + static_cast<int>(identity.SVEBY16_Generation);
-    climate.Name = identity.SVEBY16_SiteName + ' ' + Strings(isModelledYear(path) ? 12234 : generationName);
+    climate.modelledYear = isModelledYear(path);
+    climate.Name = identity.SVEBY16_SiteName + ' ' + Strings(climate.modelledYear ? 12234 : generationName);
     return climate;
 }
 

@@ -54,10 +54,12 @@ QByteArray formatMonthStatistics(const Array<MonthClassHours, DayPartsAndWhole>&
 HumidityHours parseHumidityStatistics(const QByteArray& contents) {
     const TextFields lines = splitLines(contents);
     HumidityHours hours;
+    bool degrees = false;
     for (std::size_t index = 1; index < lines.size(); ++index) {
         TextFields fields = SplitAtTabs(lines[index]);
         fields.pop_back();  // Only a field that ends in a tab counts.
         if (fields.empty()) continue;
+        degrees = true;
         const double degree = std::floor(leadingNumber(fields[0], ','));
         if (degree < Degrees::first || degree > Degrees::last)
             failAtLine(index, Strings(12214).arg(1).arg(degree));  // field %1 has the impossible value %2
@@ -67,6 +69,7 @@ HumidityHours parseHumidityStatistics(const QByteArray& contents) {
             hours(static_cast<int>(degree), percent) = hourCount(std::floor(count), index);
         }
     }
+    if (!degrees) throw FileError(Strings(12218));  // it ends too early: not one degree
     return hours;
 }
 

@@ -24,6 +24,7 @@ QString filingPhrase(const QString& phrase) {
         {"unexpected end of file", 22210},
         {"wrong check word", 22211},
         {"wrong version mark", 22212},
+        {"version number", 20301},
         {"impossible site number", 22213},
         {"thermal bridges out of step", 22214},
         {"a member of the graphic model has no number", 22215},

@@ -35,6 +35,10 @@ QString currentLanguage();
 /// Text `number` as the language file has it, without terminology and currency.
 QString tableText(int number);
 
+/// Text `number` in each shipped language whose file is in the program folder, for recognising a word that
+/// was filled in under another language. The files are read once.
+QStringList shippedWordings(int number);
+
 /// Puts `text` into the table as text `number` when the language file lacks it, until another language is
 /// set.
 void fillMissingText(int number, const QString& text);

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/terminology.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace {
@@ -88,6 +89,25 @@ QStringList languagesIn(const QString& folder) {
     return names;
 }
 
+namespace {
+
+QString fileWording(FileFault fault, const QString& path, const QString& detail) {
+    const QString reason = detail.isEmpty() ? QString() : " (" + detail + ")";  // the system's own words
+    switch (fault) {
+        case FileFault::Unreadable: return Strings(20302).arg(path) + reason;    // cannot be read
+        case FileFault::Unwritable: return Strings(20303).arg(path) + reason;    // cannot be saved
+        case FileFault::Unmovable: return Strings(20307).arg(path) + reason;     // cannot be moved
+        case FileFault::Unremovable: return Strings(20308).arg(path) + reason;   // cannot be removed
+        case FileFault::FolderUnmade: return Strings(20305).arg(path) + reason;  // the folder cannot be made
+        case FileFault::Exists: return Strings(20306).arg(path);                 // already exists
+        case FileFault::TooLarge: return Strings(20304).arg(path, detail);       // larger than %2 MB
+        case FileFault::DiskFull: return Strings(22260).arg(path);               // the disk is full
+    }
+    return path;
+}
+
+}  // namespace
+
 void SetLanguage(const QString& name, const QString& folder) {
     const QString path = resolvePath(folder, name + languageEnding);
     TextTable table = readLanguageFile(path);
@@ -95,6 +115,7 @@ void SetLanguage(const QString& name, const QString& folder) {
     language().name = namePart(path).section('.', 0, -2);
     language().table = std::move(table);
     language().takeStandardWords();
+    setFileWording(&fileWording);
 }
 
 QString currentLanguage() {
@@ -105,6 +126,24 @@ QString currentLanguage() {
 QString tableText(int number) {
     const std::shared_lock lock(languageMutex);
     return language().table.text(number);
+}
+
+QStringList shippedWordings(int number) {
+    static const std::vector<TextTable> tables = [] {
+        std::vector<TextTable> read;
+        for (const char* name : shippedLanguages) try {
+                read.push_back(
+                    readLanguageFile(resolvePath(shippedLanguageFolder(), name + QString(languageEnding))));
+            } catch (const Error&) {
+                // A language that is not installed has no wording to recognise.
+            }
+        return read;
+    }();
+    QStringList wordings;
+    for (const TextTable& table : tables)
+        if (const auto found = table.texts.find(number); found != table.texts.end())
+            wordings << found->second;
+    return wordings;
 }
 
 void fillMissingText(int number, const QString& text) {

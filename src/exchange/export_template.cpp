@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "core/messages.h"
 #include "core/rounding.h"
@@ -254,17 +255,65 @@ QStringList ExcelResults_Class::Save() const {
     return lines;
 }
 
+namespace {
+
+/// The tags of a template file, built once.
+struct TemplateTags {
+    std::array<QString, 5> blocks;
+    struct Table {
+        QString count, first;
+        std::array<QString, 26> entries;
+    };
+    std::array<Table, exportBlockCount> tables;
+    qsizetype longest = 0;
+
+    TemplateTags() {
+        for (int block = 0; block < 5; ++block) blocks[block] = QString("<") + blockFields[block] + ">";
+        for (int block = 0; block < exportBlockCount; ++block) {
+            const QString name = QString("<") + tableNames[block] + "_(";
+            tables[block].first = name + "-2)>";
+            tables[block].count = name + "-1)>";
+            for (int entry = 0; entry < 26; ++entry)
+                tables[block].entries[entry] = name + QString::number(entry) + ")";
+        }
+        longest = tables[0].first.size() + 8;  // the longest table name, with room to spare
+    }
+};
+
+/// The tags that `line` holds. Each begins with "<" and ends at its first ")" or ">", or at the ">" right
+/// after that ")", so the text from each "<" up to there is all that can be one.
+QSet<QString> tagsIn(const QString& line, qsizetype longest) {
+    QSet<QString> found;
+    for (qsizetype at = line.indexOf('<'); at >= 0; at = line.indexOf('<', at + 1)) {
+        const qsizetype last = std::min(line.size(), at + longest);
+        for (qsizetype end = at + 1; end < last && line[end] != '<'; ++end)
+            if (line[end] == '>' || line[end] == ')') {
+                found.insert(line.mid(at, end + 1 - at));
+                if (line[end] == ')' && end + 1 < line.size() && line[end + 1] == '>')
+                    found.insert(line.mid(at, end + 2 - at));
+                break;
+            }
+    }
+    return found;
+}
+
+}  // namespace
+
 void ExcelResults_Class::load(const QStringList& lines) {
+    static const TemplateTags tags;
     // Each line is tested against every tag in the order of the file, and a match takes the next line as the
     // one that the following tags see, so a file in that order is taken in one pass.
     int next = 0;
     QString line;
+    QSet<QString> inLine;
     bool atEnd = lines.isEmpty();
     const auto advance = [&] {
-        if (next < lines.size())
+        if (next < lines.size()) {
             line = lines[next++];
-        else
+            inLine = tagsIn(line, tags.longest);
+        } else {
             atEnd = true;
+        }
     };
     const auto text = [&] {
         const QString value = tagValue(line);
@@ -272,49 +321,58 @@ void ExcelResults_Class::load(const QStringList& lines) {
         return value;
     };
     const auto integer = [&] { return integerValue(text()); };
-    const auto has = [&](const QString& tag) { return line.contains(tag); };
+    const auto has = [&](const QString& tag) { return inLine.contains(tag); };
     const auto chain = [&] {
-        if (has("<Orientation>")) Orientation = text();
-        if (has("<TemplateName>")) TemplateName = text();
-        const std::array<std::pair<const char*, std::int16_t*>, 8> flags{{
-            {"<FastRun>", &FastRun},
-            {"<MakeExcelSheet>", &MakeExcelSheet},
-            {"<AddProjectId>", &AddProjectId},
-            {"<AddSort>", &AddSort},
-            {"<AddHeader>", &AddHeader},
-            {"<AddDescription>", &AddDescription},
-            {"<KeepExcelOpen>", &KeepExcelOpen},
-            {"<DayAndNightValue>", &DayAndNightValue},
+        if (inLine.isEmpty()) return;
+        static const QString orientation = "<Orientation>", templateName = "<TemplateName>";
+        if (has(orientation)) Orientation = text();
+        if (has(templateName)) TemplateName = text();
+        static const std::array<std::pair<QString, std::int16_t ExcelResults_Class::*>, 8> flags{{
+            {"<FastRun>", &ExcelResults_Class::FastRun},
+            {"<MakeExcelSheet>", &ExcelResults_Class::MakeExcelSheet},
+            {"<AddProjectId>", &ExcelResults_Class::AddProjectId},
+            {"<AddSort>", &ExcelResults_Class::AddSort},
+            {"<AddHeader>", &ExcelResults_Class::AddHeader},
+            {"<AddDescription>", &ExcelResults_Class::AddDescription},
+            {"<KeepExcelOpen>", &ExcelResults_Class::KeepExcelOpen},
+            {"<DayAndNightValue>", &ExcelResults_Class::DayAndNightValue},
         }};
         for (const auto& [tag, field] : flags)
-            if (has(tag)) *field = integer();
+            if (has(tag)) this->*field = integer();
         for (int block = 0; block < 5; ++block)
-            if (has(QString("<") + blockFields[block] + ">")) blockOrder(block) = integer();
-        if (has("<TotalOrPerM2>")) TotalOrPerM2 = integer();
-        if (has("<BuildingParam>")) BuildingParam = integer();
+            if (has(tags.blocks[block])) blockOrder(block) = integer();
+        static const QString totalOrPerM2 = "<TotalOrPerM2>", buildingParam = "<BuildingParam>";
+        if (has(totalOrPerM2)) TotalOrPerM2 = integer();
+        if (has(buildingParam)) BuildingParam = integer();
         for (int block = 0; block < exportBlockCount; ++block) {
-            const QString name = QString("<") + tableNames[block] + "_(";
+            const TemplateTags::Table& names = tags.tables[block];
             ExportItems& table = items[block];
-            if (has(name + "-2)>")) {
+            if (has(names.first)) {
                 const std::int16_t value = integer();
                 (block == 0 ? table(-2) : BuildingParam) = value;
             }
-            if (has(name + "-1)>")) {
+            if (has(names.count)) {
                 const std::int16_t value = integer();
                 // A count beyond the table's entries is kept within them.
                 (block == 0 ? table(-1) : BuildingParam) =
                     block == 0 ? std::clamp<std::int16_t>(value, 0, 26) : value;
             }
             for (int entry = 0; entry < std::min<int>(table(-1), 26); ++entry)
-                if (has(name + QString::number(entry) + ")")) table(entry) = integer();
+                if (has(names.entries[entry])) table(entry) = integer();
         }
-        if (has("<AddMultiInfo>")) AddMultiInfo = integer();
-        if (has("<QH5Fil>")) QH5Fil = text();
-        if (has("<Exceldok>")) Exceldok = text();
-        if (has("<KörningsID>")) KörningsID = text();
-        if (has("<Kommentar>")) Kommentar = text();
-        if (has("<Act_NrOfRun>")) Act_NrOfRun = integer();
-        if (has("<NextFreeColumn>")) NextFreeColumn = integer();
+        static const std::array<std::pair<QString, QString ExcelResults_Class::*>, 4> texts{{
+            {"<QH5Fil>", &ExcelResults_Class::QH5Fil},
+            {"<Exceldok>", &ExcelResults_Class::Exceldok},
+            {"<KörningsID>", &ExcelResults_Class::KörningsID},
+            {"<Kommentar>", &ExcelResults_Class::Kommentar},
+        }};
+        static const QString addMultiInfo = "<AddMultiInfo>";
+        if (has(addMultiInfo)) AddMultiInfo = integer();
+        for (const auto& [tag, field] : texts)
+            if (has(tag)) this->*field = text();
+        static const QString act = "<Act_NrOfRun>", nextFree = "<NextFreeColumn>";
+        if (has(act)) Act_NrOfRun = integer();
+        if (has(nextFree)) NextFreeColumn = integer();
     };
     advance();
     while (!atEnd) {

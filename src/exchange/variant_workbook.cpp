@@ -1,5 +1,7 @@
 #include "exchange/variant_workbook.h"
 
+#include <QDir>
+
 #include <QFileInfo>
 
 #include "core/texts.h"
@@ -87,6 +89,10 @@ QString outputSheetName(OutputKind kind) {
 }
 
 void prepareVariantWorkbook(const QString& path, const Project& project, DayType day) {
+    // Create fills in a workbook that exists, and makes none: the system's own "No such file" would say
+    // neither that nor what to do.
+    if (!QFileInfo(path).isFile())
+        throw Error(Strings(20501).arg(QDir::toNativeSeparators(path)));  // The workbook %1 does not exist
     WorkbookEditor workbook(path);
     const auto has = [&](const QString& name) {
         return workbook.sheetNames().contains(name, Qt::CaseInsensitive);
@@ -162,11 +168,12 @@ void writeOutputColumn(Sheet& sheet, OutputKind kind, int column, const Run& run
             produced += unit.Energy(DayPart::WholeDay, consumers[c], EnergyStep::Produced);
         // In kWh, each fuel by its energy content: cubic metres of oil and kWh of electricity do not add up.
         const float bought = run.supply.Combined.all(DayPart::WholeDay, consumers[c], EnergyStep::Bought);
-        const QString text = Strings(4330) + "  " + Strings(4346 + c) + " kWh";  // Produced heat, consumer
+        const QString consumer = "  " + Strings(4346 + c) + " kWh";
         sheet.setNumber(42 + c, column, produced);
         sheet.setNumber(47 + c, column, bought);
-        label(42 + c, text);
-        label(47 + c, text);
+        // The bought rows say so: under the produced rows' label they would pass for a second copy of them.
+        label(42 + c, Strings(4330) + consumer);  // Produced heat
+        label(47 + c, Strings(4341) + consumer);  // Fuel bought for heat production
     }
     sheet.columnWidths[1] = 15;
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/files.h"
+
 /// The files inside a workbook or a document, which are zip packages, in the order they lie there.
 struct ZipPackage {
     struct Entry {
@@ -18,7 +20,11 @@ struct ZipPackage {
     void put(const QString& name, const QByteArray& contents);
 };
 
-/// Throws a FileError that names the file when it cannot be read or is no zip package.
+/// What the parts of one package may unpack to in all, bytes: no more than any file that is read whole.
+inline constexpr qint64 mostUnpackedBytes = mostFileBytes;
+
+/// Throws a FileError that names the file when it cannot be read, is no zip package, or unpacks to more than
+/// `mostUnpackedBytes`.
 ZipPackage readZipPackage(const QString& path);
 /// The same of a package in memory; `name` is the one that a failure gives.
 ZipPackage readZipPackage(const QByteArray& bytes, const QString& name);

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
+#include "engine/totals/bought_energy.h"
 #include "project/file/project_file.h"
 #include "results/rules/rule_zones.h"
 
@@ -70,6 +71,7 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
     for (int t = 1; t <= T; ++t) {
         ResultatClass timeZone;
         SupplyResults timeZoneSupply;
+        PeakTable timeZonePeaks{};
         Array<float, FlowAverages> timeZoneFlows{};
         RulePeriod& period = periods.emplace_back();
         areaSum = 0;
@@ -84,7 +86,10 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
             timeZone.AddArea(zone.RunResult, factor);
             for (FlowAverage k : FlowAverages{}) timeZoneFlows(k) += factor * zone.Lv_BBRFlows(k);
             // The supply's energies are the zone file's whole building; the zone is `area` of it.
-            timeZoneSupply.addWeighted(zone.supply, zone.fileArea > 0 ? area / zone.fileArea : 0);
+            const float fileShare = zone.fileArea > 0 ? area / zone.fileArea : 0;
+            timeZoneSupply.addWeighted(zone.supply, fileShare);
+            // The bought powers of the zones add up, as the zones' powers do.
+            addScaled(timeZonePeaks, zone.supply.MaxPower_Tot, fileShare);
             if (zone.ruleCheck) {
                 RuleCheck check = *zone.ruleCheck;
                 check.TotalArea = area;
@@ -98,6 +103,12 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
         result.RunResult.AddTime(timeZone, share);
         for (FlowAverage k : FlowAverages{}) result.Lv_BBRFlows(k) += share * timeZoneFlows(k);
         result.supply.addWeighted(timeZoneSupply, share);
+        // As with the zones' powers, the building's is that of its most demanding time zone.
+        if (share != 0)
+            for (DayPart part : dayPartsAndWhole)
+                for (HeatConsumer consumer : heatConsumersAndAll)
+                    result.supply.MaxPower_Tot(part, consumer) =
+                        std::max(result.supply.MaxPower_Tot(part, consumer), timeZonePeaks(part, consumer));
     }
     if (A > 1) {
         result.ZoneAreas(0) = areaSum;
@@ -105,6 +116,8 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
     } else {
         result.Bv_Totalyta = lastFileArea;
     }
+    // Adding result sets leaves out the energy bought for heat; it follows from the combined supply.
+    CalcPrimaryEnergy(result.RunResult, result.supply.Combined, result.Bv_Totalyta);
     if (everyZoneChecked) result.ruleCheck = Distrubute(periods);
     result.zones = zones;
     return result;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -16,8 +17,26 @@
 
 namespace {
 
-[[noreturn]] void fail(const QFileDevice& file, const QString& path) {
-    throw FileError(QDir::toNativeSeparators(path) + ": " + file.errorString());
+QString englishWording(FileFault fault, const QString& path, const QString& detail) {
+    const QString reason = detail.isEmpty() ? QString() : " (" + detail + ")";
+    switch (fault) {
+        case FileFault::Unreadable: return path + ": cannot be read" + reason;
+        case FileFault::Unwritable: return path + ": cannot be saved" + reason;
+        case FileFault::Unmovable: return path + ": cannot be moved" + reason;
+        case FileFault::Unremovable: return path + ": cannot be removed" + reason;
+        case FileFault::FolderUnmade: return path + ": the folder cannot be made" + reason;
+        case FileFault::Exists: return path + ": already exists";
+        case FileFault::TooLarge:
+            return path + ": larger than the " + detail + " MB that such a file may hold";
+        case FileFault::DiskFull: return path + ": the disk is full";
+    }
+    return path;
+}
+
+std::atomic<FileWording> chosenWording = &englishWording;
+
+[[noreturn]] void fail(FileFault fault, const QFileDevice& file, const QString& path) {
+    throw FileError(fileFaultMessage(fault, path, file.errorString()));
 }
 
 constexpr qsizetype longestName = 255;  ///< bytes of one name in a folder, on the usual file systems
@@ -65,21 +84,26 @@ std::optional<QString> move(const QString& from, const QString& to) {
 
 }  // namespace
 
+void setFileWording(FileWording wording) { chosenWording = wording ? wording : &englishWording; }
+
+QString fileFaultMessage(FileFault fault, const QString& path, const QString& detail) {
+    return chosenWording.load()(fault, QDir::toNativeSeparators(path), detail);
+}
+
 FileTooLargeError::FileTooLargeError(const QString& path, qint64 mostBytes)
-    : FileError(QDir::toNativeSeparators(path) +
-                QString(": larger than the %1 MB that such a file may hold").arg(mostBytes / 1'000'000)),
+    : FileError(fileFaultMessage(FileFault::TooLarge, path, QString::number(mostBytes / 1'000'000))),
       path_(path),
       mostBytes_(mostBytes) {}
 
 DiskFullError::DiskFullError(const QString& path)
-    : FileError(QDir::toNativeSeparators(path) + ": the disk is full"), path_(path) {}
+    : FileError(fileFaultMessage(FileFault::DiskFull, path)), path_(path) {}
 
 QByteArray readFile(const QString& path, qint64 mostBytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail(file, path);
+    if (!file.open(QIODevice::ReadOnly)) fail(FileFault::Unreadable, file, path);
     if (file.size() > mostBytes) throw FileTooLargeError(path, mostBytes);
     QByteArray contents = file.read(mostBytes + 1);
-    if (file.error() != QFile::NoError) fail(file, path);
+    if (file.error() != QFile::NoError) fail(FileFault::Unreadable, file, path);
     if (contents.size() > mostBytes) throw FileTooLargeError(path, mostBytes);
     return contents;
 }
@@ -93,18 +117,18 @@ void writeFile(const QString& path, const QByteArray& contents) {
                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
     QTemporaryFile file(prefix + QString(randomLetters, 'X'));
-    if (!file.open()) fail(file, path);
+    if (!file.open()) fail(FileFault::Unwritable, file, path);
     if (file.write(contents) != contents.size() || !sync(file)) {
         const QString reason = file.errorString();
         file.remove();
         if (QStorageInfo(target.absolutePath()).bytesAvailable() < contents.size()) throw DiskFullError(path);
-        throw FileError(QDir::toNativeSeparators(path) + ": " + reason);
+        throw FileError(fileFaultMessage(FileFault::Unwritable, path, reason));
     }
     file.setPermissions(permissions);
     file.close();
     if (const auto reason = move(file.fileName(), path)) {
         file.remove();
-        throw FileError(QDir::toNativeSeparators(path) + ": " + *reason);
+        throw FileError(fileFaultMessage(FileFault::Unwritable, path, *reason));
     }
     file.setAutoRemove(false);
 }

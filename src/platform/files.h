@@ -11,6 +11,25 @@ inline constexpr qint64 mostFileBytes = 64'000'000;
 /// hours with many columns is about 1 MB.
 inline constexpr qint64 mostTextFileBytes = 4'000'000;
 
+/// What went wrong with a file, for the words of its message.
+enum class FileFault {
+    Unreadable,  ///< `detail` is the system's reason, here and below unless said
+    Unwritable,
+    Unmovable,
+    Unremovable,
+    FolderUnmade,
+    Exists,    ///< no detail
+    TooLarge,  ///< `detail` is the most that such a file may hold, MB
+    DiskFull,  ///< no detail
+};
+/// Words a file fault in the chosen language: "<path>: cannot be saved (<the system's reason>)". The path is
+/// given as the system writes it.
+using FileWording = QString (*)(FileFault fault, const QString& path, const QString& detail);
+/// The texts put their own wording in when a language is chosen; until then the messages are in English.
+void setFileWording(FileWording wording);
+/// The message of a fault with the file `path`, which it names as the system does.
+QString fileFaultMessage(FileFault fault, const QString& path, const QString& detail = {});
+
 /// The whole of a file. Throws a FileError that names the file, a FileTooLargeError past `mostBytes`.
 QByteArray readFile(const QString& path, qint64 mostBytes = mostFileBytes);
 

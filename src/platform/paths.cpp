@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ QString namePart(const QString& path) { return path.mid(withSlashes(path).lastIn
 
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(resolvePath(path)))
-        throw FileError(QDir::toNativeSeparators(path) + ": " + qt_error_string());
+        throw FileError(fileFaultMessage(FileFault::FolderUnmade, path, qt_error_string()));
 }
 
 double FreeDiskSpace(const QString& folder) {

@@ -9,7 +9,7 @@ enum class DefaultBuilding;
 struct Project;
 
 struct ProjectStart {
-    QString description;  ///< of a typical building that the program began with; empty for any other start
+    QString description;  ///< of the typical building that the open project began as; else empty
     double stamp = 0;     ///< the project's change stamp at that moment
 };
 

@@ -19,17 +19,10 @@ float spreadFactor(float share, float total) { return std::abs(total) > 1e-20f ?
 /// Part of the hot water's heat that stays in the building, 0..1.
 float keptShare(const Run& run) { return run.inputs->hotWaterModel.HeatBalance / 100; }
 
-/// Cooling and the heat that flows out, without what flows in, as a negative number, Wh/m².
-float outwardLosses(const ResultatClass& year, DayPart part) {
-    float sum = 0;
-    for (BalanceRow item : CoolingItems{}) sum += BalanceTermByNr(year, item).Ene(part);
-    for (BalanceRow item : HeatLossItems{}) sum += BalanceTermByNr(year, item, HeatFlow::Out).Ene(part);
-    return -sum;
-}
-
-float net(const ResultatClass& set, BalanceRow item) {
-    return BalanceTermByNr(set, item, HeatFlow::Out).Ene(DayPart::WholeDay) -
-           BalanceTermByNr(set, item, HeatFlow::In).Ene(DayPart::WholeDay);
+/// The heat that flows out of an item less what flows in through it, Wh/m².
+float net(const ResultatClass& set, BalanceRow item, DayPart part = DayPart::WholeDay) {
+    return BalanceTermByNr(set, item, HeatFlow::Out).Ene(part) -
+           BalanceTermByNr(set, item, HeatFlow::In).Ene(part);
 }
 
 /// The gains of a bar but the hot water's, kWh/m².
@@ -127,18 +120,20 @@ std::array<BalanceBar, 3> yearBalance(const Run& run) {
         bar.name = names[i];
         const float gains = balanceGains(year, part);
         const float hotWater = year[Term::HotWater].Ene(part);
-        const float losses = outwardLosses(year, part);
+        // The heat that flows in on warm days is set against what flows out of the same element, as the
+        // run's balance and the months count it: counted apart it would have no bar, and the whole day would
+        // lose more than it gets, while the day's and the night's storage summed to that heat.
+        const float losses = YearBalanceLosses(year, part);
         // The day stores what the night gives back; over the whole day they cancel.
         const float stored = part == DayPart::WholeDay ? 0 : (gains + hotWater) + (losses - hotWater);
         setGains(bar, year, part);
         setHotWater(bar, hotWater, kept);
         bar.toBuilding = (gains + hotWater) / 1000;
         std::array<float, 5> t{};
-        for (std::size_t e = 0; e < t.size(); ++e)
-            t[e] = BalanceTermByNr(year, transmissionItems[e], HeatFlow::Out).Ene(part) / 1000;
+        for (std::size_t e = 0; e < t.size(); ++e) t[e] = net(year, transmissionItems[e], part) / 1000;
         setTransmission(bar, t);
-        bar[Ventilation] = -std::max(year.Vent(HeatFlow::Out).Ene(part), 0.f) / 1000;
-        bar[Leakage] = -year.OfriVent(HeatFlow::Out).Ene(part) / 1000;
+        bar[Ventilation] = -std::max(net(year, BalanceRow::Ventilation, part), 0.f) / 1000;
+        bar[Leakage] = -net(year, BalanceRow::Leakage, part) / 1000;
         bar[Storage] = -stored / 1000;
         bar.fromBuilding = bar[DrainLosses] + (losses - stored) / 1000;
     }

@@ -26,6 +26,10 @@ struct Variant {
 
 /// What came of one variant: its year, or why there is none.
 struct VariantResult {
+    /// The year as the series' windows and exports read it: its warnings, result set, supply figures (but
+    /// those of each temperature class), cooling factor and rule check, and as its inputs a project with
+    /// the variant's floor area and heating system. Its other tables are let go, and must not be read.
+    /// `SeriesControl::finished` is told of the whole run.
     std::shared_ptr<const Run> run;
     QString failure;       ///< empty when the run succeeded
     bool stopped = false;  ///< the series was stopped before this variant was calculated

@@ -11,6 +11,7 @@
 #include "core/side_by_side.h"
 #include "engine/calculate.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/threads.h"
 
 QString watchedLogLine(const QString& user, const QDateTime& time, const QString& fileName,
@@ -31,10 +32,10 @@ QString failedPath(const QString& outFolder, const QDateTime& start, const QStri
 
 QString moveFile(const QString& from, const QString& to) {
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-        return QDir::toNativeSeparators(QFileInfo(to).absolutePath()) + ": the folder could not be made";
-    if (QFile::exists(to)) return QDir::toNativeSeparators(to) + " already exists";
+        return fileFaultMessage(FileFault::FolderUnmade, QFileInfo(to).absolutePath());
+    if (QFile::exists(to)) return fileFaultMessage(FileFault::Exists, to);
     QFile file(from);
-    if (!file.rename(to)) return QDir::toNativeSeparators(from) + ": " + file.errorString();
+    if (!file.rename(to)) return fileFaultMessage(FileFault::Unmovable, from, file.errorString());
     return {};
 }
 

@@ -119,6 +119,8 @@ TEST(StatisticsFiles, LastFieldCountsInMonthLinesButNotInHumidityLines) {
     const HumidityHours humidity = parseHumidityStatistics("heading\n-3,5\t1\t2,9\t3\n");
     EXPECT_EQ(humidity(-4, 1), 2);
     EXPECT_EQ(humidity(-4, 2), 0);
+    for (const char* empty : {"", "heading\n", "heading\nno tab\n\n"})
+        EXPECT_THROW(parseHumidityStatistics(empty), FileError) << empty;
 }
 
 }  // namespace

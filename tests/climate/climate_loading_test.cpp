@@ -59,7 +59,13 @@ TEST_F(ClimateLoading, SvebySiteHasItsOwnYearAndItsStationsSunScaled) {
     // An official file in its place is named by its generation.
     const QString file = "Sveby16/" + hourlyFileStem(findSvebySite("Kiruna")) + ".csv";
     put(file, official(file));
-    EXPECT_EQ(LoadClimate(site("Kiruna"), ownFirst).Name, "Kiruna (Sveby 2016)");
+    const ClimateClass official = LoadClimate(site("Kiruna"), ownFirst);
+    EXPECT_EQ(official.Name, "Kiruna (Sveby 2016)");
+    // The co-run names Sveby's own normal year as such, and the modelled one as modelled.
+    ClimatID_Class met;
+    met.SameClimate(official);
+    met.SameClimate(kiruna);
+    EXPECT_EQ(met.ClimateID_Text(), "SVEBY NORMALÅR Kiruna och Kiruna (modellerat år)");
     EXPECT_NEAR(kiruna.AverageTemperature, -0.35, 0.1);
     EXPECT_NE(kiruna.Kl_MonthClassHours, jokkmokk.Kl_MonthClassHours);
     EXPECT_EQ(kiruna.Kv_SolarCurve, jokkmokk.Kv_SolarCurve);
@@ -198,7 +204,8 @@ TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {
     EXPECT_TRUE(met.SameClimate(shippedClimate("Kiruna")));
     EXPECT_FALSE(met.SameClimate(shippedClimate(3)));
     EXPECT_FALSE(met.SameClimate(shippedClimate(37416)));
-    EXPECT_EQ(met.ClimateID_Text(), "SVEBY NORMALÅR Kiruna och SVEBY NORMALÅR Jokkmokk och Stokholm.klm...");
+    EXPECT_EQ(met.ClimateID_Text(),
+              "Kiruna (modellerat år) och Jokkmokk (modellerat år) och Stokholm.klm...");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ QStringList namesIn(const QString& folder) { return QDir(folder).entryList(QDir:
 /// A folder on a disk of 64 kB of its own, while it lives; empty where this machine does not allow one.
 class SmallDisk {
 public:
-    SmallDisk() : folder_(freshFolder()) {
-        if (mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=64k") != 0)
+    explicit SmallDisk(unsigned long flags = 0) : folder_(freshFolder()) {
+        if (mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", flags, "size=64k") != 0)
             folder_.clear();
     }
     ~SmallDisk() {
@@ -38,6 +38,7 @@ TEST(Files, TooLargeAFileIsRefusedByName) {
         FAIL() << "read";
     } catch (const FileTooLargeError& error) {
         EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("tomma rader.txt"));
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("större än de 4 MB"));
     }
     EXPECT_EQ(readFile(path).size(), mostTextFileBytes + 1);
     EXPECT_THROW(readFile(path, 1000), FileTooLargeError);
@@ -73,4 +74,23 @@ TEST(Files, AFullDiskIsSaidToBeFullAndKeepsTheOldFile) {
     EXPECT_THROW(writeFile(path, QByteArray(100'000, 'x')), DiskFullError);
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(namesIn(disk.folder()), QStringList{"hus.qh5"});
+}
+
+// The system's reason comes in brackets after the program's own words, in the chosen language.
+TEST(Files, AFileThatCannotBeSavedOrReadIsToldInTheChosenLanguage) {
+    const SmallDisk disk(MS_RDONLY);
+    if (disk.folder().isEmpty()) GTEST_SKIP() << "no read-only disk can be made here";
+    const auto message = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const FileError& error) {
+            return error.message().toStdString();
+        }
+        return std::string("no failure");
+    };
+    const QString path = disk.folder() + "/hus.qh5";
+    EXPECT_THAT(message([&] { writeFile(path, "new"); }),
+                testing::MatchesRegex(".*/hus.qh5: kan inte sparas \\(.+\\)"));
+    EXPECT_THAT(message([&] { readFile(path); }),
+                testing::MatchesRegex(".*/hus.qh5: kan inte läsas \\(.+\\)"));
 }

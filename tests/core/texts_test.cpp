@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/binary_filing.h"
+#include "core/settings/presentation_settings.h"
 #include "core/start_up_texts.h"
 #include "core/text_sources.h"
 #include "support/common/sandbox.h"
@@ -39,6 +40,20 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(13, "English") + LStrings(52, "English"),
               "Select library where files is located Recent simulation");
     EXPECT_EQ(LStrings(3, "English"), " that's include the text strings for QH5");
+}
+
+TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {
+    BarChartSettings bars;
+    bars.StaplesPropAutoStoreName = "Recent simulation";  // as settings made before the language was chosen
+    EXPECT_EQ(automaticRunName(bars), "Senaste simulering");
+    {
+        const InLanguage german(germanLanguage, ',');
+        EXPECT_EQ(automaticRunName(bars), "Letzte Simulation");
+    }
+    bars.StaplesPropAutoStoreName = "";
+    EXPECT_EQ(automaticRunName(bars), "Senaste simulering");
+    bars.StaplesPropAutoStoreName = "Förslag";
+    EXPECT_EQ(automaticRunName(bars), "Förslag");
 }
 
 TEST(Texts, CanBeReadWhileTheLanguageChanges) {

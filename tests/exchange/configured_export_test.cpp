@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+
+#include "platform/text_files.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/recorded_messages.h"
@@ -105,6 +108,17 @@ TEST(ExportTemplateFile, MissingLinesKeepTheirValuesAndTextsStopAtAnAngle) {
     t = untouched;
     t.load({});
     EXPECT_EQ(t.Different(untouched), "EQUAL");
+}
+
+// 100 000 empty lines took three seconds when every line that matched no tag was tried against each tag.
+TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
+    ExcelResults_Class t;
+    QElapsedTimer clock;
+    clock.start();
+    t.load(readLines(QStringLiteral(EXCHANGE_FIXTURES) + "/empty_lines.etf"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(t.FastRun, 1);
+    EXPECT_EQ(t.TemplateName, "Sist");
 }
 
 TEST(ResultWorkbook, ProjectAndWorkbookShareAFolderAndRunsAreNamedBesideThem) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/texts.h"
 #include "core/units.h"
 #include "engine/calculate.h"
 #include "exchange/workbook_editor.h"
@@ -64,6 +68,9 @@ TEST(VariantWorkbook, TenColumnsRunAndWriteTheirResultsIntoTheSameWorkbook) {
         EXPECT_NE(after.sheet("Output Day")->at(26, column), CellValue()) << column;
     }
     EXPECT_EQ(total.text(26, 1), Namn(Term::TotalHeat));
+    // Produced and bought heat each under its own label.
+    EXPECT_EQ(total.text(45, 1), Strings(4330) + "  " + Strings(4349) + " kWh");
+    EXPECT_EQ(total.text(50, 1), Strings(4341) + "  " + Strings(4349) + " kWh");
     EXPECT_LT(*total.number(26, 2), *total.number(26, 11));
 }
 
@@ -104,6 +111,18 @@ TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideThe
     EXPECT_EQ(workbook.sheets.size(), 5);
     EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 2), CellValue(0.5));
     EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 4), CellValue(0.7));
+}
+
+TEST(VariantWorkbook, PreparingAWorkbookThatIsNotThereSaysThatItMustExistAndMakesNone) {
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    try {
+        prepareVariantWorkbook(path, ventilatedOffice(), DayType::Workday);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), Strings(20501).arg(QDir::toNativeSeparators(path)));
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("finns inte"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(VariantWorkbook, BoughtEnergyIsInKilowattHours) {

@@ -60,3 +60,38 @@ TEST(ZipPackage, WhatIsNoWholePackageIsRefusedWithItsName) {
     }
     EXPECT_THROW(writeZipPackage(folder + "/no/such/folder.xlsx", ZipPackage()), FileError);
 }
+
+// A part that packs small may unpack to far more than the file: it gets room for what it says it holds, and a
+// package no more than a file that is read whole.
+TEST(ZipPackage, APackageThatUnpacksToMoreThanItMayIsRefusedWithItsName) {
+    const QString folder = freshFolder();
+    const auto packed = [&](const QList<qsizetype>& sizes) {
+        ZipPackage package;
+        for (const qsizetype size : sizes)
+            package.put(QString("xl/worksheets/sheet%1.xml").arg(package.entries.size() + 1),
+                        QByteArray(size, '0'));
+        writeZipPackage(folder + "/bomb.xlsx", package);
+        return readFile(folder + "/bomb.xlsx");
+    };
+    const qsizetype most = mostUnpackedBytes;
+    const QByteArray oneLargePart = packed({most + 1});
+    ASSERT_LT(oneLargePart.size(), 1'000'000);
+    const QByteArray manyParts = packed({most / 4, most / 4, most / 4, most / 4, 1});
+    for (const QByteArray& bytes : {oneLargePart, manyParts}) {
+        try {
+            readZipPackage(bytes, "Bomb.xlsx");
+            ADD_FAILURE() << "read " << bytes.size() << " bytes";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.message().toStdString(), HasSubstr("Bomb.xlsx"));
+            EXPECT_THAT(error.message().toStdString(), HasSubstr("64 MB"));
+        }
+    }
+    EXPECT_EQ(readZipPackage(packed({most / 2, most / 2}), "Full.xlsx").entries.size(), 2);
+
+    // One that says it holds a little and unpacks to more is damaged, and is read no further than it says.
+    QByteArray lying = packed({10'000'000});
+    const auto declare = [&](qsizetype at) { lying.replace(at, 4, QByteArray("\x64\0\0\0", 4)); };
+    declare(22);                                    // in the part's own header
+    declare(lying.lastIndexOf("PK\x01\x02") + 24);  // and in the list of parts at the end
+    EXPECT_THROW(readZipPackage(lying, "Liten.xlsx"), FileError);
+}

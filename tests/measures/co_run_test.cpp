@@ -15,12 +15,14 @@ namespace {
 
 constexpr DayPart year = DayPart::WholeDay;
 
+/// A zone whose file buys its heat as it uses it, at its power.
 ZoneResult zoneWith(float energy, float power, float fileArea) {
     ZoneResult zone;
     zone.RunResult[Term::TotalHeat].Ene(year) = energy;
     zone.RunResult[Term::TotalHeat].Eff(year) = power;
     zone.fileArea = fileArea;
     zone.supply.Combined.all(year, HeatConsumer::All, EnergyStep::Bought) = energy * fileArea;
+    zone.supply.MaxPower_Tot(year, HeatConsumer::All) = power * fileArea / 1000;
     return zone;
 }
 
@@ -54,8 +56,12 @@ TEST(CoRun, CombinesAreasWithinATimeZoneAndTimeZonesByTheirShares) {
     EXPECT_FLOAT_EQ(result.ZoneAreas(2), 50);
     EXPECT_FLOAT_EQ(result.ZoneAreas(0), 200);
     EXPECT_TRUE(result.RunLabel.endsWith(":20261228-090503"));
-    // Each file stands for its zone's area alone, so the bought energy is 74.29 kWh/m² of 200 m².
+    // Each file stands for its zone's area alone, so the bought energy is 74.29 kWh/m² of 200 m², and the
+    // energy bought for heat shows it per m².
     EXPECT_NEAR(result.supply.Combined.all(year, HeatConsumer::All, EnergyStep::Bought), 74.29 * 200, 1);
+    EXPECT_NEAR(result.RunResult[Term::PrimEnergy_Total].Ene(year), 74.29 * 1000, 5);  // kWh to Wh/m²
+    // The bought powers add up as the zones' powers do: 12.5 W/m² of 200 m² is 2.5 kW, against 2.25 kW.
+    EXPECT_NEAR(result.supply.MaxPower_Tot(year, HeatConsumer::All), 2.5, 1e-4);
 }
 
 TEST(CoRun, AreaFactorsAndZoneAreasFollowTheAreaKind) {
@@ -157,6 +163,13 @@ TEST_F(ZoneFiles, TwoHalvesOfOneProjectGiveTheProjectsYear) {
     const float bought = whole.supply.Combined.all(year, HeatConsumer::All, EnergyStep::Bought);
     EXPECT_NEAR(combined.supply.Combined.all(year, HeatConsumer::All, EnergyStep::Bought), bought,
                 bought * 0.001);
+    for (Term term : {Term::PrimEnergy_Total, Term::PrimEnergy_Radiator, Term::PrimEnergy_Hotwater}) {
+        const float expected = whole.RunResult[term].Ene(year);
+        EXPECT_GT(expected, 0);
+        EXPECT_NEAR(combined.RunResult[term].Ene(year), expected, expected * 0.001);
+    }
+    const float peak = whole.supply.MaxPower_Tot(year, HeatConsumer::All);
+    EXPECT_NEAR(combined.supply.MaxPower_Tot(year, HeatConsumer::All), peak, peak * 0.001);
     EXPECT_FLOAT_EQ(combined.Bv_Totalyta, area);
     ASSERT_TRUE(combined.ruleCheck && whole.ruleCheck);
     EXPECT_NEAR(combined.ruleCheck->Byggnadens_primärenergital, whole.ruleCheck->Byggnadens_primärenergital,

@@ -14,6 +14,7 @@
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
+#include "results/figures/run_store.h"
 #include "runs/earlier_runs.h"
 #include "runs/parameter_steps.h"
 #include "runs/parameter_studies.h"
@@ -63,6 +64,38 @@ TEST(VariantRuns, GiveTheSameYearsWhateverTheThreadsAndEqualSingleRuns) {
     std::atomic<bool> stop = true;
     for (const VariantResult& result : runVariants(variants, climate, {.stop = &stop}))
         EXPECT_TRUE(result.stopped);
+}
+
+TEST(VariantRuns, KeepOfEachYearWhatTheirWindowsAndExportsReadWhileTheWholeYearIsTold) {
+    // The office with solar cells, once with a smaller floor area: each keeps its own area and supply.
+    std::vector<Variant> variants{{officeWithBoiler(60), {}, {}}, {officeWithBoiler(60), {}, {}}};
+    variants[1].project.building.Bv_Totalyta /= 2;
+    const ClimateClass& climate = shippedClimate("Göteborg");
+    std::vector<std::shared_ptr<const ::Run>> told(variants.size());
+    const auto results = runVariants(variants, climate, {.finished = [&](int i, const VariantResult& result) {
+                                         told[static_cast<std::size_t>(i)] = result.run;
+                                     }});
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ::Run whole = calculate(variants[i].project, climate);
+        ASSERT_TRUE(told[i] && results[i].run);
+        EXPECT_TRUE(told[i]->MonthResults == whole.MonthResults && told[i]->solarCells);
+        const ::Run& kept = *results[i].run;
+        EXPECT_TRUE(kept.dayTypeTables.empty() && !kept.solarCells);
+        EXPECT_EQ(kept.RunResult, whole.RunResult);
+        EXPECT_EQ(kept.warnings, whole.warnings);
+        EXPECT_EQ(kept.ruleCheck, whole.ruleCheck);
+        EXPECT_EQ(kept.inputs->building.Bv_Totalyta, whole.inputs->building.Bv_Totalyta);
+        const StoredRun keptFigures = snapshotOf(kept);
+        const StoredRun wholeFigures = snapshotOf(whole);
+        EXPECT_TRUE(keptFigures.StoredDataMem == wholeFigures.StoredDataMem &&
+                    keptFigures.StoredData == wholeFigures.StoredData);
+        ASSERT_EQ(kept.supply.units.size(), whole.supply.units.size());
+        for (std::size_t u = 0; u < kept.supply.units.size(); ++u)
+            EXPECT_TRUE(kept.supply.units[u].Energy == whole.supply.units[u].Energy &&
+                        kept.supply.units[u].EnergyMonth == whole.supply.units[u].EnergyMonth);
+    }
+    EXPECT_NE(results[0].run->inputs->building.Bv_Totalyta, results[1].run->inputs->building.Bv_Totalyta);
 }
 
 TEST(ParameterStudies, AStudyOfInsulationEqualsTheBuildingsSetByHand) {

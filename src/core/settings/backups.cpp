@@ -69,7 +69,7 @@ QStringList ProgramBackup_Class::BackUpList() const {
 void ProgramBackup_Class::DeleteSomeList(const QStringList& paths) const {
     for (const QString& path : BackUpList())
         if (QFile file(path); paths.contains(path) && !file.remove())
-            throw FileError(QDir::toNativeSeparators(path) + ": " + file.errorString());
+            throw FileError(fileFaultMessage(FileFault::Unremovable, path, file.errorString()));
 }
 
 QString ProgramBackup_Class::markerPath() const { return resolvePath(area_, "QH5_RUNNING.tmp"); }

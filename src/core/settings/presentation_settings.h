@@ -89,6 +89,9 @@ struct BarChartSettings {
     bool operator==(const BarChartSettings&) const = default;
 };
 
+/// The name of the bar that the latest run goes into: the user's own, or "Latest run" in the language in use.
+QString automaticRunName(const BarChartSettings& bars);
+
 /// The simple prices of the cost views.
 struct CostSettings {
     bool UseEnergyCost = false;            ///< show energy as cost

@@ -1,6 +1,7 @@
 #include "engine/supply/solar_cells.h"
 
 #include <optional>
+#include <utility>
 
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
@@ -73,33 +74,42 @@ void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser
     }
 }
 
-void sumRow(SolarRow& row, int unitCount) {
-    std::vector<int> consumers;
-    for (int c = Export; c <= RadiatorsOf; ++c) consumers.push_back(c);
-    for (int k = 1; k <= unitCount; ++k)
-        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) consumers.push_back(base + k);
-    for (int c = PropertyBasic; c <= AllCollected; ++c) consumers.push_back(c);
-    row.DaySum = {};
-    row.MonthSum = {};
-    row.YearSum = {};
-    std::vector<std::size_t> places;
-    for (int c : consumers) places.push_back(static_cast<std::size_t>(row.hours.slot(c)));
-    std::vector<double> day(consumers.size());
-    for (int month : months)
-        for (int d = 1; d <= SolarCalendar::NrOfDays(month, commonYear); ++d) {
-            std::ranges::fill(day, 0.0);
-            for (int h : hoursOfDay) {
-                const std::span<const float> values = row.hours.hour(month, d, h);
-                for (std::size_t i = 0; i < places.size(); ++i) day[i] += values[places[i]];
+/// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in.
+class RowSums {
+public:
+    explicit RowSums(SolarRow& row) : row_(row) {
+        row.DaySum = {};
+        row.MonthSum = {};
+        row.YearSum = {};
+        for (int c : solarConsumers)
+            if (const int at = row.hours.slot(c); at >= 0) {
+                if (consumerOf_.size() <= static_cast<std::size_t>(at)) consumerOf_.resize(at + 1);
+                consumerOf_[static_cast<std::size_t>(at)] = c;
             }
-            for (std::size_t i = 0; i < consumers.size(); ++i) {
-                row.DaySum(month, d, consumers[i]) = static_cast<float>(day[i]);
-                row.MonthSum(month, consumers[i]) += row.DaySum(month, d, consumers[i]);
-            }
+        day_.resize(consumerOf_.size());
+    }
+
+    /// Adds an hour of the day. An hour that is left out must hold only zeros, which would change no sum.
+    void add(std::span<const float> values) {
+        for (std::size_t i = 0; i < day_.size(); ++i) day_[i] += values[i];
+    }
+    void endDay(int month, int d) {
+        for (std::size_t i = 0; i < day_.size(); ++i) {
+            row_.DaySum(month, d, consumerOf_[i]) = static_cast<float>(day_[i]);
+            row_.MonthSum(month, consumerOf_[i]) += row_.DaySum(month, d, consumerOf_[i]);
         }
-    for (int month : months)
-        for (int c : consumers) row.YearSum(c) += row.MonthSum(month, c);
-}
+        std::ranges::fill(day_, 0.0);
+    }
+    void endYear() {
+        for (int month : months)
+            for (int c : consumerOf_) row_.YearSum(c) += row_.MonthSum(month, c);
+    }
+
+private:
+    SolarRow& row_;
+    std::vector<int> consumerOf_;  // by slot
+    std::vector<double> day_;
+};
 
 }  // namespace
 
@@ -130,25 +140,37 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
         }
     }
 
-    for (const auto& [consumer, target] : targets) {
-        PerDayPart<double> asked;
-        for (int month : months)
-            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                for (int h : hoursOfDay)
-                    asked(SolarCalendar::HourDayPart(h)) += hours(month, day, h, consumer);
-        for (DayPart part : dayParts) {
-            if (!(asked(part) > 0)) continue;
-            const auto factor = static_cast<float>(target(part) / asked(part));
-            for (int month : months)
-                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                    for (int h : hoursOfDay)
-                        if (SolarCalendar::HourDayPart(h) == part) {
-                            float& value = hours(month, day, h, consumer);
-                            hours(month, day, h, Total) += value * (factor - 1);
-                            value *= factor;
-                        }
-        }
-    }
+    // What each consumer asks over the year. Scaling one consumer changes no other's sum, so all the sums
+    // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
+    std::vector<std::size_t> places;
+    for (const auto& target : targets) places.push_back(static_cast<std::size_t>(hours.slot(target.first)));
+    std::vector<PerDayPart<double>> asked(targets.size());
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+            for (int h : hoursOfDay) {
+                const std::span<const float> values = std::as_const(hours).hour(month, day, h);
+                const DayPart part = SolarCalendar::HourDayPart(h);
+                for (std::size_t i = 0; i < places.size(); ++i) asked[i](part) += values[places[i]];
+            }
+    std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (DayPart part : dayParts)
+            if (asked[i](part) > 0)
+                factors[i](part) = static_cast<float>(targets[i].second(part) / asked[i](part));
+    const auto total = static_cast<std::size_t>(hours.slot(Total));
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+            for (int h : hoursOfDay) {
+                const std::span<float> values = hours.hour(month, day, h);
+                const DayPart part = SolarCalendar::HourDayPart(h);
+                for (std::size_t i = 0; i < targets.size(); ++i) {
+                    if (!factors[i](part)) continue;
+                    const float factor = *factors[i](part);
+                    float& value = values[places[i]];
+                    values[total] += value * (factor - 1);
+                    value *= factor;
+                }
+            }
 }
 
 void takeTheHourlyYear(Run& run) {
@@ -269,23 +291,22 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
 
     const int units = system.UnitNr();
     auto year = std::make_shared<SolarCellYear>(units);
-    std::vector<int> users;  // those that a field can serve
-    for (int c = PropertyLighting; c <= Fans; ++c) users.push_back(c);
-    for (int k = 1; k <= units; ++k)
-        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
     year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
     SetOutDoorTemp(*year, hours);
     SetEnergiDemand(*year, InternalUser_Class(project, run), system);
     keepToTheRun(year->demand, project, run);
 
-    // What the fields before have not covered. Each field serves only that.
-    std::optional<SolarHourTable> covered;
-    if (std::ranges::count_if(system.units, inUse) > 1) covered.emplace(units);
-    const auto open = [&](int month, int day, int h, int c) {
-        const float asked = year->demand.hours(month, day, h, c);
-        return covered ? asked - (*covered)(month, day, h, c) : asked;
+    struct Field {
+        SolarCellUnitYear& unit;
+        /// The levels that have consumers, in their order: only those consumers are handed anything.
+        SolarPriorities serving;
+        std::vector<std::size_t> served;  // their places in an hour
+        RowSums sums;
     };
-    const float area = project.building.Bv_Totalyta;
+    const auto fieldCount = static_cast<std::size_t>(std::ranges::count_if(system.units, inUse));
+    year->units.reserve(fieldCount);
+    std::vector<Field> fields;
+    fields.reserve(fieldCount);
     for (int position = 1; position <= system.UnitNr(); ++position) {
         const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
         if (!inUse(cells)) continue;
@@ -293,29 +314,70 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         unit.position = position;
         SolarPriorities levels = SetPriorytilevels(cells, system);
         unit.MaxPrioLevel = levels.MaxPrioLevel;
-        unit.COLLECTED_Pos =
-            GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f, climate.RadCorrection);
-        SolarHourTable& row = unit.delivered.hours;
-        for (int month : months)
-            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                for (int h : hoursOfDay) {
-                    const float V = unit.COLLECTED_Pos(month, day, h) / area;
+        // Fields alike make the same, and the sun's course is worked out once for them.
+        const auto alike = std::ranges::find_if(year->units, [&](const SolarCellUnitYear& before) {
+            return &before != &unit &&
+                   system.units[static_cast<std::size_t>(before.position - 1)].solar == cells.solar;
+        });
+        unit.COLLECTED_Pos = alike != year->units.end()
+                                 ? alike->COLLECTED_Pos
+                                 : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f,
+                                             climate.RadCorrection);
+        Field& field = fields.emplace_back(Field{unit, {}, {}, RowSums(unit.delivered)});
+        field.serving.PrioConsumers.resize(1);
+        for (int L = 1; L <= levels.MaxPrioLevel; ++L) {
+            const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
+            if (consumers.empty()) continue;
+            field.serving.PrioConsumers.push_back(consumers);
+            for (int c : consumers)
+                field.served.push_back(static_cast<std::size_t>(year->demand.hours.slot(c)));
+        }
+        field.serving.MaxPrioLevel = static_cast<int>(field.serving.PrioConsumers.size()) - 1;
+        std::ranges::sort(field.served);
+        field.served.erase(std::ranges::unique(field.served).begin(), field.served.end());
+        unit.PrioConsumers = std::move(levels.PrioConsumers);
+    }
+
+    // Hour by hour, each field serves in list order what those before it have not covered in that hour. The
+    // demand's aggregates are formed in the hours that some field makes electricity; nothing that a field is
+    // handed is an aggregate.
+    SolarHourTable& demand = year->demand.hours;
+    RowSums demandSums(year->demand);
+    std::vector<float> covered(std::as_const(demand).hour(1, 1, 0).size());
+    const float area = project.building.Bv_Totalyta;
+    for (int month : months) {
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
+            for (int h : hoursOfDay) {
+                bool made = false;
+                std::ranges::fill(covered, 0.f);
+                for (Field& field : fields) {
+                    const float V = field.unit.COLLECTED_Pos(month, day, h) / area;
                     if (!(V > 0)) continue;
+                    made = true;
+                    SolarHourTable& row = field.unit.delivered.hours;
                     const float left = DistrubHour(
-                        levels, V, [&](int c) { return open(month, day, h, c); },
+                        field.serving, V,
+                        [&](int c) {
+                            const float asked = std::as_const(demand)(month, day, h, c);
+                            return fields.size() > 1
+                                       ? asked - covered[static_cast<std::size_t>(demand.slot(c))]
+                                       : asked;
+                        },
                         [&](int c) -> float& { return row(month, day, h, c); });
                     row(month, day, h, Export) = left;
                     Summera(row, month, day, h, units);
-                    Summera(year->demand.hours, month, day, h, units);
+                    const std::span<const float> given = std::as_const(row).hour(month, day, h);
+                    for (std::size_t at : field.served) covered[at] += given[at];
+                    field.sums.add(given);
                 }
-        if (covered)
-            for (int month : months)
-                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                    for (int h : hoursOfDay)
-                        for (int c : users) (*covered)(month, day, h, c) += row(month, day, h, c);
-        sumRow(unit.delivered, units);
-        unit.PrioConsumers = std::move(levels.PrioConsumers);
+                if (made) Summera(demand, month, day, h, units);
+                demandSums.add(std::as_const(demand).hour(month, day, h));
+            }
+            for (Field& field : fields) field.sums.endDay(month, day);
+            demandSums.endDay(month, day);
+        }
     }
-    sumRow(year->demand, units);
+    for (Field& field : fields) field.sums.endYear();
+    demandSums.endYear();
     return year;
 }

@@ -19,6 +19,8 @@ double airChanges(const NaturalAiring& airing, DayPart part, double difference) 
 
 /// Air changes per hour. The stack effect grows with the root of the temperature difference.
 double airChanges(const Leakage& leakage, double difference) {
+    // Without a stack effect the root would only be multiplied by 0.
+    if (leakage.Bv_Leakfakt == 0 && std::isfinite(difference)) return std::abs(leakage.Bv_Leaking);
     return std::abs((leakage.Bv_Leakfakt * std::sqrt(std::abs(difference)) / 100 + 1) * leakage.Bv_Leaking);
 }
 

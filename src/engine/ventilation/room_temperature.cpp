@@ -46,37 +46,53 @@ AirSupply waterCoolingAsAir(const SystemModel& model) {
 
 }  // namespace
 
-float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
-                     float leakTemp) {
+float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
     const HotWater_Class& hotWater = model.project.hotWaterModel;
-    SteadyRoom room = unventilatedRoom(model, part, c, assumedRoomTemp, leakTemp);
     room.add(airConductance(air.flow) * model.area, air.temp);
     room.add(hotWater.HeatBalance / model.area / 100, hotWater.HotWatertemp);
     return room.equilibrium();
 }
 
+float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
+                     float leakTemp) {
+    return RoomTempForAir(model, unventilatedRoom(model, part, c, assumedRoomTemp, leakTemp), air);
+}
+
+UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp)
+    : part(part),
+      c(c),
+      leakTemp(leakTemp),
+      room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)) {}
+
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
-    return std::max(RoomTempAtHygieneFlow(model, part, c, leakTemp),
-                    RoomTempWithWaterCooling(model, part, c, leakTemp));
+    return RoomTempAtBaseFlow(model, {model, part, c, leakTemp});
 }
 
-float RoomTempAtHygieneFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
-    const AirSupply air{MinFlowAtTemp(model, part, c), model.system.InAirTemp_Room(part, c)};
-    return RoomTempForAir(model, part, c, air, assumedRoomTemp(model, part, c), leakTemp);
+float RoomTempAtBaseFlow(SystemModel& model, const UnventilatedRoom& room) {
+    return std::max(RoomTempAtHygieneFlow(model, room), RoomTempWithWaterCooling(model, room));
 }
 
-float RoomTempWithWaterCooling(const SystemModel& model, DayPart part, int c, float leakTemp) {
-    if (!waterCoolingRuns(model, part, c)) return -noTempLimit;
-    return RoomTempForAir(model, part, c, waterCoolingAsAir(model), assumedRoomTemp(model, part, c),
-                          leakTemp);
+float RoomTempAtHygieneFlow(SystemModel& model, const UnventilatedRoom& room) {
+    const AirSupply air{MinFlowAtTemp(model, room.part, room.c),
+                        model.system.InAirTemp_Room(room.part, room.c)};
+    return RoomTempForAir(model, room.room, air);
+}
+
+float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room) {
+    if (!waterCoolingRuns(model, room.part, room.c)) return -noTempLimit;
+    return RoomTempForAir(model, room.room, waterCoolingAsAir(model));
 }
 
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp) {
-    AirSupply air{MaxFlowAtTemp(model, part, c), supplyTemp};
+    return RoomTempAtMaxFlow(model, {model, part, c, leakTemp}, supplyTemp);
+}
+
+float RoomTempAtMaxFlow(SystemModel& model, const UnventilatedRoom& room, float supplyTemp) {
+    AirSupply air{MaxFlowAtTemp(model, room.part, room.c), supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
-        air.temp = reachableSupplyTemp(model, part, c, air, leakTemp);
-    if (waterCoolingRuns(model, part, c)) air = waterCoolingAsAir(model);
-    return RoomTempForAir(model, part, c, air, assumedRoomTemp(model, part, c), leakTemp);
+        air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
+    if (waterCoolingRuns(model, room.part, room.c)) air = waterCoolingAsAir(model);
+    return RoomTempForAir(model, room.room, air);
 }
 
 float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,

@@ -36,15 +36,30 @@ struct AirSupply {
 float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
                      float leakTemp);
 
+/// The room of one day part and class with all its exchange but the air supplied, the leakage reckoned at the
+/// room temperature assumed for it. Made once for the several supplies that a class tries.
+struct UnventilatedRoom {
+    UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp);
+    DayPart part;
+    int c;
+    float leakTemp;
+    SteadyRoom room;
+};
+
+/// With the given air, in a room without it.
+float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air);
+
 /// With the system's base flow: the hygiene flow, or the water cooling taken as air where it runs and leaves
 /// the room warmer.
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp);
-float RoomTempAtHygieneFlow(SystemModel& model, DayPart part, int c, float leakTemp);
+float RoomTempAtBaseFlow(SystemModel& model, const UnventilatedRoom& room);
+float RoomTempAtHygieneFlow(SystemModel& model, const UnventilatedRoom& room);
 /// With the water cooling taken as air; far below any room where it does not run.
-float RoomTempWithWaterCooling(const SystemModel& model, DayPart part, int c, float leakTemp);
+float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room);
 
 /// With its largest flow, supplied at `supplyTemp`. Water-borne cooling counts as a flow of cold air.
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp);
+float RoomTempAtMaxFlow(SystemModel& model, const UnventilatedRoom& room, float supplyTemp);
 
 /// The flow that holds the room at `roomTemp`; 0 if air at `supplyTemp` is of no help.
 float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,

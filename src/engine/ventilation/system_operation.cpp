@@ -56,33 +56,36 @@ namespace {
 
 /// How fast the room nears its equilibrium, 1/h: heat reaches a decimetre of the structure through the inner
 /// surfaces (2.5 W/m²K) and with the ventilation air.
-float storageRate(const SystemModel& model, float flow) {
-    const double ventilation =
-        divideOr(airConductance(flow) * model.area, Bv_InternalSurfaceArea(model.building));
+float storageRate(const SystemModel& model, float flow, double innerSurface) {
+    const double ventilation = divideOr(airConductance(flow) * model.area, innerSurface);
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
 /// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
-Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
+Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle, double innerSurface) {
     const float leakTemp = meanOutdoorTemp(model, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
     Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
-    phase.maxFlowTemp = RoomTempAtMaxFlow(model, part, c, leakTemp, model.system.InAirTemp_Room(part, c));
-    phase.baseFlowTemp = variesCooling ? RoomTempAtBaseFlow(model, part, c, leakTemp) : phase.maxFlowTemp;
-    // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
-    // along, as radiators holding it at its lower limit would.
-    if (waterBorne &&
-        RoomTempWithWaterCooling(model, part, c, leakTemp) > RoomTempAtHygieneFlow(model, part, c, leakTemp))
-        phase.heatedThroughout = true;
+    const UnventilatedRoom room(model, part, c, leakTemp);
+    phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c));
+    phase.baseFlowTemp = phase.maxFlowTemp;
+    if (variesCooling) {
+        const float hygiene = RoomTempAtHygieneFlow(model, room);
+        const float waterCooled = RoomTempWithWaterCooling(model, room);
+        phase.baseFlowTemp = std::max(hygiene, waterCooled);
+        // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
+        // along, as radiators holding it at its lower limit would.
+        if (waterBorne && waterCooled > hygiene) phase.heatedThroughout = true;
+    }
     if (waterBorne && part == Day && phase.baseFlowTemp < phase.lowerLimit) {
         phase.baseFlowTemp = phase.lowerLimit;
         phase.heatedThroughout = true;
     }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
-    phase.baseFlowRate = storageRate(model, MinFlowAtTemp(model, part, c));
-    phase.maxFlowRate = storageRate(model, MaxFlowAtTemp(model, part, c));
+    phase.baseFlowRate = storageRate(model, MinFlowAtTemp(model, part, c), innerSurface);
+    phase.maxFlowRate = storageRate(model, MaxFlowAtTemp(model, part, c), innerSurface);
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 
@@ -107,8 +110,9 @@ DayCycle dayCycleFor(SystemModel& model, int c) {
     DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c),
                    .mode = model.system.operatingMode(c)};
     for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
-    cycle.first = phaseFor(model, Day, c, cycle);
-    cycle.second = phaseFor(model, Night, c, cycle);
+    const double innerSurface = Bv_InternalSurfaceArea(model.building);
+    cycle.first = phaseFor(model, Day, c, cycle, innerSurface);
+    cycle.second = phaseFor(model, Night, c, cycle, innerSurface);
     if (nightIsWarmer(cycle, cycle.first, cycle.second)) std::swap(cycle.first, cycle.second);
     cycle.pattern.nightCooling = IsForcedNightCoolOn(model, c);
     return cycle;

@@ -4,6 +4,7 @@
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "platform/text_files.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 
 using namespace Qt::StringLiterals;
@@ -361,7 +362,8 @@ QString DataContainer::FormatedValue(int number, const DisplayParameters& p) con
     QString value;
     if (number >= 1 && number <= 11) {
         if (sources_.project)
-            value = sources_.project->identification.Bs_beskriv(static_cast<IdText>(number - 1));
+            value = printedIdText(sources_.project->identification, static_cast<IdText>(number - 1),
+                                  sources_.date);
     } else if (number >= 201 && number <= 212) {
         if (sources_.project) value = sources_.project->storedRuns.slot(number - 200).name;
     } else if (number > 1500) {

@@ -3,6 +3,7 @@
 // The catalogue of report variables: every quantity that a report, a sheet header or the own input form can
 // show, by number, with its name, help, unit and the parameters that its value takes.
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <functional>
@@ -23,7 +24,8 @@ struct VariableSources {
     DayType day = DayType::Workday;  ///< of the inputs that differ by day type
     /// Free text number n of the report being made; empty without a report.
     std::function<QString(int)> freeText;
-    Messages* messages = nullptr;  ///< for a number without a source; none: not told
+    Messages* messages = nullptr;       ///< for a number without a source; none: not told
+    QDate date = QDate::currentDate();  ///< the day the report is made, which a date never filled in shows
 };
 
 /// The six display parameters, as the digits of a status string carry them.

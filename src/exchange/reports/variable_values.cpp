@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/number_format.h"
 #include "exchange/reports/report_variables.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 #include "results/economy/life_cycle_cost.h"
 #include "results/run.h"
@@ -155,7 +156,7 @@ Source sourceOf(const VariableSources& sources, int number, const DisplayParamet
     const int kind = p.quantityKind;
 
     if (number >= 1 && number <= 11)
-        return finished(project.identification.Bs_beskriv(static_cast<IdText>(number - 1)));
+        return finished(printedIdText(project.identification, static_cast<IdText>(number - 1), sources.date));
     const auto& walls = building.walls.Bv_Wall;
     const auto& windows = building.windows.Bv_Window;
     switch (number) {

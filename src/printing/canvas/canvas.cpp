@@ -1,8 +1,10 @@
 #include "printing/canvas/canvas.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainterPath>
 #include <cmath>
+#include <optional>
 
 #include <QtMath>
 #include "core/rounding.h"
@@ -57,6 +59,35 @@ void hatch(QPainter& painter, const QRectF& rect, const Fill& fill) {
     if (is(Hatch::Vertical, Hatch::Grid)) hatchLines(painter, rect, 90, spacing);
     if (is(Hatch::Rising, Hatch::Crossed)) hatchLines(painter, rect, -45, spacing);
     if (is(Hatch::Falling, Hatch::Crossed)) hatchLines(painter, rect, 45, spacing);
+}
+
+/// On a screen or an image the hatching is one small tile repeated, which draws many times faster than line
+/// by line. The tile repeats in whole pixels, so a slanted hatching's spacing is rounded to them. Printers
+/// and files get the lines.
+std::optional<QBrush> hatchPattern(const QPainter& painter, const Fill& fill) {
+    const int device = painter.device()->devType();
+    if ((device != QInternal::Widget && device != QInternal::Pixmap && device != QInternal::Image) ||
+        painter.worldTransform().type() > QTransform::TxTranslate || fill.hatch == Hatch::Dots)
+        return std::nullopt;
+    const auto is = [&](auto... kinds) { return ((fill.hatch == kinds) || ...); };
+    const bool slanted = is(Hatch::Rising, Hatch::Falling, Hatch::Crossed);
+    const int period = std::max(2, qRound(std::max(fill.spacing, 1.0) * (slanted ? std::sqrt(2.0) : 1.0)));
+    if (period > 64) return std::nullopt;
+    const double p = period;
+    QImage tile(period, period, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter draw(&tile);
+    draw.setRenderHint(QPainter::Antialiasing);
+    draw.setPen(QPen(fill.hatchColour, fill.hatchWidth, Qt::SolidLine, Qt::FlatCap));
+    // Each line also where it comes in again from the neighbouring tiles.
+    for (const double c : {-p, 0.0, p, 2 * p}) {
+        if (is(Hatch::Horizontal, Hatch::Grid)) draw.drawLine(QLineF(-1, c, p + 1, c));
+        if (is(Hatch::Vertical, Hatch::Grid)) draw.drawLine(QLineF(c, -1, c, p + 1));
+        if (is(Hatch::Rising, Hatch::Crossed)) draw.drawLine(QLineF(c + 1, -1, c - p - 1, p + 1));
+        if (is(Hatch::Falling, Hatch::Crossed)) draw.drawLine(QLineF(c - 1, -1, c + p + 1, p + 1));
+    }
+    draw.end();
+    return QBrush(tile);
 }
 
 }  // namespace
@@ -116,8 +147,15 @@ void Canvas::shape(const QPainterPath& outline, const Fill& fill, const Stroke& 
     if (fill.colour.alpha() > 0) painter_->fillPath(outline, fill.colour);
     if (fill.hatch != Hatch::None && fill.spacing > 0) {
         const State hatching(*this);
-        painter_->setClipPath(outline, Qt::IntersectClip);
-        hatch(*painter_, outline.boundingRect() & area(), fill);
+        if (const std::optional<QBrush> pattern = hatchPattern(*painter_, fill)) {
+            // Laid from the page's origin, as the lines are, so that neighbours join up.
+            painter_->setBrushOrigin(0, 0);
+            painter_->setClipRect(area(), Qt::IntersectClip);
+            painter_->fillPath(outline, *pattern);
+        } else {
+            painter_->setClipPath(outline, Qt::IntersectClip);
+            hatch(*painter_, outline.boundingRect() & area(), fill);
+        }
     }
     if (stroke.style != Qt::NoPen) painter_->strokePath(outline, penOf(stroke));
 }

@@ -9,7 +9,11 @@ QString alternativeLetter(int alternative) { return QString(QChar('A' + alternat
 
 QString resultText(float value) { return formatFixed(value, 2); }
 
-QString payOffText(float years) { return formatFixed(years, 1); }
+QString payOffText(const AlternativeResult& result) {
+    // Without a difference in running cost nothing pays back: "0.0 år" would read as at once.
+    const bool saves = result.RefkostnadDrift > 0.001f || result.RefkostnadDrift < -0.001f;
+    return saves ? formatFixed(result.PayOff, 1) : QString("-");
+}
 
 QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const AlternativeResults& results) {
     const auto in = [&model](float Alternative::*member) {
@@ -21,7 +25,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
     const auto against = [&model, &results](float AlternativeResult::*member, bool payOff = false) {
         return [&model, &results, member, payOff](int i) {
             if (i == model.Reference) return QString();
-            return payOff ? payOffText(results(i).*member) : resultText(results(i).*member);
+            return payOff ? payOffText(results(i)) : resultText(results(i).*member);
         };
     };
     const auto energy = [&model](float Alternative::*member) {

@@ -5,9 +5,10 @@
 
 /// The letter of an alternative, "A" to "E".
 QString alternativeLetter(int alternative);
-/// A result as the comparison shows it: two decimals; a payback time one.
+/// A result as the comparison shows it: two decimals; a payback time one, or "-" where the running costs are
+/// the same.
 QString resultText(float value);
-QString payOffText(float years);
+QString payOffText(const AlternativeResult& result);
 
 /// The rows of the comparison that the window and its printout share: what the cell of alternative `i`
 /// shows, row by row, with a null text where the row has nothing for it.

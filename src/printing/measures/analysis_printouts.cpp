@@ -124,11 +124,16 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         const Sheet sheet{page, head.scale, {body.left(), place.bottom() + 0.3 - 6360 * 2 * head.scale}};
         sheet.table(stepColumns, tables.steps, 6360, 12, 12);
         const bool leftOut = !tables.leftOut.empty();
-        if (leftOut) sheet.table(leftOutColumns, tables.leftOut, 9360, 3, 3);
+        // Every measure left out is printed, as the window lists it, as far as the page reaches with the
+        // footnotes below: a signed page must not drop measures that the screen shows.
+        const double bottom = (body.bottom() - sheet.origin.y()) / (2 * sheet.scale);
+        const int room = std::max(3, static_cast<int>((bottom - 9960 - 480 - 3 * rowHeight) / rowHeight));
+        const int leftOutRows = std::min(static_cast<int>(tables.leftOut.size()), room);
+        if (leftOut) sheet.table(leftOutColumns, tables.leftOut, 9360, leftOutRows, leftOutRows);
         // The footnotes: three lines under the table of measures left out, else twelve in its place, then a
         // second column.
         const int limit = leftOut ? 3 : 12;
-        const double top = leftOut ? 11040 : 9480;
+        const double top = leftOut ? 9960 + std::max(3, leftOutRows) * rowHeight + 480 : 9480;
         const bool twoColumns = tables.comments.size() > limit;
         for (int i = 0; i < tables.comments.size() && i < 2 * limit; ++i) {
             const double left = i < limit ? 120 : 8520;

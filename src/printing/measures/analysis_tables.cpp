@@ -162,9 +162,9 @@ struct Builder {
             row[3 + 2 * i] = GetRough(base.EnergiResult(k) - last.EnergiResult(k));
         }
         row[10] = twoDecimals(last.DriftKostnad(0) / 1000);
-        row[11] = form == TableForm::Window
-                      ? twoDecimals(last.Besparing(0) / 1000)
-                      : twoDecimals((base.DriftKostnad(0) - last.DriftKostnad(0)) / 1000);
+        // What the whole package saves against the building without measures, on the screen as on paper: the
+        // last step's own saving would pass for the package's.
+        row[11] = twoDecimals((base.DriftKostnad(0) - last.DriftKostnad(0)) / 1000);
         row[12] = "-";
         row[13] = form == TableForm::Window ? twoDecimals(last.IntRäntaTot) : QString();
         addStep(row);

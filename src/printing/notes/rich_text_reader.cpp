@@ -13,6 +13,12 @@
 
 namespace {
 
+/// A paragraph of the editor holds some hundred bytes besides its text. Past so many, a paragraph's end is
+/// read as a line break, which keeps the text and its lines in a few bytes.
+constexpr int mostParagraphs = 20'000;
+/// Groups within groups.
+constexpr std::size_t mostDepth = 1000;
+
 enum class Destination {
     Text,     ///< shown
     Skipped,  ///< read past
@@ -64,7 +70,7 @@ public:
         while (at_ < rtf_.size()) {
             const char c = rtf_[at_++];
             if (c == '{')
-                states_.push_back(states_.back());
+                openGroup();
             else if (c == '}')
                 closeGroup();
             else if (c == '\\')
@@ -79,7 +85,17 @@ public:
 private:
     GroupState& state() { return states_.back(); }
 
+    /// Groups deeper than any word processor writes share the deepest one's state, so that a file of
+    /// braces takes no more room than its text.
+    void openGroup() {
+        if (states_.size() < mostDepth)
+            states_.push_back(states_.back());
+        else
+            ++beyondDepth_;
+    }
+
     void closeGroup() {
+        if (beyondDepth_ > 0) return void(--beyondDepth_);
         flushText();
         const GroupState closed = state();
         if (states_.size() < 2) return;
@@ -168,9 +184,8 @@ private:
     }
 
     void flushText() {
-        if (pending_.isEmpty()) return;
-        const QByteArray bytes = std::exchange(pending_, {});
-        insert(fromAnsi(bytes));
+        if (!pending_.isEmpty()) pendingText_ += fromAnsi(std::exchange(pending_, {}));
+        if (!pendingText_.isEmpty()) insert(std::exchange(pendingText_, {}));
     }
 
     void insert(const QString& shown) {
@@ -217,10 +232,16 @@ private:
     /// A paragraph ends with \par, but the next one begins only with what it holds, so that a file that ends
     /// in \par gets no empty paragraph after its last.
     void newParagraph() {
+        if (paragraphs_ >= mostParagraphs) {
+            pendingText_ += fromAnsi(std::exchange(pending_, {}));
+            pendingText_ += QChar::LineSeparator;
+            return;
+        }
         flushText();
         beginParagraph();
         applyParagraph(cursor_.block());
         paragraphEnded_ = true;
+        ++paragraphs_;
     }
 
     void beginParagraph() {
@@ -389,6 +410,7 @@ private:
     std::vector<GroupState> states_;
     qsizetype at_ = 0;
     QByteArray pending_;
+    QString pendingText_;  ///< text that waits to go in before `pending_`
     int skipCount_ = 0;
     bool ignorable_ = false;
     bool paragraphEnded_ = false;
@@ -399,15 +421,34 @@ private:
     QColor colour_{0, 0, 0};
     Picture picture_;
     int pictures_ = 0;
+    int paragraphs_ = 0;
+    qsizetype beyondDepth_ = 0;  ///< groups opened beyond `mostDepth` and not closed
 };
+
+/// Plain text, whose lines past the first `mostParagraphs` go on in the last paragraph.
+QString plainParagraphs(const QByteArray& bytes) {
+    QString text = fromAnsi(bytes);
+    text.replace("\r\n", "\n");
+    qsizetype at = -1;
+    for (int line = 0; line < mostParagraphs && at < text.size(); ++line) {
+        at = text.indexOf('\n', at + 1);
+        if (at < 0) return text;
+    }
+    while (++at < text.size())
+        if (text[at] == '\n') text[at] = QChar::LineSeparator;
+    return text;
+}
 
 }  // namespace
 
 void readRichText(const QByteArray& rtf, QTextDocument& document) {
     document.clear();
-    if (!rtf.trimmed().startsWith("{\\rtf")) {
-        document.setPlainText(fromAnsi(rtf).replace("\r\n", "\n"));
-        return;
-    }
-    Reader(rtf, document).read();
+    // What is read is no change that the user could undo, and the steps would take far more room than it.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    if (!rtf.trimmed().startsWith("{\\rtf"))
+        document.setPlainText(plainParagraphs(rtf));
+    else
+        Reader(rtf, document).read();
+    document.setUndoRedoEnabled(undo);
 }

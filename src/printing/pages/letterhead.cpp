@@ -34,15 +34,13 @@ QString designFlowText(const ClimateControl& control) {
 
 }  // namespace
 
-QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath) {
+QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath,
+                         const QDate& date) {
     if (row.item == HeaderItem::ProjectFile) return projectPath;
     const int field = identificationField(row.item);
     if (field < 0) return {};
     // A text that nobody has filled in only repeats its caption.
-    Identification untouched;
-    SetDefaultProjectIdTexts(untouched);
-    const QString& text = project.identification.Bs_beskriv(static_cast<IdText>(field));
-    return text == untouched.Bs_beskriv(static_cast<IdText>(field)) ? QString() : text;
+    return printedIdText(project.identification, static_cast<IdText>(field), date);
 }
 
 Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,
@@ -59,7 +57,8 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
     for (int index : FormHeader::Rows{}) {
         const HeaderRow& row = settings.header.rows(index);
         if (row.BlanketHeaderVisible)
-            letterhead.fields.at(index) = {row.BlanketHeader, BlanketFieldText(row, project, projectPath)};
+            letterhead.fields.at(index) = {row.BlanketHeader,
+                                           BlanketFieldText(row, project, projectPath, time.date())};
     }
     return letterhead;
 }

@@ -33,4 +33,5 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
                           DayType dayType = DayType::Workday);
 
 /// What a row of the form header shows after its label.
-QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath);
+QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath,
+                         const QDate& date = {});

@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/pages/page_frame.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 
 namespace {
@@ -28,14 +29,10 @@ QString fileOf(const CoRunLayout& layout, int t, int a) {
     return QFileInfo(layout.entry(t, a).Filname).fileName();
 }
 
-QString headerLabel(const ProgramSettings& settings, int row) {
-    return settings.header.rows(row).BlanketHeader;
-}
-
 }  // namespace
 
 double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Project& project,
-                        const ProgramSettings& settings) {
+                        const ProgramSettings& settings, const QDate& date) {
     const CoRunLayout& layout = coRun.layout;
     const CellStyle label8{.size = 8};
     page.PrintLabelBoxFilled(Strings(2461), {}, {1, 28, 7, 0.5}, {.size = 8, .frame = Frame::None});
@@ -55,25 +52,30 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
     }
     page.PrintCell(label, value, {1.5, 1.2, 18.1, 0.6}, label8, {.size = 9});
 
-    const auto& texts = project.identification.Bs_beskriv;
-    const auto text = [&](int index) { return texts(static_cast<IdText>(index)); };
+    // Each cell is labelled with the name of the field it shows, and a field left as a new project has it
+    // prints nothing: the header rows that the user arranges for other sheets have no part here.
+    const auto fieldLabel = [&](IdText field) {
+        return settings.header.BlanketOriginal(static_cast<int>(field));
+    };
+    const auto text = [&](IdText field) { return printedIdText(project.identification, field, date); };
     const CellStyle value12{.size = 12};
     const struct {
-        int header, text;
+        IdText field;
         double x, y, width;
-    } grid[] = {{4, 0, 1.5, 3.1, 6}, {5, 1, 7.5, 3.1, 6}, {6, 9, 13.5, 3.1, 6.1},
-                {7, 2, 1.5, 3.7, 6}, {8, 3, 7.5, 3.7, 6}, {9, 4, 13.5, 3.7, 6.1}};
+    } grid[] = {{IdText::AssignmentNumber, 1.5, 3.1, 6},  {IdText::ProjectName, 7.5, 3.1, 6},
+                {IdText::Date, 13.5, 3.1, 6.1},           {IdText::Customer, 1.5, 3.7, 6},
+                {IdText::CustomerReference, 7.5, 3.7, 6}, {IdText::OurReference, 13.5, 3.7, 6.1}};
     for (const auto& cell : grid)
-        page.PrintCell(headerLabel(settings, cell.header), text(cell.text), {cell.x, cell.y, cell.width, 0.6},
-                       label8, value12);
+        page.PrintCell(fieldLabel(cell.field), text(cell.field), {cell.x, cell.y, cell.width, 0.6}, label8,
+                       value12);
     page.PrintCell({}, {}, {1.5, 4.3, 18.1, 1.2}, label8, value12);
-    page.PrintCell(headerLabel(settings, 10), {}, {1.5, 4.3, 18.1, 0.6}, {.size = 8, .frame = Frame::None},
-                   value12);
+    page.PrintCell(fieldLabel(IdText::Description), {}, {1.5, 4.3, 18.1, 0.6},
+                   {.size = 8, .frame = Frame::None}, value12);
 
-    const QString description = text(7);
+    const QString description = text(IdText::Description);
     const QStringList lines = QString(description).replace("\r\n", "\r").split('\r');
     if (lines.size() == 1) {
-        page.PrintCell(headerLabel(settings, 10), description, {1.5, 4, 18.1, 1.2},
+        page.PrintCell(fieldLabel(IdText::Description), description, {1.5, 4, 18.1, 1.2},
                        {.size = 8, .frame = Frame::None}, value12);
     } else if (lines.size() <= 3) {
         const CellStyle small{.size = 8, .frame = Frame::None};
@@ -102,7 +104,7 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
         // The zone files of the co-run; continued
         const QString title = pageNumber == 1 ? Strings(2487) : Strings(2492);
         Page page = job.newPage({title + " " + coRun.RunLabel, std::nullopt, PageHead::Layout::Plain});
-        printCoRunHeader(page, coRun, project, settings);
+        printCoRunHeader(page, coRun, project, settings, job.letterhead().time.date());
         // The sheet's own system line: one page, or which of several.
         page.PrintCell(Strings(2456), severalPages ? Strings(pageNumber == 1 ? 2454 : 2455) : QString(),
                        {1.5, 1.8, 18.1, 0.5}, {.size = 8, .frame = Frame::None}, {.size = 8});

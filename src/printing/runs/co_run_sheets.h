@@ -18,9 +18,9 @@ struct CoRunSheetData {
 };
 
 /// How the building is composed of zone files, and the project's description, from `top` down; gives the
-/// lower edge, cm.
+/// lower edge, cm. A date field never filled in shows `date`.
 double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Project& project,
-                        const ProgramSettings& settings);
+                        const ProgramSettings& settings, const QDate& date = {});
 
 /// The zone files, at most 40 to a page. One time zone counts as the whole time and one area zone as the
 /// whole area.

@@ -185,6 +185,13 @@ std::optional<QString> zoneAreaProblem(const CoRunLayout& layout) {
             for (int t = 1; t <= layout.timeZones(); ++t)
                 if (layout.entry(t, a).TotArea != zone.TotArea) return Strings(23312) + whole(a);
     }
+    // A zone without area would weigh nothing and leave its building-rule figures without a floor.
+    for (int a = 1; a <= A; ++a) {
+        const CoRunEntry& zone = layout.areaZone(a);
+        if (areaChoiceOf(layout, a) != AreaChoice::FileArea && !(zone.Area > 0))
+            return Strings(20400).arg(a).arg(
+                areaZoneCaption(zone));  // Area zone %1 has no share (%2): set one
+    }
     // Too small a total area (%1)
     if (layout.totalArea() < 0.5f) return Strings(23304).arg(single(layout.totalArea()));
     return std::nullopt;

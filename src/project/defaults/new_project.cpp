@@ -151,13 +151,32 @@ Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
     return project;
 }
 
+namespace {
+
+/// Assignment number, project, customer, customer's reference, our reference, description and date; the
+/// four free ones have names of their own.
+const Array<int, IdTexts> defaultIdWordings{832, 833, 2476, 835, 836, 983, 2475, 0, 0, 0, 0};
+
+QString defaultIdText(IdText text) {
+    const int number = defaultIdWordings(text);
+    return number ? Strings(number)
+                  : "ID" + QString::number(static_cast<int>(text) - static_cast<int>(IdText::Id1) + 1);
+}
+
+}  // namespace
+
 void SetDefaultProjectIdTexts(Identification& identification) {
-    // Assignment number, project, customer, customer's reference, our reference, description, date
-    const Array<QString, IdTexts> wordings{Strings(832), Strings(833), Strings(2476), Strings(835),
-                                           Strings(836), Strings(983), Strings(2475), "ID1",
-                                           "ID2",        "ID3",        "ID4"};
     for (IdText text : IdTexts{})
-        if (!identification.Bl_beskriv(text)) identification.Bs_beskriv(text) = wordings(text);
+        if (!identification.Bl_beskriv(text)) identification.Bs_beskriv(text) = defaultIdText(text);
+}
+
+QString printedIdText(const Identification& identification, IdText text, const QDate& date) {
+    const QString& value = identification.Bs_beskriv(text);
+    const int number = defaultIdWordings(text);
+    const bool untouched =
+        value == defaultIdText(text) || (number && shippedWordings(number).contains(value));
+    if (!untouched) return value;
+    return text == IdText::Date && date.isValid() ? date.toString("yyyy-MM-dd") : QString();
 }
 
 Identification lockedTextsOf(Identification previous) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
+enum class IdText;
 struct Identification;
 struct PrimEnergyData;
 struct Project;
@@ -18,6 +20,11 @@ constexpr std::int16_t ruleBuildingType(bool dwelling) { return dwelling ? 1 : 2
 
 /// Gives every text that is not locked its default wording.
 void SetDefaultProjectIdTexts(Identification& identification);
+
+/// An identification text as a sheet or a report prints it. One still in its default wording, in whichever
+/// language it was made, prints nothing; a date never filled in prints `date` (yyyy-MM-dd), where one is
+/// given.
+QString printedIdText(const Identification& identification, IdText text, const QDate& date = {});
 
 /// The texts that the user has locked, with the rest in their default wording.
 Identification lockedTextsOf(Identification previous);

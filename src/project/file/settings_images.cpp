@@ -6,6 +6,7 @@
 
 #include "core/binary_filing.h"
 #include "core/field_filing.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/texts.h"
@@ -158,7 +159,7 @@ constexpr std::array threeFolders{FileKind::Project, FileKind::Climate, FileKind
 /// The common part of both readers' ends, after the marker.
 ImageEnd readLanguage(BinaryReader& file, ProgramSettings& settings) {
     settings.DefinedLanguage = coded(file);
-    settings.ClimatInputMode = static_cast<std::int16_t>(std::lround(anyValue(file)));
+    settings.ClimatInputMode = roundToInt16(std::clamp(anyValue(file), -32768.0, 32767.0));
     file.spare<std::int16_t>(4);
     return ImageEnd::Complete;
 }

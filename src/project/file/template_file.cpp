@@ -190,7 +190,9 @@ Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayT
                  QStringList& notices) {
     BinaryReader file(bytes);
     file.seek(start);
-    auto version = static_cast<int>(file.next<float>());
+    float stored = 0;
+    file.bounded(stored, -1e9, 1e9, "version number");
+    const auto version = static_cast<int>(stored);
     float marker = 0;
     EnvelopeSums sums;
     for (bool firstPass : {true, false}) {

@@ -32,17 +32,20 @@ AuthoritySections parseAuthorityTexts(const QStringList& lines) {
     AuthoritySections sections;
     int section = 1;
     bool afterHeader = false;
-    for (const TextItem& item : splitItems(lines)) {
-        if (!afterHeader && item.text.startsWith(u'§')) {
-            section = static_cast<int>(TextToValue(item.text.mid(1, 1)));
-            if (section < 1 || section > 3) throw FileError(Strings(13042).arg(item.text));  // No section %1
-            sections(section).clear();
-            afterHeader = true;
-        } else {
-            sections(section) << item.text;
-            checkLength(sections(section).size(), 99);
-            afterHeader = false;
+    // Line by line, so that a file far too long is refused at the entry that is one too many.
+    for (const QString& line : lines)
+        for (const TextItem& item : itemsOfLine(line)) {
+            if (!afterHeader && item.text.startsWith(u'§')) {
+                section = static_cast<int>(TextToValue(item.text.mid(1, 1)));
+                if (section < 1 || section > 3)
+                    throw FileError(Strings(13042).arg(item.text));  // No section %1
+                sections(section).clear();
+                afterHeader = true;
+            } else {
+                sections(section) << item.text;
+                checkLength(sections(section).size(), 99);
+                afterHeader = false;
+            }
         }
-    }
     return sections;
 }

@@ -28,6 +28,7 @@
 #include "ui/charts/chart_parts.h"
 #include "ui/charts/legend_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
@@ -382,8 +383,8 @@ QWidget* GraphOption::fontTab() {
         Graph_.StoreFont(FontNameList->currentText());
         redraw();
     });
-    connect(GFontSize, &QLineEdit::textEdited, this, [this](const QString& text) {
-        Graph_.StoreFont({}, static_cast<float>(TextToValue(text)));
+    connect(GFontSize, &QLineEdit::textEdited, this, [this] {
+        if (float size = 0; takeTyped(*GFontSize, size)) Graph_.StoreFont({}, size);
         redraw();
     });
     for (QCheckBox* box : {GFontBold, GFontItalic})
@@ -647,7 +648,7 @@ void GraphOption::SetXaxis(int Nr) {
     auto& values = Nr == 1 ? Graph_.PrimAxisValue : Graph_.SecAxisValue;
     for (int k = 1; k <= 4; ++k) {
         autos[k] = axis.autos[k - 1]->isChecked() ? 1 : 0;
-        values[k] = static_cast<float>(TextToValue(axis.values[k - 1]->text()));
+        takeTyped(*axis.values[k - 1], values[k]);
     }
     // The scale that the chart chooses by itself for that axis.
     Chart chart = mschart_.chart;

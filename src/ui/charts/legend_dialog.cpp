@@ -17,6 +17,7 @@
 #include "printing/charts/graph.h"
 #include "ui/charts/chart_parts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/swatch.h"
 
@@ -156,8 +157,9 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
         });
     });
     for (int k = 0; k < 4; ++k)
-        connect(scal[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-            change([&](Legends& legends) { legends.Scales(k + 1) = static_cast<float>(TextToValue(text)); });
+        connect(scal[k], &QLineEdit::textEdited, this, [this, k, box = scal[k]] {
+            float scale = 0;
+            if (takeTyped(*box, scale)) change([&](Legends& legends) { legends.Scales(k + 1) = scale; });
         });
     connect(ColorB, &QToolButton::clicked, this, [this] {
         BackgroundColor->setColour(chosenColour(this, BackgroundColor->colour()));

@@ -19,6 +19,7 @@
 #include "project/supply/unit_editing.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -44,11 +45,6 @@ protected:
 };
 
 /// A number in the user's form; a text that is none keeps the value as it was.
-float localeValue(const QString& text, float old) {
-    const std::optional<double> value = parseNumber(text);
-    return value ? static_cast<float>(*value) : old;
-}
-
 /// The unit's fuel is counted in Wh, kWh, MWh or GWh.
 bool countedInEnergy(const PrimärEnergiUnits& unit) { return kwhPerEnergyUnit(unit.sort).has_value(); }
 
@@ -146,7 +142,7 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     SetForm();
 }
 
-QLineEdit* AlternativesWindow::input(int i, float Alternative::*member, bool plainReading) {
+QLineEdit* AlternativesWindow::input(int i, float Alternative::*member) {
     auto* box = new EntryBox;
     box->setMinimumWidth(60);
     box->setMaximumWidth(90);
@@ -155,8 +151,7 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member, bool pla
         colour(box, pendingColour);
         Minihelp_->show();
     });
-    connect(box, &QLineEdit::returnPressed, this,
-            [this, box, i, member, plainReading] { confirm(i, member, box->text(), plainReading); });
+    connect(box, &QLineEdit::returnPressed, this, [this, box, i, member] { confirm(i, member, *box); });
     showers_ << [this, box, i, member] {
         box->setText(typedText(Calk_.alternatives(i).*member));
         colour(box, confirmedColour);
@@ -164,9 +159,11 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member, bool pla
     return box;
 }
 
-void AlternativesWindow::confirm(int i, float Alternative::*member, const QString& text, bool plainReading) {
+void AlternativesWindow::confirm(int i, float Alternative::*member, QLineEdit& box) {
+    const std::optional<double> typed = typedNumber(box);
+    if (!typed) return;  // the box tells why, and the value stays
+    const auto value = static_cast<float>(*typed);
     Alternative& a = Calk_.alternatives(i);
-    const float value = plainReading ? static_cast<float>(TextToValue(text)) : localeValue(text, a.*member);
     using A = Alternative;
     if (member == &A::kostnadh)
         typeCost(i, &A::energivh, member, value);
@@ -272,8 +269,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
             auto* cell = new QWidget;
             auto* both = new QHBoxLayout(cell);
             both->setContentsMargins(0, 0, 0, 0);
-            QLineEdit* energy =
-                named("energy" + suffix + "_" + QString::number(i), input(i, kind.energy, true));
+            QLineEdit* energy = named("energy" + suffix + "_" + QString::number(i), input(i, kind.energy));
             QPushButton* backButton =
                 named("back" + suffix + "_" + QString::number(i), new QPushButton(Strings(7110)));
             connect(backButton, &QPushButton::clicked, this, [this, i, e = kind.energy] { back(i, e); });
@@ -303,7 +299,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         ++line;
         label(Strings(717));  // Energy price
         for (int i = 0; i < alternativeCount; ++i) {
-            QLineEdit* price = named("price" + suffix + "_" + QString::number(i), input(i, kind.price, true));
+            QLineEdit* price = named("price" + suffix + "_" + QString::number(i), input(i, kind.price));
             if (heat)
                 showers_ << [this, price, i] {
                     const Alternative& a = Calk_.alternatives(i);
@@ -334,8 +330,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         ++line;
         label(Strings(786));  // Real change
         for (int i = 0; i < alternativeCount; ++i) {
-            QLineEdit* change =
-                named("change" + suffix + "_" + QString::number(i), input(i, kind.change, heat));
+            QLineEdit* change = named("change" + suffix + "_" + QString::number(i), input(i, kind.change));
             grid->addWidget(change, line, 1 + i);
             column(change, i, sameOption(&MultiCalkyl::EqualRealPriceAlternation, i));
         }
@@ -344,7 +339,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         ++line;
         label(Strings(716));  // Cost
         for (int i = 0; i < alternativeCount; ++i) {
-            QLineEdit* cost = named("cost" + suffix + "_" + QString::number(i), input(i, kind.cost, false));
+            QLineEdit* cost = named("cost" + suffix + "_" + QString::number(i), input(i, kind.cost));
             grid->addWidget(cost, line, 1 + i);
             column(cost, i);
         }
@@ -354,7 +349,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     }
     label(Strings(786));
     for (int i = 0; i < alternativeCount; ++i) {
-        QLineEdit* change = named("change712_" + QString::number(i), input(i, &A::EnergiprisökningF, false));
+        QLineEdit* change = named("change712_" + QString::number(i), input(i, &A::EnergiprisökningF));
         grid->addWidget(change, line, 1 + i);
         column(change, i, sameOption(&MultiCalkyl::EqualRealPriceAlternation, i));
     }
@@ -362,7 +357,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     ++line;
     label(Strings(712), true);  // Other maintenance
     for (int i = 0; i < alternativeCount; ++i) {
-        QLineEdit* cost = named("kostnadt" + QString::number(i), input(i, &A::kostnadt, false));
+        QLineEdit* cost = named("kostnadt" + QString::number(i), input(i, &A::kostnadt));
         grid->addWidget(cost, line, 1 + i);
         column(cost, i);
     }
@@ -375,7 +370,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
             QLabel* figure = named(name + QString::number(i), plainLabel());
             figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             showers_ << [this, figure, i, member, comparison] {
-                figure->setText(member == &R::PayOff ? payOffText(results_(i).*member)
+                figure->setText(member == &R::PayOff ? payOffText(results_(i))
                                                      : resultText(results_(i).*member));
             };
             grid->addWidget(figure, line, 1 + i);
@@ -387,7 +382,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     };
     const auto finance = [&](const QString& name, float A::*member) {
         for (int i = 0; i < alternativeCount; ++i) {
-            QLineEdit* box = named(name + QString::number(i), input(i, member, false));
+            QLineEdit* box = named(name + QString::number(i), input(i, member));
             grid->addWidget(box, line, 1 + i);
             column(box, i,
                    member == &A::Kalkylränta    ? sameOption(&MultiCalkyl::EqualRänta, i)

@@ -33,8 +33,8 @@ protected:
 private:
     struct Cell;
     void addRows(QGridLayout* grid);
-    QLineEdit* input(int i, float Alternative::*member, bool plainReading);
-    void confirm(int i, float Alternative::*member, const QString& text, bool plainReading);
+    QLineEdit* input(int i, float Alternative::*member);
+    void confirm(int i, float Alternative::*member, QLineEdit& box);
     void typeCost(int i, float Alternative::*energy, float Alternative::*cost, float value);
     void back(int i, float Alternative::*energy);
     void editOptions();

@@ -21,6 +21,63 @@ QString fieldText(double value, int decimals, bool keepZeros) {
     return text == "-0" ? "0" : text.replace('.', decimalSign());
 }
 
+namespace {
+
+/// Why `text` is no number from `min` to `max`; empty when it is one, which `number` then holds.
+QString numberProblem(const QString& text, double min, double max, bool clamp,
+                      std::optional<double>& number) {
+    number = text.trimmed().isEmpty() ? 0 : parseNumber(text);
+    if (!number) return Strings(13000).arg(text);  // "%1" is not a number.
+    if (clamp) return {};
+    if (*number < min) return Strings(13001).arg(fieldText(min));  // At least %1
+    if (*number > max) return Strings(13002).arg(fieldText(max));  // At most %1
+    return {};
+}
+
+/// Shows a refused text in red, with why in its tip.
+void showProblem(QLineEdit& box, const QString& problem) {
+    QPalette colours;
+    if (!problem.isEmpty()) {
+        colours.setColor(QPalette::Base, QColor(255, 205, 200));
+        colours.setColor(QPalette::Text, Qt::black);
+    }
+    box.setPalette(colours);
+    box.setToolTip(problem);
+}
+
+}  // namespace
+
+std::optional<double> typedNumber(QLineEdit& box, double min, double max) {
+    std::optional<double> number;
+    const QString problem = numberProblem(box.text(), min, max, false, number);
+    // The box's own tip comes back once it holds a number again.
+    const char* const refused = "refusedBecause";
+    const char* const ownTip = "ownToolTip";
+    if (const QString before = box.property(refused).toString(); problem != before) {
+        if (before.isEmpty()) box.setProperty(ownTip, box.toolTip());
+        box.setProperty(refused, problem);
+        showProblem(box, problem);
+        if (problem.isEmpty()) box.setToolTip(box.property(ownTip).toString());
+    }
+    if (!problem.isEmpty()) return std::nullopt;
+    return number;
+}
+
+bool takeTypedNumber(QLineEdit& box, double& value, double min, double max) {
+    const char* const before = "valueBeforeTyping";
+    if (!box.property(before).isValid()) box.setProperty(before, value);
+    if (!box.property("watchedWhileTyped").toBool()) {
+        box.setProperty("watchedWhileTyped", true);
+        // Once the typing is over, the next begins from what it left, unless that was refused.
+        QObject::connect(&box, &QLineEdit::editingFinished, &box, [&box, before] {
+            if (box.property("refusedBecause").toString().isEmpty()) box.setProperty(before, QVariant());
+        });
+    }
+    const std::optional<double> typed = typedNumber(box, min, max);
+    value = typed ? *typed : box.property(before).toDouble();
+    return typed.has_value();
+}
+
 NumberField::NumberField(Bound<double> value, NumberOptions options, std::function<void()> edited)
     : value_(std::move(value)), options_(std::move(options)), edited_(std::move(edited)) {
     setAlignment(Qt::AlignRight);
@@ -45,8 +102,8 @@ void NumberField::flush() {
 }
 
 void NumberField::take() {
-    const std::optional<double> number = text().trimmed().isEmpty() ? 0 : parseNumber(text());
-    setProblem(number ? rangeProblem(*number) : Strings(13000).arg(text()));  // "%1" is not a number.
+    std::optional<double> number;
+    setProblem(numberProblem(text(), options_.min, options_.max, options_.clamp, number));
     try {
         if (problem_.isEmpty()) value_.set(std::clamp(*number, options_.min, options_.max));
     } catch (const Error& error) {
@@ -57,13 +114,6 @@ void NumberField::take() {
     } catch (const Error&) {
         // A stored value may be one that cannot be typed. The field stays refused until it gets a good one.
     }
-}
-
-QString NumberField::rangeProblem(double number) const {
-    if (options_.clamp) return {};
-    if (number < options_.min) return Strings(13001).arg(fieldText(options_.min));  // At least %1
-    if (number > options_.max) return Strings(13002).arg(fieldText(options_.max));  // At most %1
-    return {};
 }
 
 void NumberField::finishEditing() {
@@ -82,13 +132,7 @@ void NumberField::showValue() {
 void NumberField::setProblem(const QString& problem) {
     if (problem == problem_) return;
     problem_ = problem;
-    QPalette colours;
-    if (!problem.isEmpty()) {
-        colours.setColor(QPalette::Base, QColor(255, 205, 200));
-        colours.setColor(QPalette::Text, Qt::black);
-    }
-    setPalette(colours);
-    setToolTip(problem);
+    showProblem(*this, problem);
 }
 
 QSize NumberField::sizeHint() const {

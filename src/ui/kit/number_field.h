@@ -41,7 +41,6 @@ private:
     void finishEditing();
     void showValue();
     void setProblem(const QString& problem);
-    QString rangeProblem(double number) const;
 
     Bound<double> value_;
     NumberOptions options_;
@@ -55,3 +54,19 @@ private:
 /// A number as the fields show it: the locale's decimal sign, no exponent, and no trailing zeros unless
 /// `keepZeros`.
 QString fieldText(double value, int decimals = -1, bool keepZeros = false);
+
+/// The number typed into `box`, taken as a number field takes it: the whole text a number with either decimal
+/// sign, empty counting as 0, from `min` to `max`. Otherwise nothing, and the box turns red and tells why, as
+/// a number field does, until it holds a number that it takes.
+std::optional<double> typedNumber(QLineEdit& box, double min = -1e9, double max = 1e9);
+/// Puts the number typed into `box`, taken so, into `value`. While the text is refused, `value` is the one it
+/// had before the typing began, as a number field's draft is. Tells whether the text was taken.
+bool takeTypedNumber(QLineEdit& box, double& value, double min = -1e9, double max = 1e9);
+template <class Number>
+bool takeTyped(QLineEdit& box, Number& value, double min = -1e9, double max = 1e9) {
+    static_assert(std::is_floating_point_v<Number>, "a whole number is rounded and bounded by its own kind");
+    double number = value;
+    const bool taken = takeTypedNumber(box, number, min, max);
+    value = static_cast<Number>(number);
+    return taken;
+}

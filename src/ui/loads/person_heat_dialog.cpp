@@ -33,7 +33,8 @@ PersonHeatDialog::PersonHeatDialog(const QList<PeopleEntry>& people, QWidget* pa
 }
 
 bool PersonHeatDialog::confirm() {
-    heat_ = chosen_ >= 0 ? static_cast<float>(TextToValue(people_[chosen_].HeatText)) : 0;
+    heat_ =
+        chosen_ >= 0 ? static_cast<float>(std::clamp(TextToValue(people_[chosen_].HeatText), -1e9, 1e9)) : 0;
     if (heat_ > 0) return true;
     prompts().warn(Strings(30553));  // The value 0 cannot be used
     return false;

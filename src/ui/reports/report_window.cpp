@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -421,21 +422,26 @@ bool ReportWindow::receiveData() {
 
 QString ReportWindow::reportPath() const {
     const ReportDefinition& d = session_->definition;
-    QString name = d.ReportName.isEmpty() ? d.MyReportFile : d.ReportName;
-    if (name.isEmpty()) name = u"QH5Outfile"_s;
-    const QFileInfo info(name);
-    name = info.completeBaseName() + u".docx"_s;
+    const QString projectPath = session_->workspace.projectPath();
+    // The name that the definition gives where it says to save under it, else one in the chosen language.
+    QString name;
+    if (d.SaveReport == 1 && !d.ReportName.isEmpty())
+        name = QFileInfo(d.ReportName).completeBaseName();
+    else  // Energy report %1, after the project
+        name = Strings(20402)
+                   .arg(projectPath.isEmpty() ? QString() : QFileInfo(projectPath).completeBaseName())
+                   .trimmed();
     QString folder;
     if (d.SaveReport == 1 && !d.SaveArea.isEmpty())
         folder = d.SaveArea;
-    else if (!session_->workspace.projectPath().isEmpty())
-        folder = folderPart(session_->workspace.projectPath());
+    else if (!projectPath.isEmpty())
+        folder = folderPart(projectPath);
     else
         folder = session_->reportFolder();
-    QString path = resolvePath(folder, name);
+    QString path = resolvePath(folder, name + u".docx"_s);
     // The template is never written.
     if (QFileInfo(path) == QFileInfo(session_->templatePath()))
-        path = resolvePath(folder, info.completeBaseName() + u" report.docx"_s);
+        path = resolvePath(folder, name + u" (2).docx"_s);
     return path;
 }
 
@@ -447,7 +453,13 @@ QString ReportWindow::GenerateWordReport() {
         makeFolder(ProgramTempFolder());
         writeLines(resolvePath(ProgramTempFolder(), u"qh5log.log"_s),
                    generationLog(s.definition, s.values, NrOfFiles));
-        const QString path = reportPath();
+        // Where the report goes, as with every other export; the template itself is never written.
+        const QString path = Prompts(this, Strings(30388))  // Save the report
+                                 .fileToSave(reportPath(), Strings(30387) + u" (*.docx)"_s, u"docx"_s);
+        if (path.isEmpty()) return {};
+        if (QFileInfo(path) == QFileInfo(s.templatePath()))
+            throw Error(
+                Strings(20403).arg(QDir::toNativeSeparators(path)));  // the template cannot be the report
         setCursor(Qt::WaitCursor);
         fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts);
         unsetCursor();

@@ -18,6 +18,7 @@
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/widgets.h"
@@ -192,12 +193,12 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
         view.Sort = static_cast<std::int16_t>(index);
         if (loaded_) DrawEnergyBalance();
     });
-    connect(from_, &QLineEdit::textChanged, this, [this, &view](const QString& text) {
-        view.FromTemp = static_cast<float>(TextToValue(text));
+    connect(from_, &QLineEdit::textChanged, this, [this, &view] {
+        if (!takeTyped(*from_, view.FromTemp)) return;
         if (loaded_) DrawEnergyBalance();
     });
-    connect(to_, &QLineEdit::textChanged, this, [this, &view](const QString& text) {
-        view.ToTemp = static_cast<float>(TextToValue(text));
+    connect(to_, &QLineEdit::textChanged, this, [this, &view] {
+        if (!takeTyped(*to_, view.ToTemp)) return;
         if (loaded_) DrawEnergyBalance();
     });
     connect(fictTemp_, &QLineEdit::textChanged, this, &EnergyBalanceTemp::refreshTable);
@@ -224,9 +225,10 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
 void EnergyBalanceTemp::DrawEnergyBalance() {
     const Run* run = workspace_.run();
     if (!run) return;
+    double from = 0, to = 0;
+    if (!takeTyped(*from_, from) || !takeTyped(*to_, to)) return;
     TemperatureBalance balance = temperatureBalance(*run, static_cast<DayPart>(dayPart_->currentIndex()),
-                                                    sortOf(sort_->currentIndex()), TextToValue(from_->text()),
-                                                    TextToValue(to_->text()));
+                                                    sortOf(sort_->currentIndex()), from, to);
     // A range that is upside down leaves everything as it was.
     if (balance.to < balance.from) return;
     balance_ = std::move(balance);
@@ -246,7 +248,7 @@ void EnergyBalanceTemp::refreshTable() {
     const Run* run = workspace_.run();
     if (!run) return;
     BalanceView& view = workspace_.settings().balanceView;
-    view.FictTemp = static_cast<float>(TextToValue(fictTemp_->text()));
+    takeTyped(*fictTemp_, view.FictTemp);
     const TemperatureTable table =
         temperatureTable(*run, balance_, sortOf(sort_->currentIndex()), view.FictTemp);
     view.FictTemp = std::clamp(view.FictTemp, -50.f, 50.f);

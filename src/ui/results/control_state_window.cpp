@@ -22,6 +22,7 @@
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
 
@@ -199,9 +200,9 @@ ControlStateWindow::ControlStateWindow(Workspace& workspace, QWidget* parent)
     connect(print, &QPushButton::clicked, this, [this] {
         const Run* run = workspace_.run();
         if (!run) return;
-        ::print(this, workspace_,
-                [run, d = dayType(), p = dayPart(), t = static_cast<float>(TextToValue(temp_->text()))](
-                    PrintJob& job) { printClimateControlState(job, *run, d, p, t); });
+        ::print(this, workspace_, [run, d = dayType(), p = dayPart(), t = temperature()](PrintJob& job) {
+            printClimateControlState(job, *run, d, p, t);
+        });
     });
     activate();
 }
@@ -251,8 +252,7 @@ void ControlStateWindow::update() {
     if (!split) week_->button(0)->setChecked(true);
     weekFrame_->setVisible(split && view_ != View::Heat);
     shown_.maxima = heatSupplyMaxima(*run, dayType());
-    shown_.state = climateControlState(*run, dayType(), dayPart(),
-                                       static_cast<float>(TextToValue(temp_->text())), shown_.maxima);
+    shown_.state = climateControlState(*run, dayType(), dayPart(), temperature(), shown_.maxima);
     const ClimateControlState& state = shown_.state;
     highest_->setText(formatNumber(state.highestTemp, u"0.0 °C"));
     lowest_->setText(formatNumber(state.lowestTemp, u"0.0 °C"));
@@ -289,12 +289,16 @@ void ControlStateWindow::sweepStep() {
     setTemperature(QString::number(scroll_->value()));
 }
 
+float ControlStateWindow::temperature() {
+    takeTyped(*temp_, temperature_);
+    return temperature_;
+}
+
 void ControlStateWindow::showZone(int zone) {
     const Run* run = workspace_.run();
     std::array<std::optional<float>, 3> drops;
     if (run && zone == 1 && shown_.air)
-        drops = supplyDuctDrops(*run, dayType(), shown_.air->flow, shown_.air->temps[3],
-                                static_cast<float>(TextToValue(temp_->text())));
+        drops = supplyDuctDrops(*run, dayType(), shown_.air->flow, shown_.air->temps[3], temperature());
     schematic_->setZoneLines(zoneInformation(zone, drops));
     Timer_TurnOffSeePart.start();
 }
@@ -343,7 +347,9 @@ void AirChainWindow::fill() {
     if (!run) return;
     const DayType d = week_->checkedId() == 1 ? DayType::Weekend : DayType::Workday;
     // Twice the temperature is the class; beyond ±50 °C there is none, and the fields are emptied.
-    const double twice = 2 * TextToValue(temp_->text());
+    double typed = 0;
+    if (!takeTyped(*temp_, typed)) return;  // the box tells why
+    const double twice = 2 * typed;
     const int c = std::abs(twice) < 1000 ? roundToInt(twice) : 1000;
     for (DayPart part : dayParts) {
         const auto values = airChainAt(*run, d, part, c);

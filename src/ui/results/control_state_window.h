@@ -45,6 +45,8 @@ private:
     void showZone(int zone);
     DayType dayType() const;
     DayPart dayPart() const;
+    /// The temperature typed, °C; while the text is refused, the one typed before.
+    float temperature();
 
     Workspace& workspace_;
     ControlStateView shown_;
@@ -63,6 +65,7 @@ private:
     QButtonGroup* week_;
     QButtonGroup* dayPart_;
     QList<QWidget*> upperPart_;  ///< hidden while the heat is shown
+    float temperature_ = 0;
 };
 
 /// The next temperature of a sweep between `low` and `high`, °C, which turns at either end in the same step.

@@ -30,6 +30,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/swatch.h"
@@ -346,10 +347,10 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     fontSizes_ = named("FontSizes", new QLineEdit("10"));
     fontSizes_->setMaximumWidth(fontSizes_->fontMetrics().horizontalAdvance("00000"));
     sizeLabel->setBuddy(fontSizes_);
-    connect(fontSizes_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // A size that cannot be read keeps the one there was.
-        const int size = static_cast<int>(std::lround(TextToValue(text)));
-        if (size >= 4 && size <= 48) fontSize_ = size;
+    connect(fontSizes_, &QLineEdit::textEdited, this, [this] {
+        // A size that cannot be taken keeps the one there was.
+        if (double size = 0; takeTyped(*fontSizes_, size, 4, 48))
+            fontSize_ = static_cast<int>(std::lround(size));
     });
     sizeRow->addWidget(sizeLabel);
     sizeRow->addWidget(fontSizes_);

@@ -17,6 +17,7 @@
 #include "core/texts.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/workspace.h"
 
 /// The hours of the year above each indoor temperature from 20 to 30 °C in steps of 0.1 K: the night's at the
@@ -366,14 +367,12 @@ void IndoorExceedanceWindow::writeLevels(const ExceedanceLevels& levels) {
 
 void IndoorExceedanceWindow::storeLevel(int row) {
     const int kind = fix_ == FixMode::Temperature ? 1 : 2;
-    workspace_.settings().diagrams.LimitValue(row + 1, kind) =
-        static_cast<float>(TextToValue(levelFields_[row]->text()));
+    takeTyped(*levelFields_[row], workspace_.settings().diagrams.LimitValue(row + 1, kind));
 }
 
 ExceedanceLevels IndoorExceedanceWindow::levels() const {
     ExceedanceLevels levels{};
-    for (int row = 0; row < exceedanceLevels; ++row)
-        levels[row] = static_cast<float>(TextToValue(levelFields_[row]->text()));
+    for (int row = 0; row < exceedanceLevels; ++row) takeTyped(*levelFields_[row], levels[row]);
     return levels;
 }
 

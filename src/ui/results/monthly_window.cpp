@@ -20,6 +20,7 @@
 #include "project/project.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
@@ -219,7 +220,8 @@ QWidget* MonthlyWindow::makeDaysPanel() {
 void MonthlyWindow::operatingDaysEdited() {
     float sum = 0;
     for (int month : months) {
-        const float days = static_cast<float>(TextToValue(dayBoxes_[month]->text()));
+        float days = 0;
+        if (!takeTyped(*dayBoxes_[month], days)) return;  // the box tells why
         dayFactors_[month] = days / static_cast<float>(DaysInMonth(month));
         sum += days;
     }

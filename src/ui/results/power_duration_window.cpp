@@ -137,7 +137,12 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
             swatch->setStyleSheet(
                 QString("background-color: %1").arg(colourFromNumber(settings.color[k]).name()));
         });
-        legend.add([&settings, k] { return durationComponentName(settings.type_of_power, k); }, swatch);
+        // A total is one curve in the drawing's own colour: swatches beside it would name bands it has not.
+        legend.add([&settings, k] { return durationComponentName(settings.type_of_power, k); }, swatch)
+            .visibleIf([&settings] {
+                return settings.type_of_power == DurationPowerKind::HeatingSpecified ||
+                       settings.type_of_power == DurationPowerKind::CoolingSpecified;
+            });
     }
 
     addButton(Strings(32672), [this] {

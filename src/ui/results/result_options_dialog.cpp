@@ -229,7 +229,7 @@ bool OptionRes::confirm() {
     bars().StaplesPropNrOfCol = draft().runs.StaplesPropNrOfCol;
     // The bar that takes every new run carries the name of the latest run, one bar alone too.
     if (bars().StaplesPropAutoStore)
-        draft().runs.slot(bars().StaplesPropAutoStoreInCol).name = bars().StaplesPropAutoStoreName;
+        draft().runs.slot(bars().StaplesPropAutoStoreInCol).name = automaticRunName(bars());
     return true;
 }
 

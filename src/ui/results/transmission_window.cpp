@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "engine/totals/transmission_estimate.h"
 #include "results/run.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -124,15 +125,20 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
 void TransmissionWindow::calculate() {
     TransmissionTable table;
     if (const Run* run = workspace_.run()) {
-        const auto typed = [&](int input) { return static_cast<float>(TextToValue(inputs_[input]->text())); };
-        table = fromRun_->isChecked()
-                    ? runTransmission(workspace_.project(), *run)
-                    : typedTransmission(*run, {.indoor = static_cast<float>(TextToValue(indoor_->text())),
-                                               .opaque = typed(1),
-                                               .openings = typed(0),
-                                               .base = typed(2),
-                                               .baseTemp = typed(3),
-                                               .leakage = typed(4)});
+        // A refused text leaves the figures as they were, and its box tells why.
+        std::array<float, 5> typed{};
+        float indoor = 0;
+        bool taken = fromRun_->isChecked() || takeTyped(*indoor_, indoor);
+        for (int input = 0; input < 5 && !fromRun_->isChecked(); ++input)
+            taken = takeTyped(*inputs_[input], typed[input]) && taken;
+        if (!taken) return;
+        table = fromRun_->isChecked() ? runTransmission(workspace_.project(), *run)
+                                      : typedTransmission(*run, {.indoor = indoor,
+                                                                 .opaque = typed[1],
+                                                                 .openings = typed[0],
+                                                                 .base = typed[2],
+                                                                 .baseTemp = typed[3],
+                                                                 .leakage = typed[4]});
     }
     for (DayPart part : DayPartsAndWhole{}) {
         const int column = static_cast<int>(part);

@@ -51,7 +51,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     form().heading(Strings(composition) +
                    (composition == 3237 ? QFileInfo(layout.entry(1, 1).Filname).fileName() : QString()));
     form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
-    form().figure(Strings(2914), last.FileId);                                             // Changed:
+    form().figure(Strings(2914), last.FileId).help(Strings(20401));                        // Changed: stamp
 
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],

@@ -86,6 +86,8 @@ bool MultiRunsWindow::busy() const { return !run_->isEnabled(); }
 
 void MultiRunsWindow::create() {
     const BusyCursor busy;
+    // The log tells of the latest command alone, so that its first line names the workbook in hand.
+    notes_->clear();
     try {
         prepareVariantWorkbook(path_->text(), workspace_.project(), DayType::Workday);
         notes_->addItem(QDir::toNativeSeparators(path_->text()) + ": " + inputSheetName);
@@ -104,6 +106,7 @@ void MultiRunsWindow::run() {
     if (total_->isChecked()) request.outputs << OutputKind::Total;
     request.units = workspace_.settings().bars;
     run_->setEnabled(false);
+    notes_->clear();
     runner_->stopButton()->setEnabled(true);
     runner_->progress()->setRange(0, 0);
     // The workbook is read, calculated and written on another thread; the window stays responsive.

@@ -19,6 +19,7 @@
 #include "project/project.h"
 #include "project/supply/supply_unit.h"
 #include "runs/parameter_steps.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -201,10 +202,11 @@ StudyDiagram BuildingStudyWindow::diagram() const {
 }
 
 void BuildingStudyWindow::RitaRutor() {
-    const float step = static_cast<float>(TextToValue(step_->text()));
+    float step = 0, low = 0, high = 0;
+    if (!takeTyped(*step_, step) || !takeTyped(*minimum_, low) || !takeTyped(*maximum_, high)) return;
     if (!(step > 0) || runner_->running()) return;
-    min_ = static_cast<float>(TextToValue(minimum_->text()));
-    max_ = static_cast<float>(TextToValue(maximum_->text()));
+    min_ = low;
+    max_ = high;
     stepValue_ = step;
     steps_ = parameterSteps(min_, max_, stepValue_);
     table_.assign(steps_.size(), std::vector<std::optional<double>>(5));
@@ -393,9 +395,11 @@ void SupplyStudyWindow::chooseParameter() {
 
 void SupplyStudyWindow::RitaRutor() {
     if (runner_->running()) return;
-    max_ = static_cast<float>(TextToValue(maximum_->text()));
-    min_ = static_cast<float>(TextToValue(minimum_->text()));
-    stepValue_ = static_cast<float>(TextToValue(step_->text()));
+    float step = 0, low = 0, high = 0;
+    if (!takeTyped(*maximum_, high) || !takeTyped(*minimum_, low) || !takeTyped(*step_, step)) return;
+    max_ = high;
+    min_ = low;
+    stepValue_ = step;
     steps_ = parameterSteps(min_, max_, stepValue_);
     count_->setText(runCountText(static_cast<int>(steps_.size()), stepValue_ > 0));
     if (columns_.isEmpty()) columns_ << outputs_[0]->text();

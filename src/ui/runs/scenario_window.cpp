@@ -35,6 +35,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "runs/earlier_runs.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/runs/series_runner.h"
@@ -368,8 +369,8 @@ void ScenarioVariantPanel::store(ScenarioTable& table) const {
     if (variants_ < 2) return;
     for (int i = 1; i <= variants_; ++i) {
         const auto& [share, factor] = pairs_[static_cast<std::size_t>(i - 1)];
-        table(parameter_, i, 0) = static_cast<float>(TextToValue(share->text()));
-        table(parameter_, i, 1) = static_cast<float>(TextToValue(factor->text()));
+        takeTyped(*share, table(parameter_, i, 0));
+        takeTyped(*factor, table(parameter_, i, 1));
     }
 }
 

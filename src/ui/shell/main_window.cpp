@@ -51,6 +51,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
+    workspace.onBackedUp = [this] { menu_->refresh(); };
     workspace.onFileOpened = [this](const QString& description) {
         constexpr int shownFor = 1200;  // ms
         statusBar()->showMessage(QString(description).replace('\n', "  "), shownFor);
@@ -62,6 +63,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
 MainWindow::~MainWindow() {
     workspace_.onChange = nullptr;
     workspace_.onFileOpened = nullptr;
+    workspace_.onBackedUp = nullptr;
     results_->onRefreshed = nullptr;
     workspace_.setWindow(nullptr);
 }

@@ -66,11 +66,12 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         followClimate(next, climate_);
     }
     const BusyCursor busy;
+    std::optional<QString> backup;
     if (next != project()) {
         document_.change(std::move(next));
-        document_.backUp(plainText(action));
+        backup = plainText(action);
     }
-    calculateAndShow(Change::Edited);
+    calculateAndShow(Change::Edited, backup);
 }
 
 void ProgramWorkspace::amend(const Project& edited) {
@@ -144,11 +145,17 @@ void ProgramWorkspace::calculateYear() {
     if (former && !(run_ && run_->RunResult == former->RunResult)) previousRun_ = std::move(former);
 }
 
-void ProgramWorkspace::calculateAndShow(Change change) {
+void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
     calculateYear();
     if (change == Change::Replaced) previousRun_.reset();
     // Windows go on painting behind a message, so they must have let go of the former run by then.
     announce(change);
+    // The user sees the results before the backup is written, and it is written before anything is asked.
+    if (backup) {
+        if (window_) window_->repaint();
+        document_.backUp(*backup);
+        if (onBackedUp) onBackedUp();
+    }
     if (climateLoaded_ && !run_) prompts_.warn(failure_);
 }
 
@@ -191,7 +198,10 @@ void ProgramWorkspace::startNew(Project project, const QString& title, const QSt
     project.terminology = terminology_;
     document_.startNew(std::move(project));
     newTitle_ = title;
-    if (!begun_) start_.description = startText;
+    // Each new project tells how it began until its first change: a new office started after a new dwelling
+    // is "Nytt kontor", not the dwelling's "Ny bostad" that the program began with.
+    start_ = {.description = startText};
+    begun_ = false;
     activateNewProject(title);
 }
 
@@ -211,6 +221,7 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options) {
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
+    start_ = {};                       // a project read from its file is told by its own stamp
     activateNewProject(Strings(220));  // Open project
     if (onFileOpened) onFileOpened(description);
     return true;
@@ -290,6 +301,9 @@ bool ProgramWorkspace::changeLanguage(const QString& name) {
     useTerminology(terminology_);
     Project renamed = project();
     renamed.terminology = terminology_;
+    // The climate's name and description are worded in the language that it was read in: "Kiruna (modelled
+    // year)" must not stay "(modellerat år)" in English until the project is opened again.
+    if (climateLoaded_ && loadClimate(renamed.site.climate)) renamed.site.climateName = climate_.Name;
     document_.adopt(std::move(renamed));
     reloadLibraries();
     return true;

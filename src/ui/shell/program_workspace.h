@@ -61,6 +61,8 @@ public:
     std::function<void(Change)> onChange;
     /// Called with a few lines on a project file that has just been opened, to be shown for a moment.
     std::function<void(const QString&)> onFileOpened;
+    /// Told when a confirmed change has been backed up, after its results were shown: Undo may now be there.
+    std::function<void()> onBackedUp;
 
     QString title() const;
     bool isChanged() const { return document_.isChanged(); }
@@ -113,7 +115,8 @@ private:
     bool loadClimate(const ClimateIdentity& identity);
     void activateNewProject(const QString& action);
     void calculateYear();
-    void calculateAndShow(Change change);
+    /// With `backup`, the change is backed up under that note once its results are painted.
+    void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);
     void finishSaving();
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);
@@ -127,7 +130,7 @@ private:
     ProjectDocument document_;
     QString newTitle_;    ///< what a project is called until it has a file
     ProjectStart start_;  ///< of the first project that the program had
-    bool begun_ = false;  ///< there has been a first project
+    bool begun_ = false;  ///< the start's stamp has been taken from the project
     ClimateClass climate_;
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;

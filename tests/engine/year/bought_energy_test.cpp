@@ -48,6 +48,19 @@ TEST(BoughtEnergy, ABoilerBuysTheYearsHeatOverItsEfficiency) {
         }
 }
 
+TEST(PeakPowers, HotWaterShowsTheHeatersDesignPowerAndTheSupplyItsMean) {
+    const Project project = officeWith({DistrictHeating});
+    ASSERT_EQ(project.building.Bv_Totalyta, 600);
+    const auto run = inGöteborg(project);
+    // 8 units of 80 m² at 0.2 l/s: a norm flow of 1.6 l/s and a probable flow of
+    // 0.2 + 0.015 × 1.4 + 3.1 × √(0.2 × 0.015 × 1.4) = 0.422 l/s, warmed 45 K at 4.18 kJ/l·K: 79.38 kW.
+    EXPECT_NEAR(run.RunResult[HotWater].MaxEff(DayPart::WholeDay), 0.422 * 4.18 * 45 / 600 * 1000, 0.01);
+    // The supply is asked for the year's 5 kWh/m² spread over its hours: 0.57 W/m², bought at the efficiency.
+    const float efficiency = project.HeatingSystem.units[0].Efficiency;
+    EXPECT_NEAR(run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::HotWater) * 1000 / 600 * efficiency,
+                5000.0 / 8760, 0.03);
+}
+
 TEST(BoughtEnergy, AClimateMovedToAnotherMeanIsStillAWholeYear) {
     Project project = officeWith({DistrictHeating});
     const float lighting = yearlyKwh(inGöteborg(project), LightPart);

@@ -1,9 +1,11 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "core/settings/program_settings.h"
 #include "platform/error.h"
 #include "printing/pages/page_flow.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/print_command.h"
@@ -46,6 +48,23 @@ TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {
     EXPECT_EQ(text.count("Kv. Björken"), pages);
     EXPECT_EQ(text.count("Längd"), pages);
     EXPECT_TRUE(text.contains(QString("sida %1 (%1)").arg(pages)));
+}
+
+TEST(PrintJob, TheHeaderLeavesOutFieldsThatNobodyFilledInWhateverTheirLanguage) {
+    TestWorkspace workspace;  // a new project, made in Swedish
+    QStringList swedish;
+    for (IdText field : IdTexts{}) swedish << workspace.project().identification.Bs_beskriv(field);
+    const InEnglish english;
+    workspace.settings().header = ResetBlanket();  // its labels in English, as after a change of language
+    const QString text = printedText(workspace, tableOf(1));
+    for (const QString& word : swedish) EXPECT_FALSE(text.contains(word)) << word.toStdString();
+    EXPECT_TRUE(text.contains(Strings(833)));  // Project, the label
+    EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
+
+    Project project = workspace.project();
+    project.identification.Bs_beskriv(IdText::Customer) = "Kund AB";
+    workspace.amend(project);
+    EXPECT_TRUE(printedText(workspace, tableOf(1)).contains("Kund AB"));
 }
 
 TEST(PrintJob, RichTextGoesOnOverThePages) {

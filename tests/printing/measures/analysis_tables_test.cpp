@@ -80,10 +80,11 @@ TEST(AnalysisTables, StepsTakenThenThePackage) {
     EXPECT_EQ(tables.steps[2][0], Strings(32111).arg(1).arg("Fönster") + " " + Strings(31639) + " ( 3 )");
     EXPECT_EQ(tables.steps[3][0], QString(35, '*'));
     EXPECT_EQ(tables.steps[3][13], "*******");
-    // The package against the base case: 2000 kWh less electricity, 13000 kWh less heat, 15 kkr less cost.
+    // The package against the base case: 2000 kWh less electricity, 13000 kWh less heat, 15 kkr less cost,
+    // which is its saving, as on paper, and not the last step's own.
     EXPECT_THAT(tables.steps[4],
                 testing::ElementsAre("Med alla åtgärder (2 och 3)", "80,0", "18000", "2000", "137000",
-                                     "13000", "0", "0", "155000", "15000", "185,00", "0,00", "-", "9,25"));
+                                     "13000", "0", "0", "155000", "15000", "185,00", "15,00", "-", "9,25"));
     EXPECT_EQ(tables.simulationPoints, 2);
 }
 
@@ -166,6 +167,21 @@ TEST(AnalysisResultPage, ShowsTheTablesAndTheChart) {
     EXPECT_THAT(text.toStdString(),
                 testing::HasSubstr(Strings(31631).toStdString()));  // Measures that do not pay
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Diagram 3, steg 1 till 2"));
+}
+
+TEST(AnalysisResultPage, PrintsEveryMeasureLeftOutAsTheWindowListsThem) {
+    TestWorkspace workspace;
+    Analysed analysed;
+    analysed.package.measures.resize(9);
+    for (int m = 5; m <= 9; ++m) analysed.package.Åtgärd(m).Namn = QString(QChar('A' + m - 1));
+    const AnalysisTables tables = analysed.tables(TableForm::Printout);
+    ASSERT_EQ(tables.leftOut.size(), 7);  // 1, 4 and 5 to 9
+    const std::string text =
+        printedText(workspace, analysisResultPrintout(analysed.package, analysed.state, analysed.building,
+                                                      AnalysisChart::Total, namedChart))
+            .toStdString();
+    for (const auto& row : tables.leftOut) EXPECT_THAT(text, testing::HasSubstr(row[0].toStdString()));
+    EXPECT_THAT(text, testing::HasSubstr("** här ingår åtgärder ( 3 )"));  // the footnote below them
 }
 
 GALLERY_PRINTOUT(AnalysisResultPage, [] {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -146,4 +148,25 @@ TEST(RichText, TakesOtherFilesAsText) {
     EXPECT_THAT(read("rad ett\r\nrad tv\xe5"),
                 testing::ElementsAre("paragraph 1 left 0 right 0 first 0", "  \"rad ett\" 0pt",
                                      "paragraph 1 left 0 right 0 first 0", "  \"rad två\" 0pt"));
+}
+
+// 200 000 empty paragraphs took a second and a half and 200 MB. Past 20 000 the paragraphs go on as lines
+// of the last one, in two bytes each, and plain text the same.
+TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
+    QFile file(QStringLiteral(NOTES_FIXTURES) + "/many_paragraphs.rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    const QByteArray plain = QByteArray(200'000, '\n') + "Slut";
+    for (const QByteArray& bytes : {rtf, plain}) {
+        QTextDocument document;
+        document.setUndoRedoEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        readRichText(bytes, document);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(document.blockCount(), 20'001);
+        EXPECT_EQ(document.lastBlock().text(), QString(180'000, QChar::LineSeparator) + "Slut");
+        EXPECT_FALSE(document.isUndoAvailable());
+        EXPECT_TRUE(document.isUndoRedoEnabled());
+    }
 }

@@ -169,6 +169,29 @@ TEST(CoRunEditing, ChecksBeforeARun) {
     EXPECT_EQ(zoneAreaProblem(zones(1, 2)), std::nullopt);  // one area zone: nothing is tested
 }
 
+TEST(CoRunEditing, AnAreaZoneWithoutAShareIsNamedBeforeARun) {
+    struct Case {
+        CoRunEntry first, second;
+        std::optional<QString> problem;
+    };
+    const Case cases[] = {
+        {{.AreaSort = 0, .Area = 0}, {.AreaSort = 0, .Area = 0}, Strings(20400).arg(1).arg("0%")},
+        {{.AreaSort = 0, .Area = 50}, {.AreaSort = 0, .Area = 0}, Strings(20400).arg(2).arg("0%")},
+        {{.AreaSort = 1, .Area = 300}, {.AreaSort = 1, .Area = 0}, Strings(20400).arg(2).arg("0 m²")},
+        {{.AreaSort = 0, .Area = 50}, {.AreaSort = 0, .Area = 50}, std::nullopt},
+        {{.AreaSort = 0, .Area = 100, .TotArea = 600},
+         {.AreaSort = 0, .Area = 100, .TotArea = 900},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        CoRunLayout layout = zones(2, 1);
+        layout.areaZone(1) = c.first;
+        layout.areaZone(2) = c.second;
+        layout.entry(0, 0).TotArea = 1500;
+        EXPECT_EQ(zoneAreaProblem(layout), c.problem) << c.first.Area << " " << c.second.Area;
+    }
+}
+
 TEST(CoRunEditing, TheSummaryListsTheCellsAreaZoneByAreaZone) {
     CoRunLayout layout = zones(2, 2);
     layout.entry(1, 1).Filname = "a.qh5";

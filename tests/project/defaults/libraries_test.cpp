@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -113,6 +115,13 @@ TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
               (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
     EXPECT_EQ(parseAuthorityTexts({"a, §2", "\"b, c\",d"}), (AuthoritySections{{"a"}, {"b, c", "d"}}));
     EXPECT_THROW(parseAuthorityTexts({"§4"}), FileError);
+    // Two million empty lines took well over a second before their message: the hundredth entry of a section
+    // is refused as it comes.
+    const QStringList empty(2'000'000, QString());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(parseAuthorityTexts(empty), FileError);
+    EXPECT_LT(clock.elapsed(), 300);
 
     const Material old = parseMaterials(
         {"2", "Titel", "Luft,1,0,10,Red,\"255\",0", "\"Ull, lös\",0,0.04,95,0,0,2"}, builtInMaterials());

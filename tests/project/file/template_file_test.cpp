@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QtEndian>
 
 #include "core/binary_filing.h"
@@ -115,6 +116,30 @@ TEST(TemplateFile, ZeroAreasAndUValuesAreMendedAndTold) {
     EXPECT_EQ(read.building.Bv_Totalyta, 1);
     EXPECT_EQ(read.building.Bv_Roof.area, 1);
     EXPECT_EQ(read.building.Bv_Roof.uValue, 1);
+}
+
+// The version is stored as a float and used as a whole number: one beyond any whole number is refused as
+// impossible before it is made one. The damaged file is one that a fuzzer found.
+TEST(TemplateFile, AVersionBeyondAnyWholeNumberIsRefused) {
+    QFile found(":/damaged/huge-version.mall");
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    QList<QByteArray> damaged{found.readAll()};
+    const QByteArray bytes = templateFileBytes(office(), templatePath, Workday);
+    BinaryWriter model;
+    write(model, office().graphicModel);
+    for (const float version : {1e30F, -1e30F, 3e9F}) {
+        QByteArray patched = bytes;
+        qToLittleEndian(version, patched.data() + 19 + model.bytes().size());
+        damaged << patched;
+    }
+    for (const QByteArray& file : damaged) {
+        try {
+            opened(office(), file);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.message().toStdString(), testing::HasSubstr(Strings(20301).toStdString()));
+        }
+    }
 }
 
 TEST(TemplateFile, OnlyNamesWithoutTheEndingQh5AreTemplates) {

@@ -4,6 +4,7 @@
 #include "project/defaults/new_project.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
 
 Project plainBox(BoxOptions options) {
     constexpr float heaviness = 0.0235f;
@@ -75,6 +76,39 @@ Project nearlyPassiveFlats(const QString& site) {
     for (ClimateControl& control : project.control) {
         selectSystemType(control, SystemType::ConstantAirVolume);
         control.recovery.Bv_Verkningsgrad = 85;
+    }
+    return project;
+}
+
+Project officeWithBoiler(float cellArea) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    Project project = NewProject(DefaultBuilding::Office, catalogue);
+    PrimärEnergiUnits boiler = standardUnit(catalogue, 2);
+    boiler.Limited = true;
+    boiler.LimitedPower = 5;
+    project.HeatingSystem.Add_SpecItem(std::move(boiler), 1);
+    if (cellArea > 0) {
+        PrimärEnergiUnits field = standardUnit(catalogue, solarCellHeater);
+        field.solar.SolarArea = cellArea;
+        project.HeatingSystem.Add_SpecItem(std::move(field), project.HeatingSystem.UnitNr() + 1);
+    }
+    return project;
+}
+
+Project officeWithEveryUnit() {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    Project project = NewProject(DefaultBuilding::Office, catalogue);
+    project.HVACDAY = project.loads.USERDAY = true;
+    for (ClimateControl& control : project.control) {
+        control.Bv_Systemval = SystemType::VariableAirVolume;
+        control.fans.Bv_Details.supplyFan.motorPlace = MotorPlace::HeatedSpace;
+    }
+    constexpr std::array heaters{solarCellHeater, solarCollectorHeater, 1, 6, 12, 7};
+    for (std::size_t i = 0; project.HeatingSystem.UnitNr() < Primärenergi::maxUnits; ++i) {
+        PrimärEnergiUnits unit = standardUnit(catalogue, heaters[i % heaters.size()]);
+        unit.Limited = true;
+        unit.LimitedPower = 0.1f;
+        project.HeatingSystem.Add_SpecItem(std::move(unit), 1);
     }
     return project;
 }

@@ -27,3 +27,11 @@ void setLoad(Project& project, LoadKind kind, float day, float night, DayType da
 /// A term's energy for the whole building, kWh.
 float yearlyKwh(const Run& run, Term term);
 inline float yearlyHeatKwh(const Run& run) { return yearlyKwh(run, Term::TotalHeat); }
+
+/// The default office with an electric boiler of 5 kW beside its own heating, so that solar cells have heat
+/// to serve too, and with `cellArea` m² of solar cells after it if that is above 0.
+Project officeWithBoiler(float cellArea = 0);
+
+/// The default office with variable flow, fan motors indoors, weekends of its own, and as many small supply
+/// units as there can be, solar cells and collectors among them, so that all of them have work to do.
+Project officeWithEveryUnit();

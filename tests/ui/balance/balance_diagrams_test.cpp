@@ -49,6 +49,10 @@ TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
     EXPECT_NEAR(bars[0].sum(), 0, 0.01);
     EXPECT_NEAR(bars[1].sum(), 0, 0.01);
     EXPECT_EQ(bars[2][Storage], 0);
+    // The whole year closes too, and what the day stores the night gives back.
+    EXPECT_NEAR(bars[2].sum(), 0, 0.01);
+    EXPECT_NEAR(bars[2].toBuilding + bars[2].fromBuilding, 0, 0.01);
+    EXPECT_NEAR(bars[0][Storage] + bars[1][Storage], 0, 0.01);
     // The bars are the results window's energies in kWh/m².
     const std::pair<BalanceSeries, Term> terms[] = {
         {Radiators, Term::HeatRad},  {HeatingBattery, Term::HeatBatt},
@@ -123,8 +127,30 @@ TEST_P(DefaultBuildings, YearWindowsMonthDrawingsCloseEachMonthAndShowTheEnergie
 }
 
 INSTANTIATE_TEST_SUITE_P(, DefaultBuildings,
-                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
-                                         DefaultBuilding::School));
+                         testing::Values(DefaultBuilding::General, DefaultBuilding::Office,
+                                         DefaultBuilding::Apartments, DefaultBuilding::School));
+
+TEST(YearBalance, HeatThatFlowsInOnWarmDaysIsSetAgainstTheLossesSoThatTheYearCloses) {
+    using enum BalanceSeries;
+    HandRun hand;
+    ResultatClass& year = hand.year();
+    // 3 kWh/m² of radiator heat, 2 by day and 1 at night; the walls let 3.5 out and 0.5 in, all of it by day.
+    year[Term::HeatRad].Ene(day) = 2000;
+    year[Term::HeatRad].Ene(night) = 1000;
+    year[Term::HeatRad].Ene(whole) = 3000;
+    year.Transmission(HeatFlow::Out, Element::Walls).Ene(day) = 2000;
+    year.Transmission(HeatFlow::Out, Element::Walls).Ene(night) = 1500;
+    year.Transmission(HeatFlow::Out, Element::Walls).Ene(whole) = 3500;
+    year.Transmission(HeatFlow::In, Element::Walls).Ene(day) = 500;
+    year.Transmission(HeatFlow::In, Element::Walls).Ene(whole) = 500;
+    const std::array<BalanceBar, 3> bars = yearBalance(hand.run);
+    EXPECT_FLOAT_EQ(bars[2][Walls], -3.0f);  // not the 3.5 that flows out, which would leave 0.5 unbalanced
+    EXPECT_FLOAT_EQ(bars[2].sum(), 0);
+    EXPECT_FLOAT_EQ(bars[2].fromBuilding, -3.0f);
+    // The day stores 2 - 1.5 = 0.5, which the night, with 1 against 1.5, gives back.
+    EXPECT_FLOAT_EQ(bars[0][Storage], -0.5f);
+    EXPECT_FLOAT_EQ(bars[1][Storage], 0.5f);
+}
 
 TEST(YearBalance, TapWaterHeatIsSpreadOverTheTransmissionAndTheDayStores) {
     using enum BalanceSeries;

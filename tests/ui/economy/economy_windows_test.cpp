@@ -163,6 +163,15 @@ struct AlternativesWindows : testing::Test {
     }
 };
 
+TEST_F(AlternativesWindows, NoPaybackIsShownWhereNothingIsSavedToRun) {
+    // B costs as much to run as A: its payback is no time at all, not 0.0 years.
+    workspace.change(
+        [](Project& p) { p.economy.MultiCalc.alternatives(1) = p.economy.MultiCalc.alternatives(0); });
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "PayOff1"), "-");
+}
+
 TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     AlternativesWindow window(workspace, nullptr);
     window.show();

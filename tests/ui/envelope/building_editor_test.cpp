@@ -145,6 +145,15 @@ TEST(EnvelopeReview, ListsTheBandsFromTheTopAndShowsTheLowestFirst) {
     EXPECT_EQ(figuresOnly.findChild<QListWidget*>("Intervalllist"), nullptr);
 }
 
+TEST(EnvelopeReview, BandHeightsAreToTheCentimetreInTheUsersDecimalSign) {
+    const QH5ArchFile model = modelOf({body("A", 10, 10, 5, 5, 0, 10.26158f)});
+    const GraphResultClass calc = drawnEnvelopeRecord(model).value();
+    EnvelopeReviewDialog dialog(calc, {}, nullptr, measureDrawnBuilding(model.Cube), model.lot);
+    auto& bands = control<QListWidget>(dialog, "Intervalllist");
+    ASSERT_EQ(bands.count(), 1);
+    EXPECT_EQ(bands.item(0)->text(), QString("%1 0 %2 10,26 m").arg(Strings(4007), Strings(4008)));
+}
+
 TEST(EnvelopeReview, TicksWhatIsTypedAndTakesOnlyTickedRows) {
     const GraphResultClass calc = drawnEnvelopeRecord(oneBody()).value();
     EnvelopeReview review = startReview(calc, {});

@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include <QListWidget>
+#include <optional>
+#include <tuple>
 #include "core/number_input.h"
 
 #include <QStackedWidget>
@@ -18,6 +20,7 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/reports/report_panels.h"
@@ -134,6 +137,9 @@ GALLERY_WINDOW(ReportDiagram, panelOn<DiagramDialog>(workspace, 1))
 TEST(ReportGeneration, FillsTheTemplateForTheOfficeAndTheSchool) {
     for (const DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::School}) {
         TestWorkspace workspace(building);
+        Project named = workspace.project();
+        named.identification.Bs_beskriv(IdText::ProjectName) = u"Kv. Björken"_s;
+        workspace.amend(named);
         const Project& project = workspace.project();
         const float area = project.building.Bv_Totalyta;
         const QString path =
@@ -145,8 +151,7 @@ TEST(ReportGeneration, FillsTheTemplateForTheOfficeAndTheSchool) {
         };
         EXPECT_THAT(paragraphs, Contains(u"Heated floor area: "_s + formatNumber(area, u"0") +
                                          u" m² of the building."_s));
-        EXPECT_THAT(paragraphs,
-                    Contains(u"Project: "_s + project.identification.Bs_beskriv(IdText::ProjectName)));
+        EXPECT_THAT(paragraphs, Contains(u"Project: Kv. Björken"_s));
         EXPECT_THAT(paragraphs, Contains(perM2(Term::TotalHeat) + u" kWh/m²,"_s + Strings(10024)));
         EXPECT_THAT(paragraphs, Contains(perM2(Term::ElTotal) + u" kWh/m²,"_s + Strings(10024)));
         EXPECT_EQ(ReportDocument(path).placeholders().size(), 4U);  // two placeholders, each with its chart
@@ -205,20 +210,35 @@ TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
               u"Reference Simulation : Present Info : "_s + window.session().values.ValueText(1, 0));
 }
 
-TEST(ReportGeneration, TheShippedDefinitionsMakeAReportAtOnce) {
-    for (const QString& name : {u"Energirapport"_s, u"Energy report"_s}) {
+TEST(ReportGeneration, TheShippedDefinitionsMakeAReportWhereTheUserSays) {
+    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    // The project is made in Swedish. Its fields that nobody filled in print nothing in either language, and
+    // its date is the report's.
+    for (const auto& [name, proposal, customer, date] :
+         {std::tuple{u"Energirapport"_s, u"Energirapport.docx"_s, u"Beställare:"_s, u"Datum:"_s},
+          {u"Energy report"_s, u"Energy report.docx"_s, u"Customer:"_s, u"Date:"_s}}) {
+        std::optional<InEnglish> english;
+        if (name == u"Energy report"_s) english.emplace();
         TestWorkspace workspace;
         QStringList opened;
         ReportWindow window(workspace, {.open = [&](const QString& path) { opened << path; }}, nullptr);
         window.selectDefinition(name);
-        window.session().definition.SaveReport = 1;
-        window.session().definition.SaveArea = QCoreApplication::applicationDirPath() + u"/../gallery"_s;
+        EXPECT_EQ(QFileInfo(window.reportPath()).fileName(), proposal);
+        const QString chosen = freshFolder() + u'/' + proposal;
+        User user;
+        user.picksFile(chosen);
         const QString path = window.GenerateWordReport();
-        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+        ASSERT_EQ(path, chosen) << name.toStdString();
         EXPECT_EQ(opened, QStringList{path});
         const ReportDocument report(path);
-        for (const QString& paragraph : report.paragraphs())
+        const QStringList paragraphs = report.paragraphs();
+        for (const QString& paragraph : paragraphs) {
             EXPECT_FALSE(paragraph.contains(u'[')) << paragraph.toStdString();
+            if (paragraph.startsWith(customer)) {
+                EXPECT_EQ(paragraph.trimmed(), customer);
+            }
+        }
+        EXPECT_THAT(paragraphs, Contains(date + u' ' + today));
         EXPECT_EQ(report.placeholders().size(), 4U);
     }
 }

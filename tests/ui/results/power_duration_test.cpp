@@ -159,6 +159,18 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
     EXPECT_TRUE(workspace.settings().powerDuration.sort);
 }
 
+TEST(PowerDuration, TheColoursOfTheBandsShowOnlyWhereThereAreBands) {
+    TestWorkspace workspace;
+    PowerDurationWindow window(workspace, nullptr);
+    window.show();
+    // The total heating power is one curve: no swatch names a band of it.
+    EXPECT_FALSE(control<QWidget>(window, "Color0").isVisible());
+    EXPECT_FALSE(control<QWidget>(window, "Color1").isVisible());
+    choose(window, "TypeOfPower", static_cast<int>(DurationPowerKind::HeatingSpecified));
+    EXPECT_TRUE(control<QWidget>(window, "Color0").isVisible());
+    EXPECT_TRUE(control<QWidget>(window, "Color1").isVisible());
+}
+
 TEST(PowerDuration, PointerReadsPowerAndTime) {
     TestWorkspace workspace;
     PowerDurationWindow window(workspace, nullptr);

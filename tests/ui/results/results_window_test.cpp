@@ -340,7 +340,7 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     EXPECT_EQ(settings.results.ResDecimals, -3);
     EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
     EXPECT_EQ(valueScale(bars().chart()).max, 500);
-    EXPECT_EQ(bars().chart().categories, QStringList({"Före", settings.bars.StaplesPropAutoStoreName}));
+    EXPECT_EQ(bars().chart().categories, QStringList({"Före", automaticRunName(settings.bars)}));
 
     const ProgramSettings settingsAfter = settings;
     const Project projectAfter = workspace.project();
@@ -359,7 +359,7 @@ TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {
     });
     window.editOptions();
     EXPECT_EQ(settings.results.PrimEnergySort, kWhPerM2);
-    EXPECT_EQ(stored().slot(1).name, settings.bars.StaplesPropAutoStoreName);
+    EXPECT_EQ(stored().slot(1).name, "Senaste simulering");
 }
 
 TEST_F(Results, DurationDiagramsAreChosenByKind) {

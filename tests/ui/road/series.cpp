@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -280,8 +282,15 @@ void fillTheReportTemplate(Program& program, User& user, const SeriesFiles& file
     ASSERT_TRUE(reports);
     const bool swedish = currentLanguage().compare("Svenska", Qt::CaseInsensitive) == 0;
     reports->selectDefinition(swedish ? "Energirapport" : "Energy report");
+    // It asks where, and offers a name in the chosen language beside the project.
+    const QString proposal = reports->reportPath();
+    EXPECT_EQ(QFileInfo(proposal).dir(), QFileInfo(program.workspace().projectPath()).dir());
+    EXPECT_TRUE(
+        QFileInfo(proposal).fileName().startsWith(Strings(20402).arg("").trimmed() + ' '))  // Energy report
+        << proposal.toStdString();
+    user.picksFile(proposal);
     const QString path = reports->GenerateWordReport();
-    ASSERT_FALSE(path.isEmpty());
+    ASSERT_EQ(path, proposal);
     const QStringList paragraphs = ReportDocument(path).paragraphs();
     const QString text = paragraphs.join('\n');
     EXPECT_FALSE(text.contains(QRegularExpression(R"(\[[^\]]+\])"))) << text.toStdString();

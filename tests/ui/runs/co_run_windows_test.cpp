@@ -109,6 +109,23 @@ TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
     EXPECT_EQ(user.messages[0], Strings(23306).arg(1).arg(1));
 }
 
+TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    session.layout = schoolLayout(workspace, folder.path());
+    for (int a = 1; a <= 2; ++a) session.layout.areaZone(a) = {.AreaSort = 0, .Area = 0};  // percent, 0 %
+    session.layout.entry(0, 0).TotArea = 1500;
+    CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    User user;
+    user.answers();
+    editor.accept();
+    EXPECT_FALSE(editor.result() == QDialog::Accepted);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(20400).arg(1).arg("0%"));
+}
+
 TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
     TestWorkspace workspace;
     const QTemporaryDir folder;
@@ -171,6 +188,13 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     for (const QString file : {"zon11.qh5", "zon12.qh5", "zon21.qh5", "zon22.qh5"})
         EXPECT_EQ(text.count(file), 1) << file.toStdString();
     EXPECT_TRUE(text.contains(Strings(2487)));
+    // The description's cells are labelled by their fields, and the fields of a new project print nothing,
+    // but the date, which is the printout's.
+    EXPECT_FALSE(text.contains("Head ")) << text.toStdString();
+    for (const char* placeholder : {"ID1", "ID3"}) EXPECT_FALSE(text.contains(placeholder)) << placeholder;
+    for (int label : {832, 833, 2476, 835, 836, 983, 2475})
+        EXPECT_TRUE(text.contains(Strings(label))) << label;
+    EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 }
 
 GALLERY_WINDOW(CoRunEditor, onCalculatedSession(workspace, [](CoRunSession& session) {

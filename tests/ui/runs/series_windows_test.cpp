@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsTextItem>
@@ -11,6 +12,7 @@
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
+#include "exchange/workbook.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/project_file.h"
@@ -18,6 +20,7 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/earlier_runs_windows.h"
 #include "ui/runs/multi_runs_window.h"
@@ -157,6 +160,21 @@ TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBeside
     EXPECT_EQ(lines.filter("File:fil 3.qh5 Result:Failed: ").size(), 1);
     EXPECT_EQ(workspace.project(), before);
     window.halt();
+}
+
+TEST(MultiRuns, TheLogTellsOfTheLatestWorkbookAlone) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    QStringList paths;
+    for (const char* name : {"/Första.xlsx", "/Andra.xlsx"}) {
+        paths << freshFolder() + name;
+        writeWorkbook(paths.last(), {Sheet{.name = "Blad1"}});
+        window.findChildren<QLineEdit*>().first()->setText(paths.last());  // the workbook's name
+        click(window, Strings(30625));                                     // Create
+    }
+    const auto& log = *window.findChild<QListWidget*>();
+    ASSERT_EQ(log.count(), 1);
+    EXPECT_TRUE(log.item(0)->text().startsWith(QDir::toNativeSeparators(paths.last())));
 }
 
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {

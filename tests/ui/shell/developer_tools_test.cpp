@@ -19,6 +19,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/loads/person_solar_summary.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
@@ -199,6 +200,17 @@ TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {
         }
         shown->close();
     }
+}
+
+TEST_F(TestPanel, ShowsThePersonAndSolarLoadsBesideTheMainWindow) {
+    startWith("new1");
+    openPanel().press("Sol och person värme");
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<PersonSolarSummary*>(window) && window->isVisible()) shown = window;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(static_cast<QDialog*>(shown)->isModal());
+    shown->close();
 }
 
 TEST_F(TestPanel, KeysWithoutAButtonShowTheTariffAndTheTemperaturesBesideTheMainWindow) {

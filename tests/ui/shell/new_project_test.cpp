@@ -1,4 +1,5 @@
 #include "core/settings/presentation_settings.h"
+#include "project/project_start.h"
 #include "running_program.h"
 
 namespace {
@@ -18,4 +19,13 @@ TEST_F(RunningProgram, ANewProjectKeepsTheGuideLinesOfDiagramsAndTurnsTheOtherOp
     entry(newSchool).trigger();
     EXPECT_TRUE(project().Partdesk(guideLines));
     for (const int option : {0, 2, 3, 4, 5}) EXPECT_TRUE(project().Partdesk(option)) << option;
+}
+
+TEST_F(RunningProgram, EachNewProjectIsToldByItsOwnStartUntilItIsChanged) {
+    startWith("new2");  // a dwelling
+    EXPECT_EQ(changeLine(project(), workspace().start()), "Ny bostad");
+    entry(5222).trigger();  // a new office
+    EXPECT_EQ(changeLine(project(), workspace().start()), "Nytt kontor");
+    setFloorArea(2 * floorArea());
+    EXPECT_NE(changeLine(project(), workspace().start()), "Nytt kontor");
 }

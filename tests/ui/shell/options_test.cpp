@@ -1,9 +1,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include "climate/sites.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/libraries.h"
+#include "project/project.h"
 #include "running_program.h"
 #include "support/gui/steps.h"
 
@@ -50,6 +52,18 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     startWith("typical office");
     EXPECT_TRUE(workspace().settings().prints.FontBold);
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
+}
+
+TEST_F(RunningProgram, TheClimateIsNamedInTheNewLanguageAtOnce) {
+    startWith("new1");
+    Project kiruna = project();
+    kiruna.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+    workspace().commit(kiruna, "Climate");
+    ASSERT_EQ(project().site.climateName, "Kiruna (modellerat år)");
+    user.inDialog([](QDialog& dialog) { editEverything(dialog), pressOk(dialog); });
+    entry(options).trigger();
+    EXPECT_EQ(workspace().climate().Name, "Kiruna (modelled year)");
+    EXPECT_EQ(project().site.climateName, "Kiruna (modelled year)");
 }
 
 TEST_F(RunningProgram, OnlyFilesThatTheUserMayNameShowTheirStandardFile) {

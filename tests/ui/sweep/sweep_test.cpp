@@ -178,7 +178,15 @@ const QStringList greyUntilChosen{
     "Åtgärd: ParthOfRoom",  // for a measure on rooms, until the project has two room types or a co-run
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers make a sweep some ten times as slow and large: one building, and fewer changes confirmed on
+// their own, keep it within the time of a test.
+constexpr int buildings = 1;
+constexpr int confirmStride = 240;
+#else
 constexpr int buildings = 3;
+constexpr int confirmStride = 60;
+#endif
 
 class Sweep : public RunningProgram, public testing::WithParamInterface<int> {
 protected:
@@ -188,7 +196,8 @@ protected:
     static inline std::optional<QSet<QString>> greyInEach;
 
     static void TearDownTestSuite() {
-        if (!greyInEach) return;
+        // Only every building tells what is grey whatever the project.
+        if (!greyInEach || buildings < 3) return;
         QStringList grey(greyInEach->begin(), greyInEach->end());
         grey.sort();
         for (const QString& control : grey)
@@ -222,7 +231,7 @@ protected:
 
 }  // namespace
 
-TEST_P(Sweep, EveryControlDoesSomethingAndBreaksNothing) { sweep(60); }
+TEST_P(Sweep, EveryControlDoesSomethingAndBreaksNothing) { sweep(confirmStride); }
 
 // Takes some minutes. Run it before a release, with --gtest_also_run_disabled_tests.
 TEST_P(Sweep, DISABLED_EveryChangeCanBeConfirmedOnItsOwn) { sweep(1); }

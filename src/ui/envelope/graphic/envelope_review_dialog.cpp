@@ -48,7 +48,12 @@ QList<TableRow> shadingRows() {
 
 QList<LiveText> facadeCaptions() { return {Strings(620), Strings(618), Strings(619), Strings(617)}; }
 
-QString shown(float value) { return formatNumber(value, u"0.####"); }
+/// A figure read from the drawing, in the user's decimal sign and to three decimals: a U-value needs them,
+/// and the drawing's own floats carry more that say nothing.
+QString shown(float value) { return formatNumber(value, u"0.###"); }
+
+/// A band's height, to the centimetre: "10,26", not the "10.26158" of the drawing.
+QString heightText(float metres) { return formatNumber(metres, u"0.##"); }
 
 const QColor otherBand(192, 192, 192);
 
@@ -148,8 +153,8 @@ void EnvelopeReviewDialog::addViews(Form form) {
     const int count = building.bands.count();
     for (int band = count; band >= 1; --band)  // the top band first
         bandList_->addItem(QString("%1 %2 %3 %4 m")
-                               .arg(Strings(4007), numberText(building.bands.Heigth.at(band - 1)),
-                                    Strings(4008), numberText(building.bands.Heigth.at(band))));
+                               .arg(Strings(4007), heightText(building.bands.Heigth.at(band - 1)),
+                                    Strings(4008), heightText(building.bands.Heigth.at(band))));
     bandList_->setMaximumHeight(fontMetrics().height() * 5);
     bandList_->setObjectName("Intervalllist");
     form.group(Strings(4006)).add(bandList_);  // Storey bands
@@ -189,7 +194,7 @@ QWidget* EnvelopeReviewDialog::revisedCell(int row) {
     layout->setSpacing(2);
     NumberField* field = bindings().number({[this, row] { return draft().value.at(row); },
                                             [this, row](double v) { editReview(draft(), row, v); }},
-                                           {.applyOnLeave = true});
+                                           {.decimals = 3, .applyOnLeave = true});
     field->setMinimumWidth(60);
     QCheckBox* tick = bindings().check({}, {[this, row] { return draft().ticked.at(row); },
                                             [this, row](bool on) { tickReview(draft(), row, on); }});

@@ -291,8 +291,10 @@ void FlowWizard::fillFlowPage() {
 void FlowWizard::automaticFullFlow() {
     flow_.automaticLabel = true;
     const float flow = context_.automaticFlow ? context_.automaticFlow(draft()) : 1.f;
-    const AirFlowBasis basis{draft().size.area, draft().size.volume,
-                             static_cast<float>(TextToValue(flow_.maxFlow))};
+    // The full flow typed, taken as a number field takes it: a text that is no number counts as none.
+    const std::optional<double> typed = flow_.maxFlow.trimmed().isEmpty() ? 0 : parseNumber(flow_.maxFlow);
+    const float fullFlow = typed && std::abs(*typed) <= 1e9 ? static_cast<float>(*typed) : 0;
+    const AirFlowBasis basis{draft().size.area, draft().size.volume, fullFlow};
     const float shown = AirFlowToUnit(flow, static_cast<AirFlowUnit>(flow_.maxUnit), basis);
     flow_.maxFlow = number(TruncateSignificant(shown, 2));
 }

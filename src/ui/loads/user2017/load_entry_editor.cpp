@@ -21,6 +21,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr int diagramHeight = 145;
 const QColor lightGrey(224, 224, 224);
 
 QString shown(float value) { return numberText(value); }
-float typed(const QLineEdit* box) { return static_cast<float>(TextToValue(box->text())); }
 
 QLineEdit* numberBox(const QString& name) {
     auto* box = new QLineEdit("0");
@@ -477,7 +477,8 @@ bool LoadEntryEditor::openInput(int column, int row) {
 
 bool LoadEntryEditor::acceptInput(const QString& text) {
     if (column_ == 1) {
-        entry().MatrisValue[row_ + 1] = static_cast<float>(TextToValue(text));
+        if (InputValue->text() != text) InputValue->setText(text);
+        if (!takeTyped(*InputValue, entry().MatrisValue[row_ + 1])) return false;
     } else if (!entry().setEndTime(row_, Cloc(text))) {
         return false;
     }
@@ -544,15 +545,18 @@ void LoadEntryEditor::chooseEntry(int index) {
 
 void LoadEntryEditor::store() {
     InternalLoad_OneClass& stored = entry();
+    // Every box must hold a number that it takes; those in red tell why not.
+    bool taken = true;
+    const auto take = [&](QLineEdit* box, float& value) { taken = takeTyped(*box, value) && taken; };
     stored.Option_Simple = static_cast<LoadValueSource>(std::max(0, Option_Simple->checkedId()));
-    stored.AndelBrukarEl = typed(AndelBrukarEl);
+    take(AndelBrukarEl, stored.AndelBrukarEl);
     stored.ZonCombo = static_cast<std::int16_t>(ZonCombo->currentIndex());
     for (int k = 0; k < 6; ++k) stored.Options[k] = Options[k]->isChecked() ? 1 : 0;
     stored.Option_Type = Option_Type->checkedId() == 1 ? 1 : 0;
     for (int part = 0; part < 2; ++part) {
-        stored.Power_Average[part + 1] = typed(Power_Average[part]);
-        stored.Sammanlagring_Energy[part + 1] = typed(Sammanlagring_Energy[part]);
-        stored.Sammanlagring_Power[part + 1] = typed(Sammanlagring_Power[part]);
+        take(Power_Average[part], stored.Power_Average[part + 1]);
+        take(Sammanlagring_Energy[part], stored.Sammanlagring_Energy[part + 1]);
+        take(Sammanlagring_Power[part], stored.Sammanlagring_Power[part + 1]);
     }
     const int rows = std::min(Kl_List[1]->count(), InternalLoad_OneClass::points - 2);
     stored.NrOfTimes = static_cast<float>(rows + 1);
@@ -560,7 +564,7 @@ void LoadEntryEditor::store() {
         stored.Klockslag[r + 1] = Cloc(Kl_List[1]->item(r)->text());
         stored.MatrisValue[r + 1] = static_cast<float>(TextToValue(Value_List->item(r)->text()));
     }
-    stored.PersonAntal = typed(LPersonVärmeVal);
-    stored.Andelsomvärmzon = typed(Andelsomvärmzon_value);
-    accept();
+    take(LPersonVärmeVal, stored.PersonAntal);
+    take(Andelsomvärmzon_value, stored.Andelsomvärmzon);
+    if (taken) accept();
 }

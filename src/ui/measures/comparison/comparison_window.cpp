@@ -22,6 +22,7 @@
 #include "project/file/project_file.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
@@ -233,12 +234,12 @@ void SimpleComparisonWindow::fill(QLineEdit* field, const QString& text) {
     } else if (field == Description_Text) {
         Pro.Description = text;
     } else if (field == Investeringskostnads_Text) {
-        Pro.Cost = static_cast<float>(TextToValue(text));
+        takeTyped(*field, Pro.Cost);
     } else if (field == LifeTime_Text) {
-        Pro.LifeTime = static_cast<float>(TextToValue(text));
+        takeTyped(*field, Pro.LifeTime);
     } else if (field == Maintenance_Text) {
         Temp.CheckMeasure(selectedLine());
-        Pro.Maintenance = static_cast<float>(TextToValue(text));
+        takeTyped(*field, Pro.Maintenance);
     }
 }
 

@@ -32,7 +32,8 @@ QStringList stepHeadings() {
     for (const int quantity : {715, 722, 31628, 31629})
         headings << heading(quantity, "kWh", use) << heading(quantity, "kWh", saving);
     headings << heading(31630, "kkr", use) << heading(31630, "kkr", saving);
-    return headings << Strings(720) + "\n" + Strings(use) << Strings(720) + "\n" + Strings(saving);
+    // The step's own rate and that of the package up to it, headed as on paper.
+    return headings << Strings(720) + "\n" + Strings(32115) << Strings(720) + "\n" + Strings(479);
 }
 
 QStringList leftOutHeadings() {

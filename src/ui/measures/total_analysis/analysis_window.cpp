@@ -1,10 +1,12 @@
 #include "ui/measures/total_analysis/analysis_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -373,6 +375,7 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     if (package.ValKod == MeasureRanking::EnergyPerKrona) package.ValKod = MeasureRanking::InternalRate;
     ResultStepCount_ = package.lastAnalysis.AntalImplementeringar;
     addErrorMenu();
+    addHelp(Strings(20500));  // How the analysis steps, where it stopped, and the way back to the settings
 
     pages_ = new QStackedWidget;
     auto* page = new QWidget;
@@ -380,14 +383,15 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(settings(), 1);
     columns->addWidget(options(), 1);
-    pages_->addWidget(page);
-    pages_->addWidget(runPanel());
-    // On the smallest screen the settings or the run's tables scroll rather than make the window taller.
+    // On the smallest screen the settings scroll rather than make the window taller. The run panel covers the
+    // measures as well, so that its two tables have the window's height and scroll only themselves.
     auto* scroll = new QScrollArea;
-    scroll->setWidget(pages_);
+    scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    form().add(scroll, 1);
+    pages_->addWidget(scroll);
+    pages_->addWidget(runPanel());
+    addBelowPackage(pages_, 1);
 
     refresh();
 }
@@ -600,7 +604,7 @@ void TotalAnalysisWindow::analyse() {
     summary_->clear();
     chosenTable_->setRowCount(0);
     triedTable_->setRowCount(0);
-    pages_->setCurrentIndex(1);
+    showRunPanel(true);
 
     QPointer<TotalAnalysisWindow> window(this);
     thread_ = QThread::create([job, stop = stopFlag_, window] {
@@ -687,9 +691,18 @@ void TotalAnalysisWindow::showStep(int row) {
         showRows(triedTable_, state_->ResultatRader[step]);
 }
 
+void TotalAnalysisWindow::showRunPanel(bool shown) {
+    pages_->setCurrentIndex(shown ? 1 : 0);
+    packagePart()->setVisible(!shown);
+    // A package read or chosen behind the panel would change measures that no one sees, under tables that
+    // would no longer be theirs; "Avbryt" gives the measures and these menus back.
+    for (QAction* menu : layout()->menuBar()->actions())
+        if (menu != errorMenu_->menuAction()) menu->setEnabled(!shown);
+}
+
 void TotalAnalysisWindow::stop() {
     stopFlag_->store(true);
-    if (!isRunning()) pages_->setCurrentIndex(0);
+    if (!isRunning()) showRunPanel(false);
 }
 
 void TotalAnalysisWindow::finishRun() {
@@ -743,8 +756,9 @@ void TotalAnalysisWindow::finishResults() {
     for (int s = 1; s <= steps; ++s) package.lastAnalysis.CalcPart[s] = state_->slot(s).CalcPart;
     ResultStepCount_ = static_cast<std::int16_t>(steps);
     refresh();
-    // The results are those of the steps taken, as "Show results" offers them.
-    if (results_ && ResultStepCount_ > 0) results_(*this);
+    // The results are those of the steps taken, as "Show results" offers them. A step-wise analysis that took
+    // no step shows them too: its table of measures left out says why each was not taken.
+    if (results_ && (ResultStepCount_ > 0 || stepping_)) results_(*this);
 }
 
 void TotalAnalysisWindow::reassess() {
@@ -752,7 +766,7 @@ void TotalAnalysisWindow::reassess() {
     markResetOnOk();
     if (!before_) before_ = workspace().project();
     reassessSteps(workingPackage(), *state_);
-    pages_->setCurrentIndex(1);
+    showRunPanel(true);
     showRows(chosenTable_, state_->resultRows);
     triedTable_->setRowCount(0);
     finishResults();

@@ -129,6 +129,8 @@ private:
     void finishResults();
     void showRows(QTableWidget* table, const std::vector<ResultRow>& rows);
     void showStep(int row);
+    /// The run panel over the measures and the settings, or the two of them again.
+    void showRunPanel(bool shown);
     MeasureSources sources() const;
 
     ResultWindow results_;

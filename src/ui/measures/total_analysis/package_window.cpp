@@ -1,6 +1,7 @@
 #include "ui/measures/total_analysis/package_window.h"
 
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -40,7 +41,14 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
         if (chained) chained(sorting);
     };
     list_ = new MeasureList(package_, bindings(), std::move(actions));
-    form().add(list_, 1);
+    // The measures and their prices are one part, which the total analysis covers while it shows a run.
+    auto* body = new QWidget;
+    column_ = new QVBoxLayout(body);
+    column_->setContentsMargins({});
+    packagePart_ = new QWidget;
+    Form part(bindings(), packagePart_);
+    packagePart_->layout()->setContentsMargins({});
+    part.add(list_, 1);
     auto* prices = bindings().button(Strings(28560), [this] {  // Prices
         PackagePriceDialog::editIn(package_, tariffs_, workspace_.settings().folders, this);
     });
@@ -49,7 +57,9 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     lifetimes->setObjectName("LifeTime_Command");
     bindings().enableIf(prices, [this] { return !list_->isSorting(); });
     bindings().enableIf(lifetimes, [this] { return !list_->isSorting(); });
-    form().line({prices, lifetimes});
+    part.line({prices, lifetimes});
+    column_->addWidget(packagePart_, 1);
+    form().add(body, 1);
 }
 
 void MeasurePackageWindow::addFileMenu() {

@@ -6,6 +6,7 @@
 #include "ui/measures/total_analysis/price_dialog.h"
 
 class QMenu;
+class QVBoxLayout;
 class Workspace;
 
 /// The project's package of measures with its lists, favourites, prices, lifetimes and files, on a copy that
@@ -38,6 +39,10 @@ protected:
     const PackageTariffs& tariffs() const { return tariffs_; }
     Workspace& workspace() { return workspace_; }
     MeasureList& measureList() { return *list_; }
+    /// The measure list with the buttons of prices and lifetimes.
+    QWidget* packagePart() const { return packagePart_; }
+    /// Puts `widget` below the measures, where it takes their height while they are hidden.
+    void addBelowPackage(QWidget* widget, int stretch) { column_->addWidget(widget, stretch); }
     void markResetOnOk() { resetOnOk_ = true; }
 
 private:
@@ -51,5 +56,7 @@ private:
     FavouriteTable favourites_;
     bool resetOnOk_ = false;
     MeasureList* list_;
+    QWidget* packagePart_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
     QMenu* favouritesMenu_ = nullptr;
 };

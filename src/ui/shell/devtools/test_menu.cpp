@@ -324,7 +324,13 @@ const std::vector<Key>& keys() {
          }},
         {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"Sol och person värme",
-         [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
+         [](Panel& panel) {
+             // Beside the main window; its figures are those of the run at opening.
+             auto* summary = new PersonSolarSummary(panel.workspace.run(), &panel.window);
+             summary->setAttribute(Qt::WA_DeleteOnClose);
+             summary->setModal(false);
+             summary->show();
+         }},
         {"103", notYet},
         {"Parametriska studier", notYet},
         {"Byggnaden", notYet},

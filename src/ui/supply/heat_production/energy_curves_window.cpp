@@ -19,6 +19,7 @@
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -162,7 +163,7 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
         if (damped != 0) TempStretch = static_cast<float>(static_cast<double>(undamped) / damped);
     }
     if (AutoTemp->isChecked()) completeTemperatureRange();
-    DimSupplyTemp = static_cast<float>(TextToValue(DimTemp->text()));
+    takeTyped(*DimTemp, DimSupplyTemp);
     CurvesReady = true;
     DrawCurve();
 }
@@ -222,7 +223,7 @@ void EnergyCurves::unitChosen() {
 }
 
 void EnergyCurves::supplyTemperatureChanged() {
-    DimSupplyTemp = static_cast<float>(TextToValue(DimTemp->text()));
+    takeTyped(*DimTemp, DimSupplyTemp);
     if (!CurvesReady) return;
     const Run* run = workspace_.run();
     if (run && Sort->currentIndex() == temperatureUnit) PeakTotalPower_ = peakTotalPower(*run, choice());

@@ -74,6 +74,25 @@ TEST(SimpleComparison, TakesTheLastRunIntoAnAlternative) {
     EXPECT_EQ(window->alternativesPanel()->findChildren<QLineEdit*>().at(2)->text(), "250");
 }
 
+// What overflows a float, or reads as another number than the one typed, is refused as a number field
+// refuses it: the box tells why, and the alternative keeps the value typed before.
+TEST(SimpleComparison, TypedNumbersAreTakenAsNumberFieldsTakeThem) {
+    TestWorkspace workspace;
+    std::unique_ptr<SimpleComparisonWindow> window(withAlternative(workspace));
+    window->beginAlternative();
+    type(*window, "Name_Text1", "Fönsterbyte");
+    type(*window, "Investeringskostnads_Text", "120");
+    type(*window, "LifeTime_Text", "30");
+    type(*window, "Investeringskostnads_Text", "1e39");
+    type(*window, "LifeTime_Text", "1,234.5");
+    for (const char* name : {"Investeringskostnads_Text", "LifeTime_Text"})
+        EXPECT_FALSE(window->findChild<QLineEdit*>(name)->toolTip().isEmpty()) << name;
+    click(*window, "ok1");
+    ASSERT_EQ(window->Alternativ.Measures_NrOf(), 2);
+    EXPECT_EQ(window->Alternativ.Measures(2)->Cost, 120);
+    EXPECT_EQ(window->Alternativ.Measures(2)->LifeTime, 30);
+}
+
 TEST(SimpleComparison, PointsAreListedMovedAndRemoved) {
     TestWorkspace workspace;
     SimpleComparisonWindow window(workspace, nullptr);

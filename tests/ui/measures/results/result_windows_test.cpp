@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/measures/analysis_tables.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "printing/measures/measure_description_printout.h"
@@ -55,6 +56,16 @@ TEST(AnalysisResults, TheWorkbookHoldsTheFiguresOfTheWindow) {
         EXPECT_EQ(cellOf(window, "Steps", s, 12), formatNumber(number(17), u"0.00"));
         EXPECT_EQ(number(4), slot.kostnad);
     }
+}
+
+TEST(AnalysisResults, TheRateColumnsAreHeadedAsOnPaper) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    AnalysisResultWindow window(workspace, analysed.package, analysed.state, analysed.building, {}, nullptr);
+    const QTableWidget& steps = control<QTableWidget>(window, "Steps");
+    // The step's own rate and the package's up to it, not a use and a saving.
+    EXPECT_EQ(steps.horizontalHeaderItem(12)->text(), Strings(720) + "\n" + Strings(32115));  // Single
+    EXPECT_EQ(steps.horizontalHeaderItem(13)->text(), Strings(720) + "\n" + Strings(479));    // Total
 }
 
 TEST(AnalysisResults, PreviewShowsBothOrders) {

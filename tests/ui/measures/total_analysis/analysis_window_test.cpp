@@ -137,6 +137,30 @@ TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(), steps);
 }
 
+TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPanelGivesWayAgain) {
+    AnalysisWindow given;
+    // One measure that can never pay: the first step stops the analysis.
+    given.workspace.change([](Project& project) {
+        project.measurePackage.measures.resize(1);
+        project.measurePackage.Åtgärd(1).kostnad = 1e6;  // kkr
+    });
+    given.window = std::make_unique<TotalAnalysisWindow>(
+        given.workspace, MeasurePackageWindow::Services{},
+        [&given](TotalAnalysisWindow&) { ++given.resultsShown; }, nullptr);
+    given.window->show();
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_EQ(given.window->state().AntalÅtgärderValda, 0);
+    EXPECT_EQ(given.resultsShown, 1) << "the measures left out say why";
+    // The step where it stopped, and why.
+    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").item(0, 0)->text(), "1 - Ingen vinst");
+    // The run panel covers the measures, so that its tables have the height; Stop gives the settings back.
+    EXPECT_FALSE(control<QWidget>(*given.window, "MeasureList").isVisible());
+    click(*given.window, "CancelCalc");
+    EXPECT_TRUE(control<QWidget>(*given.window, "MeasureList").isVisible());
+    EXPECT_TRUE(control<QWidget>(*given.window, "AutoAnalyse0").isVisible());
+}
+
 TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     AnalysisWindow given;
     click(*given.window, Strings(28892));  // Try all possible combinations

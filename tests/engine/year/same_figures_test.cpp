@@ -1,0 +1,280 @@
+// A guard for work on the speed of the calculation: every figure of the default buildings and of the
+// benchmark's buildings must stay the same to the last bit. Each year is summed up in one checksum of all
+// that a run keeps for its windows, sheets and exports.
+//
+// The checksums were taken from the calculation as it stood before that work. A change that is meant to move
+// figures takes them anew, and says so.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/calculate.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+/// FNV-1a over the bytes of the values, which are tables of numbers without gaps between them.
+class Checksum {
+public:
+    template <class T>
+    void add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes(&value, sizeof value);
+    }
+    void add(const QString& text) {
+        bytes(text.constData(), sizeof(QChar) * static_cast<std::size_t>(text.size()));
+    }
+    template <class T, class... Ranges>
+    void add(const Array<T, Ranges...>& values) {
+        for (const T& value : values) add(value);
+    }
+    template <class T>
+    void add(const std::vector<T>& values) {
+        add(values.size());
+        for (const T& value : values) add(value);
+    }
+    void add(const SolarHourTable& table) {
+        for (int month : months)
+            for (int day : DaysOfMonth{})
+                for (int hour : hoursOfDay) {
+                    const std::span<const float> values = table.hour(month, day, hour);
+                    bytes(values.data(), values.size_bytes());
+                }
+    }
+    void add(const SolarRow& row) {
+        add(row.hours);
+        add(row.DaySum);
+        add(row.MonthSum);
+        add(row.YearSum);
+    }
+    void add(const ResultatClass& set) {
+        add(set.terms);
+        add(set.user);
+        add(set.Exch);
+        add(set.Transmission);
+        add(set.Vent);
+        add(set.OfriVent);
+    }
+    void add(const BalanceTables& tables) {
+        add(tables.Lv_ClassAirTemps);
+        add(tables.LowExhaustReduced);
+        add(tables.Lv_ClassPowerRecord);
+        add(tables.Lv_ClassCoolTable);
+        add(tables.losses);
+        add(tables.Lv_ClassBalanceTerms);
+        for (const ClassTable* table :
+             {&tables.Lv_ClassFanPower, &tables.Lv_ClassHXHeatPower, &tables.Lv_ClassHXCoolPower,
+              &tables.Lv_ClassCoolBattPower, &tables.Lv_ClassCoolMachPower, &tables.Lv_ClassRadNeed,
+              &tables.Lv_ClassVentNeed, &tables.Lv_ClassHotWaterNeed, &tables.Lv_MotorHeatToRoom,
+              &tables.Lv_ClassElLoad, &tables.coolingElectricity})
+            add(*table);
+        add(tables.Lv_SupplyHeatPower);
+        add(tables.Lv_SupplyCoolPower);
+        add(tables.Lv_AverageFlow);
+        add(tables.Lv_RunRatios);
+        add(tables.Lv_MonthMeans);
+        add(tables.uncooledNeed);
+    }
+    void add(const SystemTables& system) {
+        add(system.Rv_UAvalue);
+        add(system.design);
+        for (const ClassTable* table :
+             {&system.Lv_LossCoeff, &system.Lv_InvLossCoeff, &system.Lv_GainTempRise,
+              &system.Lv_ClassIndoorTemp, &system.Lv_TimeToLimit, &system.heatedShare, &system.cooledShare,
+              &system.Lv_BalansTemp, &system.Lv_BalansTempRoom, &system.Lv_BalansPower,
+              &system.InAirTemp_Room, &system.uncappedSupplyTemp, &system.Lv_FinalSupplyTemp,
+              &system.Lv_ClassSupplyTemp, &system.Lv_ClassAirFlow, &system.Lv_ClassFlowRatio,
+              &system.Lv_HXEffective, &system.Lv_IndoorTempFreq, &system.Lv_SortedIndoorTemp})
+            add(*table);
+        add(system.Lv_LeakUA);
+        add(system.highestIndoorTemp);
+        add(system.lowestIndoorTemp);
+        add(system.operatingMode);
+        add(system.Lv_ClassPattern);
+        add(system.Lv_FlowStepHours);
+        add(system.LowestStartTemp);
+        add(system.Lv_FlowControlMode);
+        add(system.Pv_ExportVar);
+    }
+    void add(const SupplyResults& supply) {
+        add(supply.units.size());
+        for (const UnitResults& unit : supply.units) {
+            add(unit.classes);
+            add(unit.Energy);
+            add(unit.EnergyMonth);
+            add(unit.MaxPower_Tot);
+            add(unit.SolarCellEnergy);
+            add(unit.SolarCellEnergysVärme);
+            add(unit.cost());
+        }
+        add(supply.Combined.all);
+        add(supply.Combined.electricity);
+        add(supply.Combined.solarCollectors);
+        for (const auto& [heater, table] : supply.Combined.byHeater) {
+            add(heater);
+            add(table);
+        }
+        add(supply.uncovered);
+        add(supply.uncoveredEnergy);
+        add(supply.OkCalc);
+        add(supply.MaxPower_Electric);
+        add(supply.MaxPower_Tot);
+    }
+    void add(const RuleCheck& check) {
+        add(static_cast<const StoredRuleFigures&>(check));
+        for (Requirement requirement : requirements) {
+            const Verdict verdict = verdictOn(check, requirement);
+            add(verdict.actual);
+            add(verdict.limit);
+            add(verdict.met);
+        }
+        for (float figure :
+             {check.TotalArea, check.Värme_ÄrVärde_PE, check.Värme_ÄrVärde_Korr, check.Kylenergi_ÄrVärde_Korr,
+              check.Fastighetsel_ÄrVärde_Korr, check.Fastighetsel_Solceller_ÄrVärde_Tot,
+              check.Kyla_Solceller_ÄrVärde_Komp, check.Brukarel_Solceller_ÄrVärde_Tot,
+              check.Värme_FrånSolceller_ÄrVärde, check.Solceller_Export_ÄrVärde, check.TillLägg_Flöde_Energi,
+              check.TillLägg_Flöde_Effekt})
+            add(figure);
+    }
+    void add(const Run& run) {
+        for (const QString& warning : run.warnings) add(warning);
+        add(run.statistics);
+        add(run.operation);
+        add(run.base);
+        add(run.solar.Bv_FacadeDirShare);
+        add(run.solar.Lv_ClassSolar);
+        add(run.hotWater);
+        add(run.Lv_ShiftShare);
+        add(run.dayTypeShare);
+        for (const DayTypeTables& day : run.dayTypeTables) {
+            add(day.setPoints.Lv_InDoorTemp_Min);
+            add(day.setPoints.Lv_InDoorTemp_Max);
+            add(day.setPoints.Lv_InDoorTemp_Set);
+            add(day.setPoints.Lv_ClassRefIndoorTemp);
+            add(day.intake);
+            add(day.Lv_ClassGains);
+            add(day.system);
+            add(day.balance);
+            add(day.RunResult);
+            add(day.MonthResults);
+            add(day.means);
+        }
+        add(run.RunResult);
+        add(run.MonthResults);
+        add(run.means);
+        add(run.Lv_BBRFlows);
+        add(run.Lv_ClassBalanceTerms);
+        add(run.closingCorrection);
+        add(run.CoolFactorUsed);
+        add(run.supply);
+        if (run.solarCells) {
+            add(run.solarCells->Temp);
+            add(run.solarCells->demand);
+            for (const SolarCellUnitYear& field : run.solarCells->units) {
+                add(field.position);
+                add(field.COLLECTED_Pos);
+                add(field.delivered);
+            }
+        }
+        if (run.ruleCheck) add(*run.ruleCheck);
+        add(run.olderRuleFigures);
+    }
+
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void bytes(const void* data, std::size_t size) {
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
+            hash_ ^= byte;
+            hash_ *= 0x100000001b3;
+        }
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+/// The checksum of a year, and beside it that of its results alone: the yearly and monthly result sets.
+struct Sums {
+    std::uint64_t all = 0;
+    std::uint64_t results = 0;
+    bool operator==(const Sums&) const = default;
+};
+
+Sums sumsOf(const Run& run) {
+    Checksum all;
+    all.add(run);
+    Checksum results;
+    results.add(run.RunResult);
+    results.add(run.MonthResults);
+    return {all.value(), results.value()};
+}
+
+struct Building {
+    const char* name;
+    Project (*project)();
+    Sums expected;
+};
+
+Project defaultBuilding(DefaultBuilding building) { return NewProject(building, shippedEnergyCatalogue()); }
+
+const Building buildings[] = {
+    {"office",
+     [] { return defaultBuilding(DefaultBuilding::Office); },
+     {0xf9c0750dcb75eab7, 0xce83fa6f878b019}},
+    {"apartments",
+     [] { return defaultBuilding(DefaultBuilding::Apartments); },
+     {0xd5c373323dec0551, 0xef503a8c73a026af}},
+    {"school",
+     [] { return defaultBuilding(DefaultBuilding::School); },
+     {0xeca9592c2cffaea0, 0x2fd5c0a28df120fc}},
+    {"office with boiler", [] { return officeWithBoiler(); }, {0x21857d09a6fdf08c, 0x5ca8f57b2cc2d7f1}},
+    {"office with boiler and solar cells",
+     [] { return officeWithBoiler(60); },
+     {0x5eab74908c27ef22, 0xa4397a1d8b12400e}},
+    {"office with every unit", officeWithEveryUnit, {0xc90f315f0c9b869, 0xb0fb98068c616d2}},
+    // Every kind of system, with weekends of their own in every other.
+    {"no system",
+     [] { return ventilatedOffice(SystemType::None, false); },
+     {0x6d4b6a1ffe9e29da, 0x809b43a65d612854}},
+    {"constant flow",
+     [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
+     {0x7a3a8e35d614e714, 0x724892b891e946f8}},
+    {"variable flow",
+     [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
+     {0x7fb0d08ff4e4eff2, 0x879c019de78e9587}},
+    {"water-borne cooling",
+     [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
+     {0x1423564bb3a729b5, 0x7b6af740e02c4a36}},
+    {"exhaust air",
+     [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
+     {0x58bea4008513bed1, 0x3fcb791461024120}},
+    {"natural draught",
+     [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
+     {0xe3ee57941af7d55, 0x7488e53a8730c01b}},
+    {"leaky box with a stack effect",
+     [] {
+         Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
+         box.building.leakage.Bv_Leakfakt = 20;
+         return box;
+     },
+     {0xeed1597e40c71610, 0xe5bb4ad285c58738}},
+};
+
+TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit) {
+    const ClimateClass& climate = shippedClimate("Göteborg");
+    for (const Building& building : buildings) {
+        SCOPED_TRACE(building.name);
+        const auto run = calculate(building.project(), climate);
+        const Sums sums = sumsOf(run);
+        EXPECT_EQ(sums.results, building.expected.results) << std::hex << "0x" << sums.results;
+        EXPECT_EQ(sums.all, building.expected.all) << std::hex << "0x" << sums.all;
+        EXPECT_EQ(sumsOf(calculate(building.project(), climate)), sums) << "a second year differs";
+    }
+}
+
+}  // namespace
