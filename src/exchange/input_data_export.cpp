@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "platform/error.h"
 #include "project/envelope/building_input.h"
 #include "project/project.h"
 
@@ -194,8 +195,9 @@ void internalHeat(Text& t, const Project& p, DayType day, bool wide, bool roomSp
                     }
                 }
         }
-        // A building without floor area in its room types has no mean; its loads show as zero.
-        const double divisor = area == 0 ? 1 : area;
+        // Without area there is no mean, and zeros would read as a building without loads.
+        if (area == 0) throw Error(S(21800));
+        const double divisor = area;
         for (int kind = 1; kind <= 3; ++kind)
             for (Season season : seasonOrder)
                 for (DayPart part : {DayPart::Day, DayPart::Night}) {

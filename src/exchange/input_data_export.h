@@ -26,7 +26,8 @@ struct InputExportChoice {
 };
 
 /// The sections in their fixed order, for the day type given. `climateName` is the current climate's. A
-/// section that fails to be built is reported in `messages` where it says so, and the rest still follow.
+/// section that fails to be built is reported in `messages` where it says so, and the rest still follow;
+/// internal loads averaged over room types without area throw an Error and end the export.
 QString inputDataText(const Project& project, const QString& climateName, const InputExportChoice& choice,
                       DayType dayType = DayType::Workday, Messages* messages = nullptr);
 

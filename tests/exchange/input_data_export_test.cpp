@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/texts.h"
+#include "platform/error.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/project.h"
@@ -81,6 +82,18 @@ TEST(InputDataExport, LoadsNarrowAndWide) {
     lines = linesOf(inputDataText(p, {}, choice));
     EXPECT_FALSE(lines[1].startsWith("Rumstyp"));
     EXPECT_EQ(lines[4].split('\t').mid(0, 2), QStringList({"10,00", "00,80"}));
+}
+
+TEST(InputDataExport, AveragingRoomTypesWithoutAreaEndsTheExport) {
+    Project p;
+    p.loads.roomType(1).Lv_diff_area = 0;
+    InputExportChoice choice = only(nullptr);
+    choice.internalHeat = InternalHeatExport::Complete;
+    choice.roomSplit = false;
+    EXPECT_THROW(inputDataText(p, {}, choice), Error);
+    // Row by row nothing is divided by the area.
+    choice.roomSplit = true;
+    EXPECT_TRUE(linesOf(inputDataText(p, {}, choice)).value(4).startsWith("01(,00%)\t"));
 }
 
 TEST(InputDataExport, HotWaterFollowsTheChainOfAutomaticValues) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/settings/program_settings.h"
 #include "exchange/import_catalogue.h"
 #include "exchange/spreadsheet_import.h"
 #include "exchange/workbook_reader.h"
@@ -15,6 +16,7 @@
 #include "platform/paths.h"
 #include "project/project.h"
 #include "ui/exchange/exchange_session.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
@@ -32,11 +34,21 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     addButton(Strings(30283) /* Import data */, [this] { import(); })->setObjectName("Import_Command");
     addDefinitionGrid();
     QMenu* file = addMenu(Strings(30284));  // File
-    // Load template file, save in template file, save as, save changes
-    for (const int entry : {30285, 30286, 30287, 30288})
-        file->addAction(Strings(entry))->setEnabled(false);  // no import definitions are kept in files
+    addEntry(file, Strings(30285) /* Load template file */, [this] {
+        loadTemplate();
+    })->setObjectName("MNU_Load");
+    // Save in template file, save as, save changes: no import definition is kept in a file.
+    for (const int entry : {30286, 30287, 30288}) file->addAction(Strings(entry))->setEnabled(false);
     file->addSeparator();
     addEntry(file, Strings(30289) /* Exit */, [this] { reject(); });
+}
+
+void ImportWindow::loadTemplate() {
+    Adress& folders = session_.workspace().settings().folders;
+    const QString path = Prompts(this).fileToOpen(folders.DirName(FileKind::Project), {});
+    if (path.isEmpty()) return;
+    // Later dialogs start in the template's folder. No import template has contents to read yet.
+    folders(FileKind::Project).SetDir(path);
 }
 
 void ImportWindow::addDefinitionGrid() {

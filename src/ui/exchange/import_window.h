@@ -14,6 +14,7 @@ public:
 private:
     void import();
     void addDefinitionGrid();
+    void loadTemplate();
 
     ExchangeSession& session_;
     QString workbook_;

@@ -56,12 +56,25 @@ QString InputExportDialog::text() const {
     return inputDataText(workspace.project(), workspace.climate().Name, choice, DayType::Workday, &prompts);
 }
 
-void InputExportDialog::toClipboard() { QApplication::clipboard()->setText(text()); }
+void InputExportDialog::toClipboard() {
+    try {
+        QApplication::clipboard()->setText(text());
+    } catch (const Error& error) {
+        prompts().warn(error.message());
+    }
+}
 
 void InputExportDialog::toFile() {
     const QString path =
         prompts().fileToSave(exportProposal(session_.workspace(), "txt"), Strings(829), "txt");  // Text files
     if (path.isEmpty()) return;
-    writeFile(path, toAnsi(text() + "\r\n"));
+    // The text is made before the file is touched: a failed export leaves no file and keeps the dialog open.
+    QString exported;
+    try {
+        exported = text();
+    } catch (const Error& error) {
+        return prompts().warn(error.message());
+    }
+    writeFile(path, toAnsi(exported + "\r\n"));
     accept();
 }

@@ -243,8 +243,6 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     // Type: power, energy, flow, price
     kindFrame_ = optionFrame(Strings(30801), {Strings(30802), Strings(30803), Strings(30804), Strings(30805)},
                              kind_, this, Qt::Horizontal);
-    // No catalogue variable is presented as a flow or a price.
-    for (int i = 2; i <= 3; ++i) kind_->button(i)->hide();
     scaleFrame_ = optionFrame(Strings(30806) /* Unit */, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this,
                               Qt::Horizontal);
     auto* choices = new QHBoxLayout;
@@ -277,12 +275,20 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     options->addLayout(valueRow);
     helpInfo_ = new QCheckBox(Strings(30811));  // Show help information
     options->addWidget(helpInfo_);
+    // The catalogue help, then the value as the report shows it, with its unit.
+    helpView_ = new QWidget;
+    helpView_->setObjectName(u"HelpView"_s);
+    auto* helpLayout = new QVBoxLayout(helpView_);
+    helpLayout->setContentsMargins(0, 0, 0, 0);
     help_ = new QLabel;
+    help_->setObjectName(u"HelpText"_s);
     help_->setWordWrap(true);
     help_->setFixedWidth(520);
     helpValue_ = new QLabel;
-    options->addWidget(help_);
-    options->addWidget(helpValue_);
+    helpValue_->setObjectName(u"HelpValue"_s);
+    helpLayout->addWidget(help_);
+    helpLayout->addWidget(helpValue_);
+    options->addWidget(helpView_);
     layout->addLayout(options, 0, 1);
 
     auto* nameFrame = new QGroupBox(Strings(31799));  // Your name for it in the template
@@ -460,13 +466,13 @@ void VariableSelectDialog::refreshValue() {
     presentValue_->setText(catalogue.FormatedValue(n, shown));
     sortText_->setText(catalogue.FSort(n, {TimePart, AreaBasis, QuantityKind, UnitScale, 1, 1}));
     const bool helpShown = helpInfo_->isChecked() && !catalogue.Help(n).isEmpty();
-    help_->setVisible(helpShown);
-    helpValue_->setVisible(helpShown);
+    helpView_->setVisible(helpShown);
     if (helpShown) {
-        help_->setText(Strings(30820).arg(catalogue.Help(n)));  // Present value is
+        help_->setText(catalogue.Help(n));
         DisplayParameters withUnit = shown;
         withUnit.withUnit = 1;
-        helpValue_->setText(u'"' + catalogue.FormatedValue(n, withUnit) + u'"');
+        // Present value is: "…"
+        helpValue_->setText(Strings(30820).arg(u'"' + catalogue.FormatedValue(n, withUnit) + u'"'));
     }
     if (autoName_->isChecked()) makeName();
     const bool perM2 = AreaBasis == 0, power = QuantityKind == 0;

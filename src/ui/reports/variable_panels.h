@@ -67,6 +67,7 @@ private:
 
     QListWidget *groups_, *subgroups_, *variables_;
     QLabel *subgroupHeading_, *variablesHeading_, *sortText_, *help_, *helpValue_;
+    QWidget* helpView_;
     QWidget *timeFrame_, *directionFrame_, *sortTypeFrame_, *kindFrame_, *scaleFrame_, *functionsFrame_;
     QButtonGroup *time_, *direction_, *area_, *kind_, *scale_, *nameKind_;
     QComboBox* decimals_;

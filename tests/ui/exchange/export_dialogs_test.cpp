@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QToolButton>
 
@@ -136,6 +138,28 @@ TEST(ImportWindow, ImportsAllOrNothing) {
     click(window, "Import_Command");
     EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre(Strings(30280)));
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
+}
+
+// A template file chosen from the file menu sets the folder that the project dialogs start in.
+TEST(ImportWindow, LoadingATemplateFileKeepsItsFolder) {
+    Exchange exchange;
+    ImportWindow window(exchange.session, nullptr);
+    window.show();
+    auto* load = window.findChild<QAction*>("MNU_Load");
+    ASSERT_TRUE(load && load->isEnabled());
+    AdressSpec& projects = exchange.workspace.settings().folders(FileKind::Project);
+    const QString before = projects.Dir;
+    {
+        User user;
+        user.inDialog([](QDialog& dialog) { dialog.reject(); });
+        load->trigger();
+    }
+    EXPECT_EQ(projects.Dir, before);
+    User user;
+    user.picksFile(fixtures + "/import_building.xlsx");
+    load->trigger();
+    EXPECT_EQ(QDir(projects.Dir).canonicalPath(), QDir(fixtures).canonicalPath());
+    EXPECT_TRUE(exchange.workspace.actions.isEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include <QListWidget>
 #include <optional>
@@ -112,6 +114,13 @@ GALLERY_WINDOW(ReportDefinition, [&] {
 }())
 GALLERY_WINDOW(ReportVariables, panelOn<VariableListDialog>(workspace))
 GALLERY_WINDOW(ReportVariableChoice, panelOn<VariableSelectDialog>(workspace, 6))
+GALLERY_WINDOW(ReportVariableHelp, [&] {
+    auto session = shippedSession(workspace);
+    auto* panel = new VariableSelectDialog(*session, 1, nullptr);  // a project text, with its help
+    new SessionKeeper(std::move(session), panel);
+    click(*panel, Strings(30811));  // Show help information
+    return panel;
+}())
 GALLERY_WINDOW(ReportEquations, panelOn<EquationDialog>(workspace, 1))
 GALLERY_WINDOW(ReportNoEquations, [&] {
     auto session = shippedSession(workspace);
@@ -297,4 +306,34 @@ TEST(ReportVariableDump, GivesTheOfficesValues) {
         EXPECT_NEAR(valueOf(number, u"Total energy value(/m2) = "_s),
                     yearlyKwh(run, term) * 1000 / b.Bv_Totalyta, 0.02)
             << number;
+}
+
+// The type offers all four kinds, and the help shows the catalogue's help with the value labelled after it.
+TEST(ReportVariableChoice, OffersEveryTypeAndLabelsTheValueUnderTheHelp) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    const auto& variables = session->definition.variables;
+    const auto helped = std::ranges::find_if(variables, [&](const TemplateVariable& v) {
+        return !session->catalogue.Help(v.NrVariable).isEmpty();
+    });
+    ASSERT_NE(helped, variables.end());
+    auto dialog =
+        std::make_unique<VariableSelectDialog>(*session, int(helped - variables.begin()) + 1, nullptr);
+    dialog->show();
+    for (const int caption : {30802, 30803, 30804, 30805}) {
+        const auto buttons = dialog->findChildren<QAbstractButton*>();
+        const auto button = std::ranges::find(buttons, Strings(caption), &QAbstractButton::text);
+        ASSERT_NE(button, buttons.end()) << caption;
+        EXPECT_TRUE((*button)->isVisible()) << caption;
+    }
+    click(*dialog, Strings(30811));  // Show help information
+    const auto& view = control(*dialog, u"HelpView"_s);
+    ASSERT_TRUE(view.isVisible());
+    const QString value = shownText(*dialog, u"HelpValue"_s);
+    const QString label = Strings(30820).arg(QString());
+    EXPECT_TRUE(value.startsWith(label + u'"')) << value.toStdString();
+    EXPECT_TRUE(value.endsWith(u'"')) << value.toStdString();
+    const QString help = shownText(*dialog, u"HelpText"_s);
+    EXPECT_FALSE(help.isEmpty());
+    EXPECT_FALSE(help.contains(label)) << help.toStdString();
 }
