@@ -105,11 +105,9 @@ const QStringList unavailable{
     "Totalanalys: Välj denna.",        // no use is made of a chosen alternative
     // The internal-load editor's buttons that were never given an action.
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     // No format of a file of import definitions or of the internal loads exists.
-    "Importera Exceldata: Arkiv > Hämta mallfil",                  // import definitions
     "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
     "Importera Exceldata: Arkiv > Spara som ...",                  // import definitions
     "Importera Exceldata: Arkiv > Spara ändringar",                // import definitions
