@@ -136,9 +136,11 @@ const QStringList greyUntilChosen{
     "Lägg till en mallvariabel: Dag",  // a time-dependent result, as the rest of these
     "Lägg till en mallvariabel: Effekt",
     "Lägg till en mallvariabel: Energi",
+    "Lägg till en mallvariabel: Flöde",
     "Lägg till en mallvariabel: GW",
     "Lägg till en mallvariabel: MW",
     "Lägg till en mallvariabel: Max",
+    "Lägg till en mallvariabel: Pris",
     "Lägg till en mallvariabel: Medel",  // a variable per facade direction
     "Lägg till en mallvariabel: Natt",
     "Lägg till en mallvariabel: Norr",   // a variable per facade direction
