@@ -15,6 +15,7 @@
 #include "ui/envelope/graphic/leakage_dialog.h"
 #include "ui/envelope/graphic/surface_dialog.h"
 #include "ui/envelope/materials/layer_calculator.h"
+#include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
 
 // GCC 12 takes the parts that a description is made with for unset when it inlines their copy.
@@ -60,6 +61,12 @@ GALLERY_WINDOW(ConstructionsFree, [&] {
     model.Construct[0].MenuType = ConstructionKind::Advanced;
     return new ConstructSpecDialog(model, 1, nullptr, &workspace);
 }())
+GALLERY_WINDOW(ConstructionsWindowChanged, [&] {
+    auto* dialog = new ConstructSpecDialog(wallAndWindow(), 2, nullptr, &workspace);
+    dialog->SetUVal(0.9f);
+    return dialog;
+}())
+GALLERY_WINDOW(SolarProtectionOfAConstruction, new SolarProtectionDialog(MovableShade{}, nullptr))
 GALLERY_WINDOW(LayerCalculatorForAConstruction, [&] {
     static EnvelopeDraft envelope;
     envelope = envelopeOf(workspace.project());
@@ -130,6 +137,54 @@ TEST(ConstructSpecDialog, AChangeIsSavedIntoItsOwnConstructionOnlyWhenTheUserSay
     }
     EXPECT_EQ(dialog.draft().Construct[1].Uval, 3) << "into the one edited, not the one chosen";
     EXPECT_EQ(dialog.work().Uval, 0.18f);
+}
+
+TEST(ConstructSpecDialog, AChangedFieldIsYellowUntilItIsSaved) {
+    const QColor yellow(255, 255, 0);
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
+    dialog.setVisible(true);
+    const auto ground = [&](const char* name) {
+        return control(dialog, name).palette().color(QPalette::Base);
+    };
+    type(dialog, "UVal", "0,9");
+    click(dialog, "skugg");
+    EXPECT_EQ(ground("UVal"), yellow);
+    EXPECT_NE(ground("SolarFactor"), yellow) << "only what was changed";
+    EXPECT_EQ(control(dialog, "skugg").palette().color(QPalette::Window), yellow);
+    click(dialog, Strings(4038));  // the kind: only the option chosen is marked
+    EXPECT_TRUE(dialog.marked("MenuType"));
+    EXPECT_EQ(control(dialog, "MenuType1").palette().color(QPalette::Window), yellow);
+    EXPECT_NE(control(dialog, "MenuType3").palette().color(QPalette::Window), yellow);
+    EXPECT_TRUE(control(dialog, "MenuType3").isVisible());
+    dialog.SetUVal(0.25f);
+    EXPECT_TRUE(dialog.marked("UVal"));
+    click(dialog, "StorIt");
+    EXPECT_EQ(ground("UVal"), QColor(Qt::white));
+    EXPECT_FALSE(dialog.marked("MenuType") || dialog.marked("skugg"));
+    EXPECT_EQ(dialog.draft().Construct[1].Uval, 0.25f);
+}
+
+TEST(ConstructSpecDialog, TheSolarProtectionWindowChangesTheSharesAndLeavesTheLimits) {
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
+    dialog.setVisible(true);
+    User user;
+    user.inDialog([](QDialog& protection) {
+        EXPECT_FALSE(control(protection, "advancedLimit0").isVisible()) << "covered for one construction";
+        EXPECT_EQ(protection.findChild<QWidget*>("Same"), nullptr) << "no surfaces to choose";
+        EXPECT_EQ(protection.findChild<QWidget*>("StdSel00"), nullptr) << "no standard solutions";
+        type(protection, "advancedDirect1", "0,3");
+        type(protection, "advancedDiffuse1", "0,6");
+        pressOk(protection);
+    });
+    click(dialog, "skf");
+    EXPECT_EQ(dialog.work().solarParDir2, 0.3f);
+    EXPECT_EQ(dialog.work().solarParDiff2, 0.6f);
+    EXPECT_EQ(dialog.work().solarParDir1, 1.f);
+    EXPECT_EQ(dialog.work().solarParTemp1, 10.f);
+    EXPECT_EQ(dialog.work().solarParTemp2, 25.f);
+    EXPECT_FALSE(dialog.marked("skf"));
+    EXPECT_EQ(dialog.draft().Construct[1].solarParDir2, 0.f) << "saved only by Save";
+    EXPECT_EQ(shownText(dialog, "Change_Leakage"), plainText(Strings(4015)));
 }
 
 TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
@@ -324,6 +379,56 @@ TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
         messages.answer = Answer::No;  // store it all the same
         EXPECT_TRUE(dialog.sharesAccepted(messages));
     }
+}
+
+TEST(SurfaceDialog, AChangeIsSavedIntoItsOwnDescriptionOnlyWhenTheUserSaysSo) {
+    QH5ArchFile model = withSurfaces();
+    model.surfaces.push_back(model.surfaces[1]);
+    model.surfaces[2].Name = "Gavel";
+    SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "Namn", "Norr");
+    EXPECT_EQ(dialog.draft().surfaces[1].Name, "Fasad") << "not yet in the model";
+    {
+        User user;
+        user.answers("Nej");
+        choose(dialog, "DataLista", 3);
+        EXPECT_EQ(user.messages, QStringList{Strings(4042)});
+    }
+    EXPECT_EQ(dialog.draft().surfaces[1].Name, "Fasad");
+    type(dialog, "Namn", "Gavel väst");
+    {
+        User user;
+        user.answers("Ja");
+        choose(dialog, "DataLista", 2);
+    }
+    EXPECT_EQ(dialog.draft().surfaces[2].Name, "Gavel väst") << "into the one edited, not the one chosen";
+    EXPECT_EQ(dialog.work().Name, "Fasad");
+
+    // "Save" asks about shares of 0.2 + 1 = 1.2: Yes goes back unsaved, No saves all the same.
+    dialog.choosePart(2);
+    type(dialog, "ConstructPart", "1");
+    dialog.addPart();
+    type(dialog, "ConstructPart", "0,2");
+    EXPECT_TRUE(dialog.unsaved());
+    {
+        User user;
+        user.answers("Ja");
+        click(dialog, "Storit");
+        EXPECT_EQ(user.messages, QStringList{Strings(4057)});
+    }
+    EXPECT_EQ(dialog.draft().surfaces[1].parts.size(), 2u);
+    {
+        User user;
+        user.answers("Nej");
+        click(dialog, "Storit");
+    }
+    EXPECT_EQ(dialog.draft().surfaces[1].parts.size(), 3u);
+    EXPECT_FALSE(dialog.unsaved());
+    // OK returns also when the user goes back to the shares, and leaves the change unsaved.
+    type(dialog, "ConstructPart", "0,5");
+    EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
+    EXPECT_EQ(dialog.draft().surfaces[1].parts[2].ConstructPart, 0.2f);
 }
 
 TEST(SurfaceDialog, ShowsTheSumOfTheSharesAsTyped) {

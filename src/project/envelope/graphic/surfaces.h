@@ -42,12 +42,12 @@ struct ConstructData {
     float SolarFactor = 0.67f;        ///< solar factor of the glass, 0..1
     std::int16_t InternalShades = 0;  ///< 1: curtains are drawn
     std::int16_t Shades = 0;          ///< 1: it has outer solar protection
-    float solarParDir1 = 1;           ///< the protection's factor for direct sun in warm weather
-    float solarParDir2 = 0;           ///< the same in cold weather
-    float solarParDiff1 = 1;          ///< its factor for diffuse sun in warm weather
-    float solarParDiff2 = 1;          ///< the same in cold weather
-    float solarParTemp1 = 10;         ///< break temperature of the warm factors, °C
-    float solarParTemp2 = 25;         ///< break temperature of the cold factors, °C
+    float solarParDir1 = 1;           ///< the protection's factor for direct sun in cold weather
+    float solarParDir2 = 0;           ///< the same in warm weather
+    float solarParDiff1 = 1;          ///< its factor for diffuse sun in cold weather
+    float solarParDiff2 = 1;          ///< the same in warm weather
+    float solarParTemp1 = 10;         ///< the cold factors hold up to this outdoor temperature, °C
+    float solarParTemp2 = 25;         ///< the warm factors from this one, °C
 
     bool operator==(const ConstructData&) const = default;
 };

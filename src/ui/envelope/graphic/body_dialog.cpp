@@ -232,13 +232,15 @@ void BodyDialog::editSurface(int side) {
     refresh();
     const CubeClass before = stored();
     SurfaceDialog dialog(model_, kind, surface, this, workspace_);
-    if (!dialog.editInto(model_)) return;
+    const bool returned = dialog.exec() == QDialog::Accepted;
+    // What was saved there stays however it was closed; only its OK gives the side the description shown.
+    model_ = dialog.draft();
     // A removal may have renumbered the stored body's sides: a side still as stored follows, the others stay
     // as the user chose them.
     const CubeClass& after = stored();
     for (int s = 0; s <= 5; ++s)
         if (work_.FasadDataRef(s) == before.FasadDataRef(s)) work_.FasadDataRef(s) = after.FasadDataRef(s);
-    if (dialog.shown() > 0) {
+    if (returned && dialog.shown() > 0) {
         work_.FasadDataRef(side) = static_cast<std::int16_t>(facade ? dialog.shown() + 4 : dialog.shown());
         mark(QString("SelFasade%1").arg(side));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include "project/envelope/graphic/graphic_model.h"
+
 #include "ui/kit/dialog.h"
 
 class Messages;
@@ -39,6 +41,10 @@ public:
     /// Takes a calculated U-value, W/m²K, for the shown construction.
     void SetUVal(float uValue);
     void chooseWindowType();
+    /// The movable solar protection of the shown construction, in a window of its own.
+    void editSolarProtection();
+    /// Whether a field, by its object name, shows the mark of a change not yet saved.
+    bool marked(const QString& name) const { return marks_.contains(name); }
 
 protected:
     bool confirm() override;
@@ -52,11 +58,17 @@ private:
     bool kindIs(std::initializer_list<ConstructionKind> kinds) const;
 
     void addUValueTools(Form& form);
+    /// A field of the working copy whose edits mark it.
+    template <class T, class Locate>
+    Bound<T> marking(const QString& name, Locate locate);
+    /// Shows the mark of `name` on a row's control: yellow while marked.
+    void paint(QWidget* control, const QString& name);
 
     int shown_ = 0;
     ConstructData work_;
     ConstructData none_;
     Workspace* workspace_;
+    QSet<QString> marks_;  ///< the fields changed since the construction was loaded or saved
 };
 
 /// Takes a kind: only windows and free constructions keep a glass part.

@@ -5,6 +5,9 @@
 #include "project/envelope/graphic/model_members.h"
 #include "ui/envelope/graphic/construction_dialog.h"
 
+// GCC 12 takes the parts that a description is made with for unset when it inlines their copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 void setSurfaceKind(FasadeData& surface, SurfaceKind kind) {
     surface.MenuType = kind;
     if (kind == SurfaceKind::Base)
@@ -26,20 +29,20 @@ QString constructionKindText(ConstructionKind kind) {
 SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int surface, QWidget* parent,
                              Workspace* workspace)
     : DraftDialog(Strings(4010), model, parent), kind_(kind), workspace_(workspace) {
-    if (surface >= 1 && surface <= static_cast<int>(draft().surfaces.size()) &&
-        draft().surfaces[static_cast<std::size_t>(surface - 1)].MenuType == kind)
-        shown_ = surface;
+    load(surface);
     constexpr int kindTexts[] = {4037, 4038, 4039, 4040};
     const QString kindText = Strings(kindTexts[static_cast<int>(kind)]);
 
     Form list = form().group(Strings(4011));
-    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }}, [this] {
-        Options names;
-        for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
-            if (draft().surfaces[i].MenuType == kind_)
-                names.append({static_cast<int>(i + 1), draft().surfaces[i].Name});
-        return names;
-    });
+    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
+                [this] {
+                    Options names;
+                    for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
+                        if (draft().surfaces[i].MenuType == kind_)
+                            names.append({static_cast<int>(i + 1), draft().surfaces[i].Name});
+                    return names;
+                })
+        .named("DataLista");
     list.line({bindings().button(Strings(31750).arg(withinSentence(kindText)), [this] { addSurface(); }),
                bindings().button(
                    Strings(31751).arg(withinSentence(kindText)),
@@ -49,10 +52,16 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                    },
                    [this] { return shown_ > 0; })});
     form().note(Strings(4009)).visibleIf([this] { return shown_ == 0; });
+    addButton(Strings(3999),
+              [this] {  // Save
+                  Prompts asking(this, Strings(4055));
+                  save(asking);
+              })
+        ->setObjectName("Storit");
 
     Form edit = form().group();
     edit.visibleIf([this] { return shown_ > 0; });
-    edit.text(Strings(4013), [this]() -> QString& { return current().Name; });
+    edit.text(Strings(4013), [this]() -> QString& { return current().Name; }).named("Namn");
     using S = SurfaceKind;
     edit.radios(Strings(4036),
                 {[this] { return static_cast<int>(current().MenuType); },
@@ -94,9 +103,9 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                   {M::Share, Strings(4020)},
                   {M::Area, Strings(4021)},
                   {M::Units, Strings(4022)}});
-    parts.number(Strings(4059), [this]() -> float& { return currentPart().ConstructPart; }).visibleIf([this] {
-        return currentPart().ConstructMeasureType != M::Rest;
-    });
+    parts.number(Strings(4059), [this]() -> float& { return currentPart().ConstructPart; })
+        .named("ConstructPart")
+        .visibleIf([this] { return currentPart().ConstructMeasureType != M::Rest; });
     parts
         .figure(Strings(4018),
                 [this] {
@@ -148,12 +157,30 @@ QString SurfaceDialog::partLine(const SurfacePart& part) const {
     return line;
 }
 
+void SurfaceDialog::load(int surface) {
+    if (surface < 1 || surface > static_cast<int>(draft().surfaces.size()) ||
+        draft().surfaces[static_cast<std::size_t>(surface - 1)].MenuType != kind_)
+        return;
+    shown_ = surface;
+    part_ = 1;
+    work_ = stored();
+}
+
+bool SurfaceDialog::unsaved() const { return shown_ > 0 && !(work_ == stored()); }
+
 void SurfaceDialog::show(int surface) {
-    if (surface >= 1 && surface <= static_cast<int>(draft().surfaces.size())) {
-        shown_ = surface;
-        part_ = 1;
-    }
+    // The changes of the one shown go into it on Yes, not into the one chosen now.
+    if (surface != shown_ && unsaved() && Prompts(this, Strings(4043)).askYesNo(Strings(4042)))
+        draft().surfaces.at(static_cast<std::size_t>(shown_ - 1)) = work_;
+    load(surface);
     refresh();
+}
+
+bool SurfaceDialog::save(Messages& messages) {
+    if (shown_ == 0 || !sharesAccepted(messages)) return false;
+    draft().surfaces.at(static_cast<std::size_t>(shown_ - 1)) = work_;
+    refresh();
+    return true;
 }
 
 void SurfaceDialog::choosePart(int part) {
@@ -184,9 +211,18 @@ void SurfaceDialog::removeSurface(Messages& messages) {
         messages.warn(Strings(11570));
         return;
     }
-    if (!messages.askYesNo(Strings(4051) + current().Name + Strings(4049))) return;
+    if (!messages.askYesNo(Strings(4051) + stored().Name + Strings(4049))) return;
+    // The one listed in its place, or the last of the list when it was the last; nothing is left to save.
+    QList<int> listed;
+    for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
+        if (draft().surfaces[i].MenuType == kind_) listed << static_cast<int>(i + 1);
+    const qsizetype place = listed.indexOf(shown_);
     if (!::removeSurface(draft(), shown_)) return;
+    listed.clear();
+    for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
+        if (draft().surfaces[i].MenuType == kind_) listed << static_cast<int>(i + 1);
     shown_ = 0;
+    if (!listed.isEmpty()) load(listed.at(std::min(place, listed.size() - 1)));
     refresh();
 }
 
@@ -209,7 +245,10 @@ void SurfaceDialog::removePart(Messages& messages) {
 
 void SurfaceDialog::editConstruction(bool create) {
     if (shown_ == 0) return;
+    // The working copy goes along after the descriptions, so that the constructions it uses are known to be
+    // used and a removal renumbers it as it renumbers the stored one.
     QH5ArchFile model = draft();
+    model.surfaces.push_back(work_);
     int construction = currentPart().ConstructRef;
     if (create) {
         construction = addConstruction(model);
@@ -219,6 +258,8 @@ void SurfaceDialog::editConstruction(bool create) {
     dialog.exec();
     // What was saved there stays, however the dialog was closed; a new construction is the part's.
     draft() = dialog.draft();
+    work_ = draft().surfaces.back();
+    draft().surfaces.pop_back();
     if (create)
         currentPart().ConstructRef =
             static_cast<std::int16_t>(std::min(construction, static_cast<int>(draft().Construct.size())));
@@ -226,20 +267,20 @@ void SurfaceDialog::editConstruction(bool create) {
 }
 
 bool SurfaceDialog::sharesAccepted(Messages& messages) {
-    for (const FasadeData& surface : draft().surfaces) {
-        int rests = 0;
-        double shares = 0;
-        for (const SurfacePart& p : surface.parts) {
-            if (p.ConstructMeasureType == SurfaceMeasure::Rest) ++rests;
-            if (p.ConstructMeasureType == SurfaceMeasure::Share) shares += p.ConstructPart;
-        }
-        const int question = rests > 2 ? 4054 : shares < 0 ? 4056 : shares > 1 + 1e-6 ? 4057 : 0;
-        if (question != 0 && messages.askYesNo(surface.Name + ": " + Strings(question))) return false;
+    int rests = 0;
+    double shares = 0;
+    for (const SurfacePart& p : work_.parts) {
+        if (p.ConstructMeasureType == SurfaceMeasure::Rest) ++rests;
+        if (p.ConstructMeasureType == SurfaceMeasure::Share) shares += p.ConstructPart;
     }
-    return true;
+    // Two parts may share what the others leave; shares of the area lie between 0 and 1.
+    const int question = rests > 2 ? 4054 : shares < 0 ? 4056 : shares > 1 + 1e-6 ? 4057 : 0;
+    return question == 0 || !messages.askYesNo(Strings(question));
 }
 
 bool SurfaceDialog::confirm() {
+    // "Save these data and return" returns also when the user goes back to the shares rather than save.
     Prompts asking(this, Strings(4055));
-    return sharesAccepted(asking);
+    save(asking);
+    return true;
 }

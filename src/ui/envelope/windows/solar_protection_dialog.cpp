@@ -58,14 +58,39 @@ SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, 
       siteLimits_(siteLimitsOf(workspace.run())) {  // Solar protection
     draft().Bv_ShadeSame &= isUniform(protection);
     showSurface(first);
+    addPages();
+}
 
+SolarProtectionDialog::SolarProtectionDialog(const MovableShade& single, QWidget* parent)
+    : DraftDialog(Strings(15230), SolarProtection{}, parent),
+      siteLimits_(MovableShade().Bv_ShadeOnTemp),
+      single_(true) {
+    // The construction's values travel in the roof's place, which alone is shown and taken back.
+    draft().roof = single;
+    draft().Bv_ShadeSame = false;
+    showSurface(EnvelopeSurface::Roof);
+    addPages();
+}
+
+std::optional<MovableShade> SolarProtectionDialog::editSingle(const MovableShade& shade, QWidget* parent) {
+    SolarProtectionDialog dialog(shade, parent);
+    if (const std::optional<SolarProtection> edited = dialog.edit()) return edited->roof;
+    return std::nullopt;
+}
+
+void SolarProtectionDialog::addPages() {
     QTabWidget* tabs = form().tabs();
-    addStandardPage(form().page(tabs, Strings(15231)));  // Standard solutions
-    addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
-    addOverviewPage(form().page(tabs, Strings(624)));    // Look at all facades
-    const int overview = tabs->count() - 1;
-    form().check(Strings(3460), reasonableOnly_).named("Rim");     // Use reasonable values only
-    if (first == EnvelopeSurface::Roof) tabs->setCurrentIndex(1);  // The roof has no standard solutions.
+    if (single_) {
+        addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
+    } else {
+        addStandardPage(form().page(tabs, Strings(15231)));  // Standard solutions
+        addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
+        addOverviewPage(form().page(tabs, Strings(624)));    // Look at all facades
+    }
+    const int overview = single_ ? -1 : tabs->count() - 1;
+    form().check(Strings(3460), reasonableOnly_).named("Rim");  // Use reasonable values only
+    if (current_ == EnvelopeSurface::Roof)
+        tabs->setCurrentIndex(tabs->count() > 1 ? 1 : 0);  // The roof has no standard solutions.
     connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, overview](int shown) {
         bindings().edit(tabs, [&] {
             if (shown == overview)
@@ -142,9 +167,11 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
         return form.numbers(Strings(label), {field({quantity, winter}), field({quantity, summer})}, options);
     };
     form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
+    // A single construction's limits are not its to change here: they are covered.
     row(15234, limits, {.unit = "°C"})
         .named(name + "Limit")
-        .help(Strings(3021));  // Limit in outdoor temperature
+        .help(Strings(3021))  // Limit in outdoor temperature
+        .visibleIf([this] { return !single_; });
     // Direct and diffuse radiation, in brief on the standard page
     const bool brief = name == "standard";
     row(brief ? 627 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));
@@ -206,18 +233,19 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
                     parameter.of(advanced_) = static_cast<float>(value);
                 }};
     });
-    addSurfaceChoice(column[0].group(Strings(3528), 1));  // Data is valid for these facades
+    if (!single_) addSurfaceChoice(column[0].group(Strings(3528), 1));  // Data is valid for these facades
 
     column[1].add(boundChart(bindings(), [this] { return shadeChart(advanced_); }), 1);
     // What the ends of the share scale mean: undamped radiation, no radiation
     column[1].note("1 = " + Strings(3018) + ", 0 = " + Strings(3019));
-    column[1].note([this] {
+    Row limitsNote = column[1].note([this] {
         const auto [low, high] = advanced_.Bv_ShadeOnTemp;
         if (low > high) return Strings(1141);  // The winter limit lies above the summer limit.
         // It switches at %1; it changes gradually between %1 and %2.
         return low == high ? Strings(1140).arg(fieldText(low))
                            : Strings(1142).arg(fieldText(low), fieldText(high));
     });
+    limitsNote.visibleIf([this] { return !single_; });
 }
 
 void SolarProtectionDialog::addSurfaceChoice(Form form) {

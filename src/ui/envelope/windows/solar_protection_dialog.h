@@ -22,7 +22,15 @@ public:
     SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first,
                           const Workspace& workspace, QWidget* parent);
 
+    /// The protection of one construction alone: its shares on the advanced tab, its temperature limits
+    /// passed through as they are, since the building's surfaces and their standard solutions are not its
+    /// own. Empty on Cancel.
+    static std::optional<MovableShade> editSingle(const MovableShade& shade, QWidget* parent);
+    SolarProtectionDialog(const MovableShade& single, QWidget* parent);
+
 private:
+    void addPages();
+
     using Surfaces = Range<EnvelopeSurface::Roof, EnvelopeSurface::North>;
     struct Parameter;
     using Field = std::function<Bound<double>(const Parameter&)>;
@@ -55,4 +63,5 @@ private:
     bool declined_ = false;  ///< the advanced values wait, as the user did not want them in the overview
     EnvelopeSurface overviewRow_ = EnvelopeSurface::Roof;  ///< drawn on top of the others in the overview
     ShadePoints siteLimits_;  ///< 20 % and 80 % of the daytime hours are colder, °C
+    bool single_ = false;     ///< one construction's protection, not the building's surfaces
 };
