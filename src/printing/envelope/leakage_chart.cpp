@@ -6,20 +6,20 @@
 
 namespace {
 
-/// From one round value to another, with a line halfway. A nearly flat curve gets room around it, and one
-/// that stays below a tenth stands on a scale from 0 to 0.1.
+/// From one round value to another, with a line halfway. A flat curve gets a tenth of room around it, and a
+/// lower end below a tenth becomes 0. No scale when the two ends meet.
 std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
     const auto [lowest, highest] = std::ranges::minmax(curve, {}, &QPointF::y);
     double max = std::max(0.0, highest.y());
-    double min = lowest.y();
-    if (max < 0.1) return AxisScale{.min = 0, .max = 0.1, .divisions = 2};
-    if (max - min < 0.1) {
+    double min = std::min(99999.0, lowest.y());
+    if (std::abs(max - min) < 1e-6) {
         max *= 1.1;
         min *= 0.9;
     }
     max = RoundToLeadingDigit(max, AxisEnd::Max);
     min = RoundToLeadingDigit(min, AxisEnd::Min);
-    if (max <= min) return {};
+    if (min < 0.1) min = 0;
+    if (0.05 * (max - min) <= 0) return {};
     return AxisScale{.min = min, .max = max, .divisions = 2};
 }
 
@@ -28,9 +28,12 @@ std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
 Chart leakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp) curve << QPointF(temp, leakageAt(leakage, temp));
+    const std::optional<AxisScale> scale = scaleAround(curve);
+    // Without a scale the picture stays empty.
+    if (!scale) curve.clear();
     return {.x = {Strings(1004) + " [°C]",
-                  AxisScale{.min = -25, .max = 25, .divisions = 2}},  // Outdoor temperature
-            .y = {Strings(15030).arg(Strings(7541).trimmed()), scaleAround(curve), true},  // Leakage [ach]
+                  AxisScale{.min = -25, .max = 25, .divisions = 2}},          // Outdoor temperature
+            .y = {Strings(15030).arg(Strings(7541).trimmed()), scale, true},  // Leakage [ach]
             .lines = {{.points = curve, .stroke = {colours::cooling, 2}}},
             .legend = false};
 }

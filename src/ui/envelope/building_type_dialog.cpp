@@ -28,7 +28,7 @@ BuildingTypeDialog::BuildingTypeDialog(const BuildingType& type, QWidget* parent
                 optionsFor(draft().zone, LegacyClimateZone::South, 15064))  // Climate zone
         .named("BBRKlimatZon");
     form()
-        .number(Strings(15063), use.apartments, {.min = 0, .max = INT16_MAX})  // Number of apartments
+        .number(Strings(15063), use.apartments, {.min = INT16_MIN, .max = INT16_MAX})  // Number of apartments
         .named("AntLgt")
         .visibleIf([&use] { return use.kind == BuildingKind::Dwelling; });
 }

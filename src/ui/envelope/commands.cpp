@@ -9,6 +9,7 @@
 #include "project/project.h"
 #include "project/supply/hot_water_input.h"
 #include "ui/envelope/adjacent_area_dialog.h"
+#include "ui/envelope/bridges/older_bridge_window.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/building_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
@@ -52,22 +53,28 @@ void editBuildingWithLeakage(QWidget* parent, Workspace& workspace, const Leakag
 }
 
 void editBuildingType(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
+    const Project& project = workspace.project();
     // The flats are those that the hot water counts with, so that the two never disagree.
     BuildingUse use = project.Bv_Byggnad_Typ;
     const int flats = flatsOf(project.hotWaterRecord);
     if (use.kind == BuildingKind::Dwelling && flats > 0) use.apartments = static_cast<std::int16_t>(flats);
-    const std::optional<BuildingType> type =
-        BuildingTypeDialog({use, project.site.Pl_ClimateZoneCode}, parent).edit();
-    if (!type) return;
-    project.Bv_Byggnad_Typ = type->use;
-    if (type->use.kind == BuildingKind::Dwelling && type->use.apartments != use.apartments &&
-        type->use.apartments > 0)
-        setFlats(project, type->use.apartments);
-    project.site.Pl_ClimateZoneCode = type->zone;
-    if (type->zone != LegacyClimateZone::Unspecified)  // The older rules count their zones from the south.
-        project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(type->zone);
-    workspace.commit(project, Strings(15060));  // Building
+    // Beside the other windows; its OK gives the project what it shows then.
+    auto* dialog = new BuildingTypeDialog({use, project.site.Pl_ClimateZoneCode}, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace, use] {
+        const BuildingType& type = dialog->draft();
+        Project project = workspace.project();
+        project.Bv_Byggnad_Typ = type.use;
+        if (type.use.kind == BuildingKind::Dwelling && type.use.apartments != use.apartments &&
+            type.use.apartments > 0)
+            setFlats(project, type.use.apartments);
+        project.site.Pl_ClimateZoneCode = type.zone;
+        if (type.zone != LegacyClimateZone::Unspecified)  // The older rules count their zones from the south.
+            project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(type.zone);
+        workspace.commit(project, Strings(15060));  // Building
+    });
+    dialog->show();
 }
 
 void chooseWindowType(QWidget* parent, Workspace& workspace) {
@@ -97,7 +104,11 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
     workspace.commit(withEnvelope(workspace.project(), envelope), Strings(21413));  // U-value calculation
 }
 
-void showHeatStorageCurve(QWidget* parent, Workspace&) { HeatStorageDialog(parent).exec(); }
+void showHeatStorageCurve(QWidget* parent, Workspace&) {
+    auto* viewer = new HeatStorageDialog(parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+}
 
 void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
     const auto take = [&](const QString& path) {
@@ -110,7 +121,7 @@ void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part)
         .load(take, Strings(10530));
 }
 
-void tryMeanUValue(QWidget* parent, Workspace& workspace) { tryThermalBridges(parent, workspace); }
+void tryMeanUValue(QWidget* parent, Workspace&) { showOlderBridgeWindow(parent); }
 
 void editControlledArea(QWidget* parent, Workspace& workspace) { editAdjacentArea(parent, workspace); }
 

@@ -11,22 +11,29 @@ Chart storageChart(double curveFactor) {
     constexpr int dayHours = hoursPerDay(DayPart::Day);
     const auto left = [=](int hours) { return start * std::exp(-curveFactor * hours); };
 
-    LineSeries day{.name = nameOf(DayPart::Day), .stroke = {colours::heat, 2}};
-    LineSeries night{.name = nameOf(DayPart::Night), .stroke = {colours::cooling, 2}};
-    for (int hour = 0; hour <= dayHours; ++hour) day.points << QPointF(hour, left(hour));
-    for (int hour = dayHours; hour <= 24; ++hour)
-        night.points << QPointF(hour, left(dayHours) + start - left(hour - dayHours));
-    return {.x = {Strings(15087), AxisScale{.max = 24, .divisions = 12}},  // Time [h]
-            .y = {Strings(15088), AxisScale{.max = 12, .divisions = 6}},   // Temperature difference [°C]
-            .lines = {day, night}};
+    // The day part's and the night part's hours as two boxes as high as the difference at the start.
+    const Stroke outline{.colour = Qt::black, .width = 1};
+    const LineSeries day{.points = {{0, 0}, {dayHours, 0}, {dayHours, start}, {0, start}, {0, 0}},
+                         .stroke = outline};
+    const LineSeries night{.points = {{dayHours, 0}, {24, 0}, {24, start}, {dayHours, start}, {dayHours, 0}},
+                           .stroke = outline};
+    // The difference decays through the day and recovers through the night.
+    LineSeries curve{.stroke = {.colour = Qt::black, .width = 2}};
+    for (int hour = 0; hour <= dayHours; ++hour) curve.points << QPointF(hour, left(hour));
+    for (int hour = dayHours + 1; hour <= 24; ++hour)
+        curve.points << QPointF(hour, left(dayHours) + start - left(hour - dayHours));
+    return {.x = {Strings(15087), AxisScale{.min = -1, .max = 25, .divisions = 13}},  // Time [h]
+            .y = {Strings(15088),
+                  AxisScale{.min = -1, .max = 11, .divisions = 6}},  // Temperature difference [°C]
+            .lines = {day, night, curve},
+            .legend = false};
 }
 
 }  // namespace
 
 HeatStorageDialog::HeatStorageDialog(QWidget* parent)
-    : Dialog(Strings(15085), parent, Buttons::Close) {  // Internal heaviness
-    form()
-        .number(Strings(15086), curveFactor_, {.unit = "1/h", .min = 0})
-        .named("kurvfaktor");  // Curve factor
+    : Dialog(Strings(15085), parent) {  // Internal heaviness
+    setModal(false);                    // a viewer beside the other windows; OK and Cancel only close it
+    form().number(Strings(15086), curveFactor_, {.unit = "1/h"}).named("kurvfaktor");  // Curve factor
     form().add(boundChart(bindings(), [this] { return storageChart(curveFactor_); }, {480, 300}), 1);
 }

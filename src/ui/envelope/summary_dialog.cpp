@@ -1,6 +1,7 @@
 #include "ui/envelope/summary_dialog.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/texts.h"
@@ -10,6 +11,7 @@
 #include "project/envelope/surface_parts.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 
 void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
@@ -33,10 +35,11 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
         }
     });
     form.add(table, 1).named("summaryTable");
+}
 
-    Row warning = form.note(Strings(4192));  // Windows, doors and bridges are larger than their surface.
-    warning.named("AreaError").visibleIf([summary] { return summary().AreaError; });
-    setColours(warning.control(), colours::heat);
+void informOfAreaError(QWidget* window, const UValueSummary& summary) {
+    // Windows, doors and bridges are larger than their surface: the table shows the negative net area.
+    if (summary.AreaError) Prompts(window).inform(Strings(4192));
 }
 
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
@@ -46,9 +49,19 @@ SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace
     addSummaryTable(form(), [&envelope] {
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
     });
+    summary_ = [&envelope] {
+        return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
+    };
     addPrintButton(*this, workspace, [&envelope](PrintJob& job) {
         printUValueSummary(job, envelope.building, envelope.thermalBridges);
     });
     if (source == Source::GraphicModel)  // Use numeric data
         addButton(Strings(15041), [this] { accept(); })->setObjectName("useNumericData");
+}
+
+int SummaryDialog::exec() {
+    // The table first, then the message on areas that do not add up.
+    show();
+    QTimer::singleShot(0, this, [this] { informOfAreaError(this, summary_()); });
+    return Dialog::exec();
 }

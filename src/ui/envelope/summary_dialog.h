@@ -8,8 +8,10 @@ class Workspace;
 struct EnvelopeDraft;
 struct UValueSummary;
 
-/// The table of areas, U-values and UA-values per surface, with a warning where the areas do not add up.
+/// The table of areas, U-values and UA-values per surface.
 void addSummaryTable(Form form, const std::function<UValueSummary()>& summary);
+/// Tells, OK only, when a surface's windows, doors and bridges with area are larger than the surface.
+void informOfAreaError(QWidget* window, const UValueSummary& summary);
 
 /// The U-value summary of an envelope, which must outlive the dialog.
 class SummaryDialog : public Dialog {
@@ -19,4 +21,9 @@ public:
 
     SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
                   Source source = Source::NumericInput);
+
+    int exec() override;
+
+private:
+    std::function<UValueSummary()> summary_;
 };

@@ -77,9 +77,9 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     for (const auto& [leakage, min, max] : {
              Case{{0.5F, 1.0F}, 0.5, 2},     // from 0.5 at +20 °C to 1.25 at -25 °C
              Case{{0.5F, 0.5F}, 0.4, 0.6},   // flat: widened to 0.45 .. 0.55 first
-             Case{{0.5F, 0.55F}, 0.4, 0.7},  // less than 0.1 apart: 0.45 .. 0.63
-             Case{{0, 0}, 0, 0.1},           // below a tenth
-             Case{{0.05F, 0.08F}, 0, 0.1},
+             Case{{0.5F, 0.55F}, 0.5, 0.6},  // 0.5 at +20 °C to 0.575 at -25 °C
+             Case{{0.1F, 0.1F}, 0, 0.2},     // flat: 0.09 .. 0.11, and a lower end below a tenth is 0
+             Case{{0.05F, 0.08F}, 0, 0.1},   // 0.05 .. 0.095
          }) {
         SCOPED_TRACE(testing::Message() << leakage.Bv_Leaking << " " << leakage.Bv_Leaking2);
         const std::optional<AxisScale> scale = leakageChart(leakage).y.scale;
@@ -88,4 +88,8 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
         EXPECT_NEAR(scale->max, max, 1e-6);
         EXPECT_EQ(scale->divisions, 2);
     }
+    // No leakage: both ends 0, and an empty picture.
+    const Chart none = leakageChart({0, 0});
+    EXPECT_FALSE(none.y.scale);
+    EXPECT_TRUE(none.lines.value(0).points.isEmpty());
 }

@@ -2,15 +2,19 @@
 
 #include <QTemporaryDir>
 
+#include <QPainter>
 #include "climate/sites.h"
 #include "core/units.h"
+#include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/door_dialog.h"
+#include "ui/envelope/house_sketch.h"
 
 using testing::ElementsAre;
 
@@ -434,18 +438,45 @@ TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
     }
 }
 
+namespace {
+
+/// The building type window that the command left open beside the main window.
+QDialog& openBuildingType(Workspace& workspace) {
+    editBuildingType(nullptr, workspace);
+    QDialog* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<BuildingTypeDialog*>(widget); dialog && dialog->isVisible())
+            shown = dialog;
+    if (!shown) throw std::runtime_error("no building type window");
+    return *shown;
+}
+
+}  // namespace
+
 TEST(BuildingTypeDialog, StoresKindApartmentsAndZone) {
     TestWorkspace workspace;
-    User user;
-    user.inDialog(confirmed([](QDialog& d) {
-        choose(d, "TypAvByggnad", 2);
-        type(d, "AntLgt", "24");
-        choose(d, "BBRKlimatZon", 1);
-    }));
-    editBuildingType(nullptr, workspace);
+    QDialog& d = openBuildingType(workspace);
+    EXPECT_FALSE(d.isModal()) << "it stands beside the other windows";
+    choose(d, "TypAvByggnad", 2);
+    type(d, "AntLgt", "24");
+    choose(d, "BBRKlimatZon", 1);
+    EXPECT_TRUE(pressOk(d));
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().Bv_Byggnad_Typ, (BuildingUse{BuildingKind::Dwelling, 24}));
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}
+
+TEST(BuildingTypeDialog, AnUnspecifiedZoneKeepsTheOlderRulesZoneAndAnOfficeHidesTheFlats) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.legacyRules.BBRMinne.zone = 1; });
+    QDialog& d = openBuildingType(workspace);
+    choose(d, "TypAvByggnad", static_cast<int>(BuildingKind::Office));
+    EXPECT_FALSE(control(d, "AntLgt").isVisible()) << "flats only for a dwelling";
+    choose(d, "BBRKlimatZon", 0);
+    EXPECT_TRUE(pressOk(d));
+    EXPECT_EQ(workspace.project().Bv_Byggnad_Typ.kind, BuildingKind::Office);
+    EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::Unspecified);
+    EXPECT_EQ(workspace.project().legacyRules.BBRMinne.zone, 1);
 }
 
 TEST(BuildingTypeDialog, ShowsTheZoneOfTheSiteAndTheFlatsOfTheHotWater) {
@@ -457,14 +488,12 @@ TEST(BuildingTypeDialog, ShowsTheZoneOfTheSiteAndTheFlatsOfTheHotWater) {
         project.hotWaterRecord.Lägenh = 9;
         project.hotWaterRecord.Lägenhc = false;  // typed, so that the run does not count them from the area
     });
-    User user;
-    user.inDialog(confirmed([](QDialog& d) {
-        // Västerbottens län is in the northern zone; the flats are the hot water's.
-        EXPECT_EQ(control<QComboBox>(d, "BBRKlimatZon").currentIndex(), 1);
-        EXPECT_EQ(control<QLineEdit>(d, "AntLgt").text(), "9");
-        type(d, "AntLgt", "12");
-    }));
-    editBuildingType(nullptr, workspace);
+    QDialog& d = openBuildingType(workspace);
+    // Västerbottens län is in the northern zone; the flats are the hot water's.
+    EXPECT_EQ(control<QComboBox>(d, "BBRKlimatZon").currentIndex(), 1);
+    EXPECT_EQ(control<QLineEdit>(d, "AntLgt").text(), "9");
+    type(d, "AntLgt", "12");
+    EXPECT_TRUE(pressOk(d));
     EXPECT_EQ(workspace.project().Bv_Byggnad_Typ.apartments, 12);
     EXPECT_EQ(workspace.project().hotWaterRecord.Lägenh, 12);
     EXPECT_FALSE(workspace.project().hotWaterRecord.Lägenhc);
@@ -497,4 +526,50 @@ TEST(DoorDialog, OneValueForAllAsksFirstAndOkGivesItToEveryFacade) {
     EXPECT_EQ(dialog.draft().Bv_PortArea, (PerFacade<float>{5, 5, 5, 5}));
     EXPECT_EQ(dialog.draft().Bv_PortUVal, (PerFacade<float>{1.5f, 1.5f, 1.5f, 1.5f}));
     EXPECT_TRUE(dialog.draft().Bv_PortFlag.sameArea);
+}
+
+TEST(HouseSketch, PutsGroundFloorsWallsAndRoofWhereTheStoreysPlaceThem) {
+    const auto drawn = [](float above, float below, bool attic) {
+        Building building;
+        building.Bv_Floor.aboveGround = above;
+        building.Bv_Floor.belowGround = below;
+        building.Bl_Vind = attic;
+        QImage image(1000, 1000, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        DrawHouseSketch(Canvas(painter, QRectF(0, 0, 1000, 1000)), building);
+        return image;
+    };
+    // The sketch counts y upwards from the bottom of the picture.
+    const auto at = [](const QImage& image, double x, double y) {
+        return image.pixelColor(int(x), int(1000 - y));
+    };
+    const QColor white(Qt::white), brown(0x80, 0x40, 0x40), red(Qt::red), blue(Qt::blue), yellow(Qt::yellow),
+        green(Qt::green), black(Qt::black);
+
+    // One storey: ground to 200, floor at 210, eaves at 410, ridge at 560.
+    const QImage one = drawn(1, 0, false);
+    EXPECT_EQ(at(one, 500, 100), brown);
+    EXPECT_EQ(at(one, 500, 210), red);
+    EXPECT_EQ(at(one, 500, 300), white);
+    EXPECT_EQ(at(one, 800, 300), blue);
+    EXPECT_EQ(at(one, 200, 340), yellow) << "window mark from 310 to 370";
+    EXPECT_EQ(at(one, 500, 410), green) << "eaves";
+
+    // Five above, two below: the eaves stop at 750, storeys of 650/7; the ground reaches 100 + 1.5 storeys.
+    const QImage seven = drawn(5, 2, false);
+    const double storey = 650.0 / 7;
+    EXPECT_EQ(at(seven, 100, 100 + 1.5 * storey - 10), brown);
+    EXPECT_EQ(at(seven, 100, 100 + 1.5 * storey + 10), white);
+    EXPECT_EQ(at(seven, 500, 100 + storey), black) << "a cellar floor";
+    EXPECT_EQ(at(seven, 500, 100 + 3 * storey), red);
+    EXPECT_EQ(at(seven, 500, 750), green);
+    EXPECT_EQ(drawn(30, 7, false), drawn(25, 5, false)) << "drawn as 25 and 5";
+    EXPECT_EQ(drawn(0, -2, false), one) << "drawn as 1 and 0";
+
+    // The attic: a red eaves line and the attic's floor line at eaves + one storey.
+    const QImage attic = drawn(1, 0, true);
+    EXPECT_EQ(at(attic, 500, 410), red);
+    EXPECT_EQ(at(attic, 500, 610), green);
+    EXPECT_EQ(at(attic, 700, 560), yellow) << "attic wall from 510 to 610";
 }

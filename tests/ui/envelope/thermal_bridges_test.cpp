@@ -1,9 +1,17 @@
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "project/envelope/envelope_draft.h"
+#include "project/envelope/surface_parts.h"
 #include "project/envelope/u_value_summary.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/envelope/bridges/older_bridge_window.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
+#include "ui/envelope/summary_dialog.h"
 
 namespace {
 
@@ -39,6 +47,51 @@ TEST(UValueSummary, SplitsAFacadeWorkedByHand) {
     surfaces(EnvelopeSurface::South).windowArea = 96;
     EXPECT_TRUE(SummariseUValues(bridges, surfaces).AreaError);
     EXPECT_EQ(SummariseUValues({}, {}).sum.Um(), 0);
+}
+
+TEST(SummaryDialog, TellsOnceShownThatTheWindowsAreLargerThanTheirFacade) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    envelope.building.walls.Bv_Wall(Facade::South).area = 20;
+    envelope.building.windows.Bv_Window(Facade::South).area = 30;
+    SummaryDialog dialog(envelope, workspace, nullptr);
+    User user;
+    user.inDialog([](QDialog& summary) {
+            QCoreApplication::processEvents();  // the message follows the shown table
+            summary.reject();
+        })
+        .acknowledges();
+    dialog.exec();
+    EXPECT_EQ(user.messages, QStringList{Strings(4192)});
+    EXPECT_EQ(SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building))
+                  .surfaces(EnvelopeSurface::South)
+                  .netArea,
+              -10);
+}
+
+GALLERY_WINDOW(OlderThermalBridgeWindow, new OlderBridgeWindow(nullptr))
+
+TEST(OlderBridgeWindow, ListsItsOwnEmptyBridgesUpToTheTypedNumber) {
+    OlderBridgeWindow window(nullptr);
+    window.show();
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(shownText(window, "Umres"), "UNDEF");
+    control<QTabWidget>(window, "SSTab").setCurrentIndex(1);
+    type(window, "LK_Nr", "3");
+    const auto* list = control(window, "LK_Nr").parentWidget()->findChild<QTreeWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    // Row 1 is the first entry of new bridges, with no name; beyond it there are none.
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(list->topLevelItem(row)->text(0), row == 0 ? QString() : QString("EmpyValue"));
+        EXPECT_EQ(list->topLevelItem(row)->text(2), "0");
+        EXPECT_EQ(list->topLevelItem(row)->text(3), "0");
+    }
+    control<QTabWidget>(window, "SSTab").setCurrentIndex(2);
+    User user;
+    user.acknowledges();
+    click(window, "UvalEdit");
+    EXPECT_EQ(user.messages, QStringList{Strings(4156)});
 }
 
 TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {

@@ -1,6 +1,7 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/number_format.h"
@@ -50,6 +51,17 @@ void highlightColumns(QTreeWidget& list, const PerSurface<bool>& marked) {
 
 }  // namespace
 
+void ThermalBridgeDialog::checkAreas() {
+    informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
+}
+
+int ThermalBridgeDialog::exec() {
+    // The opening works the summary out too, once the window shows.
+    show();
+    QTimer::singleShot(0, this, [this] { checkAreas(); });
+    return DraftDialog::exec();
+}
+
 ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked,
                                          Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(3604), envelope.thermalBridges, parent),  // Thermal bridges
@@ -69,6 +81,13 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
         print(this, workspace_, [this](PrintJob& job) { printUValueSummary(job, building_, draft()); });
     });
     tabs->setCurrentWidget(summary.widget());
+    // Every change of tab works the summary out again, and tells when its areas do not add up; so does the
+    // opening, once the window shows.
+    const auto check = [this] {
+        informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
+    };
+    connect(tabs, &QTabWidget::currentChanged, this, check);
+    QTimer::singleShot(0, this, check);
 
     addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
     addButton(Strings(15149) + "…", [this] {
@@ -177,13 +196,4 @@ void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, con
                 })
         .named("CooldbrigeChange")
         .visibleIf(std::not_fn(included));
-}
-
-void tryThermalBridges(QWidget* parent, Workspace& workspace) {
-    EnvelopeDraft envelope = envelopeOf(workspace.project());
-    envelope.thermalBridges = {};
-    envelope.thermalBridges.BridgesIncluded = false;
-    ThermalBridgeDialog dialog(envelope, {}, workspace, parent);
-    dialog.setWindowTitle("Um");
-    dialog.exec();
 }

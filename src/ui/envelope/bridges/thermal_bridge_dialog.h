@@ -14,8 +14,12 @@ public:
     ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked, Workspace& workspace,
                         QWidget* parent);
 
+    int exec() override;
+
 private:
     bool confirm() override;
+    /// Tells when a surface's windows, doors and bridges with area are larger than the surface.
+    void checkAreas();
 
     void addGroupPage(Form page, BridgeKind kind);
     QList<QStringList> rowsOf(BridgeKind kind) const;
@@ -33,10 +37,6 @@ private:
 /// Shows the dialog, and after OK stores the bridges in `envelope`.
 void editThermalBridges(QWidget* parent, Workspace& workspace, EnvelopeDraft& envelope,
                         const PerSurface<bool>& marked = {});
-
-/// The same dialog on bridges of its own, empty at first, to try what groups of bridges do to the mean
-/// U-value of the building as it is. Nothing is kept.
-void tryThermalBridges(QWidget* parent, Workspace& workspace);
 
 /// Says under a U-value whether it includes the thermal bridges, with a button to them where it does not.
 void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, const PerSurface<bool>& marked);

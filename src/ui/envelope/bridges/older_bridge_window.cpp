@@ -1,0 +1,130 @@
+#include "ui/envelope/bridges/older_bridge_window.h"
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "ui/envelope/bridges/bridge_references.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/prompts.h"
+
+namespace {
+
+/// What the lists show for a row beyond the groups held.
+const QString emptyValue = "EmpyValue";
+
+}  // namespace
+
+OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
+    setModal(false);
+    setObjectName("UM");
+    setMinimumWidth(680);  // all four tabs in view
+    QTabWidget* tabs = form().tabs();
+    tabs->setObjectName("SSTab");
+    const ListColumn name{Strings(4013)}, number{Strings(21906), true};
+    const auto count = [](Form page, double& typed, const QString& objectName) {
+        page.number(Strings(21905), typed).named(objectName);  // Number of groups
+    };
+    const auto inertButtons = [this](Form page, const QString& add, const QString& remove) {
+        // Adding and removing belong to the thermal-bridge editor in use; here they do nothing.
+        QPushButton* adding = bindings().button(Strings(4012), [] {});
+        QPushButton* removing = bindings().button(Strings(4014), [] {});
+        adding->setObjectName(add);
+        removing->setObjectName(remove);
+        return page.line({adding, removing});
+    };
+
+    // The names take the width that the numbers leave.
+    const auto named = [](QTreeWidget* list) {
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        return list;
+    };
+
+    Form points = form().page(tabs, Strings(4134));  // Point bridges
+    count(points, pointCount_, "PK_Nr");
+    points.add(named(boundList(
+                   bindings(), {name, number, {"χ [W/°C]", true}},
+                   [this] { return rows(BridgeKind::Point, roundToInt(pointCount_)); },
+                   Bound<int>([] { return -1; }, [](int) {}))),
+               1);
+    inertButtons(points, "AddPoint", "DeletePoint");
+
+    Form linear = form().page(tabs, Strings(4135));  // Linear bridges
+    count(linear, linearCount_, "LK_Nr");
+    linear.add(named(boundList(
+                   bindings(), {name, number, {"ψ [W/m·°C]", true}, {Strings(4145), true}},
+                   [this] { return rows(BridgeKind::Linear, roundToInt(linearCount_)); },
+                   Bound<int>([] { return -1; }, [](int) {}))),
+               1);
+    inertButtons(linear, "Command1", "Command2");
+
+    Form uValues = form().page(tabs, Strings(349));  // U-values
+    count(uValues, uValueCount_, "Uval_Nr");
+    // Nothing fills these lists; a click on a row is remembered for "Edit".
+    uValues.add(
+        named(boundList(
+            bindings(), {name, number, {"U [W/m²·°C]", true}, {Strings(21900), true}},
+            [] { return QList<QStringList>(); },
+            Bound<int>([this] { return uValueChosen_ - 1; }, [this](int row) { uValueChosen_ = row + 1; }))),
+        1);
+    Row commands = inertButtons(uValues, "Command3", "UvalDelete");
+    QPushButton* edit = bindings().button(Strings(4015), [this] { editUValue(); });
+    edit->setObjectName("UvalEdit");
+    commands.append(edit);
+
+    Form areas = form().page(tabs, Strings(21901));  // Results and summed area
+    count(areas, areaCount_, "Area_Nr");
+    areas.add(named(boundList(
+                  bindings(), {name, number, {Strings(21900), true}},
+                  // The lists follow the groups held, whatever number was typed.
+                  [this] {
+                      return rows(BridgeKind::Area,
+                                  static_cast<int>(bridges_.groups(BridgeKind::Area).size()));
+                  },
+                  Bound<int>([] { return -1; }, [](int) {}))),
+              1);
+    inertButtons(areas, "Command5", "Command6");
+    Form result = areas.group(Strings(3608));  // Result
+    // The older summary's mean needs a summed area, which these bridges never get.
+    result.figure(Strings(21902), [] { return QString("UNDEF"); }).named("Umres");
+    result.check(Strings(21903), useAreas_).named("UseArea");  // Use the areas of the U-value list
+    result.figure(
+        Strings(21904), [] { return QString("0"); }, "m²");  // Summed area (see the U-values)
+
+    addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); })  // Description…
+        ->setObjectName("Description");
+}
+
+QList<QStringList> OlderBridgeWindow::rows(BridgeKind kind, int typed) {
+    std::vector<BridgeGroup>& groups = bridges_.groups(kind);
+    // A point row up to the one entry that new bridges hold makes that group; rows beyond the groups held
+    // are left out for points, and shown empty for the other kinds.
+    if (kind == BridgeKind::Point && typed >= 1 && groups.empty()) bridges_.addGroup(BridgeKind::Point);
+    QList<QStringList> lines;
+    const int held = static_cast<int>(groups.size());
+    const int shown = kind == BridgeKind::Point ? std::min(typed, held) : typed;
+    for (int row = 1; row <= shown; ++row) {
+        const bool kept = row <= held;
+        const BridgeGroup group = kept ? groups[static_cast<std::size_t>(row - 1)] : BridgeGroup{};
+        // Row 1 of new bridges is their first entry, with no name; later ones do not exist.
+        const QString name = kept || row == 1 ? group.Name : emptyValue;
+        QStringList line{name, QString::number(row), numberText(group.Uvalue)};
+        if (kind != BridgeKind::Point) line << numberText(group.size);
+        lines << line;
+    }
+    return lines;
+}
+
+void OlderBridgeWindow::editUValue() {
+    if (uValueChosen_ < 1) prompts().inform(Strings(4156));  // You must choose one to change
+}
+
+void showOlderBridgeWindow(QWidget* parent) {
+    auto* window = new OlderBridgeWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
