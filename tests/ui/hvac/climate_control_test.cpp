@@ -8,6 +8,7 @@
 #include "engine/ventilation/fan_power.h"
 #include "platform/files.h"
 #include "project/hvac/set_point_rules.h"
+#include "results/run.h"
 #include "support/gui/steps.h"
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
@@ -382,6 +383,22 @@ TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
         EXPECT_EQ(told.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
     }));
     editClimateControl(nullptr, workspace);
+}
+
+// Whatever the first layout's choice of the type set, the parameters of a variable flow set the flag of two
+// speeds; the figures of a variable flow do not depend on it.
+TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigureReads) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume);
+    ASSERT_FALSE(workspace.project().control(Workday).flows.Bl_TwoFlow);
+    const ::Run before = calculate(workspace.project(), workspace.climate(), {});
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    EXPECT_TRUE(dialog.draft().control(Workday).flows.Bl_TwoFlow);
+    Project project = workspace.project();
+    commitDraft(dialog.draft(), project);
+    const ::Run after = calculate(project, workspace.climate(), {});
+    for (Term term : {Term::CoolMachEl, Term::HeatBatt, Term::FanPart})
+        EXPECT_EQ(after.day(Workday).RunResult[term].Ene(Day), before.day(Workday).RunResult[term].Ene(Day));
 }
 
 TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {
