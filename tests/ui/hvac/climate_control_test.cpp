@@ -201,6 +201,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit noNightOperation = [](ClimateControlDraft& draft) {
         draft.control(Workday).fans.Bv_NightFan = false;
     };
+    const Edit onlyLowFlowAtNight = [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_TwoFlow = draft.control(Workday).flows.Bv_NightOnlyLowFlow = true;
+    };
     const struct {
         SystemType system;
         Edit edit;
@@ -221,6 +224,8 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, {}, "examples", false},
         {ConstantAirVolume, {}, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
+        {ConstantAirVolume, {}, "nightfan", true},
+        {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
     };
