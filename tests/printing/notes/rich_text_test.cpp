@@ -170,3 +170,29 @@ TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
         EXPECT_TRUE(document.isUndoRedoEnabled());
     }
 }
+
+// Text before a group of fonts, colours or a bullet's look stays where it stood.
+TEST(RichText, TextBeforeATableOrABulletsLookIsKept) {
+    for (const char* rtf : {"{\\rtf1 F\\'f6re{\\fonttbl{\\f0 Arial;}}efter}",
+                            "{\\rtf1 F\\'f6re{\\colortbl;\\red255\\green0\\blue0;}efter}",
+                            "{\\rtf1 F\\'f6re{\\*\\pn\\pnlvlblt{\\pntxtb x}}efter}"}) {
+        QTextDocument document;
+        readRichText(rtf, document);
+        EXPECT_EQ(document.toPlainText(), QString::fromUtf8("Föreefter")) << rtf;
+    }
+}
+
+// 400 000 runs of their own formats took some seconds. Past 100 000 the text keeps the format of the last
+// of them, so that the document holds no more runs than that; the text is all there.
+TEST(RichText, ManyRunsOfTheirOwnFormatsKeepTheirTextInFewRuns) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(200'000) + "}";
+    QTextDocument document;
+    readRichText(rtf, document);
+    EXPECT_EQ(document.toPlainText(), QString("xy").repeated(200'000));
+    int runs = 0;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) ++runs;
+    EXPECT_LE(runs, 100'001);
+    const QTextCharFormat first = document.begin().begin().fragment().charFormat();
+    EXPECT_EQ(first.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(first.fontItalic());
+}
