@@ -23,6 +23,9 @@ constexpr std::size_t mostDepth = 1000;
 /// Runs of text in formats of their own. Past so many, text takes the format of the last one: each run takes
 /// some microseconds and some hundred bytes, and a word processor's notes hold some thousands at most.
 constexpr int mostRuns = 100'000;
+/// Pictures. Notes hold some dozens; past so many a picture is left out, as one that cannot be shown is,
+/// since each takes its decoding and a resource of its own.
+constexpr int mostPictures = 1000;
 /// Text goes into the document in pieces of this many characters at most.
 constexpr qsizetype textPiece = 1 << 20;
 
@@ -455,7 +458,7 @@ private:
     }
 
     void insertPicture() {
-        if (picture_.kind.isEmpty()) return;
+        if (picture_.kind.isEmpty() || pictures_ >= mostPictures) return;
         const QByteArray data =
             picture_.binary.isEmpty() ? QByteArray::fromHex(picture_.hex) : picture_.binary;
         const QImage image = QImage::fromData(data);

@@ -196,3 +196,15 @@ TEST(RichText, ManyRunsOfTheirOwnFormatsKeepTheirTextInFewRuns) {
     EXPECT_EQ(first.fontWeight(), QFont::Bold);
     EXPECT_FALSE(first.fontItalic());
 }
+
+// 340 000 small pictures took 13 s and 340 MB; past 1000 they are left out, and the text around them stays.
+TEST(RichText, PicturesPastAThousandAreLeftOut) {
+    const QByteArray picture = "{\\pict\\pngblip " + pngOf(Qt::blue).toHex() + "}";
+    QTextDocument document;
+    readRichText("{\\rtf1 a" + picture.repeated(1001) + "b}", document);
+    int pictures = 0;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+        pictures += it.fragment().charFormat().isImageFormat();
+    EXPECT_EQ(pictures, 1000);
+    EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), "ab");
+}
