@@ -371,6 +371,35 @@ TEST(ClimateControl, ASystemTypeChosenForFlatsBringsItsCoolingAndTheDialogSaysSo
     }
 }
 
+TEST(ClimateControl, AConstantFlowCoolsWithTheChillerItBroughtUntilTheUserLeavesThatOut) {
+    // Flats in Stockholm have no cooling; a CAV unit brings a chiller with it, and the note says so and
+    // how to do without. Without a highest allowed temperature the coil and the chiller take nothing.
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const auto cooling = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
+    ASSERT_EQ(cooling(Term::CoolBatt), 0);
+    User user;
+    user.inDialog(confirmed([](QDialog& dialog) {
+        click(dialog, "SYSTEMVAL1");
+        const QString note = shownText(dialog, "cameWithType");
+        EXPECT_THAT(note.toStdString(), testing::HasSubstr("kylmaskin dag och natt"));
+        EXPECT_THAT(
+            note.toStdString(),
+            testing::HasSubstr("bocka ur ”Krav på högsta tillåtna temperatur” här, eller ”Maskinkyla” "
+                               "under ”Ändra parametrar i systemet”"));
+        EXPECT_TRUE(control<QWidget>(dialog, "coolon").isEnabled());
+    }));
+    editClimateControl(nullptr, workspace);
+    ASSERT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+    EXPECT_GT(cooling(Term::CoolBatt), 0) << "the coil cools the supply air in summer";
+    EXPECT_GT(cooling(Term::CoolMachEl), 0);
+
+    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "coolon"); }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_FALSE(workspace.project().control(Workday).cooling.Bl_AC);
+    EXPECT_EQ(cooling(Term::CoolBatt), 0);
+    EXPECT_EQ(cooling(Term::CoolMachEl), 0);
+}
+
 TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
     TestWorkspace workspace;
     useSystem(workspace, None);
