@@ -281,7 +281,9 @@ private:
         at.setBlockFormat(format);
         if (!s.bullet) return;
         const QTextBlock previous = block.previous();
-        if (QTextList* list = previous.isValid() ? previous.textList() : nullptr)
+        // Each item added renews the items of its list, so a long list goes on as lists of a hundred, which
+        // look and are written just the same.
+        if (QTextList* list = previous.isValid() ? previous.textList() : nullptr; list && list->count() < 100)
             list->add(block);
         else
             at.createList(QTextListFormat::ListDisc);

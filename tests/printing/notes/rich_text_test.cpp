@@ -208,3 +208,18 @@ TEST(RichText, PicturesPastAThousandAreLeftOut) {
     EXPECT_EQ(pictures, 1000);
     EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), "ab");
 }
+
+// 20 000 bullets took 14 s when each new item renewed all the items of one list before it.
+TEST(RichText, ALongListOfBulletsIsReadInLittleTime) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("\\ls1 x\\par ").repeated(10'000) + "}";
+    QTextDocument document;
+    QElapsedTimer clock;
+    clock.start();
+    readRichText(rtf, document);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(document.blockCount(), 10'000);
+    int bullets = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        bullets += block.textList() != nullptr;
+    EXPECT_EQ(bullets, 10'000);
+}
