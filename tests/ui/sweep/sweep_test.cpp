@@ -13,6 +13,15 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Återställ original",           // The names are the original ones.
+    // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
+    "Um: AddPoint",
+    "Um: DeletePoint",
+    "Um: Command1",
+    "Um: Command2",
+    "Um: Command3",
+    "Um: UvalDelete",
+    "Um: Command5",
+    "Um: Command6",
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid en viss utetemperatur: Store1",
     // The figures follow every typed value already: Calc brings in those of a run made since.
