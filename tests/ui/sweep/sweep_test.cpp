@@ -141,6 +141,16 @@ const QStringList unavailable{
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
 /// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
+    // The bridge groups, until the bridges are taken out of the U-values ("Exist" unticked)
+    "Köldbryggor: add0",
+    "Köldbryggor: add1",
+    "Köldbryggor: add2",
+    "Köldbryggor: delete0",
+    "Köldbryggor: delete1",
+    "Köldbryggor: delete2",
+    "Köldbryggor: edit0",
+    "Köldbryggor: edit1",
+    "Köldbryggor: edit2",
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
     "Edit fast file memory: Ta bort",             // a recent file chosen: the swept settings hold none
     "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
