@@ -13,7 +13,9 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
+#include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
@@ -83,6 +85,33 @@ TEST_F(HeatPlant, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
     editHeatPlant(nullptr, workspace);
     ASSERT_EQ(system().UnitNr(), 2);
     EXPECT_EQ(system().units[1].Name, before.units[1].Name);
+}
+
+TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
+    install(true, 1);
+    workspace.change([](Project& p) {
+        p.HeatingSystem.circuits.FrVentCurv.design = {-20, 45, 35};
+        p.HeatingSystem.circuits.FrWaterFram = 55;
+    });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    const auto sheets = [&] { return childrenOfKind<Systemprint>(&editor); };
+    click(editor, "PrintBuild");
+    ASSERT_EQ(sheets().size(), 1);
+    const Systemprint& sheet = *sheets().front();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_FALSE(sheet.isModal());
+    EXPECT_EQ(sheet.sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
+    EXPECT_EQ(sheet.sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet.sheet().FrWaterFram, 55);
+
+    User user;
+    user.inDialog([](QDialog& curve) { pressCancel(curve); });
+    click(editor, "Framledninsopt1");
+    click(editor, "PrintBuild");
+    ASSERT_EQ(sheets().size(), 1);  // the same sheet, filled anew
+    EXPECT_EQ(sheets().front()->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheets().front()->sheet().upperHeading, 29870);
 }
 
 TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {

@@ -7,16 +7,15 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
-#include "printing/supply/heat_plant_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
 #include "project/supply/heat_plant_file.h"
 #include "results/run.h"
 #include "ui/kit/list_view.h"
-#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 
 namespace {
@@ -143,12 +142,15 @@ void System::addTop() {
 
 void System::addCircuits(Form frame) {
     CircuitTemperatures& circuits = draft().system.circuits;
-    const auto curve = [this, &circuits](FlowCurve& target, int heading) {
-        return [this, &target, heading] { FlowCurveDialog(Strings(heading), target, this).editInto(target); };
+    const auto curve = [this](FlowCurve& target, int circuit, int heading) {
+        return [this, &target, circuit, heading] {
+            FrCircuit = circuit;
+            FlowCurveDialog(Strings(heading), target, this).editInto(target);
+        };
     };
-    frame.button(Strings(29866), curve(circuits.FrRadCurv, 29869))
+    frame.button(Strings(29866), curve(circuits.FrRadCurv, 0, 29869))
         .named("Framledninsopt0");  // Set flow/return for radiators
-    frame.button(Strings(29867), curve(circuits.FrVentCurv, 29870))
+    frame.button(Strings(29867), curve(circuits.FrVentCurv, 1, 29870))
         .named("Framledninsopt1");  // … for ventilation
     frame
         .button(Strings(29868),
@@ -156,13 +158,18 @@ void System::addCircuits(Form frame) {
                     HotWaterFlowDialog(circuits.FrWaterFram, this).editInto(circuits.FrWaterFram);
                 })
         .named("Framledninsopt2");
-    frame
-        .button(Strings(38),
-                [this, &circuits] {  // Print
-                    print(this, workspace_,
-                          [circuits](PrintJob& job) { printCircuitTemperatures(job, circuits); });
-                })
-        .named("PrintBuild");
+    frame.button(Strings(22100), [this] { showCircuitSheet(this, circuitSheet()); })
+        .named("PrintBuild");  // Print
+}
+
+CircuitSheet System::circuitSheet() const {
+    const CircuitTemperatures& circuits = draft().system.circuits;
+    const bool ventilation = FrCircuit == 1;
+    return {
+        .upper = ventilation ? circuits.FrVentCurv : circuits.FrRadCurv,
+        .upperHeading = ventilation ? 29870 : 29869,  // Flow/return of the ventilation or radiator circuit
+        .FrVentCurv = circuits.FrVentCurv,
+        .FrWaterFram = circuits.FrWaterFram};
 }
 
 void System::addTable(PlantLayout layout) {
