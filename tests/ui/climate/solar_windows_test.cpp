@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSet>
 
 #include "climate/climate.h"
+#include "climate/hourly_year.h"
 #include "climate/sites.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/climate/solar_graph.h"
 #include "project/envelope/storage_class.h"
@@ -222,4 +225,35 @@ TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
     EXPECT_LT(january->second, july->second);
     window.chooseMonth(7);
     EXPECT_EQ(window.chosenClass(), roundToInt((july->first + july->second) / 2.0));
+}
+
+TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateMarkersForGood) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); });
+    HourlyRadiationWindow window(workspace, nullptr);
+    window.show();
+    const RadiationTables& tables = workspace.climate().siteYear->radiation;
+    const auto range = window.monthRange(0);
+    ASSERT_TRUE(range);
+    std::optional<int> single, several;
+    for (int c = range->first; c <= range->second; ++c) {
+        const std::size_t days = tables.DayList(c).size();
+        if (days == 1 && !single) single = c;
+        if (days >= 2 && !several) several = c;
+    }
+    ASSERT_TRUE(single && several);
+    auto& scroll = control<QScrollBar>(window, "Temp_HScroll");
+    if (tables.DayList(window.chosenClass()).size() < 2) {
+        scroll.setValue(*single);  // one day draws no curve
+        EXPECT_FALSE(window.sidePanelDrawn());
+    }
+    scroll.setValue(*several);
+    EXPECT_TRUE(window.sidePanelDrawn());
+    EXPECT_EQ(shownText(window, "Actual_Temp_Label"), formatNumber(*several / 2.0, u"0.0") + " °C");
+
+    EXPECT_TRUE(window.markersShown());
+    click(window, "DrawSpecurves_Check");
+    click(window, "DrawSpecurves_Check");
+    EXPECT_FALSE(window.markersShown());
+    EXPECT_FALSE(control(window, "DateOfCurve0").isVisible());
 }
