@@ -147,6 +147,7 @@ TEST(SolarGraph, SeriesNeverFallsAboveFiveDegrees) {
 
 TEST(UserClimatePattern, FixedValueAndLowerLimit) {
     TestWorkspace workspace;
+    const TempLimits stretch = workspace.climate().Kv_HeavyTempLimits(DayPart::Day, 40);
     UserClimateWindow window(workspace, nullptr);
     window.choose(1, 1);  // the day part's fictive temperature
     type(window, "level", "10,25");
@@ -174,6 +175,10 @@ TEST(UserClimatePattern, FixedValueAndLowerLimit) {
     EXPECT_EQ(window.tables().counts, once.counts);
     UserClimateTables copy = once;
     EXPECT_THROW(DoOneTemp(copy, DayPart::Day, PatternKind::Outdoor, 60), Error);
+    // The pattern is the window's own: the climate that every later year is calculated with keeps its
+    // temperatures of the heaviness series.
+    EXPECT_EQ(workspace.climate().Kv_HeavyTempLimits(DayPart::Day, 40).highest, stretch.highest);
+    EXPECT_EQ(workspace.climate().Kv_HeavyTempLimits(DayPart::Day, 40).lowest, stretch.lowest);
 }
 
 TEST(UserClimatePattern, LevelCountFillsTheLevelList) {
