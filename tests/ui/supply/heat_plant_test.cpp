@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -112,6 +113,40 @@ TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheE
     ASSERT_EQ(sheets().size(), 1);  // the same sheet, filled anew
     EXPECT_EQ(sheets().front()->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
     EXPECT_EQ(sheets().front()->sheet().upperHeading, 29870);
+}
+
+TEST_F(HeatPlant, DayAndNightShowTheBoughtRowsOfASolarUnitWhoseTotalStandsOutOrStaysHidden) {
+    install(true, 2);
+    workspace.change([](Project& p) { p.HeatingSystem.units[1].curves.PowerType = 4; });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    // The two-source table: unit 1 in its first block, the solar unit 2 in its second. Rows are named by
+    // step (2 produced, 3 bought) and day part (1 day, 2 night, 0 whole day); each block has its own.
+    const auto rows = [&](const QString& name) {
+        QList<QWidget*> found;
+        for (QWidget* cell : editor.findChildren<QWidget*>(QRegularExpression("^" + name + "[0-3]$")))
+            if (cell->isVisibleTo(&editor) && cell->parentWidget()->isVisibleTo(&editor)) found << cell;
+        return found.size() / 4;  // four values to a row
+    };
+    EXPECT_EQ(rows("cell3_1"), 0);
+    EXPECT_EQ(rows("cell3_0"), 1);  // unit 1's bought total; the solar unit's is hidden
+    click(editor, "DayAndNight");
+    EXPECT_EQ(rows("cell3_1"), 2);  // the solar unit's day row shows too
+    EXPECT_EQ(rows("cell3_2"), 2);
+    EXPECT_EQ(rows("cell3_0"), 1);
+
+    // The bought total is in larger type, its total bold; the one-source table makes all four values bold.
+    const auto value = [&](const QString& name) -> QWidget& {
+        for (QWidget* cell : editor.findChildren<QWidget*>(name))
+            if (cell->isVisibleTo(&editor) && cell->parentWidget()->isVisibleTo(&editor)) return *cell;
+        throw std::runtime_error("not shown: " + name.toStdString());
+    };
+    EXPECT_EQ(value("cell3_03").font().pointSizeF(), 12);
+    EXPECT_TRUE(value("cell3_03").font().bold());
+    EXPECT_FALSE(value("cell3_00").font().bold());
+    click(editor, "SystemOption0");
+    EXPECT_TRUE(value("cell3_00").font().bold());
+    EXPECT_FALSE(value("cell2_00").font().bold());
 }
 
 TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {

@@ -39,6 +39,29 @@ constexpr std::array<HeatConsumer, 4> tableColumns{Radiators, Ventilation, HotWa
 
 QString systemName(int place) { return Strings(29661).arg(place); }  // System %1
 
+/// A little room between the energy produced and the fuel bought.
+QWidget* gap() {
+    auto* room = new QWidget;
+    room->setFixedHeight(6);
+    return room;
+}
+
+/// The bought total of a block stands out: larger type, its caption, unit and total bold, and all its values
+/// bold where the whole system is the block.
+void setAsTotal(const Row& row, bool allBold) {
+    const auto enlarge = [](QWidget* widget, bool bold) {
+        if (!widget) return;
+        QFont font = widget->font();
+        font.setPointSizeF(12);
+        font.setBold(bold);
+        widget->setFont(font);
+    };
+    enlarge(row.caption(), true);
+    enlarge(row.unit(), true);
+    const QList<QWidget*> values = row.control()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < values.size(); ++i) enlarge(values[i], allBold || i == values.size() - 1);
+}
+
 }  // namespace
 
 System::System(const Primärenergi& system, Workspace& workspace, QWidget* parent)
@@ -233,9 +256,11 @@ void System::addTable(PlantLayout layout) {
                 totals << [this, consumer] {
                     return formatNumber(cell(0, DayPart::WholeDay, consumer, EnergyStep::Bought), u"0");
                 };
-            table.figures(Strings(29856), totals, "kWh")
-                .named(QString("total%1").arg(static_cast<int>(layout) + 1))
-                .visibleIf([this] { return draft().SamePrimEnergi; });
+            Row total = table.figures(Strings(29856), totals, "kWh");
+            total.named(QString("total%1").arg(static_cast<int>(layout) + 1)).visibleIf([this] {
+                return draft().SamePrimEnergi;
+            });
+            setAsTotal(total, false);
             updated(table);
             break;
         }
@@ -254,12 +279,15 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         return place >= 1 && place <= draft().system.UnitNr() ? &draft().system.units[std::size_t(place - 1)]
                                                               : nullptr;
     };
-    // Bought energy of a unit whose power follows the sun is not shown.
+    // The total bought energy of a unit whose power follows the sun is not shown; its day and night rows
+    // follow the day-and-night box alone, as do those of every unit.
     const auto buysFuel = [unitOf] {
         const PrimärEnergiUnits* shown = unitOf();
         return !shown || shown->curves.PowerType != 4;
     };
+    const bool wholeSystem = unit() == 0;
     for (const TableRow& row : tableRows) {
+        if (row.step == EnergyStep::Bought && row.part == DayPart::Day) block.add(gap());
         QList<LiveText> values;
         for (HeatConsumer consumer : tableColumns)
             values << [this, unit, row, consumer] {
@@ -276,9 +304,11 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         Row line = block.figures(caption, values, unitText);
         line.named(QString("cell%1_%2").arg(static_cast<int>(row.step)).arg(static_cast<int>(row.part)));
         const bool dayPart = row.part != DayPart::WholeDay;
-        line.visibleIf([this, dayPart, bought, buysFuel] {
-            return (!dayPart || draft().DayAndNight) && (!bought || buysFuel());
-        });
+        if (dayPart)
+            line.visibleIf([this] { return draft().DayAndNight; });
+        else if (bought)
+            line.visibleIf(buysFuel);
+        if (bought && !dayPart) setAsTotal(line, wholeSystem);
     }
     // Properties…, Change…
     block.line(
