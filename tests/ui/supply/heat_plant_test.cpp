@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
 #include "platform/files.h"
@@ -159,17 +160,18 @@ TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) 
     saveUnitFile(second, UnitFile::Part, *dialog.draft().part);
     EXPECT_EQ(readFile(second), readFile(first));
 
-    User user;
-    user.inDialog([&](QDialog& adding) {
-        static_cast<LoadHeatSystemParForm&>(adding).readPart(first);
-        for (int i = 0; i < 3; ++i) click(adding, "Upp");
-        const int type = static_cast<int>(system().units[0].TypeNr);
-        EXPECT_EQ(static_cast<LoadHeatSystemParForm&>(adding).listed().first(),
-                  QString("pump.qhp (%1)").arg(type));
-        pressOk(adding);
-    });
+    QWidget main;
+    addHeatingSystemPart(&main, workspace);
+    ASSERT_EQ(childrenOfKind<LoadHeatSystemParForm>(&main).size(), 1);
+    LoadHeatSystemParForm& adding = *childrenOfKind<LoadHeatSystemParForm>(&main).front();
+    EXPECT_FALSE(adding.isModal());
+    adding.readPart(first);
+    for (int i = 0; i < 4; ++i) click(adding, "Upp");  // the fourth changes nothing
+    const int type = static_cast<int>(system().units[0].TypeNr);
+    EXPECT_EQ(adding.listed().first(), QString("pump.qhp (%1)").arg(type));
+    EXPECT_EQ(adding.listed()[1], Strings(29480).arg(1).arg(system().units[0].Name));  // still unit 1
     const QStringList before = workspace.actions;
-    addHeatingSystemPart(nullptr, workspace);
+    pressOk(adding);
     ASSERT_EQ(system().UnitNr(), 4);
     EXPECT_EQ(system().units[0].Heater_Nr, groundPump);
     EXPECT_EQ(system().units[1].Heater_Nr, groundPump);
@@ -199,14 +201,15 @@ TEST_F(HeatPlant, AFullSystemTakesNoFurtherPart) {
     workspace.change([](Project& p) { p.HeatingSystem.units.resize(25, p.HeatingSystem.units[0]); });
     const QString path = freshFolder() + "/part.qhp";
     saveUnitFile(path, UnitFile::Part, system().units[0]);
+    QWidget main;
+    addHeatingSystemPart(&main, workspace);
+    LoadHeatSystemParForm& adding = *childrenOfKind<LoadHeatSystemParForm>(&main).front();
     User user;
-    user.inDialog([&](QDialog& adding) {
-            static_cast<LoadHeatSystemParForm&>(adding).readPart(path);
-            EXPECT_FALSE(pressOk(adding));
-            pressCancel(adding);
-        })
-        .acknowledges();
-    addHeatingSystemPart(nullptr, workspace);
+    user.acknowledges();
+    adding.readPart(path);
+    EXPECT_FALSE(pressOk(adding));
+    EXPECT_EQ(user.messages.size(), 1);
+    pressCancel(adding);
     EXPECT_EQ(system().UnitNr(), 25);
 }
 
@@ -215,6 +218,22 @@ TEST_F(HeatPlant, ThePowerTableHasARowForEveryUnitOfALargeSystem) {
     PowerTableWindow window(system(), workspace.run()->supply, false, nullptr);
     for (int unit = 1; unit <= 7; ++unit)
         EXPECT_TRUE(window.findChild<QWidget*>(QString("unit%1_0").arg(unit))) << unit;
+}
+
+TEST_F(HeatPlant, ThePowerTableStandsBesideTheOthersOnceAndReadsZeroBeforeAnyRun) {
+    install(true, 2);
+    QWidget main;
+    showPowerTable(&main, workspace);
+    showPowerTable(&main, workspace);
+    const QList<PowerTableWindow*> open = childrenOfKind<PowerTableWindow>(&main);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open.front()->isModal());
+    EXPECT_TRUE(open.front()->isVisible());
+    delete open.front();
+
+    PowerTableWindow unrun(system(), SupplyResults{}, false, nullptr);
+    for (int unit = 1; unit <= 2; ++unit)
+        EXPECT_EQ(shownText(unrun, QString("unit%1_02").arg(unit)), "0,0") << unit;
 }
 
 TEST_F(HeatPlant, ThePowerTableIsWideEnoughForItsLongestHeads) {
