@@ -1,7 +1,9 @@
 #include "ui/reports/report_panels.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -65,6 +67,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     reference_ = new QLineEdit(session.definition.ReferenceFile);
     reference_->setMinimumWidth(380);
     auto* chooseReference = new QPushButton(u"..."_s);
+    chooseReference->setObjectName(u"Command1"_s);
     chooseReference->setAccessibleName(Strings(30396));
     reference->addWidget(current, 0, 0);
     reference->addWidget(other, 1, 0);
@@ -72,6 +75,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     reference->addWidget(chooseReference, 1, 2);
     layout->addWidget(referenceFrame, 1, 0, 1, 2);
     files_ = new QListWidget;
+    files_->setObjectName(u"RefFileList"_s);
     files_->setMinimumHeight(160);
     layout->addWidget(files_, 2, 0, 5, 1);
     auto button = [&](const QString& caption, int row, auto action) {
@@ -81,7 +85,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         return b;
     };
     button(Strings(4012), 2, [this] {  // Add
-        const QString path = chooseProject();
+        const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty() || session_.definition.RefFiles.size() >= mostEntries) return;
         session_.definition.RefFiles << path;
         refresh();
@@ -96,38 +100,43 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         refresh();
     });
     QPushButton* read = button(Strings(30393), 4, [this, receive] {
-        session_.definition.ReferenceFile = reference_->text();
         const QStringList received = receive();
         if (!received.isEmpty()) showReceived(received, this);
     });
     read->setEnabled(bool(receive));
-    multireport_ = new QCheckBox(Strings(30399));  // The report covers several simulations
+    // The chart last drawn for the report, shown here and put on the clipboard.
+    mschart_ = new QLabel;
+    mschart_->setObjectName(u"mschart"_s);
+    mschart_->setFixedSize(360, 216);
+    mschart_->setFrameShape(QFrame::Box);
+    button(Strings(22451), 5, [this] {  // TestChart
+        const QImage picture = QImage::fromData(chartPng(session_.chart, {360, 216}));
+        mschart_->setPixmap(QPixmap::fromImage(picture));
+        QApplication::clipboard()->setImage(picture);
+    });
+    layout->addWidget(mschart_, 1, 2, 7, 1);
+    multireport_ = new QCheckBox(Strings(30399));  // The report concludes several simulations
     multireport_->setChecked(session.definition.Multireport == 1);
+    connect(multireport_, &QCheckBox::clicked, this,
+            [this](bool on) { session_.definition.Multireport = on ? 1 : 0; });
     layout->addWidget(multireport_, 7, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        session_.definition.ReferenceFile = reference_->text();
-        session_.definition.RefFileOption = option_->checkedId() == 1 ? 1 : 0;
-        session_.definition.Multireport = multireport_->isChecked() ? 1 : 0;
-        accept();
-    });
-    layout->addWidget(buttons, 8, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons, 8, 0, 1, 3);
     connect(chooseReference, &QPushButton::clicked, this, [this] {
-        const QString path = chooseProject();
+        const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty()) return;
         reference_->setText(path);
-        option_->button(0)->setChecked(true);
+        Prompts(this).inform(session_.dialogFolder);  // where the dialog opened
     });
+    // The reference is the file named in the box, whichever option is set; the option names the diagrams'
+    // bars.
+    connect(reference_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { session_.definition.ReferenceFile = text; });
     option_->button(session.definition.RefFileOption == 1 ? 1 : 0)->setChecked(true);
+    connect(option_, &QButtonGroup::idClicked, this,
+            [this](int id) { session_.definition.RefFileOption = id; });
     refresh();
-}
-
-QString SimulationFilesDialog::chooseProject() {
-    Adress& folders = session_.workspace.settings().folders;
-    const QString path =
-        Prompts(this, Strings(220)).fileToOpen(folders.DirName(FileKind::Project), Strings(214));
-    if (!path.isEmpty()) folders.remember(FileKind::Project, path);
-    return path;
 }
 
 void SimulationFilesDialog::refresh() {

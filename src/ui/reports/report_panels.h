@@ -22,10 +22,10 @@ public:
 
 private:
     void refresh();
-    QString chooseProject();
 
     ReportSession& session_;
     QListWidget* files_;
+    QLabel* mschart_;
     QLineEdit* reference_;
     QButtonGroup* option_;
     QCheckBox* multireport_;

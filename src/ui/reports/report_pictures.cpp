@@ -199,7 +199,7 @@ Chart reportDiagramChart(const ReportDefinition& definition, const ReportDiagram
 
 void fillReport(const ReportDefinition& definition, ReportValues& values, int nrOfFiles,
                 const QString& templatePath, const QString& outputPath, const QString& chartFolder,
-                Messages* messages) {
+                Messages* messages, Chart* lastChart) {
     Unheard unheard;
     Messages& told = messages ? *messages : unheard;
     ReportDocument document(templatePath);
@@ -219,6 +219,7 @@ void fillReport(const ReportDefinition& definition, ReportValues& values, int nr
         document.ReplaceDiagram(
             diagram.MallNameGraph, [&](QSizeF points) { return chartPng(chart, points); }, {425, 255},
             messages);
+        if (lastChart) *lastChart = chart;
     }
     document.SaveReport(outputPath);
 }

@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "platform/paths.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 using namespace Qt::StringLiterals;
@@ -30,4 +32,13 @@ QString ReportSession::templatePath() const {
     const QString path = definition.TempletFileName;
     if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
     return resolvePath(definitionFolder.isEmpty() ? reportFolder() : definitionFolder, path);
+}
+
+QString chooseProjectFile(ReportSession& session, QWidget* parent) {
+    Adress& folders = session.workspace.settings().folders;
+    const QString start =
+        session.dialogFolder.isEmpty() ? folders.DirName(FileKind::Project) : session.dialogFolder;
+    const QString path = Prompts(parent, Strings(220)).fileToOpen(start, Strings(214));  // Open project
+    if (!path.isEmpty()) folders.remember(FileKind::Project, path);
+    return path;
 }

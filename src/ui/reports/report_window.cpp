@@ -59,6 +59,7 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::showEvent(QShowEvent* event) {
+    session_->chart = Chart();
     refreshDefinitions();
     QDialog::showEvent(event);
 }
@@ -101,8 +102,19 @@ void ReportWindow::buildStartPage() {
         refFiles_[i] = new QLineEdit;
         refFiles_[i]->setReadOnly(true);
         refFiles_[i]->setMinimumWidth(320);
+        refFileGet_[i] = new QPushButton(u"..."_s);
+        refFileGet_[i]->setObjectName(u"RefFileGet"_s + QString::number(i));
+        refFileGet_[i]->setAccessibleName(Strings(30366) + u' ' + QString::number(i + 1));
         rows->addWidget(refFileLabels_[i], i, 0);
         rows->addWidget(refFiles_[i], i, 1);
+        rows->addWidget(refFileGet_[i], i, 2);
+        connect(refFileGet_[i], &QPushButton::clicked, this, [this, i] {
+            const QString path = chooseProjectFile(*session_, this);
+            QStringList& files = session_->definition.RefFiles;
+            if (path.isEmpty() || i >= files.size()) return;
+            files[i] = path;
+            refFiles_[i]->setText(path);
+        });
     }
     selected->addWidget(compare);
     auto* referenceFrame = new QGroupBox(Strings(30367));
@@ -110,6 +122,17 @@ void ReportWindow::buildStartPage() {
     referenceFile_ = new QLineEdit;
     referenceFile_->setReadOnly(true);
     reference->addWidget(referenceFile_);
+    auto* chooseReference = new QPushButton(u"..."_s);
+    chooseReference->setObjectName(u"Command1"_s);
+    chooseReference->setAccessibleName(Strings(30396));  // Reference file
+    reference->addWidget(chooseReference);
+    connect(chooseReference, &QPushButton::clicked, this, [this] {
+        const QString path = chooseProjectFile(*session_, this);
+        if (path.isEmpty()) return;
+        session_->definition.ReferenceFile = path;
+        referenceFile_->setText(path);
+        Prompts(this).inform(session_->dialogFolder);  // where the dialog opened
+    });
     selected->addWidget(referenceFrame);
     side->addWidget(selectedReport_);
     side->addStretch();
@@ -285,6 +308,7 @@ void ReportWindow::selectDefinition(const QString& name) {
         refFiles_[i]->setText(s.definition.RefFiles.value(i));
         refFiles_[i]->setVisible(i < further);
         refFileLabels_[i]->setVisible(i < further);
+        refFileGet_[i]->setVisible(i < further);
     }
     referenceFile_->setText(s.definition.ReferenceFile);
     if (s.definition.SaveReport == 1) {
@@ -353,6 +377,7 @@ void ReportWindow::saveDefinition() {
             saved.TempletFileName = session_->templatePath();
         SaveFile(saved, session_->SplitSign, path);
         session_->workspace.settings().folders.remember(FileKind::Reports, path);
+        session_->dialogFolder = session_->reportFolder();
         refreshDefinitions();
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
@@ -461,7 +486,8 @@ QString ReportWindow::GenerateWordReport() {
             throw Error(
                 Strings(20403).arg(QDir::toNativeSeparators(path)));  // the template cannot be the report
         setCursor(Qt::WaitCursor);
-        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts);
+        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts,
+                   &s.chart);
         unsetCursor();
         if (host_.open) host_.open(path);
         return path;

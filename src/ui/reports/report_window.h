@@ -72,6 +72,7 @@ private:
     std::array<QLabel*, 4> InstLabel{};
     std::array<QLineEdit*, 6> refFiles_{};
     std::array<QLabel*, 6> refFileLabels_{};
+    std::array<QPushButton*, 6> refFileGet_{};
     QWidget* selectedReport_;
     QLineEdit *templateName_, *reportName_, *referenceFile_;
     QCheckBox* saveReport_;
