@@ -71,8 +71,15 @@ void ReportWindow::buildStartPage() {
     definitions_ = new QListWidget;
     definitions_->setMinimumSize(300, 220);
     grid->addWidget(definitions_, 1, 0);
+    // An arrow up at the list while there is a definition to choose, beside the help that says what to do.
+    auto* help = new QHBoxLayout;
+    arrow_ = new QLabel(u"\u2B06"_s);
+    arrow_->setObjectName(u"Arrow"_s);
+    help->addWidget(arrow_);
     selectHelp_ = new QLabel;
-    grid->addWidget(selectHelp_, 2, 0);
+    selectHelp_->setObjectName(u"SelectHelp"_s);
+    help->addWidget(selectHelp_, 1);
+    grid->addLayout(help, 2, 0);
     auto* buttons = new QVBoxLayout;
     auto button = [&](const QString& caption, auto action) {
         auto* b = new QPushButton(caption);
@@ -264,6 +271,8 @@ void ReportWindow::refreshDefinitions() {
             definitionPaths_ << resolvePath(folder, file);
         }
     definitions_->addItems(names);
+    arrow_->setVisible(!names.isEmpty());
+    selectHelp_->show();
     selectHelp_->setText(Strings(names.isEmpty() ? 30379 : 30380));  // Add a new one, or choose one
 }
 
@@ -271,6 +280,8 @@ void ReportWindow::selectDefinition(const QString& name) {
     ReportSession& s = *session_;
     s.follow();
     s.definition.MyReportFile = name;
+    arrow_->hide();
+    selectHelp_->hide();
     s.values.SetDataMemory(0);
     s.values.ValueText(0, 0) = u"Present"_s;
     s.values.ValueText(0, 1) = u"Present ref"_s;
@@ -378,7 +389,6 @@ void ReportWindow::saveDefinition() {
         SaveFile(saved, session_->SplitSign, path);
         session_->workspace.settings().folders.remember(FileKind::Reports, path);
         session_->dialogFolder = session_->reportFolder();
-        refreshDefinitions();
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
     }

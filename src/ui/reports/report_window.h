@@ -68,7 +68,7 @@ private:
     QStringList definitionPaths_;
     QStackedWidget* pages_;
     QListWidget *definitions_, *diagrams_;
-    QLabel *selectHelp_, *description_, *saveArea_;
+    QLabel *arrow_, *selectHelp_, *description_, *saveArea_;
     std::array<QLabel*, 4> InstLabel{};
     std::array<QLineEdit*, 6> refFiles_{};
     std::array<QLabel*, 6> refFileLabels_{};

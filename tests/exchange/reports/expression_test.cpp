@@ -9,6 +9,7 @@
 #include "support/buildings/buildings.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -196,8 +197,14 @@ TEST(ReportDefinition, ChecksNamesAndDescribesWhereTheReportGoes) {
     d.SaveReport = 1;
     d.SaveArea = u"C:\\R"_s;
     d.ReportName.clear();
-    EXPECT_EQ(Describe(d), Strings(30932));  // Fill in the report file's name
-    d.ReportName = u"r%1.docx"_s;            // a name that looks like a place holder is shown as it is
+    {
+        InEnglish english;  // the message ends in the caption of the field to fill in
+        EXPECT_EQ(Describe(d), u"You must add data in pos Name of report file"_s);
+        d.SaveArea.clear();
+        EXPECT_EQ(Describe(d), u"You must add data in pos Name of map where the file is stored"_s);
+        d.SaveArea = u"C:\\R"_s;
+    }
+    d.ReportName = u"r%1.docx"_s;  // a name that looks like a place holder is shown as it is
     EXPECT_THAT(Describe(d).toStdString(),
                 testing::AllOf(testing::HasSubstr("t.docx"), testing::HasSubstr("C:\\R"),
                                testing::HasSubstr("r%1.docx")));

@@ -535,3 +535,25 @@ TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTh
     EXPECT_EQ(window.session().definition.ReferenceFile, chosen);
     EXPECT_EQ(workspace.settings().folders.DirName(FileKind::Project), QDir(folder).absolutePath());
 }
+
+TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.show();
+    EXPECT_TRUE(control(window, u"Arrow"_s).isVisible());
+    window.selectDefinition(u"Energy report"_s);
+    EXPECT_FALSE(control(window, u"Arrow"_s).isVisible());
+    EXPECT_FALSE(control(window, u"SelectHelp"_s).isVisible());
+    ReportDefinition saved = window.session().definition;
+    ASSERT_EQ(saved.SaveReport, 0);
+    saved.SaveReport = 1;
+    SaveFile(saved, window.session().SplitSign, window.session().reportFolder() + u"/Saved.QH5Report"_s);
+    window.refreshDefinitions();
+    window.selectDefinition(u"Saved"_s);
+    QStringList shown;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible()) shown << label->text();
+    EXPECT_THAT(shown, Contains(Strings(30384)));  // Saving it in the file
+    EXPECT_THAT(shown, Contains(window.reportPath()));
+    EXPECT_THAT(shown, testing::Not(Contains(Strings(30385))));
+}
