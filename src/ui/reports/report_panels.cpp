@@ -186,14 +186,17 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Strings(31797)), 0, 0);
     graphs_ = new QListWidget;
+    graphs_->setObjectName(u"Graphlist"_s);
     graphs_->setMinimumWidth(260);
     QStringList charts = chartDefinitionFiles(session.reportFolder());
-    if (!charts.contains(draft_.NameGraph) && !draft_.NameGraph.isEmpty()) charts.prepend(draft_.NameGraph);
     charts.prepend(Strings(31798));  // the diagram's own bars, drawn without a chart definition
     graphs_->addItems(charts);
     layout->addWidget(graphs_, 1, 0);
     layout->addWidget(new QLabel(Strings(31799)), 2, 0);
-    name_ = new QLineEdit(diagram ? draft_.MallNameGraph : Strings(31800));  // Set your own name
+    // Adding keeps what the box last held; editing shows the diagram's name.
+    if (diagram) session.diagramName = draft_.MallNameGraph;
+    name_ = new QLineEdit(session.diagramName);
+    name_->setObjectName(u"MyName"_s);
     layout->addWidget(name_, 3, 0);
     picture_ = new QLabel;
     picture_->setFixedSize(410, 300);
@@ -207,11 +210,8 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     connect(options, &QPushButton::clicked, this, [this] { editChart(); });
     layout->addWidget(buttons, 5, 0, 1, 2);
     connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
-    connect(name_, &QLineEdit::textEdited, this, [this] {
-        if (graphs_->currentRow() >= 0 &&
-            CheckMallName(session_.definition, name_->text(), 0, session_.SplitSign) == NameUse::Free)
-            ok_->setEnabled(true);
-    });
+    connect(name_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { session_.diagramName = text; });
     const auto chosen =
         graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
     if (diagram && !chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-ReportSession::ReportSession(Workspace& workspace) : workspace(workspace) {
+ReportSession::ReportSession(Workspace& workspace) : workspace(workspace), diagramName(Strings(31800)) {
     catalogue.sources().freeText = [this](int n) {
         return n >= 1 && n <= int(definition.freeTexts.size()) ? definition.freeTexts[n - 1].text : QString();
     };

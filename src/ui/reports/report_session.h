@@ -32,6 +32,8 @@ struct ReportSession {
     QString definitionFolder;  ///< where the current definition was read from
     /// Where the project-file dialog opens: nothing until a definition was saved, then the report folder.
     QString dialogFolder;
+    /// The text of the diagram panel's name box, which stays from one opening of the panel to the next.
+    QString diagramName;
     /// The chart last drawn for the report, made anew each time the window is shown.
     Chart chart;
 };

@@ -184,10 +184,12 @@ void ReportWindow::buildDefinitionPage() {
     auto* diagramFrame = new QGroupBox(Strings(30375));
     auto* diagramGrid = new QGridLayout(diagramFrame);
     diagrams_ = new QListWidget;
+    diagrams_->setObjectName(u"DiagramList"_s);
     diagrams_->setMinimumHeight(120);
     diagramGrid->addWidget(diagrams_, 0, 0, 4, 1);
-    auto* add = new QPushButton(Strings(4012));    // Add
-    diagramDel_ = new QPushButton(Strings(4014));  // Remove
+    auto* add = new QPushButton(Strings(4012));     // Add
+    diagramDel_ = new QPushButton(Strings(22452));  // Del
+    diagramDel_->setObjectName(u"DiagramListDel"_s);
     auto* editButton = new QPushButton(Strings(30364));
     diagramGrid->addWidget(add, 0, 1);
     diagramGrid->addWidget(diagramDel_, 1, 1);
@@ -246,11 +248,13 @@ void ReportWindow::buildDefinitionPage() {
         const int row = diagrams_->currentRow();
         auto& list = session_->definition.diagrams;
         if (row < 0 || row >= int(list.size())) return;
-        if (!Prompts(this, Strings(4014))
-                 .askYesNo(Strings(30378) + diagrams_->item(row)->text()))  // Delete the graph
+        if (!Prompts(this, Strings(30843))  // Delete
+                 .askYesNo(Strings(30378) + diagrams_->item(row)->text()))
             return;
         list.erase(list.begin() + row);
         refresh();
+        diagrams_->setCurrentRow(-1);
+        diagramDel_->setEnabled(false);
     });
     connect(equations, &QPushButton::clicked, this, [this] {
         EquationDialog(*session_, 1, this).exec();
@@ -480,6 +484,26 @@ QString ReportWindow::reportPath() const {
     return path;
 }
 
+namespace {
+
+/// The messages of filling a report, its questions under the title "Loading files".
+class FillingMessages : public Messages {
+public:
+    explicit FillingMessages(QWidget* parent) : plain_(parent), questions_(parent, Strings(22454)) {}
+    void inform(const QString& text) override { plain_.inform(text); }
+    void warn(const QString& text) override { plain_.warn(text); }
+    bool askYesNo(const QString& question) override { return questions_.askYesNo(question); }
+    Answer askYesNoCancel(const QString& question) override { return questions_.askYesNoCancel(question); }
+    std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
+        return questions_.choose(question, answers, preselected);
+    }
+
+private:
+    Prompts plain_, questions_;
+};
+
+}  // namespace
+
 QString ReportWindow::GenerateWordReport() {
     ReportSession& s = *session_;
     Prompts prompts(this);
@@ -495,8 +519,8 @@ QString ReportWindow::GenerateWordReport() {
         if (QFileInfo(path) == QFileInfo(s.templatePath()))
             throw Error(
                 Strings(20403).arg(QDir::toNativeSeparators(path)));  // the template cannot be the report
-        setCursor(Qt::WaitCursor);
-        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts,
+        FillingMessages filling(this);
+        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &filling,
                    &s.chart);
         unsetCursor();
         if (host_.open) host_.open(path);

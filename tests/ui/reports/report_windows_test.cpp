@@ -557,3 +557,45 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_THAT(shown, Contains(window.reportPath()));
     EXPECT_THAT(shown, testing::Not(Contains(Strings(30385))));
 }
+
+TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.session().definition = testDefinition();
+    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+    User user;
+    user.inDialog([](QDialog& panel) {
+            EXPECT_EQ(shownText(panel, u"MyName"_s), u"electricity"_s);
+            // Its chart definition has gone: nothing chosen, and OK waits for a choice.
+            EXPECT_EQ(control<QListWidget>(panel, u"Graphlist"_s).currentRow(), -1);
+            EXPECT_FALSE(pressOk(panel));
+            pressCancel(panel);
+        })
+        .inDialog([](QDialog& panel) {
+            EXPECT_EQ(shownText(panel, u"MyName"_s), u"electricity"_s);  // what the box last held
+            control<QListWidget>(panel, u"Graphlist"_s).setCurrentRow(0);
+            EXPECT_FALSE(pressOk(panel));  // the name is taken
+            type(panel, u"MyName"_s, u"heat"_s);
+            EXPECT_TRUE(pressOk(panel));
+        })
+        .acknowledges();
+    window.editDiagram(2);
+    window.editDiagram(0);
+    ASSERT_EQ(window.session().definition.diagrams.size(), 3u);
+    EXPECT_EQ(window.session().definition.diagrams[2].MallNameGraph, u"heat"_s);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(31802).arg(u"electricity"_s));
+
+    // Deleting the first moves the others down, and the button waits for the next choice.
+    window.show();
+    window.findChild<QStackedWidget*>()->setCurrentIndex(1);
+    user.answers(u"Ja"_s);
+    auto& list = control<QListWidget>(window, u"DiagramList"_s);
+    list.setCurrentRow(0);
+    emit list.itemClicked(list.item(0));
+    click(window, u"DiagramListDel"_s);
+    ASSERT_EQ(window.session().definition.diagrams.size(), 2u);
+    EXPECT_EQ(window.session().definition.diagrams[0].MallNameGraph, u"electricity"_s);
+    EXPECT_FALSE(control(window, u"DiagramListDel"_s).isEnabled());
+    EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
+}
