@@ -31,25 +31,24 @@ QStringList chartDefinitionFiles(const QString& folder) { return listFiles(folde
 
 // Simulation files
 
-namespace {
-
-/// Lists the simulations just received, each with its first value.
-void showReceived(const QStringList& lines, QWidget* parent) {
-    QDialog view(parent);
-    view.setWindowTitle(Strings(30393));  // Receive data
-    auto* layout = new QVBoxLayout(&view);
+void showReceived(const QStringList& lines, QWidget* parent, bool wait) {
+    auto* view = new QDialog(parent);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(Strings(30393));  // Receive data
+    auto* layout = new QVBoxLayout(view);
     auto* list = new QListWidget;
     list->setObjectName(u"LoadviewList"_s);
     list->addItems(lines);
     list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 60);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &view, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, view, &QDialog::accept);
     layout->addWidget(buttons);
-    view.exec();
+    if (wait)
+        view->exec();
+    else
+        view->show();
 }
-
-}  // namespace
 
 SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<QStringList()> receive,
                                              QWidget* parent)
@@ -101,7 +100,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     });
     QPushButton* read = button(Strings(30393), 4, [this, receive] {
         const QStringList received = receive();
-        if (!received.isEmpty()) showReceived(received, this);
+        if (!received.isEmpty()) showReceived(received, this, true);
     });
     read->setEnabled(bool(receive));
     // The chart last drawn for the report, shown here and put on the clipboard.

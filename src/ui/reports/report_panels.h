@@ -63,5 +63,8 @@ private:
     QPushButton* ok_;
 };
 
+/// Lists the simulations just received, each with its first value; `wait` until the user closes the list.
+void showReceived(const QStringList& lines, QWidget* parent, bool wait);
+
 /// The chart definitions of the report folder, by file name.
 QStringList chartDefinitionFiles(const QString& folder);

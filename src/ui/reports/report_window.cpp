@@ -508,6 +508,8 @@ QString ReportWindow::GenerateWordReport() {
     ReportSession& s = *session_;
     Prompts prompts(this);
     if (!receiveData()) return {};
+    // The simulations received stay listed beside the window while the report is made.
+    showReceived(lastReception_, this, false);
     try {
         makeFolder(ProgramTempFolder());
         writeLines(resolvePath(ProgramTempFolder(), u"qh5log.log"_s),

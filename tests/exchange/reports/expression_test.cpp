@@ -118,6 +118,21 @@ TEST(ReportReception, StoresTheFurtherFilesByTheirSets) {
                                   u"EquationNr=0"_s, u"VariableNr=1"_s, u"11A250 52 "_s, u"EquationNr=0"_s));
 }
 
+TEST(ReportReception, AFileThatCouldNotBeReadHoldsNoOtherBuildingsFigures) {
+    Evaluator e;
+    Project present = plainBox();
+    auto other = std::make_shared<Project>(plainBox());
+    other->building.Bv_Totalyta = 250;
+    e.definition.variables = {{u"A"_s, 52, {}, u"010000"_s, {}}};
+    e.definition.RefFiles = {u"broken.qh5"_s, u"other.qh5"_s};
+    const VariableSources sources{.project = &present};
+    e.catalogue.sources() = sources;
+    receiveData(e.definition, e.values, sources, {{}, {other, nullptr}}, &e.messages);
+    EXPECT_EQ(e.values.ValueText(1, 1), u"0000 unset"_s);
+    EXPECT_EQ(e.values.ValueText(0, 1), u"broken.qh5"_s);
+    EXPECT_EQ(e.values.ValueText(1, 2), u"250"_s);
+}
+
 TEST(ReportDefinitionFile, ReadsBackWhatItWrites) {
     ReportDefinition d;
     d.MyReportFile = u"Office"_s;
