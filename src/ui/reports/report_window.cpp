@@ -52,6 +52,8 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
     layout->addWidget(pages_);
     buildStartPage();
     buildDefinitionPage();
+    // The value memory starts with the open project's values in the first sets.
+    for (int set = 0; set <= 4; ++set) session_->values.SetDataMemory(set);
     refreshDefinitions();
     refresh();
 }
@@ -61,6 +63,7 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::showEvent(QShowEvent* event) {
     session_->chart = Chart();
     refreshDefinitions();
+    diagramDel_->setEnabled(false);
     QDialog::showEvent(event);
 }
 
@@ -522,6 +525,7 @@ QString ReportWindow::GenerateWordReport() {
             throw Error(
                 Strings(20403).arg(QDir::toNativeSeparators(path)));  // the template cannot be the report
         FillingMessages filling(this);
+        setCursor(Qt::WaitCursor);
         fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &filling,
                    &s.chart);
         unsetCursor();
