@@ -141,7 +141,7 @@ const QStringList greyUntilChosen{
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
     "Rapportgenerator: Kommandon > Skapa Word-filen",  // until a template file is chosen or made
-    "Rapportgenerator: Ta bort",                       // until a diagram of the list is chosen
+    "Rapportgenerator: DiagramListDel",                // until a diagram of the list is chosen
     "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
     "Schema: Delete_",  // until a schedule of the list is chosen
     "Schema: View_",    // until a schedule of the list is chosen
