@@ -89,7 +89,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         session_.definition.RefFiles << path;
         refresh();
     });
-    button(Strings(4014), 3, [this] {  // Remove
+    button(Strings(30843), 3, [this] {  // Delete
         const int row = files_->currentRow();
         if (row < 0 || row >= session_.definition.RefFiles.size()) return;
         if (!Prompts(this, Strings(30397))  // Delete the file reference?

@@ -495,15 +495,15 @@ TEST(ReportSimulationFiles, DeletesOnlyTheChosenEntryAfterTheQuestion) {
     auto& list = control<QListWidget>(files, u"RefFileList"_s);
     {
         User user;  // nothing chosen: nothing asked, nothing deleted
-        click(files, Strings(4014));
+        click(files, Strings(30843));
     }
     EXPECT_EQ(session->definition.RefFiles.size(), 3);
     User user;
     user.answers(u"Nej"_s).answers(u"Ja"_s);
     list.setCurrentRow(2);
-    click(files, Strings(4014));
+    click(files, Strings(30843));
     EXPECT_EQ(session->definition.RefFiles.size(), 3);
-    click(files, Strings(4014));
+    click(files, Strings(30843));
     EXPECT_EQ(session->definition.RefFiles, (QStringList{u"a.qh5"_s, u"b.qh5"_s}));
     EXPECT_EQ(list.count(), 2);
     ASSERT_EQ(user.messages.size(), 2);
