@@ -8,6 +8,7 @@
 #include "climate/sites.h"
 #include "core/texts.h"
 #include "ui/climate/site_map.h"
+#include "ui/kit/web_pages.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ QStringList itemsOf(const QListWidget* list) {
 }  // namespace
 
 PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
-    : Dialog(Strings(27610), parent, Buttons::Close), table_(postCodeFile) {
+    : Dialog(rulesWebPage, parent, Buttons::Close), table_(postCodeFile) {
     QList<Form> side = form().columns({0, 1});
     Form left = side[0];
     ways_ = new QComboBox;
