@@ -33,6 +33,8 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
                                      QWidget* parent)
     : DraftDialog(titleOf(edited, dayType), edited, parent), workspace_(workspace), dayType_(dayType) {
     matchFlowTexts(control(), draft().size);
+    // The parameters of a variable flow keep the flag of two fan speeds, which no flow of that system reads.
+    if (type() == SystemType::VariableAirVolume) control().flows.Bl_TwoFlow = true;
     nightCoolingOffered_ = control().fans.Bv_NightFan;
     // A highest temperature that settling alone, before any change, would drop.
     ClimateControlDraft settled = draft();

@@ -214,10 +214,12 @@ void VentilationDialog::addNightOperation(Form form) {
         fans.Bv_NightFan = on;
         if (on) nightCoolingOffered_ = true;
     };
+    // Only the low flow at night takes the place of night operation.
     form.check(caption, {[&fans] { return fans.Bv_NightFan; }, setNightFan})
         .named("nightfan")
         .help(help)
-        .enabledIf(isFree);
+        .enabledIf(isFree)
+        .visibleIf([this] { return type() != ConstantAirVolume || !control().flows.Bv_NightOnlyLowFlow; });
     if (type() != ConstantAirVolume) return;
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
