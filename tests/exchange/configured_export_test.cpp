@@ -8,6 +8,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/recorded_messages.h"
+#include "support/common/time_budget.h"
 
 namespace {
 
@@ -116,9 +117,18 @@ TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
     QElapsedTimer clock;
     clock.start();
     t.load(readLines(QStringLiteral(EXCHANGE_FIXTURES) + "/empty_lines.etf"));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(t.FastRun, 1);
     EXPECT_EQ(t.TemplateName, "Sist");
+
+    // Lines of what looks like a tag and is none are no slower.
+    QStringList lines(600'000, "<x> <FastRunn> <EnergyNeed_Sub_(x)");
+    lines << "<FastRun>2</>";
+    ExcelResults_Class u;
+    clock.restart();
+    u.load(lines);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
+    EXPECT_EQ(u.FastRun, 2);
 }
 
 TEST(ResultWorkbook, ProjectAndWorkbookShareAFolderAndRunsAreNamedBesideThem) {

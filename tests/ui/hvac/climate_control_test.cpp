@@ -435,6 +435,32 @@ TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigure
         EXPECT_EQ(after.day(Workday).RunResult[term].Ene(Day), before.day(Workday).RunResult[term].Ene(Day));
 }
 
+TEST(Ventilation, NamesItsSystemAndDayTypeAndTellsTheFullFlowPerFloorAreaOnARightClick) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    ClimateControlDraft draft = draftOf(workspace.project());
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Weekend, nullptr), "sysnamn"),
+              "CAV-system   Helgdag");
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Workday, nullptr), "sysnamn"),
+              "CAV-system   Vardag");
+    draft.HVACDAY = false;
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Workday, nullptr), "sysnamn"), "CAV-system");
+    draft.control(Workday).Bv_Systemval = VariableAirVolume;
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Workday, nullptr), "sysnamn"), "VAV-SYSTEM");
+
+    // 1500 l/s over the office's 600 m² is 2.50 l/s·m².
+    ASSERT_FLOAT_EQ(workspace.project().building.Bv_Totalyta, 600);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    if (control<QCheckBox>(dialog, "Auto_flow").isChecked()) click(dialog, "Auto_flow");
+    choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s));
+    type(dialog, "MaxFlow", "1500");
+    User user;
+    user.acknowledges();
+    emit control(dialog, "MaxFlow").customContextMenuRequested({});
+    EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s·m²"));
+}
+
 TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume,
