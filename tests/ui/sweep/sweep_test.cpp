@@ -140,7 +140,6 @@ const QStringList unavailable{
 /// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
-    "Edit fast file memory: Ta bort",             // a recent file chosen: the swept settings hold none
     "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
     "Konstruktionsbeskrivning: AddLayer",         // the same
     "Lagra / hämta: StorLoad_Store",              // a file name without wildcards typed
