@@ -28,6 +28,14 @@ void fileAsReals(Filer& file, Values&... values) {
     (file.template as<float>(values), ...);
 }
 
+/// A switch that the file holds as a real number, on only at exactly 1: 0.999 leaves it off.
+template <class Filer>
+void fileSwitchAtOne(Filer& file, Filed<Filer, bool> on) {
+    float stored = on ? 1.0f : 0.0f;
+    file(stored);
+    if constexpr (Filer::reading) on = stored == 1.0f;
+}
+
 /// A choice from a list, filed as `Stored`. One that is not on the list leaves `value` as it was: no project
 /// is refused for the sake of a list position.
 template <class Stored = std::int16_t, class Filer, class T>

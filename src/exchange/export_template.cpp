@@ -259,12 +259,35 @@ namespace {
 
 /// The tags of a template file, built once.
 struct TemplateTags {
+    using Flag = std::pair<QString, std::int16_t ExcelResults_Class::*>;
+    using Text = std::pair<QString, QString ExcelResults_Class::*>;
+    QString orientation = "<Orientation>", templateName = "<TemplateName>";
+    std::array<Flag, 8> flags{{
+        {"<FastRun>", &ExcelResults_Class::FastRun},
+        {"<MakeExcelSheet>", &ExcelResults_Class::MakeExcelSheet},
+        {"<AddProjectId>", &ExcelResults_Class::AddProjectId},
+        {"<AddSort>", &ExcelResults_Class::AddSort},
+        {"<AddHeader>", &ExcelResults_Class::AddHeader},
+        {"<AddDescription>", &ExcelResults_Class::AddDescription},
+        {"<KeepExcelOpen>", &ExcelResults_Class::KeepExcelOpen},
+        {"<DayAndNightValue>", &ExcelResults_Class::DayAndNightValue},
+    }};
     std::array<QString, 5> blocks;
+    QString totalOrPerM2 = "<TotalOrPerM2>", buildingParam = "<BuildingParam>";
     struct Table {
         QString count, first;
         std::array<QString, 26> entries;
     };
     std::array<Table, exportBlockCount> tables;
+    QString addMultiInfo = "<AddMultiInfo>";
+    std::array<Text, 4> texts{{
+        {"<QH5Fil>", &ExcelResults_Class::QH5Fil},
+        {"<Exceldok>", &ExcelResults_Class::Exceldok},
+        {"<KörningsID>", &ExcelResults_Class::KörningsID},
+        {"<Kommentar>", &ExcelResults_Class::Kommentar},
+    }};
+    QString act = "<Act_NrOfRun>", nextFree = "<NextFreeColumn>";
+    QSet<QString> all;  ///< every tag above
     qsizetype longest = 0;
 
     TemplateTags() {
@@ -277,20 +300,31 @@ struct TemplateTags {
                 tables[block].entries[entry] = name + QString::number(entry) + ")";
         }
         longest = tables[0].first.size() + 8;  // the longest table name, with room to spare
+        all = {orientation, templateName, totalOrPerM2, buildingParam, addMultiInfo, act, nextFree};
+        for (const auto& [tag, field] : flags) all.insert(tag);
+        for (const auto& [tag, field] : texts) all.insert(tag);
+        for (const QString& tag : blocks) all.insert(tag);
+        for (const Table& table : tables) {
+            all << table.count << table.first;
+            for (const QString& tag : table.entries) all.insert(tag);
+        }
     }
 };
 
-/// The tags that `line` holds. Each begins with "<" and ends at its first ")" or ">", or at the ">" right
-/// after that ")", so the text from each "<" up to there is all that can be one.
-QSet<QString> tagsIn(const QString& line, qsizetype longest) {
-    QSet<QString> found;
+/// The tags that `line` holds, each once. A tag begins with "<" and ends at its first ")" or ">", or at the
+/// ">" right after that ")", so the text from each "<" up to there is all that can be one.
+QList<QString> tagsIn(const QString& line, const TemplateTags& tags) {
+    QList<QString> found;
+    const auto take = [&](qsizetype from, qsizetype length) {
+        const QString tag = line.mid(from, length);
+        if (tags.all.contains(tag) && !found.contains(tag)) found.append(tag);
+    };
     for (qsizetype at = line.indexOf('<'); at >= 0; at = line.indexOf('<', at + 1)) {
-        const qsizetype last = std::min(line.size(), at + longest);
+        const qsizetype last = std::min(line.size(), at + tags.longest);
         for (qsizetype end = at + 1; end < last && line[end] != '<'; ++end)
             if (line[end] == '>' || line[end] == ')') {
-                found.insert(line.mid(at, end + 1 - at));
-                if (line[end] == ')' && end + 1 < line.size() && line[end + 1] == '>')
-                    found.insert(line.mid(at, end + 2 - at));
+                take(at, end + 1 - at);
+                if (line[end] == ')' && end + 1 < line.size() && line[end + 1] == '>') take(at, end + 2 - at);
                 break;
             }
     }
@@ -305,12 +339,12 @@ void ExcelResults_Class::load(const QStringList& lines) {
     // one that the following tags see, so a file in that order is taken in one pass.
     int next = 0;
     QString line;
-    QSet<QString> inLine;
+    QList<QString> inLine;  ///< a few at most
     bool atEnd = lines.isEmpty();
     const auto advance = [&] {
         if (next < lines.size()) {
             line = lines[next++];
-            inLine = tagsIn(line, tags.longest);
+            inLine = tagsIn(line, tags);
         } else {
             atEnd = true;
         }
@@ -324,26 +358,14 @@ void ExcelResults_Class::load(const QStringList& lines) {
     const auto has = [&](const QString& tag) { return inLine.contains(tag); };
     const auto chain = [&] {
         if (inLine.isEmpty()) return;
-        static const QString orientation = "<Orientation>", templateName = "<TemplateName>";
-        if (has(orientation)) Orientation = text();
-        if (has(templateName)) TemplateName = text();
-        static const std::array<std::pair<QString, std::int16_t ExcelResults_Class::*>, 8> flags{{
-            {"<FastRun>", &ExcelResults_Class::FastRun},
-            {"<MakeExcelSheet>", &ExcelResults_Class::MakeExcelSheet},
-            {"<AddProjectId>", &ExcelResults_Class::AddProjectId},
-            {"<AddSort>", &ExcelResults_Class::AddSort},
-            {"<AddHeader>", &ExcelResults_Class::AddHeader},
-            {"<AddDescription>", &ExcelResults_Class::AddDescription},
-            {"<KeepExcelOpen>", &ExcelResults_Class::KeepExcelOpen},
-            {"<DayAndNightValue>", &ExcelResults_Class::DayAndNightValue},
-        }};
-        for (const auto& [tag, field] : flags)
+        if (has(tags.orientation)) Orientation = text();
+        if (has(tags.templateName)) TemplateName = text();
+        for (const auto& [tag, field] : tags.flags)
             if (has(tag)) this->*field = integer();
         for (int block = 0; block < 5; ++block)
             if (has(tags.blocks[block])) blockOrder(block) = integer();
-        static const QString totalOrPerM2 = "<TotalOrPerM2>", buildingParam = "<BuildingParam>";
-        if (has(totalOrPerM2)) TotalOrPerM2 = integer();
-        if (has(buildingParam)) BuildingParam = integer();
+        if (has(tags.totalOrPerM2)) TotalOrPerM2 = integer();
+        if (has(tags.buildingParam)) BuildingParam = integer();
         for (int block = 0; block < exportBlockCount; ++block) {
             const TemplateTags::Table& names = tags.tables[block];
             ExportItems& table = items[block];
@@ -360,19 +382,11 @@ void ExcelResults_Class::load(const QStringList& lines) {
             for (int entry = 0; entry < std::min<int>(table(-1), 26); ++entry)
                 if (has(names.entries[entry])) table(entry) = integer();
         }
-        static const std::array<std::pair<QString, QString ExcelResults_Class::*>, 4> texts{{
-            {"<QH5Fil>", &ExcelResults_Class::QH5Fil},
-            {"<Exceldok>", &ExcelResults_Class::Exceldok},
-            {"<KörningsID>", &ExcelResults_Class::KörningsID},
-            {"<Kommentar>", &ExcelResults_Class::Kommentar},
-        }};
-        static const QString addMultiInfo = "<AddMultiInfo>";
-        if (has(addMultiInfo)) AddMultiInfo = integer();
-        for (const auto& [tag, field] : texts)
+        if (has(tags.addMultiInfo)) AddMultiInfo = integer();
+        for (const auto& [tag, field] : tags.texts)
             if (has(tag)) this->*field = text();
-        static const QString act = "<Act_NrOfRun>", nextFree = "<NextFreeColumn>";
-        if (has(act)) Act_NrOfRun = integer();
-        if (has(nextFree)) NextFreeColumn = integer();
+        if (has(tags.act)) Act_NrOfRun = integer();
+        if (has(tags.nextFree)) NextFreeColumn = integer();
     };
     advance();
     while (!atEnd) {

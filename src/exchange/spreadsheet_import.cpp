@@ -51,8 +51,8 @@ ImportVariant importVariant(int index) {
 
 std::variant<Project, ImportFault> importBuilding(const ReadWorkbook& workbook, QChar column,
                                                   const Project& project) {
-    const ReadSheet* sheet = workbook.sheet("BYGGNAD");
-    if (!sheet) return ImportFault{"BYGGNAD", "bladet saknas"};
+    const ReadSheet* sheet = workbook.sheet(importedSheetName);
+    if (!sheet) return ImportFault{importedSheetName, "bladet saknas"};
     ColumnReader read{*sheet, column.unicode() - 'A' + 1, {}};
 
     Project p = project;

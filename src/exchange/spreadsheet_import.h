@@ -9,6 +9,9 @@
 struct Project;
 struct ReadWorkbook;
 
+/// The sheet that is read.
+inline const QString importedSheetName = "BYGGNAD";
+
 /// The variant columns of the sheet and the captions of their choices.
 struct ImportVariant {
     QString caption;

@@ -181,7 +181,9 @@ void writeOutputColumn(Sheet& sheet, OutputKind kind, int column, const Run& run
 VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, const Project& project,
                                           const ClimateClass& climate) {
     VariantWorkbookOutcome outcome;
-    const ReadWorkbook read = readWorkbook(request.path);
+    QStringList wanted{inputSheetName};
+    for (const OutputKind kind : request.outputs) wanted << outputSheetName(kind);
+    const ReadWorkbook read = readWorkbook(request.path, wanted);
     const ReadSheet* input = read.sheet(inputSheetName);
     if (!input) throw FileError(Strings(32411).arg(QFileInfo(request.path).fileName(), inputSheetName));
     const int first = columnNumber(request.firstColumn.trimmed());

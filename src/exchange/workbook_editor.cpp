@@ -391,7 +391,7 @@ void WorkbookEditor::save(const QString& path) const {
     Styles styles(package, workbook, path_);
 
     for (const auto& [part, edits] : edits_) {
-        SplitSheet sheet(*package.find(part), path_);
+        SplitSheet sheet(sheetXml(package, part, path_), path_);
         for (const auto& [place, value] : edits) {
             if (std::holds_alternative<std::monostate>(value) && !sheet.rows.rows.contains(place.first))
                 continue;

@@ -1,7 +1,9 @@
 #include "exchange/workbook_parts.h"
 
-#include <QRegularExpression>
+#include <QBuffer>
+#include <QDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "core/texts.h"
 #include "exchange/workbook_reader.h"
@@ -28,6 +30,13 @@ const QByteArray& partOf(const ZipPackage& package, const QString& part, const Q
 
 void fail(const QString& file) {
     throw FileError(Strings(17095).arg(file));  // could not be read as a workbook or a document
+}
+
+const QByteArray& sheetXml(const ZipPackage& package, const QString& part, const QString& file) {
+    const QByteArray& xml = partOf(package, part, file);
+    if (xml.size() > mostSheetBytes)  // a sheet of the workbook is larger than the %2 MB that a sheet may be
+        throw FileError(Strings(20900).arg(QDir::toNativeSeparators(file)).arg(mostSheetBytes / 1'000'000));
+    return xml;
 }
 
 QString relationsPart(const QString& part) {
@@ -129,12 +138,28 @@ QString stringItem(QXmlStreamReader& xml) {
             --level;
         }
     }
-    // The workbook's escape for characters that XML cannot hold: _x000D_, and _x005F_ for "_" itself.
-    static const QRegularExpression escape("_x([0-9A-Fa-f]{4})_");
-    for (auto match = escape.match(text); match.hasMatch();
-         match = escape.match(text, match.capturedStart() + 1))
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     QChar(match.captured(1).toUShort(nullptr, 16)));
+    // The workbook's escape for characters that XML cannot hold: _x000D_, and _x005F_ for "_" itself. Taken
+    // in one pass, so that a text of many escapes is read as quickly as any other.
+    if (!text.contains(u"_x")) return text;
+    const auto isHexDigit = [](QChar c) {
+        return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+    };
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        bool escaped = false;
+        if (text[at] == u'_' && at + 6 < text.size() && text[at + 1] == u'x' && text[at + 6] == u'_') {
+            const QStringView digits = QStringView(text).mid(at + 2, 4);
+            const ushort code = digits.toUShort(&escaped, 16);
+            if (escaped && std::ranges::all_of(digits, isHexDigit)) {
+                plain += QChar(code);
+                at += 7;
+                continue;
+            }
+        }
+        plain += text[at++];
+    }
+    text = plain;
     return text;
 }
 
@@ -143,7 +168,9 @@ QStringList sharedStrings(const ZipPackage& package, const QString& file) {
     const QString workbook = workbookPart(package, file);
     for (const Relation& relation : relations(package, workbook, file)) {
         if (relation.type != sharedStringsType) continue;
-        QXmlStreamReader xml(partOf(package, relation.target, file));
+        QBuffer piecewise(const_cast<QByteArray*>(&sheetXml(package, relation.target, file)));
+        piecewise.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(&piecewise);
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == u"si") strings.append(stringItem(xml));

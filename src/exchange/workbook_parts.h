@@ -27,6 +27,14 @@ struct SheetPart {
 /// What a failure to read the package `file` throws.
 [[noreturn]] void fail(const QString& file);
 
+/// The sheets that the program reads (a building's input, variants, results by run) hold some ten thousand
+/// cells at most, well under 1 MB. A sheet, or the shared strings of all sheets, of more than this is
+/// refused rather than read for seconds.
+inline constexpr qsizetype mostSheetBytes = 8'000'000;
+/// The XML of a sheet or of the shared strings; throws a FileError that names `file` when the package lacks
+/// it or it holds more than `mostSheetBytes`.
+const QByteArray& sheetXml(const ZipPackage& package, const QString& part, const QString& file);
+
 /// The workbook part: "xl/workbook.xml" in every package seen, but the package says where.
 QString workbookPart(const ZipPackage& package, const QString& file);
 /// The relationships file of a part: "xl/_rels/workbook.xml.rels" for "xl/workbook.xml".

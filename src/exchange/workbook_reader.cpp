@@ -1,5 +1,6 @@
 #include "exchange/workbook_reader.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include "core/number_format.h"
@@ -45,7 +46,10 @@ CellValue readCell(QXmlStreamReader& xml, const QStringList& shared, const QStri
 ReadSheet readSheet(const ZipPackage& package, const SheetPart& part, const QStringList& shared,
                     const QString& file) {
     ReadSheet sheet{part.name, {}};
-    QXmlStreamReader xml(*package.find(part.part));
+    // Read from the bytes piece by piece: the sheet as a whole text would take twice its size again.
+    QBuffer piecewise(const_cast<QByteArray*>(&sheetXml(package, part.part, file)));
+    piecewise.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&piecewise);
     CellPlace place;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -106,12 +110,14 @@ const ReadSheet* ReadWorkbook::sheet(const QString& name) const {
     return nullptr;
 }
 
-ReadWorkbook readWorkbook(const QString& path) {
+ReadWorkbook readWorkbook(const QString& path, const QStringList& only) {
     const ZipPackage package = readZipPackage(path);
-    const QStringList shared = sharedStrings(package, path);
+    QList<SheetPart> parts = sheetParts(package, path);
+    if (!only.isEmpty())
+        parts.removeIf([&](const SheetPart& part) { return !only.contains(part.name, Qt::CaseInsensitive); });
+    const QStringList shared = parts.isEmpty() ? QStringList() : sharedStrings(package, path);
     ReadWorkbook workbook;
-    for (const SheetPart& part : sheetParts(package, path))
-        workbook.sheets.append(readSheet(package, part, shared, path));
+    for (const SheetPart& part : parts) workbook.sheets.append(readSheet(package, part, shared, path));
     return workbook;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <variant>
@@ -41,8 +42,10 @@ struct ReadWorkbook {
     const ReadSheet* sheet(const QString& name) const;
 };
 
-/// Reads an .xlsx workbook. Throws a FileError that names the file when it cannot be read or makes no sense.
-ReadWorkbook readWorkbook(const QString& path);
+/// Reads an .xlsx workbook: every sheet, or only those named in `only` (regardless of case). Throws a
+/// FileError that names the file when it cannot be read or makes no sense, or when a sheet that is read, or
+/// the texts of the sheets, hold more than `workbook_parts::mostSheetBytes`.
+ReadWorkbook readWorkbook(const QString& path, const QStringList& only = {});
 
 /// "B3" for row 3 and column 2.
 QString cellReference(int row, int column);

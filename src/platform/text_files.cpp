@@ -10,7 +10,18 @@ QString withLineFeeds(QString text) { return text.replace("\r\n", "\n").replace(
 }  // namespace
 
 QStringList linesFromAnsi(QByteArrayView bytes) {
-    QStringList lines = withLineFeeds(fromAnsi(bytes)).split('\n');
+    // One pass over the text: a line ends at CR LF, CR or LF.
+    const QString text = fromAnsi(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c != u'\n' && c != u'\r') continue;
+        lines.append(text.mid(start, at - start));
+        if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+        start = at + 1;
+    }
+    lines.append(text.mid(start));
     if (lines.last().isEmpty()) lines.removeLast();
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/filing_steps.h"
 #include "core/stored_string.h"
 #include "support/common/sandbox.h"
 
@@ -34,4 +35,18 @@ TEST(BinaryFiling, DamageIsAnError) {
     EXPECT_THROW(reader("0000c07f").next<float>(), FileError);
     EXPECT_THROW(reader("e603").checkWord(std::int16_t{999}), FileError);
     EXPECT_THROW(reader("1a00").bounded(count, 0, 25, "count"), FileError);
+}
+
+TEST(BinaryFiling, ARealSwitchIsOnOnlyAtOne) {
+    BinaryWriter writer;
+    writer(1.f, 0.999f, -1.f);
+    BinaryReader reader(writer.bytes());
+    for (const bool expected : {true, false, false}) {
+        bool on = !expected;
+        fileSwitchAtOne(reader, on);
+        EXPECT_EQ(on, expected);
+    }
+    BinaryWriter written;
+    for (const bool on : {true, false}) fileSwitchAtOne(written, on);
+    EXPECT_EQ(written.bytes().toHex(), "0000803f00000000");
 }

@@ -2,6 +2,7 @@
 
 #include <sys/mount.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "platform/files.h"
@@ -42,6 +43,19 @@ TEST(Files, TooLargeAFileIsRefusedByName) {
     }
     EXPECT_EQ(readFile(path).size(), mostTextFileBytes + 1);
     EXPECT_THROW(readFile(path, 1000), FileTooLargeError);
+}
+
+// Every kind of line end; the time tells that the text is gone over once, however many lines it holds.
+TEST(Files, LinesEndAtEveryKindOfLineEndAndAreSplitInOnePass) {
+    EXPECT_EQ(linesFromAnsi("a\r\nb\rc\nd"), QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(linesFromAnsi("\r\r\n\n"), QStringList({"", "", ""}));
+    EXPECT_EQ(linesFromAnsi("\xe5 \r\n"), QStringList{QString::fromUtf8("å ")});
+    EXPECT_EQ(linesFromAnsi(""), QStringList());
+    const QByteArray empty = QByteArray("\r\n").repeated(4'000'000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(linesFromAnsi(empty).size(), 4'000'000);
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST(Files, ANameAsLongAsANameMayBeIsSavedAgainAndAgain) {

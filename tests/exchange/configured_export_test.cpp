@@ -119,6 +119,15 @@ TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(t.FastRun, 1);
     EXPECT_EQ(t.TemplateName, "Sist");
+
+    // Lines of what looks like a tag and is none are no slower.
+    QStringList lines(600'000, "<x> <FastRunn> <EnergyNeed_Sub_(x)");
+    lines << "<FastRun>2</>";
+    ExcelResults_Class u;
+    clock.restart();
+    u.load(lines);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(u.FastRun, 2);
 }
 
 TEST(ResultWorkbook, ProjectAndWorkbookShareAFolderAndRunsAreNamedBesideThem) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+
+#include "exchange/workbook_parts.h"
+
 #include "exchange/zip_package.h"
 #include "platform/error.h"
 #include "support/common/sandbox.h"
@@ -106,6 +110,36 @@ TEST(WorkbookReader, RefusesWhatIsNoWorkbookWithTheFilesName) {
             EXPECT_THAT(error.message().toStdString(), HasSubstr(QFileInfo(path).fileName().toStdString()));
         }
     }
+}
+
+// The sheets that are read hold far less; only the sheets asked for are read, so another one may be large.
+TEST(WorkbookReader, RefusesASheetOfMoreThanASheetMayHoldAndReadsOnlyTheSheetsAskedFor) {
+    const qsizetype rows = workbook_parts::mostSheetBytes / 26 + 1;
+    const QString path =
+        handMadeWorkbook("<worksheet><sheetData>" + QByteArray("<row><c><v>1</v></c></row>").repeated(rows) +
+                             "</sheetData></worksheet>",
+                         "<sst/>");
+    for (const QStringList& only : {QStringList(), QStringList{"blad"}}) {
+        try {
+            readWorkbook(path, only);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.message().toStdString(), HasSubstr("Hand.xlsx"));
+            EXPECT_THAT(error.message().toStdString(), HasSubstr("8 MB"));
+        }
+    }
+    EXPECT_TRUE(readWorkbook(path, {"Annat"}).sheets.isEmpty());
+}
+
+// Escapes are taken in one pass: a text of many of them reads as quickly as any other.
+TEST(WorkbookReader, ATextOfManyEscapesIsReadInOnePass) {
+    const QString path =
+        handMadeWorkbook("<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+                         "<sst><si><t>" + QByteArray("_x0041_").repeated(40'000) + "</t></si></sst>");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(readWorkbook(path).sheets.at(0).at(1, 1), CellValue(QString(40'000, 'A')));
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST(WorkbookReader, CellReferencesGoBothWays) {

@@ -1,5 +1,6 @@
 #include "exchange/reports/definition_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_input.h"
@@ -15,20 +16,29 @@ QString ArrayName(const QString& key, int index) { return key + u'(' + QString::
 /// Finds keys in the lines from where the last one was found, going round once.
 class KeyReader {
 public:
-    KeyReader(const QStringList& lines, QChar sign) : lines_(lines), sign_(sign) {}
+    KeyReader(const QStringList& lines, QChar sign) : lines_(lines), sign_(sign) {
+        // The lines in the order of their texts, so that those that begin with a key lie together and a key
+        // is found without going through every line.
+        for (int i = 0; i < int(lines.size()); ++i)
+            if (!lines[i].isEmpty()) sorted_.push_back(i);
+        std::sort(sorted_.begin(), sorted_.end(), [&](int a, int b) { return lines_[a] < lines_[b]; });
+    }
 
     /// The value of the key's line, after its first split sign; nothing when no line has one.
     std::optional<QString> find(const QString& key) {
-        const int last = int(lines_.size()) - 1;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int i = pass == 0 ? pos_ : 0; i <= last; ++i) {
-                const QString value = valueOf(key, i);
-                if (!value.isEmpty()) {
-                    pos_ = i;
-                    return value;
-                }
-            }
-        return std::nullopt;
+        int onward = -1;  // the first line from the last one found on
+        int first = -1;
+        auto at = std::lower_bound(sorted_.begin(), sorted_.end(), key,
+                                   [&](int line, const QString& k) { return lines_[line] < k; });
+        for (; at != sorted_.end() && lines_[*at].startsWith(key); ++at) {
+            if (valueOf(key, *at).isEmpty()) continue;
+            if (*at >= pos_ && (onward < 0 || *at < onward)) onward = *at;
+            if (first < 0 || *at < first) first = *at;
+        }
+        const int found = onward >= 0 ? onward : first;
+        if (found < 0) return std::nullopt;
+        pos_ = found;
+        return valueOf(key, found);
     }
     QString text(const QString& key) {
         const auto value = find(key);
@@ -51,6 +61,7 @@ private:
 
     const QStringList& lines_;
     QChar sign_;
+    std::vector<int> sorted_;  ///< of the lines that hold something
     int pos_ = 0;
 };
 

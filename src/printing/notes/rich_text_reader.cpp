@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 
 #include "platform/code_page.h"
 
@@ -18,6 +20,14 @@ namespace {
 constexpr int mostParagraphs = 20'000;
 /// Groups within groups.
 constexpr std::size_t mostDepth = 1000;
+/// Runs of text in formats of their own. Past so many, text takes the format of the last one: each run takes
+/// some microseconds and some hundred bytes, and a word processor's notes hold some thousands at most.
+constexpr int mostRuns = 100'000;
+/// Pictures. Notes hold some dozens; past so many a picture is left out, as one that cannot be shown is,
+/// since each takes its decoding and a resource of its own.
+constexpr int mostPictures = 1000;
+/// Text goes into the document in pieces of this many characters at most.
+constexpr qsizetype textPiece = 1 << 20;
 
 enum class Destination {
     Text,     ///< shown
@@ -67,7 +77,10 @@ public:
     }
 
     void read() {
+        // One edit of the document: the cursor then does not lay out its paragraph again at every insertion.
+        cursor_.beginEditBlock();
         while (at_ < rtf_.size()) {
+            if (skipCount_ == 0 && takeRun()) continue;
             const char c = rtf_[at_++];
             if (c == '{')
                 openGroup();
@@ -80,6 +93,7 @@ public:
         }
         flushText();
         if (!paragraphEnded_) applyParagraph(cursor_.block());
+        cursor_.endEditBlock();
     }
 
 private:
@@ -96,7 +110,7 @@ private:
 
     void closeGroup() {
         if (beyondDepth_ > 0) return void(--beyondDepth_);
-        flushText();
+        flushRun();
         const GroupState closed = state();
         if (states_.size() < 2) return;
         states_.pop_back();
@@ -116,18 +130,40 @@ private:
             outer.bullet = closed.bullet;
     }
 
+    /// Takes a run of shown text, or of a picture's hex digits, at once rather than a byte at a time; false
+    /// where none begins here.
+    bool takeRun() {
+        const Destination destination = state().destination;
+        if (destination != Destination::Text && destination != Destination::Picture) return false;
+        const auto inRun = [&](char c) {
+            if (destination == Destination::Picture) return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+            return c != '{' && c != '}' && c != '\\' && c != '\r' && c != '\n';
+        };
+        const qsizetype start = at_;
+        while (at_ < rtf_.size() && inRun(rtf_[at_])) ++at_;
+        if (at_ == start) return false;
+        const QByteArrayView run = QByteArrayView(rtf_).sliced(start, at_ - start);
+        if (destination == Destination::Picture) {
+            picture_.hex += run;
+        } else {
+            pending_ += run;
+            flushLongText();
+        }
+        return true;
+    }
+
     void controlWord() {
         if (at_ >= rtf_.size()) return;
         const char first = rtf_[at_];
         if (!std::isalpha(static_cast<unsigned char>(first))) return controlSymbol();
         const qsizetype start = at_;
         while (at_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[at_]))) ++at_;
-        const QByteArray word = rtf_.mid(start, at_ - start);
+        const QByteArrayView word = QByteArrayView(rtf_).sliced(start, at_ - start);
         std::optional<int> number;
         const qsizetype digits = at_;
         if (at_ < rtf_.size() && rtf_[at_] == '-') ++at_;
         while (at_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[at_]))) ++at_;
-        if (at_ > digits) number = rtf_.mid(digits, at_ - digits).toInt();
+        if (at_ > digits) number = QByteArrayView(rtf_).sliced(digits, at_ - digits).toInt();
         if (at_ < rtf_.size() && rtf_[at_] == ' ') ++at_;
         apply(word, number);
     }
@@ -179,8 +215,26 @@ private:
 
     void text(const QString& shown) {
         if (state().destination != Destination::Text) return;
-        flushText();
-        insert(shown);
+        if (runs_ < mostRuns) {
+            flushText();
+            return insert(shown);
+        }
+        if (!pending_.isEmpty()) pendingText_ += fromAnsi(std::exchange(pending_, {}));
+        pendingText_ += shown;
+        flushLongText();
+    }
+
+    /// Where the format may change. Past `mostRuns` the format stays, and text waits to go in by pieces.
+    void flushRun() {
+        if (runs_ < mostRuns)
+            flushText();
+        else
+            flushLongText();
+    }
+
+    /// Long text goes in by pieces, so that it is never held whole besides the document.
+    void flushLongText() {
+        if (pending_.size() + pendingText_.size() >= textPiece) flushText();
     }
 
     void flushText() {
@@ -191,7 +245,11 @@ private:
     void insert(const QString& shown) {
         if (state().destination != Destination::Text) return;
         beginParagraph();
-        cursor_.insertText(shown, charFormat());
+        if (runs_ < mostRuns) {
+            format_ = charFormat();
+            ++runs_;
+        }
+        cursor_.insertText(shown, format_);
     }
 
     QTextCharFormat charFormat() const {
@@ -223,7 +281,9 @@ private:
         at.setBlockFormat(format);
         if (!s.bullet) return;
         const QTextBlock previous = block.previous();
-        if (QTextList* list = previous.isValid() ? previous.textList() : nullptr)
+        // Each item added renews the items of its list, so a long list goes on as lists of a hundred, which
+        // look and are written just the same.
+        if (QTextList* list = previous.isValid() ? previous.textList() : nullptr; list && list->count() < 100)
             list->add(block);
         else
             at.createList(QTextListFormat::ListDisc);
@@ -233,8 +293,9 @@ private:
     /// in \par gets no empty paragraph after its last.
     void newParagraph() {
         if (paragraphs_ >= mostParagraphs) {
-            pendingText_ += fromAnsi(std::exchange(pending_, {}));
+            if (!pending_.isEmpty()) pendingText_ += fromAnsi(std::exchange(pending_, {}));
             pendingText_ += QChar::LineSeparator;
+            flushLongText();
             return;
         }
         flushText();
@@ -249,7 +310,7 @@ private:
     }
 
     /// Acts on a control word. An unknown one is ignored, and so is its group when it starts with \*.
-    void apply(const QByteArray& word, std::optional<int> number) {
+    void apply(QByteArrayView word, std::optional<int> number) {
         const bool ignorable = std::exchange(ignorable_, false);
         GroupState& s = state();
         const int n = number.value_or(1);
@@ -258,35 +319,47 @@ private:
         if (s.destination == Destination::Picture) return pictureWord(word, number);
         if (s.destination == Destination::Bullet) return;
 
-        static const QHash<QByteArray, QChar> characters = {
-            {"emdash", QChar(0x2014)},    {"endash", QChar(0x2013)}, {"bullet", QChar(0x2022)},
-            {"lquote", QChar(0x2018)},    {"rquote", QChar(0x2019)}, {"ldblquote", QChar(0x201C)},
-            {"rdblquote", QChar(0x201D)}, {"line", QChar(0x2028)},   {"tab", QChar('\t')},
-            {"cell", QChar('\t')}};
-        static const QList<QByteArray> skipped = {"info",         "stylesheet",
-                                                  "listtable",    "listoverridetable",
-                                                  "header",       "footer",
-                                                  "headerl",      "headerr",
-                                                  "headerf",      "footerl",
-                                                  "footerr",      "footerf",
-                                                  "pntext",       "listtext",
-                                                  "fldinst",      "objdata",
-                                                  "nonshppict",   "xmlnstbl",
-                                                  "rsidtbl",      "generator",
-                                                  "themedata",    "colorschememapping",
-                                                  "latentstyles", "datastore",
-                                                  "footnote",     "annotation",
-                                                  "bkmkstart",    "bkmkend"};
+        static const std::array<std::pair<QByteArrayView, QChar>, 10> characters{
+            {{"emdash", QChar(0x2014)},
+             {"endash", QChar(0x2013)},
+             {"bullet", QChar(0x2022)},
+             {"lquote", QChar(0x2018)},
+             {"rquote", QChar(0x2019)},
+             {"ldblquote", QChar(0x201C)},
+             {"rdblquote", QChar(0x201D)},
+             {"line", QChar(0x2028)},
+             {"tab", QChar('\t')},
+             {"cell", QChar('\t')}}};
+        const auto character = std::ranges::find(characters, word, &std::pair<QByteArrayView, QChar>::first);
+        static const QList<QByteArrayView> skipped = {"info",         "stylesheet",
+                                                      "listtable",    "listoverridetable",
+                                                      "header",       "footer",
+                                                      "headerl",      "headerr",
+                                                      "headerf",      "footerl",
+                                                      "footerr",      "footerf",
+                                                      "pntext",       "listtext",
+                                                      "fldinst",      "objdata",
+                                                      "nonshppict",   "xmlnstbl",
+                                                      "rsidtbl",      "generator",
+                                                      "themedata",    "colorschememapping",
+                                                      "latentstyles", "datastore",
+                                                      "footnote",     "annotation",
+                                                      "bkmkstart",    "bkmkend"};
 
-        if (word == "fonttbl") {
+        if (word == "par" && s.destination == Destination::Text && !ignorable) {
+            newParagraph();  // by far the most common word
+        } else if (word == "fonttbl") {
+            flushText();
             s.destination = Destination::Fonts;
         } else if (word == "colortbl") {
+            flushText();
             s.destination = Destination::Colours;
         } else if (word == "pict") {
             flushText();
             s.destination = Destination::Picture;
             picture_ = {};
         } else if (word == "pn") {
+            flushText();
             s.destination = Destination::Bullet;
         } else if (skipped.contains(word) || (ignorable && word != "shppict")) {
             flushText();
@@ -306,7 +379,7 @@ private:
             s.leftIndent = s.rightIndent = s.firstLine = 0;
             s.bullet = false;
         } else if (word == "plain") {
-            flushText();
+            flushRun();
             const GroupState paragraph = s;
             s = GroupState{};
             s.destination = paragraph.destination;
@@ -316,8 +389,8 @@ private:
             s.rightIndent = paragraph.rightIndent;
             s.firstLine = paragraph.firstLine;
             s.bullet = paragraph.bullet;
-        } else if (characters.contains(word)) {
-            text(characters[word]);
+        } else if (character != characters.end()) {
+            text(character->second);
         } else if (word == "u") {
             text(QChar(static_cast<char16_t>(static_cast<std::int16_t>(n))));
             skipCount_ = s.skipAfterU;
@@ -326,7 +399,7 @@ private:
         } else if (word == "bin") {
             at_ += std::max(0, n);  // binary data outside a picture
         } else {
-            flushText();
+            flushRun();
             if (word == "b")
                 s.bold = on;
             else if (word == "i")
@@ -366,7 +439,7 @@ private:
         }
     }
 
-    void pictureWord(const QByteArray& word, std::optional<int> number) {
+    void pictureWord(QByteArrayView word, std::optional<int> number) {
         const int n = number.value_or(0);
         if (word == "pngblip")
             picture_.kind = "png";
@@ -387,7 +460,7 @@ private:
     }
 
     void insertPicture() {
-        if (picture_.kind.isEmpty()) return;
+        if (picture_.kind.isEmpty() || pictures_ >= mostPictures) return;
         const QByteArray data =
             picture_.binary.isEmpty() ? QByteArray::fromHex(picture_.hex) : picture_.binary;
         const QImage image = QImage::fromData(data);
@@ -400,6 +473,7 @@ private:
             format.setWidth(pixelsOfTwips(picture_.widthGoal) * picture_.scaleX / 100);
         if (picture_.heightGoal > 0)
             format.setHeight(pixelsOfTwips(picture_.heightGoal) * picture_.scaleY / 100);
+        flushText();
         beginParagraph();
         cursor_.insertImage(format);
     }
@@ -422,21 +496,35 @@ private:
     Picture picture_;
     int pictures_ = 0;
     int paragraphs_ = 0;
+    int runs_ = 0;
+    QTextCharFormat format_;     ///< of the last run
     qsizetype beyondDepth_ = 0;  ///< groups opened beyond `mostDepth` and not closed
 };
 
-/// Plain text, whose lines past the first `mostParagraphs` go on in the last paragraph.
-QString plainParagraphs(const QByteArray& bytes) {
-    QString text = fromAnsi(bytes);
-    text.replace("\r\n", "\n");
-    qsizetype at = -1;
-    for (int line = 0; line < mostParagraphs && at < text.size(); ++line) {
-        at = text.indexOf('\n', at + 1);
-        if (at < 0) return text;
+/// Plain text, whose lines past the first `mostParagraphs` go on in the last paragraph, as the document's
+/// own plain text would go in, but by pieces.
+void readPlainText(const QByteArray& bytes, QTextDocument& document) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    int lines = 0;
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype to = std::min(bytes.size(), from + textPiece);
+        if (to < bytes.size() && bytes[to - 1] == '\r') ++to;  // a CR LF stays whole
+        const QString read = fromAnsi(QByteArrayView(bytes).sliced(from, to - from));
+        QString piece;
+        piece.reserve(read.size());
+        for (qsizetype at = 0; at < read.size(); ++at) {
+            const QChar c = read[at];
+            if (c == u'\r' && at + 1 < read.size() && read[at + 1] == u'\n') continue;
+            if (c != u'\n')
+                piece += c;
+            else
+                piece += lines++ < mostParagraphs ? c : QChar(QChar::LineSeparator);
+        }
+        cursor.insertText(piece);
+        from = to;
     }
-    while (++at < text.size())
-        if (text[at] == '\n') text[at] = QChar::LineSeparator;
-    return text;
+    cursor.endEditBlock();
 }
 
 }  // namespace
@@ -447,7 +535,7 @@ void readRichText(const QByteArray& rtf, QTextDocument& document) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     if (!rtf.trimmed().startsWith("{\\rtf"))
-        document.setPlainText(plainParagraphs(rtf));
+        readPlainText(rtf, document);
     else
         Reader(rtf, document).read();
     document.setUndoRedoEnabled(undo);

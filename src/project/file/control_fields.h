@@ -101,7 +101,7 @@ void systemDetailFields(Filer& file, Filed<Filer, SystemDetails> details) {
     unused(1);
     file(details.sensorShare);
     unused(4);
-    fileAsReals(file, airing.inUse);
+    fileSwitchAtOne(file, airing.inUse);
     unused(1);
     file(airing.difference1, airing.difference2, airing.airChange1, airing.airChange2);
 }

@@ -157,6 +157,11 @@ void selectSystemType(ClimateControl& control, SystemType type) {
         setStandardAirHandler(control);
     else
         removeAirHandler(control);
+    dropUnofferedChoices(control);
+}
+
+void dropUnofferedChoices(ClimateControl& control) {
+    const SystemType type = control.Bv_Systemval;
     if (type != ConstantAirVolume && type != WaterBorneCooling)
         control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = false;
     // No system keeps a choice that the user can no longer see.
@@ -168,5 +173,7 @@ void selectSystemType(ClimateControl& control, SystemType type) {
 }
 
 bool isCoolingOptional(SystemType type) { return type == None || type == ConstantAirVolume || type == Other; }
+
+bool canBeCooled(SystemType type) { return type != ExhaustAir && type != NaturalDraught; }
 
 bool isAiring(const WindowAiring& airing) { return airing.Öppningsgr != OpeningDegrees{}; }

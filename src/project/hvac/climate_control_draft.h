@@ -41,8 +41,14 @@ void splitDayTypes(ClimateControlDraft& draft, bool split);
 /// Chooses a system type and gives it its standard settings.
 void selectSystemType(ClimateControl& control, SystemType type);
 
+/// Switches off what the control's system type does not offer, so that nothing works unseen.
+void dropUnofferedChoices(ClimateControl& control);
+
 /// Whether the user decides on a highest allowed temperature. Other systems always or never have one.
 bool isCoolingOptional(SystemType type);
+
+/// Whether the system has supply air that a cooling coil could cool, or may have.
+bool canBeCooled(SystemType type);
 
 /// Whether windows are opened at all.
 bool isAiring(const WindowAiring& airing);

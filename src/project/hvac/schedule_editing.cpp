@@ -156,7 +156,8 @@ void appendPoint(Shema& schedule) {
     const SchedulePoint last = schedule.Mat[schedule.Ntal()];
     const float otherSpeed = last.level == fanFullSpeed ? fanHygieneFlow : fanFullSpeed;
     insertPoint(schedule, schedule.Ntal() + 1, {last.time + 30, schedule.Vag ? otherSpeed : last.level + 1});
-    levelOutEnd(schedule);
+    // The day ends at the level that it began with.
+    schedule.Mat.back().level = schedule.Mat.front().level;
 }
 
 int insertChange(Shema& schedule, SchedulePoint change) {

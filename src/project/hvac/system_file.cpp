@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/binary_filing.h"
+#include "core/filing_steps.h"
 #include "core/stored_string.h"
 #include "core/texts.h"
 #include "platform/code_page.h"
@@ -20,6 +21,7 @@ using enum DayPart;
 /// Files values with a check word after each.
 template <class Filer>
 struct Checked {
+    static constexpr bool reading = Filer::reading;
     Filer& file;
     bool words = true;  ///< the dialogs' layout has no check words
 
@@ -132,7 +134,7 @@ void detail(Checked<Filer> file, Details& details, int row, int column) {
     const bool fanRow = row == 3 || row == 4;
     if (fanRow && column == 3) return file.template choice<float>(fan.position, FanPosition::AfterExchanger);
     if (fanRow && column == 4) return file.template choice<float>(fan.motorPlace, MotorPlace::UnheatedSpace);
-    if (row == 5 && column == 6) return file.real(&airing.inUse);
+    if (row == 5 && column == 6) return fileSwitchAtOne(file, airing.inUse);
 
     std::array<decltype(&details.sensorShare), 7> places{};
     if (row <= 2)

@@ -86,7 +86,7 @@ void ImportWindow::import() {
     if (workbook_.isEmpty()) return prompts().warn(Strings(30301));
     ReadWorkbook book;
     try {
-        book = readWorkbook(workbook_);
+        book = readWorkbook(workbook_, {importedSheetName});
     } catch (const Error& error) {
         return prompts().warn(Strings(30302) + " " + error.message());
     }

@@ -199,8 +199,8 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
                "°C")
         .help(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
-    // Systems that always or never cool decide the demand by day themselves.
-    bindings().enableIf(dayDemand, [=, this] { return isCoolingOptional(control(dayType).Bv_Systemval); });
+    // Air that no coil can cool has no demand.
+    bindings().enableIf(dayDemand, [=, this] { return canBeCooled(control(dayType).Bv_Systemval); });
     form.cells({}, {dayDemand, demand(Night, "CoolDemand_Night")});
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
@@ -256,7 +256,8 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
         // Going into a working day's cap counts as a change.
         if (dayType == Workday) box->installEventFilter(this);
     }
-    form.note(Strings(30416)).named("PowerLimitNote" + suffix);  // The caps are saved with the project …
+    // The project file has no place for the caps: they hold while the project is open.
+    form.note(Strings(30416)).named("PowerLimitNote" + suffix);
 }
 
 void ClimateControl2018Dialog::addFooter() {
@@ -321,15 +322,23 @@ void ClimateControl2018Dialog::noteChange() {
 void ClimateControl2018Dialog::tickChangedValues() { changedValues_ = offerChangedValues_ = true; }
 
 void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
-    selectSystemType(control(dayType), type);
+    // Here the losses and the air handler stay as they were: the parameters show them for the new type.
+    ClimateControl& chosen = control(dayType);
+    chosen.Bv_Systemval = type;
+    dropUnofferedChoices(chosen);
     if (type == VariableAirVolume)
-        // A variable flow cools at night too, on either day type that is cooled at all.
+        // A variable flow cools at night too, on either day type. A night demand means nothing on a day type
+        // without a demand by day, which keeps none.
         for (DayType each : dayTypes) {
             ClimateControl& other = control(each);
             if (isCoolingRequiredIn(other.setPoints, Day) && !isCoolingRequiredIn(other.setPoints, Night))
                 setDemand(each, Night, true);
             other.cooling.Bl_AC = other.cooling.Bl_ACnight = true;
         }
+    // A variable flow and chilled beams start out cooled by day, which the user may still untick.
+    const bool cooled = isCoolingRequiredIn(chosen.setPoints, Day);
+    if ((type == VariableAirVolume || type == WaterBorneCooling) && !cooled) setDemand(dayType, Day, true);
+    if (!canBeCooled(type) && cooled) setDemand(dayType, Day, false);
 }
 
 void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on) {

@@ -72,8 +72,8 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
                            .named("cameWithType")
                            .visibleIf([this] { return chosen_ && chosen_->first == dayType_; })
                            .control();
-    // The longest of these notes takes four lines; the window has room for them from the start.
-    brought->setMinimumHeight(4 * brought->fontMetrics().lineSpacing());
+    // The longest of these notes takes five lines; the window has room for them from the start.
+    brought->setMinimumHeight(5 * brought->fontMetrics().lineSpacing());
     addButton(Strings(22400).arg(2018),
               [this] {  // Form %1
                   switchedTo_ = ClimateControlLayout::Year2018;
@@ -212,6 +212,10 @@ QString ClimateControlDialog::cameWithType() const {
                                         temp(chosen.supplyAir.Bv_SupplyAirTemp_high));
             if (hasFullFlow(chosen.Bv_Systemval) && chosen.flows.Bl_UserFlowSel != DesignFlowChoice::Max)
                 values += " " + Strings(14302);  // The program chooses the design flow that holds the …
+            // Only a constant flow may do without the chiller that it brought: to calculate without …
+            if (chosen.Bv_Systemval == ConstantAirVolume)
+                values += " " + Strings(20950).arg(plainText(Strings(3489)), plainText(Strings(2601)),
+                                                   plainText(Strings(3351)).remove(u'…'));
             break;
         case ExhaustAir:
             // no highest allowed temperature and no chiller, a hygiene flow of %1 l/s·m² by day and at …

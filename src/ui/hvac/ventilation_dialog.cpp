@@ -22,17 +22,35 @@ QString titleOf(SystemType type) {
     }
 }
 
-QString titleOf(const ClimateControlDraft& draft, DayType dayType) {
-    const QString system = titleOf(draft.control(dayType).Bv_Systemval);
-    return draft.HVACDAY ? system + " – " + nameOf(dayType) : system;
+/// The system's name over the dialog, and the day type it is for. Without the split the working day goes
+/// unnamed; the weekend is always named.
+QString nameplateOf(const ClimateControlDraft& draft, DayType dayType) {
+    QString system;
+    switch (draft.control(dayType).Bv_Systemval) {
+        case SystemType::ConstantAirVolume: system = Strings(3281); break;           // CAV system
+        case SystemType::VariableAirVolume: system = Strings(896).toUpper(); break;  // VAV system
+        case SystemType::WaterBorneCooling: system = Strings(2460); break;  // System with water-borne cooling
+        case SystemType::ExhaustAir: system = Strings(3284); break;         // Exhaust-air system
+        case SystemType::NaturalDraught: system = Strings(3990); break;     // Natural draught
+        default: break;
+    }
+    // Weekend day; working day
+    const QString day = dayType == DayType::Weekend ? Strings(24713)
+                        : draft.HVACDAY             ? Strings(24712)
+                                                    : QString();
+    return system + "   " + day;
 }
 
 }  // namespace
 
 VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft edited, DayType dayType,
                                      QWidget* parent)
-    : DraftDialog(titleOf(edited, dayType), edited, parent), workspace_(workspace), dayType_(dayType) {
+    : DraftDialog(titleOf(edited.control(dayType).Bv_Systemval), edited, parent),
+      workspace_(workspace),
+      dayType_(dayType) {
     matchFlowTexts(control(), draft().size);
+    // The parameters of a variable flow keep the flag of two fan speeds, which no flow of that system reads.
+    if (type() == SystemType::VariableAirVolume) control().flows.Bl_TwoFlow = true;
     nightCoolingOffered_ = control().fans.Bv_NightFan;
     // A highest temperature that settling alone, before any change, would drop.
     ClimateControlDraft settled = draft();
@@ -42,6 +60,7 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
         heatedWithoutLaw_ = high;
     settle();
     bindings().afterEdit([this] { settle(); });
+    form().heading(nameplateOf(draft(), dayType_).trimmed()).named("sysnamn");
 
     if (type() == SystemType::NaturalDraught) {
         addNaturalDraughtPage(form());

@@ -20,11 +20,11 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
     Form plain = side[0].group().visibleIf([&table] { return !table.inUse; });
     const auto addAirChange = [&](const QString& label, float& value) {
         QLabel* flow = bindings().label([this, &value] {
-            return "= " +
+            return "(= " +
                    formatFixed(
                        AirFlowFromUnit(value, AirFlowUnit::AirChanges, flowBasis(control(), draft().size)),
                        2) +
-                   " " + flowUnit;
+                   " " + flowUnit + ")";
         });
         return plain.number(label, value, airChange).append(flow);
     };

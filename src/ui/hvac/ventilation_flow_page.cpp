@@ -118,6 +118,13 @@ void VentilationDialog::addFullFlow(Form form) {
     }
     Row full = addFlow(form, Strings(3257), FlowInput::Max, "MaxFlow");  // Full flow
     full.help(Strings(3293));  // The largest air flow that the unit can deliver.
+    // A right click tells the full flow in l/s·m², whatever unit it is typed in.
+    QWidget* field = full.control();
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this] {
+        // Full flow in this case = %1 l/s·m²
+        prompts().inform(Strings(21600).arg(formatFixed(flowOf(control(), FlowInput::Max), 2)));
+    });
     bindings().enableIf(full.control(), [=] { return !automatic(); });
 }
 
@@ -214,10 +221,12 @@ void VentilationDialog::addNightOperation(Form form) {
         fans.Bv_NightFan = on;
         if (on) nightCoolingOffered_ = true;
     };
+    // Only the low flow at night takes the place of night operation.
     form.check(caption, {[&fans] { return fans.Bv_NightFan; }, setNightFan})
         .named("nightfan")
         .help(help)
-        .enabledIf(isFree);
+        .enabledIf(isFree)
+        .visibleIf([this] { return type() != ConstantAirVolume || !control().flows.Bv_NightOnlyLowFlow; });
     if (type() != ConstantAirVolume) return;
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")

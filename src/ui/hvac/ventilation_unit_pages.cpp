@@ -19,11 +19,11 @@ using enum SystemType;
 
 const NumberOptions airTemp{.unit = "°C", .min = -50, .max = 50, .clamp = true};
 
-/// A button beside a check box, which can be used while the box is ticked.
+/// A button beside a check box, there while the box is ticked.
 QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
     QPushButton* button = bindings.button(Strings(7546), std::move(action));  // Set up…
     button->setObjectName(name);
-    bindings.enableIf(button, [&on] { return on; });
+    bindings.showIf(button, [&on] { return on; });
     return button;
 }
 

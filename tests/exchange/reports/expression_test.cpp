@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+
 #include "core/texts.h"
 #include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
@@ -153,6 +155,24 @@ TEST(ReportDefinitionFile, ReadsBackWhatItWrites) {
     EXPECT_EQ(again.RefFiles, d.RefFiles);
     EXPECT_EQ(again.TempletFileName, d.TempletFileName);
     EXPECT_EQ(again.diagrams.size(), 1U);
+}
+
+// A key is looked for onward from the last one found, then from the top; neither goes through every line for
+// every key, so that many lines and many diagrams to look for are read in little time.
+TEST(ReportDefinitionFile, KeysAreFoundOnwardWithoutGoingThroughEveryLine) {
+    QStringList lines{u"¤"_s, u"TempletFileName¤first"_s, u"StdUrl¤u"_s, u"TempletFileName¤second"_s,
+                      u"GraphNr¤20"_s};
+    for (int i = 0; i < 1'000'000; ++i) lines << QString();
+    lines << u"NameGraph(20)¤sist"_s;
+    ReportDefinition d;
+    QElapsedTimer clock;
+    clock.start();
+    readDefinitionLines(lines, d);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(d.TempletFileName, u"second"_s);
+    ASSERT_EQ(d.diagrams.size(), 20U);
+    EXPECT_EQ(d.diagrams[19].NameGraph, u"sist"_s);
+    EXPECT_EQ(d.diagrams[0].NameGraph, QString());
 }
 
 TEST(ReportDefinition, ChecksNamesAndDescribesWhereTheReportGoes) {

@@ -170,3 +170,56 @@ TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
         EXPECT_TRUE(document.isUndoRedoEnabled());
     }
 }
+
+// Text before a group of fonts, colours or a bullet's look stays where it stood.
+TEST(RichText, TextBeforeATableOrABulletsLookIsKept) {
+    for (const char* rtf : {"{\\rtf1 F\\'f6re{\\fonttbl{\\f0 Arial;}}efter}",
+                            "{\\rtf1 F\\'f6re{\\colortbl;\\red255\\green0\\blue0;}efter}",
+                            "{\\rtf1 F\\'f6re{\\*\\pn\\pnlvlblt{\\pntxtb x}}efter}"}) {
+        QTextDocument document;
+        readRichText(rtf, document);
+        EXPECT_EQ(document.toPlainText(), QString::fromUtf8("Föreefter")) << rtf;
+    }
+}
+
+// 400 000 runs of their own formats took some seconds. Past 100 000 the text keeps the format of the last
+// of them, so that the document holds no more runs than that; the text is all there.
+TEST(RichText, ManyRunsOfTheirOwnFormatsKeepTheirTextInFewRuns) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(200'000) + "}";
+    QTextDocument document;
+    readRichText(rtf, document);
+    EXPECT_EQ(document.toPlainText(), QString("xy").repeated(200'000));
+    int runs = 0;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) ++runs;
+    EXPECT_LE(runs, 100'001);
+    const QTextCharFormat first = document.begin().begin().fragment().charFormat();
+    EXPECT_EQ(first.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(first.fontItalic());
+}
+
+// 340 000 small pictures took 13 s and 340 MB; past 1000 they are left out, and the text around them stays.
+TEST(RichText, PicturesPastAThousandAreLeftOut) {
+    const QByteArray picture = "{\\pict\\pngblip " + pngOf(Qt::blue).toHex() + "}";
+    QTextDocument document;
+    readRichText("{\\rtf1 a" + picture.repeated(1001) + "b}", document);
+    int pictures = 0;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+        pictures += it.fragment().charFormat().isImageFormat();
+    EXPECT_EQ(pictures, 1000);
+    EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), "ab");
+}
+
+// 20 000 bullets took 14 s when each new item renewed all the items of one list before it.
+TEST(RichText, ALongListOfBulletsIsReadInLittleTime) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("\\ls1 x\\par ").repeated(10'000) + "}";
+    QTextDocument document;
+    QElapsedTimer clock;
+    clock.start();
+    readRichText(rtf, document);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(document.blockCount(), 10'000);
+    int bullets = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        bullets += block.textList() != nullptr;
+    EXPECT_EQ(bullets, 10'000);
+}

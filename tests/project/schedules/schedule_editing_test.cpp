@@ -36,8 +36,32 @@ TEST(ScheduleEditing, ClockTimes) {
                                         {"-600", 0},
                                         {"546", 32760}})
         EXPECT_EQ(ParseKlockslag(text), minutes) << text;
-    EXPECT_EQ(Klockslag(485.6), "08:06");
-    EXPECT_EQ(Klockslag(1439.6), "24:00");
+    // Minutes are rounded before they are split, so that 59.5 is one o'clock and not midnight.
+    for (const auto& [minutes, text] : {std::pair{0.0, "00:00"},
+                                        {90.0, "01:30"},
+                                        {485.6, "08:06"},
+                                        {59.5, "01:00"},
+                                        {61.5, "01:02"},
+                                        {1439.6, "24:00"},
+                                        {1440.0, "24:00"}})
+        EXPECT_EQ(Klockslag(minutes), text) << minutes;
+}
+
+TEST(ScheduleEditing, AnAppendedPointComesHalfAnHourLaterAndTheDayEndsAsItBegan) {
+    Shema load = withSwitches({});
+    load.Mat = {{0, 2}, {1440, 2}};
+    appendPoint(load);
+    EXPECT_EQ(load.Mat, (Points{{0, 2}, {30, 3}, {1440, 2}}));
+    appendPoint(load);
+    EXPECT_EQ(load.Mat, (Points{{0, 2}, {30, 3}, {60, 4}, {1440, 2}}));
+    // A fan goes from full speed to the hygiene flow, and from any other code to full speed.
+    for (const auto& [before, after] : {std::pair{1.0F, 0.0F}, {0.5F, 1.0F}, {0.0F, 1.0F}}) {
+        Shema fan = withSwitches({{1425, before}});
+        fan.Vag = true;
+        appendPoint(fan);
+        EXPECT_EQ(switchesOf(fan), (Points{{1425, before}, {1455, after}})) << before;
+        EXPECT_EQ(fan.Mat.back(), (SchedulePoint{1440, 0}));
+    }
 }
 
 TEST(ScheduleEditing, LevelsShowWholeWithTwoDecimalsOrAsAPowerOfTen) {

@@ -201,6 +201,59 @@ TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
     }
 }
 
+// Each type decides the demand by day as it is chosen and leaves the rest of the system as it was: natural
+// draught on its way to a variable flow takes neither the hygiene flows nor the fans' losses with it.
+TEST_F(Layout2018, TheChosenTypeDecidesTheDemandByDayAndLeavesTheRestOfTheSystem) {
+    const ClimateControl before = workspace.project().control(Workday);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     const auto& demand = control<QCheckBox>(dialog, "CoolDemand_Day_1");
+                     const std::tuple<const char*, bool, bool> cases[] = {
+                         {"SYSTEMVAL_14", false, false},  // exhaust air: off and greyed
+                         {"SYSTEMVAL_15", false, false},  // natural draught
+                         {"SYSTEMVAL_11", false, true},   // constant flow: free again, and still off
+                         {"SYSTEMVAL_13", true, true},    // chilled beams: on, and free
+                         {"SYSTEMVAL_12", true, true},    // variable flow
+                     };
+                     for (const auto& [option, on, free] : cases) {
+                         click(dialog, option);
+                         EXPECT_EQ(demand.isChecked(), on) << option;
+                         EXPECT_EQ(demand.isEnabled(), free) << option;
+                     }
+                     click(dialog, "CoolDemand_Day_1");
+                 }));
+    const ClimateControl& after = workspace.project().control(Workday);
+    EXPECT_EQ(after.Bv_Systemval, VariableAirVolume);
+    EXPECT_FALSE(isCoolingRequired(after.setPoints));
+    EXPECT_EQ(after.flows.Bv_HygienFlow, before.flows.Bv_HygienFlow);
+    EXPECT_EQ(after.fans.Bv_Details, before.fans.Bv_Details);
+    EXPECT_EQ(after.recovery.Bv_Verkningsgrad, before.recovery.Bv_Verkningsgrad);
+    // A variable flow without a highest temperature is never cooled.
+    ASSERT_NE(workspace.run(), nullptr);
+    EXPECT_EQ(workspace.run()->day(Workday).RunResult[Term::CoolMachEl].Ene(Day), 0);
+}
+
+// A night demand belongs to a demand by day: the working day, which has none, keeps none.
+TEST_F(Layout2018, AVariableFlowOnTheWeekendCoolsItsDayAndNightAndLeavesTheWorkingDaysDemandAsItWas) {
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        for (DayType dayType : dayTypes) requireCooling(draft.control(dayType), false);
+    });
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "SYSTEMVAL_22");
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_2").isChecked());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_2").isEnabled());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Night_2").isChecked());
+                     EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isChecked());
+                     EXPECT_TRUE(control<QCheckBox>(dialog, "CoolDemand_Day_1").isEnabled());
+                 }));
+    const ClimateControl& workday = workspace.project().control(Workday);
+    const ClimateControl& weekend = workspace.project().control(Weekend);
+    for (const ClimateControl* each : {&workday, &weekend})
+        EXPECT_TRUE(each->cooling.Bl_AC && each->cooling.Bl_ACnight);
+    EXPECT_FALSE(isCoolingRequiredIn(workday.setPoints, Day) ||
+                 isCoolingRequiredIn(workday.setPoints, Night));
+    EXPECT_TRUE(isCoolingRequiredIn(weekend.setPoints, Day) && isCoolingRequiredIn(weekend.setPoints, Night));
+}
+
 // 10 kW over the office's 600 m² is 16.7 W/m²: the battery gives no more, and the rooms fall short of their
 // lowest temperature on the coldest days.
 TEST_F(Layout2018, AHeatingCoilLimitCapsTheBatteryInTheRun) {

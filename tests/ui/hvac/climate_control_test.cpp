@@ -8,6 +8,7 @@
 #include "engine/ventilation/fan_power.h"
 #include "platform/files.h"
 #include "project/hvac/set_point_rules.h"
+#include "results/run.h"
 #include "support/gui/steps.h"
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
@@ -200,6 +201,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit noNightOperation = [](ClimateControlDraft& draft) {
         draft.control(Workday).fans.Bv_NightFan = false;
     };
+    const Edit onlyLowFlowAtNight = [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_TwoFlow = draft.control(Workday).flows.Bv_NightOnlyLowFlow = true;
+    };
     const struct {
         SystemType system;
         Edit edit;
@@ -220,6 +224,8 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, {}, "examples", false},
         {ConstantAirVolume, {}, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
+        {ConstantAirVolume, {}, "nightfan", true},
+        {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
     };
@@ -371,6 +377,35 @@ TEST(ClimateControl, ASystemTypeChosenForFlatsBringsItsCoolingAndTheDialogSaysSo
     }
 }
 
+TEST(ClimateControl, AConstantFlowCoolsWithTheChillerItBroughtUntilTheUserLeavesThatOut) {
+    // Flats in Stockholm have no cooling; a CAV unit brings a chiller with it, and the note says so and
+    // how to do without. Without a highest allowed temperature the coil and the chiller take nothing.
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const auto cooling = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
+    ASSERT_EQ(cooling(Term::CoolBatt), 0);
+    User user;
+    user.inDialog(confirmed([](QDialog& dialog) {
+        click(dialog, "SYSTEMVAL1");
+        const QString note = shownText(dialog, "cameWithType");
+        EXPECT_THAT(note.toStdString(), testing::HasSubstr("kylmaskin dag och natt"));
+        EXPECT_THAT(
+            note.toStdString(),
+            testing::HasSubstr("bocka ur ”Krav på högsta tillåtna temperatur” här, eller ”Maskinkyla” "
+                               "under ”Ändra parametrar i systemet”"));
+        EXPECT_TRUE(control<QWidget>(dialog, "coolon").isEnabled());
+    }));
+    editClimateControl(nullptr, workspace);
+    ASSERT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+    EXPECT_GT(cooling(Term::CoolBatt), 0) << "the coil cools the supply air in summer";
+    EXPECT_GT(cooling(Term::CoolMachEl), 0);
+
+    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "coolon"); }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_FALSE(workspace.project().control(Workday).cooling.Bl_AC);
+    EXPECT_EQ(cooling(Term::CoolBatt), 0);
+    EXPECT_EQ(cooling(Term::CoolMachEl), 0);
+}
+
 TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
     TestWorkspace workspace;
     useSystem(workspace, None);
@@ -382,6 +417,48 @@ TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
         EXPECT_EQ(told.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
     }));
     editClimateControl(nullptr, workspace);
+}
+
+// Whatever the first layout's choice of the type set, the parameters of a variable flow set the flag of two
+// speeds; the figures of a variable flow do not depend on it.
+TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigureReads) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume);
+    ASSERT_FALSE(workspace.project().control(Workday).flows.Bl_TwoFlow);
+    const ::Run before = calculate(workspace.project(), workspace.climate(), {});
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    EXPECT_TRUE(dialog.draft().control(Workday).flows.Bl_TwoFlow);
+    Project project = workspace.project();
+    commitDraft(dialog.draft(), project);
+    const ::Run after = calculate(project, workspace.climate(), {});
+    for (Term term : {Term::CoolMachEl, Term::HeatBatt, Term::FanPart})
+        EXPECT_EQ(after.day(Workday).RunResult[term].Ene(Day), before.day(Workday).RunResult[term].Ene(Day));
+}
+
+TEST(Ventilation, NamesItsSystemAndDayTypeAndTellsTheFullFlowPerFloorAreaOnARightClick) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    ClimateControlDraft draft = draftOf(workspace.project());
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Weekend, nullptr), "sysnamn"),
+              "CAV-system   Helgdag");
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Workday, nullptr), "sysnamn"),
+              "CAV-system   Vardag");
+    draft.HVACDAY = false;
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Workday, nullptr), "sysnamn"), "CAV-system");
+    draft.control(Workday).Bv_Systemval = VariableAirVolume;
+    EXPECT_EQ(shownText(VentilationDialog(workspace, draft, Workday, nullptr), "sysnamn"), "VAV-SYSTEM");
+
+    // 1500 l/s over the office's 600 m² is 2.50 l/s·m².
+    ASSERT_FLOAT_EQ(workspace.project().building.Bv_Totalyta, 600);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    if (control<QCheckBox>(dialog, "Auto_flow").isChecked()) click(dialog, "Auto_flow");
+    choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s));
+    type(dialog, "MaxFlow", "1500");
+    User user;
+    user.acknowledges();
+    emit control(dialog, "MaxFlow").customContextMenuRequested({});
+    EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s·m²"));
 }
 
 TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {

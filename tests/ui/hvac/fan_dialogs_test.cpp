@@ -1,6 +1,8 @@
 #include "project/hvac/typed_flows.h"
+#include "project/hvac/ventilation_rules.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 
 namespace {
@@ -17,6 +19,19 @@ ClimateControl withFans(FanCurveKind kind, float designFlow, float designSfp) {
     control.fans.Bv_Fantal = designSfp;
     matchFlowTexts(control, office);
     return control;
+}
+
+// SFP 2 with no power at zero flow and the square law: 2 × 0.5² = 0.5, 2 × 0.25² = 0.125, 2 × 0.1² = 0.02 and
+// 0, shown with one decimal.
+TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    FanLawDialog dialog(control, nullptr);
+    dialog.show();
+    const QStringList figures{"0,5", "0,1", "0,0", "0,0"};
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {

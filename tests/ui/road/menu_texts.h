@@ -19,7 +19,7 @@ enum class MenuText {
     CoRun = 10045,
     Print = 18020,
     Undo = 18041,
-    TotalAnalysis = 18045,
     Site = 18046,
     ShowAllMenus = 18085,
+    TotalAnalysis = 20952,
 };

@@ -1,3 +1,5 @@
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
@@ -6,6 +8,7 @@
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
+#include "core/texts.h"
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
@@ -498,3 +501,33 @@ TEST_F(RunningProgram, TheSecondStartFormEndsOnAProjectThatCannotBeRead) {
     EXPECT_FALSE(program.emplace().start(path, secondStart));
     EXPECT_EQ(user.messages.value(1), "Kan inte ladda filen!");
 }
+
+namespace {
+
+TEST_F(RunningProgram, TheTotalAnalysisIsAnEntryOfTheMenuBarBeforeHelp) {
+    startWith("new1");
+    QMenuBar& bar = *program->window().menuBar();
+    QAction& analysis = entry(20952);
+    EXPECT_EQ(analysis.parent(), &bar);
+    EXPECT_EQ(analysis.menu(), nullptr);
+    EXPECT_EQ(analysis.text(), "&Totalanalys");
+    const QList<QAction*> top = bar.actions();
+    const qsizetype at = top.indexOf(&analysis);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, top.size());
+    EXPECT_EQ(top[at + 1]->text(), "&Hjälp");
+    for (const QAction* menu : top) {
+        if (!menu->menu()) continue;
+        for (const QAction* item : menu->menu()->actions())
+            EXPECT_NE(plainText(item->text()), "Totalanalys…") << "one entry only";
+    }
+    QString opened;
+    user.inDialog([&](QDialog& dialog) {
+        opened = dialog.windowTitle();
+        dialog.reject();
+    });
+    analysis.trigger();
+    EXPECT_EQ(opened, "Totalanalys");
+}
+
+}  // namespace

@@ -35,6 +35,18 @@ void paint(Swatch* patch, const QColor& colour) {
     patch->setColour(colour.isValid() ? colour : patch->palette().color(QPalette::Button));
 }
 
+/// A check box does not wrap its caption, so a long one is broken at the blank nearest its middle; otherwise
+/// the window would widen at the first type that has it.
+QString inTwoLines(const QString& caption) {
+    constexpr int longest = 50;
+    if (caption.size() <= longest) return caption;
+    const int middle = caption.size() / 2;
+    const int before = caption.lastIndexOf(' ', middle), after = caption.indexOf(' ', middle);
+    const int at = after < 0 || (before >= 0 && middle - before <= after - middle) ? before : after;
+    if (at < 0) return caption;
+    return caption.left(at) + "\n" + caption.mid(at + 1);
+}
+
 }  // namespace
 
 MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, MeasureEditorOpening opening,
@@ -151,9 +163,14 @@ void MeasureEditor::buildPanel(Form panel) {
     file->setObjectName("TextText_1");
     file->setMinimumWidth(260);
     auto* fetch = bindings().button("...", [this] { chooseFile(true); });
-    panel.add([this] { return layout_.fileCaption; }, file).append(fetch).visibleIf([this] {
-        return !layout_.fileCaption.isEmpty();
-    });
+    // The caption stands above the file, so that a long one wraps instead of widening the window at each
+    // type that has a file.
+    const auto hasFile = [this] { return !layout_.fileCaption.isEmpty(); };
+    QLabel* fileCaption = bindings().label([this] { return layout_.fileCaption; });
+    fileCaption->setWordWrap(true);
+    fileCaption->setBuddy(file);
+    panel.add(fileCaption).visibleIf(hasFile);
+    panel.line({file, fetch}).visibleIf(hasFile);
 
     // The rows: caption, one or two boxes, and a unit or a list.
     auto* grid = new QWidget;
@@ -163,6 +180,7 @@ void MeasureEditor::buildPanel(Form panel) {
         QLabel* heading = bindings().label([this, column] { return layout_.columns[column]; });
         bindings().showIf(heading, [this, column] { return !layout_.columns[column].isEmpty(); });
         heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);  // over the numbers, as the kit's headings
+        heading->setWordWrap(true);                               // rather than widen the window
         cells->addWidget(heading, 0, 1 + column);
     }
     for (int r = 0; r < rowsOfPanel; ++r) {
@@ -212,7 +230,7 @@ void MeasureEditor::buildPanel(Form panel) {
             return c < std::ssize(layout_.checks) ? &layout_.checks[c] : nullptr;
         };
         panel
-            .check([checkOf] { return checkOf() ? checkOf()->caption : QString(); },
+            .check([checkOf] { return checkOf() ? inTwoLines(checkOf()->caption) : QString(); },
                    {[this, checkOf] { return checkOf() && choiceOf(measure().Data(checkOf()->data)) == 1; },
                     [this, checkOf](bool on) {
                         if (checkOf()) measure().setData(checkOf()->data, on ? "1" : "0");
@@ -220,7 +238,9 @@ void MeasureEditor::buildPanel(Form panel) {
             .visibleIf([checkOf] { return checkOf() != nullptr; })
             .named(QString("DataCheck%1").arg(c));
     }
-    panel.note([this] { return layout_.note; }).visibleIf([this] { return !layout_.note.isEmpty(); });
+    panel.note([this] { return layout_.note; })
+        .visibleIf([this] { return !layout_.note.isEmpty(); })
+        .named("PanelNote");
 
     // The shares of the facades, the roof and the base slab that the measure treats.
     panel.note(Strings(25220)).visibleIf([this] { return layout_.facades; });

@@ -154,7 +154,13 @@ PanelLayout heatingOf(int subtype) {
         removals << Strings(25277).arg(place);
     }
     if (subtype == 1) panel.fileCaption = Strings(25278);
-    if (subtype == 2 || subtype == 4) panel.fileCaption = Strings(25279);
+    if (subtype == 2 || subtype == 4) {
+        panel.fileCaption = Strings(25279);
+        // No part file comes with the program, so the panel says how one is made.
+        const QString menu = plainText(Strings(30)) + " › " + Strings(18031) + " › " +  // File › Save part …
+                             QString(Strings(18032)).remove(u'…');  // Save part of the heating system
+        panel.note = Strings(20951).arg(menu);  // The file (*.qhp) holds one unit of a heating system, …
+    }
     if (subtype == 2 || subtype == 4)
         panel.rows.push_back({.caption = Strings(25280), .choices = places, .choice = 5});
     if (subtype == 2 || subtype == 3)

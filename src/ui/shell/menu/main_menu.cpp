@@ -80,6 +80,9 @@ MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     addResultsMenu(topMenu(89));
     addEconomyMenu(topMenu(53).visibleIf(showAll_));
     addToolsMenu(topMenu(55));
+    // The total analysis has an entry of the menu bar, beside the menus.
+    Menu::barEntry(state_, window_.menuBar(), 20952,
+                   [this] { showTotalAnalysis(&window_, workspace_); });  // Total analysis
     addHelpMenu(topMenu(117));
 }
 
@@ -254,8 +257,6 @@ void MainMenu::addEditMenu(Menu edit) {
 void MainMenu::addProjectMenu(Menu project) {
     project.add(5229, editProjectIdentity);  // Project identification
     project.add(18044, editNotes);           // Notes
-    project.separator();
-    project.add(18045, [this] { showTotalAnalysis(&window_, workspace_); });  // Total analysis
 }
 
 void MainMenu::addSiteMenu(Menu site) {

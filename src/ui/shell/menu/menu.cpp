@@ -19,6 +19,25 @@ bool offersSomething(const QMenu& menu) {
     });
 }
 
+/// What `action` throws is reported.
+Entry addEntry(MenuState& state, QWidget& container, const LiveText& caption, const QString& name,
+               Action action) {
+    auto* entry = new QAction(&container);
+    container.addAction(entry);
+    entry->setObjectName(name);
+    entry->setEnabled(action != nullptr);
+    state.rules.push_back([entry, caption] { entry->setText(caption()); });
+    QObject::connect(entry, &QAction::triggered, entry, [state = &state, action] {
+        try {
+            if (action) action();
+        } catch (const std::exception& error) {
+            Prompts(state->window).warn(QString::fromUtf8(error.what()));
+        }
+        state->refresh();
+    });
+    return {state, entry};
+}
+
 }  // namespace
 
 void MenuState::refresh() const {
@@ -67,19 +86,11 @@ Entry Menu::add(int text, WindowCommand command) {
 Entry Menu::add(int text, Action action) { return add(captionOf(text), entryName(text), std::move(action)); }
 
 Entry Menu::add(const LiveText& caption, const QString& name, Action action) {
-    QAction* entry = menu_->addAction(QString());
-    entry->setObjectName(name);
-    entry->setEnabled(action != nullptr);
-    state_->rules.push_back([entry, caption] { entry->setText(caption()); });
-    QObject::connect(entry, &QAction::triggered, entry, [state = state_, action] {
-        try {
-            if (action) action();
-        } catch (const std::exception& error) {
-            Prompts(state->window).warn(QString::fromUtf8(error.what()));
-        }
-        state->refresh();
-    });
-    return {*state_, entry};
+    return addEntry(*state_, *menu_, caption, name, std::move(action));
+}
+
+Entry Menu::barEntry(MenuState& state, QMenuBar* bar, int text, Action action) {
+    return addEntry(state, *bar, captionOf(text), entryName(text), std::move(action));
 }
 
 Entry Menu::toggle(int text, const Bound<bool>& flag, const Action& changed) {

@@ -60,6 +60,9 @@ public:
     Menu submenu(int text);
     Menu& visibleIf(Condition condition);
 
+    /// An entry of the menu bar itself, beside its menus.
+    static Entry barEntry(MenuState& state, QMenuBar* bar, int text, Action action);
+
 private:
     Menu(MenuState& state, QMenu* menu, int text);
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "project/measures/measure_types.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/measures/editor/measure_editor.h"
@@ -217,6 +220,49 @@ TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.added(), 4);
     EXPECT_EQ(package.lifetimes(4), (LifetimeClass{25, 255})) << "red unless another colour is chosen";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeasureEditor, APartOfAHeatingSystemSaysWhereItsFileIsMade) {
+    Editing editing(1);
+    editing.pick("TypAvÅtgärdList", 8);
+    for (int subtype : {2, 4}) {  // replace or add a part
+        editing.pick("SubTypeCombo", subtype);
+        EXPECT_TRUE(control(*editing.editor, "PanelNote").isVisible());
+        EXPECT_THAT(
+            shownText(*editing.editor, "PanelNote").toStdString(),
+            testing::HasSubstr("(*.qhp) innehåller en enhet ur ett uppvärmningssystem, till exempel en "
+                               "värmepump. Du sparar den från ett projekt som har enheten, med Arkiv › "
+                               "Spara del av byggnad › Spara del av värmesystem."));
+    }
+    editing.pick("SubTypeCombo", 1);  // a whole system
+    EXPECT_FALSE(control(*editing.editor, "PanelNote").isVisible());
+}
+
+TEST(MeasureEditor, KeepsItsWidthThroughEveryTypeAndSubtype) {
+    // A long file caption once widened the window at the first type with a file, and it never narrowed.
+    for (const char* language : {swedishLanguage, englishLanguage, estonianLanguage, germanLanguage}) {
+        SCOPED_TRACE(language);
+        InLanguage in(language, ',');
+        Editing editing(1);
+        QCoreApplication::processEvents();
+        const int opened = editing.editor->width();
+        EXPECT_LE(opened, 1366);
+        for (int typ = 1; typ <= ÅtgärdsTypAntal; ++typ) {
+            editing.pick("TypAvÅtgärdList", typ);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(editing.editor->width(), opened) << "type " << typ;
+            const auto& subtypes = control<QComboBox>(*editing.editor, "SubTypeCombo");
+            for (int sub = 1; sub <= (subtypes.isVisible() ? subtypes.count() : 0); ++sub) {
+                editing.pick("SubTypeCombo", sub);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(editing.editor->width(), opened) << "type " << typ << ", subtype " << sub;
+            }
+        }
+    }
 }
 
 }  // namespace
