@@ -163,7 +163,11 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     plot.text({0.95 * T, 0.06 * V}, Strings(32658) + " [" + Strings(22500) + "]", left);  // Time [hour]
     plot.text({0.04 * T, 1.06 * V}, Strings(32660) + " [" + captions.unit + "]", left);   // Power
     plot.text({0.8 * T, 1.06 * V}, captions.kind, {.size = style.size, .bold = true, .align = left.align});
-    plot.box(QRectF(QPointF(0.5 * T, 0.98 * V), QPointF(0.9 * T, 0.92 * V)), {.colour = Qt::white});
+    // The white ground of the period line reaches as far as a longer line does.
+    const QSizeF period = plot.textSize(captions.period, left);
+    plot.box(QRectF(QPointF(0.5 * T, 0.98 * V), QPointF(std::max(0.9 * T, 0.5 * T + period.width()),
+                                                        std::min(0.92 * V, 0.95 * V - period.height()))),
+             {.colour = Qt::white});
     plot.text({0.5 * T, 0.95 * V}, captions.period, left);
 
     // Swatches of the components' colours under the specified bands.
