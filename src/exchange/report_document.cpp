@@ -1,5 +1,6 @@
 #include "exchange/report_document.h"
 
+#include <QDir>
 #include <QXmlStreamReader>
 
 #include "core/messages.h"
@@ -60,6 +61,7 @@ std::vector<TextNode> textNodesOf(const QString& xml, int& paragraphs) {
 }
 
 QString unescaped(const QString& text) {
+    if (!text.contains(u'&') && !text.contains(u'<')) return text;  // nothing to read but the text itself
     QXmlStreamReader reader(u"<t>"_s + text + u"</t>"_s);
     QString plain;
     while (!reader.atEnd())
@@ -71,27 +73,29 @@ QString unescaped(const QString& text) {
 QString replacedPart(const QString& xml, const std::vector<Replacement>& replacements, int& count) {
     int paragraphCount = 0;
     const std::vector<TextNode> nodes = textNodesOf(xml, paragraphCount);
+    // The nodes of each paragraph, in their order, found once.
+    std::vector<std::vector<std::size_t>> ofParagraph(paragraphCount);
+    for (std::size_t n = 0; n < nodes.size(); ++n) ofParagraph[nodes[n].paragraph].push_back(n);
     std::vector<QString> newTexts(nodes.size());
     std::vector<bool> changed(nodes.size(), false);
-    for (int p = 0; p < paragraphCount; ++p) {
-        // The paragraph's text, each character with the node it stands in (-1 for a break).
+    for (const std::vector<std::size_t>& own : ofParagraph) {
+        // The paragraph's text, each character with the node of `own` it stands in (-1 for a break).
         QString text;
         std::vector<int> owner;
-        for (std::size_t n = 0; n < nodes.size(); ++n) {
-            if (nodes[n].paragraph != p) continue;
-            if (nodes[n].contentStart < 0) {
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const TextNode& node = nodes[own[i]];
+            if (node.contentStart < 0) {
                 text += u'\t';
                 owner.push_back(-1);
                 continue;
             }
-            const QString piece =
-                unescaped(xml.mid(nodes[n].contentStart, nodes[n].contentEnd - nodes[n].contentStart));
+            const QString piece = unescaped(xml.mid(node.contentStart, node.contentEnd - node.contentStart));
             text += piece;
-            owner.insert(owner.end(), piece.size(), int(n));
+            owner.insert(owner.end(), piece.size(), int(i));
         }
         if (text.isEmpty()) continue;
-        std::vector<QString> out(nodes.size());
-        std::vector<bool> touched(nodes.size(), false);
+        std::vector<QString> out(own.size());
+        std::vector<bool> touched(own.size(), false);
         for (qsizetype c = 0; c < text.size();) {
             const Replacement* found = nullptr;
             for (const Replacement& r : replacements)
@@ -110,24 +114,27 @@ QString replacedPart(const QString& xml, const std::vector<Replacement>& replace
                 ++c;
             }
         }
-        for (std::size_t n = 0; n < nodes.size(); ++n)
-            if (touched[n]) {
-                newTexts[n] = out[n];
-                changed[n] = true;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (touched[i]) {
+                newTexts[own[i]] = out[i];
+                changed[own[i]] = true;
             }
     }
-    // Splice from the end, so that earlier offsets hold.
-    QString result = xml;
-    for (std::size_t i = nodes.size(); i-- > 0;) {
+    // Put together from the start, each changed node's tag and text in place of the old.
+    QString result;
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!changed[i]) continue;
         const TextNode& node = nodes[i];
-        result.replace(node.contentStart, node.contentEnd - node.contentStart, escaped(newTexts[i]));
-        const QString tag = result.mid(node.tagStart, node.contentStart - node.tagStart);
-        if (!tag.contains(u"xml:space"_s)) {
-            const qsizetype close = node.tagStart + tag.lastIndexOf(u'>');
-            result.insert(close, u" xml:space=\"preserve\""_s);
-        }
+        QString tag = xml.mid(node.tagStart, node.contentStart - node.tagStart);
+        if (!tag.contains(u"xml:space"_s)) tag.insert(tag.lastIndexOf(u'>'), u" xml:space=\"preserve\""_s);
+        result += QStringView(xml).mid(from, node.tagStart - from);
+        result += tag;
+        result += escaped(newTexts[i]);
+        from = node.contentEnd;
     }
+    if (from == 0) return xml;
+    result += QStringView(xml).mid(from);
     return result;
 }
 
@@ -235,6 +242,12 @@ PlaceholderSettings readPlaceholder(const Placeholder& shape, bool anyKey, int l
 
 ReportDocument::ReportDocument(const QString& templatePath) : package_(readZipPackage(templatePath)) {
     if (!package_.find(u"word/document.xml"_s)) throw FileError(Strings(17095).arg(templatePath));
+    // A report template's text, some pages with markers, is well under 1 MB; its pictures lie apart.
+    for (const QString& part : textParts())
+        if (package_.find(part)->size() > mostTextPartBytes)  // its text is larger than the %2 MB ...
+            throw FileError(Strings(20901)
+                                .arg(QDir::toNativeSeparators(templatePath))
+                                .arg(mostTextPartBytes / 1'000'000));
 }
 
 ReportDocument::ReportDocument(ZipPackage package) : package_(std::move(package)) {}

@@ -46,9 +46,13 @@ struct PlaceholderSettings {
 PlaceholderSettings readPlaceholder(const Placeholder& shape, bool anyKey, int lastFontSize = 0,
                                     const QString& lastFontName = {});
 
+/// What a report template's body, header or footer may hold: some hundred pages of text and tables.
+inline constexpr qsizetype mostTextPartBytes = 4'000'000;
+
 class ReportDocument {
 public:
-    /// Reads the template; throws a FileError when it is no document.
+    /// Reads the template. Throws a FileError that names the file when it is no document, or when a part of
+    /// its text (the body, a header, a footer) holds more than `mostTextPartBytes`.
     explicit ReportDocument(const QString& templatePath);
     explicit ReportDocument(ZipPackage package);
 

@@ -28,9 +28,9 @@ struct SheetPart {
 [[noreturn]] void fail(const QString& file);
 
 /// The sheets that the program reads (a building's input, variants, results by run) hold some ten thousand
-/// cells at most, well under 1 MB. A sheet, or the shared strings of all sheets, of more than this is
-/// refused rather than read for seconds.
-inline constexpr qsizetype mostSheetBytes = 8'000'000;
+/// cells at most, well under 1 MB; 4 MB holds a year of hours in ten columns. A sheet, or the shared strings
+/// of all sheets, of more is refused rather than read for seconds.
+inline constexpr qsizetype mostSheetBytes = 4'000'000;
 /// The XML of a sheet or of the shared strings; throws a FileError that names `file` when the package lacks
 /// it or it holds more than `mostSheetBytes`.
 const QByteArray& sheetXml(const ZipPackage& package, const QString& part, const QString& file);

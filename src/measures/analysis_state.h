@@ -123,4 +123,8 @@ struct AnalysisState {
     std::vector<std::vector<ResultRow>> ResultatRader = std::vector<std::vector<ResultRow>>(100);
     QString ResCoop;        ///< the summary
     QString RunindicSiffX;  ///< the progress text
+    /// A step-wise analysis met a year whose heat the heating system did not cover, or whose radiators
+    /// were asked for less than no heat (then `negativeRadiatorEnergy` too).
+    bool VÄRMESAKNAS = false;
+    bool negativeRadiatorEnergy = false;
 };

@@ -134,6 +134,8 @@ Run coRunAsRun(const CoRunResult& result) {
     run.Lv_BBRFlows = result.Lv_BBRFlows;
     run.ruleCheck = result.ruleCheck;
     run.warnings = result.warnings;
+    for (const std::optional<ZoneResult>& zone : result.zones)
+        if (zone && zone->negativeRadiatorNeed) run.negativeRadiatorNeed = true;
     return run;
 }
 
@@ -148,6 +150,7 @@ ZoneResult calculateRead(Project project, const ClimateClass& climate, const Run
                     .supply = run.supply,
                     .Lv_BBRFlows = run.Lv_BBRFlows,
                     .ruleCheck = run.ruleCheck,
+                    .negativeRadiatorNeed = run.negativeRadiatorNeed,
                     .fileArea = project.building.Bv_Totalyta,
                     .climateName = climate.Name,
                     .project = std::make_shared<const Project>(project)};

@@ -25,6 +25,7 @@ struct ZoneResult {
     SupplyResults supply;                      ///< whole-building energies of the zone file, kWh
     Array<float, FlowAverages> Lv_BBRFlows{};  ///< the rules' mean flows, l/s·m²
     std::optional<RuleCheck> ruleCheck;
+    bool negativeRadiatorNeed = false;       ///< as the run of the zone found it
     float fileArea = 0;                      ///< the zone file's floor area, m²
     QString climateName;                     ///< of the climate that the zone was calculated in
     QString FileId;                          ///< the file's change stamp as a text

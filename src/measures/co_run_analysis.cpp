@@ -136,6 +136,7 @@ CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysCl
                                          .supply = run.supply,
                                          .Lv_BBRFlows = run.Lv_BBRFlows,
                                          .ruleCheck = run.ruleCheck,
+                                         .negativeRadiatorNeed = run.negativeRadiatorNeed,
                                          .fileArea = calculated->building.Bv_Totalyta,
                                          .climateName = reference.climates(t, a)->Name,
                                          .FileId = zoneFileId(calculated->Pv_ChangeTime),

@@ -191,6 +191,11 @@ bool MeasuresAnalysis::settleMissingChange(int m) {
 // ---------------------------------------------------------------- filing a step
 
 void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& building, const Run& run) {
+    if (Bl_AutoAnalysRunning) {
+        // Shown on the analysis's window, where a year calculated alone would tell it in a message.
+        if (!run.supply.OkCalc || run.negativeRadiatorNeed) state_.VÄRMESAKNAS = true;
+        if (run.negativeRadiatorNeed) state_.negativeRadiatorEnergy = true;
+    }
     SlotResults& slot = state_.slot(n);
     const ResultatClass& set = run.RunResult;
     const float area = building.building.Bv_Totalyta / 1000;

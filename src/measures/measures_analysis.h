@@ -121,6 +121,7 @@ private:
         coRunStates_;  ///< the zones of each state of a co-run
     std::shared_ptr<const Run> current_;
     std::map<int, SlotResults> kept_;
+    bool Bl_AutoAnalysRunning = false;  ///< the step-wise analysis is under way
 
     const TotalAnalysÅtgärdClass& measure(int m) const { return package_.Åtgärd(m); }
     int count() const { return package_.AntalÅtgärder(); }

@@ -150,6 +150,7 @@ bool MeasuresAnalysis::AutoAnalys(const CoRunBuilding& building) {
 }
 
 bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
+    Bl_AutoAnalysRunning = true;
     if (!prepare(building, std::move(coRun))) return false;
     const int n = count();
     int heatingMeasures = 0;

@@ -58,8 +58,9 @@ struct Run {
     ClassBalanceTable Lv_ClassBalanceTerms;  ///< scaled so that the classes add up to RunResult
     /// By how much the gains exceeded the losses before the losses were adjusted to them, Wh/m².
     float closingCorrection = 0;
-    float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
-    SupplyResults supply;      ///< what the heating system made of the demand
+    float CoolFactorUsed = 1;           ///< cooling made per electricity used, over both day types
+    SupplyResults supply;               ///< what the heating system made of the demand
+    bool negativeRadiatorNeed = false;  ///< some class asked its radiators for less than no heat
     /// The solar cells hour by hour; null without cells in use or without an hourly climate.
     std::shared_ptr<const SolarCellYear> solarCells;
 

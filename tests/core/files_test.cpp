@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(Files, LinesEndAtEveryKindOfLineEndAndAreSplitInOnePass) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(linesFromAnsi(empty).size(), 4'000'000);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
 }
 
 TEST(Files, ANameAsLongAsANameMayBeIsSavedAgainAndAgain) {

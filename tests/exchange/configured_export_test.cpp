@@ -8,6 +8,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/recorded_messages.h"
+#include "support/common/time_budget.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
     QElapsedTimer clock;
     clock.start();
     t.load(readLines(QStringLiteral(EXCHANGE_FIXTURES) + "/empty_lines.etf"));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(t.FastRun, 1);
     EXPECT_EQ(t.TemplateName, "Sist");
 
@@ -126,7 +127,7 @@ TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
     ExcelResults_Class u;
     clock.restart();
     u.load(lines);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(u.FastRun, 2);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+
 #include "platform/files.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 using namespace Qt::StringLiterals;
 using testing::Contains;
@@ -117,5 +120,42 @@ TEST(ReportDocument, ReadsThePlaceholdersDescription) {
         EXPECT_EQ(s.fontSize, c.fontSize) << c.text.toStdString();
         EXPECT_EQ(s.fontName, c.fontName) << c.text.toStdString();
         EXPECT_EQ(int(s.faults.size()), c.faults) << c.text.toStdString();
+    }
+}
+
+// A body of 20 000 paragraphs took minutes when each paragraph looked through every text of the body, and
+// each value went in by moving all the text after it.
+TEST(ReportDocument, ManyParagraphsAreReplacedInOnePass) {
+    ZipPackage package;
+    package.put(
+        u"word/document.xml"_s,
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+            QByteArray("<w:p><w:r><w:t>[A] och [B]</w:t></w:r></w:p>").repeated(20'000) +
+            "</w:body></w:document>");
+    ReportDocument document(package);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(document.Replacw({{u"[A]"_s, u"ett"_s}, {u"[B]"_s, u"två & tre"_s}}), 40'000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
+    const QStringList paragraphs = document.paragraphs();
+    EXPECT_EQ(paragraphs.size(), 20'000);
+    EXPECT_EQ(paragraphs.front(), u"ett och två & tre"_s);
+    EXPECT_EQ(paragraphs.back(), u"ett och två & tre"_s);
+    EXPECT_THAT(part(document, u"word/document.xml"_s).toStdString(),
+                HasSubstr("<w:t xml:space=\"preserve\">ett och två &amp; tre</w:t></w:r></w:p></w:body>"));
+}
+
+TEST(ReportDocument, ATemplateOfMoreTextThanATemplateHoldsIsRefusedByName) {
+    ZipPackage package;
+    package.put(u"word/document.xml"_s,
+                "<w:document>" + QByteArray(mostTextPartBytes, ' ') + "</w:document>");
+    const QString path = freshFolder() + u"/Stor mall.docx"_s;
+    writeZipPackage(path, package);
+    try {
+        ReportDocument document(path);
+        ADD_FAILURE() << "read";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.message().toStdString(), HasSubstr("Stor mall.docx"));
+        EXPECT_THAT(error.message().toStdString(), HasSubstr("4 MB"));
     }
 }

@@ -9,6 +9,7 @@
 #include "exchange/zip_package.h"
 #include "platform/error.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 using testing::HasSubstr;
 
@@ -125,7 +126,7 @@ TEST(WorkbookReader, RefusesASheetOfMoreThanASheetMayHoldAndReadsOnlyTheSheetsAs
             ADD_FAILURE() << "read";
         } catch (const FileError& error) {
             EXPECT_THAT(error.message().toStdString(), HasSubstr("Hand.xlsx"));
-            EXPECT_THAT(error.message().toStdString(), HasSubstr("8 MB"));
+            EXPECT_THAT(error.message().toStdString(), HasSubstr("4 MB"));
         }
     }
     EXPECT_TRUE(readWorkbook(path, {"Annat"}).sheets.isEmpty());
@@ -139,7 +140,7 @@ TEST(WorkbookReader, ATextOfManyEscapesIsReadInOnePass) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(readWorkbook(path).sheets.at(0).at(1, 1), CellValue(QString(40'000, 'A')));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
 }
 
 TEST(WorkbookReader, CellReferencesGoBothWays) {

@@ -367,3 +367,26 @@ TEST(BuiltInPackages, RunOnEachDefaultBuildingAndInsulationNeverRaisesTheHeat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeasuresAnalysis, AStepWiseAnalysisNotesHeatThatTheHeatingSystemLeavesUncovered) {
+    Project office = NewProject(DefaultBuilding::Office, catalogue());
+    const TotalAnalysClass package = packageOf({everyType()[1]});  // attic insulation
+    EXPECT_FALSE(analyse(office, package, 1)->state.VÄRMESAKNAS);
+
+    for (PrimärEnergiUnits& unit : office.HeatingSystem.units) unit.Use = false;
+    const auto stepWise = analyse(office, package, 1);
+    EXPECT_TRUE(stepWise->state.VÄRMESAKNAS);
+    EXPECT_FALSE(stepWise->state.negativeRadiatorEnergy);
+
+    // The combination analysis tells nothing of it.
+    TotalAnalysClass combined = package;
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.sources.catalogue = &catalogue();
+    ASSERT_TRUE(MeasuresAnalysis(combined, state, environment).Analys(office));
+    EXPECT_FALSE(state.VÄRMESAKNAS);
+}
+
+}  // namespace

@@ -78,6 +78,7 @@ void storeClassTables(const PartBalance& balance) {
 
     const double toKilowatts = balance.day.area / 1000;
     tables.Lv_ClassRadNeed(part, c) = (balance.heating.building + balance.heating.secondary) * toKilowatts;
+    if (tables.Lv_ClassRadNeed(part, c) < -0.001f) balance.day.pass.run.negativeRadiatorNeed = true;
     tables.Lv_ClassVentNeed(part, c) = balance.heating.battery * toKilowatts;
     tables.Lv_ClassHotWaterNeed(part, c) = balance.day.HotWaterPower(part);
 }

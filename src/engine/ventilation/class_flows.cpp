@@ -72,6 +72,8 @@ float MinFlowAtTemp(SystemModel& model, DayPart part, int c) {
 
 float MaxFlowAtTemp(SystemModel& model, DayPart part, int c) {
     if (stoppedByDay(model, part)) return 0;
+    // Without a ventilation system nothing limits how much air the rooms may change.
+    if (model.type == SystemType::None) return 10000;
     if (model.type == SystemType::VariableAirVolume) return variableVolumeMaxFlow(model, part, c);
     if (model.type != SystemType::ConstantAirVolume) return MinFlowAtTemp(model, part, c);
     return SupplyFlowAtTemp(model.control, {part, model.outdoorTemp(part, c), model.design.FanShare(part),

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/texts.h"
@@ -224,49 +225,71 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     auto* editFunctions = new QPushButton(Strings(30364));  // Edit
     functions->addWidget(editFunctions);
     connect(editFunctions, &QPushButton::clicked, this,
-            [this] { EquationDialog(session_, std::max(0, variables_->currentRow()) + 1, this).exec(); });
+            [this] { editEquations(std::max(0, variables_->currentRow()) + 1); });
     lists->addWidget(functionsFrame_);
     layout->addLayout(lists, 0, 0, 3, 1);
 
     auto* options = new QVBoxLayout;
+    // A time-dependent result offers time, sort type, type and unit; every other kind of variable shows its
+    // unit in their place, with the sort type for a value per m² or total and the facade for a value per
+    // direction.
+    auto* timeDependent = new QWidget;
+    auto* timeOptions = new QVBoxLayout(timeDependent);
+    timeOptions->setContentsMargins(0, 0, 0, 0);
     // Time: day, night, max, total
     timeFrame_ = optionFrame(Strings(30786), {Strings(30787), Strings(30788), Strings(30789), Strings(30790)},
                              time_, this, Qt::Horizontal);
-    // Direction: south, east, west, north, sum, average
-    directionFrame_ = optionFrame(
-        Strings(30791),
-        {Strings(30792), Strings(30793), Strings(30794), Strings(30795), Strings(30796), Strings(30797)},
-        direction_, this, Qt::Horizontal);
     // Value per m² or the total value
     sortTypeFrame_ =
         optionFrame(Strings(30798), {Strings(30799), Strings(30800)}, area_, this, Qt::Horizontal);
     // Type: power, energy, flow, price
     kindFrame_ = optionFrame(Strings(30801), {Strings(30802), Strings(30803), Strings(30804), Strings(30805)},
                              kind_, this, Qt::Horizontal);
-    scaleFrame_ = optionFrame(Strings(30806) /* Unit */, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this,
-                              Qt::Horizontal);
+    // The unit's prefix: none, kilo, mega, giga; the four after them are never offered and keep "W".
+    scaleFrame_ = optionFrame(Strings(30806), QStringList(8, u"W"_s), scale_, this, Qt::Horizontal);
+    for (int i = 4; i < 8; ++i) scale_->button(i)->hide();
     auto* choices = new QHBoxLayout;
     choices->addWidget(sortTypeFrame_);
     choices->addWidget(kindFrame_, 1);
-    options->addWidget(timeFrame_);
-    options->addWidget(directionFrame_);
-    options->addLayout(choices);
-    options->addWidget(scaleFrame_);
+    timeOptions->addWidget(timeFrame_);
+    timeOptions->addLayout(choices);
+    timeOptions->addWidget(scaleFrame_);
+    timeOptions->addStretch();
+
+    indataShow_ = new QWidget;
+    indataShow_->setObjectName(u"IndataShow"_s);
+    auto* inputOptions = new QVBoxLayout(indataShow_);
+    inputOptions->setContentsMargins(0, 0, 0, 0);
+    // Direction: south, east, west, north, sum, average
+    directionFrame_ = optionFrame(
+        Strings(30791),
+        {Strings(30792), Strings(30793), Strings(30794), Strings(30795), Strings(30796), Strings(30797)},
+        direction_, this, Qt::Horizontal);
+    sortTypeMirror_ =
+        optionFrame(Strings(30798), {Strings(30799), Strings(30800)}, areaMirror_, this, Qt::Horizontal);
+    inputOptions->addWidget(directionFrame_);
+    inputOptions->addWidget(sortTypeMirror_);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(new QLabel(Strings(30809)));  // Sort of the selected variable
+    sortText_ = new QLabel;
+    unitRow->addWidget(sortText_, 1);
+    inputOptions->addLayout(unitRow);
+    inputOptions->addStretch();
+
+    optionPages_ = new QStackedWidget;
+    optionPages_->addWidget(timeDependent);
+    optionPages_->addWidget(indataShow_);
+    options->addWidget(optionPages_);
     auto* digits = new QHBoxLayout;
     QWidget* digitsFrame = titledPanel(Strings(30807), digits);  // Number of decimals
     decimals_ = new QComboBox;
     for (int i = 0; i <= 25; ++i) decimals_->addItem(QString::number(i));
-    decimals_->setCurrentIndex(1);
+    decimals_->setCurrentIndex(0);  // a new variable starts without decimals
     digits->addWidget(decimals_);
     addSort_ = new QCheckBox(Strings(30808));  // Add the unit
     addSort_->setChecked(true);
     digits->addWidget(addSort_);
     options->addWidget(digitsFrame);
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(new QLabel(Strings(30809)));  // Unit of the chosen variable
-    sortText_ = new QLabel;
-    unitRow->addWidget(sortText_, 1);
-    options->addLayout(unitRow);
     auto* valueRow = new QHBoxLayout;
     valueRow->addWidget(new QLabel(Strings(30810)));  // Present value
     presentValue_ = new QLineEdit(u"-"_s);
@@ -322,19 +345,35 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
 
     connect(groups_, &QListWidget::itemClicked, this, [this] { chooseGroup(); });
     connect(subgroups_, &QListWidget::itemClicked, this, [this] { chooseSubgroup(); });
-    connect(variables_, &QListWidget::itemClicked, this, [this] { chooseVariable(); });
+    // A click ends with the release of the mouse button, over the list: then the options are read back.
+    connect(variables_, &QListWidget::itemClicked, this, [this] {
+        if (groups_->currentRow() == 3) {  // the equations: a row opens the equation of that row
+            editEquations(variables_->currentRow() + 1);
+            return;
+        }
+        chooseVariable();
+        readOptionsBack();
+    });
     auto option = [this](QButtonGroup* group, int* field) {
-        connect(group, &QButtonGroup::idClicked, this, [this, group, field](int id) {
+        connect(group, &QButtonGroup::idClicked, this, [this, field](int id) {
             *field = id;
-            if (group == area_) select(area_, id);
             refreshValue();
         });
     };
     option(time_, &TimePart);
     option(direction_, &TimePart);
-    option(area_, &AreaBasis);
     option(kind_, &QuantityKind);
     option(scale_, &UnitScale);
+    // The sort type and its mirror select each other.
+    connect(area_, &QButtonGroup::idClicked, this, [this](int id) {
+        select(areaMirror_, id);
+        AreaBasis = id;
+        refreshValue();
+    });
+    connect(areaMirror_, &QButtonGroup::idClicked, this, [this](int id) {
+        select(area_, id);
+        area_->idClicked(id);
+    });
     connect(decimals_, &QComboBox::activated, this, [this] { refreshValue(); });
     connect(addSort_, &QCheckBox::clicked, this, [this] { refreshValue(); });
     connect(helpInfo_, &QCheckBox::clicked, this, [this] { refreshValue(); });
@@ -344,6 +383,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     select(time_, 0);
     select(direction_, 0);
     select(area_, 0);
+    select(areaMirror_, 0);
     select(kind_, 0);
     select(scale_, 0);
     fillGroups();
@@ -367,6 +407,11 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
         SetFromStaus(v.CodeVariable);
         refreshValue();
     }
+}
+
+void VariableSelectDialog::editEquations(int shown) {
+    // Confirmed equations end the choice of a variable as Cancel does.
+    if (EquationDialog(session_, shown, this).exec() == QDialog::Accepted) reject();
 }
 
 void VariableSelectDialog::fillGroups() {
@@ -442,13 +487,19 @@ void VariableSelectDialog::chooseVariable() {
     if (row < 0 || row >= int(MyNrVariable.size())) return;
     ActVariableNr = MyNrVariable[row];
     const int type = session_.catalogue.ActValue(ActVariableNr);
-    timeFrame_->setEnabled(type == 3);
-    kindFrame_->setEnabled(type == 3);
-    scaleFrame_->setEnabled(type == 3);
-    directionFrame_->setEnabled(type == 4);
-    sortTypeFrame_->setEnabled(type == 2 || type == 3);
+    if (type >= 0 && type <= 4)
+        optionPages_->setCurrentWidget(type == 3 ? optionPages_->widget(0) : indataShow_);
+    if (type == 0 || type == 1 || type == 2 || type == 4) {
+        directionFrame_->setVisible(type == 4);
+        sortTypeMirror_->setVisible(type == 2);
+    }
     if (type == 0 || type == 1 || type == 4) AreaBasis = 1;
-    if (type == 3 && TimePart > 3) TimePart = 3;
+    if (type == 3) {
+        // Flow and price are not offered for a result that varies in time.
+        kind_->button(2)->hide();
+        kind_->button(3)->hide();
+        if (TimePart > 4) TimePart = 4;
+    }
     if (type == 4) {
         select(direction_, 0);
         TimePart = 0;
@@ -475,10 +526,25 @@ void VariableSelectDialog::refreshValue() {
         helpValue_->setText(Strings(30820).arg(u'"' + catalogue.FormatedValue(n, withUnit) + u'"'));
     }
     if (autoName_->isChecked()) makeName();
-    const bool perM2 = AreaBasis == 0, power = QuantityKind == 0;
+    // The unit captions follow the chosen buttons, which for a plain value need not be the fields.
+    const bool perM2 = area_->checkedId() == 0, power = kind_->checkedId() == 0;
     const QStringList prefixes{u""_s, u"k"_s, u"M"_s, u"G"_s};
     for (int i = 0; i < 4; ++i)
         scale_->button(i)->setText(prefixes[i] + (power ? u"W"_s : u"Wh"_s) + (perM2 ? u"/m²"_s : QString()));
+}
+
+void VariableSelectDialog::readOptionsBack() {
+    auto readBack = [](QButtonGroup* group, int last, int& field) {
+        const int id = group->checkedId();
+        if (id >= 0 && id <= last) field = id;
+    };
+    readBack(time_, 3, TimePart);
+    readBack(area_, 1, AreaBasis);
+    readBack(scale_, 7, UnitScale);
+    readBack(kind_, 1, QuantityKind);
+    if (indataShow_->isVisibleTo(this)) readBack(areaMirror_, 1, AreaBasis);
+    if (directionFrame_->isVisibleTo(this)) readBack(direction_, 5, TimePart);
+    refreshValue();
 }
 
 QString VariableSelectDialog::StatusString() const {
@@ -494,16 +560,24 @@ void VariableSelectDialog::SetFromStaus(const QString& code) {
     }
     auto digit = [&](int i) { return i < code.size() && code[i].isDigit() ? code[i].digitValue() : 0; };
     if (unit == 1) {
-        select(direction_, digit(0));
-        select(area_, digit(1));
-        select(kind_, digit(2));
-        select(scale_, digit(3));
+        // Selecting a button runs its click, which sets the option's field.
+        auto click = [](QButtonGroup* group, int index) {
+            if (QAbstractButton* button = group->button(index)) {
+                button->setChecked(true);
+                emit group->idClicked(index);
+            }
+        };
+        click(direction_, digit(0));
+        click(area_, digit(1));
+        click(kind_, digit(2));
+        click(scale_, digit(3));
     } else {
         TimePart = digit(0);
         select(time_, TimePart);
         select(direction_, TimePart);
         AreaBasis = digit(1);
         select(area_, AreaBasis);
+        select(areaMirror_, AreaBasis);
         QuantityKind = digit(2);
         select(kind_, QuantityKind);
         UnitScale = digit(3);
@@ -522,8 +596,7 @@ void VariableSelectDialog::makeName() {
     if (row >= 0 && row < int(MyNrVariable.size())) ActVariableNr = MyNrVariable[row];
     const int kind = nameKind_->checkedId();
     if (kind < 0) return;
-    name_->setText(
-        CreateName(kind, ActVariableNr, StatusString(), session_.catalogue.ActValue(ActVariableNr) == 4));
+    name_->setText(CreateName(kind, ActVariableNr, StatusString(), directionFrame_->isVisibleTo(this)));
     nameEdited();
 }
 
@@ -635,7 +708,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     layout->addWidget(buttons, 4, 0, 1, 2);
 
-    connect(names_, &QComboBox::activated, this, [this](int index) { show(index + 1); });
+    connect(names_, &QComboBox::activated, this, [this](int index) { showEquation(index + 1); });
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (ActEquationNr < 1) return;
         session_.definition.equations[ActEquationNr - 1].Name = text;
@@ -652,7 +725,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
         preview();
     });
     fillNames();
-    show(std::min<int>(shown, int(session_.definition.equations.size())));
+    showEquation(std::min<int>(shown, int(session_.definition.equations.size())));
 }
 
 void EquationDialog::fillNames() {
@@ -660,11 +733,11 @@ void EquationDialog::fillNames() {
     for (const Equation& e : session_.definition.equations) names_->addItem(e.Name);
 }
 
-void EquationDialog::show(int equation) {
+void EquationDialog::showEquation(int equation) {
     ActEquationNr = equation;
     const bool any = equation >= 1;
-    fields_->setEnabled(any);
-    names_->setEnabled(any);
+    fields_->setVisible(any);
+    names_->setVisible(any);
     empty_->setVisible(!any);
     if (!any) {
         name_->clear();
@@ -697,7 +770,7 @@ void EquationDialog::add() {
     if (int(equations.size()) >= mostEntries) return;
     equations.push_back({u"NewVar%1"_s.arg(equations.size() + 1), u"X"_s, {}});
     fillNames();
-    show(int(equations.size()));
+    showEquation(int(equations.size()));
 }
 
 void EquationDialog::remove() {
@@ -708,7 +781,8 @@ void EquationDialog::remove() {
         return;
     equations.erase(equations.begin() + ActEquationNr - 1);
     fillNames();
-    show(std::min<int>(ActEquationNr, int(equations.size())));
+    showEquation(std::min<int>(ActEquationNr, int(equations.size())));
+    empty_->hide();  // after the last one only "Add" is left
 }
 
 void EquationDialog::insertParameter() {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QStackedWidget;
 
 /// The list of template variables and equations with the details of the chosen one.
 class VariableListDialog : public QDialog {
@@ -54,10 +55,12 @@ private:
     void FillVariableList();
     void chooseVariable();
     void refreshValue();
+    void readOptionsBack();
     void makeName();
     void nameEdited();
     void confirm();
     void showGroupHelp();
+    void editEquations(int shown);
 
     ReportSession& session_;
     int edited_;
@@ -68,8 +71,10 @@ private:
     QListWidget *groups_, *subgroups_, *variables_;
     QLabel *subgroupHeading_, *variablesHeading_, *sortText_, *help_, *helpValue_;
     QWidget* helpView_;
-    QWidget *timeFrame_, *directionFrame_, *sortTypeFrame_, *kindFrame_, *scaleFrame_, *functionsFrame_;
-    QButtonGroup *time_, *direction_, *area_, *kind_, *scale_, *nameKind_;
+    QWidget *timeFrame_, *directionFrame_, *sortTypeFrame_, *sortTypeMirror_, *kindFrame_, *scaleFrame_,
+        *functionsFrame_, *indataShow_;
+    QStackedWidget* optionPages_;
+    QButtonGroup *time_, *direction_, *area_, *areaMirror_, *kind_, *scale_, *nameKind_;
     QComboBox* decimals_;
     QCheckBox *addSort_, *helpInfo_, *autoName_;
     QLineEdit *presentValue_, *name_;
@@ -83,7 +88,7 @@ public:
 
 private:
     void fillNames();
-    void show(int equation);
+    void showEquation(int equation);
     void preview();
     void add();
     void remove();

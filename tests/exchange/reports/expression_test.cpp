@@ -9,6 +9,7 @@
 #include "support/buildings/buildings.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -168,7 +169,7 @@ TEST(ReportDefinitionFile, KeysAreFoundOnwardWithoutGoingThroughEveryLine) {
     QElapsedTimer clock;
     clock.start();
     readDefinitionLines(lines, d);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(d.TempletFileName, u"second"_s);
     ASSERT_EQ(d.diagrams.size(), 20U);
     EXPECT_EQ(d.diagrams[19].NameGraph, u"sist"_s);

@@ -11,6 +11,8 @@
 #include <QTextList>
 #include <QUrl>
 
+#include "support/common/time_budget.h"
+
 namespace {
 
 /// A document's paragraphs and runs of text, with what the editor shows of their format.
@@ -163,7 +165,7 @@ TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
         QElapsedTimer clock;
         clock.start();
         readRichText(bytes, document);
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), timeBudget(1000));
         EXPECT_EQ(document.blockCount(), 20'001);
         EXPECT_EQ(document.lastBlock().text(), QString(180'000, QChar::LineSeparator) + "Slut");
         EXPECT_FALSE(document.isUndoAvailable());
@@ -216,7 +218,7 @@ TEST(RichText, ALongListOfBulletsIsReadInLittleTime) {
     QElapsedTimer clock;
     clock.start();
     readRichText(rtf, document);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(document.blockCount(), 10'000);
     int bullets = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())

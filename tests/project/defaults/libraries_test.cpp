@@ -11,6 +11,7 @@
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
+#include "support/common/time_budget.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(parseAuthorityTexts(empty), FileError);
-    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), timeBudget(300));
 
     const Material old = parseMaterials(
         {"2", "Titel", "Luft,1,0,10,Red,\"255\",0", "\"Ull, lös\",0,0.04,95,0,0,2"}, builtInMaterials());

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "project/envelope/graphic/graphic_model_file.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 #include "support/records/block_bytes.h"
 #include "support/records/varied_graphic_model.h"
 
@@ -93,7 +94,7 @@ TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(readBlock<QH5ArchFile>(damaged.readAll()), FileError);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
 
     // As many as a later version might add are passed over, however long the name.
     const QString name(20'000, 'n');

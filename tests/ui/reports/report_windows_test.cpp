@@ -308,8 +308,8 @@ TEST(ReportVariableDump, GivesTheOfficesValues) {
             << number;
 }
 
-// The type offers all four kinds, and the help shows the catalogue's help with the value labelled after it.
-TEST(ReportVariableChoice, OffersEveryTypeAndLabelsTheValueUnderTheHelp) {
+// The help shows the catalogue's help with the value labelled after it.
+TEST(ReportVariableChoice, LabelsTheValueUnderTheHelp) {
     TestWorkspace workspace;
     auto session = shippedSession(workspace);
     const auto& variables = session->definition.variables;
@@ -320,12 +320,6 @@ TEST(ReportVariableChoice, OffersEveryTypeAndLabelsTheValueUnderTheHelp) {
     auto dialog =
         std::make_unique<VariableSelectDialog>(*session, int(helped - variables.begin()) + 1, nullptr);
     dialog->show();
-    for (const int caption : {30802, 30803, 30804, 30805}) {
-        const auto buttons = dialog->findChildren<QAbstractButton*>();
-        const auto button = std::ranges::find(buttons, Strings(caption), &QAbstractButton::text);
-        ASSERT_NE(button, buttons.end()) << caption;
-        EXPECT_TRUE((*button)->isVisible()) << caption;
-    }
     click(*dialog, Strings(30811));  // Show help information
     const auto& view = control(*dialog, u"HelpView"_s);
     ASSERT_TRUE(view.isVisible());
@@ -336,4 +330,145 @@ TEST(ReportVariableChoice, OffersEveryTypeAndLabelsTheValueUnderTheHelp) {
     const QString help = shownText(*dialog, u"HelpText"_s);
     EXPECT_FALSE(help.isEmpty());
     EXPECT_FALSE(help.contains(label)) << help.toStdString();
+}
+
+namespace {
+
+/// Chooses catalogue variable `n` in the lists as a user clicks it.
+void chooseInLists(QDialog& dialog, DataContainer& catalogue, int n) {
+    const auto lists = dialog.findChildren<QListWidget*>();
+    auto clickRow = [](QListWidget* list, int row) {
+        list->setCurrentRow(row);
+        emit list->itemClicked(list->item(row));
+    };
+    clickRow(lists[0], catalogue.DefType(n, 1) - 1);
+    if (catalogue.DefType2Nr() > 0) clickRow(lists[1], catalogue.DefType(n, 2) - 1);
+    QListWidget* variables = lists[2];
+    for (int row = 0; row < variables->count(); ++row)
+        if (variables->item(row)->text() == catalogue.Name(n)) return clickRow(variables, row);
+    FAIL() << "not listed: " << n;
+}
+
+/// The visible option button of `caption`; there is one at most.
+QAbstractButton* visibleButton(QDialog& dialog, const QString& caption) {
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text() == caption && button->isVisible()) {
+            EXPECT_EQ(found, nullptr) << caption.toStdString();
+            found = button;
+        }
+    return found;
+}
+
+}  // namespace
+
+// A time-dependent result offers time, sort type, power or energy and the unit, captioned by the sort type
+// and the type; a value per m² or total offers its sort type in the place of all that, beside its unit.
+TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    DataContainer& catalogue = session->catalogue;
+    auto firstOfKind = [&](int kind) {
+        for (int n = 1; n <= catalogue.TotalNr(); ++n)
+            if (catalogue.ActValue(n) == kind && catalogue.DefType(n, 1) >= 1 && catalogue.DefType(n, 1) != 4)
+                return n;
+        return 0;
+    };
+    VariableSelectDialog dialog(*session, 0, nullptr);
+    dialog.show();
+
+    chooseInLists(dialog, catalogue, firstOfKind(3));
+    EXPECT_FALSE(control(dialog, u"IndataShow"_s).isVisible());
+    for (const int shown : {30787, 30802, 30803}) EXPECT_NE(visibleButton(dialog, Strings(shown)), nullptr);
+    for (const int hidden : {30804, 30805}) EXPECT_EQ(visibleButton(dialog, Strings(hidden)), nullptr);
+    visibleButton(dialog, Strings(30800))->click();  // Total value, with power
+    for (const QString& unit : {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s})
+        EXPECT_NE(visibleButton(dialog, unit), nullptr);
+    visibleButton(dialog, Strings(30803))->click();  // energy
+    for (const QString& unit : {u"Wh"_s, u"kWh"_s, u"MWh"_s, u"GWh"_s})
+        EXPECT_NE(visibleButton(dialog, unit), nullptr);
+    EXPECT_EQ(dialog.StatusString().mid(1, 2), u"11"_s);  // total, energy
+
+    chooseInLists(dialog, catalogue, firstOfKind(2));
+    EXPECT_TRUE(control(dialog, u"IndataShow"_s).isVisible());
+    EXPECT_EQ(visibleButton(dialog, Strings(30802)), nullptr);  // no type
+    EXPECT_EQ(visibleButton(dialog, Strings(30792)), nullptr);  // no direction
+    visibleButton(dialog, Strings(30799))->click();             // the mirror: per m²
+    EXPECT_EQ(dialog.StatusString().mid(1, 1), u"0"_s);
+    visibleButton(dialog, Strings(30800))->click();  // total again
+    EXPECT_EQ(dialog.StatusString().mid(1, 1), u"1"_s);
+
+    chooseInLists(dialog, catalogue, firstOfKind(4));
+    EXPECT_NE(visibleButton(dialog, Strings(30792)), nullptr);  // south, chosen
+    EXPECT_TRUE(visibleButton(dialog, Strings(30792))->isChecked());
+    EXPECT_EQ(visibleButton(dialog, Strings(30799)), nullptr);  // no sort type
+}
+
+// Editing a template variable and leaving its options as they were keeps its status code, whatever the unit
+// of its catalogue entry.
+TEST(ReportVariableChoice, EditingKeepsTheStatusCode) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    DataContainer& catalogue = session->catalogue;
+    std::vector<int> units;
+    for (int n = 1; n <= catalogue.TotalNr(); ++n) {
+        const int unit = catalogue.SortTextIndexOut(n);
+        if (catalogue.DefType(n, 1) < 1 || catalogue.DefType(n, 1) == 4 ||
+            std::ranges::find(units, unit) != units.end())
+            continue;
+        units.push_back(unit);
+        // West or night, total, energy, kilo, three decimals, with the unit
+        session->definition.variables = {
+            {.MallName = u"QH5_x1"_s, .NrVariable = n, .CodeVariable = u"211131"_s}};
+        VariableSelectDialog dialog(*session, 1, nullptr);
+        EXPECT_EQ(dialog.StatusString(), u"211131"_s) << "entry " << n << ", unit " << unit;
+    }
+    EXPECT_GE(units.size(), 10U);
+}
+
+// New equations are "NewVar" and their number with the expression "X"; deleting the only one leaves "Add"
+// alone; OK names the first equation whose name is taken or empty and stays open.
+TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    auto& equations = session->definition.equations;
+    equations.clear();
+    EquationDialog dialog(*session, 0, nullptr);
+    dialog.show();
+    click(dialog, Strings(30842));  // Add an equation
+    click(dialog, Strings(4012));   // Add
+    EXPECT_EQ(equations, (std::vector<Equation>{{u"NewVar1"_s, u"X"_s, {}}, {u"NewVar2"_s, u"X"_s, {}}}));
+    {
+        User user;
+        user.answers(Strings(1843));    // Yes
+        click(dialog, Strings(30843));  // Delete
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_EQ(user.messages[0], Strings(30845).arg(2).arg(u"NewVar2"_s));
+    }
+    ASSERT_EQ(equations.size(), 1U);
+    {
+        User user;
+        user.answers(Strings(1843));
+        click(dialog, Strings(30843));
+    }
+    EXPECT_TRUE(equations.empty());
+    EXPECT_NE(visibleButton(dialog, Strings(4012)), nullptr);   // Add stays
+    EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // without the cover
+    click(dialog, Strings(4012));
+    ASSERT_EQ(equations.size(), 1U);
+    EXPECT_EQ(equations[0].Name, u"NewVar1"_s);
+
+    const struct {
+        std::vector<QString> names;
+        QString message;
+    } cases[]{{{u"A"_s, u"A"_s}, Strings(30846).arg(1).arg(u"A"_s)},  // the first of the two
+              {{u"B"_s, u"  "_s}, Strings(30847).arg(2).arg(u"  "_s)}};
+    for (const auto& c : cases) {
+        equations.clear();
+        for (const QString& name : c.names) equations.push_back({name});
+        User user;
+        user.answers();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages, QStringList{c.message});
+    }
 }

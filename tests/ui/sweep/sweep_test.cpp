@@ -132,27 +132,6 @@ const QStringList unavailable{
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
 /// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
-    // The presentation options follow the kind of the catalogue variable clicked in the list.
-    "Lägg till en mallvariabel: Dag",  // a time-dependent result, as the rest of these
-    "Lägg till en mallvariabel: Effekt",
-    "Lägg till en mallvariabel: Energi",
-    "Lägg till en mallvariabel: Flöde",
-    "Lägg till en mallvariabel: GW",
-    "Lägg till en mallvariabel: MW",
-    "Lägg till en mallvariabel: Max",
-    "Lägg till en mallvariabel: Pris",
-    "Lägg till en mallvariabel: Medel",  // a variable per facade direction
-    "Lägg till en mallvariabel: Natt",
-    "Lägg till en mallvariabel: Norr",   // a variable per facade direction
-    "Lägg till en mallvariabel: Summa",  // a variable per facade direction
-    "Lägg till en mallvariabel: Söder",  // a variable per facade direction
-    "Lägg till en mallvariabel: Totalt",
-    "Lägg till en mallvariabel: Totalt värde",  // a value per m² or whole, or a time-dependent result
-    "Lägg till en mallvariabel: Värde per m²",  // the same
-    "Lägg till en mallvariabel: Väster",        // a variable per facade direction
-    "Lägg till en mallvariabel: W",
-    "Lägg till en mallvariabel: kW",
-    "Lägg till en mallvariabel: Öster",           // a variable per facade direction
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
     "Edit fast file memory: Ta bort",             // a recent file chosen: the swept settings hold none
     "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing

@@ -330,6 +330,7 @@ struct TotalAnalysisWindow::Progress {
     float share = 0;
     QString status, summary;
     std::vector<ResultRow> chosen, tried;
+    bool heatMissing = false, negativeRadiators = false;
 };
 
 /// What the analysis's thread works on: copies, so that nothing it reads changes under it.
@@ -561,8 +562,12 @@ QWidget* TotalAnalysisWindow::runPanel() {
     bar_->setRange(0, 1000);
     status_ = named("RunindicSiffX", new QLabel);
     summary_ = named("ResCoop", new QLabel);
+    // Made visible when a year of the analysis leaves heat uncovered.
+    heatMissing_ = named("VÄRMESAKNAS", new QLabel(Strings(7478)));
+    heatMissing_->hide();
     status_->setWordWrap(true);
     summary_->setWordWrap(true);
+    heatMissing_->setWordWrap(true);
     auto* cancel = named("CancelCalc", new QPushButton(Strings(28907)));  // Stop
     connect(cancel, &QPushButton::clicked, this, [this] { stop(); });
     auto* top = new QHBoxLayout;
@@ -571,6 +576,7 @@ QWidget* TotalAnalysisWindow::runPanel() {
     layout->addLayout(top);
     layout->addWidget(status_);
     layout->addWidget(summary_);
+    layout->addWidget(heatMissing_);
     chosenTable_ = resultTable("Resultatlista");
     triedTable_ = resultTable("Resultatlistap");
     connect(chosenTable_, &QTableWidget::cellClicked, this, [this](int row, int) { showStep(row); });
@@ -622,6 +628,8 @@ void TotalAnalysisWindow::analyse() {
     bar_->show();
     status_->clear();
     summary_->clear();
+    heatMissing_->hide();
+    heatMissing_->setText(Strings(7478));  // The heating system does not cover the whole heat need
     chosenTable_->setRowCount(0);
     triedTable_->setRowCount(0);
     showRunPanel(true);
@@ -640,8 +648,13 @@ void TotalAnalysisWindow::analyse() {
         environment.progressed = [window, job](const AnalysisState& state) {
             {
                 const std::lock_guard lock(job->progressLock);
-                job->latest = Progress{state.StepWidthSI, state.RunindicSiffX, state.ResCoop,
-                                       state.resultRows, state.candidateRows};
+                job->latest = Progress{state.StepWidthSI,
+                                       state.RunindicSiffX,
+                                       state.ResCoop,
+                                       state.resultRows,
+                                       state.candidateRows,
+                                       state.VÄRMESAKNAS,
+                                       state.negativeRadiatorEnergy};
                 if (std::exchange(job->progressPosted, true)) return;
             }
             if (QObject* target = window.data())
@@ -677,9 +690,16 @@ void TotalAnalysisWindow::showProgress(const Progress& progress) {
     bar_->setValue(static_cast<int>(std::clamp(progress.share, 0.0F, 1.0F) * 1000));
     status_->setText(progress.status);
     summary_->setText(progress.summary);
+    showHeatMissing(progress.heatMissing, progress.negativeRadiators);
     if (static_cast<int>(progress.chosen.size()) != chosenTable_->rowCount())
         showRows(chosenTable_, progress.chosen);
     showRows(triedTable_, progress.tried);
+}
+
+void TotalAnalysisWindow::showHeatMissing(bool missing, bool negativeRadiators) {
+    // A radiator need below nothing names itself; an uncovered one keeps the notice's own words.
+    if (negativeRadiators) heatMissing_->setText(Strings(21500));  // Negative radiator energy
+    if (missing) heatMissing_->show();
 }
 
 void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<ResultRow>& rows) {
@@ -741,6 +761,7 @@ void TotalAnalysisWindow::finishRun() {
     }
     status_->setText(state_->RunindicSiffX);
     summary_->setText(state_->ResCoop);
+    showHeatMissing(state_->VÄRMESAKNAS, state_->negativeRadiatorEnergy);
     stopped_ = !job->completed;
     if (closeAfterRun_) {
         MeasurePackageWindow::reject();

@@ -127,6 +127,7 @@ private:
     void addErrorMenu();
     void showOptions();
     void showProgress(const Progress& progress);
+    void showHeatMissing(bool missing, bool negativeRadiators);
     void finishRun();
     void finishResults();
     void showRows(QTableWidget* table, const std::vector<ResultRow>& rows);
@@ -152,6 +153,7 @@ private:
     QProgressBar* bar_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* heatMissing_ = nullptr;
     QTableWidget* chosenTable_ = nullptr;
     QTableWidget* triedTable_ = nullptr;
     QMenu* errorMenu_ = nullptr;

@@ -15,6 +15,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/time_budget.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -149,7 +150,7 @@ TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
     QElapsedTimer answer;
     answer.start();
     QCoreApplication::processEvents();
-    EXPECT_LT(answer.elapsed(), 100);
+    EXPECT_LT(answer.elapsed(), timeBudget(100));
     ASSERT_TRUE(given.finished());
     EXPECT_FALSE(given.window->wasStopped());
     EXPECT_EQ(given.resultsShown, 1);
@@ -272,7 +273,7 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     ASSERT_TRUE(given.finished());
     beat.stop();
     // A beat of 10 ms is never held up by more than a tenth of a second.
-    EXPECT_LT(longestWait, 100);
+    EXPECT_LT(longestWait, timeBudget(100));
     EXPECT_EQ(given.window->state().AntalImplementeringar, 20);
 
     // The panel's Stop after a run only closes the panel. A second run, stopped at once, ends early and says
