@@ -22,7 +22,12 @@ float coolFactor(const PartBalance& balance) {
     return std::max(balance.day.control.cooling.Bv_CoolFactor, leastCoolFactor);
 }
 bool hasMachine(const PartBalance& balance) { return coolFactor(balance) > leastCoolFactor; }
-bool isDistrictCooling(const PartBalance& balance) { return coolFactor(balance) == 1; }
+/// A factor of 1 means that the cooling is bought as delivered cooling.
+bool isDistrictCooling(const PartBalance& balance) { return std::abs(coolFactor(balance) - 1) < 0.001f; }
+/// What is bought for `power` of cooling.
+float boughtFor(const PartBalance& balance, float power) {
+    return isDistrictCooling(balance) ? power : power / coolFactor(balance);
+}
 
 bool coolingRuns(const PartBalance& balance) {
     const CoolingSettings& cooling = balance.day.control.cooling;
@@ -31,7 +36,7 @@ bool coolingRuns(const PartBalance& balance) {
 
 void bookBought(PartBalance& balance, BoughtCooling terms, float power) {
     if (!hasMachine(balance)) return;
-    const float bought = power / coolFactor(balance);
+    const float bought = boughtFor(balance, power);
     balance.ledger.book(isDistrictCooling(balance) ? terms.district : terms.electricity, bought);
     if (!isDistrictCooling(balance)) balance.day.tables.coolingElectricity(balance.part, balance.c) += bought;
 }
@@ -40,7 +45,7 @@ void noteBoughtPeak(PartBalance& balance, BoughtCooling terms, Term made, float 
     if (!hasMachine(balance)) return;
     balance.ledger.notePeak(made, power);
     balance.ledger.notePeak(isDistrictCooling(balance) ? terms.district : terms.electricity,
-                            power / coolFactor(balance));
+                            boughtFor(balance, power));
 }
 
 void addToCoolingBattery(PartBalance& balance, float power) {

@@ -1,9 +1,24 @@
 #pragma once
 
-#include "printing/pages/print_job.h"
+#include <QSizeF>
 
-struct CircuitTemperatures;
+#include "printing/canvas/canvas.h"
+#include "project/supply/circuit_temperatures.h"
 
-/// The water temperatures of a heating system: the flow and return curves of the radiators and of the
-/// ventilation heating, each as a table and a chart, and the hot water's flow temperature.
-void printCircuitTemperatures(PrintJob& job, const CircuitTemperatures& circuits);
+/// What the building-data sheet of the heat-plant editor shows: above, the curve of the circuit last opened
+/// in the editor; below, the ventilation circuit; at the foot, the hot water's flow temperature.
+struct CircuitSheet {
+    FlowCurve upper;
+    int upperHeading = 0;  ///< the text number of the upper circuit's name
+    FlowCurve FrVentCurv;
+    float FrWaterFram = 60;  ///< °C
+};
+
+/// The sheet's own size, in twips.
+inline constexpr QSizeF circuitSheetSize{10455, 12975};
+
+/// The sheet, as large as it fits on the canvas.
+void drawCircuitSheet(const Canvas& canvas, const CircuitSheet& sheet);
+
+/// The sheet's break-point rows of one panel: the first break points of a curve, as many as there are rows.
+inline constexpr int sheetBreakRows = 8;

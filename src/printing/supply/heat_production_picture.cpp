@@ -128,7 +128,8 @@ void drawHeatPicture(const Canvas& area, const HeatValueTable& values, const Hea
                     hatch = unit <= 4 ? userColour(options.hatches, unit - 1, Qt::black) : Qt::black;
                 }
                 const Bar bar{canvas, scale, left, 0.9, fill, hatch};
-                if (C == 0) {
+                // The tabbed window shows every unit by its consumers, whichever consumer is chosen.
+                if (C == 0 || tabbed) {
                     base += bar.consumers(values, unit, 0, 0, month, base, 2);
                 } else {
                     bar.segment(patternOf(C), base, values(0, unit, 0, 0, month), 2);

@@ -14,12 +14,16 @@ FileType fileType(const QString& description, const QString& suffix) {
 FileChoice::FileChoice(QWidget* parent, Adress& folders, FileType type, const QString& title)
     : prompts_(parent, title), folders_(folders), type_(std::move(type)) {}
 
-void FileChoice::load(const Use& use, const QString& failure) {
-    hand(prompts_.fileToOpen(folders_.DirName(type_.folder), type_.filter), use, failure);
+bool FileChoice::load(const Use& use, const QString& failure) {
+    const QString path = prompts_.fileToOpen(folders_.DirName(type_.folder), type_.filter);
+    hand(path, use, failure);
+    return !path.isEmpty();
 }
 
-void FileChoice::save(const Use& use, const QString& failure) {
-    hand(prompts_.fileToSave(folders_.DirName(type_.folder), type_.filter, type_.suffix), use, failure);
+bool FileChoice::save(const Use& use, const QString& failure) {
+    const QString path = prompts_.fileToSave(folders_.DirName(type_.folder), type_.filter, type_.suffix);
+    hand(path, use, failure);
+    return !path.isEmpty();
 }
 
 void FileChoice::hand(const QString& path, const Use& use, const QString& failure) {

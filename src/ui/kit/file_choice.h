@@ -25,8 +25,9 @@ public:
 
     FileChoice(QWidget* parent, Adress& folders, FileType type, const QString& title = {});
 
-    void load(const Use& use, const QString& failure = {});
-    void save(const Use& use, const QString& failure = {});
+    /// Gives whether a file was chosen.
+    bool load(const Use& use, const QString& failure = {});
+    bool save(const Use& use, const QString& failure = {});
 
 private:
     void hand(const QString& path, const Use& use, const QString& failure);

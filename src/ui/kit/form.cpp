@@ -71,6 +71,11 @@ QWidget* Row::unit() const {
     return item ? item->widget() : nullptr;
 }
 
+QWidget* Row::caption() const {
+    QLayoutItem* item = grid_->itemAtPosition(row_, labelColumn);
+    return item ? item->widget() : nullptr;
+}
+
 Row& Row::visibleIf(Condition condition) {
     // A hidden row that would take spare height leaves it to the others instead of to an empty gap.
     const int stretch = grid_->rowStretch(row_);

@@ -32,6 +32,8 @@ public:
     QWidget* control() const { return control_; }
     /// The label of its unit; null where it has none.
     QWidget* unit() const;
+    /// The label of its caption; null where it has none.
+    QWidget* caption() const;
 
 private:
     Bindings* bindings_;

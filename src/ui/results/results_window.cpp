@@ -32,6 +32,7 @@
 #include "ui/results/run_names.h"
 #include "ui/results/slot_chooser.h"
 #include "ui/results/supply_panel.h"
+#include "ui/results/supply_power_diagram.h"
 #include "ui/rules/rule_panel.h"
 
 namespace {
@@ -77,6 +78,7 @@ public:
         charts->addWidget(shownIn(durationPanel(bindings_, workspace), is(ResultView::Duration)), 1);
         charts->addWidget(shownIn(supplyChartPanel(bindings_, workspace), is(ResultView::Supply)), 1);
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
+        charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
 
         auto* body = new QHBoxLayout;
         body->setSpacing(10);

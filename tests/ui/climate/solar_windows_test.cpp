@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSet>
 
 #include "climate/climate.h"
+#include "climate/hourly_year.h"
 #include "climate/sites.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/climate/solar_graph.h"
 #include "project/envelope/storage_class.h"
@@ -144,6 +147,7 @@ TEST(SolarGraph, SeriesNeverFallsAboveFiveDegrees) {
 
 TEST(UserClimatePattern, FixedValueAndLowerLimit) {
     TestWorkspace workspace;
+    const TempLimits stretch = workspace.climate().Kv_HeavyTempLimits(DayPart::Day, 40);
     UserClimateWindow window(workspace, nullptr);
     window.choose(1, 1);  // the day part's fictive temperature
     type(window, "level", "10,25");
@@ -171,6 +175,10 @@ TEST(UserClimatePattern, FixedValueAndLowerLimit) {
     EXPECT_EQ(window.tables().counts, once.counts);
     UserClimateTables copy = once;
     EXPECT_THROW(DoOneTemp(copy, DayPart::Day, PatternKind::Outdoor, 60), Error);
+    // The pattern is the window's own: the climate that every later year is calculated with keeps its
+    // temperatures of the heaviness series.
+    EXPECT_EQ(workspace.climate().Kv_HeavyTempLimits(DayPart::Day, 40).highest, stretch.highest);
+    EXPECT_EQ(workspace.climate().Kv_HeavyTempLimits(DayPart::Day, 40).lowest, stretch.lowest);
 }
 
 TEST(UserClimatePattern, LevelCountFillsTheLevelList) {
@@ -222,4 +230,35 @@ TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
     EXPECT_LT(january->second, july->second);
     window.chooseMonth(7);
     EXPECT_EQ(window.chosenClass(), roundToInt((july->first + july->second) / 2.0));
+}
+
+TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateMarkersForGood) {
+    TestWorkspace workspace;
+    workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); });
+    HourlyRadiationWindow window(workspace, nullptr);
+    window.show();
+    const RadiationTables& tables = workspace.climate().siteYear->radiation;
+    const auto range = window.monthRange(0);
+    ASSERT_TRUE(range);
+    std::optional<int> single, several;
+    for (int c = range->first; c <= range->second; ++c) {
+        const std::size_t days = tables.DayList(c).size();
+        if (days == 1 && !single) single = c;
+        if (days >= 2 && !several) several = c;
+    }
+    ASSERT_TRUE(single && several);
+    auto& scroll = control<QScrollBar>(window, "Temp_HScroll");
+    if (tables.DayList(window.chosenClass()).size() < 2) {
+        scroll.setValue(*single);  // one day draws no curve
+        EXPECT_FALSE(window.sidePanelDrawn());
+    }
+    scroll.setValue(*several);
+    EXPECT_TRUE(window.sidePanelDrawn());
+    EXPECT_EQ(shownText(window, "Actual_Temp_Label"), formatNumber(*several / 2.0, u"0.0") + " °C");
+
+    EXPECT_TRUE(window.markersShown());
+    click(window, "DrawSpecurves_Check");
+    click(window, "DrawSpecurves_Check");
+    EXPECT_FALSE(window.markersShown());
+    EXPECT_FALSE(control(window, "DateOfCurve0").isVisible());
 }

@@ -111,6 +111,29 @@ TEST(HeatProductionPicture, ShadesAndScales) {
     EXPECT_EQ(heatPictureScale(values, {.units = 1}), 0);              // unit 0 is empty
 }
 
+TEST(HeatProductionPicture, TheTabbedAllUnitsViewShowsEachUnitByItsConsumersWhicheverIsChosen) {
+    // Unit 1 heats only ventilation air: its bar is the hatched ventilation segment over the total.
+    HeatValueTable values;
+    values(0, 1, 0, 0, 3) = 50;
+    values(2, 1, 0, 0, 3) = 50;
+    values(0, 2, 0, 0, 3) = 50;
+    values(1, 2, 0, 0, 3) = 50;
+    const QColor hatch(0, 160, 0);
+    const auto hatched = [&](int consumer, bool tabbed) {
+        HeatPictureOptions options{.units = 2, .consumer = consumer};
+        if (tabbed) options.fills = {Qt::red, Qt::yellow}, options.hatches = {hatch, hatch};
+        const QImage image =
+            renderImage([&](const Canvas& c) { drawHeatPicture(c, values, options); }, {280, 240}, 1);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == hatch;
+        return count;
+    };
+    EXPECT_GT(hatched(0, true), 0);
+    EXPECT_GT(hatched(1, true), 0);  // radiators chosen: still the four segments of each unit
+    EXPECT_EQ(hatched(1, true), hatched(3, true));
+}
+
 TEST(EnergyCurves, ScalesTheAxisAndConvertsTheUnit) {
     EXPECT_EQ(axisText(20000, "0 000"), "20 000");
     EXPECT_EQ(axisText(500, "0 000"), "0 500");

@@ -71,3 +71,8 @@ GALLERY_PRINTOUT(RunsChartSheet, [&runs = withThreeRuns(workspace)](PrintJob& jo
     printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings());
 })
 GALLERY_WINDOW(ResultsTransmission, new TransmissionWindow(workspace, nullptr))
+
+GALLERY_WINDOW(ResultsSupplyPowerDiagram, [&] {
+    workspace.settings().ShowPrimHeatTemp = 2;  // along the outdoor temperature
+    return window(filed(workspace), ResultView::EnergyBars);
+}())

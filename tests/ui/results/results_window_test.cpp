@@ -8,22 +8,29 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <ranges>
 
 #include "core/number_format.h"
+#include "engine/calculate.h"
 #include "exchange/figure_exports.h"
 #include "filing_workspace.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "printing/results/result_sheets.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
 #include "project/project_start.h"
 #include "results/figures/figure_rows.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/results/bar_view.h"
 #include "ui/results/duration_panel.h"
+#include "ui/results/supply_power_diagram.h"
 
 namespace {
 
@@ -474,6 +481,48 @@ TEST_F(Results, EachStoredRunPrintsEveryRowOfTheScreenUnderItsName) {
             EXPECT_EQ(printed[row].section(QRegularExpression(" +-?[0-9]"), 0, 0).trimmed(), shown[row]);
         EXPECT_TRUE(shown.contains("Primärenergi värme"));
     }
+}
+
+TEST_F(Results, TheSupplyPowerDiagramIsShownOnlyWhileTheDeveloperSettingAsksForIt) {
+    for (const std::int16_t axis : {1, 2, 0}) {
+        settings.ShowPrimHeatTemp = axis;
+        window.refresh();
+        EXPECT_EQ(control(window, "DrawHP").isVisible(), axis != 0) << axis;
+    }
+}
+
+TEST(SupplyPowerDiagram, StacksTheDayPowerOfTheUnitsAlongTheClasses) {
+    // The plain box loses 100 W/K: at -10 °C its radiators need 3 kW, at +10 °C 1 kW.
+    Project box = plainBox();
+    box.HeatingSystem.units = {standardUnit(shippedEnergyCatalogue(), 3)};  // district heating
+    const ::Run run = calculate(box, climateAt({-10, 10}));
+
+    const SupplyPowerDiagram byTemperature = supplyPowerDiagram(run, false);
+    EXPECT_NEAR(byTemperature.highest, 3, 1e-3);
+    EXPECT_EQ(byTemperature.left, -10);
+    EXPECT_EQ(byTemperature.right, 10);
+    const auto lastOf = [](const SupplyPowerDiagram& diagram, QColor colour) {
+        const auto found = std::ranges::find(diagram.curves | std::views::reverse, colour,
+                                             &SupplyPowerDiagram::Line::colour);
+        return found == (diagram.curves | std::views::reverse).end() ? QLineF() : found->line;
+    };
+    const QLineF radiators = lastOf(byTemperature, Qt::red);
+    EXPECT_NEAR(radiators.x1(), 10, 1e-3);
+    EXPECT_NEAR(radiators.y1(), 1, 1e-3);
+    // Every fifth degree from -15 to 15 in light grey, every tenth from -20 to 20 in grey, and 0 °C in black.
+    const auto verticalAt = [&](double x, QColor colour) {
+        return std::ranges::any_of(byTemperature.grid, [&](const SupplyPowerDiagram::Line& line) {
+            return line.line.x1() == x && line.line.x2() == x && line.colour == colour;
+        });
+    };
+    EXPECT_TRUE(verticalAt(-15, QColor(0xE0, 0xE0, 0xE0)));
+    EXPECT_TRUE(verticalAt(20, QColor(0xC0, 0xC0, 0xC0)));
+    EXPECT_TRUE(verticalAt(0, Qt::black));
+
+    // Along the hours the warm class ends where the day part's hours of the year end.
+    const SupplyPowerDiagram byDuration = supplyPowerDiagram(run, true);
+    EXPECT_NEAR(lastOf(byDuration, Qt::red).x1(), 3650, 1);
+    EXPECT_EQ(byDuration.right, 3760);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "core/texts.h"
 #include "plant.h"
-#include "printing/supply/heat_plant_sheet.h"
 #include "project/supply/circuit_temperatures.h"
 #include "results/run.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
+#include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -121,12 +121,15 @@ GALLERY_WINDOW(PartSaveFive,
 GALLERY_WINDOW(PartSaveSeven,
                (installUnits(workspace, 7),
                 new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, nullptr)))
-GALLERY_PRINTOUT(HeatPlantSheet, [](PrintJob& job) {
-    CircuitTemperatures circuits;
-    circuits.FrRadCurv.breakPoints = {{-5, 55, 45}, {5, 40, 33}};
-    circuits.FrRadCurv.ReturShow = true;
-    circuits.FrVentCurv.HighConst = true;
-    printCircuitTemperatures(job, circuits);
-})
+GALLERY_WINDOW(HeatPlantSheet, [] {
+    auto* window = new Systemprint(nullptr);
+    CircuitSheet sheet{.upperHeading = 29869};
+    sheet.upper.breakPoints = {{-5, 55, 45}, {5, 40, 33}};
+    sheet.upper.ReturShow = true;
+    sheet.FrVentCurv.HighConst = true;
+    sheet.FrVentCurv.breakPoints = {{0, 35, 30}};
+    window->PrintIt(sheet);
+    return window;
+}())
 GALLERY_WINDOW(HeatPlantLibrary,
                new ChangeFrame({Strings(29991), "Pelletspanna 20 kW", "Bergvärmepump 12 kW"}, nullptr))

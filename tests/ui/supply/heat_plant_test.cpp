@@ -1,9 +1,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
 #include "platform/files.h"
@@ -13,7 +15,9 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
+#include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
@@ -85,6 +89,67 @@ TEST_F(HeatPlant, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
     EXPECT_EQ(system().units[1].Name, before.units[1].Name);
 }
 
+TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
+    install(true, 1);
+    workspace.change([](Project& p) {
+        p.HeatingSystem.circuits.FrVentCurv.design = {-20, 45, 35};
+        p.HeatingSystem.circuits.FrWaterFram = 55;
+    });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    const auto sheets = [&] { return childrenOfKind<Systemprint>(&editor); };
+    click(editor, "PrintBuild");
+    ASSERT_EQ(sheets().size(), 1);
+    const Systemprint& sheet = *sheets().front();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_FALSE(sheet.isModal());
+    EXPECT_EQ(sheet.sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
+    EXPECT_EQ(sheet.sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet.sheet().FrWaterFram, 55);
+
+    User user;
+    user.inDialog([](QDialog& curve) { pressCancel(curve); });
+    click(editor, "Framledninsopt1");
+    click(editor, "PrintBuild");
+    ASSERT_EQ(sheets().size(), 1);  // the same sheet, filled anew
+    EXPECT_EQ(sheets().front()->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheets().front()->sheet().upperHeading, 29870);
+}
+
+TEST_F(HeatPlant, DayAndNightShowTheBoughtRowsOfASolarUnitWhoseTotalStandsOutOrStaysHidden) {
+    install(true, 2);
+    workspace.change([](Project& p) { p.HeatingSystem.units[1].curves.PowerType = 4; });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    // The two-source table: unit 1 in its first block, the solar unit 2 in its second. Rows are named by
+    // step (2 produced, 3 bought) and day part (1 day, 2 night, 0 whole day); each block has its own.
+    const auto rows = [&](const QString& name) {
+        QList<QWidget*> found;
+        for (QWidget* cell : editor.findChildren<QWidget*>(QRegularExpression("^" + name + "[0-3]$")))
+            if (cell->isVisibleTo(&editor) && cell->parentWidget()->isVisibleTo(&editor)) found << cell;
+        return found.size() / 4;  // four values to a row
+    };
+    EXPECT_EQ(rows("cell3_1"), 0);
+    EXPECT_EQ(rows("cell3_0"), 1);  // unit 1's bought total; the solar unit's is hidden
+    click(editor, "DayAndNight");
+    EXPECT_EQ(rows("cell3_1"), 2);  // the solar unit's day row shows too
+    EXPECT_EQ(rows("cell3_2"), 2);
+    EXPECT_EQ(rows("cell3_0"), 1);
+
+    // The bought total is in larger type, its total bold; the one-source table makes all four values bold.
+    const auto value = [&](const QString& name) -> QWidget& {
+        for (QWidget* cell : editor.findChildren<QWidget*>(name))
+            if (cell->isVisibleTo(&editor) && cell->parentWidget()->isVisibleTo(&editor)) return *cell;
+        throw std::runtime_error("not shown: " + name.toStdString());
+    };
+    EXPECT_EQ(value("cell3_03").font().pointSizeF(), 12);
+    EXPECT_TRUE(value("cell3_03").font().bold());
+    EXPECT_FALSE(value("cell3_00").font().bold());
+    click(editor, "SystemOption0");
+    EXPECT_TRUE(value("cell3_00").font().bold());
+    EXPECT_FALSE(value("cell2_00").font().bold());
+}
+
 TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {
     install(true, 3);
     const QString first = freshFolder() + "/pump.qhp", second = freshFolder() + "/again.qhp";
@@ -95,17 +160,18 @@ TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) 
     saveUnitFile(second, UnitFile::Part, *dialog.draft().part);
     EXPECT_EQ(readFile(second), readFile(first));
 
-    User user;
-    user.inDialog([&](QDialog& adding) {
-        static_cast<LoadHeatSystemParForm&>(adding).readPart(first);
-        for (int i = 0; i < 3; ++i) click(adding, "Upp");
-        const int type = static_cast<int>(system().units[0].TypeNr);
-        EXPECT_EQ(static_cast<LoadHeatSystemParForm&>(adding).listed().first(),
-                  QString("pump.qhp (%1)").arg(type));
-        pressOk(adding);
-    });
+    QWidget main;
+    addHeatingSystemPart(&main, workspace);
+    ASSERT_EQ(childrenOfKind<LoadHeatSystemParForm>(&main).size(), 1);
+    LoadHeatSystemParForm& adding = *childrenOfKind<LoadHeatSystemParForm>(&main).front();
+    EXPECT_FALSE(adding.isModal());
+    adding.readPart(first);
+    for (int i = 0; i < 4; ++i) click(adding, "Upp");  // the fourth changes nothing
+    const int type = static_cast<int>(system().units[0].TypeNr);
+    EXPECT_EQ(adding.listed().first(), QString("pump.qhp (%1)").arg(type));
+    EXPECT_EQ(adding.listed()[1], Strings(29480).arg(1).arg(system().units[0].Name));  // still unit 1
     const QStringList before = workspace.actions;
-    addHeatingSystemPart(nullptr, workspace);
+    pressOk(adding);
     ASSERT_EQ(system().UnitNr(), 4);
     EXPECT_EQ(system().units[0].Heater_Nr, groundPump);
     EXPECT_EQ(system().units[1].Heater_Nr, groundPump);
@@ -135,14 +201,15 @@ TEST_F(HeatPlant, AFullSystemTakesNoFurtherPart) {
     workspace.change([](Project& p) { p.HeatingSystem.units.resize(25, p.HeatingSystem.units[0]); });
     const QString path = freshFolder() + "/part.qhp";
     saveUnitFile(path, UnitFile::Part, system().units[0]);
+    QWidget main;
+    addHeatingSystemPart(&main, workspace);
+    LoadHeatSystemParForm& adding = *childrenOfKind<LoadHeatSystemParForm>(&main).front();
     User user;
-    user.inDialog([&](QDialog& adding) {
-            static_cast<LoadHeatSystemParForm&>(adding).readPart(path);
-            EXPECT_FALSE(pressOk(adding));
-            pressCancel(adding);
-        })
-        .acknowledges();
-    addHeatingSystemPart(nullptr, workspace);
+    user.acknowledges();
+    adding.readPart(path);
+    EXPECT_FALSE(pressOk(adding));
+    EXPECT_EQ(user.messages.size(), 1);
+    pressCancel(adding);
     EXPECT_EQ(system().UnitNr(), 25);
 }
 
@@ -151,6 +218,22 @@ TEST_F(HeatPlant, ThePowerTableHasARowForEveryUnitOfALargeSystem) {
     PowerTableWindow window(system(), workspace.run()->supply, false, nullptr);
     for (int unit = 1; unit <= 7; ++unit)
         EXPECT_TRUE(window.findChild<QWidget*>(QString("unit%1_0").arg(unit))) << unit;
+}
+
+TEST_F(HeatPlant, ThePowerTableStandsBesideTheOthersOnceAndReadsZeroBeforeAnyRun) {
+    install(true, 2);
+    QWidget main;
+    showPowerTable(&main, workspace);
+    showPowerTable(&main, workspace);
+    const QList<PowerTableWindow*> open = childrenOfKind<PowerTableWindow>(&main);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open.front()->isModal());
+    EXPECT_TRUE(open.front()->isVisible());
+    delete open.front();
+
+    PowerTableWindow unrun(system(), SupplyResults{}, false, nullptr);
+    for (int unit = 1; unit <= 2; ++unit)
+        EXPECT_EQ(shownText(unrun, QString("unit%1_02").arg(unit)), "0,0") << unit;
 }
 
 TEST_F(HeatPlant, ThePowerTableIsWideEnoughForItsLongestHeads) {

@@ -7,16 +7,15 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
-#include "printing/supply/heat_plant_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
 #include "project/supply/heat_plant_file.h"
 #include "results/run.h"
 #include "ui/kit/list_view.h"
-#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 
 namespace {
@@ -39,6 +38,29 @@ constexpr std::array<TableRow, 6> tableRows{{{DayPart::Day, EnergyStep::Produced
 constexpr std::array<HeatConsumer, 4> tableColumns{Radiators, Ventilation, HotWater, All};
 
 QString systemName(int place) { return Strings(29661).arg(place); }  // System %1
+
+/// A little room between the energy produced and the fuel bought.
+QWidget* gap() {
+    auto* room = new QWidget;
+    room->setFixedHeight(6);
+    return room;
+}
+
+/// The bought total of a block stands out: larger type, its caption, unit and total bold, and all its values
+/// bold where the whole system is the block.
+void setAsTotal(const Row& row, bool allBold) {
+    const auto enlarge = [](QWidget* widget, bool bold) {
+        if (!widget) return;
+        QFont font = widget->font();
+        font.setPointSizeF(12);
+        font.setBold(bold);
+        widget->setFont(font);
+    };
+    enlarge(row.caption(), true);
+    enlarge(row.unit(), true);
+    const QList<QWidget*> values = row.control()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < values.size(); ++i) enlarge(values[i], allBold || i == values.size() - 1);
+}
 
 }  // namespace
 
@@ -143,12 +165,15 @@ void System::addTop() {
 
 void System::addCircuits(Form frame) {
     CircuitTemperatures& circuits = draft().system.circuits;
-    const auto curve = [this, &circuits](FlowCurve& target, int heading) {
-        return [this, &target, heading] { FlowCurveDialog(Strings(heading), target, this).editInto(target); };
+    const auto curve = [this](FlowCurve& target, int circuit, int heading) {
+        return [this, &target, circuit, heading] {
+            FrCircuit = circuit;
+            FlowCurveDialog(Strings(heading), target, this).editInto(target);
+        };
     };
-    frame.button(Strings(29866), curve(circuits.FrRadCurv, 29869))
+    frame.button(Strings(29866), curve(circuits.FrRadCurv, 0, 29869))
         .named("Framledninsopt0");  // Set flow/return for radiators
-    frame.button(Strings(29867), curve(circuits.FrVentCurv, 29870))
+    frame.button(Strings(29867), curve(circuits.FrVentCurv, 1, 29870))
         .named("Framledninsopt1");  // … for ventilation
     frame
         .button(Strings(29868),
@@ -156,13 +181,18 @@ void System::addCircuits(Form frame) {
                     HotWaterFlowDialog(circuits.FrWaterFram, this).editInto(circuits.FrWaterFram);
                 })
         .named("Framledninsopt2");
-    frame
-        .button(Strings(38),
-                [this, &circuits] {  // Print
-                    print(this, workspace_,
-                          [circuits](PrintJob& job) { printCircuitTemperatures(job, circuits); });
-                })
-        .named("PrintBuild");
+    frame.button(Strings(22100), [this] { showCircuitSheet(this, circuitSheet()); })
+        .named("PrintBuild");  // Print
+}
+
+CircuitSheet System::circuitSheet() const {
+    const CircuitTemperatures& circuits = draft().system.circuits;
+    const bool ventilation = FrCircuit == 1;
+    return {
+        .upper = ventilation ? circuits.FrVentCurv : circuits.FrRadCurv,
+        .upperHeading = ventilation ? 29870 : 29869,  // Flow/return of the ventilation or radiator circuit
+        .FrVentCurv = circuits.FrVentCurv,
+        .FrWaterFram = circuits.FrWaterFram};
 }
 
 void System::addTable(PlantLayout layout) {
@@ -226,9 +256,11 @@ void System::addTable(PlantLayout layout) {
                 totals << [this, consumer] {
                     return formatNumber(cell(0, DayPart::WholeDay, consumer, EnergyStep::Bought), u"0");
                 };
-            table.figures(Strings(29856), totals, "kWh")
-                .named(QString("total%1").arg(static_cast<int>(layout) + 1))
-                .visibleIf([this] { return draft().SamePrimEnergi; });
+            Row total = table.figures(Strings(29856), totals, "kWh");
+            total.named(QString("total%1").arg(static_cast<int>(layout) + 1)).visibleIf([this] {
+                return draft().SamePrimEnergi;
+            });
+            setAsTotal(total, false);
             updated(table);
             break;
         }
@@ -247,12 +279,15 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         return place >= 1 && place <= draft().system.UnitNr() ? &draft().system.units[std::size_t(place - 1)]
                                                               : nullptr;
     };
-    // Bought energy of a unit whose power follows the sun is not shown.
+    // The total bought energy of a unit whose power follows the sun is not shown; its day and night rows
+    // follow the day-and-night box alone, as do those of every unit.
     const auto buysFuel = [unitOf] {
         const PrimärEnergiUnits* shown = unitOf();
         return !shown || shown->curves.PowerType != 4;
     };
+    const bool wholeSystem = unit() == 0;
     for (const TableRow& row : tableRows) {
+        if (row.step == EnergyStep::Bought && row.part == DayPart::Day) block.add(gap());
         QList<LiveText> values;
         for (HeatConsumer consumer : tableColumns)
             values << [this, unit, row, consumer] {
@@ -269,9 +304,11 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         Row line = block.figures(caption, values, unitText);
         line.named(QString("cell%1_%2").arg(static_cast<int>(row.step)).arg(static_cast<int>(row.part)));
         const bool dayPart = row.part != DayPart::WholeDay;
-        line.visibleIf([this, dayPart, bought, buysFuel] {
-            return (!dayPart || draft().DayAndNight) && (!bought || buysFuel());
-        });
+        if (dayPart)
+            line.visibleIf([this] { return draft().DayAndNight; });
+        else if (bought)
+            line.visibleIf(buysFuel);
+        if (bought && !dayPart) setAsTotal(line, wholeSystem);
     }
     // Properties…, Change…
     block.line(

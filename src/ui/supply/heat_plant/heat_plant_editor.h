@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "printing/supply/heat_plant_sheet.h"
 #include "project/supply/heat_plant_editing.h"
 #include "results/supply_results.h"
 #include "ui/supply/heat_plant/plant_unit_dialog.h"
@@ -39,6 +40,9 @@ public:
 
     /// One cell of the tables: a unit's energy, or with `unit` 0 the whole system's, kWh or its fuel's unit.
     float cell(int unit, DayPart part, HeatConsumer consumer, EnergyStep step) const;
+    /// What the building-data sheet shows now: above, the curve of the circuit whose button was pressed
+    /// last, the radiators' until then.
+    CircuitSheet circuitSheet() const;
 
 private:
     void addTop();
@@ -52,6 +56,7 @@ private:
     Workspace& workspace_;
     std::optional<SupplyResults> results_;
     PrimärEnergiUnits blank_;
+    int FrCircuit = 0;  ///< the circuit last opened: 0 radiators, 1 ventilation heating
 };
 
 /// "New", then the names of the heat-plant text files in a folder.

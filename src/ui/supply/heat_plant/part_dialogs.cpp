@@ -42,30 +42,32 @@ LoadHeatSystemParForm::LoadHeatSystemParForm(const Primärenergi& system, Worksp
         },
         chosen);
     list->setMinimumSize(360, 200);
+    list->setHeaderHidden(true);
     form().add(named("ListOfHeatSystem", list), 1);
     const int last = draft().system.UnitNr() + 1;
     form().line({
-        named("Upp", bindings().button(
-                         Strings(29485), [this] { draft().place = std::max(draft().place - 1, 1); },
-                         [this] { return draft().place > 1; })),  // Move up
+        // At the ends they change nothing.
+        named("Upp",
+              bindings().button(Strings(29485),
+                                [this] { draft().place = std::max(draft().place - 1, 1); })),  // Move up
         named("Down", bindings().button(
-                          Strings(29486), [this, last] { draft().place = std::min(draft().place + 1, last); },
-                          [this, last] { return draft().place < last; })),  // Move down
+                          Strings(29486),
+                          [this, last] { draft().place = std::min(draft().place + 1, last); })),  // Move down
     });
     form()
         .button(Strings(29487),
                 [this] {  // Choose a file…
-                    FileChoice(this, workspace_.settings().folders, partFile(),
-                               Strings(29488))  // Load part of a heating system
-                        .load([this](const QString& path) { readPart(path); });
+                    // Load part of a heating system; a choice given up is a part not loaded
+                    if (!FileChoice(this, workspace_.settings().folders, partFile(), Strings(29488))
+                             .load([this](const QString& path) { readPart(path); }))
+                        prompts().warn(Strings(29493));  // Failed to load the heating system
                 })
         .named("SelectFileCommand");
     form()
-        .figure(Strings(29489),
-                [this] {  // File
-                    return draft().fileName.isEmpty() ? Strings(29490)
-                                                      : draft().fileName;  // Choose a file with a part …
-                })
+        .note([this] {
+            return draft().fileName.isEmpty() ? Strings(29490)
+                                              : draft().fileName;  // Choose a file with a part …
+        })
         .named("FullFileName");
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
     ok->setText(Strings(29491));  // Add
@@ -114,6 +116,7 @@ SaveHeatSystemParForm::SaveHeatSystemParForm(const Primärenergi& system, Worksp
     form().heading(Strings(29496));  // The present parts of the heating system
     QTreeWidget* list = boundList(bindings(), {{Strings(29484)}}, rows, draft());
     list->setMinimumSize(360, 200);
+    list->setHeaderHidden(true);
     form().add(named("ListOfHeatSystem", list), 1);
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
     ok->setText(Strings(29497));  // Save
@@ -121,14 +124,24 @@ SaveHeatSystemParForm::SaveHeatSystemParForm(const Primärenergi& system, Worksp
 }
 
 void addHeatingSystemPart(QWidget* parent, Workspace& workspace) {
-    const auto inserted = LoadHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent).edit();
-    if (!inserted) return;
-    Project project = workspace.project();
-    project.HeatingSystem.units = inserted->system.units;
-    workspace.commit(project, Strings(29482));
+    auto* window = new LoadHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    // The unit goes into the heating system as it is when Add is pressed.
+    QObject::connect(window, &QDialog::accepted, window, [window, &workspace] {
+        Project project = workspace.project();
+        project.HeatingSystem.Add_SpecItem(*window->draft().part, window->draft().place);
+        workspace.commit(project, Strings(29482));  // Add a part to the heating system
+    });
+    window->show();
 }
 
 void saveHeatingSystemPart(QWidget* parent, Workspace& workspace) {
-    const auto chosen = SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent).edit();
-    if (chosen && *chosen >= 0) SaveHeatingSystemPart(parent, workspace, *chosen + 1);
+    auto* window = new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    QObject::connect(window, &QDialog::accepted, window, [window, parent, &workspace] {
+        if (window->draft() >= 0) SaveHeatingSystemPart(parent, workspace, window->draft() + 1);
+    });
+    window->show();
 }

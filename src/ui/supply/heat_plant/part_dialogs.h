@@ -43,6 +43,7 @@ private:
     Workspace& workspace_;
 };
 
-/// The menu's entries: inserting marks the project changed and calculates it again.
+/// The menu's entries, windows beside the others: inserting marks the project changed and calculates it
+/// again.
 void addHeatingSystemPart(QWidget* parent, Workspace& workspace);
 void saveHeatingSystemPart(QWidget* parent, Workspace& workspace);

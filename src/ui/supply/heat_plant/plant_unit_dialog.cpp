@@ -366,26 +366,27 @@ void PlantUnitDialog::addFiles() {
     const QList<QPushButton*> buttons{
         named("UnitOptionSets", addButton(Strings(29736), [this] { draft().unit = stored_; })),  // Set
         named("simple", addButton(Strings(29737), [this] { draft().advanced = false; })),  // Simple input
+        // A choice given up is reported as a file not loaded or not saved.
         named("LoadPrimSource",
               addButton(Strings(29738),
                         [this, type] {  // Load unit
-                            FileChoice(this, workspace_.settings().folders, type, Strings(29739))
-                                .load(
-                                    [this](const QString& path) {
-                                        draft().unit = loadUnitFile(path, UnitFile::Unit,
-                                                                    workspace_.libraries().EnergyCatalogue);
-                                    },
-                                    Strings(29740));  // No file was loaded
+                            const auto read = [this](const QString& path) {
+                                draft().unit = loadUnitFile(path, UnitFile::Unit,
+                                                            workspace_.libraries().EnergyCatalogue);
+                            };
+                            if (!FileChoice(this, workspace_.settings().folders, type, Strings(29739))
+                                     .load(read, Strings(29740)))
+                                prompts().warn(Strings(29740));  // No file was loaded
                         })),
         named("SavePrimSource", addButton(Strings(29741),
                                           [this, type] {  // Store unit
-                                              FileChoice(this, workspace_.settings().folders, type,
-                                                         Strings(29742))
-                                                  .save(
-                                                      [this](const QString& path) {
-                                                          saveUnitFile(path, UnitFile::Unit, draft().unit);
-                                                      },
-                                                      Strings(29743));  // No file was saved
+                                              const auto write = [this](const QString& path) {
+                                                  saveUnitFile(path, UnitFile::Unit, draft().unit);
+                                              };
+                                              if (!FileChoice(this, workspace_.settings().folders, type,
+                                                              Strings(29742))
+                                                       .save(write, Strings(29743)))
+                                                  prompts().warn(Strings(29743));  // No file was saved
                                           })),
     };
     // They stand in the foot with OK and Cancel, and serve the advanced form alone.

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -27,12 +28,14 @@ QList<Column> columnsOf(bool weekendsApart) {
     return columns;
 }
 
-QString headingOf(const Column& column, bool first) {
+QString headingOf(const Column& column, bool first, bool weekendsApart) {
     static const std::map<PeakDayType, int> types{{Both, 29462}, {Workdays, 29463}, {Weekends, 29464}};
     static const std::map<DayPart, int> parts{
         {DayPart::WholeDay, 29462}, {DayPart::Day, 29465}, {DayPart::Night, 29466}};
     // Total, Weekdays, Weekends; then Total, Day, Night
-    return (first ? QString() : Strings(types.at(column.type))) + "\n" + Strings(parts.at(column.part));
+    // The blocks' heads stand only over the wide table.
+    return (first || !weekendsApart ? QString() : Strings(types.at(column.type))) + "\n" +
+           Strings(parts.at(column.part));
 }
 
 }  // namespace
@@ -40,7 +43,9 @@ QString headingOf(const Column& column, bool first) {
 PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResults& supply,
                                    bool weekendsApart, QWidget* parent)
     : Dialog(Strings(29460), parent, Buttons::Close) {  // Powers of the heaters
-    const UnitPeakPowers peaks = unitPeakPowers(supply, weekendsApart);
+    UnitPeakPowers peaks = unitPeakPowers(supply, weekendsApart);
+    // Units that bought nothing yet, before any calculation, read 0.0.
+    if (peaks.units.size() < system.units.size()) peaks.units.resize(system.units.size());
     const QList<Column> columns = columnsOf(weekendsApart);
 
     auto* scroll = new QScrollArea;
@@ -52,7 +57,7 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
     form().add(scroll, 1);
 
     QList<LiveText> headings;
-    for (qsizetype i = 0; i < columns.size(); ++i) headings << headingOf(columns[i], i == 0);
+    for (qsizetype i = 0; i < columns.size(); ++i) headings << headingOf(columns[i], i == 0, weekendsApart);
     table.headings(headings, Strings(29461));  // Units
     const auto cells = [&](const UnitPeakTable& values, HeatConsumer consumer) {
         QList<LiveText> texts;
@@ -84,9 +89,14 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
 }
 
 void showPowerTable(QWidget* parent, Workspace& workspace) {
-    const Run* run = workspace.run();
-    if (!run) return Prompts(parent).inform(Strings(29471));  // There is no calculation to show
-    PowerTableWindow(run->inputs ? run->inputs->HeatingSystem : workspace.project().HeatingSystem,
-                     run->supply, run->Pl_DayTypeSplit, parent)
-        .exec();
+    // One window at a time, made anew only after it was closed.
+    showOnceBeside<PowerTableWindow>(parent, [&] {
+        const Run* run = workspace.run();
+        auto* window = new PowerTableWindow(
+            run && run->inputs ? run->inputs->HeatingSystem : workspace.project().HeatingSystem,
+            run ? run->supply : SupplyResults{},
+            run ? run->Pl_DayTypeSplit : workspace.project().Pl_DayTypeSplit(), parent);
+        window->setModal(false);
+        return window;
+    });
 }

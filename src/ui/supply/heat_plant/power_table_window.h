@@ -15,5 +15,5 @@ public:
 };
 
 class Workspace;
-/// Opens the window on the latest run, or says that there is none.
+/// Shows the window on the latest run, beside the others; before any run every power reads 0.0.
 void showPowerTable(QWidget* parent, Workspace& workspace);

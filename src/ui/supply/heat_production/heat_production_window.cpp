@@ -388,11 +388,11 @@ void HeatDistributionWindow::DrawPicture() {
         if (C == 0) {
             QStringList captions{"-", "-", "-", "-"};
             QList<int> shades{0, 2, 2, 2};
-            if (W && !D) captions = {Strings(24712), Strings(24713), "-", "-"};  // Workday, Weekend day
-            if (D && !W) captions = {Strings(24714), Strings(24715), "-", "-"};  // Day, Night
+            // The key's own words, the same in every language.
+            if (W && !D) captions = {"Vardag", "Helgdag", "-", "-"};
+            if (D && !W) captions = {"Dag", "Natt", "-", "-"};
             if (D && W) {
-                // Workday - day, Workday - night, Weekend - day, Weekend - night
-                captions = {Strings(24716), Strings(24717), Strings(24718), Strings(24719)};
+                captions = {"Vardag - Dag", "Vardag - Natt", "Helg - Dag", "Helg - Natt"};
                 shades = {0, 1, 2, 3};
             }
             for (int row = 0; row < 4; ++row) {

@@ -109,7 +109,10 @@ void TariffDialog::save(bool askForName) {
         fileName_ = path;
     };
     if (!bindings().confirmFields()) return;
-    askForName ? tariffFile(this, folders_).save(saveTo) : saveTo(fileName_);
+    if (askForName)
+        tariffFile(this, folders_).save(saveTo);
+    else
+        saveTo(fileName_);
 }
 
 void TariffDialog::removeFavourite(int index) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include "printing/supply/heat_plant_sheet.h"
+
+class CanvasView;
+
+/// The building-data sheet of the heat-plant editor, on screen beside it. It keeps nothing of its own: each
+/// showing copies what the editor holds at that moment.
+class Systemprint : public QWidget {
+public:
+    explicit Systemprint(QWidget* editor);
+
+    /// Fills the sheet anew.
+    void PrintIt(const CircuitSheet& sheet);
+    const CircuitSheet& sheet() const { return sheet_; }
+
+private:
+    CircuitSheet sheet_;
+    CanvasView* view_;
+};
+
+/// Shows the editor's one sheet, made on first use, filled with `sheet`.
+Systemprint* showCircuitSheet(QWidget* editor, const CircuitSheet& sheet);
