@@ -5,6 +5,7 @@
 #include <string>
 
 #include "climate/text_table.h"
+#include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "platform/code_page.h"
@@ -25,7 +26,7 @@ ClimateHour parseHour(const TextFields& fields, char NSP, std::size_t lineIndex)
     const auto number = [&](Field field, double min, double max) {
         const double value = leadingNumber(fields[field], NSP);
         if (value < min || value > max)  // field %1 has the impossible value %2
-            failAtLine(lineIndex, Strings(12214).arg(field + 1).arg(value));
+            failAtLine(lineIndex, Strings(12214).arg(field + 1).arg(numberText(value)));
         return static_cast<float>(value);
     };
     constexpr double any = 1e6;

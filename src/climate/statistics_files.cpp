@@ -4,6 +4,7 @@
 #include <string>
 
 #include "climate/text_table.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 
 namespace {
@@ -62,7 +63,8 @@ HumidityHours parseHumidityStatistics(const QByteArray& contents) {
         degrees = true;
         const double degree = std::floor(leadingNumber(fields[0], ','));
         if (degree < Degrees::first || degree > Degrees::last)
-            failAtLine(index, Strings(12214).arg(1).arg(degree));  // field %1 has the impossible value %2
+            failAtLine(index, Strings(12214).arg(1).arg(
+                                  numberText(degree)));  // field %1 has the impossible value %2
         for (int percent : Percents{}) {
             const double count =
                 percent + 1 < std::ssize(fields) ? leadingNumber(fields[percent + 1], ',') : 0;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "climate/climate_loading.h"
+#include "core/number_format.h"
 #include "core/side_by_side.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
@@ -59,8 +60,7 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
     if (T < 1 || T > mostTimeZones || A < 1 || A > mostAreaZones)
         throw Error(Strings(23303));  // No co-run defined
     if (A > 1 && !(layout.totalArea() >= 0.5f))
-        throw Error(
-            Strings(23304).arg(QLocale().toString(layout.totalArea())));  // Too small a total area (%1)
+        throw Error(Strings(23304).arg(numberText(layout.totalArea())));  // Too small a total area (%1)
 
     CoRunResult result;
     result.RunLabel = coRunLabel(start);

@@ -4,6 +4,7 @@
 #include "core/number_input.h"
 #include "core/rounding.h"
 #include "measures/measure_application.h"
+#include "project/measures/measure_types.h"
 
 namespace {
 
@@ -73,11 +74,11 @@ QStringList ownLines(const TotalAnalysÅtgärdClass& measure, const QString& P) 
             if (sub == 1) return {"Innetemperaturen " + P + " ändras med " + D1 + "°C"};
             if (sub == 2) return {"Innetemperaturen " + P + " blir efter åtgärden " + D1 + "°C"};
             return {};
-        case 14:
+        case solarCollectorTyp:
             if (sub == 1) return {"Lägg till " + D1 + " m² solfångare"};
             if (sub == 2) return {"Ersätt " + D1 + "% av varmvattenproduktionen med solfångarvärme."};
             return {};
-        case 15:
+        case solarCellTyp:
             if (sub == 1) return {"Lägg till " + D1 + " m² solceller"};
             if (sub == 2) return {"Ersätt " + D1 + "% av elbehovet med solcellsel."};
             return {};
@@ -112,10 +113,10 @@ QStringList SetStrings(const TotalAnalysÅtgärdClass& measure, int packageTyp) 
     }
     if (measure.Detajed_indata == 1) {
         lines << "Detaljerade indata för åtgärden";
-        const int count = measure.typ == 14 ? 9 : measure.typ == 15 ? 6 : 0;
-        for (int i = 1; i <= count; ++i) {
+        for (int i = 1; i <= measure.AntalDetaljer(); ++i) {
             const MeasureDetail& detail = measure.details(i);
-            lines << QString(" ") + plain(detail.Detalj) + "  " + detail.DetaljText;
+            lines << measure.DetaljNamn(i) + " " + plain(detail.Detalj) + " " + measure.DetaljSort(i) + " " +
+                         detail.DetaljText;
         }
     }
     if (share != 4)

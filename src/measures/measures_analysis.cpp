@@ -15,6 +15,7 @@
 #include "measures/rates.h"
 #include "measures/result_rows.h"
 #include "project/envelope/surface_parts.h"
+#include "project/library/energy_catalogue.h"
 #include "project/measures/measure_costs.h"
 #include "results/run.h"
 
@@ -190,6 +191,13 @@ bool MeasuresAnalysis::settleMissingChange(int m) {
 
 // ---------------------------------------------------------------- filing a step
 
+float MeasuresAnalysis::fuelContent(const PrimärEnergiUnits& unit) const {
+    const PrimEnergyData* catalogue = environment_.sources.catalogue;
+    if (catalogue && catalogue->Fuels.contains(unit.FuelNr))
+        return catalogue->Fuels.Unit(unit.FuelNr).FuelsEnergy;
+    return unit.Fuel.Energi;
+}
+
 void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& building, const Run& run) {
     if (Bl_AutoAnalysRunning) {
         // Shown on the analysis's window, where a year calculated alone would tell it in a message.
@@ -220,6 +228,7 @@ void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& buildin
 
     float e12 = 0, p12 = 0, e3 = 0, p3 = 0, e15 = 0, p15 = 0, eo = 0, po = 0;
     int noted = 0;
+    float notedContent = 0;  // kWh per unit of quantity; -1 for a fuel whose content is not known
     bool mixed = false;
     const std::vector<PrimärEnergiUnits>& units = building.HeatingSystem.units;
     for (std::size_t u = 0; u < units.size() && u < run.supply.units.size(); ++u) {
@@ -235,7 +244,7 @@ void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& buildin
             default:
                 eo += energy, po += peak;
                 if (noted == 0)
-                    noted = unit.FuelNr;
+                    noted = unit.FuelNr, notedContent = fuelContent(unit);
                 else if (noted != unit.FuelNr)
                     mixed = true;
         }
@@ -247,8 +256,8 @@ void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& buildin
     slot.EnergiResult(11) = e12, slot.EffektResult(11) = p12;
     slot.EnergiResult(12) = e3, slot.EffektResult(12) = p3;
     slot.EnergiResult(15) = eo, slot.EffektResult(15) = po;
-    const float single =
-        noted == 0 || noted == -1 || mixed ? marker::noSingleFuel : static_cast<float>(noted);
+    const float single = noted == 0 || noted == -1 || mixed || notedContent == -1 ? marker::noSingleFuel
+                                                                                  : static_cast<float>(noted);
     slot.EnergiResult(16) = slot.EffektResult(16) = single;
     slot.EnergiResult(17) = CalcMeanUValueBBR(building.thermalBridges, surfacePartsOf(building.building));
     if (bought) {

@@ -102,6 +102,8 @@ public:
     const Run* lastRun() const { return current_.get(); }
 
     // Pieces of the analysis, public for their tests.
+    /// The energy content that the catalogue gives the unit's fuel, or the unit's own where it has none.
+    float fuelContent(const PrimärEnergiUnits& unit) const;
     void HämtaEnergiResultat(int n, int m, const Project& building, const Run& run);
     void SättManuellBesparing(int n, int m, const Project& building);
     void SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run,

@@ -9,6 +9,7 @@
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
 #include "project/measures/builtin_packages.h"
 #include "results/run.h"
 #include "support/climates/climates.h"
@@ -114,6 +115,27 @@ TEST_P(EachMeasureAlone, SavesWhatItPromises) {
     EXPECT_EQ(failed.IntRänta, -999999);
     EXPECT_EQ(failed.EnergiResult(0), 0);
     EXPECT_EQ(state.ÅtgärdGenomförd[6], 0);
+}
+
+// A pellet boiler is the one unit of another fuel: the step names its fuel, unless the catalogue does not
+// know what a unit of that fuel holds.
+TEST(MeasuresAnalysis, TheOneOtherFuelIsNamedWhereItsContentIsKnown) {
+    constexpr int pelletBoiler = 8, pellets = 5;
+    for (const auto& [content, named] : {std::pair{4800.0F, 5.0F}, {-1.0F, -999.0F}}) {
+        PrimEnergyData fuels = catalogue();
+        fuels.Fuels.entries.at(pellets).FuelsEnergy = content;
+        Project office = NewProject(DefaultBuilding::Office, catalogue());
+        office.HeatingSystem.units = {standardUnit(catalogue(), pelletBoiler)};
+        TotalAnalysClass package;
+        AnalysisState state;
+        RecordedMessages messages;
+        AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg"), .messages = &messages};
+        environment.sources.catalogue = &fuels;
+        MeasuresAnalysis analysis(package, state, environment);
+        analysis.file(0, 0, 0, analysis.simulate(office, 0));
+        EXPECT_GT(state.slot(0).EnergiResult(15), 0);
+        EXPECT_EQ(state.slot(0).EnergiResult(16), named) << content;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultBuildings, EachMeasureAlone,

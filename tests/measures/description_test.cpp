@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "measures/measure_description.h"
+#include "project/measures/measure_types.h"
 #include "support/common/scoped_language.h"
 
 namespace {
@@ -42,6 +43,23 @@ TEST(MeasureDescription, LinesByKind) {
     EXPECT_EQ(wool[1], "Fasaderna på hela byggnaden tätas så läckaget blir 10 % mindre ");
     EXPECT_EQ(wool.size(), 3);
     EXPECT_THAT(SetStrings(measureOf(11, 3, {"24"}), 2)[0].toStdString(), testing::EndsWith(":3"));
+}
+
+TEST(MeasureDescription, DetailedInputIsListedByNameValueAndUnit) {
+    useSwedish();
+    TotalAnalysÅtgärdClass cells = measureOf(solarCellTyp, 1, {"20"});
+    cells.Detajed_indata = 1;
+    cells.details(1).Detalj = 45;
+    cells.details(3).Detalj = -5;
+    const QStringList lines = SetStrings(cells, 2);
+    ASSERT_EQ(lines.size(), 1 + 1 + 6 + 1);  // the measure, the heading, six details, the facade shares
+    EXPECT_EQ(lines[0], "Lägg till 20 m² solceller");
+    EXPECT_EQ(lines[1], "Detaljerade indata för åtgärden");
+    EXPECT_EQ(lines[2], "Väderstreck (söder=0,Väster=180 öster=-180) 45 grader ");
+    EXPECT_EQ(lines[4], "Lägsta utetemperatur för drift -5 °C ");
+    // Heat from persons and losses are not solar measures, whatever the older numbering of those was.
+    EXPECT_THAT(SetStrings(measureOf(15, 1, {"0.9"}), 2)[0].toStdString(),
+                testing::StartsWith("Odefinierad index"));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST(Rates, RateOfTheStepsTogether) {
     EXPECT_NEAR(CalculateFactor_TV(negative / 100, 10), 20, 0.02);
     // Two steps of the same rate give that rate.
     EXPECT_NEAR(CalculateRent_Acc_TV(stepsOf({{1000, 150, 10}, {2000, 300, 10}})), 8.14, 0.01);
+    // 10 paid back by 10 a year over 10 years: (1 - 1.999^-10) / 0.999 = 1, however the figures multiply.
+    EXPECT_NEAR(CalculateRent_Acc_TV(stepsOf({{10, 10, 10}})), 99.9, 0.1);
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{0, 150, 10}})), 99999);
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, 0, 10}})), -9999);
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, -10, 10}})), -9999);

@@ -12,19 +12,26 @@ namespace {
 using enum Term;
 
 /// The share of a year's use that falls in `month`, for a use that follows the days in operation, its own row
-/// of the operating times and a `profile` over the months.
+/// of the operating times and a `profile` over the months. Where its own row leaves no month in use, a use
+/// that `followsOpenDays` is spread by the days in operation and the profile alone, any other by the
+/// calendar.
 template <class Profile>
-float monthShare(const OperatingPeriods& periods, OperatingRow row, int month, Profile profile) {
-    const auto weight = [&](int m) {
-        const float operated =
-            periods.MonthDistrub_Control.inUse
-                ? periods.MonthDistrub_Factors(OperatingRow::Total, m) * periods.MonthDistrub_Factors(row, m)
-                : 1;
+float monthShare(const OperatingPeriods& periods, OperatingRow row, int month, Profile profile,
+                 bool followsOpenDays = false) {
+    const auto weight = [&](int m, bool ownRow) {
+        const bool inUse = periods.MonthDistrub_Control.inUse;
+        const float open = inUse ? periods.MonthDistrub_Factors(OperatingRow::Total, m) : 1;
+        const float own = inUse && ownRow ? periods.MonthDistrub_Factors(row, m) : 1;
+        const float operated = open * own;
         return static_cast<float>(DaysInMonth(m)) * operated * profile(m);
     };
-    float year = 0;
-    for (int m : months) year += weight(m);
-    return divideOr(weight(month), year, static_cast<float>(DaysInMonth(month)) / daysPerYear);
+    const auto share = [&](bool ownRow, float otherwise) {
+        float year = 0;
+        for (int m : months) year += weight(m, ownRow);
+        return divideOr(weight(month, ownRow), year, otherwise);
+    };
+    const float byCalendar = static_cast<float>(DaysInMonth(month)) / daysPerYear;
+    return share(true, followsOpenDays ? share(false, byCalendar) : byCalendar);
 }
 
 void setExtraElAndHotWater(const Project& project, ResultatClass& set, int month) {
@@ -36,7 +43,7 @@ void setExtraElAndHotWater(const Project& project, ResultatClass& set, int month
     const HotWaterOptions& options = project.hotWaterOptions;
     const auto profile = [&](int m) { return options.DedoVEVU_Aktiv ? options.DedoVEVU_Factors(m) : 1; };
     set[HotWater] = yearlyHotWater(project);
-    set[HotWater].MultiplyEnergy(monthShare(periods, OperatingRow::HotWater, month, profile));
+    set[HotWater].MultiplyEnergy(monthShare(periods, OperatingRow::HotWater, month, profile, true));
 }
 
 void setHeatingPowers(const DesignPowerRecord& design, ResultatClass& set, DayPart part) {

@@ -92,9 +92,10 @@ CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
         analysis.measures[i].MyProcAccN = KalcylRäntaAccN(analysis.measures, i);
     const SlotResults& before = state.slot(0);
     analysis.ElBeforeBox =
-        QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Electricity)) / area);
-    analysis.HeatBeforeBox =
-        QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Heat)) / area);
+        QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Electricity)) / area)
+            .replace('.', decimalSign());
+    analysis.HeatBeforeBox = QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Heat)) / area)
+                                 .replace('.', decimalSign());
     // A frame a little larger than the whole package, in round steps.
     float investment = 0, saving = 0;
     for (const auto& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;

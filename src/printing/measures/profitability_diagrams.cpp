@@ -1,7 +1,6 @@
 #include "printing/measures/profitability_diagrams.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -593,6 +592,6 @@ void DrawQuotedSavingDiagram(TotalAnalysCalcylClass& c, ProfitabilityForm& form,
     float Lmax = form.measures.empty() ? 0 : form.measures[0].MyBruk;
     for (int i = 0; i < n && i < static_cast<int>(form.measures.size()); ++i)
         Lmax = std::max(Lmax, form.measures[static_cast<std::size_t>(i)].MyBruk);
-    form.PeriodText = QString::number(Lmax);
+    form.PeriodText = numberText(Lmax);
     drawInvestmentDiagram(c, form, canvas, Kind::Quoted);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/pages/page_frame.h"
@@ -148,7 +149,7 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
                 print(whole(area.Area), 14, 1);
                 print(area.AreaSort == 0 ? "%" : "m²", 15, 1);
             }
-            print(QLocale().toString(time.Time), 16, 1);
+            print(numberText(time.Time), 16, 1);
             print(time.TimeSort == 0 ? Strings(255) : time.TimeSort == 1 ? QString("%") : QString(), 17, 2);
         }
 }

@@ -1,5 +1,6 @@
 #include "printing/supply/heat_plant_charts.h"
 
+#include "core/number_format.h"
 #include "core/texts.h"
 
 Chart copCurveChart(const CopFactorTable& table) {
@@ -16,7 +17,7 @@ Chart copCurveChart(const CopFactorTable& table) {
                               .subdivisions = 5};
     if (chart.x.scale->max <= chart.x.scale->min) chart.x.scale.reset();
     for (int row = 0; row <= table.lastRow(); ++row) {
-        LineSeries line{.name = QString("%1 °C").arg(table.HeatCarrier[static_cast<std::size_t>(row)])};
+        LineSeries line{.name = numberText(table.HeatCarrier[static_cast<std::size_t>(row)]) + " °C"};
         if (row < static_cast<int>(colours.size()))
             line.stroke.colour = colours[static_cast<std::size_t>(row)];
         else

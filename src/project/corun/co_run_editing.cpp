@@ -1,8 +1,8 @@
 #include "project/corun/co_run_editing.h"
 
-#include <QLocale>
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr auto timePercent = static_cast<std::int16_t>(TimeKind::Percent);
 QString whole(float value) { return QString::number(std::round(static_cast<double>(value)), 'f', 0); }
 
 /// The text of a single-precision number, with the user's decimal sign.
-QString single(float value) { return QLocale().toString(value, 'g', 7).remove(QLocale().groupSeparator()); }
+QString single(float value) { return numberText(value); }
 
 /// Zone `zone` follows zone `model`'s unit; in percent a 100 is either spread to all or turned into 99.
 void followUnit(CoRunLayout& layout, int zone, const CoRunEntry& model) {

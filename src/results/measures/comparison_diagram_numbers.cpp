@@ -1,15 +1,15 @@
 #include "results/measures/comparison_diagram_numbers.h"
 
-#include <QLocale>
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/rounding.h"
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 namespace {
 
-QString fixed(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
 
 /// "0.00E+0": two decimals and the power of ten.
 QString scientific(double value) {
@@ -124,7 +124,9 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
                 weighted += options.CFC * at(series.MyBruk, k) * cost(k);
                 investment += cost(k) * options.CFC;
             }
-            view.meanLifetime = std::abs(investment) < 1e-20 ? "0" : QString::number(weighted / investment);
+            view.meanLifetime = std::abs(investment) < 1e-20
+                                    ? "0"
+                                    : QString::number(weighted / investment).replace('.', decimalSign());
         }
         double saving = 0, invested = 0;
         for (int k = 0; k < n; ++k) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/language.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/measures/profitability_diagrams.h"
 #include "ui/kit/canvas_view.h"
@@ -11,9 +12,9 @@
 ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const AnalysisState& state, float rate) {
     ProfitabilityForm form;
     const float period = package.MedelBrukstid;
-    form.PeriodText = QString::number(period);
+    form.PeriodText = numberText(period);
     form.Value_0 = form.PeriodText;
-    form.OptionVALUE.KalkylRenta = QString::number(rate);
+    form.OptionVALUE.KalkylRenta = numberText(rate);
     for (int step = 1; step <= state.AntalÅtgärderValda; ++step) {
         const SlotResults& slot = state.slot(step);
         ProfitabilityMeasure& measure = form.measures.emplace_back();
@@ -57,10 +58,10 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
     };
     const float X = roundUp(std::max({1.0F, investment, presentValue}) * 1.2F);
     const float Y = roundUp(std::max(1.0F, saving) * 1.2F);
-    form.OptionVALUE.MsX0 = QString::number(X);
-    form.OptionVALUE.MsX1 = QString::number(Y);
-    form.OptionVALUE.MsP0 = QString::number(X / 5);
-    form.OptionVALUE.MsP1 = QString::number(Y / 5);
+    form.OptionVALUE.MsX0 = numberText(X);
+    form.OptionVALUE.MsX1 = numberText(Y);
+    form.OptionVALUE.MsP0 = numberText(X / 5);
+    form.OptionVALUE.MsP1 = numberText(Y / 5);
     return form;
 }
 

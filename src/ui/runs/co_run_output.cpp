@@ -1,5 +1,6 @@
 #include "ui/runs/co_run_output.h"
 
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/results/result_sheets.h"
@@ -26,10 +27,8 @@ Sheet coRunWorkbookSheet(const ResultatClass& set, const CoRunTableFormat& forma
                     energy ? energyCells(set[line.term], format) : powerCells(set[line.term], format);
                 // The window's texts go in as numbers, as a spreadsheet would read them.
                 for (int column = 2; column <= 4; ++column) {
-                    bool isNumber = false;
-                    const double number = QLocale().toDouble(cells[column - 2], &isNumber);
-                    if (isNumber)
-                        sheet.setNumber(row, column, number, {}, true);
+                    if (const std::optional<double> number = parseNumber(cells[column - 2]))
+                        sheet.setNumber(row, column, *number, {}, true);
                     else
                         sheet.setText(row, column, cells[column - 2], true);
                 }

@@ -115,6 +115,23 @@ TEST(ByHand, HotWaterExtraElectricityAndLockedPowers) {
     EXPECT_NEAR(run.MonthResults(1)[ExtraEl].Ene(Night), 990.87, 0.01);
 }
 
+TEST(ByHand, HotWaterWithoutOperatingSharesFollowsTheDaysInOperation) {
+    Project project = plainBox();
+    project.hotWaterRecord.Ene = {30, 18, 12};
+    project.hotWaterRecord.ford = 60;
+    OperatingPeriods& periods = project.operatingPeriods;
+    periods.MonthDistrub_Control.inUse = true;
+    for (int month : months) periods.MonthDistrub_Factors(OperatingRow::HotWater, month) = 0;
+    periods.MonthDistrub_Factors(OperatingRow::Total, 7) = 0;
+    const auto run = twoSeasonYear(project);
+
+    EXPECT_EQ(run.MonthResults(7)[HotWater].Ene(WholeDay), 0) << "closed in July";
+    EXPECT_NEAR(run.MonthResults(1)[HotWater].Ene(WholeDay), 30'000.0 * 31 / 334, 0.05);
+    float year = 0;
+    for (int month : months) year += run.MonthResults(month)[HotWater].Ene(WholeDay);
+    EXPECT_NEAR(year, 30'000, 0.5);
+}
+
 TEST(ByHand, AnAutomaticHotWaterPowerFollowsTheFloorArea) {
     // The default block's 109.35 W/m² are for 600 m². At 750 m² it has 9 flats of 0.2 l/s, and the probable
     // flow 0.15 + 0.015 × 1.65 + 3.1 × √(0.15 × 0.015 × 1.65) = 0.364 l/s heated by 45 K is 68.47 kW.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculate.h"
+#include "engine/totals/breakdown.h"
+#include "engine/totals/closing.h"
 #include "project/defaults/new_project.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
@@ -186,6 +188,65 @@ TEST(ClosedYear, TheWeeksMeanFlowWeighsTheDayTypes) {
     const auto run = calculate(ventilatedOffice(SystemType::ExhaustAir, true), shippedClimate("Göteborg"));
     EXPECT_NEAR(run.day(DayType::Workday).means.Lv_AverageFlow(FlowAverage::Year)(Day), 1, 1e-3);
     EXPECT_NEAR(run.means.Lv_AverageFlow(FlowAverage::Year)(Day), (5 * 1 + 2 * 0.35) / 7, 1e-3);
+}
+
+/// A year with 100 Wh/m² of radiator heat, 0.5 of battery cooling and 99 of losses, a third of each by day.
+ResultatClass yearWithASurplus(float radiators) {
+    ResultatClass year;
+    const auto set = [](FysikalClass& term, float whole) { term.Ene = {whole, whole / 3, 2 * whole / 3}; };
+    set(year[HeatRad], radiators);
+    set(year[CoolBatt], 0.5f);
+    const std::array losses{60.f, 20.f, 5.f, 5.f, 5.f, 3.f, 1.f};
+    auto loss = losses.begin();
+    for (BalanceRow item : HeatLossItems{}) set(BalanceTermByNr(year, item), *loss++);
+    return year;
+}
+
+TEST(ClosedYear, TheSurplusGoesOntoEachLossByItsSizeAndByDayAndNightAlike) {
+    ResultatClass year = yearWithASurplus(100);
+    EXPECT_NEAR(CloseYearBalance(year), 0.5, 1e-4);
+    const FysikalClass& walls = BalanceTermByNr(year, BalanceRow::Walls);
+    EXPECT_NEAR(walls.Ene(WholeDay), 60 + 0.5 * 60 / 99, 1e-4);
+    EXPECT_NEAR(walls.Ene(Day), (60 + 0.5 * 60 / 99) / 3, 1e-4);
+    EXPECT_NEAR(BalanceTermByNr(year, BalanceRow::Leakage).Ene(WholeDay), 1 + 0.5 / 99, 1e-5);
+    for (DayPart part : dayPartsAndWhole)
+        EXPECT_NEAR(balanceGains(year, part) + YearBalanceLosses(year, part), 0, 1e-4);
+
+    // An imbalance of a thousandth or less is left as it is.
+    ResultatClass almost = yearWithASurplus(99.5005f);
+    CloseYearBalance(almost);
+    EXPECT_EQ(BalanceTermByNr(almost, BalanceRow::Walls).Ene(WholeDay), 60);
+}
+
+TEST(ClosedYear, EachGroupOfTheEnvelopeIsSharedOutAgainOverItsParts) {
+    using enum Element;
+    struct Case {
+        std::array<float, 4> walls;
+        bool hasFacades;
+        std::array<float, 4> expected;
+    };
+    for (const auto& [walls, hasFacades, expected] :
+         {Case{{1, 1, 2, 0}, true, {3, 3, 6, 0}}, Case{{0, 0, 0, 0}, true, {3, 3, 3, 3}},
+          Case{{0, 0, 0, 0}, false, {0, 0, 0, 0}}}) {
+        ResultatClass set;
+        const auto energy = [&](Element element) -> float& {
+            return set.Transmission(HeatFlow::Out, element).Ene(Day);
+        };
+        const auto wall = [&](int i) -> float& {
+            return energy(elementOf(Walls, static_cast<Facade>(static_cast<int>(Facade::South) + i)));
+        };
+        for (int i = 0; i < 4; ++i) wall(i) = walls[i];
+        energy(Walls) = 12;
+        energy(Roof) = 8;  // its two parts are 0
+        energy(Base) = 5;
+        energy(Total) = 1;
+        TransmissionPerWall(set, hasFacades);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(wall(i), expected[i], 1e-5);
+        EXPECT_EQ(energy(OpaqueRoof), 4);
+        EXPECT_EQ(energy(RoofWindows), 4);
+        EXPECT_NEAR(energy(FacadeSouth), expected[0], 1e-5);
+        EXPECT_NEAR(energy(Total), energy(AllFacades) + 8 + 5, 1e-5);
+    }
 }
 
 }  // namespace

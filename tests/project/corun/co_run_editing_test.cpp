@@ -139,6 +139,13 @@ TEST(CoRunEditing, TheGridWorksOutTheAreas) {
     EXPECT_EQ(single.entry(1, 1).Area, 42);
 }
 
+TEST(CoRunEditing, TheTotalAreaHasTheUsersDecimalSign) {
+    CoRunLayout layout = zones(2, 1);
+    layout.areaZone(1) = {.AreaSort = 0, .Area = 30};
+    layout.areaZone(2) = {.AreaSort = 0, .Area = 70};
+    EXPECT_EQ(updateGrid(layout, 1234.5F).totalText, "1234,5");
+}
+
 TEST(CoRunEditing, CaptionsOfTheZoneButtons) {
     EXPECT_EQ(areaZoneCaption({.AreaSort = 1, .Area = 249.6f}), "250 m²");
     EXPECT_EQ(areaZoneCaption({.AreaSort = 0, .Area = 30}), "30%");
@@ -203,7 +210,7 @@ TEST(CoRunEditing, TheSummaryListsTheCellsAreaZoneByAreaZone) {
     EXPECT_EQ(summary.cellLines[0], Strings(23318) + "1" + Strings(23319) + "1" + Strings(23321) + "a.qh5");
     EXPECT_EQ(summary.cellLines[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(23320));
     EXPECT_EQ(summary.cellHasFile, (QList<bool>{true, false, true, true}));
-    EXPECT_TRUE(summary.timeLines[0].contains(QLocale().toString(2.5)));
+    EXPECT_TRUE(summary.timeLines[0].contains("2,5"));
     EXPECT_TRUE(summarise(zones(3, 1)).timeLines.isEmpty());
     EXPECT_EQ(summarise(zones(3, 1)).cellLines[2], Strings(23319) + "3" + Strings(23320));
 }

@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <QLocale>
+#include "core/number_format.h"
 
 namespace {
 
 class DiagramNumbers : public testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    void SetUp() override { setDecimalSign('.'); }
+    void TearDown() override { setDecimalSign(','); }
 };
 
 TEST_F(DiagramNumbers, ShortFigures) {
@@ -27,6 +27,11 @@ TEST_F(DiagramNumbers, ShortFigures) {
         {2.5e9, "2.50E+9"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(NStr(value), text) << value;
+}
+
+TEST(DiagramNumbersInSwedish, HaveTheUsersDecimalSign) {
+    EXPECT_EQ(NStr(0.5), "0,500");
+    EXPECT_EQ(NStr(2500000), "2,50E+6");
 }
 
 TEST_F(DiagramNumbers, RateLevelsAndUnits) {

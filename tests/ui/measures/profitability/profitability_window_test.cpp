@@ -53,6 +53,14 @@ TEST(ProfitabilityForm, TakesTheStepsOfTheAnalysis) {
     EXPECT_NEAR(form.measures[1].MyTBespKvot, 11000 * 30 / 40.0, 0.01);
 }
 
+TEST(ProfitabilityForm, ItsFiguresHaveTheUsersDecimalSign) {
+    TotalAnalysClass package;
+    package.MedelBrukstid = 27.5F;
+    const ProfitabilityForm form = profitabilityForm(package, threeSteps(), 2.5F);
+    EXPECT_EQ(form.OptionVALUE.KalkylRenta, "2,5");
+    EXPECT_EQ(form.PeriodText, "27,5");
+}
+
 TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
     EXPECT_NEAR(Calc(0.10F, 20), 7.7547, 0.001);
     EXPECT_NEAR(Calc(0.25F, 50), 24.9996, 0.001) << "approaches 25 %";
