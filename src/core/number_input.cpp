@@ -92,3 +92,27 @@ void CheckIndexRange(int value, int minimum, int maximum, const QString& fileNam
                         .arg(fileName, QString::number(row), item, QString::number(value),
                              QString::number(value < minimum ? minimum : maximum)));
 }
+
+namespace {
+
+template <class Whole>
+Whole checkedWhole(const QString& text, Whole lowest, Whole highest, Whole fallback) {
+    if (!parseNumber(text)) return fallback;
+    const double typed = leadingNumber(text);
+    double value = std::floor(typed);
+    if (const double rest = typed - value; rest > 0.5 || (rest == 0.5 && std::fmod(value, 2) != 0))
+        value += 1;
+    return value >= lowest && value <= highest ? static_cast<Whole>(value) : fallback;
+}
+
+}  // namespace
+
+std::int32_t LONGCHECK(const QString& text, std::int32_t lowest, std::int32_t highest,
+                       std::int32_t fallback) {
+    return checkedWhole(text, lowest, highest, fallback);
+}
+
+std::int16_t INTEGERCHECK(const QString& text, std::int16_t lowest, std::int16_t highest,
+                          std::int16_t fallback) {
+    return checkedWhole(text, lowest, highest, fallback);
+}

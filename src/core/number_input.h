@@ -3,6 +3,7 @@
 // Reading numbers. Whatever a user types may have a comma or a point as its decimal sign.
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <variant>
 
@@ -28,3 +29,13 @@ std::variant<double, QString> NumberOrText(const QString& text);
 /// Throws a FileError that names the place unless `value`, read from a data file, is within its bounds.
 void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item,
                      int row);
+
+/// A whole number typed in a box: the number that `text` begins with (a point as its decimal sign) rounded
+/// to the nearest, halves to the even one, when the text is a number and that lies within `lowest` to
+/// `highest`; otherwise `fallback`.
+std::int32_t LONGCHECK(const QString& text, std::int32_t lowest, std::int32_t highest,
+                       std::int32_t fallback = 0);
+
+/// The same for a 16-bit whole number.
+std::int16_t INTEGERCHECK(const QString& text, std::int16_t lowest, std::int16_t highest,
+                          std::int16_t fallback = 0);

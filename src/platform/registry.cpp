@@ -85,3 +85,54 @@ bool projectFileIconAvailable() { return false; }
 QString projectFileIcon() { return {}; }
 void setProjectFileIcon(const QString&) {}
 #endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString fileDialogMemory =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32";
+
+/// The numbered values of `key` whose data begin with the name of this program, in UTF-16 up to its first
+/// point ("QH5.exe"). Gives how many went.
+int forgetValuesOfThisProgram(const QString& key) {
+    QSettings memory(fileDialogMemory + "\\" + key, QSettings::NativeFormat);
+    int removed = 0;
+    for (const QString& name : memory.childKeys()) {
+        bool numbered = false;
+        name.toInt(&numbered);
+        if (!numbered) continue;
+        const QByteArray data = memory.value(name).toByteArray();
+        QString program;
+        for (qsizetype at = 0; at < data.size() && data[at] != '.'; at += 2) program += QChar(data[at]);
+        if (!program.toUpper().contains("QH5")) continue;
+        memory.remove(name);
+        removed += !memory.contains(name);
+    }
+    return removed;
+}
+#endif
+
+}  // namespace
+
+int forgetFileDialogPlaces() {
+    int removed = 0;
+#ifdef Q_OS_WIN
+    for (const char* key : {"LastVisitedPidlMRU", "LastVisitedPidlMRULegacy", "FirstFolder", "CIDSizeMRU"})
+        removed += forgetValuesOfThisProgram(key);
+    QSettings recent(fileDialogMemory + "\\OpenSavePidlMRU", QSettings::NativeFormat);
+    if (recent.childGroups().contains("qh5")) {
+        recent.remove("qh5");
+        removed += !recent.childGroups().contains("qh5");
+    }
+#endif
+    // The program's own file dialogs keep the folders that they visited in the toolkit's settings.
+    QSettings dialogs(QSettings::UserScope, "QtProject");
+    dialogs.beginGroup("FileDialog");
+    removed += static_cast<int>(dialogs.value("history").toStringList().size());
+    removed += !dialogs.value("lastVisited").toString().isEmpty();
+    dialogs.remove("history");
+    dialogs.remove("lastVisited");
+    dialogs.endGroup();
+    dialogs.sync();
+    return removed;
+}

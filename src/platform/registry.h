@@ -32,3 +32,7 @@ bool projectFileIconAvailable();
 /// The icon of the project files, as the newest earlier version that the desktop knows registered it.
 QString projectFileIcon();
 void setProjectFileIcon(const QString& path);
+
+/// Makes the file dialogs forget the folders and files that this program chose in them, and gives how many
+/// remembered places went.
+int forgetFileDialogPlaces();

@@ -92,7 +92,9 @@ Project readScratchCopy(const QString& path, const PrimEnergyData& catalogue, co
     const float code = storedVersionCode(path);
     if (!(code >= 199500 && code <= 300000))
         throw FileError("Kan ej tolka " + QDir::toNativeSeparators(path) + " som en QH5 projektfil!");
-    Project copy = ReadProjectFile(path, catalogue, options);
+    ReadOptions upToParts = options;
+    upToParts.Pl_UpToCavChoice = true;
+    Project copy = ReadProjectFile(path, catalogue, upToParts);
     const Project fresh;
     copy.storedRuns = fresh.storedRuns;
     copy.measurePackage = fresh.measurePackage;

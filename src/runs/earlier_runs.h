@@ -35,8 +35,9 @@ enum class EarlierLayout { Own, February2016, December2016 };
 ReadOptions readOptionsFor(EarlierLayout layout);
 
 /// A second project read into a value of its own, so that the open project stays as it was: what the
-/// importers copy parts from. A version code outside 199500 to 300000 is refused with "Kan ej tolka …";
-/// what the file holds beside the building (stored runs, measure package, schedules, diagram options) is
-/// left out. Throws a FileError that names the file.
+/// importers copy parts from. A version code outside 199500 to 300000 is refused with "Kan ej tolka …".
+/// The file is read up to its constant-flow choices, where the last of what the importers take lies: the
+/// fields after them keep a new project's values. What the file holds beside the building (stored runs,
+/// measure package, schedules, diagram options) is left out. Throws a FileError that names the file.
 Project readScratchCopy(const QString& path, const PrimEnergyData& catalogue,
                         const ReadOptions& options = {});

@@ -49,6 +49,17 @@ TEST(NumberInput, AFieldMustHoldNothingButTheNumber) {
         EXPECT_FALSE(parseNumber(text)) << text;
 }
 
+TEST(NumberInput, TypedWholeNumbersRoundHalvesToEvenWithinTheirBounds) {
+    // A comma ends the number that is read, but the text still counts as a number.
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"2.5", 2},  {"3.5", 4}, {"3,5", 3},  {"14", 14},   {"14.5", 14}, {"15.5", -1},
+        {"0.5", -1}, {"", -1},   {"tre", -1}, {"7 st", -1}, {"1e1", 10}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(LONGCHECK(text, 1, 14, -1), value) << text;
+    EXPECT_EQ(LONGCHECK("5", 1, 4), 0);
+    EXPECT_EQ(INTEGERCHECK("40000", 1, 32767, 9), 9);
+    EXPECT_EQ(INTEGERCHECK("-32768", -32768, 0), -32768);
+}
+
 TEST(NumberFormat, Patterns) {
     const std::tuple<double, QString, QString> cases[] = {{2.675, "0.00", "2,68"},
                                                           {-2.5, "0", "-3"},

@@ -366,10 +366,25 @@ TEST(ScratchCopy, ReadsAProjectBesideTheOpenOneAndRefusesForeignVersionCodes) {
     const PrimEnergyData catalogue = shippedEnergyCatalogue();
     Project office = NewProject(DefaultBuilding::Office, catalogue);
     office.building.Bv_Totalyta = 812;
+    office.control(DayType::Workday).fans.Bv_SFP_SV = {0, 2, 1.5};
+    office.control(DayType::Weekend).fans.Bv_SFP_SV = {0, 3, 2.5};
+    office.control(DayType::Weekend).fans.Bl_CavChoice = true;
+    office.building.Bl_FloorInEnvelope = false;
     WriteProjectFile(office, folder + "/Kontor.qh5");
     const Project copy = readScratchCopy(folder + "/Kontor.qh5", catalogue);
-    EXPECT_EQ(copy.building, ReadProjectFile(folder + "/Kontor.qh5", catalogue).building);
+    const Project whole = ReadProjectFile(folder + "/Kontor.qh5", catalogue);
+    EXPECT_EQ(copy.building.walls, whole.building.walls);
+    EXPECT_EQ(copy.building.Bv_Totalyta, 812);
+    EXPECT_EQ(copy.thermalBridges, whole.thermalBridges);
+    EXPECT_EQ(copy.groundConstructions, whole.groundConstructions);
     EXPECT_EQ(copy.storedRuns, Project().storedRuns);
+    // The reading ends with the constant-flow choices: the working day's curve has a place before them, the
+    // weekend's and the base's place in the envelope lie after them.
+    EXPECT_TRUE(copy.control(DayType::Weekend).fans.Bl_CavChoice);
+    EXPECT_EQ(copy.control(DayType::Workday).fans.Bv_SFP_SV, (FanCurve{0, 2, 1.5}));
+    EXPECT_NE(copy.control(DayType::Weekend).fans.Bv_SFP_SV, (FanCurve{0, 3, 2.5}));
+    EXPECT_EQ(whole.control(DayType::Weekend).fans.Bv_SFP_SV, (FanCurve{0, 3, 2.5}));
+    EXPECT_TRUE(copy.building.Bl_FloorInEnvelope);
 
     const float foreign = 199499;
     writeFile(folder + "/Gammal.qh5",

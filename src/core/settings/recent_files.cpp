@@ -3,9 +3,8 @@
 #include "platform/paths.h"
 
 void RecentFiles::setFiles(const QStringList& files) {
-    QStringList kept;
-    for (const QString& path : files)
-        if (!path.isEmpty() && !kept.contains(path, Qt::CaseInsensitive)) kept << path;
+    QStringList kept = files;
+    kept.removeAll(QString());
     files_ = kept.mid(0, length_);
 }
 
@@ -13,6 +12,7 @@ int RecentFiles::SetMemory(const QString& path) {
     const auto former = std::ranges::find_if(
         files_, [&](const QString& file) { return file.compare(path, Qt::CaseInsensitive) == 0; });
     const int position = former == files_.end() ? -1 : static_cast<int>(former - files_.begin()) + 1;
+    if (former != files_.end()) files_.erase(former);
     setFiles(QStringList{path} + files_);
     return position;
 }

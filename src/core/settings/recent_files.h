@@ -10,7 +10,7 @@ public:
     /// Full paths, newest first.
     const QStringList& files() const { return files_; }
 
-    /// Drops empty names, repeats, and what does not fit.
+    /// Drops empty names and what does not fit. A name that the user entered twice stays twice.
     void setFiles(const QStringList& files);
 
     /// Puts `path` first, and gives its former position counted from 1, or -1.

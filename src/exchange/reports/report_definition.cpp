@@ -48,8 +48,9 @@ QString placeOfSign(const ReportDefinition& d, QChar sign) {
 QString Describe(const ReportDefinition& d) {
     if (d.TempletFileName.isEmpty()) return Strings(30929);               // Name the template file
     if (d.SaveReport != 1) return Strings(30930).arg(d.TempletFileName);  // The report is not saved
-    if (d.SaveArea.isEmpty()) return Strings(30931);                      // Fill in the folder
-    if (d.ReportName.isEmpty()) return Strings(30932);                    // Fill in the report file's name
+    // Fill in the field with this caption
+    if (d.SaveArea.isEmpty()) return Strings(30931).arg(Strings(30372));    // the folder
+    if (d.ReportName.isEmpty()) return Strings(30931).arg(Strings(30371));  // the report file's name
     // Where the report is saved, and under which name
     return Strings(30933).arg(d.TempletFileName, d.SaveArea, d.ReportName);
 }

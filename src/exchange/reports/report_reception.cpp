@@ -4,6 +4,7 @@
 
 #include "climate/climate_loading.h"
 #include "core/messages.h"
+#include "core/texts.h"
 #include "engine/calculate.h"
 #include "platform/error.h"
 #include "project/file/project_file.h"
@@ -52,12 +53,18 @@ std::vector<ReceivedSimulation> loadSimulations(const QStringList& paths,
 
 namespace {
 
-/// Stores one result set from a simulation, the open project's sources standing in for a missing one.
+/// Stores one result set from a simulation, or from the open project when there is none; a file that could
+/// not be read gives a set that is marked as holding no simulation, so that no other building's figures stand
+/// under its name.
 void store(ReportValues& values, int set, const VariableSources& present,
            const ReceivedSimulation* simulation) {
+    if (simulation && !simulation->project) {
+        values.SetDataMemory(set, u"unset"_s);
+        return;
+    }
     VariableSources& sources = values.catalogue().sources();
     const VariableSources kept = sources;
-    if (simulation && simulation->project) {
+    if (simulation) {
         sources.project = simulation->project.get();
         sources.run = simulation->run.get();
     } else {
@@ -90,7 +97,7 @@ Reception receiveData(const ReportDefinition& definition, ReportValues& values,
     }
     reception.NrOfFiles = std::min<int>(int(definition.RefFiles.size()), mostFurtherFiles);
     if (definition.RefFiles.size() >= mostFurtherFiles && messages)
-        messages->inform(u"cant handle more than 32 files"_s);
+        messages->inform(Strings(22455));  // can't handle more than 32 files
     for (int i = 1; i <= reception.NrOfFiles; ++i) {
         values.ValueText(0, i) = definition.RefFiles[i - 1];
         store(values, i, present, next < received.size() ? &received[next] : nullptr);

@@ -50,7 +50,7 @@ public:
         if (from(201201)) additionsOf2012();
         hotWaterAndNotes();
         additionsOf2016();
-        lossesAndOptions();
+        if (!lossesAndOptions()) return;
         if (from(201621) && file_.version() != 201701) fanPowerTail();
     }
 
@@ -358,7 +358,8 @@ private:
         return old;
     }
 
-    void lossesAndOptions() {
+    /// False where the reading stops after the constant-flow choices.
+    bool lossesAndOptions() {
         auto& losses = project_.extraLosses;
         if (from(201608)) {
             fileStrictFlag(file_, losses.Bl_LossDaySet);
@@ -370,6 +371,8 @@ private:
             file_.template spare<std::int16_t>();
             fileFlags(file_, workday_.fans.Bl_CavChoice, weekend_.fans.Bl_CavChoice);
         }
+        if constexpr (Filer::reading)
+            if (options_.Pl_UpToCavChoice) return false;
         if (from(201614))
             fileChoice(file_, building_.windows.Kl_ReflectionKind, GlassReflection::None,
                        GlassReflection::SolarProtectionGlass);
@@ -380,6 +383,7 @@ private:
             file_(hotWater.Bv_VvcValue1, hotWater.Bv_VvcValue2);
         }
         if (from(201618)) fileFlags(file_, building_.Bl_FloorInEnvelope);
+        return true;
     }
 
     void fanPowerTail() {

@@ -13,6 +13,9 @@ enum class LayoutOverride {
 struct ReadOptions {
     int Pl_ReadAsVersion = 0;  ///< above 0: the layout to begin with, in place of the file's own
     LayoutOverride Pl_LayoutOverride = LayoutOverride::None;
+    /// Stops after the constant-flow choices, as a project read only to take parts of it is read: all that
+    /// the parts are made of lies before them.
+    bool Pl_UpToCavChoice = false;
     QStringList* notices =
         nullptr;  ///< gets what was mended in an old file, to be told; none: nothing is told
 };

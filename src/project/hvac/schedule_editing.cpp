@@ -113,12 +113,26 @@ float allowedLevel(const Shema& schedule, float level) {
     return hasHalfSpeed(schedule) && level < 0.75f ? fanHalfSpeed : fanFullSpeed;
 }
 
-float Limit_X(const Shema& schedule, float time, float earliest, float latest) {
-    return ClampBetween(earliest, SnapToStep(time, std::max(schedule.UppTVärde, 1.0f)), latest);
+namespace {
+
+/// A whole number of steps, counted down from `value`; 0 where that cannot be counted.
+float wholeSteps(float value, float step) {
+    const double steps = std::floor(double{value} / step);
+    const double snapped = steps * step;
+    return std::isfinite(snapped) ? static_cast<float>(snapped) : 0;
 }
 
-float Limit_Y(const Shema& schedule, float level) {
-    return allowedLevel(schedule, SnapToStep(level, schedule.UppEVärde));
+}  // namespace
+
+float Limit_X(float& x, float lower, float upper, float TimeGridStep) {
+    if (x > upper) x = upper;
+    if (x < lower) x = lower;
+    return TimeGridStep == 0 ? lower : wholeSteps(x, TimeGridStep);
+}
+
+float Limit_Y(float& y, float LevelGridStep) {
+    y = std::clamp(y, 0.0f, 100.0f);
+    return LevelGridStep == 0 ? 0 : wholeSteps(y, LevelGridStep);
 }
 
 int pointInForce(const Shema& schedule, float time) {

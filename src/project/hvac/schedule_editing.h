@@ -22,9 +22,18 @@ bool hasHalfSpeed(const Shema& schedule);
 /// The nearest level that the schedule can take: a speed code, or a power that is not negative.
 float allowedLevel(const Shema& schedule, float level);
 
-/// A time or level on the schedule's grid, for the mouse.
-float Limit_X(const Shema& schedule, float time, float earliest, float latest);
-float Limit_Y(const Shema& schedule, float level);
+/// The steps to which the mouse snaps in the editor's graph. Neither is stored with the schedule.
+struct ScheduleGrid {
+    /// Minutes: what "Minsta valbar tid" says, read as a time of day, over 6. "5" is 5 hours and gives 50.
+    float TimeGridStep = 0;
+    float LevelGridStep = 10;  ///< percent of the level axis
+};
+/// A time for the mouse: `x` is first held within `lower` to `upper`, in place, and then cut down to a whole
+/// number of steps. Without a step it is `lower`.
+float Limit_X(float& x, float lower, float upper, float TimeGridStep);
+/// A level for the mouse as a share of the axis, percent: `y` is first held within 0 to 100, in place, and
+/// then cut down to a whole number of steps. Without a step it is 0.
+float Limit_Y(float& y, float LevelGridStep);
 
 /// The point whose level holds at `time`.
 int pointInForce(const Shema& schedule, float time);

@@ -631,8 +631,18 @@ Project withSystemOf(Project project, const Project& source) {
     Project result = withSystemFile(project, systemFileOf(source));
     result.schedules = std::move(project.schedules);
     result.building.leakage = source.building.leakage;
-    for (DayType dayType : dayTypes)
-        result.control(dayType).fans.Bl_DetaljFan = source.control(dayType).fans.Bl_DetaljFan;
+    for (DayType dayType : dayTypes) {
+        FanSettings& fans = result.control(dayType).fans;
+        const FanSettings& open = project.control(dayType).fans;
+        fans.Bl_DetaljFan = source.control(dayType).fans.Bl_DetaljFan;
+        // The other project is read only as far as the parts taken from it: the kinds of fan curve and the
+        // weekend's curve lie beyond, and stay the open project's. The working day's curve has a place of
+        // its own before them.
+        fans.Bv_SFP_SI = open.Bv_SFP_SI;
+        if (dayType == DayType::Weekend) fans.Bv_SFP_SV = open.Bv_SFP_SV;
+        // No project file holds the comfort-cooling power.
+        result.control(dayType).cooling.Bv_KomCool = 0;
+    }
     // As whenever a project is read, the flow settings of the older layout follow the systems it brings.
     result.Hvac2012Project = SetFromOld(result.control);
     return result;

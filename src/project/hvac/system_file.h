@@ -19,5 +19,7 @@ QByteArray dialogSystemFileOf(const Project& project, const QString& name);
 /// layout or one that ends early.
 Project withDialogSystemFile(Project project, const QByteArray& file);
 
-/// `project` with the system of another project, but for its fan schedules.
+/// `project` with the system of another project, read as far as the parts taken from it: the fan schedules,
+/// the kinds of fan curve and the weekend's curve stay the open project's, and the comfort-cooling power,
+/// which no project file holds, is 0.
 Project withSystemOf(Project project, const Project& source);

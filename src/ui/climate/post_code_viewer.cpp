@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "climate/sites.h"
 #include "core/texts.h"
 #include "ui/climate/site_map.h"
+#include "ui/kit/web_pages.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ QStringList itemsOf(const QListWidget* list) {
 }  // namespace
 
 PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
-    : Dialog(Strings(27610), parent, Buttons::Close), table_(postCodeFile) {
+    : Dialog(rulesWebPage, parent, Buttons::Close), table_(postCodeFile) {
     QList<Form> side = form().columns({0, 1});
     Form left = side[0];
     ways_ = new QComboBox;
@@ -54,6 +56,17 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
     side[1].add(info_);
     map_ = new SiteMap;
     map_->setMinimumSize(300, 420);
+    // The climate zones of the building rules, as the climate sites lie in them.
+    QList<QPointF> sites;
+    QList<int> zones;
+    for (const int site : svebySites) {
+        sites << QPointF(svebySite(site).Longitud, svebySite(site).Latitude);
+        zones << svebySite(site).BBR;
+    }
+    map_->setSites(sites);
+    map_->setZones(zones);
+    map_->sitesShown = false;
+    map_->targetMark = true;
     map_->onClick = [this](QPointF place) { clickMap(place); };
     side[1].add(map_, 1);
     connect(ways_, &QComboBox::activated, this, [this](int way) { chooseWay(way); });

@@ -39,6 +39,13 @@ void drawMark(const Canvas& canvas, QPointF at, const QString& text, const QColo
     canvas.text(label.center(), text, style);
 }
 
+void drawTarget(const Canvas& canvas, const Mapping& degrees, QPointF at) {
+    const QPointF centre = degrees.toPixels(at);
+    const double perDegree = degrees.toPixels(at + QPointF(1, 0)).x() - centre.x();
+    canvas.dot(centre, 0.5 * perDegree, {Qt::white}, {Qt::white, 1});
+    canvas.dot(centre, 0.3 * perDegree, {Qt::red}, {Qt::black, 1});
+}
+
 }  // namespace
 
 SiteMap::SiteMap() : CanvasView({}, {340, 600}), outline_(swedenOutline()) {
@@ -101,9 +108,13 @@ void SiteMap::draw(const Canvas& canvas) const {
                  {.align = Qt::AlignHCenter | Qt::AlignTop}, {0, 4});
     }
     const double radius = zones_.isEmpty() ? 4 : 2.2;
-    for (const QPointF site : sites_) map.dot(site, radius, {colours::heat}, {Qt::black, 0.6});
+    if (sitesShown)
+        for (const QPointF site : sites_) map.dot(site, radius, {colours::heat}, {Qt::black, 0.6});
     if (!zones_.isEmpty()) drawLegend(canvas);
-    if (chosen_) drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
+    if (chosen_ && targetMark)
+        drawTarget(canvas, map.mapping(), chosen_->place);
+    else if (chosen_)
+        drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
     if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);
     if (pointer_)  // %1° N, %2° E
         canvas.text(canvas.area().bottomRight(),

@@ -26,6 +26,10 @@ public:
     /// Between the widget's pixels and degrees.
     Mapping mapping() const;
 
+    bool sitesShown = true;  ///< otherwise the sites only give the zones their places
+    /// The chosen place is a red disc in a white ring, a degree of longitude across, without its name.
+    bool targetMark = false;
+
     std::function<void(QPointF)> onClick;
     /// Gets nothing when the pointer leaves.
     std::function<void(std::optional<QPointF>)> onHover;

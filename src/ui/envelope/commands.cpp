@@ -3,11 +3,11 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/ground_input.h"
-#include "project/file/project_file.h"
 #include "project/file/project_parts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/hot_water_input.h"
+#include "runs/earlier_runs.h"
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/building_dialog.h"
@@ -101,7 +101,7 @@ void showHeatStorageCurve(QWidget* parent, Workspace&) { HeatStorageDialog(paren
 
 void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
     const auto take = [&](const QString& path) {
-        const Project other = ReadProjectFile(path, workspace.libraries().EnergyCatalogue);
+        const Project other = readScratchCopy(path, workspace.libraries().EnergyCatalogue);
         workspace.commit(withPartOf(workspace.project(), other, part),
                          Strings(18023));  // Load part of a building
     };

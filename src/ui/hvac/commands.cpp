@@ -6,9 +6,9 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "project/file/project_file.h"
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
+#include "runs/earlier_runs.h"
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
@@ -115,7 +115,7 @@ Project withSystemIn(const QString& path, const Project& project, Libraries& lib
                                                   : withSystemFile(project, readFile(path));
     // The file cannot be interpreted.
     if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
-    return withSystemOf(project, ReadProjectFile(path, libraries.EnergyCatalogue));
+    return withSystemOf(project, readScratchCopy(path, libraries.EnergyCatalogue));
 }
 
 void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {

@@ -1,7 +1,9 @@
 #include "ui/reports/report_panels.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -29,25 +31,24 @@ QStringList chartDefinitionFiles(const QString& folder) { return listFiles(folde
 
 // Simulation files
 
-namespace {
-
-/// Lists the simulations just received, each with its first value.
-void showReceived(const QStringList& lines, QWidget* parent) {
-    QDialog view(parent);
-    view.setWindowTitle(Strings(30393));  // Receive data
-    auto* layout = new QVBoxLayout(&view);
+void showReceived(const QStringList& lines, QWidget* parent, bool wait) {
+    auto* view = new QDialog(parent);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(Strings(30393));  // Receive data
+    auto* layout = new QVBoxLayout(view);
     auto* list = new QListWidget;
     list->setObjectName(u"LoadviewList"_s);
     list->addItems(lines);
     list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 60);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &view, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, view, &QDialog::accept);
     layout->addWidget(buttons);
-    view.exec();
+    if (wait)
+        view->exec();
+    else
+        view->show();
 }
-
-}  // namespace
 
 SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<QStringList()> receive,
                                              QWidget* parent)
@@ -65,6 +66,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     reference_ = new QLineEdit(session.definition.ReferenceFile);
     reference_->setMinimumWidth(380);
     auto* chooseReference = new QPushButton(u"..."_s);
+    chooseReference->setObjectName(u"Command1"_s);
     chooseReference->setAccessibleName(Strings(30396));
     reference->addWidget(current, 0, 0);
     reference->addWidget(other, 1, 0);
@@ -72,6 +74,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     reference->addWidget(chooseReference, 1, 2);
     layout->addWidget(referenceFrame, 1, 0, 1, 2);
     files_ = new QListWidget;
+    files_->setObjectName(u"RefFileList"_s);
     files_->setMinimumHeight(160);
     layout->addWidget(files_, 2, 0, 5, 1);
     auto button = [&](const QString& caption, int row, auto action) {
@@ -81,12 +84,12 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         return b;
     };
     button(Strings(4012), 2, [this] {  // Add
-        const QString path = chooseProject();
+        const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty() || session_.definition.RefFiles.size() >= mostEntries) return;
         session_.definition.RefFiles << path;
         refresh();
     });
-    button(Strings(4014), 3, [this] {  // Remove
+    button(Strings(30843), 3, [this] {  // Delete
         const int row = files_->currentRow();
         if (row < 0 || row >= session_.definition.RefFiles.size()) return;
         if (!Prompts(this, Strings(30397))  // Delete the file reference?
@@ -96,38 +99,43 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         refresh();
     });
     QPushButton* read = button(Strings(30393), 4, [this, receive] {
-        session_.definition.ReferenceFile = reference_->text();
         const QStringList received = receive();
-        if (!received.isEmpty()) showReceived(received, this);
+        if (!received.isEmpty()) showReceived(received, this, true);
     });
     read->setEnabled(bool(receive));
-    multireport_ = new QCheckBox(Strings(30399));  // The report covers several simulations
+    // The chart last drawn for the report, shown here and put on the clipboard.
+    mschart_ = new QLabel;
+    mschart_->setObjectName(u"mschart"_s);
+    mschart_->setFixedSize(360, 216);
+    mschart_->setFrameShape(QFrame::Box);
+    button(Strings(22451), 5, [this] {  // TestChart
+        const QImage picture = QImage::fromData(chartPng(session_.chart, {360, 216}));
+        mschart_->setPixmap(QPixmap::fromImage(picture));
+        QApplication::clipboard()->setImage(picture);
+    });
+    layout->addWidget(mschart_, 1, 2, 7, 1);
+    multireport_ = new QCheckBox(Strings(30399));  // The report concludes several simulations
     multireport_->setChecked(session.definition.Multireport == 1);
+    connect(multireport_, &QCheckBox::clicked, this,
+            [this](bool on) { session_.definition.Multireport = on ? 1 : 0; });
     layout->addWidget(multireport_, 7, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        session_.definition.ReferenceFile = reference_->text();
-        session_.definition.RefFileOption = option_->checkedId() == 1 ? 1 : 0;
-        session_.definition.Multireport = multireport_->isChecked() ? 1 : 0;
-        accept();
-    });
-    layout->addWidget(buttons, 8, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons, 8, 0, 1, 3);
     connect(chooseReference, &QPushButton::clicked, this, [this] {
-        const QString path = chooseProject();
+        const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty()) return;
         reference_->setText(path);
-        option_->button(0)->setChecked(true);
+        Prompts(this).inform(session_.dialogFolder);  // where the dialog opened
     });
+    // The reference is the file named in the box, whichever option is set; the option names the diagrams'
+    // bars.
+    connect(reference_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { session_.definition.ReferenceFile = text; });
     option_->button(session.definition.RefFileOption == 1 ? 1 : 0)->setChecked(true);
+    connect(option_, &QButtonGroup::idClicked, this,
+            [this](int id) { session_.definition.RefFileOption = id; });
     refresh();
-}
-
-QString SimulationFilesDialog::chooseProject() {
-    Adress& folders = session_.workspace.settings().folders;
-    const QString path =
-        Prompts(this, Strings(220)).fileToOpen(folders.DirName(FileKind::Project), Strings(214));
-    if (!path.isEmpty()) folders.remember(FileKind::Project, path);
-    return path;
 }
 
 void SimulationFilesDialog::refresh() {
@@ -177,14 +185,17 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Strings(31797)), 0, 0);
     graphs_ = new QListWidget;
+    graphs_->setObjectName(u"Graphlist"_s);
     graphs_->setMinimumWidth(260);
     QStringList charts = chartDefinitionFiles(session.reportFolder());
-    if (!charts.contains(draft_.NameGraph) && !draft_.NameGraph.isEmpty()) charts.prepend(draft_.NameGraph);
     charts.prepend(Strings(31798));  // the diagram's own bars, drawn without a chart definition
     graphs_->addItems(charts);
     layout->addWidget(graphs_, 1, 0);
     layout->addWidget(new QLabel(Strings(31799)), 2, 0);
-    name_ = new QLineEdit(diagram ? draft_.MallNameGraph : Strings(31800));  // Set your own name
+    // Adding keeps what the box last held; editing shows the diagram's name.
+    if (diagram) session.diagramName = draft_.MallNameGraph;
+    name_ = new QLineEdit(session.diagramName);
+    name_->setObjectName(u"MyName"_s);
     layout->addWidget(name_, 3, 0);
     picture_ = new QLabel;
     picture_->setFixedSize(410, 300);
@@ -198,11 +209,8 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     connect(options, &QPushButton::clicked, this, [this] { editChart(); });
     layout->addWidget(buttons, 5, 0, 1, 2);
     connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
-    connect(name_, &QLineEdit::textEdited, this, [this] {
-        if (graphs_->currentRow() >= 0 &&
-            CheckMallName(session_.definition, name_->text(), 0, session_.SplitSign) == NameUse::Free)
-            ok_->setEnabled(true);
-    });
+    connect(name_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { session_.diagramName = text; });
     const auto chosen =
         graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
     if (diagram && !chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());

@@ -22,10 +22,10 @@ public:
 
 private:
     void refresh();
-    QString chooseProject();
 
     ReportSession& session_;
     QListWidget* files_;
+    QLabel* mschart_;
     QLineEdit* reference_;
     QButtonGroup* option_;
     QCheckBox* multireport_;
@@ -62,6 +62,9 @@ private:
     QLabel* picture_;
     QPushButton* ok_;
 };
+
+/// Lists the simulations just received, each with its first value; `wait` until the user closes the list.
+void showReceived(const QStringList& lines, QWidget* parent, bool wait);
 
 /// The chart definitions of the report folder, by file name.
 QStringList chartDefinitionFiles(const QString& folder);

@@ -193,13 +193,15 @@ Chart reportDiagramChart(const ReportDefinition& definition, const ReportDiagram
             return control.chart;
         }
     }
-    const BarData data = MultiGetdata(definition, diagram, values, true);
+    // Bars of further files show the received values only when the user says so.
+    const bool received = showsFurtherFiles(diagram) && messages.askYesNo(Strings(22453));
+    const BarData data = MultiGetdata(definition, diagram, values, received);
     return diagramChart(definition, diagram, data, values.catalogue());
 }
 
 void fillReport(const ReportDefinition& definition, ReportValues& values, int nrOfFiles,
                 const QString& templatePath, const QString& outputPath, const QString& chartFolder,
-                Messages* messages) {
+                Messages* messages, Chart* lastChart) {
     Unheard unheard;
     Messages& told = messages ? *messages : unheard;
     ReportDocument document(templatePath);
@@ -219,6 +221,7 @@ void fillReport(const ReportDefinition& definition, ReportValues& values, int nr
         document.ReplaceDiagram(
             diagram.MallNameGraph, [&](QSizeF points) { return chartPng(chart, points); }, {425, 255},
             messages);
+        if (lastChart) *lastChart = chart;
     }
     document.SaveReport(outputPath);
 }

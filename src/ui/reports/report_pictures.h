@@ -41,10 +41,11 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
 QImage barPreview(const BarData& data, const ReportDiagram& diagram, int size);
 
 /// Fills a copy of the template with the stored values of result sets 0..`nrOfFiles` and the diagrams, and
-/// writes it to `outputPath`. Throws a FileError when the template cannot be read or the report written.
+/// writes it to `outputPath`; `lastChart`, when given, gets the chart of the last diagram. Throws a FileError
+/// when the template cannot be read or the report written.
 void fillReport(const ReportDefinition& definition, ReportValues& values, int nrOfFiles,
                 const QString& templatePath, const QString& outputPath, const QString& chartFolder,
-                Messages* messages);
+                Messages* messages, Chart* lastChart = nullptr);
 
 /// Fills every placeholder of the template that names a built-in diagram type with that diagram.
 void checkDiagrams(const QString& templatePath, const QString& outputPath, const QStringList& templateNames,

@@ -5,6 +5,7 @@
 
 #include "exchange/reports/report_definition.h"
 #include "exchange/reports/report_values.h"
+#include "printing/charts/chart.h"
 
 class Workspace;
 
@@ -29,4 +30,15 @@ struct ReportSession {
     /// The template's full path; a relative one lies beside the definition file.
     QString templatePath() const;
     QString definitionFolder;  ///< where the current definition was read from
+    /// Where the project-file dialog opens: nothing until a definition was saved, then the report folder.
+    QString dialogFolder;
+    /// The text of the diagram panel's name box, which stays from one opening of the panel to the next.
+    QString diagramName;
+    /// The chart last drawn for the report, made anew each time the window is shown.
+    Chart chart;
 };
+
+class QWidget;
+
+/// Asks for a project file, and moves the project folder to its folder; nothing when none was chosen.
+QString chooseProjectFile(ReportSession& session, QWidget* parent);

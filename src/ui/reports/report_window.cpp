@@ -52,6 +52,8 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
     layout->addWidget(pages_);
     buildStartPage();
     buildDefinitionPage();
+    // The value memory starts with the open project's values in the first sets.
+    for (int set = 0; set <= 4; ++set) session_->values.SetDataMemory(set);
     refreshDefinitions();
     refresh();
 }
@@ -59,7 +61,9 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::showEvent(QShowEvent* event) {
+    session_->chart = Chart();
     refreshDefinitions();
+    diagramDel_->setEnabled(false);
     QDialog::showEvent(event);
 }
 
@@ -70,8 +74,15 @@ void ReportWindow::buildStartPage() {
     definitions_ = new QListWidget;
     definitions_->setMinimumSize(300, 220);
     grid->addWidget(definitions_, 1, 0);
+    // An arrow up at the list while there is a definition to choose, beside the help that says what to do.
+    auto* help = new QHBoxLayout;
+    arrow_ = new QLabel(u"\u2B06"_s);
+    arrow_->setObjectName(u"Arrow"_s);
+    help->addWidget(arrow_);
     selectHelp_ = new QLabel;
-    grid->addWidget(selectHelp_, 2, 0);
+    selectHelp_->setObjectName(u"SelectHelp"_s);
+    help->addWidget(selectHelp_, 1);
+    grid->addLayout(help, 2, 0);
     auto* buttons = new QVBoxLayout;
     auto button = [&](const QString& caption, auto action) {
         auto* b = new QPushButton(caption);
@@ -101,8 +112,19 @@ void ReportWindow::buildStartPage() {
         refFiles_[i] = new QLineEdit;
         refFiles_[i]->setReadOnly(true);
         refFiles_[i]->setMinimumWidth(320);
+        refFileGet_[i] = new QPushButton(u"..."_s);
+        refFileGet_[i]->setObjectName(u"RefFileGet"_s + QString::number(i));
+        refFileGet_[i]->setAccessibleName(Strings(30366) + u' ' + QString::number(i + 1));
         rows->addWidget(refFileLabels_[i], i, 0);
         rows->addWidget(refFiles_[i], i, 1);
+        rows->addWidget(refFileGet_[i], i, 2);
+        connect(refFileGet_[i], &QPushButton::clicked, this, [this, i] {
+            const QString path = chooseProjectFile(*session_, this);
+            QStringList& files = session_->definition.RefFiles;
+            if (path.isEmpty() || i >= files.size()) return;
+            files[i] = path;
+            refFiles_[i]->setText(path);
+        });
     }
     selected->addWidget(compare);
     auto* referenceFrame = new QGroupBox(Strings(30367));
@@ -110,6 +132,17 @@ void ReportWindow::buildStartPage() {
     referenceFile_ = new QLineEdit;
     referenceFile_->setReadOnly(true);
     reference->addWidget(referenceFile_);
+    auto* chooseReference = new QPushButton(u"..."_s);
+    chooseReference->setObjectName(u"Command1"_s);
+    chooseReference->setAccessibleName(Strings(30396));  // Reference file
+    reference->addWidget(chooseReference);
+    connect(chooseReference, &QPushButton::clicked, this, [this] {
+        const QString path = chooseProjectFile(*session_, this);
+        if (path.isEmpty()) return;
+        session_->definition.ReferenceFile = path;
+        referenceFile_->setText(path);
+        Prompts(this).inform(session_->dialogFolder);  // where the dialog opened
+    });
     selected->addWidget(referenceFrame);
     side->addWidget(selectedReport_);
     side->addStretch();
@@ -154,10 +187,12 @@ void ReportWindow::buildDefinitionPage() {
     auto* diagramFrame = new QGroupBox(Strings(30375));
     auto* diagramGrid = new QGridLayout(diagramFrame);
     diagrams_ = new QListWidget;
+    diagrams_->setObjectName(u"DiagramList"_s);
     diagrams_->setMinimumHeight(120);
     diagramGrid->addWidget(diagrams_, 0, 0, 4, 1);
-    auto* add = new QPushButton(Strings(4012));    // Add
-    diagramDel_ = new QPushButton(Strings(4014));  // Remove
+    auto* add = new QPushButton(Strings(4012));     // Add
+    diagramDel_ = new QPushButton(Strings(22452));  // Del
+    diagramDel_->setObjectName(u"DiagramListDel"_s);
     auto* editButton = new QPushButton(Strings(30364));
     diagramGrid->addWidget(add, 0, 1);
     diagramGrid->addWidget(diagramDel_, 1, 1);
@@ -216,11 +251,13 @@ void ReportWindow::buildDefinitionPage() {
         const int row = diagrams_->currentRow();
         auto& list = session_->definition.diagrams;
         if (row < 0 || row >= int(list.size())) return;
-        if (!Prompts(this, Strings(4014))
-                 .askYesNo(Strings(30378) + diagrams_->item(row)->text()))  // Delete the graph
+        if (!Prompts(this, Strings(30843))  // Delete
+                 .askYesNo(Strings(30378) + diagrams_->item(row)->text()))
             return;
         list.erase(list.begin() + row);
         refresh();
+        diagrams_->setCurrentRow(-1);
+        diagramDel_->setEnabled(false);
     });
     connect(equations, &QPushButton::clicked, this, [this] {
         EquationDialog(*session_, 1, this).exec();
@@ -241,6 +278,8 @@ void ReportWindow::refreshDefinitions() {
             definitionPaths_ << resolvePath(folder, file);
         }
     definitions_->addItems(names);
+    arrow_->setVisible(!names.isEmpty());
+    selectHelp_->show();
     selectHelp_->setText(Strings(names.isEmpty() ? 30379 : 30380));  // Add a new one, or choose one
 }
 
@@ -248,6 +287,8 @@ void ReportWindow::selectDefinition(const QString& name) {
     ReportSession& s = *session_;
     s.follow();
     s.definition.MyReportFile = name;
+    arrow_->hide();
+    selectHelp_->hide();
     s.values.SetDataMemory(0);
     s.values.ValueText(0, 0) = u"Present"_s;
     s.values.ValueText(0, 1) = u"Present ref"_s;
@@ -285,6 +326,7 @@ void ReportWindow::selectDefinition(const QString& name) {
         refFiles_[i]->setText(s.definition.RefFiles.value(i));
         refFiles_[i]->setVisible(i < further);
         refFileLabels_[i]->setVisible(i < further);
+        refFileGet_[i]->setVisible(i < further);
     }
     referenceFile_->setText(s.definition.ReferenceFile);
     if (s.definition.SaveReport == 1) {
@@ -353,7 +395,7 @@ void ReportWindow::saveDefinition() {
             saved.TempletFileName = session_->templatePath();
         SaveFile(saved, session_->SplitSign, path);
         session_->workspace.settings().folders.remember(FileKind::Reports, path);
-        refreshDefinitions();
+        session_->dialogFolder = session_->reportFolder();
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
     }
@@ -445,10 +487,32 @@ QString ReportWindow::reportPath() const {
     return path;
 }
 
+namespace {
+
+/// The messages of filling a report, its questions under the title "Loading files".
+class FillingMessages : public Messages {
+public:
+    explicit FillingMessages(QWidget* parent) : plain_(parent), questions_(parent, Strings(22454)) {}
+    void inform(const QString& text) override { plain_.inform(text); }
+    void warn(const QString& text) override { plain_.warn(text); }
+    bool askYesNo(const QString& question) override { return questions_.askYesNo(question); }
+    Answer askYesNoCancel(const QString& question) override { return questions_.askYesNoCancel(question); }
+    std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
+        return questions_.choose(question, answers, preselected);
+    }
+
+private:
+    Prompts plain_, questions_;
+};
+
+}  // namespace
+
 QString ReportWindow::GenerateWordReport() {
     ReportSession& s = *session_;
     Prompts prompts(this);
     if (!receiveData()) return {};
+    // The simulations received stay listed beside the window while the report is made.
+    showReceived(lastReception_, this, false);
     try {
         makeFolder(ProgramTempFolder());
         writeLines(resolvePath(ProgramTempFolder(), u"qh5log.log"_s),
@@ -460,8 +524,10 @@ QString ReportWindow::GenerateWordReport() {
         if (QFileInfo(path) == QFileInfo(s.templatePath()))
             throw Error(
                 Strings(20403).arg(QDir::toNativeSeparators(path)));  // the template cannot be the report
+        FillingMessages filling(this);
         setCursor(Qt::WaitCursor);
-        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts);
+        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &filling,
+                   &s.chart);
         unsetCursor();
         if (host_.open) host_.open(path);
         return path;

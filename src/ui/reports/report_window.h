@@ -68,10 +68,11 @@ private:
     QStringList definitionPaths_;
     QStackedWidget* pages_;
     QListWidget *definitions_, *diagrams_;
-    QLabel *selectHelp_, *description_, *saveArea_;
+    QLabel *arrow_, *selectHelp_, *description_, *saveArea_;
     std::array<QLabel*, 4> InstLabel{};
     std::array<QLineEdit*, 6> refFiles_{};
     std::array<QLabel*, 6> refFileLabels_{};
+    std::array<QPushButton*, 6> refFileGet_{};
     QWidget* selectedReport_;
     QLineEdit *templateName_, *reportName_, *referenceFile_;
     QCheckBox* saveReport_;

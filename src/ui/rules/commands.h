@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/web_pages.h"
+
 class QWidget;
 class Workspace;
 
@@ -7,9 +9,6 @@ class Workspace;
 void showRuleReport(QWidget* parent, Workspace& workspace);
 
 void editRuleSettings(QWidget* parent, Workspace& workspace);
-
-/// The building authority's page on the building rules.
-inline constexpr const char* rulesWebPage = "https://www.boverket.se/bbr";
 
 /// Opens the building authority's page on the building rules.
 void showRulesWebPage(QWidget* parent);

@@ -31,6 +31,11 @@ VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* paren
     load_ = new QPushButton(Strings(32565));
     load_->hide();
     auto* cancel = new QPushButton(Strings(5020));
+    fileName_->setObjectName("FileName");
+    select->setObjectName("SelectFile");
+    versions_->setObjectName("VersionPoss");
+    load_->setObjectName("LoadFile");
+    cancel->setObjectName("Cancel");
     auto* file = new QHBoxLayout;
     file->addWidget(new QLabel(Strings(27727)));
     file->addWidget(fileName_, 1);
@@ -48,6 +53,8 @@ VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* paren
         const QString path = Prompts(this, Strings(220)).fileToOpen(services_.projectFolder, Strings(215));
         if (path.isEmpty()) return;
         fileName_->setText(QDir::toNativeSeparators(path));
+        services_.projectFolder = folderPart(path);
+        if (services_.rememberProjectFolder) services_.rememberProjectFolder(services_.projectFolder);
         findEntry();
     });
     connect(fileName_, &QLineEdit::returnPressed, this, [this] {
@@ -70,7 +77,8 @@ void VersionDateDialog::findEntry() {
         load_->show();
     } else if (versions_->currentRow() < 0) {
         Prompts(this, windowTitle())
-            .inform(Strings(30632).arg(QString::number(static_cast<double>(code), 'g', 9)));  // Version is %1
+            .inform(
+                Strings(30632).arg(QString::number(static_cast<double>(code), 'g', 9)));  // Version are %1
     }
 }
 

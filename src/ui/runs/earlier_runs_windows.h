@@ -19,6 +19,8 @@ struct EarlierRunServices {
     /// Opens that file read in this way, this once.
     std::function<void(const QString& path, const ReadOptions& options)> open;
     QString projectFolder;
+    /// The folder of project files that the settings keep, where a file was chosen.
+    std::function<void(const QString& folder)> rememberProjectFolder;
 };
 
 /// "Ändra versionsdatum på fil": opens a project file under a version code that the user chooses.

@@ -38,7 +38,11 @@ void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
         .open = [parent, &workspace](
                     const QString& path,
                     const ReadOptions& options) { openProject(parent, workspace, path, options); },
-        .projectFolder = workspace.settings().folders.DirName(FileKind::Project)};
+        .projectFolder = workspace.settings().folders.DirName(FileKind::Project),
+        .rememberProjectFolder =
+            [&workspace](const QString& folder) {
+                workspace.settings().folders(FileKind::Project).Dir = folder;
+            }};
     auto* window = new EarlierRunsWindow(std::move(services), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

@@ -4,11 +4,13 @@
 
 #include "core/texts.h"
 #include "exchange/reports/definition_file.h"
+#include "exchange/reports/report_diagrams.h"
 #include "exchange/reports/report_reception.h"
 #include "exchange/reports/report_values.h"
 #include "support/buildings/buildings.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/common/time_budget.h"
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,21 @@ TEST(ReportReception, StoresTheFurtherFilesByTheirSets) {
                                   u"EquationNr=0"_s, u"VariableNr=1"_s, u"11A250 52 "_s, u"EquationNr=0"_s));
 }
 
+TEST(ReportReception, AFileThatCouldNotBeReadHoldsNoOtherBuildingsFigures) {
+    Evaluator e;
+    Project present = plainBox();
+    auto other = std::make_shared<Project>(plainBox());
+    other->building.Bv_Totalyta = 250;
+    e.definition.variables = {{u"A"_s, 52, {}, u"010000"_s, {}}};
+    e.definition.RefFiles = {u"broken.qh5"_s, u"other.qh5"_s};
+    const VariableSources sources{.project = &present};
+    e.catalogue.sources() = sources;
+    receiveData(e.definition, e.values, sources, {{}, {other, nullptr}}, &e.messages);
+    EXPECT_EQ(e.values.ValueText(1, 1), u"0000 unset"_s);
+    EXPECT_EQ(e.values.ValueText(0, 1), u"broken.qh5"_s);
+    EXPECT_EQ(e.values.ValueText(1, 2), u"250"_s);
+}
+
 TEST(ReportDefinitionFile, ReadsBackWhatItWrites) {
     ReportDefinition d;
     d.MyReportFile = u"Office"_s;
@@ -197,8 +214,14 @@ TEST(ReportDefinition, ChecksNamesAndDescribesWhereTheReportGoes) {
     d.SaveReport = 1;
     d.SaveArea = u"C:\\R"_s;
     d.ReportName.clear();
-    EXPECT_EQ(Describe(d), Strings(30932));  // Fill in the report file's name
-    d.ReportName = u"r%1.docx"_s;            // a name that looks like a place holder is shown as it is
+    {
+        InEnglish english;  // the message ends in the caption of the field to fill in
+        EXPECT_EQ(Describe(d), u"You must add data in pos Name of report file"_s);
+        d.SaveArea.clear();
+        EXPECT_EQ(Describe(d), u"You must add data in pos Name of map where the file is stored"_s);
+        d.SaveArea = u"C:\\R"_s;
+    }
+    d.ReportName = u"r%1.docx"_s;  // a name that looks like a place holder is shown as it is
     EXPECT_THAT(Describe(d).toStdString(),
                 testing::AllOf(testing::HasSubstr("t.docx"), testing::HasSubstr("C:\\R"),
                                testing::HasSubstr("r%1.docx")));
@@ -226,4 +249,61 @@ TEST(ReportDefinition, NamesVariablesAutomatically) {
                            {3, 25, false, {}, u""_s}})
         EXPECT_EQ(automaticName(catalogue, c.kind, c.number, u"301011"_s, c.direction, c.options), c.name)
             << c.name.toStdString();
+}
+
+TEST(ReportBars, LabelsByTheirKindForOneOrSeveralSimulations) {
+    Evaluator e;
+    ReportDiagram g = newDiagram();
+    g.bars[0].StapleBaseText = u"Own"_s;
+    e.values.ValueText(0, 1) = u"Set label"_s;
+    e.values.ValueText(-2, 1) = u"Item 2"_s;
+    e.values.ValueText(-5, 1) = u"Item 5"_s;
+    // kind, one simulation, several
+    const std::tuple<int, QString, QString> cases[] = {
+        {0, {}, u"Own"_s},
+        {1, u"Own"_s, u"Set label"_s},
+        {2, u"Present"_s, u"Item 2"_s},
+        {5, e.catalogue.FormatedValueStatus(5, {}), u"Item 5"_s},
+        {10, {}, {}}};
+    for (const auto& [kind, single, several] : cases) {
+        g.bars[0].StapleBaseType = kind;
+        e.definition.Multireport = 0;
+        EXPECT_EQ(StapelBaseText(e.definition, g, 1, e.values), single) << kind;
+        e.definition.Multireport = 1;
+        EXPECT_EQ(StapelBaseText(e.definition, g, 1, e.values), several) << kind;
+    }
+}
+
+TEST(ReportBars, LevelsTakeTheirVariableOrTheFirstAndReadTheLeadingNumber) {
+    Evaluator e;
+    e.definition.variables = {{u"first"_s, 52, u"Area"_s, u"010001"_s, {}},
+                              {u"heat"_s, 1004, u"Total heat"_s, u"301111"_s, {}}};
+    ReportDiagram g = newDiagram();
+    g.NrOfStapesv = 2;
+    g.NrOfLevelsv = 1;
+    g.levels[0][0] = {255, u"heat"_s, 2, {}};
+    g.levels[1][0] = {16711680, u"nobody"_s, 1, u"mine"_s};
+    g.bars[0].StapleFileNr = 2;  // the first further file
+    g.bars[1].StapleFileNr = 2;
+    EXPECT_EQ(GetMyLevelRef(e.definition, g, 1, 1), 2);
+    EXPECT_EQ(GetMyLevelRef(e.definition, g, 1, 2), -1);
+    EXPECT_EQ(LevelRefText(e.definition, g, 1, 1, 2), u"Reftext=Total heat"_s);
+    EXPECT_EQ(LevelRefText(e.definition, g, 1, 2, 1), u"Reftext(edit)=mine"_s);
+    g.levels[1][0].LevelRefType = 7;
+    EXPECT_EQ(LevelRefText(e.definition, g, 1, 2, 1), u"Error in reftext def"_s);
+    EXPECT_EQ(LevelRefTextS(e.definition, g, 1, 2, 1), u"* Error in reftext def *"_s);
+    g.levels[1][0].LevelRefType = 0;
+    EXPECT_EQ(LevelRefText(e.definition, g, 1, 2, 1), u"No ref text"_s);
+    EXPECT_TRUE(showsFurtherFiles(g));
+    e.values.ValueText(2, 1) = u"12.5 kWh/m²"_s;  // heat, received for set 1
+    e.values.ValueText(1, 1) = u"x 3"_s;          // a text that does not begin with a number
+    const BarData data = MultiGetdata(e.definition, g, e.values, true);
+    EXPECT_DOUBLE_EQ(data.values[1][1], 12.5);
+    EXPECT_DOUBLE_EQ(data.values[2][1], 0);  // no such variable: the first one's text
+    EXPECT_EQ(data.texts[1][1], u"Total heat"_s);
+    EXPECT_EQ(data.texts[2][1], QString());
+    EXPECT_EQ(data.colours[2][1], 16711680);
+    // The program writes its figures with the decimal comma in Swedish; the comma reads as a decimal sign.
+    EXPECT_DOUBLE_EQ(barValueOf(u"12,5 kWh"_s), 12.5);
+    EXPECT_DOUBLE_EQ(barValueOf(u"-3.25"_s), -3.25);
 }

@@ -46,8 +46,18 @@ TEST(SystemFile, CarriesTheSystemToAnotherProject) {
 
     Project earlier;
     earlier.Hvac2012Project(Weekend).DiffDayAndNight = true;
-    const Project imported = withSystemOf(earlier, source);
-    EXPECT_EQ(imported.control, source.control);
+    Project other = source;
+    other.control(Workday).fans.Bv_SFP_SV = {0, 2, 1.5};
+    const Project imported = withSystemOf(earlier, other);
+    // The kinds of fan curve and the weekend's curve lie beyond what a project is read for, and no project
+    // file holds the comfort-cooling power.
+    for (DayType dayType : dayTypes) {
+        ClimateControl expected = other.control(dayType);
+        expected.fans.Bv_SFP_SI = earlier.control(dayType).fans.Bv_SFP_SI;
+        if (dayType == Weekend) expected.fans.Bv_SFP_SV = earlier.control(Weekend).fans.Bv_SFP_SV;
+        expected.cooling.Bv_KomCool = 0;
+        EXPECT_EQ(imported.control(dayType), expected);
+    }
     EXPECT_EQ(imported.Hvac2012Project(Workday).Fantype, FanSpeeds::Single);
     EXPECT_FALSE(imported.Hvac2012Project(Weekend).DiffDayAndNight);
     EXPECT_EQ(imported.schedules, ShemaGrupp());

@@ -64,6 +64,28 @@ TEST(ScheduleEditing, AnAppendedPointComesHalfAnHourLaterAndTheDayEndsAsItBegan)
     }
 }
 
+TEST(ScheduleEditing, TheMouseIsHeldWithinItsLimitsAndCutDownToWholeSteps) {
+    const float quarterHour = static_cast<float>(ParseKlockslag("0:15")) / 6;
+    EXPECT_EQ(quarterHour, 2.5f);
+    // x, lower, upper, step: the limited x and the snapped one
+    for (const auto& [x, lower, upper, step, held, snapped] : {std::tuple{37.f, 0.f, 240.f, 2.5f, 37.f, 35.f},
+                                                               {300.f, 0.f, 240.f, 50.f, 240.f, 200.f},
+                                                               {-5.f, 10.f, 240.f, 50.f, 10.f, 0.f},
+                                                               {37.f, 20.f, 240.f, 0.f, 37.f, 20.f}}) {
+        float moved = x;
+        EXPECT_EQ(Limit_X(moved, lower, upper, step), snapped) << x;
+        EXPECT_EQ(moved, held) << x;
+    }
+    for (const auto& [y, step, held, snapped] : {std::tuple{130.f, 10.f, 100.f, 100.f},
+                                                 {57.f, 10.f, 57.f, 50.f},
+                                                 {-3.f, 10.f, 0.f, 0.f},
+                                                 {57.f, 0.f, 57.f, 0.f}}) {
+        float moved = y;
+        EXPECT_EQ(Limit_Y(moved, step), snapped) << y;
+        EXPECT_EQ(moved, held) << y;
+    }
+}
+
 TEST(ScheduleEditing, LevelsShowWholeWithTwoDecimalsOrAsAPowerOfTen) {
     for (const auto& [level, digits, text] : {std::tuple{3.004f, 1, "3"},
                                               {-2.0f, 1, "-2"},

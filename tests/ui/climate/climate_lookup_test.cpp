@@ -12,6 +12,7 @@
 #include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/site_map.h"
 
 TEST(PostCodeViewer, WaysOfChoosingWithoutAPostCodeFile) {
     PostCodeViewer viewer({}, nullptr);
@@ -59,6 +60,17 @@ TEST(PostCodeViewer, AClickOnTheMapChoosesTheNearestPlaceInEveryWay) {
     viewer.clickMap({13.1, 55.6});
     EXPECT_EQ(viewer.mainList()->currentItem()->text(), "22100");
     EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::HasSubstr("Lund"));
+
+    // The map has the climate zones of the rules; the mark is a red disc in a white ring where the mouse
+    // went.
+    auto& map = control<SiteMap>(viewer, "map");
+    const QImage picture = map.grab().toImage();
+    const auto colourAt = [&](QPointF place) {
+        return picture.pixelColor(map.mapping().toPixels(place).toPoint());
+    };
+    EXPECT_EQ(colourAt({13.1, 55.6}), QColor(Qt::red));
+    EXPECT_EQ(colourAt({13.5, 55.6}), QColor(Qt::white));
+    EXPECT_EQ(colourAt({20.2, 67.85}), QColor(160, 202, 232)) << "Kiruna lies in zone I, whose blue is paled";
 }
 
 TEST(AddedClimateFiles, ListsTheFolderAndKeepsTheChosenFile) {

@@ -104,7 +104,13 @@ GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))
 GALLERY_WINDOW(ScheduleScale, new ScaleDialog(officeDay(), power(), nullptr))
-GALLERY_WINDOW(ScheduleOptions, new ScheduleOptionsDialog(officeDay(), power(), nullptr))
+GALLERY_WINDOW(ScheduleOptions, [] {
+    static Shema schedule = officeDay();
+    static ScheduleOptions options;
+    static ScheduleGrid grid;
+    openScheduleOptions(schedule, options, grid);
+    return new ScheduleOptionsDialog(schedule, options, grid, power(), {}, nullptr);
+}())
 GALLERY_WINDOW(ScheduleTemplates, new TemplateDialog(ScheduleTemplates::standard(), TemplateAction::StoreNew,
                                                      officeDay(), nullptr))
 GALLERY_WINDOW(ScheduleNew, new NewScheduleDialog(ScheduleTemplates::standard().GShema, nullptr))

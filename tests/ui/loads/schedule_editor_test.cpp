@@ -1,9 +1,12 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
@@ -36,6 +39,13 @@ void pickFromMenu(QDialog& editor, int caption) {
     FAIL() << "no menu entry " << caption;
 }
 
+void openSettings(QDialog& editor) {
+    editor.show();
+    for (QAction* entry : editor.findChildren<QAction*>())
+        if (entry->text() == Strings(314) + "…") return entry->trigger();
+    FAIL() << "no settings";
+}
+
 struct ScheduleEditor : testing::Test {
     ProgramSettings settings;
     PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
@@ -45,15 +55,51 @@ struct ScheduleEditor : testing::Test {
 }  // namespace
 
 TEST_F(ScheduleEditor, TheMouseMovesAddsAndRemoves) {
+    // The schedule's time step of 5 reads as 5 hours, so the mouse moves in steps of 50 minutes, and in
+    // steps of a tenth of the axis, whose top is 10.
     drag(editor, {700, 4}, {700, 6.1f});
     drag(editor, {480, 3}, {421, 3});
     drag(editor, {1080, 3}, {100, 3});
-    EXPECT_EQ(points, (Points{{0, 1}, {420, 6}, {420, 1}, {1440, 1}})) << "a switch stops at its neighbour";
+    EXPECT_EQ(points, (Points{{0, 1}, {400, 6}, {400, 1}, {1440, 1}})) << "a switch stops at its neighbour";
     click(editor, "Mode1");
-    drag(editor, {1201, 2}, {1201, 2});
+    drag(editor, {1210, 2.05f}, {1210, 2.05f});
     click(editor, "Mode2");
-    drag(editor, {420, 5}, {420, 5});
-    EXPECT_EQ(points, (Points{{0, 1}, {420, 6}, {1200, 2}, {1440, 2}}));
+    drag(editor, {400, 5}, {400, 5});
+    EXPECT_EQ(points, (Points{{0, 1}, {400, 6}, {1200, 2}, {1440, 2}}));
+}
+
+TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
+    const Points drawn = points;
+    editor.draft().MaxEVärdeAuto = true;
+    User user;
+    user.inDialog([&](QDialog& settings) {
+        EXPECT_EQ(shownText(settings, "maxv"), "0");
+        EXPECT_EQ(shownText(settings, "gridtid"), "5");
+        EXPECT_FALSE(control<QCheckBox>(settings, "onoff").isEnabled());
+        click(settings, "MaxVAuto");
+        EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
+        type(settings, "maxv", "12");
+        EXPECT_EQ(editor.draft().MaxEVärde, 12);
+        EXPECT_FALSE(editor.draft().MaxEVärdeAuto) << "a typed top switches the automatic one off";
+        type(settings, "gridtid", "0:15");
+        type(settings, "offeff", "3");
+        pressCancel(settings);
+    });
+    openSettings(editor);
+    EXPECT_EQ(editor.draft().MaxEVärde, 12) << "Cancel keeps a typed top";
+    EXPECT_EQ(points, drawn) << "the off level is the editor's own";
+
+    user.inDialog([&](QDialog& settings) {
+        EXPECT_EQ(shownText(settings, "maxv"), "12");
+        EXPECT_EQ(shownText(settings, "gridtid"), "0:15");
+        EXPECT_EQ(shownText(settings, "offeff"), "3");
+        click(settings, "MaxVAuto");
+        pressOk(settings);
+    });
+    openSettings(editor);
+    EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
+    drag(editor, {480, 3}, {511, 3});
+    EXPECT_EQ(points[1].time, 510) << "a quarter of an hour gives steps of two and a half minutes";
 }
 
 TEST_F(ScheduleEditor, TypedPointsAndTools) {
@@ -76,12 +122,77 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
 }
 
-TEST_F(ScheduleEditor, TheListShowsEachLevelAsTheNumberItIs) {
-    editor.draft().Mat[1].level = 5.5f;
+TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
+    User user;
+    user.inDialog([](QDialog& scale) {
+        EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
+        EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
+        EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
+        pressCancel(scale);
+    });
+    pickFromMenu(editor, 2271);
+    editor.draft().Mat = {{0, 2.5f}, {480, 2.5f}, {1440, 2.5f}};
+    user.inDialog([](QDialog& scale) {
+        EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
+        EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
+        pressCancel(scale);
+    });
+    pickFromMenu(editor, 2271);
+}
+
+TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClicked) {
+    const auto lines = [this](const char* list) {
+        return control<QTreeWidget>(editor, list).topLevelItemCount();
+    };
+    const auto line = [this](const char* list, int row) {
+        return control<QTreeWidget>(editor, list).topLevelItem(row)->text(0);
+    };
+    const auto withSwitches = [this](int count) {
+        Points hourly;
+        for (int point = 0; point <= count; ++point) hourly.push_back({point * 60.f, point + 0.5f});
+        hourly.push_back({1440, count + 0.5f});
+        editor.draft().Mat = hourly;
+        editor.refresh();
+    };
     pickFromMenu(editor, 2274);
-    const auto& list = control<QTreeWidget>(editor, "Lista");
-    EXPECT_EQ(list.topLevelItem(1)->text(2), "5,5 W/m²");
-    EXPECT_EQ(list.topLevelItem(0)->text(2), "1 W/m²");
+    withSwitches(15);
+    EXPECT_EQ(lines("Lista1"), 16);
+    EXPECT_EQ(lines("Lista0"), 17);
+    EXPECT_EQ(line("Lista0", 16), "24:00");
+    EXPECT_EQ(line("Lista1", 1), "1,5");
+    EXPECT_FALSE(control<QScrollBar>(editor, "ListaSett").isVisible());
+
+    withSwitches(20);
+    auto& scroll = control<QScrollBar>(editor, "ListaSett");
+    EXPECT_TRUE(scroll.isVisible());
+    EXPECT_EQ(scroll.maximum(), 6);
+    scroll.setValue(6);
+    EXPECT_EQ(lines("Lista1"), 15);
+    EXPECT_EQ(line("Lista1", 0), "6,5");
+    EXPECT_EQ(line("Lista0", 15), "24:00");
+
+    scroll.setValue(0);
+    chooseRow(editor, "Lista1", 3);
+    EXPECT_EQ(shownText(editor, "twv0"), "03:00");
+    EXPECT_EQ(shownText(editor, "twv1"), "04:00");
+    type(editor, "twv2", "7");
+    chooseRow(editor, "Lista1", 0);
+    type(editor, "twv2", "2");
+    EXPECT_EQ(points[3].level, 7);
+    EXPECT_EQ(points[0].level, 2);
+    EXPECT_EQ(points[1].level, 1.5f);
+    chooseRow(editor, "Lista0", 5);
+    EXPECT_EQ(shownText(editor, "twv4"), "4,5");
+    type(editor, "twv3", "5:10");
+    EXPECT_EQ(points[5].time, 310);
+
+    User user;
+    user.inDialog([](QDialog& settings) {
+        EXPECT_EQ(shownText(settings, "offeff"), "2")
+            << "a level typed for the start of the day is the off level";
+        pressCancel(settings);
+    });
+    openSettings(editor);
 }
 
 TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {

@@ -13,8 +13,10 @@
 
 #include <QStackedWidget>
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/report_document.h"
+#include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -104,6 +106,18 @@ QString filledFor(TestWorkspace& workspace, const QString& name) {
 GALLERY_WINDOW(ReportGenerator, [&] {
     auto* window = new ReportWindow(workspace, {}, nullptr);
     window->selectDefinition(u"Energirapport"_s);
+    return window;
+}())
+GALLERY_WINDOW(ReportGeneratorCompared, [&] {
+    auto* window = new ReportWindow(workspace, {}, nullptr);
+    window->selectDefinition(u"Energy report"_s);
+    ReportDefinition two = window->session().definition;
+    two.RefFiles = {u"/home/consultant/Skolan.qh5"_s, u"/home/consultant/Skolan efter åtgärder.qh5"_s};
+    two.RefFileOption = 0;
+    two.ReferenceFile = u"/home/consultant/Kontoret.qh5"_s;
+    SaveFile(two, window->session().SplitSign, window->session().reportFolder() + u"/Compared.QH5Report"_s);
+    window->refreshDefinitions();
+    window->selectDefinition(u"Compared"_s);
     return window;
 }())
 GALLERY_WINDOW(ReportDefinition, [&] {
@@ -471,4 +485,117 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
         EXPECT_FALSE(pressOk(dialog));
         EXPECT_EQ(user.messages, QStringList{c.message});
     }
+}
+
+TEST(ReportSimulationFiles, DeletesOnlyTheChosenEntryAfterTheQuestion) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    session->definition.RefFiles = {u"a.qh5"_s, u"b.qh5"_s, u"c.qh5"_s};
+    SimulationFilesDialog files(*session, {}, nullptr);
+    auto& list = control<QListWidget>(files, u"RefFileList"_s);
+    {
+        User user;  // nothing chosen: nothing asked, nothing deleted
+        click(files, Strings(30843));
+    }
+    EXPECT_EQ(session->definition.RefFiles.size(), 3);
+    User user;
+    user.answers(u"Nej"_s).answers(u"Ja"_s);
+    list.setCurrentRow(2);
+    click(files, Strings(30843));
+    EXPECT_EQ(session->definition.RefFiles.size(), 3);
+    click(files, Strings(30843));
+    EXPECT_EQ(session->definition.RefFiles, (QStringList{u"a.qh5"_s, u"b.qh5"_s}));
+    EXPECT_EQ(list.count(), 2);
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_EQ(user.messages[0], Strings(30398) + u"c.qh5"_s);
+}
+
+TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTheDefinition) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.selectDefinition(u"Energy report"_s);
+    ReportDefinition two = window.session().definition;
+    two.RefFiles = {u"a.qh5"_s, u"b.qh5"_s};
+    SaveFile(two, window.session().SplitSign, window.session().reportFolder() + u"/Two.QH5Report"_s);
+    window.refreshDefinitions();
+    window.selectDefinition(u"Two"_s);
+    EXPECT_TRUE(control(window, u"RefFileGet1"_s).isVisibleTo(&window));
+    EXPECT_FALSE(control(window, u"RefFileGet2"_s).isVisibleTo(&window));
+    const QString folder = freshFolder();
+    const QString chosen = folder + u"/other.qh5"_s;
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    window.show();
+    User user;
+    user.picksFile(chosen).picksFile(chosen).acknowledges();
+    click(window, u"RefFileGet1"_s);
+    EXPECT_EQ(window.session().definition.RefFiles, (QStringList{u"a.qh5"_s, chosen}));
+    click(window, u"Command1"_s);
+    EXPECT_EQ(window.session().definition.ReferenceFile, chosen);
+    EXPECT_EQ(workspace.settings().folders.DirName(FileKind::Project), QDir(folder).absolutePath());
+}
+
+TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.show();
+    EXPECT_TRUE(control(window, u"Arrow"_s).isVisible());
+    window.selectDefinition(u"Energy report"_s);
+    EXPECT_FALSE(control(window, u"Arrow"_s).isVisible());
+    EXPECT_FALSE(control(window, u"SelectHelp"_s).isVisible());
+    ReportDefinition saved = window.session().definition;
+    ASSERT_EQ(saved.SaveReport, 0);
+    saved.SaveReport = 1;
+    SaveFile(saved, window.session().SplitSign, window.session().reportFolder() + u"/Saved.QH5Report"_s);
+    window.refreshDefinitions();
+    window.selectDefinition(u"Saved"_s);
+    QStringList shown;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible()) shown << label->text();
+    EXPECT_THAT(shown, Contains(Strings(30384)));  // Saving it in the file
+    EXPECT_THAT(shown, Contains(window.reportPath()));
+    EXPECT_THAT(shown, testing::Not(Contains(Strings(30385))));
+}
+
+TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.session().definition = testDefinition();
+    window.session().definition.diagrams[1].NameGraph = u"gone.QH5ReportDiagram"_s;
+    User user;
+    user.inDialog([](QDialog& panel) {
+            EXPECT_EQ(shownText(panel, u"MyName"_s), u"electricity"_s);
+            // Its chart definition has gone: nothing chosen, and OK waits for a choice.
+            EXPECT_EQ(control<QListWidget>(panel, u"Graphlist"_s).currentRow(), -1);
+            EXPECT_FALSE(pressOk(panel));
+            pressCancel(panel);
+        })
+        .inDialog([](QDialog& panel) {
+            EXPECT_EQ(shownText(panel, u"MyName"_s), u"electricity"_s);  // what the box last held
+            control<QListWidget>(panel, u"Graphlist"_s).setCurrentRow(0);
+            EXPECT_FALSE(pressOk(panel));  // the name is taken
+            type(panel, u"MyName"_s, u"heat"_s);
+            EXPECT_TRUE(pressOk(panel));
+        })
+        .acknowledges();
+    window.editDiagram(2);
+    window.editDiagram(0);
+    ASSERT_EQ(window.session().definition.diagrams.size(), 3u);
+    EXPECT_EQ(window.session().definition.diagrams[2].MallNameGraph, u"heat"_s);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(31802).arg(u"electricity"_s));
+
+    // Deleting the first moves the others down, and the button waits for the next choice.
+    window.show();
+    window.findChild<QStackedWidget*>()->setCurrentIndex(1);
+    user.answers(u"Ja"_s);
+    auto& list = control<QListWidget>(window, u"DiagramList"_s);
+    list.setCurrentRow(0);
+    emit list.itemClicked(list.item(0));
+    click(window, u"DiagramListDel"_s);
+    ASSERT_EQ(window.session().definition.diagrams.size(), 2u);
+    EXPECT_EQ(window.session().definition.diagrams[0].MallNameGraph, u"electricity"_s);
+    EXPECT_FALSE(control(window, u"DiagramListDel"_s).isEnabled());
+    EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
 }

@@ -7,6 +7,7 @@
 #include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QThread>
 
 #include "core/number_input.h"
@@ -231,6 +232,43 @@ TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
     ASSERT_EQ(window.list()->count(), 3);
     EXPECT_EQ(window.list()->item(0)->text(), "28/12 2026 - 23:59:59 - Kontor_Fönster");
     EXPECT_EQ(window.list()->item(2)->text(), "12/2 2019 - 08:30:05 - Fil : Skola - Åtgärd : Ventilation");
+}
+
+TEST(VersionDate, FindsTheFilesOwnVersionOrSaysWhichItIs) {
+    const QString folder = freshFolder();
+    const auto fileOf = [&](float code) {
+        const QString path = folder + QString("/v%1.qh5").arg(code);
+        writeFile(path, QByteArray(reinterpret_cast<const char*>(&code), 4) + QByteArray(8, 0));
+        return path;
+    };
+    QString remembered;
+    EarlierRunServices services = earlierRunsIn(folder);
+    services.rememberProjectFolder = [&](const QString& chosen) { remembered = chosen; };
+    User user;
+    {
+        VersionDateDialog dialog(services);
+        dialog.show();
+        user.acknowledges();
+        type(dialog, "FileName", fileOf(201102));
+        emit control<QLineEdit>(dialog, "FileName").returnPressed();
+        EXPECT_EQ(user.messages.value(0), "Version are 201102");
+        EXPECT_FALSE(control<QPushButton>(dialog, "LoadFile").isVisible());
+
+        user.picksFile(fileOf(200909));
+        click(dialog, "SelectFile");
+        EXPECT_EQ(control<QListWidget>(dialog, "VersionPoss").currentRow(),
+                  17);  // the eighteenth of the table
+        EXPECT_EQ(control<QListWidget>(dialog, "VersionPoss").currentItem()->text(), "Version 200909");
+        EXPECT_TRUE(control<QPushButton>(dialog, "LoadFile").isVisible());
+        EXPECT_EQ(remembered, folder);
+
+        type(dialog, "FileName", fileOf(201102));
+        emit control<QLineEdit>(dialog, "FileName").returnPressed();
+        EXPECT_EQ(user.messages.size(), 1) << "an entry chosen before stays, without a word";
+        type(dialog, "FileName", folder + "/borta.qh5");
+        emit control<QLineEdit>(dialog, "FileName").returnPressed();
+        EXPECT_EQ(user.messages.size(), 1);
+    }
 }
 
 GALLERY_WINDOW(BuildingStudy, new BuildingStudyWindow(workspace))

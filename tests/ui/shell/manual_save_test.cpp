@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QSettings>
 
 #include "office_workspace.h"
 #include "platform/files.h"
@@ -65,6 +66,25 @@ TEST(ManualSave, APickedFileIsNamedWithItsFolder) {
     ASSERT_EQ(files->count(), 1);
     emit files->itemClicked(files->item(0));
     EXPECT_EQ(shownText(dialog, "name"), folder + "/Vald.qh5");
+}
+
+TEST(ManualSave, ClearMemoryMakesTheFileDialogsForgetTheirPlaces) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    {
+        QSettings dialogs(QSettings::UserScope, "QtProject");
+        dialogs.setValue("FileDialog/history", QStringList{"file:///home/anna", "file:///home/anna/Projekt"});
+        dialogs.setValue("FileDialog/lastVisited", "file:///home/anna/Projekt");
+        dialogs.setValue("FileDialog/viewMode", "Detail");
+    }
+    ManualSaveDialog dialog(workspace, workspace.manualSavePlace, nullptr);
+    dialog.show();
+    User user;
+    user.acknowledges().acknowledges();
+    click(dialog, "ClearMemory");
+    click(dialog, "ClearMemory");
+    EXPECT_EQ(user.messages, (QStringList{"Tog bort 3 sparade adresser!", "Hittade inga sparade adresser!"}));
+    EXPECT_EQ(QSettings(QSettings::UserScope, "QtProject").value("FileDialog/viewMode"), "Detail");
 }
 
 }  // namespace

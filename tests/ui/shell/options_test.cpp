@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include "climate/sites.h"
 #include "platform/paths.h"
@@ -163,33 +164,59 @@ TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
     const QString first = saveAs("A&B.qh5");
     entry(5224).trigger();  // New school
     saveAs("C.qh5");
-    user.inDialog([](QDialog& dialog) { click(dialog, "Ta bort"), pressOk(dialog); });
+    user.inDialog(
+        [](QDialog& dialog) { chooseRow(dialog, "files", 0), click(dialog, "sub"), pressOk(dialog); });
     entry(recentFiles).trigger();
     EXPECT_FALSE(control<QAction>(program->window(), "recent1").isVisible());
     control<QAction>(program->window(), "recent0").trigger();
+    EXPECT_EQ(workspace().settings().recent.files(), QStringList{first});
     EXPECT_EQ(workspace().projectPath(), first);
 }
 
 TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) {
     startWith("new1");
-    for (const auto& [typed, length] : {std::pair{"15", 14}, {"2,5", 2}, {"3,5", 4}}) {
+    // A length that is no number, or lies outside 1 to 14, leaves the one there was.
+    for (const auto& [typed, length] : {std::pair{"15", 14}, {"2.5", 2}, {"3.5", 4}, {"0", 4}, {"tre", 4}}) {
         user.inDialog([typed](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Edit fast file memory");
-            type(dialog, "length", typed), pressOk(dialog);
+            type(dialog, "length", typed);
+            if (QString(typed) == "15") {
+                EXPECT_EQ(shownText(dialog, "length"), "14");
+            }
+            pressOk(dialog);
         });
         entry(recentFiles).trigger();
         EXPECT_EQ(workspace().settings().recent.ProjectFileMemoryNrMax(), length) << typed;
     }
 }
 
-TEST_F(RunningProgram, RecentFilesMenuShowsAsManyAsTheCountSays) {
+TEST_F(RunningProgram, RecentFilesAreEditedApartAndEveryEntryIsKept) {
     startWith("new1");
-    saveAs("A.qh5");
+    const QString a = saveAs("A.qh5");
     entry(5224).trigger();  // New school
-    const QString last = saveAs("B.qh5");
-    for (const char* count : {"0", "9", "1"}) {
-        user.inDialog([count](QDialog& dialog) { type(dialog, "count", count), pressOk(dialog); });
-        entry(recentFiles).trigger();
-    }
-    EXPECT_EQ(workspace().settings().recent.files(), QStringList{last});
+    saveAs("B.qh5");
+    user.inDialog([&](QDialog& dialog) {
+        EXPECT_FALSE(control<QLineEdit>(dialog, "entry").isVisible());
+        click(dialog, "add");
+        EXPECT_TRUE(control<QLineEdit>(dialog, "entry").isVisible());
+        EXPECT_EQ(shownText(dialog, "count"), "3");
+        chooseRow(dialog, "files", 1), click(dialog, "Edit");
+        EXPECT_EQ(shownText(dialog, "entry"), a);
+        type(dialog, "entry", "/tmp/D.qh5");
+        chooseRow(dialog, "files", 0), click(dialog, "ChangeIt");
+        // The count typed does not shorten the list: every entry that is not empty is stored.
+        type(dialog, "count", "1");
+        pressOk(dialog);
+    });
+    entry(recentFiles).trigger();
+    EXPECT_EQ(workspace().settings().recent.files(), (QStringList{"/tmp/D.qh5", a, "++++++"}));
+
+    user.inDialog([](QDialog& dialog) {
+        for (int i = 0; i < 3; ++i) chooseRow(dialog, "files", 0), click(dialog, "sub");
+        EXPECT_FALSE(control<QLineEdit>(dialog, "entry").isVisible());
+        EXPECT_EQ(shownText(dialog, "count"), "0");
+        pressOk(dialog);
+    });
+    entry(recentFiles).trigger();
+    EXPECT_TRUE(workspace().settings().recent.files().isEmpty());
 }

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -26,7 +27,13 @@ TEST(ProjectSearch, ShowsWhatAFileSaysOfItselfAndLeavesTheProjectAlone) {
     dialog.show();
     auto* files = dialog.findChild<QListWidget*>("files");
     ASSERT_EQ(files->count(), 1);  // only qh5 files at first
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     dialog.showFile("algen.qh5");
+    QLocale::setDefault(locale);
+    EXPECT_EQ(shownText(dialog, "Datum"),
+              QFileInfo(folder + "/algen.qh5").lastModified().toString("yyyy-MM-dd hh:mm:ss"))
+        << "the date with the separators of Sweden";
     EXPECT_EQ(shownText(dialog, "MainVersion"), "2016");
     EXPECT_EQ(shownText(dialog, "PartVersion"), "21");
     EXPECT_EQ(shownText(dialog, "beskriv1"), "Kv. Älgen");

@@ -95,6 +95,12 @@ const QStringList mayDoNothing{
     "Angränsande utrymme: Set2",
     "Angränsande utrymme: Set3",
     "Angränsande utrymme: Set4",
+    // They act on the recent file that is chosen, and none is until one is clicked.
+    "Edit fast file memory: Edit",
+    "Edit fast file memory: ChangeIt",
+    "Edit fast file memory: sub",
+    // It empties the file dialogs' memory, which lies outside what the sweep watches.
+    "Manuell Lagra / Spara: ClearMemory",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
@@ -114,7 +120,6 @@ const QStringList unavailable{
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named
-    "Manuell Lagra / Spara: Töm minnet",          // the system's file dialogs keep their own memory
     "Visa reg: ändra till detta",                 // no icon of project files to change on this system
     "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
     "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
@@ -127,13 +132,14 @@ const QStringList unavailable{
     "Totalanalys: command30748",
     "Totalanalys: command30749",
     "Totalanalys: command30750",
+    // The schedule editor's on/off graph, which it keeps off.
+    "Inställningar: onoff",
 };
 
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
 /// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
-    "Edit fast file memory: Ta bort",             // a recent file chosen: the swept settings hold none
     "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
     "Konstruktionsbeskrivning: AddLayer",         // the same
     "Lagra / hämta: StorLoad_Store",              // a file name without wildcards typed
@@ -141,7 +147,7 @@ const QStringList greyUntilChosen{
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
     "Rapportgenerator: Kommandon > Skapa Word-filen",  // until a template file is chosen or made
-    "Rapportgenerator: Ta bort",                       // until a diagram of the list is chosen
+    "Rapportgenerator: DiagramListDel",                // until a diagram of the list is chosen
     "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
     "Schema: Delete_",  // until a schedule of the list is chosen
     "Schema: View_",    // until a schedule of the list is chosen

@@ -7,10 +7,10 @@ ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, Q
       old_(levelRange(schedule)),
       new_(old_) {
     const auto addRow = [&](const QString& label, float now, float& wanted) {
-        return form().cells(
-            label,
-            {bindings().figure(fieldText(now, 3)), bindings().number(wanted, {.decimals = 3, .min = 0})},
-            quantity.unit);
+        return form().cells(label,
+                            {bindings().figure(fieldText(now, 3, true)),
+                             bindings().number(wanted, {.decimals = 3, .min = 0, .keepZeros = true})},
+                            quantity.unit);
     };
     form().heading(Strings(old_.isFlat() ? 16032 : 16025));  // Set a new value, Rescale the schedule
     form().headings({Strings(16026), Strings(16027)});       // Now, New value

@@ -14,7 +14,6 @@
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/remove_change_dialog.h"
 #include "ui/loads/schedule/scale_dialog.h"
-#include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
 #include "ui/loads/schedule/switch_point_table.h"
 
@@ -35,6 +34,7 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
     } catch (const Error& error) {
         Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
     }
+    openScheduleOptions(draft(), options_, grid_);
     addArchiveMenu();
     addOtherMenus();
 
@@ -54,7 +54,7 @@ void PowerSche::addPoints(Form form) {
     Form list(bindings(), new QWidget);
     list.widget()->layout()->setContentsMargins({});
     views->addWidget(list.widget());
-    addStretchList(list, draft(), subject_.quantity);
+    skriv_lista(list, draft(), subject_.quantity, options_);
     bindings().watch(views, [this, views] { views->setCurrentIndex(listView_ ? 1 : 0); });
     form.add(views, 1);
 
@@ -79,7 +79,7 @@ void PowerSche::addPoints(Form form) {
 }
 
 void PowerSche::addGraph(Form form) {
-    auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity);
+    auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
     // Move, Add, Remove
     const Options tools{{ScheduleTool::Move, Strings(16065)},
@@ -135,7 +135,11 @@ void PowerSche::addArchiveMenu() {
 }
 
 void PowerSche::addOtherMenus() {
-    addEntry(addMenu(Strings(22700)), Strings(314) + "…", opening<ScheduleOptionsDialog>());  // Settings
+    addEntry(addMenu(Strings(22700)), Strings(314) + "…", [this] {  // Settings
+        ScheduleOptionsDialog(
+            draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this)
+            .exec();
+    });
 
     QMenu* tools = addMenu(Strings(2269));  // Tools
     addEntry(tools, Strings(2270), opening<PatternDialog>());

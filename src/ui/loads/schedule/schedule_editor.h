@@ -6,6 +6,7 @@
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/loads/schedule/schedule_fields.h"
+#include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/template_dialog.h"
 
 struct ProgramSettings;
@@ -62,5 +63,7 @@ private:
     ProgramSettings& settings_;
     ScheduleTemplates templates_;
     bool listView_ = false;
+    ScheduleOptions options_;
+    ScheduleGrid grid_;
     QString templateName_;  ///< of the template last picked or read from a file
 };

@@ -1,45 +1,69 @@
 #include "ui/loads/schedule/schedule_options_dialog.h"
 
+#include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
-#include "project/hvac/schedule_editing.h"
 
-ScheduleOptionsDialog::ScheduleOptionsDialog(const Shema& schedule, const LevelQuantity& quantity,
-                                             QWidget* parent)
-    : DraftDialog(Strings(314), schedule, parent), offLevel_(schedule.Mat.front().level) {  // Settings
-    if (!schedule.Vag) addLevelOptions(quantity);
-    form()
-        .number(Strings(16035), draft().UppTVärde,
-                {.unit = "min", .min = 1, .max = 240})  // Smallest time step
-        .help(Strings(16036))
-        .named("gridtid");
+namespace {
+
+void setTimeGrid(ScheduleOptions& options, ScheduleGrid& grid, const QString& typed) {
+    options.gridtid = typed;
+    grid.TimeGridStep = static_cast<float>(ParseKlockslag(typed)) / 6;
 }
 
-void ScheduleOptionsDialog::addLevelOptions(const LevelQuantity& quantity) {
-    draft().SetMax();
-    bindings().afterEdit([this] { draft().SetMax(); });
+}  // namespace
+
+void openScheduleOptions(const Shema& schedule, ScheduleOptions& options, ScheduleGrid& grid) {
+    setTimeGrid(options, grid, numberText(schedule.UppTVärde));
+    grid.LevelGridStep = 10;
+    options.onoff = false;
+    if (!schedule.Vag) options.offeff = "1";
+}
+
+ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& options, ScheduleGrid& grid,
+                                             const LevelQuantity& quantity, Action redraw, QWidget* parent)
+    : Dialog(Strings(314), parent), schedule_(schedule), options_(options) {  // Settings
+    bindings().afterEdit(std::move(redraw));
+
+    Form top = form().group();
+    const auto typeTop = [this](const QString& typed) {
+        options_.maxv = typed;
+        schedule_.MaxEVärde = static_cast<float>(TextToValue(typed));
+        // Typing a top switches the automatic one off.
+        if (options_.MaxVAuto) options_.MaxVAuto = schedule_.MaxEVärdeAuto = false;
+    };
+    QLineEdit* maxv = bindings().text({[this] { return options_.maxv; }, typeTop});
+    maxv->setObjectName("maxv");
+    top.cells(Strings(16038), {maxv}, quantity.unit);  // Maximum power
+    top.check(Strings(16037), {[this] { return options_.MaxVAuto; },
+                               [this](bool on) { options_.MaxVAuto = schedule_.MaxEVärdeAuto = on; }})
+        .named("MaxVAuto");  // Automatic setting
+    const auto shownPerLevel = [this] { return stepInPercent_ ? divideOr(100.0, schedule_.MaxEVärde) : 1; };
+    top.number(Strings(16039), scaled(schedule_.UppEVärde, shownPerLevel), {.min = 0.001})  // Resolution
+        .named("MaxVGrid")
+        .append(bindings().choice(stepInPercent_, {{false, "[" + quantity.unit + "]"}, {true, "%"}}));
+
     form()
-        .check(Strings(16037), draft().MaxEVärdeAuto)
-        .named("MaxVAuto");  // Set the top of the axis automatically
-    const auto setTop = [this](double top) {
-        draft().MaxEVärde = static_cast<float>(top);
-        draft().MaxEVärdeAuto = false;
+        .group()
+        .text(Strings(16035), {[this] { return options_.gridtid; },
+                               [this, &grid](const QString& typed) { setTimeGrid(options_, grid, typed); }})
+        .help(Strings(16036))
+        .named("gridtid");  // Smallest selectable time
+    const auto typeOffLevel = [this](const QString& typed) {
+        options_.offeff = typed;
+        // A text that is no number, such as an empty box while typing, leaves the off level as it was.
+        if (const std::optional<double> level = parseNumber(typed))
+            options_.OffLevel = static_cast<float>(*level);
     };
     form()
-        .number(Strings(16038), {[this] { return draft().MaxEVärde; }, setTop},  // Top of the axis
-                {.unit = quantity.unit, .min = 0.001, .applyOnLeave = true})
-        .named("maxv");
-    const auto shownPerLevel = [this] { return stepInPercent_ ? divideOr(100.0, draft().MaxEVärde) : 1; };
-    form()
-        .number(Strings(16039), scaled(draft().UppEVärde, shownPerLevel), {.min = 0.001})  // Resolution
-        .named("MaxVGrid")
-        .append(bindings().choice(stepInPercent_, {{false, quantity.unit}, {true, "%"}}));
-    form()
-        .number(Strings(16040), offLevel_, {.unit = quantity.unit, .min = 0})  // Level when off
-        .help(Strings(16041))
-        .named("offeff");
+        .text(Strings(16040), {[this] { return options_.offeff; }, typeOffLevel})
+        .named("offeff");  // Power when off
+    form().check(Strings(22300), options_.onoff).named("onoff").enabledIf([] {
+        return false;
+    });  // On/off graph
 }
 
 bool ScheduleOptionsDialog::confirm() {
-    if (offLevel_ != draft().Mat.front().level) setOffLevel(draft(), offLevel_);
+    schedule_.MaxEVärdeAuto = options_.MaxVAuto;
     return true;
 }

@@ -13,8 +13,9 @@ constexpr double reach = 6;  ///< pixels within which the mouse catches a switch
 
 }  // namespace
 
-ScheduleView::ScheduleView(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity)
-    : CanvasView({}, {600, 340}), bindings_(bindings), schedule_(schedule), quantity_(quantity) {
+ScheduleView::ScheduleView(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity,
+                           const ScheduleGrid& grid)
+    : CanvasView({}, {600, 340}), bindings_(bindings), schedule_(schedule), quantity_(quantity), grid_(grid) {
     setDrawing([this](const Canvas& canvas) { draw(canvas); });
     setMouseTracking(true);
     bindings.watch(this, [this] { update(); });
@@ -79,8 +80,9 @@ void ScheduleView::press(QPointF position) {
             grip_ = Grip{near.value_or(pointInForce(schedule_, at.time)), near.has_value(), axisTop};
             break;
         case ScheduleTool::Add: {
-            const float time = Limit_X(schedule_, at.time, 0, minutesPerDay - 1);
-            grip_ = Grip{insertChange(schedule_, {time, Limit_Y(schedule_, at.level)}), false, axisTop};
+            float time = at.time;
+            const float snapped = Limit_X(time, 0, minutesPerDay - 1, grid_.TimeGridStep);
+            grip_ = Grip{insertChange(schedule_, {snapped, levelOnGrid(at.level, axisTop)}), false, axisTop};
             break;
         }
         case ScheduleTool::Remove:
@@ -101,10 +103,17 @@ void ScheduleView::drag(QPointF position) {
     std::vector<SchedulePoint>& points = schedule_.Mat;
     const int point = grip_->point;
     if (point > schedule_.Ntal()) return;
+    float time = at.time;
     if (grip_->movesTime)
-        points[point].time = Limit_X(schedule_, at.time, points[point - 1].time, points[point + 1].time);
+        points[point].time =
+            Limit_X(time, points[point - 1].time, points[point + 1].time, grid_.TimeGridStep);
     else
-        setLevel(schedule_, point, Limit_Y(schedule_, at.level));
+        setLevel(schedule_, point, levelOnGrid(at.level, grip_->axisTop));
+}
+
+float ScheduleView::levelOnGrid(float level, float axisTop) const {
+    float share = divideOr(level * 100, axisTop);
+    return allowedLevel(schedule_, Limit_Y(share, grid_.LevelGridStep) / 100 * axisTop);
 }
 
 void ScheduleView::describe(QPointF position) {

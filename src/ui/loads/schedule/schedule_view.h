@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "project/hvac/schedule_editing.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/loads/schedule/schedule_fields.h"
 
@@ -10,7 +11,8 @@ enum class ScheduleTool { Move, Add, Remove };
 /// The graph of a schedule, on which the user drags levels and switches, and adds and removes switches.
 class ScheduleView : public CanvasView {
 public:
-    ScheduleView(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity);
+    ScheduleView(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity,
+                 const ScheduleGrid& grid);
 
     /// Where a time and a level lie in the widget.
     QPointF positionOf(SchedulePoint point) const {
@@ -39,10 +41,13 @@ private:
     void press(QPointF position);
     void drag(QPointF position);
     void describe(QPointF position);
+    /// A level that the mouse points at, in steps of the axis.
+    float levelOnGrid(float level, float axisTop) const;
 
     Bindings& bindings_;
     Shema& schedule_;
     LevelQuantity quantity_;
+    const ScheduleGrid& grid_;
     std::optional<Grip> grip_;
     mutable Mapping plot_;
 };

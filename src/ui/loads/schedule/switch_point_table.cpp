@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <memory>
 
@@ -46,11 +47,6 @@ QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) 
     return level;
 }
 
-/// The level as the number it is, not rounded for show.
-QString listedLevel(const Shema& schedule, const LevelQuantity& quantity, float level) {
-    return schedule.Vag ? levelText(schedule, quantity, level) : numberText(level) + " " + quantity.unit;
-}
-
 }  // namespace
 
 QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity) {
@@ -69,26 +65,127 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
     return area;
 }
 
-void addStretchList(Form form, Shema& schedule, const LevelQuantity& quantity) {
-    Bindings& bindings = form.bindings();
-    const auto picked = std::make_shared<int>(0);
-    const PointNumber chosen = [&schedule, picked] { return std::min(*picked, schedule.Ntal()); };
-    const auto rows = [&schedule, quantity] {
-        QList<QStringList> stretches;
-        for (int point = 0; point <= schedule.Ntal(); ++point)
-            stretches.append({Klockslag(schedule.Mat[point].time), Klockslag(schedule.Mat[point + 1].time),
-                              listedLevel(schedule, quantity, schedule.Mat[point].level)});
-        return stretches;
-    };
-    const QList<ListColumn> columns{
-        {Strings(16007), true}, {Strings(16008), true}, {quantity.name, true}};  // From, To
-    form.add(boundList(bindings, columns, rows, {chosen, [picked](int row) { *picked = row; }}), 1)
-        .named("Lista");
+namespace {
 
-    form.cells(Strings(16007), {timeBox(bindings, schedule, chosen)}).named("from");  // From
-    form.cells(Strings(16008), {timeBox(bindings, schedule, [chosen] { return chosen() + 1; })})
-        .named("to");  // To
-    addLevelRow(form, quantity.name, schedule, quantity, levelOf(schedule, chosen)).named("level");
-    form.button(Strings(16009),
-                [&schedule, chosen] { splitStretch(schedule, chosen()); });  // Split the stretch
+constexpr int listedLines = 15;  ///< intervals that the list shows at once
+
+/// What the list view shows and which point its read-outs are about.
+struct ListState {
+    int ListaSett = 0;  ///< the first point listed
+    int shown = -1;     ///< the read-out panel shown: 0 for an interval, 1 for a switch
+    int levelPoint = 0, switchPoint = 1;
+};
+
+int firstListed(const Shema& schedule, const ListState& state) {
+    return schedule.Ntal() > listedLines ? std::clamp(state.ListaSett, 0, schedule.Ntal() - (listedLines - 1))
+                                         : 0;
+}
+
+/// The points listed, and the end of the last interval.
+std::pair<int, int> listedPoints(const Shema& schedule, const ListState& state) {
+    const int first = firstListed(schedule, state);
+    return {first, schedule.Ntal() > listedLines ? first + listedLines : schedule.Ntal() + 1};
+}
+
+QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name) {
+    QLineEdit* box = bindings.text({[text] { return text(); }, [](const QString&) {}});
+    box->setReadOnly(true);
+    box->setObjectName(name);
+    return box;
+}
+
+}  // namespace
+
+void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, ScheduleOptions& options) {
+    Bindings& bindings = form.bindings();
+    const auto state = std::make_shared<ListState>();
+    const auto times = [&schedule, state] {
+        const auto [first, end] = listedPoints(schedule, *state);
+        QList<QStringList> lines;
+        for (int point = first; point <= end; ++point)
+            lines << QStringList{Klockslag(schedule.Mat[point].time)};
+        return lines;
+    };
+    const auto levels = [&schedule, state] {
+        const auto [first, end] = listedPoints(schedule, *state);
+        QList<QStringList> lines;
+        for (int point = first; point < end; ++point)
+            lines << QStringList{numberText(schedule.Mat[point].level)};
+        return lines;
+    };
+    // A line of the list stands for the point that it shows; the first and last time lines are no switches.
+    const auto pickTime = [&schedule, state](int line) {
+        const auto [first, end] = listedPoints(schedule, *state);
+        const int point = first + line;
+        if (point == 0 || point == schedule.Ntal() + 1) return;
+        state->switchPoint = point;
+        state->shown = 1;
+    };
+    const auto pickLevel = [&schedule, state](int line) {
+        state->levelPoint = firstListed(schedule, *state) + line;
+        state->shown = 0;
+    };
+    QTreeWidget* timeList = boundList(bindings, {{}}, times, {[] { return -1; }, pickTime});
+    QTreeWidget* levelList = boundList(bindings, {{}}, levels, {[] { return -1; }, pickLevel});
+    timeList->setObjectName("Lista0");
+    levelList->setObjectName("Lista1");
+    auto* scroll = new QScrollBar(Qt::Vertical);
+    scroll->setObjectName("ListaSett");
+    QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&bindings, scroll, state](int value) {
+        bindings.edit(scroll, [&] { state->ListaSett = value; });
+    });
+    bindings.watch(scroll, [&schedule, scroll, state] {
+        const QSignalBlocker blocker(scroll);
+        scroll->setRange(0, std::max(0, schedule.Ntal() - (listedLines - 1)));
+        scroll->setValue(firstListed(schedule, *state));
+    });
+    bindings.showIf(scroll, [&schedule] { return schedule.Ntal() > listedLines; });
+    form.line({timeList, levelList, scroll});
+
+    const auto pointText = [&schedule](const std::function<int()>& point, auto show) {
+        return [&schedule, point, show] {
+            const int at = std::clamp(point(), 0, schedule.Ntal() + 1);
+            return show(schedule.Mat[at]);
+        };
+    };
+    const auto levelPoint = [&schedule, state] { return std::min(state->levelPoint, schedule.Ntal()); };
+    const auto switchPoint = [&schedule, state] {
+        return std::clamp(state->switchPoint, 1, schedule.Ntal() + 1);
+    };
+    const auto clock = [](const SchedulePoint& point) { return Klockslag(point.time); };
+    const auto level = [](const SchedulePoint& point) { return numberText(point.level); };
+
+    Form interval = form.group();
+    interval.cells(Strings(22301), {readOut(bindings, pointText(levelPoint, clock), "twv0")});  // from
+    interval.cells(
+        Strings(22302),
+        {readOut(bindings, pointText([levelPoint] { return levelPoint() + 1; }, clock), "twv1")});  // to
+    const auto typeLevel = [&schedule, &options, levelPoint](double typed) {
+        const auto typedLevel = static_cast<float>(typed);
+        if (levelPoint() > 0) return setLevel(schedule, levelPoint(), typedLevel);
+        // The level of the start of the day is the off level.
+        setOffLevel(schedule, typedLevel);
+        options.OffLevel = typedLevel;
+        options.offeff = numberText(typedLevel);
+    };
+    QWidget* typedLevel =
+        bindings.number({[&schedule, levelPoint] { return schedule.Mat[levelPoint()].level; }, typeLevel});
+    typedLevel->setObjectName("twv2");
+    interval.cells(Strings(22303), {typedLevel}, quantity.unit);  // is the power
+    interval.visibleIf([state] { return state->shown == 0; });
+
+    Form change = form.group();
+    QLineEdit* typedTime =
+        clockField(bindings, {[&schedule, switchPoint] { return schedule.Mat[switchPoint()].time; },
+                              [&schedule, switchPoint](double minutes) {
+                                  schedule.Mat[switchPoint()].time = static_cast<float>(minutes);
+                              }});
+    typedTime->setObjectName("twv3");
+    change.cells(Strings(22306), {typedTime});  // At
+    change.cells(Strings(22304),
+                 {readOut(bindings, pointText([switchPoint] { return switchPoint() - 1; }, level), "twv4")},
+                 quantity.unit);  // The power goes from
+    change.cells(Strings(22305), {readOut(bindings, pointText(switchPoint, level), "twv5")},
+                 quantity.unit);  // to
+    change.visibleIf([state] { return state->shown == 1; });
 }

@@ -250,6 +250,14 @@ void makePictureReportOfResults(Panel& panel) {
     }
 }
 
+/// The report generator's call test: the built-in diagrams of the test document in the user folder filled in,
+/// and the result saved beside it.
+void callReportTest(Panel&) {
+    const QString folder = userFolder();
+    checkDiagrams(resolvePath(folder, "TestOfCall.docx"), resolvePath(folder, "NewReport.docx"), {}, {},
+                  nullptr);
+}
+
 /// The district-heating tariff dialog on the standard tariff, beside the main window. Nobody hands it a
 /// tariff, so what it edits is kept only in the tariff files that it saves.
 void showTariff(Panel& panel) {
@@ -359,6 +367,7 @@ const std::vector<Key>& keys() {
         {"Ytvärme på fasad", [](Panel& panel) { showSurfaceTemperature(&panel.window, panel.workspace); }},
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", makePictureReportOfResults},
+        {"Rapportanrop", callReportTest},
         {"Grafisk byggnadsindata", [](Panel& panel) { editGraphicModel(&panel.window, panel.workspace); }},
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
         {"Formhandler",
@@ -551,7 +560,8 @@ const QStringList& extraTestKeys() {
         "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
         "Resultat i siffror",           // the latest run in figures
         "Solinstrålning en dag",        // a day of sun on the facades
-        "Nytt schema"};                 // the lighting schedule begun again, blank or as a copy of a template
+        "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
+        "Rapportanrop"};                // the report generator's call test on a document of the user folder
     return keys;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/texts.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "ui/shell/dialogs/folder_lists.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
@@ -29,15 +30,13 @@ ManualSaveDialog::ManualSaveDialog(ProgramWorkspace& workspace, ManualSavePlace&
     drives_->setObjectName("drives");
     folders_->setObjectName("folders");
     files_->setObjectName("files");
-    form().add(Strings(32071), drives_);                                    // Disks
-    form().add(Strings(32072), folders_);                                   // Folders
-    form().add(Strings(32073), files_);                                     // Files
-    form().text(Strings(32074), name_).named("name");                       // File name
-    form().line({bindings().button(Strings(32075), [this] { fetch(); }),    // Fetch
-                 bindings().button(Strings(32076), [this] { store(); })});  // Save
-    // The system's file dialogs keep a memory of their own, which the program leaves alone.
-    form().button(Strings(32077), [] {}).enabledIf([] { return false; });  // Clear memory
-    form().note(Strings(32078));
+    form().add(Strings(32071), drives_);                                             // Disks
+    form().add(Strings(32072), folders_);                                            // Folders
+    form().add(Strings(32073), files_);                                              // Files
+    form().text(Strings(32074), name_).named("name");                                // File name
+    form().line({bindings().button(Strings(32075), [this] { fetch(); }),             // Fetch
+                 bindings().button(Strings(32076), [this] { store(); })});           // Save
+    form().button(Strings(32077), [this] { forgetPlaces(); }).named("ClearMemory");  // Clear memory
 
     connect(drives_, &QComboBox::textActivated, this, [this](const QString& drive) { showDrive(drive); });
     connect(folders_, &QListWidget::itemActivated, this,
@@ -62,6 +61,13 @@ void ManualSaveDialog::showFolder(const QString& folder) {
     folder_ = listFolders(folder, folders_);
     files_->clear();
     files_->addItems(QDir(folder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void ManualSaveDialog::forgetPlaces() {
+    if (const int removed = forgetFileDialogPlaces(); removed > 0)
+        prompts().inform(Strings(22308).arg(removed));  // Removed %1 remembered places
+    else
+        prompts().inform(Strings(22309));  // Found no remembered places
 }
 
 void ManualSaveDialog::remember() { place_ = {drives_->currentText(), folder_, folder_, name_}; }

@@ -17,6 +17,7 @@ private:
     void fetch();
     void store();
     void remember();
+    void forgetPlaces();
 
     ProgramWorkspace& workspace_;
     ManualSavePlace& place_;

@@ -31,6 +31,20 @@ QString oldSiteName(int site) {
     return site >= 0 && site < names.size() ? names[site] : QString();
 }
 
+/// "2019-02-12 08:30:05" in Sweden: year, month, day, hours, minutes and seconds, with the separators of the
+/// regional settings.
+QString fileDateText(const QDateTime& when) {
+    const auto separatorIn = [](const QString& format, QChar otherwise) {
+        for (const QChar character : format)
+            if (!character.isLetter() && !character.isSpace() && character != '\'') return character;
+        return otherwise;
+    };
+    const QLocale locale;
+    const QChar date = separatorIn(locale.dateFormat(QLocale::ShortFormat), '/');
+    const QChar time = separatorIn(locale.timeFormat(QLocale::ShortFormat), ':');
+    return when.toString(QString("yyyy%1MM%1dd hh%2mm%2ss").arg(date, time));
+}
+
 }  // namespace
 
 ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
@@ -146,7 +160,7 @@ void ProjectSearchDialog::showFile(const QString& name) {
     const int code = whole ? roundToInt(preview.version) : 0;
     mainVersion_->setText(QString::number(code / 100));
     partVersion_->setText(QString::number(code % 100));
-    date_->setText(QLocale().toString(QFileInfo(path).lastModified(), "yyyy/MM/dd hh:mm:ss"));
+    date_->setText(fileDateText(QFileInfo(path).lastModified()));
     if (!preview.readable) return;
     for (int line = 0; line < preview.descriptions.size() && line < descriptions_.size(); ++line)
         descriptions_[line]->setText(preview.descriptions[line]);

@@ -1,9 +1,10 @@
 #include "ui/shell/dialogs/recent_files_dialog.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
+#include "core/number_input.h"
 #include "core/texts.h"
-#include "platform/paths.h"
 #include "ui/kit/list_view.h"
 
 namespace {
@@ -11,61 +12,80 @@ namespace {
 /// The menu could take one more, but a list edited here stays within this.
 constexpr int longestEditedList = 14;
 
+/// What an added entry reads until it is edited.
+const QString newEntry = "++++++";
+
 }  // namespace
 
 RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
     : DraftDialog(Strings(10510), recent, parent),  // Edit fast file memory
-      files_(recent.files()),
-      length_(recent.ProjectFileMemoryNrMax()),
-      count_(static_cast<int>(files_.size())) {
+      entries_(recent.files()),
+      length_(QString::number(recent.ProjectFileMemoryNrMax())),
+      count_(QString::number(recent.files().size())) {
     const auto rows = [this] {
         QList<QStringList> rows;
-        for (const QString& path : files_) rows << QStringList{namePart(path), folderPart(path)};
+        for (const QString& entry : entries_) rows << QStringList{entry};
         return rows;
     };
-    const auto chosen = [this] { return current_ >= 0 && current_ < files_.size(); };
-    QTreeWidget* list =
-        boundList(bindings(), {{Strings(10051)}, {Strings(7555)}}, rows, current_);  // Name, Folder
+    const Bound<int> current{[this] { return current_; },
+                             [this](int row) {
+                                 current_ = row;
+                                 editing_ = true;
+                             }};
+    QTreeWidget* list = boundList(bindings(), {{}}, rows, current);
     list->setMinimumWidth(520);
     form().heading(Strings(3519));  // Recent files
     form().add(list, 1).named("files");
+    QPushButton* add = bindings().button("+", [this] { addEntry(); });
+    QPushButton* sub = bindings().button("-", [this] { removeEntry(); });
+    add->setObjectName("add"), sub->setObjectName("sub");
+    form().line({add, sub});
 
-    QPushButton* remove = bindings().button(Strings(4014), [this] {  // Remove
-        files_.removeAt(current_);
-        current_ = std::min<int>(current_, files_.size() - 1);
-        count_ = static_cast<int>(files_.size());
+    Form frame = form().group(Strings(3522));  // Edit
+    QLineEdit* edited = bindings().text(edited_);
+    edited->setObjectName("entry");
+    QPushButton* take = bindings().button(">", [this] {
+        if (chosen()) edited_ = entries_[current_];
     });
-    bindings().enableIf(remove, chosen);
-    form().line({bindings().button(Strings(4012) + "…", [this] { addFile(); }), remove});  // Add
-    form()
-        .text(Strings(3522), {[this] { return files_.value(current_); },
-                              [this](const QString& path) { files_[current_] = path; }})
-        .named("path")  // Path
-        .enabledIf(chosen);
+    QPushButton* putBack = bindings().button("<", [this] {
+        if (!edited_.isEmpty() && chosen()) entries_[current_] = edited_;
+    });
+    take->setObjectName("Edit"), putBack->setObjectName("ChangeIt");
+    frame.line({take, edited, putBack});
+    frame.visibleIf([this] { return editing_; });
+
     // Most files in the menu
-    form()
-        .number(Strings(3520), length_, {.min = 1, .max = longestEditedList, .clamp = true})
-        .named("length");
-    form().number(Strings(3521), count_).named("count");  // Files in the menu
+    auto* length = qobject_cast<QLineEdit*>(form().text(Strings(3520), length_).named("length").control());
+    QObject::connect(length, &QLineEdit::editingFinished, length, [this] {
+        if (leadingNumber(QString(length_).replace(',', '.')) > longestEditedList) {
+            length_ = QString::number(longestEditedList);
+            refresh();
+        }
+    });
+    form().text(Strings(3521), count_).named("count");  // Files in the menu
 }
 
-void RecentFilesDialog::addFile() {
-    const QString path =
-        prompts().fileToOpen(folderPart(files_.value(current_)), Strings(215));  // QH5 projects
-    if (path.isEmpty()) return;
-    files_ << path;
-    current_ = static_cast<int>(files_.size()) - 1;
-    length_ = std::clamp(current_ + 1, length_, longestEditedList);
-    count_ = static_cast<int>(files_.size());
+void RecentFilesDialog::addEntry() {
+    entries_ << newEntry;
+    editing_ = true;
+    count_ = QString::number(entries_.size());
+}
+
+void RecentFilesDialog::removeEntry() {
+    if (!chosen()) return;
+    entries_.removeAt(current_);
+    if (entries_.isEmpty()) editing_ = false;
+    if (current_ >= entries_.size()) current_ = -1;
+    count_ = QString::number(entries_.size());
 }
 
 bool RecentFilesDialog::confirm() {
-    draft().setProjectFileMemoryNrMax(length_);
-    // A count outside 1 to the length keeps the one that there was; the menu never shows more than it has.
-    const auto kept = static_cast<int>(draft().files().size());
-    const int count = count_ >= 1 && count_ <= length_ ? count_ : kept;
-    QStringList files = files_;
-    files.removeAll(QString());
-    draft().setFiles(files.mid(0, count));
+    if (const int length = LONGCHECK(length_, 1, longestEditedList); length != 0)
+        draft().setProjectFileMemoryNrMax(length);
+    // Each entry stored beyond the count in use raises the count to its place, and the count ends at the
+    // number of entries stored: so the count typed leaves no mark, and the menu shows every entry kept.
+    QStringList stored = entries_;
+    stored.removeAll(QString());
+    draft().setFiles(stored);
     return true;
 }

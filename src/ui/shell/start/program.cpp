@@ -1,6 +1,8 @@
 #include "ui/shell/start/program.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QSplashScreen>
 #include <memory>
 
 #include "project/file/auto_backup.h"
@@ -68,10 +70,25 @@ bool Program::setUp(bool reset) {
     Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
 
-    const auto locate = [](const MissingFile& file) {
-        return locateMissingFile(nullptr, file, WaysOut::All);
+    // The start window's status line: what is being read while the libraries load.
+    QPixmap face(460, 110);
+    face.fill(Qt::white);
+    QSplashScreen status(face);
+    status.setObjectName("VadSker");
+    status.show();
+    const auto locate = [&status](const MissingFile& file) {
+        status.hide();  // it would stand over the question
+        const auto located = locateMissingFile(nullptr, file, WaysOut::All);
+        status.show();
+        return located;
     };
-    Libraries libraries = loadLibraries(start->settings.folders, prompts, {.locate = locate});
+    const auto progress = [&status](const QString& text) {
+        status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
+        QCoreApplication::processEvents();
+    };
+    Libraries libraries =
+        loadLibraries(start->settings.folders, prompts, {.progress = progress, .locate = locate});
+    status.close();
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
     return true;
 }

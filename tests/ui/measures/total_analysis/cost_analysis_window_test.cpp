@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -37,7 +38,8 @@ TEST(CostAnalysis, TheOfficesPackageCarriesTheAnalysedSteps) {
     for (const CostAnalysisMeasure& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;
     EXPECT_GT(analysis.options.MsX0, investment) << "the frame holds the whole package";
     EXPECT_GT(analysis.options.MsX1, saving);
-    EXPECT_GT(analysis.HeatBeforeBox.toFloat() + analysis.ElBeforeBox.toFloat(), 0);
+    // The boxes hold the figures with the user's decimal sign.
+    EXPECT_GT(TextToValue(analysis.HeatBeforeBox) + TextToValue(analysis.ElBeforeBox), 0);
 }
 
 TEST(CostAnalysis, TheCloseButtonSpeaksTheUsersLanguage) {
