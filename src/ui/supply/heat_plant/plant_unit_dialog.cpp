@@ -227,7 +227,8 @@ void PlantUnitDialog::addPowerTab(Form page) {
         .visibleIf(isCurve);
     Form grid = sides[1].group();
     grid.visibleIf(isCurve);
-    const LiveText xLabel = [type] { return Strings(type() == 3 ? 29652 : type() == 4 ? 29653 : 29651); };
+    // Outdoor, flow temperature or solar radiation, as the grid of the power heads them
+    const LiveText xLabel = [type] { return Strings(type() == 3 ? 22102 : type() == 4 ? 22103 : 22101); };
     addPointGrid(grid,
                  {.count = [&curves]() -> std::int16_t& { return curves.NrOfSetPointP; },
                   .lastShown = [this]() -> int& { return draft().lastShownP; },
@@ -289,7 +290,8 @@ void PlantUnitDialog::addEfficiencyTab(Form page) {
         .visibleIf(isCurve);
     Form grid = sides[1].group();
     grid.visibleIf(isCurve);
-    const LiveText xLabel = [type] { return Strings(type() == 2 ? 29652 : type() == 3 ? 29654 : 29651); };
+    // Temperature, flow temperature or power
+    const LiveText xLabel = [type] { return Strings(type() == 2 ? 29652 : type() == 3 ? 29654 : 22104); };
     addPointGrid(grid,
                  {.count = [&curves]() -> std::int16_t& { return curves.NrOfSetPointE; },
                   .lastShown = [this]() -> int& { return draft().lastShownE; },
