@@ -3,6 +3,7 @@
 // How the user wants results shown. These are parts of ProgramSettings.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -79,6 +80,13 @@ struct BarChartSettings {
     bool StaplesPropStacking = false;                 ///< stacked bars
     bool StaplesPropBW = false;                       ///< black and white
     bool StaplesPropCool = true;                      ///< show district cooling
+
+    // The print selections' result-table lists, as last chosen; kept while the program runs, not stored.
+    std::array<std::int16_t, 3> StaplesprintX{};        ///< run of each table: 0 all, c stored run c
+    EnergyUnit StaplesPropESortX1 = EnergyUnit::Wh_m2;  ///< energy unit of result table 1
+    EnergyUnit StaplesPropESortX2 = EnergyUnit::Wh_m2;  ///< and of result table 2
+    PowerUnit StaplesPropPSortX1 = PowerUnit::W_m2;     ///< power unit of result table 1
+    PowerUnit StaplesPropPSortX2 = PowerUnit::W_m2;     ///< and of result table 2
 
     /// Sizes for copying a graph, by slot. Slot 0 is always there; the named sizes begin at 1.
     std::vector<CopySizeClass> StapleSizeData{

@@ -125,7 +125,41 @@ Canvas Canvas::scaled(const Scale& scale) const {
 Canvas Canvas::fitted(QSizeF shape) const {
     QRectF place({}, shape.scaled(area().size(), Qt::KeepAspectRatio));
     place.moveCenter(area().center());
-    return {*painter_, place};
+    return withArea(place);
+}
+
+Canvas Canvas::withArea(const QRectF& area) const {
+    Canvas canvas(*painter_, area);
+    canvas.paper_ = paper_;
+    canvas.paperMargin_ = paperMargin_;
+    return canvas;
+}
+
+Canvas Canvas::keepingTextsWithin(const QRectF& paper, double margin) const {
+    Canvas canvas = *this;
+    canvas.paper_ = paper;
+    canvas.paperMargin_ = margin;
+    return canvas;
+}
+
+QPointF Canvas::onPaper(QPointF at, const QString& text, const QFont& font, double zoom,
+                        const TextStyle& style) const {
+    if (!paper_) return at;
+    const QRectF inFont = QFontMetricsF(font).boundingRect(QRectF(), static_cast<int>(style.align), text);
+    QTransform turn;
+    turn.rotate(-style.angle);
+    turn.scale(zoom, zoom);
+    QRectF taken = turn.mapRect(inFont).translated(at);
+    const QRectF& paper = *paper_;
+    if (taken.width() <= paper.width()) {
+        if (taken.right() > paper.right()) taken.moveRight(paper.right());
+        if (taken.left() < paper.left()) taken.moveLeft(paper.left());
+    }
+    if (taken.height() <= paper.height()) {
+        if (taken.bottom() > paper.bottom()) taken.moveBottom(paper.bottom() - paperMargin_);
+        if (taken.top() < paper.top()) taken.moveTop(paper.top() + paperMargin_);
+    }
+    return at + (taken.topLeft() - turn.mapRect(inFont).translated(at).topLeft());
 }
 
 Canvas Canvas::clipped() const {
@@ -197,7 +231,7 @@ void Canvas::arrow(QPointF from, QPointF to, const Stroke& stroke) const {
 void Canvas::text(QPointF anchor, const QString& text, const TextStyle& style, QPointF offset) const {
     const State state(*this);
     const SizedFont sized(painter_->font(), style);
-    painter_->translate(mapping_.toPixels(anchor) + offset);
+    painter_->translate(onPaper(mapping_.toPixels(anchor) + offset, text, sized.font, sized.zoom, style));
     painter_->rotate(-style.angle);
     painter_->scale(sized.zoom, sized.zoom);
     painter_->setFont(sized.font);

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <functional>
+#include <optional>
 
 #include "printing/canvas/style.h"
 
@@ -46,13 +47,17 @@ public:
     /// The same rectangle with other user coordinates.
     Canvas scaled(const Scale& scale) const;
     /// A part of this canvas, with pixels as user coordinates.
-    Canvas part(const QRectF& rect) const { return {*painter_, mapping_.toPixels(rect)}; }
+    Canvas part(const QRectF& rect) const { return withArea(mapping_.toPixels(rect)); }
     /// The same canvas, cutting off what is drawn outside it.
     Canvas clipped() const;
     /// The same rectangle, with pixels as user coordinates.
-    Canvas inPixels() const { return {*painter_, area()}; }
+    Canvas inPixels() const { return withArea(area()); }
     /// The largest part in the middle that has the proportions of `shape`, with pixels as user coordinates.
     Canvas fitted(QSizeF shape) const;
+    /// The same canvas, keeping its texts on the paper, `paper` in pixels: a text that would run past an edge
+    /// is moved back in, and then stands `margin` pixels from the top or bottom edge. A text larger than the
+    /// paper stays where it is.
+    Canvas keepingTextsWithin(const QRectF& paper, double margin) const;
 
     void line(QPointF from, QPointF to, const Stroke& stroke = {}) const;
     void polyline(const QPolygonF& points, const Stroke& stroke = {}) const;
@@ -77,11 +82,17 @@ public:
 
 private:
     class State;
+    Canvas withArea(const QRectF& area) const;
+    /// Where a text drawn from `at` must go instead, so that it stays on the paper.
+    QPointF onPaper(QPointF at, const QString& text, const QFont& font, double zoom,
+                    const TextStyle& style) const;
     void shape(const QPainterPath& outline, const Fill& fill, const Stroke& stroke) const;
 
     QPainter* painter_;
     Mapping mapping_;
     bool clipped_ = false;
+    std::optional<QRectF> paper_;
+    double paperMargin_ = 0;
 };
 
 /// Anything that can be drawn at any size: on screen, on paper or for the clipboard.

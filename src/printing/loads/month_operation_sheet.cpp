@@ -1,5 +1,8 @@
 #include "printing/loads/month_operation_sheet.h"
 
+#include <array>
+#include <utility>
+
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -11,36 +14,42 @@ namespace {
 
 constexpr double columnLeft(int month) { return 4 + 1.2 * month; }  ///< month 0 is the whole year
 
-/// Lighting, Persons, Equipment, Solar gain, Hot water, External electricity users
-int labelOf(OperatingRow row) {
+/// The two lines of a load's label, as the sheet has them whatever the language.
+std::pair<QString, QString> labelOf(OperatingRow row) {
     switch (row) {
-        case OperatingRow::Lighting: return 879;
-        case OperatingRow::Persons: return 880;
-        case OperatingRow::Machines: return 881;
-        case OperatingRow::Sun: return 1014;
-        case OperatingRow::HotWater: return 14127;
-        default: return 14128;
+        case OperatingRow::Total: return {};
+        case OperatingRow::Lighting: return {"Belysning", {}};
+        case OperatingRow::Persons: return {"Person", {}};
+        case OperatingRow::Machines: return {"Maskiner", {}};
+        case OperatingRow::Sun: return {"Solin-", "strålning"};
+        case OperatingRow::HotWater: return {"Varm-", "vatten"};
+        default: return {"Externa", "elbrukare"};
     }
 }
+
+constexpr std::array monthLabels{"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                 "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
 
 }  // namespace
 
 void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
-    const Page page = job.newPage({Strings(14131)});  // Monthly operating times
+    const Page page = job.newPage({"Månadsdrifttider"});
     const bool percent = times.input != OperatingInput::Days;
-    const QString unit = percent ? QString(" [%]") : Strings(28070);  // days of the month
+    const QString unit = percent ? " [%]" : " [dagar i månaden]";
     const CellStyle text{.size = 10, .frame = Frame::None};
     const CellStyle centred{.size = 10, .frame = Frame::None, .align = Qt::AlignHCenter};
     const auto top = [](int row) { return 2.0 * row + 5 + (row > 0 ? 1 : 0); };
 
-    // Operation of the whole building, and of each load, in each calendar month
-    page.PrintTextBox(Strings(14136) + unit, {2, top(0) - 0.9, 14, 0.8}, text);
-    page.PrintTextBox(Strings(14137) + unit, {2, top(1) - 0.9, 14, 0.8}, text);
+    page.PrintTextBox("Drift för hela byggnaden olika kalendermånader" + unit, {2, top(0) - 0.9, 14, 0.8},
+                      text);
+    page.PrintTextBox("Drift för olika brukare vid olika kalendermånader" + unit, {2, top(1) - 0.9, 14, 0.8},
+                      text);
     for (int index = 0; index <= static_cast<int>(OperatingRow::ExtraElectricity); ++index) {
         const auto row = static_cast<OperatingRow>(index);
         const double y = top(index);
-        if (row != OperatingRow::Total)  // on two lines where it needs them
-            page.canvas().paragraph({1.6, y + 0.5, 2.3, 1}, Strings(labelOf(row)), {.size = 9});
+        const auto [first, second] = labelOf(row);
+        page.PrintTextBox(first, {2, y + 0.5, 2, 0.5}, text);
+        page.PrintTextBox(second, {2, y + 1, 2, 0.5}, text);
         // A bar over each month, as high as the month's share of full operation
         for (int month : months) {
             const double share =
@@ -50,8 +59,7 @@ void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
             page.canvas().box({frame.left(), frame.bottom() - 0.5 * share, 1.0, 0.5 * share}, {Qt::darkGray});
         }
         for (int month = 0; month <= 12; ++month) {
-            page.PrintTextBox(month == 0 ? Strings(479) : shortMonthName(month),  // Total
-                              {columnLeft(month), y + 0.5, 1.2, 0.5}, centred);
+            page.PrintTextBox(monthLabels.at(month), {columnLeft(month), y + 0.5, 1.2, 0.5}, centred);
             const float value = month == 0 ? times.total(row) : times.values(row, month);
             page.PrintTextBox(FormatPrintValue(value, 1), {columnLeft(month), y + 1, 1.2, 0.5}, centred);
         }

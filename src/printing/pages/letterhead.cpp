@@ -35,8 +35,10 @@ QString designFlowText(const ClimateControl& control) {
 }  // namespace
 
 QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath,
-                         const QDate& date) {
+                         const QDate& date, const HeaderValue& inputValue) {
     if (row.item == HeaderItem::ProjectFile) return projectPath;
+    if (row.item == HeaderItem::InputValue)
+        return inputValue ? inputValue(row.variable, row.subIndex) : QString();
     const int field = identificationField(row.item);
     if (field < 0) return {};
     // A text that nobody has filled in only repeats its caption.
@@ -44,7 +46,8 @@ QString BlanketFieldText(const HeaderRow& row, const Project& project, const QSt
 }
 
 Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,
-                          const ProgramSettings& settings, const QDateTime& time, DayType dayType) {
+                          const ProgramSettings& settings, const QDateTime& time, DayType dayType,
+                          const HeaderValue& inputValue) {
     const ClimateControl& control = project.control(dayType);
     Letterhead letterhead{.printer = settings.prints,
                           .time = time,
@@ -57,8 +60,8 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
     for (int index : FormHeader::Rows{}) {
         const HeaderRow& row = settings.header.rows(index);
         if (row.BlanketHeaderVisible)
-            letterhead.fields.at(index) = {row.BlanketHeader,
-                                           BlanketFieldText(row, project, projectPath, time.date())};
+            letterhead.fields.at(index) = {
+                row.BlanketHeader, BlanketFieldText(row, project, projectPath, time.date(), inputValue)};
     }
     return letterhead;
 }

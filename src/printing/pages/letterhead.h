@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/indices.h"
@@ -28,10 +29,14 @@ struct Letterhead {
         fields;  ///< the visible rows of the header
 };
 
+/// The current value of report variable `number` with a blank and its unit; `index` is its facade or part of
+/// the day. A header row of an input shows it.
+using HeaderValue = std::function<QString(int number, int index)>;
+
 Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,
                           const ProgramSettings& settings, const QDateTime& time,
-                          DayType dayType = DayType::Workday);
+                          DayType dayType = DayType::Workday, const HeaderValue& inputValue = {});
 
 /// What a row of the form header shows after its label.
 QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath,
-                         const QDate& date = {});
+                         const QDate& date = {}, const HeaderValue& inputValue = {});

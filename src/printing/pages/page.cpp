@@ -128,7 +128,13 @@ QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) 
     painter.save();
     painter.translate(pixels.topLeft());
     painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
-    drawing(Canvas(painter, {QPointF(), size}));
+    // Lettering that would run off the paper is moved onto it, 0.2 cm from its top and bottom edges.
+    const QTransform toDrawing =
+        QTransform::fromTranslate(-pixels.left(), -pixels.top()) *
+        QTransform::fromScale(size.width() / pixels.width(), size.height() / pixels.height());
+    const QRectF paper = toDrawing.mapRect(canvas_.mapping().toPixels(usable_));
+    const double margin = 0.2 * size.height() / place.height();
+    drawing(Canvas(painter, {QPointF(), size}).keepingTextsWithin(paper, margin));
     painter.restore();
     return place;
 }

@@ -15,7 +15,8 @@ QString heavinessWord(bool light, bool heavy) {
 
 QString valueCellText(float value, ValueKind kind, int decimals) {
     switch (kind) {
-        case ValueKind::Number: break;
+        case ValueKind::Number:
+        case ValueKind::AnyNumber: break;
         case ValueKind::Temperature:
             if (value == -99) return {};
             break;

@@ -16,7 +16,10 @@ enum class ValueKind {
     HeavinessByClass = 4,    ///< light below 3, heavy above 6
     Struck = 5,              ///< as NonNegative, struck through
     HeavinessByStorage = 6,  ///< light below 300 000, heavy above 1 250 000
-    Temperature = 7,         ///< any number; only the unset −99 leaves its cell blank
+    AnyNumber = 7,           ///< as Number
+    /// Not one of the numbered kinds: any number, only the unset −99 leaves its cell blank. A temperature
+    /// below zero is a temperature.
+    Temperature = 100,
 };
 
 /// Lengths are cm on the page.

@@ -130,8 +130,10 @@ Layout tableLayout(PowerUnit power, EnergyUnit energy, const Project& project,
                    const ProgramSettings& settings) {
     const float area = project.building.Bv_Totalyta;
     const int decimals = settings.results.ResDecimals;
-    return {.title = Strings(3608),                                                              // Results
-            .powerHeading = Strings(2570) + (project.EffDim.Fixed ? Strings(2519) : QString()),  // Peak power
+    // The table's title and its note on the design power read the same in every language.
+    return {.title = "Resultat",
+            .powerHeading =
+                Strings(2570) + (project.EffDim.Fixed ? " (enligt värmedim.meny)" : ""),  // Peak power
             .power = tablePower,
             .energy = tableEnergy,
             .personsFirst = true,

@@ -104,7 +104,7 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
         ++pageNumber;
         // The zone files of the co-run; continued
         const QString title = pageNumber == 1 ? Strings(2487) : Strings(2492);
-        Page page = job.newPage({title + " " + coRun.RunLabel, std::nullopt, PageHead::Layout::Plain});
+        Page page = job.newPage({title, std::nullopt, PageHead::Layout::Plain});
         printCoRunHeader(page, coRun, project, settings, job.letterhead().time.date());
         // The sheet's own system line: one page, or which of several.
         page.PrintCell(Strings(2456), severalPages ? Strings(pageNumber == 1 ? 2454 : 2455) : QString(),

@@ -76,8 +76,11 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
     const auto print = [&](const StoredRun& run) {
         PrintResultTableSheet(job, run, power, energy, sources.project, sources.settings);
     };
-    if (runs.size() > 1 && table.run > 0 && table.run <= runs.size()) return print(runs.at(table.run - 1));
-    if (runs.size() > 1 && table.run == 0) {
+    const bool listShown =
+        runListsShown(sources.settings.results.Precentation_Mode_G, static_cast<int>(runs.size()));
+    if (listShown && table.run > 0 && table.run <= runs.size()) return print(runs.at(table.run - 1));
+    if (listShown && table.run == 0) {
+        // A stored place without a run has no table to print.
         for (const StoredRun& run : runs)
             if (!isEmpty(run)) print(run);
         return;
@@ -223,6 +226,10 @@ void printChoice(PrintJob& job, const Sources& sources, const Choice& choice) {
 }
 
 }  // namespace
+
+bool runListsShown(int presentationMode, int storedRuns) {
+    return (presentationMode == 1 || presentationMode == 2 || presentationMode == 6) && storedRuns > 1;
+}
 
 const QList<SheetEntry>& sheetCatalogue() {
     static const QList<SheetEntry> catalogue = makeCatalogue();

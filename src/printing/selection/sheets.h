@@ -52,6 +52,10 @@ struct SheetChoice {
     bool operator==(const SheetChoice&) const = default;
 };
 
+/// Whether the print selections offer a run for each result table: the results window shows several stored
+/// runs. Otherwise a table is that of the latest run.
+bool runListsShown(int presentationMode, int storedRuns);
+
 /// What the user chose for one of the three result tables.
 struct ResultTableChoice {
     int run = 0;                       ///< the stored run, from 1; 0 for all that are shown

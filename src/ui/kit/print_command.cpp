@@ -4,9 +4,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "exchange/reports/report_variables.h"
 #include "platform/error.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/prompts.h"
@@ -42,9 +44,24 @@ bool printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout)
 
 }  // namespace
 
+HeaderValue headerValueOf(Workspace& workspace) {
+    auto catalogue = std::make_shared<DataContainer>(
+        VariableSources{.project = &workspace.project(), .run = workspace.run()});
+    return [catalogue](int number, int index) {
+        if (!VariableNumbers::contains(number)) return QString();
+        return catalogue->FormatedValue(number, {.timePart = index,
+                                                 .areaBasis = 1,
+                                                 .quantityKind = 1,
+                                                 .magnitude = 0,
+                                                 .decimals = 1,
+                                                 .withUnit = 1});
+    };
+}
+
 Letterhead letterheadOf(Workspace& workspace) {
     return makeLetterhead(workspace.project(), workspace.projectPath(), workspace.climate(),
-                          workspace.settings(), QDateTime::currentDateTime());
+                          workspace.settings(), QDateTime::currentDateTime(), DayType::Workday,
+                          headerValueOf(workspace));
 }
 
 bool print(QWidget* parent, Workspace& workspace, const Printout& printout) {

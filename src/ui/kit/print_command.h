@@ -8,6 +8,8 @@ class QWidget;
 class Workspace;
 
 /// The letterhead of the open project, stamped with the present time.
+/// What a header row of an input shows, from the open project and its latest run.
+HeaderValue headerValueOf(Workspace& workspace);
 Letterhead letterheadOf(Workspace& workspace);
 
 /// What every Print button does. It prints on the default printer, or asks which when the settings say so. On

@@ -84,7 +84,8 @@ void HeaderLayoutDialog::showPreview() {
     const ClimateClass noClimate;
     const Letterhead letterhead =
         workspace_ ? makeLetterhead(workspace_->project(), workspace_->projectPath(), workspace_->climate(),
-                                    settings, QDateTime::currentDateTime())
+                                    settings, QDateTime::currentDateTime(), DayType::Workday,
+                                    headerValueOf(*workspace_))
                    : makeLetterhead(fresh, {}, noClimate, settings, QDateTime::currentDateTime());
     const QImage page =
         printToImages(letterhead, [](PrintJob& job) { job.newPage({Strings(28077)}); }).value(0);

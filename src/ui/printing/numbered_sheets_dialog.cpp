@@ -1,13 +1,16 @@
 #include "ui/printing/numbered_sheets_dialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QToolButton>
+#include <cmath>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/printing/result_table_controls.h"
@@ -22,7 +25,27 @@ constexpr std::array withAuto{15, 19, 23, 24, 27};
 
 bool hasAutoBox(int number) { return std::ranges::find(withAuto, number) != withAuto.end(); }
 
+/// Sheets that an "Auto" tick leaves out when they have nothing to show. The design heating power prints
+/// whatever its tick says, as do the sheets whose tick is only ever set by the standard print set.
+bool readsItsAutoBox(int number) {
+    return number == 15 || number == 19 || number == 23 || number == 25 || number == 27;
+}
+
+/// The captions of the internal loads and of the extra electrical users tell how many pages they fill.
+QString pagedCaption(int number, const Project& project) {
+    if (number == 17) {
+        const int pages = sheetPages(project.loads.Ll_Max_rumstyper(), 4);
+        return pages == 1 ? Strings(823) : Strings(2758) + QString::number(pages) + Strings(2759);
+    }
+    const int pages = sheetPages(static_cast<int>(project.Bv_ExtraEl.size()), 60);
+    return pages == 1 ? Strings(817) : Strings(2760) + QString::number(pages) + Strings(2759);
+}
+
 }  // namespace
+
+int sheetPages(int items, int perPage) {
+    return static_cast<int>(std::nearbyint((items - 1) / static_cast<double>(perPage) + 1));
+}
 
 NumberedChoices freshNumberedChoices() {
     NumberedChoices choices;
@@ -60,7 +83,7 @@ QList<SheetChoice> chosenSheets(const NumberedChoices& choices) {
     for (int number = 0; number < 32; ++number)
         if (choices.Selections(number))
             if (auto sheet = dispatcherSheet(number)) {
-                sheet->autoOnly = choices.AutoPrint(number);
+                sheet->autoOnly = choices.AutoPrint(number) && readsItsAutoBox(number);
                 chosen << *sheet;
             }
     return chosen;
@@ -70,9 +93,8 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
     : DraftDialog(Strings(2736), freshNumberedChoices(), parent),
       workspace_(workspace),
       run_(workspace, this) {
-    const BarChartSettings& bars = workspace.settings().bars;
-    draft().lists.EneVal1 = draft().lists.EneVal2 = bars.StaplesPropESort;
-    draft().lists.EffVal1 = draft().lists.EffVal2 = bars.StaplesPropPSort;
+    recallResultTableChoices(draft().lists, workspace);
+    bindings().afterEdit([this] { rememberResultTableChoices(draft().lists, workspace_); });
     form().add(diagramFrame());
 
     auto* sheets = new QWidget;
@@ -84,7 +106,8 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
     for (int number : leftColumn) {
         addSheetRow(grid, row, number);
         if (number >= 20 && number <= 22)
-            addResultTableChoices(grid, row, 3, number - 20, bindings(), draft().lists, workspace);
+            addResultTableChoices(grid, row, 3, number - 20, bindings(), draft().lists, workspace,
+                                  RunListTexts::Fixed);
         ++row;
     }
     row = 1;
@@ -97,19 +120,40 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
         *this, workspace_, [this] { return Totalpage(); },
         [this](const StandardPrint& set, int storedRuns) { loadStandardSet(draft(), set, storedRuns); });
     form().line({standard, bindings().button(Strings(3616), [this] {  // Make this the standard printout
-                     if (prompts().askYesNo(Strings(7336)))
+                     if (Prompts(this, "SET").askYesNo("Vill du sätta dessa val som standardutskrift?"))
                          storeStandardSet(draft(), workspace_.settings().standardPrint);
                  })});
+    // A box of its own that no sheet reads: ticking it only counts the pages again.
+    QCheckBox* apart = bindings().check(Strings(821), draft().Selections(32));  // Construction
+    apart->setObjectName("Selections32");
+    form().add(apart);
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
     setWindowTitle(printerCaption(workspace));
+}
+
+void NumberedSheetsDialog::changeEvent(QEvent* event) {
+    // Each time the window comes up again: what may have changed meanwhile is shown afresh, and the
+    // printouts go to the printer.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        workspace_.settings().prints.preview = false;
+        recallResultTableChoices(draft().lists, workspace_);
+        setWindowTitle(printerCaption(workspace_));
+        bindings().refresh();
+    }
+    DraftDialog::changeEvent(event);
 }
 
 void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, int column) {
     const SheetChoice sheet = *dispatcherSheet(number);
     const SheetEntry& entry = entryOf(sheet.sheet);
-    QString caption = number >= 20 && number <= 22 ? Strings(3608) : sheetTitle(sheet, false);  // Results
-    if (!entry.print) caption += " (" + Strings(28030) + ')';  // Not available in this version
-    QCheckBox* box = bindings().check(caption, draft().Selections(number));
+    const QString title = number >= 20 && number <= 22 ? Strings(3608) : sheetTitle(sheet, false);  // Results
+    const QString unavailable = entry.print ? QString() : " (" + Strings(28030) + ')';  // Not available
+    QCheckBox* box = bindings().check(
+        [this, number, title, unavailable] {
+            return (number == 17 || number == 19 ? pagedCaption(number, workspace_.project()) : title) +
+                   unavailable;
+        },
+        draft().Selections(number));
     box->setObjectName(QString("Selections%1").arg(number));
     const auto available = [this, sheet] { return isAvailable(run_.sources(), sheet); };
     if (number == 18)  // a system to show, on the working day
@@ -126,27 +170,32 @@ void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, i
         bindings().enableIf(automatic, available);
         grid->addWidget(automatic, row, column + 1);
     }
+    grid->addWidget(lookButton(number), row, column + 2);
+}
+
+QPushButton* NumberedSheetsDialog::lookButton(int number) {
+    const SheetChoice sheet = *dispatcherSheet(number);
     QPushButton* look = bindings().button(
-        Strings(28032),
-        [this, sheet, number] {  // Preview
-            SheetChoice always = sheet;
-            always.autoOnly = draft().AutoPrint(number);
-            run_.preview({always}, tableChoices(draft().lists));
+        Strings(28032),  // Preview
+        [this, sheet, number] {
+            SheetChoice shown = sheet;
+            shown.autoOnly = draft().AutoPrint(number) && readsItsAutoBox(number);
+            run_.preview({shown}, tableChoices(draft().lists));
         },
         [this, sheet] { return run_.pagesOf(sheet, tableChoices(draft().lists)) > 0; });
     look->setObjectName(QString("Look%1").arg(number));
-    grid->addWidget(look, row, column + 2);
+    return look;
 }
 
 QWidget* NumberedSheetsDialog::diagramFrame() {
-    auto* frame = new QGroupBox(Strings(5209));  // Duration curves
+    auto* frame = new QGroupBox("Varaktighetsdiagram");
     auto* grid = new QGridLayout(frame);
-    const QList<QString> columns{Strings(989), Strings(2768), Strings(31973) + '\n' + Strings(31974),
+    const QList<QString> columns{Strings(989), "Balanstemperatur", Strings(2755) + '\n' + Strings(544),
                                  Strings(2754) + '\n' + Strings(2752)};
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);  // The building's needs
     for (int kind = 0; kind < 4; ++kind)
         grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
-    grid->addWidget(headingLabel(Strings(5210)), 1, 5, 1, 2, Qt::AlignHCenter);  // Bar charts
+    grid->addWidget(headingLabel("Stapeldiagram"), 1, 5, 1, 2, Qt::AlignHCenter);
     for (int part = 0; part < 3; ++part) {
         grid->addWidget(plainLabel(Strings(std::array{2749, 2748, 2747}.at(part))), part + 2, 0);
         for (int kind = 0; kind < 4; ++kind) {
@@ -160,9 +209,13 @@ QWidget* NumberedSheetsDialog::diagramFrame() {
         }
     }
     for (int number : {12, 13}) {
-        QCheckBox* box = bindings().check(Strings(number == 12 ? 28045 : 989), draft().Selections(number));
+        QCheckBox* box =
+            bindings().check(number == 12 ? QString("Energi") : Strings(989), draft().Selections(number));
         box->setObjectName(QString("Selections%1").arg(number));
         grid->addWidget(box, 2, number - 7);
     }
+    // The first diagram and the energy bars can be looked at before they print.
+    grid->addWidget(lookButton(0), 5, 1);
+    grid->addWidget(lookButton(12), 3, 5);
     return frame;
 }

@@ -16,6 +16,9 @@ struct NumberedChoices {
 };
 
 NumberedChoices freshNumberedChoices();
+/// Pages of a list of `items` with `perPage` to a page, as the selection counts them: halves go to the even
+/// neighbour, so 8 room types at 4 to a page make 3.
+int sheetPages(int items, int perPage);
 /// The standard print set, by sheet number.
 void loadStandardSet(NumberedChoices& choices, const StandardPrint& set, int storedRuns);
 void storeStandardSet(const NumberedChoices& choices, StandardPrint& set);
@@ -30,11 +33,13 @@ public:
     int Totalpage() { return run_.total(chosenSheets(draft()), tableChoices(draft().lists)); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool confirm() override { return run_.print(chosenSheets(draft()), tableChoices(draft().lists)); }
 
 private:
     void addSheetRow(QGridLayout* grid, int row, int number, int column = 0);
     QWidget* diagramFrame();
+    QPushButton* lookButton(int number);
 
     Workspace& workspace_;
     SheetRun run_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -56,10 +57,8 @@ int captionOf(int box) {
 
 PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(2736), freshChoices(), parent), workspace_(workspace), run_(workspace, this) {
-    const BarChartSettings& bars = workspace.settings().bars;
-    draft().EneVal1 = draft().EneVal2 = bars.StaplesPropESort;
-    draft().EffVal1 = draft().EffVal2 = bars.StaplesPropPSort;
-    if (!severalRunsShown(workspace)) draft().SelectUnit = {};
+    recallResultTableChoices(draft(), workspace);
+    bindings().afterEdit([this] { rememberResultTableChoices(draft(), workspace_); });
 
     QTabWidget* tabs = form().tabs();
     tabs->addTab(inputTab(), Strings(28036));     // Input data
@@ -78,6 +77,15 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
     bindings().enableIf(preview, [this] { return Totalpage() > 0; });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
     setWindowTitle(printerCaption(workspace));
+}
+
+void PrintSelectionDialog::changeEvent(QEvent* event) {
+    // The run lists follow the runs stored meanwhile each time the window comes up again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        recallResultTableChoices(draft(), workspace_);
+        bindings().refresh();
+    }
+    DraftDialog::changeEvent(event);
 }
 
 QList<SheetChoice> PrintSelectionDialog::chosen() const {

@@ -23,6 +23,7 @@ public:
     Printout printout();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool confirm() override;
 
 private:

@@ -26,12 +26,15 @@ Options powerUnitOptions() {
     return options;
 }
 
-Options runOptions(const Project& project) {
-    Options runs{{0, Strings(3622)}};  // All bars
+/// The first entry and the prefix of an unnamed run: language texts, or the fixed Swedish words.
+Options runOptions(const Project& project, RunListTexts texts) {
+    const bool fixed = texts == RunListTexts::Fixed;
+    Options runs{{0, fixed ? QString("Alla Staplar") : Strings(3622)}};     // All bars
+    const QString unnamed = fixed ? QString("Stapel nr:") : Strings(3623);  // Bar no.
     const QList<StoredRun> shown = shownRuns(project);
     for (int run = 1; run <= shown.size(); ++run) {
         const QString name = shown.at(run - 1).name.trimmed();
-        runs << Option(run, name.isEmpty() ? Strings(3623) + QString::number(run) : name);  // Bar no.
+        runs << Option(run, name.isEmpty() ? unnamed + QString::number(run) : name);
     }
     return runs;
 }
@@ -39,8 +42,8 @@ Options runOptions(const Project& project) {
 }  // namespace
 
 bool severalRunsShown(Workspace& workspace) {
-    const int mode = workspace.settings().results.Precentation_Mode_G;
-    return (mode == 1 || mode == 2 || mode == 6) && workspace.project().storedRuns.StaplesPropNrOfCol > 1;
+    return runListsShown(workspace.settings().results.Precentation_Mode_G,
+                         workspace.project().storedRuns.StaplesPropNrOfCol);
 }
 
 void addResultTableHeadings(QGridLayout* grid, int row, int column, Workspace& workspace) {
@@ -50,12 +53,38 @@ void addResultTableHeadings(QGridLayout* grid, int row, int column, Workspace& w
         grid->addWidget(headingLabel(Strings(3621)), row, column + 2);  // Chosen run
 }
 
+void recallResultTableChoices(PrintChoices& choices, Workspace& workspace) {
+    BarChartSettings& bars = workspace.settings().bars;
+    const int runs = static_cast<int>(shownRuns(workspace.project()).size());
+    for (int table = 0; table < 3; ++table) {
+        std::int16_t& remembered = bars.StaplesprintX.at(table);
+        if (!severalRunsShown(workspace) || remembered < 0 || remembered > runs) remembered = 0;
+        choices.SelectUnit.at(table) = remembered;
+    }
+    choices.EneVal1 = bars.StaplesPropESortX1;
+    choices.EneVal2 = bars.StaplesPropESortX2;
+    choices.EffVal1 = bars.StaplesPropPSortX1;
+    choices.EffVal2 = bars.StaplesPropPSortX2;
+}
+
+void rememberResultTableChoices(const PrintChoices& choices, Workspace& workspace) {
+    BarChartSettings& bars = workspace.settings().bars;
+    for (int table = 0; table < 3; ++table)
+        bars.StaplesprintX.at(table) = static_cast<std::int16_t>(choices.SelectUnit.at(table));
+    bars.StaplesPropESortX1 = choices.EneVal1;
+    bars.StaplesPropESortX2 = choices.EneVal2;
+    bars.StaplesPropPSortX1 = choices.EffVal1;
+    bars.StaplesPropPSortX2 = choices.EffVal2;
+}
+
 void addResultTableChoices(QGridLayout* grid, int row, int column, int table, Bindings& bindings,
-                           PrintChoices& choices, Workspace& workspace) {
+                           PrintChoices& choices, Workspace& workspace, RunListTexts texts) {
+    const BarChartSettings& bars = workspace.settings().bars;
     if (table == 0) {
-        const BarChartSettings& bars = workspace.settings().bars;
-        grid->addWidget(plainLabel(EnergyUnitText(bars.StaplesPropESort)), row, column);
-        grid->addWidget(plainLabel(PowerUnitText(bars.StaplesPropPSort)), row, column + 1);
+        grid->addWidget(bindings.label([&bars] { return EnergyUnitText(bars.StaplesPropESort); }), row,
+                        column);
+        grid->addWidget(bindings.label([&bars] { return PowerUnitText(bars.StaplesPropPSort); }), row,
+                        column + 1);
     } else {
         EnergyUnit& energy = table == 1 ? choices.EneVal1 : choices.EneVal2;
         PowerUnit& power = table == 1 ? choices.EffVal1 : choices.EffVal2;
@@ -66,8 +95,9 @@ void addResultTableChoices(QGridLayout* grid, int row, int column, int table, Bi
         grid->addWidget(energyList, row, column);
         grid->addWidget(powerList, row, column + 1);
     }
-    QComboBox* runs = bindings.choice(choices.SelectUnit.at(table), runOptions(workspace.project()));
+    QComboBox* runs = bindings.choice(choices.SelectUnit.at(table),
+                                      [&workspace, texts] { return runOptions(workspace.project(), texts); });
     runs->setObjectName(QString("SelectUnit%1").arg(table));
-    runs->setVisible(severalRunsShown(workspace));
+    bindings.showIf(runs, [&workspace] { return severalRunsShown(workspace); });
     grid->addWidget(runs, row, column + 2);
 }

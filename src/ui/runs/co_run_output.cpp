@@ -7,6 +7,7 @@
 #include "printing/runs/co_run_sheets.h"
 #include "project/project.h"
 #include "results/figures/run_store.h"
+#include "ui/kit/prompts.h"
 
 Sheet coRunWorkbookSheet(const ResultatClass& set, const CoRunTableFormat& format,
                          const QString& changeTime) {
@@ -47,7 +48,15 @@ Printout coRunPrintout(const CoRunLayout& layout, const CoRunResult& result,
     const StoredRun summary = snapshotOf(building);
     const Project project = *building.inputs;
     return [=, &settings](PrintJob& job) {
-        PrintBatchResultSheet(job, data, project, settings);
+        // A list that fails keeps what it printed, and the summary follows it.
+        try {
+            PrintBatchResultSheet(job, data, project, settings);
+        } catch (const PrinterFailure&) {
+            throw;
+        } catch (const std::exception& error) {
+            if (!job.counting())
+                Prompts(nullptr, "PRINTOUT BATCH").inform("Error:" + QString::fromUtf8(error.what()));
+        }
         PrintResultatTab(job, summary, settings, project.EffDim.Fixed);
     };
 }

@@ -6,6 +6,9 @@ TEST(ValueRow, CellTextsByKind) {
     using enum ValueKind;
     const std::tuple<ValueKind, float, const char*> cases[] = {
         {Number, -1.5f, "-1,5"},
+        {AnyNumber, -99, "-99"},
+        {Temperature, -99, ""},
+        {Temperature, -5, "-5"},
         {NonNegative, 0, "0"},
         {NonNegative, -0.01f, ""},
         {YesNo, 0.0001f, "Ja"},

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 
 #include "core/texts.h"
@@ -171,6 +172,30 @@ TEST(ChartEditor, PreviewAndCornersOfTheTabs) {
     EXPECT_TRUE(tabsLeft());
     const QImage copied = editor->copiedPicture();
     EXPECT_EQ(copied.size(), QSize(600, 400));
+}
+
+TEST(ChartEditor, TheFreeTextFollowsThePointerOnlyWhileTheButtonIsDown) {
+    std::unique_ptr<GraphOption> editor(sampleEditor());
+    editor->show();
+    auto& text = control<QLineEdit>(*editor, "Text2");
+    text.setText("Ritning A");
+    emit text.textEdited(text.text());
+    QWidget& box = control(*editor, "AdditionalText(1)");
+    ASSERT_TRUE(box.isVisible());
+    const QPoint start = box.pos();
+    // Positions are the box's own, where it stands at that moment.
+    const auto send = [&box](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, box.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+    };
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {35, 25}, Qt::LeftButton);
+    EXPECT_EQ(box.pos(), start + QPoint(30, 20));
+    send(QEvent::MouseMove, {15, 15}, Qt::LeftButton);  // 10 more each way from where it stands now
+    EXPECT_EQ(box.pos(), start + QPoint(40, 30));
+    send(QEvent::MouseButtonRelease, {15, 15}, Qt::NoButton);
+    send(QEvent::MouseMove, {60, 60}, Qt::NoButton);
+    EXPECT_EQ(box.pos(), start + QPoint(40, 30)) << "no press, no move";
 }
 
 TEST(LegendTemplateDialog, EditsGoIntoThePresentTemplateAndCancelBringsItBack) {

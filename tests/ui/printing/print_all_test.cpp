@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
+#include "printing/results/result_table_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
@@ -15,8 +18,10 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/kit/print_command.h"
+#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/preview.h"
 #include "ui/printing/print_selection_dialog.h"
+#include "ui/results/filing_workspace.h"
 #include "whole_project.h"
 
 namespace {
@@ -150,6 +155,103 @@ TEST(PrintSelection, TheStandardSetKeepsEveryBoxAndList) {
     EXPECT_EQ(loaded, choices);
     loadStandardSet(loaded, set, 2);  // a stored run that is gone becomes all of them
     EXPECT_EQ(loaded.SelectUnit, (std::array{0, 2, 0}));
+}
+
+TEST(PrintSelection, ListsPagesOfRoomTypesAndUsersHalvesToTheEvenNeighbour) {
+    struct Case {
+        int items, perPage, pages;
+    };
+    for (const Case& c : {Case{1, 4, 1}, Case{7, 4, 2}, Case{8, 4, 3}, Case{0, 60, 1}, Case{31, 60, 2},
+                          Case{90, 60, 2}, Case{121, 60, 3}}) {
+        SCOPED_TRACE(c.items);
+        EXPECT_EQ(sheetPages(c.items, c.perPage), c.pages);
+    }
+}
+
+TEST(PrintSelection, TheNumberedSelectionRemembersTheTablesListsAndCountsPagesInItsCaptions) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.storedRuns.StaplesPropNrOfCol = 3;
+        project.storedRuns.slot(1).name = "Före";
+        project.storedRuns.slot(3).name = " ";
+        project.loads.roomTypes.resize(8);
+    });
+    workspace.settings().results.Precentation_Mode_G = 1;
+    {
+        NumberedSheetsDialog dialog(workspace, nullptr);
+        auto* runs = dialog.findChild<QComboBox*>("SelectUnit1");
+        ASSERT_TRUE(runs);
+        dialog.bindings().refresh();
+        EXPECT_EQ(runs->currentText(), "Alla Staplar");  // fixed words, in any language
+        EXPECT_EQ(runs->itemText(1), "Före");
+        EXPECT_EQ(runs->itemText(3), "Stapel nr:3");
+        EXPECT_EQ(dialog.findChild<QComboBox*>("EneVal1")->currentText(), EnergyUnitText(EnergyUnit::Wh_m2));
+        emit runs->activated(3);
+        emit dialog.findChild<QComboBox*>("EffVal2")->activated(static_cast<int>(PowerUnit::kW));
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("Selections17")->text(), Strings(2758) + "3" + Strings(2759));
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("Selections19")->text(), Strings(817));
+    }
+    NumberedSheetsDialog again(workspace, nullptr);
+    EXPECT_EQ(again.draft().lists.SelectUnit, (std::array{0, 3, 0}));
+    EXPECT_EQ(again.draft().lists.EffVal2, PowerUnit::kW);
+    workspace.settings().results.Precentation_Mode_G = 3;  // one run shown: all runs, and so remembered
+    NumberedSheetsDialog single(workspace, nullptr);
+    EXPECT_EQ(single.draft().lists.SelectUnit, (std::array{0, 0, 0}));
+    EXPECT_EQ(workspace.settings().bars.StaplesprintX, (std::array<std::int16_t, 3>{0, 0, 0}));
+}
+
+TEST(PrintSelection, TheNumberedDesignPowerSheetPrintsWhateverItsAutoTickSays) {
+    TestWorkspace workspace;
+    ASSERT_FALSE(workspace.project().EffDim.Fixed);
+    NumberedSheetsDialog dialog(workspace, nullptr);
+    ASSERT_TRUE(dialog.draft().AutoPrint(24));
+    dialog.draft().Selections(24) = true;
+    EXPECT_EQ(dialog.Totalpage(), 1);
+    dialog.draft().Selections(24) = false;
+    dialog.draft().Selections(15) = true;  // no thermal bridges: Auto leaves them out
+    EXPECT_EQ(dialog.Totalpage(), 0);
+}
+
+TEST(PrintSelection, AHeaderRowOfAnInputShowsTheVariablesValueAndUnit) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1234.5F; });
+    HeaderRow& row = workspace.settings().header.rows(3);
+    row = {.BlanketHeader = "Atemp",
+           .BlanketHeaderVisible = true,
+           .item = HeaderItem::InputValue,
+           .variable = 52};
+    const std::optional<HeaderField> field = letterheadOf(workspace).fields.at(3);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->label, "Atemp");
+    EXPECT_EQ(field->text.simplified().remove(' '), "1234,5m²") << field->text.toStdString();
+}
+
+TEST(PrintSelection, AResultTablePrintsEachStoredRunOnlyWhereTheResultsWindowShowsThem) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    const auto pages = [&](int mode, int run) {
+        workspace.settings().results.Precentation_Mode_G = mode;
+        PrintSelectionDialog dialog(workspace, nullptr);
+        dialog.draft().Qption(4) = true;  // the first result table
+        dialog.draft().SelectUnit.at(0) = run;
+        return dialog.Totalpage();
+    };
+    const int one = pages(3, 0);  // one run shown: the latest run's table
+    ASSERT_GT(one, 0);
+    EXPECT_EQ(pages(1, 0), 3 * one) << "all three stored runs";
+    EXPECT_EQ(pages(1, 2), one) << "the second";
+}
+
+TEST(PrintSelection, TheResultTablesTitleAndDesignPowerNoteReadTheSameInEveryLanguage) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    const InEnglish english;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PrintResultTableSheet(job, *workspace.run(), PowerUnit::kW, EnergyUnit::MWh, workspace.project(),
+                              workspace.settings());
+    });
+    EXPECT_TRUE(text.contains("Resultat")) << text.toStdString();
+    EXPECT_TRUE(text.contains(Strings(2570) + " (enligt värmedim.meny)"));
 }
 
 TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {

@@ -28,7 +28,43 @@ DurationCurve curveOf(std::vector<DurationStep> steps) {
     return curve;
 }
 
+/// The smallest rectangle within `window` that holds every dark pixel of the image.
+QRect darkWithin(const QImage& image, const QRect& window) {
+    QRect bounds;
+    for (int y = std::max(0, window.top()); y <= std::min(image.height() - 1, window.bottom()); ++y)
+        for (int x = std::max(0, window.left()); x <= std::min(image.width() - 1, window.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 100) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 }  // namespace
+
+TEST(PowerDuration, TheAxisTextsStandWhereTheyBeginInsideThePlot) {
+    const DurationCurve year = curveOf({step(-40, 760, 35.2F), step(0, 8000, 10)});
+    const PowerDurationSettings settings;  // largest to the left: 10 000 h and 50 W/m²
+    const DurationAxes axes = durationAxesOf(year, settings);
+    const float T = axes.time, V = axes.power;
+    Mapping plot;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            plot = drawPowerDuration(canvas, year, axes, settings, durationCaptionsOf(settings));
+        },
+        {720, 480}, 1);
+    const auto at = [&](double t, double v) { return plot.toPixels(QPointF(t, v)).toPoint(); };
+    // "Time [hour]" from (0.95 T, 0.06 V), on its white ground above the time axis.
+    const QRect time = darkWithin(image, QRect(at(0.9 * T, 0.09 * V), at(1.1 * T, 0.015 * V)));
+    ASSERT_FALSE(time.isEmpty());
+    EXPECT_NEAR(time.left(), at(0.95 * T, 0).x(), 3);
+    EXPECT_NEAR(time.top(), at(0, 0.06 * V).y(), 4);
+    EXPECT_LT(time.bottom(), at(0, 0).y()) << "clear of the axis";
+    // Nothing under the middle of the time axis, between the hour labels, where it used to stand.
+    EXPECT_TRUE(darkWithin(image, QRect(at(0.45 * T, 0), at(0.55 * T, 0)).adjusted(0, 8, 0, 30)).isEmpty());
+    // "Power [W/m²]" from (0.04 T, 1.06 V), above the plot.
+    const QRect power = darkWithin(image, QRect(at(0.01 * T, 1.1 * V), at(0.5 * T, 1.01 * V)));
+    ASSERT_FALSE(power.isEmpty());
+    EXPECT_NEAR(power.left(), at(0.04 * T, 0).x(), 3);
+    EXPECT_NEAR(power.top(), at(0, 1.06 * V).y(), 4);
+}
 
 TEST(PowerDuration, AxesByHand) {
     const DurationCurve year = curveOf({step(-40, 760, 35.2F), step(0, 8000, 10)});

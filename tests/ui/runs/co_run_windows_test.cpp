@@ -188,6 +188,9 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     for (const QString file : {"zon11.qh5", "zon12.qh5", "zon21.qh5", "zon22.qh5"})
         EXPECT_EQ(text.count(file), 1) << file.toStdString();
     EXPECT_TRUE(text.contains(Strings(2487)));
+    ASSERT_FALSE(session.result->RunLabel.isEmpty());
+    EXPECT_FALSE(text.contains(session.result->RunLabel))
+        << "the description says which run; the title does not";
     // The description's cells are labelled by their fields, and the fields of a new project print nothing,
     // but the date, which is the printout's.
     EXPECT_FALSE(text.contains("Head ")) << text.toStdString();
