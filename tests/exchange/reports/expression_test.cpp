@@ -24,6 +24,18 @@ struct Evaluator {
     ReportValues values{definition, catalogue, &messages};
 };
 
+/// A reception of variable 52 (the floor area) from the open 100 m² box and a further building of 250 m².
+struct TwoBuildings : Evaluator {
+    Project present = plainBox();
+    std::shared_ptr<Project> other = std::make_shared<Project>(plainBox());
+    VariableSources sources{.project = &present};
+    TwoBuildings() {
+        other->building.Bv_Totalyta = 250;
+        definition.variables = {{u"A"_s, 52, {}, u"010000"_s, {}}};
+        catalogue.sources() = sources;
+    }
+};
+
 }  // namespace
 
 TEST(ReportExpressions, FollowTheirGrammar) {
@@ -96,20 +108,15 @@ TEST(ReportValueMemory, StoresEachSetAndTheEconomyReference) {
 }
 
 TEST(ReportReception, StoresTheFurtherFilesByTheirSets) {
-    Evaluator e;
-    Project present = plainBox();
-    auto other = std::make_shared<Project>(plainBox());
-    other->building.Bv_Totalyta = 250;
-    e.definition.variables = {{u"A"_s, 52, {}, u"010000"_s, {}}};
+    TwoBuildings e;
     e.definition.RefFiles = {u"other.qh5"_s};
-    const VariableSources sources{.project = &present};
-    e.catalogue.sources() = sources;
-    const Reception reception = receiveData(e.definition, e.values, sources, {{other, nullptr}}, &e.messages);
+    const Reception reception =
+        receiveData(e.definition, e.values, e.sources, {{e.other, nullptr}}, &e.messages);
     EXPECT_EQ(reception.NrOfFiles, 1);
     EXPECT_EQ(e.values.ValueText(1, 0), u"100"_s);
     EXPECT_EQ(e.values.ValueText(1, 1), u"250"_s);
     EXPECT_EQ(e.values.ValueText(0, 1), u"other.qh5"_s);
-    EXPECT_EQ(e.catalogue.sources().project, &present);
+    EXPECT_EQ(e.catalogue.sources().project, &e.present);
     EXPECT_THAT(reception.loadLines, testing::ElementsAre(u"Reference Simulation : Present Info : 100"_s,
                                                           u"Simulation : 1 Info : 250"_s));
     const QStringList log = generationLog(e.definition, e.values, reception.NrOfFiles);
@@ -119,15 +126,9 @@ TEST(ReportReception, StoresTheFurtherFilesByTheirSets) {
 }
 
 TEST(ReportReception, AFileThatCouldNotBeReadHoldsNoOtherBuildingsFigures) {
-    Evaluator e;
-    Project present = plainBox();
-    auto other = std::make_shared<Project>(plainBox());
-    other->building.Bv_Totalyta = 250;
-    e.definition.variables = {{u"A"_s, 52, {}, u"010000"_s, {}}};
+    TwoBuildings e;
     e.definition.RefFiles = {u"broken.qh5"_s, u"other.qh5"_s};
-    const VariableSources sources{.project = &present};
-    e.catalogue.sources() = sources;
-    receiveData(e.definition, e.values, sources, {{}, {other, nullptr}}, &e.messages);
+    receiveData(e.definition, e.values, e.sources, {{}, {e.other, nullptr}}, &e.messages);
     EXPECT_EQ(e.values.ValueText(1, 1), u"0000 unset"_s);
     EXPECT_EQ(e.values.ValueText(0, 1), u"broken.qh5"_s);
     EXPECT_EQ(e.values.ValueText(1, 2), u"250"_s);

@@ -42,6 +42,15 @@ CoRunLayout schoolLayout(TestWorkspace& workspace, const QString& folder) {
     return layout;
 }
 
+/// The school's co-run layout in the session of a window of its own.
+struct SchoolSession {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    SchoolSession() { session.layout = schoolLayout(workspace, folder.path()); }
+};
+
 /// A session on the window `host`, with a co-run that has been calculated.
 CoRunSession& calculatedSession(TestWorkspace& workspace, QWidget& host) {
     static QTemporaryDir folder;
@@ -77,11 +86,9 @@ TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
 }
 
 TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
-    TestWorkspace workspace;
-    const QTemporaryDir folder;
-    QWidget host;
-    CoRunSession& session = CoRunSession::of(host, workspace);
-    session.layout = schoolLayout(workspace, folder.path());
+    SchoolSession school;
+    const QTemporaryDir& folder = school.folder;
+    CoRunSession& session = school.session;
     const QString path = folder.filePath("skola.qhs");
     {
         User user;
@@ -110,11 +117,8 @@ TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
 }
 
 TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
-    TestWorkspace workspace;
-    const QTemporaryDir folder;
-    QWidget host;
-    CoRunSession& session = CoRunSession::of(host, workspace);
-    session.layout = schoolLayout(workspace, folder.path());
+    SchoolSession school;
+    CoRunSession& session = school.session;
     for (int a = 1; a <= 2; ++a) session.layout.areaZone(a) = {.AreaSort = 0, .Area = 0};  // percent, 0 %
     session.layout.entry(0, 0).TotArea = 1500;
     CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
@@ -127,11 +131,9 @@ TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
 }
 
 TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
-    TestWorkspace workspace;
-    const QTemporaryDir folder;
-    QWidget host;
-    CoRunSession& session = CoRunSession::of(host, workspace);
-    session.layout = schoolLayout(workspace, folder.path());
+    SchoolSession school;
+    TestWorkspace& workspace = school.workspace;
+    CoRunSession& session = school.session;
     CoRunEditor editor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
     editor.confirmCell(1, 1, session.layout.entry(1, 1).Filname);
     EXPECT_EQ(editor.draft().entry(1, 1).TotArea, workspace.project().building.Bv_Totalyta);
