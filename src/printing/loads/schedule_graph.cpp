@@ -4,6 +4,7 @@
 
 #include "core/index_names.h"
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/loads/load_names.h"
@@ -21,7 +22,7 @@ struct LevelAxis {
 };
 
 LevelAxis levelAxis(Shema schedule) {
-    if (schedule.Vag) return {1.2, 0, 0};
+    if (schedule.Vag) return {fanAxisTop, 0, 0};
     schedule.SetMax();
     const double top = std::abs(schedule.MaxEVärde) < 0.001f ? 0.001 : double{schedule.MaxEVärde};
     // An axis that was never rounded has no grid.
@@ -130,4 +131,70 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
                 labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
     drawTimeAxis(plot, top);
     return plot;
+}
+
+std::optional<PatternSketch> patternSketch(const SchedulePattern& pattern) {
+    const auto [L1, L2] = pattern.levels;
+    if (L1 == L2) return std::nullopt;
+    const double high = std::max(L1, L2), low = std::min(L1, L2), span = high - low;
+    const double t0 = pattern.Kl1, s1 = pattern.minutes[0], s2 = pattern.minutes[1], length = s1 + s2;
+    const int count = pattern.påsl;
+    PatternSketch sketch{.top = high + span / 2, .bottom = low - span / 2};
+    sketch.labelsOnTheLeft = t0 > minutesPerDay - (t0 + length * count);
+    for (const double level : {L1, L2}) sketch.levelLines.append({{0, level}, {minutesPerDay, level}});
+
+    // The lengths of the two parts, marked beside the first sequence on the side away from the other level.
+    const double up = L1 > L2 ? 1 : -1, tick = 0.4 * span * up, line = 0.35 * span * up;
+    for (const double x : {t0, t0 + s1}) sketch.marks.append({{x, double{L1}}, {x, L1 + tick}});
+    sketch.marks.append({{t0 - 50, L1 + line}, {t0 + s1 + 100, L1 + line}});
+    sketch.lengthTexts.append({t0 + s1 + 50, L1 + line});
+    for (const double x : {t0 + s1, t0 + length})
+        sketch.marks.append(L1 > L2 ? PatternSketch::Segment{{x, double{L1}}, {x, L2 - tick}}
+                                    : PatternSketch::Segment{{x, double{L2}}, {x, L2 - tick}});
+    sketch.marks.append({{t0 + s1 - 50, L2 - line}, {t0 + length + 100, L2 - line}});
+    sketch.lengthTexts.append({t0 + length + 50, L2 - line});
+
+    const double middle = (double{L1} + L2) / 2;
+    const auto vertical = [&](double x, double from, double to) {
+        sketch.steps.append({{x, from}, {x, to}});
+    };
+    const auto level = [&](double y, double from, double to) { sketch.steps.append({{from, y}, {to, y}}); };
+    int k = 1;
+    for (; k <= count && t0 + length * k < minutesPerDay; ++k) {
+        const double a = t0 + length * (k - 1), b = a + s1, e = roundToInt(a + length);
+        vertical(a, k == 1 ? middle : L2, L1);
+        level(L1, a, b);
+        vertical(b, L1, L2);
+        level(L2, b, e);
+        vertical(e, L2, k == count ? middle : L1);
+    }
+    // The sequence that would end at or after midnight is cut there.
+    if (k <= count) {
+        const double a = t0 + length * (k - 1), b = a + s1;
+        if (a < minutesPerDay) vertical(a, L2, L1);
+        if (b < minutesPerDay) {
+            level(L1, a, b);
+            vertical(b, L1, L2);
+            level(L2, b, minutesPerDay);
+        } else {
+            level(L1, a, minutesPerDay);
+        }
+    }
+    return sketch;
+}
+
+void drawPatternSketch(const Canvas& canvas, const PatternSketch& sketch,
+                       const std::array<QString, 2>& levels, const std::array<QString, 2>& lengths) {
+    const Canvas plot = canvas.scaled({-100, minutesPerDay + 100, sketch.top, sketch.bottom});
+    const Stroke grey{QColor(128, 128, 128)};
+    for (const auto& [from, to] : sketch.levelLines + sketch.marks) plot.line(from, to, grey);
+    for (int at = 0; at < 2; ++at) {
+        const double level = sketch.levelLines[at].first.y();
+        if (sketch.labelsOnTheLeft)
+            plot.text({-50, level}, levels[at], labelStyle(Qt::AlignLeft | Qt::AlignVCenter));
+        else
+            plot.text({minutesPerDay + 50, level}, levels[at], labelStyle(Qt::AlignRight | Qt::AlignVCenter));
+        plot.text(sketch.lengthTexts[at], lengths[at], labelStyle(Qt::AlignLeft | Qt::AlignTop));
+    }
+    for (const auto& [from, to] : sketch.steps) plot.line(from, to, {Qt::black, 2});
 }

@@ -13,6 +13,8 @@ inline constexpr float minutesPerDay = 1440;
 /// The levels of a fan schedule. Any other level means no flow.
 inline constexpr float fanFullSpeed = 1;
 inline constexpr float fanHalfSpeed = 0.5f;
+/// Top of a fan schedule's level axis: its codes 0 to 1 with room above full speed.
+inline constexpr float fanAxisTop = 1.2f;
 inline constexpr float fanHygieneFlow = 0;
 
 /// A switch point of a schedule. Its level holds until the next point.

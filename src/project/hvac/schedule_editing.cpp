@@ -221,6 +221,7 @@ bool acceptSchedule(Shema& schedule, Messages& messages) {
     }
     dropSwitchesAtMidnight(schedule);
     schedule.SetMax();
+    if (schedule.Vag) schedule.MaxEVärde = fanAxisTop;  // the editor's axis, which it keeps
     schedule.Avg = schedule.Vag ? schedule.meanFlows() : schedule.meanLevels();
     return true;
 }

@@ -68,3 +68,58 @@ TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
         EXPECT_EQ(pixelOf(schedule, 700, plain), QColor(224, 224, 224)) << digit;
     }
 }
+
+namespace {
+
+using Segment = PatternSketch::Segment;
+
+Segment segment(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y2}}; }
+
+}  // namespace
+
+// The pattern tool shows the sequences alone: from the middle of the two levels, up and down, and back to the
+// middle at the end of the last; the level labels stand on the side of the day with more time free.
+TEST(PatternSketch, TheSequencesRiseFromTheMiddleAndReturnToIt) {
+    const SchedulePattern standard;  // four sequences from 08:00, 45 minutes at 1 and 15 at 0
+    const std::optional<PatternSketch> sketch = patternSketch(standard);
+    ASSERT_TRUE(sketch);
+    EXPECT_FALSE(sketch->labelsOnTheLeft) << "480 minutes before the pattern, 720 after it";
+    EXPECT_DOUBLE_EQ(sketch->top, 1.5);
+    EXPECT_DOUBLE_EQ(sketch->bottom, -0.5);
+    ASSERT_EQ(sketch->steps.size(), 4 * 5);
+    EXPECT_EQ(sketch->steps.front(), segment(480, 0.5, 480, 1));
+    EXPECT_EQ(sketch->steps[1], segment(480, 1, 525, 1));
+    EXPECT_EQ(sketch->steps[4], segment(540, 0, 540, 1))
+        << "between sequences from the low level to the high";
+    EXPECT_EQ(sketch->steps.back(), segment(720, 0, 720, 0.5));
+
+    SchedulePattern flat = standard;
+    flat.levels = {2, 2};
+    EXPECT_FALSE(patternSketch(flat)) << "equal levels make nothing to show";
+}
+
+// A sequence that would end at or after midnight is cut there and does not return to the middle. The marks of
+// the two lengths stand beside the first sequence, away from the other level: 0.4 of the span for the ticks.
+TEST(PatternSketch, MidnightCutsTheLastSequenceAndTheMarksStandOutside) {
+    SchedulePattern late;
+    late.Kl1 = 22 * 60;
+    late.levels = {0, 1};
+    const std::optional<PatternSketch> sketch = patternSketch(late);
+    ASSERT_TRUE(sketch);
+    EXPECT_TRUE(sketch->labelsOnTheLeft);
+    ASSERT_EQ(sketch->steps.size(), 5 + 4);
+    EXPECT_EQ(sketch->steps[4], segment(1380, 1, 1380, 0)) << "the first sequence ends at the second level";
+    EXPECT_EQ(sketch->steps[5], segment(1380, 1, 1380, 0));
+    EXPECT_EQ(sketch->steps.back(), segment(1425, 1, 1440, 1));
+
+    const QList<Segment> marks{segment(1320, 0, 1320, -0.4),      segment(1365, 0, 1365, -0.4),
+                               segment(1270, -0.35, 1465, -0.35), segment(1365, 1, 1365, 1.4),
+                               segment(1380, 1, 1380, 1.4),       segment(1315, 1.35, 1480, 1.35)};
+    ASSERT_EQ(sketch->marks.size(), marks.size());
+    for (qsizetype at = 0; at < marks.size(); ++at) {
+        EXPECT_NEAR(sketch->marks[at].first.x(), marks[at].first.x(), 1e-9) << at;
+        EXPECT_NEAR(sketch->marks[at].first.y(), marks[at].first.y(), 1e-9) << at;
+        EXPECT_NEAR(sketch->marks[at].second.x(), marks[at].second.x(), 1e-9) << at;
+        EXPECT_NEAR(sketch->marks[at].second.y(), marks[at].second.y(), 1e-9) << at;
+    }
+}

@@ -188,6 +188,18 @@ TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {
     EXPECT_FALSE(acceptSchedule(declined, once));
     EXPECT_EQ(switchesOf(declined), (Points{{0, 0}, {600, 1}, {500, 0}, {1500, -3}}));
     EXPECT_EQ(once.asked.size(), 1);
+
+    // A fan schedule keeps the top of the editor's axis, 1.2 over its full-speed code 1; a load's follows its
+    // levels.
+    Shema fan = withSwitches({{480, 1}, {1080, 0}});
+    fan.Vag = true;
+    fan.MaxEVärde = 10;
+    fan.MaxEVärdeAuto = true;
+    Shema load = fan;
+    load.Vag = false;
+    ASSERT_TRUE(acceptSchedule(fan, yes) && acceptSchedule(load, yes));
+    EXPECT_FLOAT_EQ(fan.MaxEVärde, 1.2F);
+    EXPECT_FLOAT_EQ(load.MaxEVärde, 1);
 }
 
 TEST(ScheduleEditing, RescalingIsLinear) {

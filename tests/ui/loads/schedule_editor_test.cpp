@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <tuple>
@@ -120,6 +121,32 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     user.inDialog(confirmed([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
     pickFromMenu(editor, 2271);
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
+}
+
+// Sorting is offered from two changes on, on a panel that is red while they are out of order and grey
+// otherwise; "-" is there while there is a last change to take away. The start and end of the day are fixed.
+TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
+    editor.show();
+    QWidget& sorting = control(editor, "sorteraf");
+    const auto ground = [&] { return sorting.palette().color(QPalette::Window); };
+    EXPECT_TRUE(sorting.isVisible());
+    EXPECT_EQ(ground(), QColor(192, 192, 192));
+    type(editor, "time_l1", "19:30");
+    EXPECT_EQ(ground(), QColor(255, 0, 0));
+
+    const QColor yellow(255, 255, 0);
+    EXPECT_EQ(control(editor, "time_l0").palette().color(QPalette::Base), yellow);
+    EXPECT_EQ(control(editor, "time_l3").palette().color(QPalette::Base), yellow);
+    EXPECT_NE(control(editor, "time_l1").palette().color(QPalette::Base), yellow);
+
+    click(editor, "-");
+    EXPECT_FALSE(sorting.isVisible()) << "one change is always in order";
+    click(editor, "-");
+    EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->text() == "-") {
+            EXPECT_FALSE(button->isVisible());
+        }
 }
 
 TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {

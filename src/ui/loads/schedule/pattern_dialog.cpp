@@ -1,5 +1,6 @@
 #include "ui/loads/schedule/pattern_dialog.h"
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
@@ -28,46 +29,21 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
                schedule.Vag ? QString() : quantity.unit)
         .named("Eff");
     form().check(Strings(16023), pattern_.integrera).named("integrera");  // Keep earlier changes
-    form().add(
-        boundDrawing(bindings(), [this, quantity](const Canvas& canvas) { PatternPreview(canvas, quantity); },
-                     {560, 240}),
-        1);
+    QWidget* preview =
+        boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
+    form().add(preview, 1);
+    // Two equal levels make no pattern to show.
+    bindings().showIf(preview, [this] { return pattern_.levels[0] != pattern_.levels[1]; });
 }
 
-void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const {
-    // Two equal levels make no pattern to show.
-    if (pattern_.levels[0] == pattern_.levels[1]) return;
-    Shema result = draft();
-    applyPattern(result, pattern_);
-    result.MaxEVärdeAuto = false;
-    result.MaxEVärde = 1.25f * levelRange(result).highest;  // Room for the dimension lines
-    const Canvas plot = drawScheduleGraph(canvas, result, levelTitle(result, quantity)).clipped();
-
-    // Dimension lines for the two parts of the first sequence, one labelled on each side.
-    const double top = plot.mapping().toUser(plot.area().topLeft()).y();
-    double from = pattern_.Kl1;
-    for (int part : {0, 1}) {
-        const double to = from + pattern_.minutes[part], y = top * (part == 0 ? 0.94 : 0.89);
-        plot.line({from, y}, {to, y}, {colours::heat, 2});
-        plot.text({part == 0 ? from : to, y}, fieldText(pattern_.minutes[part]),
-                  {.bold = true,
-                   .colour = colours::heat,
-                   .align = (part == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter},
-                  {part == 0 ? -4.0 : 4.0, 0});
-        from = to;
-    }
-
-    // A grey line at each level, labelled on the side with more free time.
-    const double end = pattern_.Kl1 + (pattern_.minutes[0] + pattern_.minutes[1]) * pattern_.påsl;
-    const bool onTheLeft = pattern_.Kl1 > minutesPerDay - end;
-    for (const float level : pattern_.levels) {
-        plot.line({0, level}, {minutesPerDay, level}, {QColor(128, 128, 128)});
-        const QString label = result.Vag ? fanSpeedName(result, level) : FormatLevel(level);
-        plot.text({onTheLeft ? 0.0 : minutesPerDay, level}, label,
-                  {.colour = colours::text,
-                   .align = (onTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom},
-                  {onTheLeft ? 4.0 : -4.0, -1});
-    }
+void PatternDialog::PatternPreview(const Canvas& canvas) const {
+    const std::optional<PatternSketch> sketch = patternSketch(pattern_);
+    if (!sketch) return;
+    const auto levelText = [this](float level) {
+        return draft().Vag ? fanSpeedName(draft(), level) : formatFixed(level, 2);
+    };
+    drawPatternSketch(canvas, *sketch, {levelText(pattern_.levels[0]), levelText(pattern_.levels[1])},
+                      {numberText(pattern_.minutes[0]), numberText(pattern_.minutes[1])});
 }
 
 bool PatternDialog::confirm() {

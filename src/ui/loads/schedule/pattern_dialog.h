@@ -13,7 +13,8 @@ public:
 
 private:
     bool confirm() override;
-    void PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const;
+    /// The pattern alone, before it is put into the schedule.
+    void PatternPreview(const Canvas& canvas) const;
 
     SchedulePattern pattern_;
 };

@@ -1,5 +1,6 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/loads/load_names.h"
+#include "ui/kit/widgets.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/new_schedule_dialog.h"
@@ -66,16 +68,26 @@ void PowerSche::addPoints(Form form) {
     QPushButton* add = bindings().button(Strings(16010) + "…", opening<ChangeDialog>());  // Add a change
     QPushButton* remove =
         bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
-    for (QPushButton* button : {drop, remove}) bindings().enableIf(button, hasSwitches);
+    // "-" is there only while there is a last change to take away; the list of changes opens on none too.
+    bindings().showIf(drop, hasSwitches);
+    bindings().enableIf(remove, hasSwitches);
 
     for (QPushButton* button : {add, remove}) button->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     form.line({append, add});
     form.line({drop, remove});
 
+    // Sorting is offered from two changes on; the panel turns red while they are out of order.
+    auto* sorting = new QWidget;
+    sorting->setObjectName("sorteraf");
+    auto* row = new QHBoxLayout(sorting);
     QLabel* warning = bindings().label(Strings(16058));  // Unsorted!
-    warning->setStyleSheet("font-weight: bold; color: " + colours::heat.name());
-    form.line({warning, bindings().button(Strings(16059), [this] { sortPoints(draft()); })})  // Sort
-        .visibleIf([this] { return !isSorted(draft()); });
+    warning->setStyleSheet("font-weight: bold");
+    row->addWidget(warning);
+    row->addWidget(bindings().button(Strings(16059), [this] { sortPoints(draft()); }));  // Sort
+    bindings().watch(sorting, [this, sorting] {
+        setColours(sorting, {}, isSorted(draft()) ? QColor(192, 192, 192) : QColor(255, 0, 0));
+    });
+    form.add(sorting).visibleIf([this] { return draft().Ntal() > 1; });
 }
 
 void PowerSche::addGraph(Form form) {

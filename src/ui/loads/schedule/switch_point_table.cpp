@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ SchedulePoint& pointOf(Shema& schedule, int number) {
 QLineEdit* timeBox(Bindings& bindings, Shema& schedule, const PointNumber& number) {
     QLineEdit* box =
         clockField(bindings, [&schedule, number]() -> float& { return pointOf(schedule, number()).time; });
-    bindings.enableIf(box, [&schedule, number] { return number() >= 1 && number() <= schedule.Ntal(); });
+    const Condition isSwitch = [&schedule, number] { return number() >= 1 && number() <= schedule.Ntal(); };
+    bindings.enableIf(box, isSwitch);
+    // The start and the end of the day are fixed, and shown so.
+    bindings.watch(box,
+                   [box, isSwitch] { setFieldGround(box, isSwitch() ? QColor() : QColor(255, 255, 0)); });
     return box;
 }
 
