@@ -187,10 +187,20 @@ void splitStretch(Shema& schedule, int point) {
     insertPoint(schedule, point + 1, {std::round((start.time + end.time) / 2), start.level});
 }
 
-void removePoint(Shema& schedule, int point) {
+void removeChange(Shema& schedule, int point) {
     if (point < 1 || point > schedule.Ntal()) return;
     schedule.Mat.erase(schedule.Mat.begin() + point);
+}
+
+void removePoint(Shema& schedule, int point) {
+    removeChange(schedule, point);
     levelOutEnd(schedule);
+}
+
+void removeLastPoint(Shema& schedule) {
+    if (schedule.Ntal() < 1) return;
+    schedule.Mat.erase(schedule.Mat.end() - 2);
+    schedule.Mat.back().level = schedule.Mat.front().level;
 }
 
 bool isSorted(const Shema& schedule) {
@@ -260,7 +270,6 @@ void rescale(Shema& schedule, LevelRange range) {
         point.level = old.isFlat()
                           ? range.highest
                           : static_cast<float>(range.lowest + (double{point.level} - old.lowest) * stretch);
-    levelOutEnd(schedule);
 }
 
 void applyPattern(Shema& schedule, const SchedulePattern& pattern) {

@@ -55,6 +55,10 @@ int insertChange(Shema& schedule, SchedulePoint change);
 void splitStretch(Shema& schedule, int point);
 /// The stretch before the switch takes over its time. The start and the end of the day stay.
 void removePoint(Shema& schedule, int point);
+/// The same from the list of changes: the points above move down, the end of the day with its level.
+void removeChange(Shema& schedule, int point);
+/// Takes the last switch away, and the day then ends at the level that it began with.
+void removeLastPoint(Shema& schedule);
 
 /// Every switch lies within the day, and none before the one listed above it. The start and the end of the
 /// day take no part.
@@ -83,7 +87,7 @@ struct LevelRange {
 /// The lowest and highest level before the end of the day, the highest not below 0, to the thousandth that
 /// the rescaling shows them with.
 LevelRange levelRange(const Shema& schedule);
-/// Maps the levels linearly onto `range`. A flat schedule gets `range.highest`.
+/// Maps the levels linearly onto `range`, the end of the day too. A flat schedule gets `range.highest`.
 void rescale(Shema& schedule, LevelRange range);
 
 /// Equal sequences of two parts.

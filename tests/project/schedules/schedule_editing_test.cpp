@@ -202,11 +202,31 @@ TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {
     EXPECT_FLOAT_EQ(load.MaxEVärde, 1);
 }
 
+// "-" makes the last switch the end of the day, at the level the day began with; a change taken from the list
+// lets the points above it move down, the end of the day with its own level.
+TEST(ScheduleEditing, RemovingAChangeLeavesTheEndOfTheDayAsEachToolSays) {
+    Shema schedule;
+    schedule.Mat = {{0, 1}, {480, 9}, {1080, 3}, {1440, 5}};
+    Shema last = schedule, listed = schedule;
+    removeLastPoint(last);
+    EXPECT_EQ(last.Mat, (Points{{0, 1}, {480, 9}, {1440, 1}}));
+    removeChange(listed, 1);
+    EXPECT_EQ(listed.Mat, (Points{{0, 1}, {1080, 3}, {1440, 5}}));
+    Shema flat = dayAndNightLevels(9, 1);
+    flat.Mat.erase(flat.Mat.begin() + 2);
+    removeLastPoint(flat);
+    EXPECT_EQ(flat.Mat, (Points{{0, 1}, {1440, 1}})) << "one switch at 08:00 leaves a flat day";
+}
+
 TEST(ScheduleEditing, RescalingIsLinear) {
     Shema schedule;
     schedule.Mat = {{0, 2}, {300, 6}, {600, 10}, {1440, 10}};
     rescale(schedule, {0, 5});
     EXPECT_EQ(schedule.Mat, (Points{{0, 0}, {300, 2.5f}, {600, 5}, {1440, 5}}));
+    Shema endsLow;
+    endsLow.Mat = {{0, 2}, {480, 10}, {1080, 6}, {1440, 2}};
+    rescale(endsLow, {0, 5});
+    EXPECT_EQ(endsLow.Mat, (Points{{0, 0}, {480, 5}, {1080, 2.5f}, {1440, 0}})) << "the end is mapped too";
     Shema flat;
     rescale(flat, {1, 4});
     EXPECT_EQ(flat.meanLevels()(DayPart::Day), 4);

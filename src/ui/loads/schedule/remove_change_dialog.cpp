@@ -35,6 +35,6 @@ RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantit
 }
 
 bool RemoveChangeDialog::confirm() {
-    removePoint(draft(), point_);
+    removeChange(draft(), point_);
     return point_ > 0;
 }
