@@ -55,7 +55,7 @@ void settleFanOperation(ClimateControlDraft& draft, DayType dayType) {
     control.flows.Bv_NightOnlyLowFlow = false;
 }
 
-QString keepThem() { return "\n\n" + Strings(5573); }  // Do you want to keep these values?
+QString keepThem() { return "\n" + Strings(5573); }  // Do you want to keep these values?
 
 void askAboutWarmSupplyAir(ClimateControl& control, Messages& messages) {
     const float heated = control.setPoints.Lv_MinTillatenTemp(Day);

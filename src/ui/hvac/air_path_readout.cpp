@@ -84,8 +84,7 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
         };
     };
     const auto stepButton = [&](float step) {
-        return page.bindings().button((step > 0 ? "+" : "") + fieldText(step),
-                                      [=] { shown->outdoorTemp += step; });
+        return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
     };
     // Outdoor temperature
     page.number(Strings(14021), shown->outdoorTemp, celsius)

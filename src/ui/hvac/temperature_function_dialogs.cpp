@@ -31,6 +31,7 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     form().numbers(atIntake + " (B, A)", {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
     // Use this temperature as the reference of the …
     form().check(Strings(14083), intake.Bl_InAirTempRef).named("TempRef_Check");
+    form().note(Strings(22650));  // The choice is not saved in the project file. …
     const auto chart = [=, &intake] {
         return rampChart(outdoor, atIntake + " [°C]", {intake.outdoorLow, intake.intakeAtLow},
                          {intake.outdoorHigh, intake.intakeAtHigh});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
 #include "project/loads/operating_periods_draft.h"
@@ -28,6 +29,19 @@ TEST(TypedFlows, EveryUnitStoresTheSameFlowAndSwitchingUnitsChangesNone) {
                         1, 1e-6);
         }
     }
+}
+
+// The hygiene flow and the support ventilation of natural draught share a unit, each keeping its flow.
+TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationShareTheirUnit) {
+    ClimateControl control;
+    control.flows.Bv_HygienFlow = {1.5F, 0.5F};
+    matchFlowTexts(control, size);
+    changeFlowUnit(control, FlowInput::HygieneDay, AirFlowUnit::m3_h, size);
+    EXPECT_EQ(unitOf(control, FlowInput::SupportDay), AirFlowUnit::m3_h);
+    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::SupportDay), 5400) << "1.5 l/s·m² on 1000 m²";
+    EXPECT_EQ(unitOf(control, FlowInput::SupportNight), AirFlowUnit::l_s_m2) << "the night keeps its own";
+    changeFlowUnit(control, FlowInput::SupportNight, AirFlowUnit::l_s, size);
+    EXPECT_DOUBLE_EQ(typedFlow(control, FlowInput::HygieneNight), 500);
 }
 
 TEST(TypedFlows, AFlowInPercentFollowsTheFullFlow) {
@@ -116,6 +130,8 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     finishVentilation(draft, Workday, messages);
     EXPECT_EQ(air.Bv_SupplyAirTemp_high, 20);
     EXPECT_EQ(air.Bv_SupplyAirTemp_low, 23);
+    ASSERT_EQ(messages.asked.size(), 1);
+    EXPECT_EQ(messages.asked[0], Strings(5571) + "20 " + Strings(5572) + "\n" + Strings(5573));
 
     selectSystemType(draft.control(Workday), NaturalDraught);
     draft.leakage = {0.3F, 0.2F};
