@@ -100,6 +100,13 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
                   reject();
               })
         ->setObjectName("Command_2016");
+    // The unit list takes over the climate-control menu; what was changed here is dropped.
+    addButton(Strings(22654),
+              [this] {  // Specify several units
+                  workspace_.settings().Pl_VentEdition = 2017;
+                  reject();
+              })
+        ->setObjectName("Command_2018_1");
 }
 
 void ClimateControl2018Dialog::addRow(DayType dayType) {
@@ -372,8 +379,8 @@ void ClimateControl2018Dialog::copyDayType(DayType from) {
 }
 
 void ClimateControl2018Dialog::loadSystemFile(const QString& name) {
-    // Do you want to change to the system in the file %1?
-    if (!prompts().askYesNo(Strings(30414).arg(name))) return;
+    // System from file: Do you want to change to the system in the file %1
+    if (!Prompts(this, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
     const QString path = resolvePath(workspace_.settings().folders(FileKind::ClimateControl).Dir, name);
     // The file goes into the draft, so that only OK brings it into the project.
     try {

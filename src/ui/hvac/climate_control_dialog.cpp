@@ -103,7 +103,8 @@ void ClimateControlDialog::addDayTypes() {
             const SystemType system = draft().control(isSplit() ? dayType : DayType::Workday).Bv_Systemval;
             button->setText(label + " " + plainText(captionOf(system)));
         });
-        form().add(button).named("Week" + QString::number(dayType == DayType::Weekend)).enabledIf(isSplit);
+        // The day types are offered only while they are apart.
+        form().add(button).named("Week" + QString::number(dayType == DayType::Weekend)).visibleIf(isSplit);
     }
 }
 
@@ -156,11 +157,18 @@ void ClimateControlDialog::addTemperatures(Form form) {
     const NumberOptions temperature{.unit = "°C", .min = -99, .max = 99};
 
     form.headings({nameOf(Day), nameOf(Night)});
-    // Lowest allowed
+    // Lowest allowed. With a normal use chosen for the building rules, its 21 °C stands in their place.
+    const bool normalUse = workspace_.project().rules.BEN.Active();
     form.numbers(Strings(3339), dayAndNight(&SetPoints::Lv_MinTillatenTemp),
                  {.unit = "°C", .min = notSet, .max = 99})
         .named("lowest")
-        .help(Strings(3145));  // The heating keeps at least this temperature. Day is …
+        .help(Strings(3145))  // The heating keeps at least this temperature. Day is …
+        .visibleIf([normalUse] { return !normalUse; });
+    QLabel* normalUseLowest = bindings().figure(Strings(22651));  // 21 °C (BEN)
+    form.cells(Strings(3339), {normalUseLowest}).help(Strings(3145)).visibleIf([normalUse] {
+        return normalUse;
+    });
+    normalUseLowest->setObjectName("BenLabel");
     // A highest allowed temperature is required
     form.check(Strings(3489), {cooled, [this](bool on) { setCoolingRequired(on); }})
         .named("coolon")

@@ -77,10 +77,28 @@ void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, systemAction());
 }
 
+namespace {
+
+/// Leaves a window open beside the main window. Its OK brings what it edits into the project as it stands
+/// then, so that what was changed elsewhere meanwhile is kept.
+template <class Window, class Take>
+void showBeside(Workspace& workspace, Window* window, Take take, const QString& action) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QDialog::accepted, window, [window, take, action, &workspace] {
+        Project edited = workspace.project();
+        take(edited, window->draft());
+        if (edited != workspace.project()) workspace.commit(edited, action);
+    });
+    window->show();
+}
+
+}  // namespace
+
 void editExtraLosses(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (ExtraLossesDialog(project.extraLosses, parent).editInto(project.extraLosses))
-        workspace.commit(project, Strings(14037));  // Energy losses
+    const auto take = [](Project& project, const ExtraLosses& losses) { project.extraLosses = losses; };
+    // Energy losses
+    showBeside(workspace, new ExtraLossesDialog(workspace.project().extraLosses, parent), take,
+               Strings(14037));
 }
 
 void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
@@ -94,9 +112,12 @@ void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& un
 }
 
 void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (IndoorTemperatureDialog(project.control, project.HVACDAY, parent).editInto(project.control))
-        workspace.commit(project, Strings(14038));  // Indoor temperatures
+    const Project& project = workspace.project();
+    const auto take = [](Project& edited, const PerDayType<ClimateControl>& table) {
+        for (DayType dayType : dayTypes) edited.control(dayType).setPoints = table(dayType).setPoints;
+    };
+    showBeside(workspace, new IndoorTemperatureDialog(project.control, project.HVACDAY, parent), take,
+               Strings(14038));  // Indoor temperatures
 }
 
 void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
@@ -126,8 +147,9 @@ void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
                             : systemFileOf(project));
     };
     const FileType type{orAllFiles(filterOf(layout)), "qhs"};
-    // Save climate-control system; failed to save it
-    FileChoice(parent, workspace.settings().folders, type, Strings(14040)).save(save, Strings(14041));
+    // Save system (the climate-control windows); Save climate-control system; failed to save it
+    const QString title = layout == SystemFileLayout::Dialog ? Strings(22652) : Strings(14040);
+    FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041));
 }
 
 std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project,
@@ -137,8 +159,9 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
         loaded = withSystemIn(path, project, workspace.libraries(), layout);
     };
     const FileType type{filterOf(layout) + ";;QH5 (*.qh5)"};
-    // Load climate-control system; failed to load it
-    FileChoice(parent, workspace.settings().folders, type, Strings(14042)).load(load, Strings(14043));
+    // Fetch system (the climate-control windows); Load climate-control system; failed to load it
+    const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
+    FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043));
     return loaded;
 }
 

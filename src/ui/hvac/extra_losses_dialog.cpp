@@ -14,8 +14,11 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     all.check(Strings(14161), draft().Bl_LossDaySet).named("daySet");  // Enter day and night separately
 
     Form table = all.group(Strings(14162));  // Losses
-    const auto first = [this] { return nameOf(draft().Bl_LossDaySet ? DayPart::Day : DayPart::WholeDay); };
-    table.headings({first, nameOf(DayPart::Night)});
+    // The columns are headed only while day and night are apart; the night's is there only then.
+    const auto head = [this](DayPart part) {
+        return [this, part] { return draft().Bl_LossDaySet ? nameOf(part) : QString(); };
+    };
+    table.headings({head(DayPart::Day), head(DayPart::Night)});
     const QString absolute = Strings(14163);  // Absolute losses, ventilation
     const QString relative = Strings(14164);  // Relative losses, ventilation
     table.heading(Strings(14308));            // HEATING
@@ -43,7 +46,7 @@ void ExtraLossesDialog::addLosses(Form form, LossTarget target, const QString& a
             return bindings().number(draft().Lv_EnergyLoss(DayType::Workday, part, target).*kind);
         };
         const QList<QWidget*> fields{field(DayPart::Day), field(DayPart::Night)};
-        bindings().enableIf(fields.last(), [this] { return draft().Bl_LossDaySet; });
+        bindings().showIf(fields.last(), [this] { return draft().Bl_LossDaySet; });
         return form.cells(label, fields, unit);
     };
     const QString number = QString::number(static_cast<int>(target));

@@ -19,6 +19,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "systems.h"
+#include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/commands.h"
 
@@ -89,6 +90,22 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
         .inDialog(confirmed());
     editClimateControl(nullptr, workspace);
     expectBothRowsEdited(workspace.project());
+}
+
+// "Specifiera flera aggregat" leaves the layout for the list of units, which the menu then opens, and drops
+// what was changed in it.
+TEST_F(Layout2018, SeveralUnitsAreSpecifiedInTheListOfUnits) {
+    const Project before = workspace.project();
+    User user;
+    user.inDialog([](QDialog& first) { click(first, "Command_2018"); })
+        .inDialog([](QDialog& layout) { editBothRows(layout), click(layout, "Command_2018_1"); })
+        .inDialog([](QDialog& units) {
+            EXPECT_NE(dynamic_cast<AirHandlerDialog*>(&units), nullptr);
+            pressCancel(units);
+        });
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
+    EXPECT_EQ(workspace.project(), before);
 }
 
 TEST_F(Layout2018, OkAndTheDayTypesButtonsStayAwayWhileARowIsOutOfOrder) {

@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QLabel>
 #include <QStackedWidget>
+#include <functional>
+#include <stdexcept>
 
 #include "climate/sites.h"
 #include "core/number_format.h"
@@ -13,6 +17,8 @@
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/extra_losses_dialog.h"
+#include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 
 namespace {
@@ -314,6 +320,28 @@ TEST(ClimateControl, ViewingTheOtherDayTypeChangesNothingAndBothAreChecked) {
     EXPECT_EQ(dialog.draft().control(Workday).setPoints.Lv_MinTillatenTemp(Night), 21);
 }
 
+// The day types are offered while they are apart. With a normal use chosen for the building rules, its 21 °C
+// stands where the lowest allowed temperatures are typed.
+TEST(ClimateControl, OffersTheDayTypesOnlyApartAndShowsTheNormalUsesLowestTemperature) {
+    TestWorkspace workspace;
+    {
+        ClimateControlDialog dialog(workspace, nullptr);
+        dialog.show();
+        EXPECT_FALSE(control(dialog, "Week1").isVisible());
+        EXPECT_TRUE(control(dialog, "lowest0").isVisible());
+        EXPECT_FALSE(control(dialog, "BenLabel").isVisible());
+        click(dialog, "workholi");
+        EXPECT_TRUE(control(dialog, "Week1").isVisible());
+    }
+    Project project = workspace.project();
+    project.rules.BEN.ByggnadsIndex = NormalUseType::Office;
+    workspace.commit(project, "BEN");
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "lowest0").isVisible());
+    EXPECT_EQ(static_cast<QLabel&>(control(dialog, "BenLabel")).text(), "21°C (BEN)");
+}
+
 TEST(ClimateControl, EachDayTypeKeepsTheTypeChosenForIt) {
     for (SystemType system : Range<None, NaturalDraught>{}) {
         SCOPED_TRACE(static_cast<int>(system));
@@ -603,13 +631,6 @@ TEST(SideDialogs, CancelChangesNothingAndOkSurvivesSaveAndOpen) {
         float expected;
     };
     const Case cases[] = {
-        {editExtraLosses, [](QDialog& d) { click(d, "active"), type(d, "relative3_0", "8"); },
-         [](const Project& p) {
-             return p.extraLosses.Lv_EnergyLoss(Workday, Day, LossTarget::HotWater).relative;
-         },
-         8},
-        {editIndoorTemperatures, [](QDialog& d) { type(d, "lowest1", "18"); },
-         [](const Project& p) { return p.control(Workday).setPoints.Lv_MinTillatenTemp(Night); }, 18},
         {editOperatingPeriods, [](QDialog& d) { type(d, "TPart0_6", "50"); },
          [](const Project& p) { return p.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7); },
          0.5},
@@ -631,16 +652,66 @@ TEST(SideDialogs, CancelChangesNothingAndOkSurvivesSaveAndOpen) {
     }
 }
 
+/// The window that a menu entry leaves open beside the main window.
+template <class Window>
+Window& openBeside(void (*command)(QWidget*, Workspace&), TestWorkspace& workspace) {
+    command(nullptr, workspace);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* opened = dynamic_cast<Window*>(window); opened && opened->isVisible()) return *opened;
+    throw std::runtime_error("the window did not open");
+}
+
+// The energy losses and the temperature table stay open beside the main window. Cancel changes nothing; OK
+// brings what they edit into the project as it stands then, which keeps what was changed elsewhere meanwhile,
+// and that survives saving.
+TEST(SideDialogs, TheLossesAndTheTemperatureTableStayOpenAndTheirOkKeepsWhatChangedMeanwhile) {
+    struct Case {
+        std::function<QDialog&(TestWorkspace&)> open;
+        Step edit;
+        float (*value)(const Project&);
+        float expected;
+    };
+    const Case cases[] = {
+        {[](TestWorkspace& w) -> QDialog& { return openBeside<ExtraLossesDialog>(editExtraLosses, w); },
+         [](QDialog& d) { click(d, "active"), type(d, "relative3_0", "8"); },
+         [](const Project& p) {
+             return p.extraLosses.Lv_EnergyLoss(Workday, Day, LossTarget::HotWater).relative;
+         },
+         8},
+        {[](TestWorkspace& w) -> QDialog& {
+             return openBeside<IndoorTemperatureDialog>(editIndoorTemperatures, w);
+         },
+         [](QDialog& d) { type(d, "lowest1", "18"); },
+         [](const Project& p) { return p.control(Workday).setPoints.Lv_MinTillatenTemp(Night); }, 18},
+    };
+    for (const Case& c : cases) {
+        TestWorkspace workspace;
+        QDialog& cancelled = c.open(workspace);
+        EXPECT_FALSE(cancelled.isModal());
+        c.edit(cancelled);
+        pressCancel(cancelled);
+        EXPECT_TRUE(workspace.actions.isEmpty());
+
+        QDialog& window = c.open(workspace);
+        c.edit(window);
+        Project elsewhere = workspace.project();
+        elsewhere.control(Workday).recovery.Bv_Verkningsgrad = 55;
+        workspace.commit(elsewhere, "elsewhere");
+        EXPECT_TRUE(pressOk(window));
+        EXPECT_EQ(workspace.project().control(Workday).recovery.Bv_Verkningsgrad, 55);
+        workspace.saveAndOpen();
+        EXPECT_EQ(c.value(workspace.project()), c.expected);
+    }
+}
+
 TEST(SideDialogs, TheTemperatureTableRefusesALowestAboveTheHighest) {
     TestWorkspace workspace;
     User user;
-    user.inDialog([](QDialog& dialog) {
-        type(dialog, "lowest1", "30");
-        EXPECT_FALSE(pressOk(dialog));
-        pressCancel(dialog);
-    });
     user.answers(Strings(3361));
-    editIndoorTemperatures(nullptr, workspace);
+    auto& table = openBeside<IndoorTemperatureDialog>(editIndoorTemperatures, workspace);
+    type(table, "lowest1", "30");
+    EXPECT_FALSE(pressOk(table));
+    pressCancel(table);
 }
 
 TEST(ClimateControl, OkAsksAboutALowestAboveTheHighestAndStaysOpenUntilTheyAreInOrder) {
