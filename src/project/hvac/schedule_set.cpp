@@ -49,6 +49,16 @@ int ShemaGrupp::L_Antal(DayType dayType) const {
         std::ranges::count_if(schedules_, [&](const auto& entry) { return entry.first.dayType == dayType; }));
 }
 
+int ShemaGrupp::storedNumber(const ScheduleKey& key, int roomTypes) const {
+    if (!ExistShema(key)) return 0;
+    int number = 0;
+    for (const ScheduleKey& stored : storedKeys(key.dayType, roomTypes)) {
+        number += ExistShema(stored);
+        if (stored == key) return number;
+    }
+    return 0;
+}
+
 QString ShemaGrupp::crowdingWarning(DayType dayType) const {
     return L_Antal(dayType) > warningLevel ? Strings(11000) : QString();  // You have now used 90 schedules
 }

@@ -48,6 +48,10 @@ public:
 
     const std::map<ScheduleKey, Shema>& all() const { return schedules_; }
 
+    /// The number under which the schedule of `key` is stored in its day type's section of the project file
+    /// for the room types 1 to `roomTypes`, counted from 1; 0 when there is none.
+    int storedNumber(const ScheduleKey& key, int roomTypes) const;
+
     bool operator==(const ShemaGrupp&) const = default;
 
 private:

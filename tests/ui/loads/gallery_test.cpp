@@ -83,7 +83,12 @@ GALLERY_WINDOW(InternalLoads, new InternalLoadsDialog(loadsDraftOf(workspace.pro
 GALLERY_WINDOW(InternalLoadsDetailed, new InternalLoadsDialog(detailedLoads(workspace), workspace, nullptr))
 GALLERY_WINDOW(LocalCooling,
                new LocalCoolingDialog(detailedLoads(workspace), 1, DayType::Workday, workspace, nullptr))
-GALLERY_WINDOW(ScheduleList, new ScheduleListDialog(detailedLoads(workspace).schedules, nullptr))
+GALLERY_WINDOW(ScheduleList, [&] {
+    const LoadsDraft draft = detailedLoads(workspace);
+    auto* dialog = new ScheduleListDialog(draft.schedules, draft.loads.Ll_Max_rumstyper(), nullptr);
+    click(*dialog, "DelAllSc1");
+    return dialog;
+}())
 GALLERY_WINDOW(ExtraElectricity, new ExtraElDialog(someUsers(), workspace, nullptr))
 GALLERY_WINDOW(HotWater, new HotWaterDialog(hotWaterDraftOf(workspace.project()), nullptr))
 GALLERY_WINDOW(HotWaterDetails, new FlowParametersDialog(hotWaterDraftOf(workspace.project()), nullptr))

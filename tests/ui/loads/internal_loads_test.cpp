@@ -6,6 +6,7 @@
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/internal/schedule_list_dialog.h"
 
 namespace {
 
@@ -222,4 +223,30 @@ TEST_F(InternalLoadsWindow, KeepsItsSizeThroughEveryChoiceInTurn) {
         QCoreApplication::processEvents();
         EXPECT_EQ(dialog.size(), opened);
     }
+}
+
+// "Lista alla schema" lists the schedules of the loads, by room type, season, kind and day type, each with
+// the number under which it is stored; "Ta bort alla schema" removes every schedule, the fan's too, after a
+// yes.
+TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
+    ShemaGrupp schedules;
+    const Shema any = dayAndNightLevels(8, 1);
+    schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1}, any);
+    schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 2}, any);
+    schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Persons, Season::Summer, 2}, any);
+    schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan}, any);
+    EXPECT_EQ(scheduleLines(schedules, 2), (QStringList{"Rum=1 Årstid=1 Typ=1 Helg/Vardag=1 Index=2",
+                                                        "Rum=2 Årstid=1 Typ=1 Helg/Vardag=1 Index=3",
+                                                        "Rum=2 Årstid=1 Typ=2 Helg/Vardag=1 Index=4"}))
+        << "the fan's schedule is stored first and not listed";
+    EXPECT_TRUE(scheduleLines({}, 2).isEmpty());
+
+    ScheduleListDialog dialog(schedules, 2, nullptr);
+    User user;
+    user.answers("Nej").answers("Ja");
+    click(dialog, "DelAllSc0");
+    EXPECT_EQ(dialog.result(), 0) << "No leaves the panel and the schedules";
+    click(dialog, "DelAllSc0");
+    EXPECT_TRUE(dialog.draft().all().empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

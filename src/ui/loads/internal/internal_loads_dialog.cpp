@@ -249,8 +249,9 @@ void InternalLoadsDialog::addFooter() {
         PrintInternalLoads(job, reconciled(draft()).loads, dayType_, roomType_);
     });
     // All schedules…
-    addButton(Strings(16111) + "…",
-              [this] { ScheduleListDialog(draft().schedules, this).editInto(draft().schedules); });
+    addButton(Strings(16111) + "…", [this] {
+        ScheduleListDialog(draft().schedules, loads().Ll_Max_rumstyper(), this).editInto(draft().schedules);
+    });
     addButton(Strings(16133),
               [this] {  // Use the advanced menu
                   advanced_ = true;
