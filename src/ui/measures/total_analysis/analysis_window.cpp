@@ -12,10 +12,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <mutex>
@@ -842,6 +844,25 @@ void TotalAnalysisWindow::reject() {
         return;
     }
     MeasurePackageWindow::reject();
+}
+
+void TotalAnalysisWindow::changeEvent(QEvent* event) {
+    MeasurePackageWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Each time the window comes back to the front: it fits the screen, the result window of the last run
+    // goes (it is built anew when shown), and the first measure is picked.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableSize();
+        if (width() > room.width() || height() > room.height())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
+    for (QWidget* results : findChildren<QWidget*>("TotalAnalysResultat", Qt::FindDirectChildrenOnly))
+        results->close();
+    QTimer::singleShot(300, this, [this] { raise(); });
+    QTimer::singleShot(500, this, [this] {
+        auto* list = findChild<QListWidget*>("MeasureList");
+        if (list && list->count() > 0 && !isRunning()) list->setCurrentRow(0);
+    });
 }
 
 void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <QAction>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -407,3 +411,23 @@ TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
 }
 
 GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
+
+TEST(TotalAnalysisWindow, ComingBackToTheFrontDropsTheResultsAndPicksTheFirstMeasure) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    auto* results = new QDialog(&window);
+    results->setObjectName("TotalAnalysResultat");
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    results->show();
+    QPointer<QDialog> watched(results);
+    auto& list = control<QListWidget>(window, "MeasureList");
+    list.setCurrentRow(3);
+    const QSize room = window.screen()->availableSize();
+    window.resize(room.width() + 200, room.height() / 2);
+    QApplication::setActiveWindow(results);
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return watched.isNull(); }, 2000)) << "the results are built anew when shown";
+    EXPECT_LE(window.width(), room.width());
+    EXPECT_TRUE(waitFor([&] { return list.currentRow() == 0; }, 2000));
+}
