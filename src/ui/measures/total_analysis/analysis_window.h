@@ -126,6 +126,7 @@ private:
     QWidget* options();
     QWidget* runPanel();
     void addErrorMenu();
+    void addReportMenus();
     void showOptions();
     void showProgress(const Progress& progress);
     void showHeatMissing(bool missing, bool negativeRadiators);
