@@ -215,9 +215,13 @@ bool BuildingDialog::confirm() {
     if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
         throw Error(Strings(408).trimmed() + ' ' + fieldText(area) + " m²\n" + Strings(409));
     if (edited.Kv_MarkReflektion < 0)
-        throw Error(Strings(411) + '\n' + Strings(412));     // Negative reflectance
-    if (edited.Bv_Totalyta == 0) throw Error(Strings(413));  // No floor area
-    confirmLeakage(messages, edited.leakage);
+        throw Error(Strings(411) + '\n' + Strings(412));  // Negative reflectance
+    if (edited.Bv_Totalyta == 0) {
+        Prompts(this, Strings(414)).inform(Strings(413));  // Floor area: the total cannot be 0
+        return false;
+    }
+    Prompts leakageQuestion(this, Strings(7544));  // Air leakage
+    confirmLeakage(leakageQuestion, edited.leakage);
     finishBuildingInput(edited);
     return true;
 }
