@@ -76,10 +76,10 @@ void BuildingDialog::addFloorArea(Form form) {
             storeys->setObjectName("storeyDialog");
             return storeys;
         }())
-        .enabledIf(perStorey);
+        .visibleIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
         .named("areaPerStorey")  // Floor area per storey
-        .enabledIf(perStorey);
+        .visibleIf(perStorey);
     form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta),
                 {.unit = "m²", .min = 0})  // Total floor area
         .named("totyta")
@@ -124,7 +124,7 @@ void BuildingDialog::addHeaviness(Form form) {
     form.number(Strings(15014), building().Bv_HeavySelectValue,  // Time constant
                 {.unit = Strings(10026), .min = 0, .max = INT16_MAX})
         .named("EValIM")
-        .enabledIf([this] { return building().Bv_HeavySelect == OwnValue; });
+        .visibleIf([this] { return building().Bv_HeavySelect == OwnValue; });
 }
 
 void BuildingDialog::addParts(Form form) {
