@@ -1,5 +1,7 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -58,6 +60,15 @@ void highlightColumns(QTreeWidget& list, const PerSurface<bool>& marked) {
             list.topLevelItem(row)->setBackground(column, markedSurfaceColour);
         ++column;
     }
+}
+
+/// The coefficient's heading is long: the window widens so that the six surfaces stay in sight.
+void fitColumns(QTreeWidget& list) {
+    int width = 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < list.columnCount(); ++column)
+        width += std::max(static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column),
+                          list.header()->sectionSizeHint(column));
+    list.setMinimumWidth(width);
 }
 
 }  // namespace
@@ -144,7 +155,10 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     QTreeWidget* list = boundList(
         bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
         [=, this] { editGroup(kind); });
-    bindings().watch(list, [this, list] { highlightColumns(*list, marked_); });
+    bindings().watch(list, [this, list] {
+        highlightColumns(*list, marked_);
+        fitColumns(*list);
+    });
     page.add(list, 1).named("groups" + suffix);
 }
 
