@@ -7,6 +7,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/envelope/graphic/plan/line_splitting.h"
 #include "project/envelope/graphic/plan/outline.h"
+#include "project/envelope/graphic/plan/storey_levels.h"
 #include "project/envelope/graphic/surface_figures.h"
 
 namespace {
@@ -127,6 +128,9 @@ void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const Cub
 
 std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages) {
     if (model.Cube.empty()) return std::nullopt;
+    // The storey levels say when a body has no height, or stands upside down; nothing else reads them.
+    LevelClass levels;
+    SetAll(levels, model.Cube, messages);
     Plan plan;
     plan.messages = messages;
     Set_all_point_and_lines(plan, model.Cube);
