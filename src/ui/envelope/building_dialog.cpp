@@ -70,8 +70,9 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("storeys")
         .append([this] {
             QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys
-                if (const auto edited = StoreyDialog(building().Bv_Floor, this).edit())
-                    applyStoreys(building(), *edited);
+                StoreyDialog storeys(building().Bv_Floor, this);
+                if (storeys.exec() == QDialog::Accepted)
+                    applyStoreys(building(), storeys.draft(), storeys.typed());
             });
             storeys->setObjectName("storeyDialog");
             return storeys;
