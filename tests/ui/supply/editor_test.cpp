@@ -263,6 +263,42 @@ TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
         });
 }
 
+TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
+    installPlant(workspace, {groundPump});
+    edit(
+        [](QDialog& editor) {
+            const auto shown = [&](const QString& name) {
+                return control(editor, name).isVisibleTo(&editor);
+            };
+            EXPECT_FALSE(shown("pumpTemperature"));
+            click(editor, "pumpTest");
+            EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
+            EXPECT_EQ(shownText(editor, "pumpTemperature").toDouble(), -10) << "the first temperature";
+
+            // Below the lowest temperature of operation the temperatures say so, and the COP has nothing to
+            // go from. At 0 °C: brine 1.5 °C and radiators 40 °C, a quarter of the way from 4.68 to 2.977.
+            type(editor, "pumpTemperature", "-50.5");
+            EXPECT_EQ(shownText(editor, "pumpCarrier10"), Strings(5347));
+            EXPECT_EQ(shownText(editor, "pumpBrine0"), Strings(5347));
+            EXPECT_EQ(shownText(editor, "pumpCop10"), Strings(5349));
+            type(editor, "pumpTemperature", "0");
+            EXPECT_EQ(shownText(editor, "pumpBrine0").replace(',', '.'), "1.50");
+            EXPECT_EQ(shownText(editor, "pumpCop10").replace(',', '.'), "4.25");
+
+            // The other panel shows the same test at the same temperature.
+            auto& pages = *editor.findChild<QTabWidget*>();
+            for (int page = 0; page < pages.count(); ++page)
+                if (pages.tabText(page) == Strings(5449)) pages.setCurrentIndex(page);  // System temperatures
+            EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
+            EXPECT_EQ(shownText(editor, "systemCarrier10").replace(',', '.'), "40.00");
+            EXPECT_EQ(shownText(editor, "systemBrine0").replace(',', '.'), "1.50");
+            click(editor, "systemCancel");  // Cancel
+            EXPECT_EQ(shownText(editor, "systemTest"), Strings(5453));
+            EXPECT_FALSE(shown("systemBrine0"));
+        },
+        {}, false);
+}
+
 TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
     installPlant(workspace, {districtHeating, oilBoiler});
     QStringList proposed;
