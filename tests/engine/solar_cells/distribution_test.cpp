@@ -3,12 +3,12 @@
 #include <map>
 #include <random>
 
-#include "core/messages.h"
 #include "core/texts.h"
 #include "engine/supply/solar_cells.h"
 #include "engine/supply/solar_priority_order.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -143,16 +143,6 @@ TEST_F(SolarCellPriorities, WithoutElectricHeatEveryHeatConsumerIsUnserved) {
             EXPECT_NE(std::ranges::find(levels.PrioConsumers[0], base + k), levels.PrioConsumers[0].end());
 }
 
-class Recorder : public Messages {
-public:
-    void inform(const QString& text) override { told << text; }
-    void warn(const QString& text) override { told << text; }
-    bool askYesNo(const QString&) override { return false; }
-    Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
-    std::optional<int> choose(const QString&, const QStringList&, int) override { return {}; }
-    QStringList told;
-};
-
 TEST_F(SolarCellPriorities, TheSecondOrderingMarksEachLevelAndTakesTenFieldsAtMost) {
     SolarCellUse& use = cells().solarCellUse;
     use.Solceller_UseForLight_B = use.Solceller_UseForAux_B = 1;
@@ -163,7 +153,7 @@ TEST_F(SolarCellPriorities, TheSecondOrderingMarksEachLevelAndTakesTenFieldsAtMo
         use.Solceller_UseForRad(k) = use.Solceller_UseForVent(k) = 0;
         use.Solceller_UseForHotWater(k) = 2;
     }
-    Recorder messages;
+    RecordedMessages messages;
     SolarPrioritySorter sorter;
     std::vector<PriorityMarks> fields = sorter.GetPrioryty(system, messages);
     ASSERT_EQ(fields.size(), 1u);
