@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -244,6 +245,28 @@ TEST_F(SupplyEditor, AnyChangeOfSolarCellUseStoresTheChoiceOfHeater) {
     const SolarCellUse& all = units()[0].solarCellUse;
     EXPECT_EQ(std::tuple(all.Solceller_UseAllHeater, all.Solceller_UseForRad(2), all.Solceller_UseForFan),
               std::tuple(1, 2, 0));
+}
+
+TEST_F(SupplyEditor, TheSecondSolarCellBoxFollowsTheFirstAndATickIsPriorityOne) {
+    installPlant(workspace, {solarCellHeater, electricBoiler});
+    workspace.change(
+        [](Project& p) { p.HeatingSystem.units[0].solarCellUse.Solceller_YearAcumulate = false; });
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        EXPECT_FALSE(control<QCheckBox>(editor, "accumulate").isChecked());
+        click(editor, "accumulate");  // takes the first box's tick
+        EXPECT_TRUE(control<QCheckBox>(editor, "accumulate").isChecked());
+        click(editor, "takesAux_U");  // was 3
+        EXPECT_EQ(shownText(editor, "Aux_U"), "0");
+        click(editor, "takesAux_U");
+        EXPECT_EQ(shownText(editor, "Aux_U"), "1");
+        type(editor, "Extra_U", "-1");
+        EXPECT_FALSE(control<QCheckBox>(editor, "takesExtra_U").isChecked());
+    });
+    const SolarCellUse& use = units()[0].solarCellUse;
+    EXPECT_EQ(std::tuple(use.Solceller_Export, use.Solceller_YearAcumulate, use.Solceller_UseForAux_U,
+                         use.Solceller_UseForExtra_U),
+              std::tuple(true, true, 1, -1));
 }
 
 TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
