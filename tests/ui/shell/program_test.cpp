@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -234,6 +236,54 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("QH5_BackUp_2.qh5"));
     EXPECT_EQ(floorArea(), 701);
     EXPECT_TRUE(workspace().run());
+}
+
+TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
+    startWith("new1");
+    const auto shownOnTheBar = [this] {
+        program->window().refresh();
+        QStringList shown;
+        for (const QAction* top : program->window().menuBar()->actions())
+            if (top->isVisible()) shown << top->text();
+        return shown;
+    };
+    QFile::remove(backupPath(userFolder(), 2));
+    const QStringList before = shownOnTheBar();
+    EXPECT_FALSE(before.contains("&Ångra")) << "nothing to undo yet";
+    Project moved = project();
+    moved.building.Bv_Totalyta = 701;
+    workspace().commit(moved, "Move");
+    workspace().commit(project(), "Again");
+    EXPECT_EQ(shownOnTheBar(), QStringList({"&Arkiv", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
+                                            "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
+    QAction& undoEntry = entry(undo);
+    EXPECT_EQ(undoEntry.parent(), program->window().menuBar());
+    EXPECT_EQ(undoEntry.menu(), nullptr);
+
+    // The hidden edit menu's commands work on the control that has the focus.
+    QLineEdit box("Kv. Älgen");
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    box.setSelection(4, 5);
+    const auto edit = [this](int text) { entry(text).trigger(); };
+    edit(47);  // cut
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Älgen");
+    EXPECT_EQ(box.text(), "Kv. ");
+    edit(49);  // paste
+    edit(49);
+    EXPECT_EQ(box.text(), "Kv. ÄlgenÄlgen");
+    box.setSelection(0, 4);
+    edit(48);  // copy
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Kv. ");
+    edit(46);  // delete
+    EXPECT_EQ(box.text(), "ÄlgenÄlgen");
+    box.setReadOnly(true);
+    box.selectAll();
+    edit(47);
+    EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
 }
 
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {

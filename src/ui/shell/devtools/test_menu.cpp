@@ -73,6 +73,7 @@
 #include "ui/shell/series_commands.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
+#include "ui/shell/tools/special_characters.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -441,6 +442,7 @@ const std::vector<Key>& keys() {
         {"Resultat i siffror", showResultFigures},
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
+        {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
     };
     return table;
 }
@@ -561,6 +563,7 @@ const QStringList& extraTestKeys() {
         "Resultat i siffror",           // the latest run in figures
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
+        "Special tecken",               // the special characters for the clipboard, from the hidden edit menu
         "Rapportanrop"};                // the report generator's call test on a document of the user folder
     return keys;
 }
