@@ -470,16 +470,22 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
 }
 
-TEST_F(RunningProgram, OffersToRemoveTheHorizonOnlyWhenOneWasEntered) {
+TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
-    EXPECT_FALSE(entry(7600).isVisible());
     Project edited = project();
     setSimpleHorizonAngle(edited.buildingHorizon, 20);
+    edited.buildingHorizon.WorkingMode = HorizonMode::Detailed;
     workspace().commit(edited, "Horizon");
-    EXPECT_TRUE(entry(7600).isVisible());
+    ASSERT_TRUE(entry(7600).isVisible());
+    const ShadingFactor entered = project().buildingHorizon;
+    user.answers("Nej");
+    entry(7600).trigger();
+    EXPECT_EQ(project().buildingHorizon, entered);
     user.answers("Ja");
     entry(7600).trigger();
-    EXPECT_FALSE(entry(7600).isVisible());
+    EXPECT_FALSE(project().buildingHorizon.EditData);
+    EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
+    EXPECT_TRUE(entry(7600).isVisible()) << "always offered";
 }
 
 TEST(MissingFile, ProposesTheClosestName) {
