@@ -261,6 +261,33 @@ TEST(BuildingEditor, ABodyChosenInTheListCanBeCopied) {
     EXPECT_TRUE(editor.draft().Cube[2].Name.endsWith("Hus B"));
 }
 
+TEST(PlanPicture, DrawsFivePixelSidesAndOnlyTheChosenBodysRingAndHandles) {
+    const QH5ArchFile model = modelOf({body("A", 35, 25, 30, 20)});
+    PlanPicture picture(model, nullptr);
+    picture.resize(640, 420);
+    const auto colourAt = [&](const QImage& image, double x, double y, QPointF offset = {}) {
+        return image.pixelColor((picture.toPixel(x, y) + offset).toPoint());
+    };
+    const QColor ground = colourAt(picture.grab().toImage(), 5, 5);  // the lot, away from the body
+
+    QImage image = picture.grab().toImage();
+    // Side 1 lies at y = 35 in red, side 3 at y = 15 in silver, both 5 pixels wide; inside is the lot's
+    // ground.
+    for (double off : {-1.0, 0.0, 1.0}) {
+        EXPECT_EQ(colourAt(image, 35, 35, {0, off}), QColor(255, 0, 0)) << off;
+        EXPECT_EQ(colourAt(image, 35, 15, {0, off}), QColor(192, 192, 192)) << off;
+    }
+    EXPECT_EQ(colourAt(image, 27.3, 21.7), ground);
+
+    picture.setSelected(1);
+    image = picture.grab().toImage();
+    EXPECT_EQ(colourAt(image, 35, 25), QColor(0, 255, 0));  // the centre's handle
+    // The turning ring is a disc hatched in grey through the corners: some of the body's inside is grey.
+    int hatched = 0;
+    for (int i = 0; i < 40; ++i) hatched += colourAt(image, 27 + 0.1 * i, 21.7) == QColor(176, 176, 176);
+    EXPECT_GT(hatched, 0);
+}
+
 TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
     using Handle = PlanPicture::Handle;
     const CubeClass square = body("A", 10, 10, 10, 10);
