@@ -84,6 +84,7 @@ namespace {
 template <class Window, class Take>
 void showBeside(Workspace& workspace, Window* window, Take take, const QString& action) {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
     QObject::connect(window, &QDialog::accepted, window, [window, take, action, &workspace] {
         Project edited = workspace.project();
         take(edited, window->draft());
