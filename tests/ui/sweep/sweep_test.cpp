@@ -13,6 +13,11 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Återställ original",           // The names are the original ones.
+    // Sorting is offered from two changes on, also while they are in order already.
+    "Schema för fläkt: Sortera",
+    "Schema för belysning: Sortera",
+    "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
+                                  // none.
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
     "Um: AddPoint",
     "Um: DeletePoint",
