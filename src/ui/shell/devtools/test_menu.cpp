@@ -441,6 +441,17 @@ const std::vector<Key>& keys() {
         {"Resultat i siffror", showResultFigures},
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
+        {"Samkörning i resultatfönstret",
+         [](Panel& panel) {
+             CoRunSession& session = CoRunSession::of(panel.window, panel.workspace);
+             ProgramWorkspace& workspace = panel.workspace;
+             session.askSaveChanges = [&workspace] { return workspace.AskSaveChanges(); };
+             session.showInResults = [&workspace](const CoRunLayout& ran, const CoRunResult& combined) {
+                 workspace.showCombination(ran.entry(ran.timeZones(), ran.areaZones()).Filname,
+                                           coRunAsRun(combined), coRunHeading(ran));
+             };
+             session.runInResults();
+         }},
     };
     return table;
 }
@@ -561,7 +572,8 @@ const QStringList& extraTestKeys() {
         "Resultat i siffror",           // the latest run in figures
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
-        "Rapportanrop"};                // the report generator's call test on a document of the user folder
+        "Rapportanrop",                 // the report generator's call test on a document of the user folder
+        "Samkörning i resultatfönstret"};  // the co-run's layout run, its building in the results window
     return keys;
 }
 
