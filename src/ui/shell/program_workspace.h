@@ -142,4 +142,5 @@ private:
     std::optional<Run> previousRun_;
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
+    bool refused_ = false;  ///< the failure is the building's input, found before any calculation
 };
