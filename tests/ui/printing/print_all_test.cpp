@@ -324,6 +324,10 @@ TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirD
     for (const auto* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
     for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(buttons.contains("Sätt alla") && buttons.contains("Avmarkera alla"));
+    for (const auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == Strings(3615)) {
+            EXPECT_TRUE(button->isEnabled()) << "loads even a set never stored";
+        }
     EXPECT_TRUE(labels.contains("Veckodagar") && labels.contains("Helgdagar"));
     // The day type after the row's part of the day, and after the sheet's name with a blank between.
     EXPECT_TRUE(labels.contains(Strings(7579) + ' ' + Strings(1153))) << "weekend night";
