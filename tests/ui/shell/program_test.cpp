@@ -1,4 +1,6 @@
+#include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,8 @@
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
 #include "running_program.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
@@ -284,6 +288,24 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     edit(47);
     EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
+}
+
+TEST_F(RunningProgram, TheAboutWindowStandsBesideTheMainWindowAndAKeyOnItClosesIt) {
+    startWith("new1");
+    const auto shown = [this] {
+        return childrenOfKind<AboutDialog>(&program->window(), Qt::FindDirectChildrenOnly);
+    };
+    entry(122).trigger();
+    entry(122).trigger();
+    ASSERT_EQ(shown().size(), 1) << "one at a time";
+    AboutDialog& about = *shown().front();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    for (const QCheckBox* box : about.findChildren<QCheckBox*>())
+        EXPECT_TRUE(box->isEnabled()) << box->text().toStdString();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&about, &key);
+    EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
