@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include "project/envelope/horizon_input.h"
 
@@ -535,8 +536,23 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_EQ(asked, "TA BORT! | Vill du ta bort all information om qh5 ? | Nej");
     EXPECT_TRUE(fileExists(settings));
 
+    const auto older = [] { return QSettings(QSettings::UserScope, "Vallmark", "QH5_2012"); };
+    const auto other = [] { return QSettings(QSettings::UserScope, "Vallmark", "Annat"); };
+    older().setValue("FirstDate", "2012/01/01");
+    other().setValue("FirstDate", "2012/01/01");
     user.answers("Ja");
     EXPECT_EQ(reset(), MissingFileDialog::endProgram);
+    EXPECT_FALSE(fileExists(settings));
+    EXPECT_TRUE(older().allKeys().isEmpty()) << "the earlier versions' settings go too";
+    EXPECT_FALSE(other().allKeys().isEmpty()) << "but not those of the maker's other programs";
+
+    // "Reset all" asks nothing, takes every key of the maker and leaves the window open.
+    writeFile(settings, "x");
+    MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+    locator.show();
+    click(locator, "Reset_All");
+    EXPECT_TRUE(locator.isVisible());
+    EXPECT_TRUE(other().allKeys().isEmpty());
     EXPECT_FALSE(fileExists(settings));
 }
 
