@@ -23,6 +23,7 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
       pattern_("*." + QFileInfo(missing.name).suffix()) {
     listFolder(missing.folder);
     // The built-in start-up texts, since the file that is missing may be the one with the texts.
+    form().heading(LStrings(10));                            // Welcome to QH5
     form().note(LStrings(17) + " " + missing.name);          // Missing file for
     form().note(LStrings(21) + "\n" + missing.description);  // Description
     form()
