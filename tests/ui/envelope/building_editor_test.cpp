@@ -97,6 +97,20 @@ TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
     EXPECT_EQ(standardStorage(StorageClass::Heavy), 2'000'000);
 }
 
+TEST(LotDialog, TheClientsLockHoldsTheSixDrawingBoxes) {
+    LotTerms terms;
+    terms.GraphicRights = 1;
+    LotDialog dialog(terms, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Inställningar");
+    const QStringList boxes{"Grid", "GridDraw", "GridDrawThick", "Lot_Length", "Lot_Width", "Lot_Angle"};
+    for (const QString& box : boxes) EXPECT_FALSE(control(dialog, box).isEnabled()) << box.toStdString();
+    EXPECT_TRUE(control(dialog, "leaking").isEnabled()) << "the building's data are not locked";
+    click(dialog, "LockValues");
+    for (const QString& box : boxes) EXPECT_TRUE(control(dialog, box).isEnabled()) << box.toStdString();
+    EXPECT_EQ(dialog.draft().GraphicRights, 0);
+}
+
 TEST(LotDialog, MovesBodiesBackOntoASmallerLot) {
     QH5ArchFile model = modelOf({body("A", 90, 50, 20, 10), body("B", 10, 10, 10, 10)});
     Building building;
