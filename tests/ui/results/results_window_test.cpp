@@ -404,7 +404,7 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     window.exportText();
     EXPECT_EQ(readFile(path).toStdString(), "kept");
 
-    user.inDialog([](QDialog& dialog) { click(dialog, "Kopiera siffror"), dialog.reject(); });
+    user.inDialog([](QDialog& dialog) { click(dialog, "Copy figures"), dialog.reject(); });
     click(window, "Kopiera…");
     const QStringList copied = QApplication::clipboard()->text().split('\r');
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
