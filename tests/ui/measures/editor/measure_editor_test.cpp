@@ -250,6 +250,19 @@ TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
     EXPECT_EQ(package.lifetimes(4), (LifetimeClass{25, 255})) << "red unless another colour is chosen";
 }
 
+TEST(LifetimeAddition, StandsBesideTheEditorAndGivesTheMeasureItsNewClass) {
+    Editing editing(1, true);
+    editing.reach("Brukstid");
+    click(*editing.editor, Strings(25109));  // Add
+    auto* dialog = editing.editor->findChild<AddLifetimeDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    type(*dialog, "BrukstiderÅrText", "25");
+    ASSERT_TRUE(pressOk(*dialog));
+    EXPECT_EQ(editing.editor->measure().Brukstid, 4) << "the new fourth class, after 15, 30 and 40 years";
+}
+
 }  // namespace
 
 namespace {
