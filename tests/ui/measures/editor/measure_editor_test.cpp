@@ -252,6 +252,30 @@ TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
     EXPECT_EQ(package.lifetimes(4), (LifetimeClass{25, 255})) << "red unless another colour is chosen";
 }
 
+TEST(MeasureDetails, StandardValuesStayWhenTheDialogIsCancelledAndTypedOnesOnlyWithOk) {
+    MeasureEditorServices services{
+        .detailRows =
+            [](const TotalAnalysÅtgärdClass&) {
+                return std::vector<MeasureEditorServices::DetailRow>{{"Optisk verkningsgrad", "[-]"}};
+            },
+        .standardDetails = [](TotalAnalysÅtgärdClass& m) { m.details(1).Detalj = 0.8F; }};
+    TotalAnalysÅtgärdClass measure;
+    {
+        DetailsDialog dialog(measure, services, nullptr);
+        dialog.show();
+        type(dialog, "DetaljData0", "0,5");
+        pressCancel(dialog);
+    }
+    EXPECT_FLOAT_EQ(measure.details(1).Detalj, 0) << "typed values need OK";
+    {
+        DetailsDialog dialog(measure, services, nullptr);
+        dialog.show();
+        click(dialog, "Välj standardvärden");
+        pressCancel(dialog);
+    }
+    EXPECT_FLOAT_EQ(measure.details(1).Detalj, 0.8F) << "the standard values are stored at once";
+}
+
 }  // namespace
 
 namespace {
