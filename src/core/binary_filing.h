@@ -77,9 +77,10 @@ private:
     void put(T value) {
         if constexpr (std::is_floating_point_v<T>)
             if (!std::isfinite(value)) value = 0;  // The reader takes such a number for damage.
-        char buffer[sizeof(T)];
-        qToLittleEndian(value, buffer);
-        bytes_.append(buffer, sizeof(T));
+        // A file holds tens of thousands of numbers: each is put in place rather than inserted.
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + static_cast<qsizetype>(sizeof(T)));
+        qToLittleEndian(value, bytes_.data() + at);
     }
     template <class T>
     requires std::is_enum_v<T>
