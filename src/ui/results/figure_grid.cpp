@@ -68,16 +68,25 @@ void FigureGrid::setRows(const QStringList& headings, const QList<GridRow>& rows
 
 void FigureGrid::setCell(int row, int column, const GridRow& contents, const QString& text) {
     const bool help = column == headings_.size();
-    auto* cell = new QTableWidgetItem(text);
-    cell->setFont(fontOf(help ? Style::Plain : contents.style, font()));
-    cell->setBackground(contents.ground);
-    cell->setForeground(help ? palette().highlight() : QBrush(colours::text));
-    cell->setTextAlignment((help     ? Qt::AlignHCenter
-                            : column ? Qt::AlignRight
-                                     : Qt::AlignLeft) |
-                           Qt::AlignVCenter);
-    cell->setToolTip(popUpText(contents.tips.value(column)));
-    setItem(row, column, cell);
+    // The cells of the last figures are kept, and only what changed is set: each change redraws.
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    if (cell->text() != text) cell->setText(text);
+    if (const QFont font = fontOf(help ? Style::Plain : contents.style, this->font()); cell->font() != font)
+        cell->setFont(font);
+    if (cell->background() != contents.ground) cell->setBackground(contents.ground);
+    if (const QBrush ink = help ? palette().highlight() : QBrush(colours::text); cell->foreground() != ink)
+        cell->setForeground(ink);
+    const Qt::Alignment alignment = (help     ? Qt::AlignHCenter
+                                     : column ? Qt::AlignRight
+                                              : Qt::AlignLeft) |
+                                    Qt::AlignVCenter;
+    if (cell->textAlignment() != alignment.toInt()) cell->setTextAlignment(alignment);
+    if (const QString tip = popUpText(contents.tips.value(column)); cell->toolTip() != tip)
+        cell->setToolTip(tip);
 }
 
 void FigureGrid::fitColumns() {
