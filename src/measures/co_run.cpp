@@ -67,7 +67,7 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
     std::vector<RulePeriod> periods;
     bool everyZoneChecked = true;
     float areaSum = 0;
-    float lastFileArea = 0;
+    float lastArea = 0;  // of the last cell, as it was combined
     for (int t = 1; t <= T; ++t) {
         ResultatClass timeZone;
         SupplyResults timeZoneSupply;
@@ -81,7 +81,7 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
             const float factor = areaFactor(layout, a, zone.fileArea);
             const float area = A > 1 ? zoneArea(layout, a, zone.fileArea) : zone.fileArea;
             areaSum += area;
-            lastFileArea = zone.fileArea;
+            lastArea = area;
             if (A > 1) result.ZoneAreas(a) = area;
             timeZone.AddArea(zone.RunResult, factor);
             for (FlowAverage k : FlowAverages{}) timeZoneFlows(k) += factor * zone.Lv_BBRFlows(k);
@@ -110,12 +110,10 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
                     result.supply.MaxPower_Tot(part, consumer) =
                         std::max(result.supply.MaxPower_Tot(part, consumer), timeZonePeaks(part, consumer));
     }
-    if (A > 1) {
-        result.ZoneAreas(0) = areaSum;
-        result.Bv_Totalyta = areaSum;
-    } else {
-        result.Bv_Totalyta = lastFileArea;
-    }
+    // The building's floor area is the zones' sum where it is one (0.001 m² or less is none), else that of
+    // the last cell: with one area zone, its file's.
+    if (A > 1) result.ZoneAreas(0) = areaSum;
+    result.Bv_Totalyta = A > 1 && areaSum > 0.001f ? areaSum : lastArea;
     // Adding result sets leaves out the energy bought for heat; it follows from the combined supply.
     CalcPrimaryEnergy(result.RunResult, result.supply.Combined, result.Bv_Totalyta);
     if (everyZoneChecked) result.ruleCheck = Distrubute(periods);

@@ -111,6 +111,19 @@ TEST(CoRun, ATimeZoneWithoutShareAddsNothing) {
     EXPECT_FLOAT_EQ(result.RunResult[Term::TotalHeat].Eff(year), 12.5);  // not the 45 of the other zone
 }
 
+TEST(CoRun, OneZoneIsItsFile) {
+    CoRunLayout layout = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
+    layout.Bv_ZonAntalArea = 1;
+    layout.Bv_ZonAntalTime = 1;
+    ZoneGrid zones;
+    zones(1, 1) = zoneWith(80, 12, 300);
+    const CoRunResult result = combineZones(layout, zones, {});
+    EXPECT_FLOAT_EQ(result.RunResult[Term::TotalHeat].Ene(year), 80);
+    EXPECT_FLOAT_EQ(result.Bv_Totalyta, 300);  // the file's own, not the 150 typed for the area zone
+    EXPECT_EQ(result.ZoneAreas(0), 0);
+    EXPECT_EQ(result.ZoneAreas(1), 0);
+}
+
 TEST(CoRun, RefusesWhatCannotBeCombined) {
     CoRunLayout layout = twoByTwo(AreaKind::SquareMetres, 150, 50, 200);
     ZoneGrid zones;

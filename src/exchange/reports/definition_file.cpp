@@ -1,7 +1,6 @@
 #include "exchange/reports/definition_file.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/number_input.h"
 #include "core/rounding.h"
@@ -66,8 +65,11 @@ private:
 };
 
 /// The fields of a value with several fields: each closed by the next split sign, the last running to the
-/// end. `closed` tells which of them had their closing sign.
+/// end. A field is taken only when its closing sign is there (see `closed`).
 QStringList fieldsOf(const QString& value, QChar sign) { return value.split(sign); }
+
+/// Whether field `i` of `fields` was closed by a split sign; one that was not leaves its variable as it was.
+bool closed(const QStringList& fields, int i) { return i + 1 < fields.size(); }
 
 int whole(const QString& text) { return roundToInt(TextToValue(text)); }
 
@@ -155,18 +157,18 @@ QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
             if (const auto value = keys.find(ArrayName(u"StapleRef"_s, k) + u'1' + QString::number(s))) {
                 const QStringList f = fieldsOf(*value, sign);
                 StapleRef& bar = g.bars[s - 1];
-                if (f.size() > 1) bar.StapleFileNr = whole(f[0]);
-                if (f.size() > 2) bar.StapleBaseText = f[1];
-                if (f.size() > 3) bar.StapleBaseType = whole(f[2]);
+                if (closed(f, 0)) bar.StapleFileNr = whole(f[0]);
+                if (closed(f, 1)) bar.StapleBaseText = f[1];
+                if (closed(f, 2)) bar.StapleBaseType = whole(f[2]);
             }
             for (int l = 1; l <= g.NrOfLevelsv; ++l) {
                 const QString key = ArrayName(u"LevelsRef"_s, k) + QString::number(l) + QString::number(s);
                 if (const auto value = keys.find(key)) {
                     LevelsRef& level = g.levels[s - 1][l - 1];
                     const QStringList f = fieldsOf(*value, sign);
-                    if (f.size() > 1) level.LevelColor = static_cast<int>(std::lround(TextToValue(f[0])));
-                    if (f.size() > 2) level.LevelRef = f[1];
-                    if (f.size() > 3) {
+                    if (closed(f, 0)) level.LevelColor = whole(f[0]);
+                    if (closed(f, 1)) level.LevelRef = f[1];
+                    if (closed(f, 2)) {
                         level.LevelRefType = whole(f[2]);
                         level.LevelOwnText = value->section(sign, 3);
                     }
@@ -175,21 +177,22 @@ QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
         }
         if (const auto value = keys.find(ArrayName(u"Yax"_s, k))) {
             const QStringList f = fieldsOf(*value, sign);
-            for (int i = 0; i < 5 && i + 1 < f.size() + (i == 4 ? 1 : 0) && i < f.size(); ++i)
-                g.Yax[i] = whole(f[i]);
+            // The fifth is the line's last field and runs to its end.
+            for (int i = 0; i < 5 && i < f.size(); ++i)
+                if (i == 4 || closed(f, i)) g.Yax[i] = whole(f[i]);
         }
     }
     d.variables.clear();
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (!line.startsWith(u"TemplateVariable"_s) || line.count(sign) < 2) continue;
-        const QStringList f = line.split(sign);
+        const QStringList f = line.split(sign);  // f[0] is the key
         TemplateVariable v;
-        v.MallName = f.value(1);
-        v.NrVariable = whole(f.value(2));
-        v.Description = f.value(3);
-        v.CodeVariable = f.value(4);
-        v.Extra = f.size() > 5 ? line.section(sign, 5) : QString();
+        v.MallName = f[1];
+        if (closed(f, 2)) v.NrVariable = whole(f[2]);
+        if (closed(f, 3)) v.Description = f[3];
+        if (closed(f, 4)) v.CodeVariable = f[4];
+        if (f.size() > 5) v.Extra = line.section(sign, 5);
         if (int(d.variables.size()) < mostEntries) d.variables.push_back(v);
     }
     d.Multireport = keys.whole(u"Multireport"_s);

@@ -384,17 +384,18 @@ void ReportWindow::saveDefinition() {
     if (!session_->saveAllowed) return;
     const QString proposal = resolvePath(session_->reportFolder(), session_->definition.MyReportFile);
     const QString path =
-        Prompts(this, Strings(30388))  // Save a report instruction
+        Prompts(this, Strings(22901))  // Store the report instruction
             .fileToSave(proposal, Strings(30389) + u" (*.QH5Report);;"_s + Strings(10056) + u" (*)"_s,
                         u"QH5Report"_s);
     if (path.isEmpty()) return;
+    // The definitions list and later readings look in the folder chosen, whether or not the writing succeeds.
+    session_->workspace.settings().folders.remember(FileKind::Reports, path);
     try {
         // A template beside a shipped definition keeps its place when the definition is saved elsewhere.
         ReportDefinition saved = session_->definition;
         if (!saved.TempletFileName.isEmpty() && QFileInfo(saved.TempletFileName).isRelative())
             saved.TempletFileName = session_->templatePath();
         SaveFile(saved, session_->SplitSign, path);
-        session_->workspace.settings().folders.remember(FileKind::Reports, path);
         session_->dialogFolder = session_->reportFolder();
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));

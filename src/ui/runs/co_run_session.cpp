@@ -6,6 +6,7 @@
 #include "climate/climate_folders.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/paths.h"
 #include "project/library/libraries.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
@@ -64,6 +65,13 @@ void CoRunSession::run(const CoRunLayout& edited) {
     if (running_) return;
     running_ = true;
     workspace_.settings().coRun.Batch_minne = true;
+    // The log holds nothing, so a temporary folder that cannot be made stops no co-run.
+    try {
+        makeFolder(ProgramTempFolder());
+        log_.setFileName(resolvePath(ProgramTempFolder(), "QH5_Multi.log"));
+        log_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    } catch (const std::exception&) {
+    }
     auto ran = std::make_shared<CoRunLayout>(edited);
     auto combined = std::make_shared<std::optional<CoRunResult>>();
     auto failure = std::make_shared<QString>();
@@ -91,6 +99,7 @@ void CoRunSession::run(const CoRunLayout& edited) {
 
 void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, const QString& failure) {
     running_ = false;
+    log_.close();
     if (!combined) {
         Prompts(&mainWindow_, Strings(23307)).warn(failure);  // Co-run of files
         return;

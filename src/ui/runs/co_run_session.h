@@ -3,6 +3,7 @@
 // The co-run as the program holds it: the layout being worked on, the latest combined building, and the
 // windows that edit, run and show them. One session belongs to the main window.
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -54,4 +55,7 @@ private:
     QWidget& mainWindow_;
     Workspace& workspace_;
     bool running_ = false;
+    /// The co-run's log, "QH5_Multi.log" in the program's temporary folder: emptied at the start and held
+    /// open until the zones are combined.
+    QFile log_;
 };

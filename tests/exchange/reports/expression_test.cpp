@@ -176,6 +176,54 @@ TEST(ReportDefinitionFile, ReadsBackWhatItWrites) {
     EXPECT_EQ(again.diagrams.size(), 1U);
 }
 
+// A file made by hand: a field takes its value only when a split sign closes it, the last field of a line
+// runs to its end, a key line without a sign is its own value, and an empty value is no value.
+TEST(ReportDefinitionFile, TakesOnlyTheFieldsThatASignCloses) {
+    const QStringList lines{u"#"_s,
+                            u"ReportName#"_s,
+                            u"StdUrl"_s,
+                            u"NrReffile#2"_s,
+                            u"RefFiles(10)#ten"_s,
+                            u"RefFiles(1)#one"_s,
+                            u"GraphNr#1"_s,
+                            u"NrOfLevelsv(1)#1"_s,
+                            u"NrOfStapesv(1)#1"_s,
+                            u"StapleRef(1)11#3#Bas#2"_s,
+                            u"LevelsRef(1)11#255#Atemp"_s,
+                            u"Yax(1)#1#2#3"_s,
+                            u"TemplateVariable#A#52#Area#010001"_s,
+                            u"Equation#E#X#Y"_s};
+    ReportDefinition d;
+    d.ReportName = u"kept?"_s;
+    ReportDiagram g = newDiagram();
+    g.bars[0].StapleBaseType = 7;
+    g.levels[0][0].LevelRef = u"before"_s;
+    g.levels[0][0].LevelRefType = 4;
+    g.levels[0][0].LevelOwnText = u"own"_s;
+    g.Yax = {9, 9, 9, 9, 9};
+    d.diagrams = {g};
+    EXPECT_EQ(readDefinitionLines(lines, d), u'#');
+    EXPECT_EQ(d.ReportName, QString());                         // empty counts as missing
+    EXPECT_EQ(d.StdUrl, u"StdUrl"_s);                           // no sign: the whole line
+    EXPECT_EQ(d.RefFiles, (QStringList{u"one"_s, QString()}));  // (1) is not the beginning of (10)
+    const ReportDiagram& read = d.diagrams[0];
+    EXPECT_EQ(read.bars[0].StapleFileNr, 3);
+    EXPECT_EQ(read.bars[0].StapleBaseText, u"Bas"_s);
+    EXPECT_EQ(read.bars[0].StapleBaseType, 7);  // no trailing sign
+    EXPECT_EQ(read.levels[0][0].LevelColor, 255);
+    EXPECT_EQ(read.levels[0][0].LevelRef, u"before"_s);  // "Atemp" is not closed
+    EXPECT_EQ(read.levels[0][0].LevelRefType, 4);
+    EXPECT_EQ(read.levels[0][0].LevelOwnText, u"own"_s);
+    EXPECT_EQ(read.Yax, (decltype(read.Yax){1, 2, 9, 9, 9}));
+    ASSERT_EQ(d.variables.size(), 1U);
+    EXPECT_EQ(d.variables[0].MallName, u"A"_s);
+    EXPECT_EQ(d.variables[0].NrVariable, 52);
+    EXPECT_EQ(d.variables[0].Description, u"Area"_s);
+    EXPECT_EQ(d.variables[0].CodeVariable, QString());  // its closing sign is missing
+    ASSERT_EQ(d.equations.size(), 1U);
+    EXPECT_EQ(d.equations[0].Def, u"X#Y"_s);  // the rest of the line
+}
+
 // A key is looked for onward from the last one found, then from the top; neither goes through every line for
 // every key, so that many lines and many diagrams to look for are read in little time.
 TEST(ReportDefinitionFile, KeysAreFoundOnwardWithoutGoingThroughEveryLine) {

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/paths.h"
 #include "printing/runs/co_run_sheets.h"
 #include "project/file/project_file.h"
 #include "project/project.h"
@@ -101,6 +103,23 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     user.picksFile(path).cancelsTheRest();
     session.loadLayout();
     EXPECT_EQ(session.layout, saved);
+}
+
+TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {
+    SchoolSession school;
+    makeFolder(ProgramTempFolder());
+    QFile log(resolvePath(ProgramTempFolder(), "QH5_Multi.log"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("an earlier co-run");
+    log.close();
+    school.session.run(school.session.layout);
+    QElapsedTimer clock;
+    clock.start();
+    while (school.session.running() && clock.elapsed() < 120'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(school.session.running());
+    ASSERT_TRUE(school.session.result);
+    EXPECT_TRUE(log.exists());
+    EXPECT_EQ(log.size(), 0);
 }
 
 TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
