@@ -84,7 +84,7 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
                                      : column ? Qt::AlignRight
                                               : Qt::AlignLeft) |
                                     Qt::AlignVCenter;
-    if (cell->textAlignment() != alignment.toInt()) cell->setTextAlignment(alignment);
+    if (cell->textAlignment() != static_cast<int>(alignment.toInt())) cell->setTextAlignment(alignment);
     if (const QString tip = popUpText(contents.tips.value(column)); cell->toolTip() != tip)
         cell->setToolTip(tip);
 }
