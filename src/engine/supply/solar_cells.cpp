@@ -143,15 +143,13 @@ private:
 };
 
 /// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in. Only the
-/// places in `live` can hold anything other than 0; the others' sums stay 0.
+/// places in `live`, each named once, can hold anything other than 0; the others' sums stay 0.
 class RowSums {
 public:
     RowSums(SolarRow& row, std::vector<std::size_t> live) : row_(row), live_(std::move(live)) {
         row.DaySum = {};
         row.MonthSum = {};
         row.YearSum = {};
-        std::ranges::sort(live_);
-        live_.erase(std::ranges::unique(live_).begin(), live_.end());
         std::vector<int> consumerOf(row.hours.width());
         for (int c : solarConsumers)
             if (const int at = row.hours.slot(c); at >= 0) consumerOf[static_cast<std::size_t>(at)] = c;
@@ -159,9 +157,11 @@ public:
         day_.resize(live_.size());
     }
 
-    /// Adds an hour of the day. An hour that is left out must hold only zeros, which would change no sum.
-    void add(std::span<const float> values) {
-        for (std::size_t i = 0; i < live_.size(); ++i) day_[i] += values[live_[i]];
+    /// Adds an hour of the day, but for the live places from `skipFrom` to `skipTo`. An hour or a place that
+    /// is left out must hold 0, which would change no sum.
+    void add(std::span<const float> values, std::size_t skipFrom = 0, std::size_t skipTo = 0) {
+        for (std::size_t i = 0; i < skipFrom; ++i) day_[i] += values[live_[i]];
+        for (std::size_t i = std::max(skipFrom, skipTo); i < live_.size(); ++i) day_[i] += values[live_[i]];
     }
     void endDay(int month, int d) {
         for (std::size_t i = 0; i < live_.size(); ++i) {
@@ -367,8 +367,10 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         /// The levels that have consumers, in their order, by the consumers' places: only those consumers
         /// are handed anything.
         SolarPriorities serving;
-        std::vector<std::size_t> served;  // their places in an hour
-        std::vector<float> given;         // in the hour, by place
+        /// Their places in an hour, level after level; `rank` gives each place's position there.
+        std::vector<std::size_t> served;
+        std::vector<int> rank;
+        std::vector<float> given;  // in the hour, by place
         RowSums sums;
     };
     const auto fieldCount = static_cast<std::size_t>(std::ranges::count_if(system.units, inUse));
@@ -400,18 +402,19 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
             std::vector<int>& places = serving.PrioConsumers.emplace_back();
             for (int c : consumers) {
                 places.push_back(layout.slot(c));
-                served.push_back(static_cast<std::size_t>(layout.slot(c)));
+                if (std::ranges::find(served, static_cast<std::size_t>(layout.slot(c))) == served.end())
+                    served.push_back(static_cast<std::size_t>(layout.slot(c)));
             }
         }
         serving.MaxPrioLevel = static_cast<int>(serving.PrioConsumers.size()) - 1;
-        std::ranges::sort(served);
-        served.erase(std::ranges::unique(served).begin(), served.end());
+        std::vector<int> rank(width, -1);
+        for (std::size_t i = 0; i < served.size(); ++i) rank[served[i]] = static_cast<int>(i);
         std::vector<std::size_t> live = served;
         live.push_back(aggregates.place(Export));
         std::ranges::copy(aggregates.places(), std::back_inserter(live));
         unit.PrioConsumers = std::move(levels.PrioConsumers);
-        fields.push_back(Field{unit, std::move(serving), std::move(served), std::vector<float>(width),
-                               RowSums(unit.delivered, std::move(live))});
+        fields.push_back(Field{unit, std::move(serving), std::move(served), std::move(rank),
+                               std::vector<float>(width), RowSums(unit.delivered, std::move(live))});
     }
 
     // Hour by hour, each field serves in list order what those before it have not covered in that hour. The
@@ -441,22 +444,31 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                     if (!(V > 0)) continue;
                     made = true;
                     std::vector<float>& given = field.given;
+                    // The levels are served in order until the production runs out: the consumers after the
+                    // last one handed anything are given 0, and need not be looked at.
+                    int last = -1;
                     const float left = DistrubHour(
                         field.serving, V,
                         [&](int at) {
                             const auto place = static_cast<std::size_t>(at);
                             return fields.size() > 1 ? demand[place] - covered[place] : demand[place];
                         },
-                        [&](int at) -> float& { return given[static_cast<std::size_t>(at)]; });
+                        [&](int at) -> float& {
+                            const auto place = static_cast<std::size_t>(at);
+                            last = std::max(last, field.rank[place]);
+                            return given[place];
+                        });
+                    const auto reached = static_cast<std::size_t>(last + 1);
+                    const std::span<const std::size_t> touched(field.served.data(), reached);
                     given[exported] = left;
                     aggregates(given);
-                    for (std::size_t at : field.served) covered[at] += given[at];
-                    field.sums.add(given);
+                    for (std::size_t at : touched) covered[at] += given[at];
+                    field.sums.add(given, reached, field.served.size());
                     field.unit.made(part) += given[allCollected];
                     field.unit.used(part) += given[ownUse];
                     if (withHours)
                         std::ranges::copy(given, field.unit.delivered.hours.hour(month, day, h).begin());
-                    for (std::size_t at : field.served) given[at] = 0;
+                    for (std::size_t at : touched) given[at] = 0;
                 }
                 std::ranges::copy(demand, demandHour.begin());
                 if (made) aggregates(demandHour);

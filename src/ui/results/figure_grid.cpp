@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWhatsThis>
+#include <array>
 
 #include "printing/canvas/style.h"
 #include "ui/kit/widgets.h"
@@ -90,13 +91,15 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
 }
 
 void FigureGrid::fitColumns() {
+    const std::array<QFontMetrics, 4> metrics{
+        QFontMetrics(fontOf(Style::Plain, font())), QFontMetrics(fontOf(Style::Heading, font())),
+        QFontMetrics(fontOf(Style::Total, font())), QFontMetrics(fontOf(Style::Aside, font()))};
     const auto widthOf = [&](int column) {
         int width = fontMetrics().horizontalAdvance(headings_[column]);
         for (const GridRow& row : rows_)
             if (row.cells.size() > 1)
-                width = std::max(
-                    width,
-                    QFontMetrics(fontOf(row.style, font())).horizontalAdvance(row.cells.value(column)));
+                width = std::max(width, metrics[static_cast<std::size_t>(row.style)].horizontalAdvance(
+                                            row.cells.value(column)));
         return width + padding;
     };
     const auto helpColumn = static_cast<int>(headings_.size());
