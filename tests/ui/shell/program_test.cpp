@@ -1,7 +1,12 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include "project/envelope/horizon_input.h"
 
@@ -16,6 +21,8 @@
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
 #include "running_program.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
@@ -236,6 +243,72 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_TRUE(workspace().run());
 }
 
+TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
+    startWith("new1");
+    const auto shownOnTheBar = [this] {
+        program->window().refresh();
+        QStringList shown;
+        for (const QAction* top : program->window().menuBar()->actions())
+            if (top->isVisible()) shown << top->text();
+        return shown;
+    };
+    QFile::remove(backupPath(userFolder(), 2));
+    const QStringList before = shownOnTheBar();
+    EXPECT_FALSE(before.contains("&Ångra")) << "nothing to undo yet";
+    Project moved = project();
+    moved.building.Bv_Totalyta = 701;
+    workspace().commit(moved, "Move");
+    workspace().commit(project(), "Again");
+    EXPECT_EQ(shownOnTheBar(), QStringList({"&Arkiv", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
+                                            "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
+    QAction& undoEntry = entry(undo);
+    EXPECT_EQ(undoEntry.parent(), program->window().menuBar());
+    EXPECT_EQ(undoEntry.menu(), nullptr);
+
+    // The hidden edit menu's commands work on the control that has the focus.
+    QLineEdit box("Kv. Älgen");
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    box.setSelection(4, 5);
+    const auto edit = [this](int text) { entry(text).trigger(); };
+    edit(47);  // cut
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Älgen");
+    EXPECT_EQ(box.text(), "Kv. ");
+    edit(49);  // paste
+    edit(49);
+    EXPECT_EQ(box.text(), "Kv. ÄlgenÄlgen");
+    box.setSelection(0, 4);
+    edit(48);  // copy
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Kv. ");
+    edit(46);  // delete
+    EXPECT_EQ(box.text(), "ÄlgenÄlgen");
+    box.setReadOnly(true);
+    box.selectAll();
+    edit(47);
+    EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
+}
+
+TEST_F(RunningProgram, TheAboutWindowStandsBesideTheMainWindowAndAKeyOnItClosesIt) {
+    startWith("new1");
+    const auto shown = [this] {
+        return childrenOfKind<AboutDialog>(&program->window(), Qt::FindDirectChildrenOnly);
+    };
+    entry(122).trigger();
+    entry(122).trigger();
+    ASSERT_EQ(shown().size(), 1) << "one at a time";
+    AboutDialog& about = *shown().front();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    for (const QCheckBox* box : about.findChildren<QCheckBox*>())
+        EXPECT_TRUE(box->isEnabled()) << box->text().toStdString();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&about, &key);
+    EXPECT_FALSE(about.isVisible());
+}
+
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     startWith("new1");
     setFloorArea(701);
@@ -420,16 +493,22 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
 }
 
-TEST_F(RunningProgram, OffersToRemoveTheHorizonOnlyWhenOneWasEntered) {
+TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
-    EXPECT_FALSE(entry(7600).isVisible());
     Project edited = project();
     setSimpleHorizonAngle(edited.buildingHorizon, 20);
+    edited.buildingHorizon.WorkingMode = HorizonMode::Detailed;
     workspace().commit(edited, "Horizon");
-    EXPECT_TRUE(entry(7600).isVisible());
+    ASSERT_TRUE(entry(7600).isVisible());
+    const ShadingFactor entered = project().buildingHorizon;
+    user.answers("Nej");
+    entry(7600).trigger();
+    EXPECT_EQ(project().buildingHorizon, entered);
     user.answers("Ja");
     entry(7600).trigger();
-    EXPECT_FALSE(entry(7600).isVisible());
+    EXPECT_FALSE(project().buildingHorizon.EditData);
+    EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
+    EXPECT_TRUE(entry(7600).isVisible()) << "always offered";
 }
 
 TEST(MissingFile, ProposesTheClosestName) {
@@ -457,8 +536,23 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_EQ(asked, "TA BORT! | Vill du ta bort all information om qh5 ? | Nej");
     EXPECT_TRUE(fileExists(settings));
 
+    const auto older = [] { return QSettings(QSettings::UserScope, "Vallmark", "QH5_2012"); };
+    const auto other = [] { return QSettings(QSettings::UserScope, "Vallmark", "Annat"); };
+    older().setValue("FirstDate", "2012/01/01");
+    other().setValue("FirstDate", "2012/01/01");
     user.answers("Ja");
     EXPECT_EQ(reset(), MissingFileDialog::endProgram);
+    EXPECT_FALSE(fileExists(settings));
+    EXPECT_TRUE(older().allKeys().isEmpty()) << "the earlier versions' settings go too";
+    EXPECT_FALSE(other().allKeys().isEmpty()) << "but not those of the maker's other programs";
+
+    // "Reset all" asks nothing, takes every key of the maker and leaves the window open.
+    writeFile(settings, "x");
+    MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+    locator.show();
+    click(locator, "Reset_All");
+    EXPECT_TRUE(locator.isVisible());
+    EXPECT_TRUE(other().allKeys().isEmpty());
     EXPECT_FALSE(fileExists(settings));
 }
 
