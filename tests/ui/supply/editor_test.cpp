@@ -269,6 +269,23 @@ TEST_F(SupplyEditor, TheSecondSolarCellBoxFollowsTheFirstAndATickIsPriorityOne) 
               std::tuple(true, true, 1, -1));
 }
 
+TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) { p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true; });
+    edit([](QDialog& editor) {
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        EXPECT_TRUE(shown("sourceWinter") && shown("calculator"));
+        click(editor, "exhaustAir");
+        EXPECT_FALSE(control<QCheckBox>(editor, "limitSource").isChecked());
+        EXPECT_FALSE(shown("sourceWinter") || shown("sourceSummer") || shown("calculator"));
+        type(editor, "exhaustTemperature", "22");
+    });
+    const HeatPumpData& pump = units()[0].heatPump;
+    EXPECT_EQ(
+        std::tuple(pump.LimetedSourcePower, pump.LimetedPowerOfAir, pump.LimetedSourcePower_ExhaustTemp),
+        std::tuple(false, true, 22.0f));
+}
+
 TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
     installPlant(workspace, {groundPump, electricBoiler});
     edit(
