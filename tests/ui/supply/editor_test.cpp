@@ -134,7 +134,7 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
             type(editor, "count", "0");
             EXPECT_FALSE(pressOk(editor));
             type(editor, "count", "1");
-            EXPECT_FALSE(control(editor, "remove").isEnabled());
+            EXPECT_FALSE(control(editor, "remove").isVisibleTo(&editor));
             type(editor, "count", "3");
         },
         [](User& user) { user.acknowledges(); });
@@ -284,6 +284,21 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
     EXPECT_EQ(
         std::tuple(pump.LimetedSourcePower, pump.LimetedPowerOfAir, pump.LimetedSourcePower_ExhaustTemp),
         std::tuple(false, true, 22.0f));
+}
+
+TEST_F(SupplyEditor, UpKeepsTheMovedUnitChosenAndDownKeepsTheRow) {
+    installPlant(workspace, {groundPump, electricBoiler, oilBoiler});
+    edit([](QDialog& editor) {
+        const auto chosen = [&] { return control<QTreeWidget>(editor, "units").currentIndex().row(); };
+        chooseRow(editor, "units", 1);
+        click(editor, "up");  // the boiler comes first, and stays chosen
+        EXPECT_EQ(chosen(), 0);
+        EXPECT_FALSE(control(editor, "up").isVisibleTo(&editor)) << "nothing above the first";
+        chooseRow(editor, "units", 1);
+        click(editor, "down");  // the pump goes last; its row now shows the oil boiler
+        EXPECT_EQ(chosen(), 1);
+    });
+    EXPECT_EQ(heaters(), (std::vector{electricBoiler, oilBoiler, groundPump}));
 }
 
 TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
