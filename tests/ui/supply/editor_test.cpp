@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
+#include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
 
@@ -389,7 +390,14 @@ TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
     installPlant(workspace, {groundPump});
     std::vector<CopMode> modes;
     for (const char* box : {"copTemperature", "copTemperature", "copPower"}) {
-        edit([box](QDialog& editor) { click(editor, box); });
+        edit([box](QDialog& editor) {
+            click(editor, box);
+            // With the power alone there is no test on the building; with the temperatures alone there is.
+            const bool temperature = control<QCheckBox>(editor, "copTemperature").isChecked();
+            if (temperature != control<QCheckBox>(editor, "copPower").isChecked()) {
+                EXPECT_EQ(isOffered(&control(editor, "tryOnBuilding")), temperature);
+            }
+        });
         modes.push_back(units()[0].heatPump.EfficencyMode);
     }
     EXPECT_EQ(modes, (std::vector{CopMode::Power, CopMode::TemperatureAndPower, CopMode::Temperature}));
