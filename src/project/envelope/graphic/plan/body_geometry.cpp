@@ -192,24 +192,36 @@ void Checkcube(CubeClass& cube, float resolution) {
     cube.Angle = static_cast<float>(std::floor(static_cast<double>(cube.Angle) * 10) / 10);
 }
 
-void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
-    if (bodies.empty()) return;
-    float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+double PlanArcCos(double x) {
+    // Within a ten-thousandth of either end the angle is taken as at the end, with π as 3.1416.
+    if (x < -0.9999) return planPi;
+    if (x > 0.9999) return 0;
+    return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
+}
+
+PlanBox cornersExtent(const std::vector<CubeClass>& bodies) {
+    PlanBox box;
     for (const CubeClass& cube : bodies) {
         const BodyCorners corners = CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
         for (int k = 1; k <= 4; ++k) {
-            minX = std::min(minX, corners(k).x);
-            maxX = std::max(maxX, corners(k).x);
-            minY = std::min(minY, corners(k).y);
-            maxY = std::max(maxY, corners(k).y);
+            box.minX = std::min(box.minX, corners(k).x);
+            box.maxX = std::max(box.maxX, corners(k).x);
+            box.minY = std::min(box.minY, corners(k).y);
+            box.maxY = std::max(box.maxY, corners(k).y);
         }
     }
-    const double cx = (minX + maxX) / 2.0, cy = (minY + maxY) / 2.0;
+    return box;
+}
+
+void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
+    if (bodies.empty()) return;
+    const PlanBox box = cornersExtent(bodies);
+    const double cx = (box.minX + box.maxX) / 2.0, cy = (box.minY + box.maxY) / 2.0;
     for (CubeClass& cube : bodies) {
         const double r = std::hypot(cube.Xo - cx, cube.Yo - cy);
         cube.Angle -= step;
         if (r == 0) continue;
-        double a = std::acos(std::clamp((cube.Xo - cx) / r, -1.0, 1.0));
+        double a = PlanArcCos((cube.Xo - cx) / r);
         if (cube.Yo < cy) a = -a;
         a += radians(step);
         while (a < -planPi) a += 2 * planPi;
