@@ -23,7 +23,8 @@ PrimEnergy_All_Class setPrimEnergy(const Primärenergi& system, const SupplyResu
                         totals.UnitTotals(PrimEnergy_All_Class::electricRow, consumer, kind, part) +=
                             values(kind);
                     if (!Rows::contains(heater)) throw Error(Strings(22604).arg(index + 1).arg(heater));
-                    totals.UnitTotals(heater, consumer, kind, part) += values(kind);
+                    // Row 0 holds all units; a unit of the user's own type, heater 0, is among them once.
+                    if (heater != 0) totals.UnitTotals(heater, consumer, kind, part) += values(kind);
                 }
             }
     }

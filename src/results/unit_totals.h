@@ -16,8 +16,8 @@ enum class UnitTotal : std::int16_t {
 };
 using UnitTotalKinds = Range<UnitTotal::Produced, UnitTotal::CO2>;
 
-/// Rows: 0 all units, −1 those that buy electricity, 1..25 those of that heater number (a unit of heater
-/// number 0 counts in row 0 twice). `UnitTotals(row, consumer, kind, part)`.
+/// Rows: 0 all units, −1 those that buy electricity, 1..25 those of that heater number; a unit of heater
+/// number 0, the user's own type, counts once, in row 0. `UnitTotals(row, consumer, kind, part)`.
 struct PrimEnergy_All_Class {
     static constexpr int electricRow = -1;
     Array<float, Range<-1, 25>, HeatConsumersAndAll, UnitTotalKinds, DayPartsAndWhole> UnitTotals;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
@@ -45,11 +44,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     const CoRunResult& result = *session_.result;
     const CoRunLayout& layout = session_.layout;
     const CoRunEntry& last = layout.entry(layout.timeZones(), layout.areaZones());
-    // How the building is composed: one file, or zones of area, of time or of both
-    const int composition = layout.timeZones() == 1 ? (layout.areaZones() == 1 ? 3237 : 3238)
-                                                    : (layout.areaZones() == 1 ? 3239 : 3240);
-    form().heading(Strings(composition) +
-                   (composition == 3237 ? QFileInfo(layout.entry(1, 1).Filname).fileName() : QString()));
+    form().heading(coRunHeading(layout));
     form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
     form().figure(Strings(2914), last.FileId).help(Strings(20401));                        // Changed: stamp
 

@@ -41,10 +41,10 @@ TEST(UnitTotals, SumAllUnitsTheElectricOnesAndEachHeaterType) {
     const auto total = [&](int row, UnitTotal kind) {
         return totals.UnitTotals(row, HeatConsumer::All, kind, DayPart::WholeDay);
     };
-    // The unit of heater type 0 counts in row 0 twice: as one of all units and as its own type.
-    EXPECT_EQ(total(0, Produced), 3000 + 1500 + 8500 + 200 + 200);
-    EXPECT_EQ(total(0, Bought), 1000 + 500 + 1 + 200 + 200);
-    EXPECT_EQ(total(0, Cost), 2 * 1000 + 2 * 500 + 10 * 1 + 1 * 200 + 1 * 200);
+    // The unit of the user's own type, heater 0, counts once among all units.
+    EXPECT_EQ(total(0, Produced), 3000 + 1500 + 8500 + 200);
+    EXPECT_EQ(total(0, Bought), 1000 + 500 + 1 + 200);
+    EXPECT_EQ(total(0, Cost), 2 * 1000 + 2 * 500 + 10 * 1 + 1 * 200);
     EXPECT_EQ(total(PrimEnergy_All_Class::electricRow, Bought), 1500);
     EXPECT_EQ(total(PrimEnergy_All_Class::electricRow, Cost), 3000);
     EXPECT_EQ(total(5, Produced), 4500);

@@ -495,6 +495,17 @@ const std::vector<Key>& keys() {
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
         {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
+        {"Samkörning i resultatfönstret",
+         [](Panel& panel) {
+             CoRunSession& session = CoRunSession::of(panel.window, panel.workspace);
+             ProgramWorkspace& workspace = panel.workspace;
+             session.askSaveChanges = [&workspace] { return workspace.AskSaveChanges(); };
+             session.showInResults = [&workspace](const CoRunLayout& ran, const CoRunResult& combined) {
+                 workspace.showCombination(ran.entry(ran.timeZones(), ran.areaZones()).Filname,
+                                           coRunAsRun(combined), coRunHeading(ran));
+             };
+             session.runInResults();
+         }},
     };
     return table;
 }
@@ -618,7 +629,8 @@ const QStringList& extraTestKeys() {
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
         "Special tecken",               // the special characters for the clipboard, from the hidden edit menu
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
-        "Rapportanrop"};                // the report generator's call test on a document of the user folder
+        "Rapportanrop",                 // the report generator's call test on a document of the user folder
+        "Samkörning i resultatfönstret"};  // the co-run's layout run, its building in the results window
     return keys;
 }
 
