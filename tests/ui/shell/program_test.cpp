@@ -375,10 +375,21 @@ TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {
 
 TEST_F(RunningProgram, ResetAsksFirst) {
     const QString settings = resolvePath(userFolder(), settingsFileName);
-    user.acknowledges();
+    QString asked;
+    user.inDialog([&asked](QDialog& dialog) {
+        const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+        asked = box.windowTitle() + " | " + box.text();
+        click(dialog, "Nej");
+    });
     picks("exit");
     EXPECT_FALSE(start("RESET"));
     EXPECT_TRUE(fileExists(settings));
+    // In the system's language, Swedish or else English, since no language file is read yet.
+    EXPECT_THAT(
+        asked.toStdString(),
+        testing::AnyOf("ERROR | Do you want to delete the settings for the program and set to default?",
+                       "ERROR | Vill du ta bort inställningarna för programmet och sätta dom till "
+                       "standard?"));
 
     picks("reset").answers("Ta bort inställningarna");
     EXPECT_FALSE(start());
