@@ -160,3 +160,12 @@ TEST(BodyGeometry, TurningTheDrawingGoesRoundTheMiddleOfItsExtent) {
     EXPECT_NEAR(two[0].Yo, 10 * std::sin(a), 1e-5);
     EXPECT_EQ(two[0].Angle, -5);
 }
+
+TEST(BodyGeometry, TheMiddleOfASideOfABodyTurnedTwoDegreesLiesOnItsOutline) {
+    // Corners on the 0.1 m grid; the middle of side 1 lies on the line between corners 1 and 2.
+    const Plan plan = laidOut({body(50, 50, 20, 10, 10, 2)});
+    const BodyLayout& b = plan.body(1);
+    const float x = (b.cornerX(1) + b.cornerX(2)) / 2, y = (b.cornerY(1) + b.cornerY(2)) / 2;
+    EXPECT_FALSE(InSideMe(plan.cube(1), b, x, y));
+    EXPECT_TRUE(InSideMe(plan.cube(1), b, 50, 50));
+}

@@ -130,6 +130,13 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     expected.Bv_Window(Facade::South).uValue = 1.2F;
     expected.Bl_Window.uValue = expected.Bl_Window.solarFactor = FacadeInputMode::PerFacade;
     EXPECT_EQ(dialog.draft(), expected);
+
+    // A row without a ticked facade is taken too, and changes no window.
+    WindowTypeDialog none({}, {{"Single", "5", "0.85"}}, nullptr);
+    none.show();
+    chooseRow(none, "types", 0);
+    ASSERT_TRUE(pressOk(none));
+    EXPECT_EQ(none.draft(), Windows{});
 }
 
 TEST(SolarProtectionDialog, AdvancedValuesGoToAllOrToTheTickedSurfaces) {

@@ -132,22 +132,18 @@ float MinY_forMyX(const CubeClass& cube, const BodyLayout& body, float x) {
 
 bool InSideMe(const CubeClass&, const BodyLayout& body, float x, float y) {
     if (!(body.MinX < x && x < body.MaxX && body.MinY < y && y < body.MaxY)) return false;
-    // Strictly on the inner side of all four walls. The corners lie on the grid, so a turned body's sides
-    // need not be quite parallel; each side is taken as it lies.
-    int left = 0, right = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const int next = k % 4 + 1;
-        const double cross =
-            (static_cast<double>(body.cornerX(next)) - body.cornerX(k)) * (y - body.cornerY(k)) -
-            (static_cast<double>(body.cornerY(next)) - body.cornerY(k)) * (x - body.cornerX(k));
-        if (cross > 1e-9)
-            ++left;
-        else if (cross < -1e-9)
-            ++right;
-        else
-            return false;
-    }
-    return left == 4 || right == 4;
+    const float x1 = body.cornerX(1), y1 = body.cornerY(1), x2 = body.cornerX(2), y2 = body.cornerY(2);
+    const float x3 = body.cornerX(3), y3 = body.cornerY(3), x4 = body.cornerX(4), y4 = body.cornerY(4);
+    // A body along the axes is its box.
+    if (std::abs(x1 - x4) < 0.01f || std::abs(y1 - y2) < 0.01f || y4 == y1 || x4 == x3) return true;
+    // Between the lines of sides 4 and 2 at this height, both with the slope of side 4 ...
+    const float s = (x4 - x1) / (y4 - y1);
+    if (!Between(x, x1 + s * (y - y1), x2 + s * (y - y2))) return false;
+    // ... and between those of sides 1 and 3 at this x, both with the slope of side 3. A point on the outline
+    // is not inside.
+    if (y4 == y3) return Between(y, y1, y4);
+    const float t = (x4 - x3) / (y4 - y3);
+    return Between(y, y1 + (x - x1) / t, y4 + (x - x4) / t);
 }
 
 std::optional<int> facadeSurface(const CubeClass& cube, int side) {
