@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
@@ -19,7 +22,7 @@
 #include "ui/runs/result_tables.h"
 
 CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
-    : Dialog(Strings(3232), parent, Buttons::Close),  // Results of the co-run
+    : Dialog(Strings(3232), parent),  // Results of the co-run
       session_(session),
       building_(std::make_unique<CoRunWorkspace>(session.workspace(), coRunAsRun(*session.result))) {
     setModal(false);
@@ -28,19 +31,29 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     digits_ = int(stored > 0 ? Digits::Decimals : stored < 0 ? Digits::Significant : Digits::None);
     if (stored > 0) decimals_ = stored;
     if (stored < 0) significant_ = -stored;
-    systemType_ = static_cast<int>(building_->project().control(DayType::Workday).Bv_Systemval);
+    // The rows follow the climate-control system of the zone file calculated last.
+    const CoRunLayout& ran = session.layout;
+    const auto& lastZone = session.result->zones(ran.timeZones(), ran.areaZones());
+    const Project& lastProject = lastZone && lastZone->project ? *lastZone->project : building_->project();
+    systemType_ = static_cast<int>(lastProject.control(DayType::Workday).Bv_Systemval);
 
     QMenu* printMenu = addMenu(Strings(38));                       // Print
     addEntry(printMenu, Strings(3226), [this] { print(false); });  // per m²
     addEntry(printMenu, Strings(3224), [this] { print(true); });   // for the whole building
-    QMenu* edit = addMenu(Strings(48));                            // Copy
-    addEntry(edit, Strings(48), [this] { copy(); });
-    addEntry(edit, Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
-    QMenu* views = addMenu(Strings(7329));                          // Energy supply
-    addEntry(views, Strings(7329), [this] { showSupply(); });
-    addEntry(views, Strings(7450), [this] { showRuleReport(); });  // Specific energy use
-    QMenu* again = addMenu(Strings(3225));                         // New co-run
-    addEntry(again, Strings(3225), [this] { newRun(); });
+    addEntry(Strings(48), [this] { copy(); });
+    addEntry(Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
+    // The main window's own commands, under its captions
+    const CoRunSession::MainCommands& main = session.mainCommands;
+    for (const auto& [caption, command] : {std::pair{53, main.economy}, std::pair{122, main.about},
+                                           std::pair{314, main.options}, std::pair{44, main.exit}})
+        if (command) addEntry(Strings(caption), [this, command] { command(this); });
+    addEntry(Strings(7329), [this] { showSupply(); });      // Energy supply
+    addEntry(Strings(7450), [this] { showRuleReport(); });  // Specific energy use
+    addEntry(Strings(3225), [this] { newRun(); });          // New co-run
+    // Wide enough for the whole menu bar, whose entries would otherwise hide behind its overflow button.
+    if (auto* bar = findChild<QMenuBar*>()) setMinimumWidth(std::min(bar->sizeHint().width() + 12, 1366));
+    // OK and Cancel both close the window.
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(286)));
 
     const CoRunResult& result = *session_.result;
     const CoRunLayout& layout = session_.layout;
@@ -51,7 +64,9 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     form().heading(Strings(composition) +
                    (composition == 3237 ? QFileInfo(layout.entry(1, 1).Filname).fileName() : QString()));
     form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
-    form().figure(Strings(2914), last.FileId).help(Strings(20401));                        // Changed: stamp
+    form()
+        .figure(Strings(2914), QString::number(lastProject.Pv_ChangeTime, 'f', 0))  // Changed: stamp
+        .help(Strings(20401));
 
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
@@ -78,26 +93,27 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                   {{Digits::None, Strings(7468)},
                    {Digits::Decimals, Strings(7470)},
                    {Digits::Significant, Strings(7471)}});
-    digits.number(Strings(7470),
-                  Bound<double>([this] { return decimals_; },
-                                [this, store](double n) {
-                                    decimals_ = n;
-                                    digits_ = int(Digits::Decimals);
-                                    store();
-                                }),
-                  {.decimals = 0, .min = 0, .max = 30});
-    digits.number(Strings(7471),
-                  Bound<double>([this] { return significant_; },
-                                [this, store](double n) {
-                                    significant_ = n;
-                                    digits_ = int(Digits::Significant);
-                                    store();
-                                }),
-                  {.decimals = 0, .min = 0, .max = 30});
-    options
-        .check(Strings(3457), Bound<bool>([&settings] { return settings.ResPrefixCo == 1; },
-                                          [&settings](bool on) { settings.ResPrefixCo = on ? 1 : 0; }))
-        .visibleIf([&settings] { return settings.ResPrefixCo == 1; });
+    digits
+        .number(Strings(7470),
+                Bound<double>([this] { return decimals_; },
+                              [this, store](double n) {
+                                  decimals_ = n;
+                                  digits_ = int(Digits::Decimals);
+                                  store();
+                              }),
+                {.decimals = 0, .min = 0, .max = 30})
+        .enabledIf([this] { return digits_ == int(Digits::Decimals); });
+    digits
+        .number(Strings(7471),
+                Bound<double>([this] { return significant_; },
+                              [this, store](double n) {
+                                  significant_ = n;
+                                  digits_ = int(Digits::Significant);
+                                  store();
+                              }),
+                {.decimals = 0, .min = 0, .max = 30})
+        .enabledIf([this] { return digits_ == int(Digits::Significant); });
+    // The automatic prefixes have no box here: they follow the setting as the settings file holds it.
     // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
     options.number(Strings(376),
                    Bound<double>([this] { return session_.result->Bv_Totalyta; },

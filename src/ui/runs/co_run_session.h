@@ -31,6 +31,11 @@ public:
     std::optional<CoRunResult> result;
     /// Before the editor opens: the open project is saved, or the user lets its changes go.
     std::function<bool()> askSaveChanges = [] { return true; };
+    /// The main window's commands that the result window offers too, each given the window to open over.
+    struct MainCommands {
+        std::function<void(QWidget*)> economy, about, options, exit;
+    };
+    MainCommands mainCommands;
 
     /// The editor that runs the co-run at OK.
     void edit();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
@@ -58,6 +59,9 @@ CoRunSession& calculatedSession(TestWorkspace& workspace, QWidget& host) {
     static QTemporaryDir folder;
     CoRunSession& session = CoRunSession::of(host, workspace);
     session.layout = schoolLayout(workspace, folder.path());
+    // The main window's commands, which the result window offers too
+    const auto none = [](QWidget*) {};
+    session.mainCommands = {.economy = none, .about = none, .options = none, .exit = none};
     session.result = runCoRun(session.layout, session.inputs(), QDateTime({2026, 12, 28}, {10, 0}));
     return session;
 }
@@ -174,6 +178,32 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_NEAR(heat, workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat * 0.001);
     window.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
+}
+
+TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    CoRunResultWindow window(session, nullptr);
+    QStringList captions;
+    for (QAction* entry : window.findChild<QMenuBar*>()->actions()) captions << entry->text();
+    EXPECT_EQ(captions,
+              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(53), Strings(122), Strings(314),
+                           Strings(44), Strings(7329), Strings(7450), Strings(3225)}));
+
+    // The radiators' help goes on to the peak power; the water circuit's energies have no help of their own.
+    const auto rowOf = [](Term term) {
+        for (const CoRunTableGroup& group : coRunTableGroups())
+            for (const CoRunTableRow& row : group.rows)
+                if (row.term == term) return row;
+        throw std::logic_error("no row");
+    };
+    EXPECT_EQ(rowHelp(rowOf(Term::HeatRad), true), Strings(2907) + '\n' + Strings(3230));
+    EXPECT_EQ(rowHelp(rowOf(Term::HotWater), false), Strings(2912));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWaterEl), true), Strings(302));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWaterEl), false), Strings(2908));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWater), true), Strings(302));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWater), false), Strings(2909));
 }
 
 TEST(ResultFiguresWindow, ShowsTheLatestRun) {
