@@ -178,22 +178,28 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     timeCount_ = draft_.timeZones();
 
     if (mode_ == Mode::RunAtOk) {
-        QMenu* file = addMenu(Strings(23374));   // File
-        addEntry(file, Strings(23375), [this] {  // Save as a file
+        // Layout files, from the menu bar and from buttons alike
+        const auto save = [this] {
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7487))
                 .save([this](const QString& path) { WriteCoRunLayout(draft_, path); });
-        });
-        addEntry(file, Strings(23376), [this] {  // Load from a file
+        };
+        const auto load = [this] {
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7491))
                 .load([this](const QString& path) { loadFrom(path); });
-        });
+        };
+        addEntry(Strings(23375), save);  // Save as a file
+        addEntry(Strings(23376), load);  // Load from a file
+        addButton(Strings(23375), save);
+        addButton(Strings(23376), load);
         // Mind that the heating systems of the files must be the same for the bought energy to be right.
         Form warning = form().group(Strings(23377));
         warning.note(Strings(23378));
-        warning.button(Strings(23379), [this] { warningHidden_ = true; });  // hide
+        warning.button(Strings(22902), [this] { warningHidden_ = true; });  // hide
         warning.visibleIf([this] { return !warningHidden_; });
+    } else {
+        typedTotal_ = 0;  // this editor's total area starts empty; the grid then applies its own rule
     }
 
     Form area = form().group(Strings(23308));  // AREA
@@ -253,7 +259,7 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return !missingFileProblem(draft_) && timeSharesOff(draft_); });
 
     form().add(statusPanel()).visibleIf([this] { return statusShown_; });
-    addButton(Strings(23386), [this] { statusShown_ = !statusShown_; });              // Status
+    addButton(Strings(23386), [this] { statusShown_ = true; });                       // Status
     if (mode_ == Mode::ZoneByZone) addButton(Strings(30631), [this] { combine(); });  // Run
     redraw();
 }
@@ -398,8 +404,21 @@ void CoRunEditor::fillGrid() {
     }
     const int A = draft_.areaZones();
     const int T = draft_.timeZones();
-    if (T > 1) cells_->addWidget(headingLabel(Strings(23390)), 0, 2, 1, T);  // Time shares
-    if (A > 1) cells_->addWidget(headingLabel(Strings(23391)), 1, 0);        // Area shares
+    // A heading of the zone buttons with its help
+    const auto headed = [](const QString& heading, int help) {
+        auto* host = new QWidget;
+        auto* row = new QHBoxLayout(host);
+        row->setContentsMargins({});
+        row->addWidget(headingLabel(heading));
+        row->addWidget(helpButton(Strings(help)));
+        row->addStretch();
+        return host;
+    };
+    if (T > 1) cells_->addWidget(headed(Strings(23390), 296), 0, 2, 1, T);  // Time shares
+    if (A > 1) {
+        cells_->addWidget(helpButton(Strings(297)), 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+        cells_->addWidget(headingLabel(Strings(23391)), 1, 0);  // Area shares
+    }
     for (int t = 1; t <= T && T > 1; ++t) {
         auto* zone = new QPushButton(Strings(23368).arg(t) + "\n" + timeZoneCaption(draft_.timeZone(t)));
         connect(zone, &QPushButton::clicked, this, [this, t] { editTimeZone(t); });
@@ -468,6 +487,12 @@ QWidget* CoRunEditor::statusPanel() {
     layout->addWidget(statusHeadings_);
     layout->addWidget(plainLabel(Strings(23394)));  // Part calculations
     layout->addWidget(status_);
+    auto* hide = new QPushButton(Strings(23379));  // Hide
+    connect(hide, &QPushButton::clicked, this, [this] {
+        statusShown_ = false;
+        refresh();
+    });
+    layout->addWidget(hide, 0, Qt::AlignRight);
     return panel;
 }
 

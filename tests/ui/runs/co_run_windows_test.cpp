@@ -126,6 +126,43 @@ TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {
     EXPECT_EQ(log.size(), 0);
 }
 
+TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwhile) {
+    SchoolSession school;
+    CoRunSession& session = school.session;
+    const CoRunLayout fromFile = session.layout;
+    const QString path = school.folder.filePath("skola.qhs");
+    WriteCoRunLayout(fromFile, path);
+    CoRunLayout before;
+    before.Bv_ZonAntalArea = 3;
+    before.Bv_ZonAntalTime = 1;
+    session.layout = before;
+    const auto editors = [&] {
+        QList<CoRunEditor*> found;
+        for (QDialog* dialog : school.host.findChildren<QDialog*>())
+            if (auto* editor = dynamic_cast<CoRunEditor*>(dialog); editor && editor->isVisible())
+                found << editor;
+        return found;
+    };
+    session.edit();
+    session.edit();  // brings the open one forward
+    ASSERT_EQ(editors().size(), 1);
+    CoRunEditor& editor = *editors()[0];
+    EXPECT_FALSE(editor.isModal());
+    {
+        User user;
+        user.picksFile(path);
+        session.loadLayout();
+    }
+    EXPECT_EQ(editors().size(), 1);
+    // The editor shows what was loaded.
+    EXPECT_EQ(editor.draft().areaZones(), 2);
+    EXPECT_EQ(editor.draft().timeZones(), 2);
+    EXPECT_EQ(editor.draft().entry(2, 2).Filname, fromFile.entry(2, 2).Filname);
+    EXPECT_EQ(session.layout, before);
+    editor.reject();  // and its Cancel goes back to the layout before the loading
+    EXPECT_EQ(session.layout, before);
+}
+
 TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
     TestWorkspace workspace;
     QWidget host;
