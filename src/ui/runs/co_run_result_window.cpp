@@ -64,9 +64,8 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     form().heading(Strings(composition) +
                    (composition == 3237 ? QFileInfo(layout.entry(1, 1).Filname).fileName() : QString()));
     form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
-    form()
-        .figure(Strings(2914), QString::number(lastProject.Pv_ChangeTime, 'f', 0))  // Changed: stamp
-        .help(Strings(20401));
+    changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
+    form().figure(Strings(2914), changeTime_).help(Strings(20401));  // Changed: stamp
 
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
@@ -144,18 +143,14 @@ CoRunTableFormat CoRunResultWindow::format() const {
 }
 
 QString CoRunResultWindow::clipboardText() const {
-    const CoRunLayout& layout = session_.layout;
-    return coRunClipboardText(session_.result->RunResult, format(),
-                              layout.entry(layout.timeZones(), layout.areaZones()).FileId);
+    return coRunClipboardText(session_.result->RunResult, format(), changeTime_);
 }
 
 void CoRunResultWindow::copy() const { QApplication::clipboard()->setText(clipboardText()); }
 
 void CoRunResultWindow::exportToWorkbook() {
-    const CoRunLayout& layout = session_.layout;
     exportWorkbook(this, session_.workspace(),
-                   {coRunWorkbookSheet(session_.result->RunResult, format(),
-                                       layout.entry(layout.timeZones(), layout.areaZones()).FileId)});
+                   {coRunWorkbookSheet(session_.result->RunResult, format(), changeTime_)});
 }
 
 void CoRunResultWindow::print(bool wholeBuilding) {

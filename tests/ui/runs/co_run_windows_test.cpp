@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -163,6 +164,23 @@ TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwh
     EXPECT_EQ(session.layout, before);
 }
 
+TEST(CoRunStatusWindow, ListsTheZonesAndEveryCellWithItsFile) {
+    SchoolSession school;
+    CoRunLayout layout = school.session.layout;
+    layout.entry(2, 1).Filname.clear();
+    std::unique_ptr<Dialog> window(coRunStatusWindow(layout, nullptr));
+    EXPECT_EQ(window->windowTitle(), Strings(22906));
+    window->refresh();
+    QStringList cells;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->text().startsWith(Strings(23318))) cells << label->text();  // " Tid="
+    ASSERT_EQ(cells.size(), 4);
+    // Area zone 1 with its time zones first; the cell without a file says so.
+    EXPECT_EQ(cells[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(22907));
+    EXPECT_EQ(cells[2],
+              Strings(23318) + "1" + Strings(23319) + "2" + Strings(23321) + layout.entry(1, 2).Filname);
+}
+
 TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
     TestWorkspace workspace;
     QWidget host;
@@ -209,6 +227,9 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     CoRunResultWindow window(session, nullptr);
     const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    // The head line ends with the last zone file's change stamp as a number; these files were never changed.
+    EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[3].startsWith(Strings(1531) + '\t'));  // radiators come first
     // Every copy of one project: the building's energies per m² are the project's.
     const float heat = session.result->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
@@ -248,6 +269,9 @@ TEST(ResultFiguresWindow, ShowsTheLatestRun) {
     ResultFiguresWindow window(workspace, nullptr);
     const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    // The head line ends with the last zone file's change stamp as a number; these files were never changed.
+    EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
+        << lines[0].toStdString();
     // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
     const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
     EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
@@ -301,6 +325,9 @@ GALLERY_WINDOW(CoRunEditorTenAreaZones, onCalculatedSession(workspace, [](CoRunS
                    editor->chooseTimeZones(1);
                    editor->chooseAreaZones(10);
                    return editor;
+               }))
+GALLERY_WINDOW(CoRunStatus, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   return coRunStatusWindow(session.layout, nullptr);
                }))
 GALLERY_WINDOW(CoRunResults, onCalculatedSession(workspace, [](CoRunSession& session) {
                    return new CoRunResultWindow(session, nullptr);

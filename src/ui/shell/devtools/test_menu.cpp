@@ -62,6 +62,7 @@
 #include "ui/results/indoor_commands.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
+#include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/result_figures_window.h"
 #include "ui/shell/devtools/command_window.h"
@@ -439,6 +440,14 @@ const std::vector<Key>& keys() {
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
         {"Resultat i siffror", showResultFigures},
+        {"Samkörnings-Status",
+         [](Panel& panel) {
+             Dialog* window =
+                 coRunStatusWindow(CoRunSession::of(panel.window, panel.workspace).layout, &panel.window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->setModal(false);
+             window->show();
+         }},
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
     };
@@ -559,6 +568,7 @@ const QStringList& extraTestKeys() {
         "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
         "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
         "Resultat i siffror",           // the latest run in figures
+        "Samkörnings-Status",           // the co-run's layout in words
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
         "Rapportanrop"};                // the report generator's call test on a document of the user folder
