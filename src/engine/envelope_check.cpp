@@ -11,8 +11,11 @@ QString envelopeProblem(const Project& project) {
         return Strings(408) + numberText(area) + " m²\n" +
                Strings(409);  // The area is only … Check the input
 
+    // The heat must be able to leave through walls, roof, windows or doors: the ground alone does not make a
+    // building whose year can be told.
+    const auto& surfaceUA = IntegratedCalc(project.thermalBridges, surfacePartsOf(project.building)).Total_UA;
     float ua = 0;
-    for (float surface : IntegratedCalc(project.thermalBridges, surfacePartsOf(project.building)).Total_UA)
-        ua += surface;
+    for (EnvelopeSurface surface : envelopeSurfaces)
+        if (surface != EnvelopeSurface::Base) ua += surfaceUA(surface);
     return ua < 0.1f ? Strings(410) + '\n' + Strings(409) : QString();  // The envelope loses no heat
 }

@@ -1,38 +1,14 @@
 #include "platform/registry.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 QSettings programKey() { return QSettings(QSettings::UserScope, "Vallmark", "QH5_2016"); }
-QSettings versionKey(int year) {
-    return QSettings(QSettings::UserScope, "Vallmark", QString("QH5_%1").arg(year));
-}
-
-bool isOlderYear(int year) {
-    return std::ranges::find(olderProgramYears, year) != std::end(olderProgramYears);
-}
-
-#ifdef Q_OS_WIN
-/// The program's own file type of each version, in the user's part of the registry.
-QSettings fileTypeKey(const QString& year) {
-    return QSettings("HKEY_CURRENT_USER\\Software\\Classes\\QH5_" + year, QSettings::NativeFormat);
-}
-
-/// The year of the version that the desktop starts for a project file.
-QString associatedYear() {
-    const QSettings extensions(
-        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Extensions",
-        QSettings::NativeFormat);
-    const QString command = extensions.value("qh5").toString().remove('"').remove(' ');
-    QString year;
-    for (int older : olderProgramYears)
-        if (command.contains(QString::number(older))) year = QString::number(older);
-    return year;
-}
-#endif
-
 /// The system's list of the applications that can be started by name alone. "Default" is the key's own value.
 constexpr auto appPathValue = "CurrentVersion/App Paths/Qh5_2016.exe/Default";
 QSettings applicationList() { return QSettings(QSettings::SystemScope, "Microsoft", "Windows"); }
@@ -51,39 +27,11 @@ void DeleteRegistryKey() { programKey().clear(); }
 QString ReadAppPath() { return applicationList().value(appPathValue).toString(); }
 void WriteAppPath(const QString& path) { applicationList().setValue(appPathValue, path); }
 
-bool programVersionExists(int year) {
-    if (!isOlderYear(year)) return false;
-    bool exists = !versionKey(year).allKeys().isEmpty();
-#ifdef Q_OS_WIN
-    exists = exists || !fileTypeKey(QString::number(year)).allKeys().isEmpty();
-#endif
-    return exists;
-}
-
-bool deleteProgramVersion(int year) {
-    if (!isOlderYear(year)) return false;
-    QSettings settings = versionKey(year);
-    settings.clear();
-    settings.sync();
-#ifdef Q_OS_WIN
-    QSettings fileType = fileTypeKey(QString::number(year));
-    fileType.clear();
-    fileType.sync();
-#endif
-    return !programVersionExists(year);
-}
-
 #ifdef Q_OS_WIN
 bool projectFileIconAvailable() { return true; }
-QString projectFileIcon() { return "C:\\Program Files\\QH5 " + associatedYear() + "\\QH5.ICO"; }
-void setProjectFileIcon(const QString& path) {
-    fileTypeKey(associatedYear()).setValue("DefaultIcon/Default", path);
-}
 #else
 // Desktops of other systems take the icons of file types from the installed program's own description.
 bool projectFileIconAvailable() { return false; }
-QString projectFileIcon() { return {}; }
-void setProjectFileIcon(const QString&) {}
 #endif
 
 namespace {
@@ -136,3 +84,155 @@ int forgetFileDialogPlaces() {
     dialogs.sync();
     return removed;
 }
+
+namespace {
+
+#ifdef Q_OS_WIN
+QString rootName(RegistryRoot root) {
+    switch (root) {
+        case RegistryRoot::ClassesRoot: return "HKEY_CLASSES_ROOT";
+        case RegistryRoot::CurrentUser: return "HKEY_CURRENT_USER";
+        case RegistryRoot::LocalMachine: return "HKEY_LOCAL_MACHINE";
+        case RegistryRoot::Users: return "HKEY_USERS";
+    }
+    return {};
+}
+
+QString nativePath(RegistryRoot root, const QString& path) {
+    return path.isEmpty() ? rootName(root) : rootName(root) + "\\" + path;
+}
+
+/// The key's parent and its own name below it.
+std::pair<QString, QString> split(RegistryRoot root, const QString& path) {
+    const qsizetype last = path.lastIndexOf('\\');
+    return {nativePath(root, last < 0 ? QString() : path.left(last)), path.mid(last + 1)};
+}
+
+/// The toolkit names the key's default value so.
+QString valueName(const QString& name) { return name.isEmpty() ? "Default" : name; }
+#else
+/// The program keys of the maker, each a settings file of its own.
+std::optional<QString> programKeyName(RegistryRoot root, const QString& path) {
+    const QStringList parts = path.split('\\', Qt::SkipEmptyParts);
+    if (root != RegistryRoot::CurrentUser || parts.size() != 3 ||
+        parts[0].compare("Software", Qt::CaseInsensitive) != 0 ||
+        parts[1].compare("Vallmark", Qt::CaseInsensitive) != 0)
+        return {};
+    return parts[2];
+}
+
+bool isMakerKey(RegistryRoot root, const QString& path) {
+    return root == RegistryRoot::CurrentUser &&
+           QDir::cleanPath(QString(path).replace('\\', '/'))
+                   .compare("Software/Vallmark", Qt::CaseInsensitive) == 0;
+}
+
+QSettings programSettings(const QString& name) { return QSettings(QSettings::UserScope, "Vallmark", name); }
+
+/// A key that holds nothing leaves no file behind, so it is not there.
+QStringList programKeys() {
+    const QFileInfo file(programSettings("QH5").fileName());
+    QStringList names;
+    for (const QFileInfo& entry :
+         QDir(file.path()).entryInfoList({"*." + file.suffix()}, QDir::Files, QDir::Name))
+        if (!programSettings(entry.completeBaseName()).allKeys().isEmpty()) names << entry.completeBaseName();
+    return names;
+}
+
+void deleteProgramKey(const QString& name) {
+    QSettings settings = programSettings(name);
+    settings.clear();
+    settings.sync();
+    QFile::remove(settings.fileName());
+}
+#endif
+
+int typeOf(const QVariant& data) {
+    switch (data.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: return 4;
+        case QMetaType::QByteArray: return 3;
+        case QMetaType::QStringList: return 7;
+        default: return 1;
+    }
+}
+
+QList<RegistryValue> valuesOf(QSettings& settings) {
+    QList<RegistryValue> values;
+    for (const QString& name : settings.childKeys()) {
+        const QVariant data = settings.value(name);
+#ifdef Q_OS_WIN
+        values.append({name == "Default" ? QString() : name, typeOf(data), data});
+#else
+        values.append({name, typeOf(data), data});
+#endif
+    }
+    return values;
+}
+
+}  // namespace
+
+#ifdef Q_OS_WIN
+bool registryKeyOpens(RegistryRoot root, const QString& path) {
+    const auto [parent, name] = split(root, path);
+    return QSettings(parent, QSettings::NativeFormat).childGroups().contains(name, Qt::CaseInsensitive);
+}
+
+QStringList registrySubkeys(RegistryRoot root, const QString& path) {
+    if (!registryKeyOpens(root, path)) return {};
+    return QSettings(nativePath(root, path), QSettings::NativeFormat).childGroups();
+}
+
+QList<RegistryValue> registryValues(RegistryRoot root, const QString& path) {
+    if (!registryKeyOpens(root, path)) return {};
+    QSettings settings(nativePath(root, path), QSettings::NativeFormat);
+    return valuesOf(settings);
+}
+
+bool deleteRegistryTree(RegistryRoot root, const QString& path) {
+    if (!registryKeyOpens(root, path)) return false;
+    const auto [parent, name] = split(root, path);
+    QSettings settings(parent, QSettings::NativeFormat);
+    settings.remove(name);
+    settings.sync();
+    return true;
+}
+
+void writeRegistryText(RegistryRoot root, const QString& path, const QString& name, const QString& text) {
+    QSettings(nativePath(root, path), QSettings::NativeFormat).setValue(valueName(name), text);
+}
+#else
+bool registryKeyOpens(RegistryRoot root, const QString& path) {
+    if (isMakerKey(root, path)) return !programKeys().isEmpty();
+    const auto name = programKeyName(root, path);
+    return name && !programSettings(*name).allKeys().isEmpty();
+}
+
+QStringList registrySubkeys(RegistryRoot root, const QString& path) {
+    if (isMakerKey(root, path)) return programKeys();
+    const auto name = programKeyName(root, path);
+    return name ? programSettings(*name).childGroups() : QStringList();
+}
+
+QList<RegistryValue> registryValues(RegistryRoot root, const QString& path) {
+    const auto name = programKeyName(root, path);
+    if (!name) return {};
+    QSettings settings = programSettings(*name);
+    return valuesOf(settings);
+}
+
+bool deleteRegistryTree(RegistryRoot root, const QString& path) {
+    if (!registryKeyOpens(root, path)) return false;
+    if (isMakerKey(root, path))
+        for (const QString& name : programKeys()) deleteProgramKey(name);
+    else
+        deleteProgramKey(*programKeyName(root, path));
+    return true;
+}
+
+void writeRegistryText(RegistryRoot root, const QString& path, const QString& name, const QString& text) {
+    if (const auto key = programKeyName(root, path)) programSettings(*key).setValue(name, text);
+}
+#endif

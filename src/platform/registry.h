@@ -3,7 +3,12 @@
 // The program's key in the user's registry, or in the file that stands in for one on other systems. Nothing
 // here reports a failure: a missing value reads as an empty text or 0.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
 
 QString RegReadString(const QString& name);
 int RegReadLong(const QString& name);
@@ -18,21 +23,38 @@ void DeleteRegistryKey();
 QString ReadAppPath();
 void WriteAppPath(const QString& path);
 
-/// The program years of the earlier versions whose settings this program knows and may remove. The running
-/// version is not one of them.
-inline constexpr int olderProgramYears[] = {2007, 2010, 2012, 2013};
-
-/// Whether the version of that program year has left settings of its own.
-bool programVersionExists(int year);
-/// Removes the settings of that version and nothing else. Tells whether none are left.
-bool deleteProgramVersion(int year);
-
 /// Whether this system lets the program name the icon of its project files.
 bool projectFileIconAvailable();
-/// The icon of the project files, as the newest earlier version that the desktop knows registered it.
-QString projectFileIcon();
-void setProjectFileIcon(const QString& path);
 
 /// Makes the file dialogs forget the folders and files that this program chose in them, and gives how many
 /// remembered places went.
 int forgetFileDialogPlaces();
+
+/// The registry's predefined roots, by the numbers of their handles.
+enum class RegistryRoot : std::int32_t {
+    ClassesRoot = INT32_MIN,
+    CurrentUser = INT32_MIN + 1,
+    LocalMachine = INT32_MIN + 2,
+    Users = INT32_MIN + 3,
+};
+
+/// One value of a key, with the registry's type code (1 text, 3 bytes, 4 a 32-bit number, 7 a list of texts).
+struct RegistryValue {
+    QString name;  ///< empty for the key's default value
+    int type = 1;
+    QVariant data;
+};
+
+// Keys anywhere in the registry, by root and path ("Software\Vallmark\QH5_2012"). On other systems only the
+// maker's keys of the current user exist, one settings file for each program key.
+
+/// Whether the key is there to be read.
+bool registryKeyOpens(RegistryRoot root, const QString& path);
+/// The names of the keys right below it, in the registry's order.
+QStringList registrySubkeys(RegistryRoot root, const QString& path);
+/// The key's values, or nothing when it does not open.
+QList<RegistryValue> registryValues(RegistryRoot root, const QString& path);
+/// Deletes the key with all below it. False when it does not open for that.
+bool deleteRegistryTree(RegistryRoot root, const QString& path);
+/// Writes a text value, making the key where it is missing. An empty name is the key's default value.
+void writeRegistryText(RegistryRoot root, const QString& path, const QString& name, const QString& text);

@@ -76,7 +76,10 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
         hours(nearestClass(coldRatio * c)) = source(c);
 
     const double kept = sumOf(hours);
-    if (kept == 0) return source;
+    if (kept == 0) {  // Nothing lay between the series' extremes: its hours are taken as they are.
+        run.warn(Strings(1350) + partNumber);
+        return source;
+    }
     const double scale = sumOf(source) / kept;
     for (float& value : hours) value = static_cast<float>(value * scale);
     return hours;

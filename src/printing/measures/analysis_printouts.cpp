@@ -148,9 +148,7 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
 Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& state, const Project& building,
                         const AnalysisCharts& charts) {
     // The total diagram shows the steps up to the last that chose a measure, as in the result window.
-    int simulationPoints = 0;
-    for (int s = 1; s <= state.AntalImplementeringar; ++s)
-        if (state.slot(s).ValdÅtgärd > 0) simulationPoints = s;
+    const int simulationPoints = lastChosenStep(state);
     Project described = building;
     described.measurePackage = package;
     const Printout descriptions = measurePackagePrintout(described);

@@ -206,6 +206,13 @@ struct Builder {
 
 }  // namespace
 
+int lastChosenStep(const AnalysisState& state) {
+    int last = 0;
+    for (int s = 1; s <= state.AntalImplementeringar; ++s)
+        if (state.slot(s).ValdÅtgärd > 0) last = s;
+    return last;
+}
+
 void fillAnalysisTables(AnalysisTables& tables, const TotalAnalysClass& package, const AnalysisState& state,
                         const Project& building, TableForm form) {
     tables = {};
@@ -213,8 +220,7 @@ void fillAnalysisTables(AnalysisTables& tables, const TotalAnalysClass& package,
     for (int m = 1; m <= package.AntalÅtgärder(); ++m) builder.checkMeasure(m);
     builder.baseRow();
     const int n = state.AntalImplementeringar;
-    for (int s = 1; s <= n; ++s)
-        if (state.slot(s).ValdÅtgärd > 0) tables.simulationPoints = s;
+    tables.simulationPoints = lastChosenStep(state);
     // The page lists every step, the window those up to the last that chose a measure.
     const int lastRow = form == TableForm::Window ? tables.simulationPoints : n;
     if (form == TableForm::Printout)

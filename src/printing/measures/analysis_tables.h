@@ -40,5 +40,8 @@ struct AnalysisTables {
 /// Fills `tables` from the package and its last analysis over `building`, the base case, on which the
 /// investments of the measures left out are reckoned. A package that needs more rows than the tables
 /// hold, or has measures numbered beyond the marks, throws an Error, and `tables` keeps what was filled.
+/// The last step of the analysis that chose a measure, or 0: the charts draw the steps up to it.
+int lastChosenStep(const AnalysisState& state);
+
 void fillAnalysisTables(AnalysisTables& tables, const TotalAnalysClass& package, const AnalysisState& state,
                         const Project& building, TableForm form);

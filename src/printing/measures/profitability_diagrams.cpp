@@ -54,6 +54,14 @@ public:
     void print(const QString& text, const QColor& colour = black, bool bold = false) const {
         canvas_.text(current_, text, style(colour, bold));
     }
+    /// A text that would run past the picture's right edge is moved left to end at it.
+    void printInside(const QString& text) const {
+        const QSizeF size = canvas_.textSize(text, style(black, false));
+        QPointF corner = canvas_.mapping().toPixels(current_);
+        corner.setX(
+            std::min(corner.x(), base_.area().right() - 2 - size.width() * canvas_.mapping().unit().width()));
+        canvas_.text(canvas_.mapping().toUser(corner), text, style(black, false));
+    }
     /// A label at the end of a ray, left out where it would cover one written before: rays that end close
     /// together would otherwise write their rates over each other. A `spaced` label also keeps a blank's
     /// width from the others, so that two rates never run together.
@@ -180,20 +188,25 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     static const char* const estonianEuro[]{"€", "tuh €", "mln €"};
     static const char* const germanEuro[]{"€", "T€", "Mio. €"};
     s.moveTo({(kind == Kind::PresentValue ? 0.65 : 0.85) * X, -0.1 * Y});
+    const auto title = [&](const QString& text) {
+        if (texts) s.printInside(text);
+    };
     if (swedish(c)) {
-        print(kind == Kind::PresentValue
+        title(kind == Kind::PresentValue
                   ? QString("Nuvärde av investering för kalkyltid [%1]").arg(uC == 2 ? "mkr" : kronor[uC])
                   : QString("Investering [%1]").arg(kronor[uC]));
     } else if (english(c)) {
-        // The English investment axis is "Investment" in every diagram; one of them had the Swedish word.
-        print(kind == Kind::PresentValue ? QString("Present value of investment [%1]").arg(euro[uC])
-                                         : QString("Investment [%1]").arg(euro[uC]));
+        // The investment and saving diagram keeps the Swedish word on its English axis.
+        title(kind == Kind::PresentValue
+                  ? QString("New value of investment and calculation time [%1]").arg(euro[uC])
+              : kind == Kind::Quoted ? QString("Investment [%1]").arg(euro[uC])
+                                     : QString("Investering [%1]").arg(euro[uC]));
     } else if (estonian(c)) {
-        print(kind == Kind::PresentValue
+        title(kind == Kind::PresentValue
                   ? QString("Investeeringu nüüdisväärtus arvestusperioodil [%1]").arg(estonianEuro[uC])
                   : QString("Investeering [%1]").arg(estonianEuro[uC]));
     } else if (german(c)) {
-        print(kind == Kind::PresentValue
+        title(kind == Kind::PresentValue
                   ? QString("Barwert der Investition im Betrachtungszeitraum [%1]").arg(germanEuro[uC])
                   : QString("Investition [%1]").arg(germanEuro[uC]));
     }
@@ -283,7 +296,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const QString life = rateText(T);
             if (cut) {
                 if (swedish(c)) labelled("0% vid " + life + " år");
-                if (english(c)) labelled("0% at " + life + " years");
+                if (english(c)) labelled("0% at " + life + " year");
                 if (estonian(c)) labelled("0% " + life + " aasta korral");
                 if (german(c)) labelled("0% bei " + life + " Jahren");
             } else {
@@ -294,7 +307,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                      : german(c)   ? "0% bei "
                                                    : "";
                 const QString lifetime = swedish(c)    ? life + " år"
-                                         : english(c)  ? life + " years"
+                                         : english(c)  ? life + " year"
                                          : estonian(c) ? life + " aasta korral"
                                          : german(c)   ? life + " Jahren"
                                                        : "";
@@ -321,10 +334,13 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     else
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.05 * Y) : QPointF(0.4 * X, 0.15 * Y));
     if (texts) {
-        if (swedish(c))
+        // The lifetime-quoted diagram has the Swedish label in every language.
+        if (swedish(c) || kind == Kind::Quoted)
             s.print("Antal år = " + formatFixed(years, 1), black, true);
         else if (english(c))
-            s.print("Number of years = " + formatFixed(years, 1), black, true);
+            s.print((kind == Kind::PresentValue ? "Number of year = " : "Number of years = ") +
+                        formatFixed(years, 1),
+                    black, true);
         else if (estonian(c))
             s.print("Aastate arv = " + formatFixed(years, 1), black, true);
         else if (german(c))
@@ -337,8 +353,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                    : "Kalkylränta = Åtgärdens lönsamhetsränta",
                     black, true);
         if (texts && english(c))
-            s.print(o.IntRent == 0 ? "Calculation rate = " + o.KalkylRenta + "%"
-                                   : "Calculation rate = the measure's internal rate of return",
+            s.print(o.IntRent == 0 ? "Calculation rent = " + o.KalkylRenta + "%"
+                                   : "Calculation rent = Measure profit rent",
                     black, true);
         if (texts && estonian(c))
             s.print(o.IntRent == 0 ? "Kalkulatsiooniintress = " + o.KalkylRenta + "%"

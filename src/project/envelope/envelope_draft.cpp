@@ -60,6 +60,7 @@ QString envelopeChangeNote(const EnvelopeDraft& before, const EnvelopeDraft& aft
     if (was.doors != is.doors) parts << Strings(439);                                   // Doors
     if (was.Bv_Roof != is.Bv_Roof) parts << Strings(442);                               // Roof
     if (was.Bv_Base != is.Bv_Base) parts << Strings(441);                               // Slab on ground
+    if (was.Bv_Floor != is.Bv_Floor) parts << Strings(22704);                           // Storeys
     if (before.thermalBridges != after.thermalBridges) parts << Strings(3604);          // Thermal bridges
     return (Strings(15000) + ' ' + parts.join(" - ")).trimmed();  // Building construction
 }

@@ -123,7 +123,8 @@ void recoveryCurveFields(Filer& file, Filed<Filer, HeatRecoverySettings> recover
 template <class Filer>
 void recoverySwitchFields(Filer& file, Filed<Filer, HeatRecoverySettings> recovery) {
     auto& use = recovery.Bv_VerkningsgradVariUse;
-    fileAsReals(file, use.variesWithOutdoor, use.reducedAtLowExhaust, use.noHeatAfter);
+    fileAsReals(file, use.variesWithOutdoor, use.reducedAtLowExhaust);
+    fileSwitchAtOne(file, use.noHeatAfter);
     fileFlags(file, recovery.Bv_VerkningsgradFull);
 }
 

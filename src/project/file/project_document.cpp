@@ -63,7 +63,9 @@ ProjectDocument::ProjectDocument(Messages& messages, const PrimEnergyData& catal
     : messages_(messages), catalogue_(catalogue), dialogs_(std::move(dialogs)) {}
 
 QString ProjectDocument::title() const {
-    return path_.isEmpty() ? Strings(222) : namePart(path_);  // Untitled
+    if (path_.isEmpty()) return Strings(222);      // Untitled
+    if (!fileExists(path_)) return Strings(1191);  // Project file not found
+    return namePart(path_);
 }
 
 void ProjectDocument::change(Project project) {

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// What a damaged file is told by where the version repeats after the heating system and in the weekend.
+constexpr const char* badRepeat = "Error in reasinf file";
+
 template <class Filer>
 class Layout {
 public:
@@ -57,12 +60,14 @@ public:
 private:
     bool from(int version) const { return file_.version() >= version; }
 
-    /// It also ends the time in which a file is read as of another version than its own.
-    void versionRepeat() {
+    /// It also ends the time in which a file is read as of another version than its own. A mark that is
+    /// neither the file's version nor ours means that what follows is out of step, so the reading stops with
+    /// `fault` rather than fill the project with wrong values.
+    void versionRepeat(const char* fault = "wrong version mark") {
         auto code = static_cast<float>(marks_.version);
         file_(code);
         if constexpr (Filer::reading) {
-            if (code != marks_.version && code != file_.version()) file_.fail("wrong version mark");
+            if (code != marks_.version && code != file_.version()) file_.fail(fault);
             file_.setVersion(static_cast<int>(code));
         }
     }
@@ -178,10 +183,10 @@ private:
         fileBlock(file_, project_.adjacentArea);
         versionRepeat();
         heatingSystemAndBridges();
-        versionRepeat();
+        versionRepeat(badRepeat);
         fileFlags(file_, workday_.fans.Bv_UseAdvancedSystem);
         fanLawFields(file_, workday_);
-        versionRepeat();
+        versionRepeat(badRepeat);
         auto& carried = project_.carried;
         file_(carried.Ps_FileOwnerText, carried.Pl_FileOwnerValue(1));
         fileCopy(file_, carried.Ps_FileOwnerText);
@@ -203,7 +208,8 @@ private:
             file_.template spare<float>();
         else
             file_.template spare<std::int16_t>(file_.template next<std::int16_t>() == 0 ? 2 : 1);
-        if (from(201011) || (from(201010) && versionCodeFollows())) versionRepeat();
+        if (from(201011) || (from(201010) && versionCodeFollows()))
+            versionRepeat("Unlink in filereading before UMREAD");
         read(file_, project_.thermalBridges);
     }
 
@@ -262,13 +268,13 @@ private:
         warmDayFields(file_, weekend_);
         coolingLimitFields(file_, weekend_.cooling);
         fanLawFields(file_, weekend_);
-        versionRepeat();
+        versionRepeat(badRepeat);
         systemDetailFields(file_, weekend_.fans.Bv_Details);
         demandTempFields(file_, weekend_.supplyAir);
         recoveryCurveFields(file_, weekend_.recovery);
         specialAirFields(file_, weekend_);
         file_.template spare<float>();
-        versionRepeat();
+        versionRepeat(badRepeat);
     }
 
     /// Four parts, of which the two day types are the middle ones.

@@ -79,7 +79,11 @@ void recoveryTables(Checked<Filer> file, Control& controls) {
         {&S::reducedAtLowExhaust, &V::reduceBelowExhaustTemp, &V::reduction},
         {&S::noHeatAfter, &V::lowestExhaustTemp, &V::nominalEfficiency}};
     for (const auto& row : firstRows) {
-        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariUse.*std::get<0>(row)); });
+        if (std::get<0>(row) == &S::noHeatAfter)
+            for (auto& control : controls)
+                fileSwitchAtOne(file, control.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
+        else
+            both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariUse.*std::get<0>(row)); });
         both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*std::get<1>(row)); });
         both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*std::get<2>(row)); });
     }
@@ -527,7 +531,12 @@ void dialogTail(DialogFields<Filer>& d) {
     if (!Filer::reading || d.version > 1.2F) {
         for (Switch on : {&HeatRecoverySwitches::variesWithOutdoor,
                           &HeatRecoverySwitches::reducedAtLowExhaust, &HeatRecoverySwitches::noHeatAfter})
-            d.pair([&](C c) { d.single(c.recovery.Bv_VerkningsgradVariUse.*on); });
+            d.pair([&](C c) {
+                if (on == &HeatRecoverySwitches::noHeatAfter)
+                    fileSwitchAtOne(file, c.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
+                else
+                    d.single(c.recovery.Bv_VerkningsgradVariUse.*on);
+            });
         d.pair([&](C c) { d.flag(c.recovery.Bv_VerkningsgradFull); });
     } else if constexpr (Filer::reading) {
         for (ClimateControl& c : d.project.control) {

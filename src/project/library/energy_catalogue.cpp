@@ -1,17 +1,19 @@
 #include "project/library/energy_catalogue.h"
 
-#include <QStringList>
-
 #include "core/texts.h"
 
 float ParameterSet::ReadParam(const QString& key) const {
-    QStringList keys;
+    // A key without a value would give a heat pump or a collector figures that nobody chose.
+    for (const auto& [slot, parameter] : parameters)
+        if (parameter.ShortPreText == key && parameter.Data) return *parameter.Data;
+    // The keys that the set holds, five slots to a line.
+    QString keys;
+    int listed = 0;
     for (const auto& [slot, parameter] : parameters) {
-        if (!parameter.Data || parameter.ShortPreText.isEmpty()) continue;
-        if (parameter.ShortPreText == key) return *parameter.Data;
-        keys << parameter.ShortPreText;
+        if (listed++ % 5 == 0) keys += '\n';
+        keys += parameter.ShortPreText + ", ";
     }
-    throw Error(Strings(11800).arg(key, Name, keys.join(", ")));  // Can't find parameter %1 in %2
+    throw Error(Strings(11800).arg(key, Name) + keys);  // Can't find Parameter %1 in …:%2 You can select by
 }
 
 void throwNoCatalogueEntry(int number) {

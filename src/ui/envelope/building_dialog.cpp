@@ -70,16 +70,17 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("storeys")
         .append([this] {
             QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys
-                if (const auto edited = StoreyDialog(building().Bv_Floor, this).edit())
-                    applyStoreys(building(), *edited);
+                StoreyDialog storeys(building().Bv_Floor, this);
+                if (storeys.exec() == QDialog::Accepted)
+                    applyStoreys(building(), storeys.draft(), storeys.typed());
             });
             storeys->setObjectName("storeyDialog");
             return storeys;
         }())
-        .enabledIf(perStorey);
+        .visibleIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
         .named("areaPerStorey")  // Floor area per storey
-        .enabledIf(perStorey);
+        .visibleIf(perStorey);
     form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta),
                 {.unit = "m²", .min = 0})  // Total floor area
         .named("totyta")
@@ -124,7 +125,7 @@ void BuildingDialog::addHeaviness(Form form) {
     form.number(Strings(15014), building().Bv_HeavySelectValue,  // Time constant
                 {.unit = Strings(10026), .min = 0, .max = INT16_MAX})
         .named("EValIM")
-        .enabledIf([this] { return building().Bv_HeavySelect == OwnValue; });
+        .visibleIf([this] { return building().Bv_HeavySelect == OwnValue; });
 }
 
 void BuildingDialog::addParts(Form form) {
@@ -215,9 +216,13 @@ bool BuildingDialog::confirm() {
     if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
         throw Error(Strings(408).trimmed() + ' ' + fieldText(area) + " m²\n" + Strings(409));
     if (edited.Kv_MarkReflektion < 0)
-        throw Error(Strings(411) + '\n' + Strings(412));     // Negative reflectance
-    if (edited.Bv_Totalyta == 0) throw Error(Strings(413));  // No floor area
-    confirmLeakage(messages, edited.leakage);
+        throw Error(Strings(411) + '\n' + Strings(412));  // Negative reflectance
+    if (edited.Bv_Totalyta == 0) {
+        Prompts(this, Strings(414)).inform(Strings(413));  // Floor area: the total cannot be 0
+        return false;
+    }
+    Prompts leakageQuestion(this, Strings(7544));  // Air leakage
+    confirmLeakage(leakageQuestion, edited.leakage);
     finishBuildingInput(edited);
     return true;
 }

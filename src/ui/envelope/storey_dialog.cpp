@@ -16,13 +16,14 @@ StoreyDialog::StoreyDialog(const Storeys& storeys, QWidget* parent)
         .named("fvarde3");  // Number of storeys above ground
     addHelp(Strings(24103));
     addCalculator();
+    bindings().afterEdit([this] { typed_ = true; });
 }
 
-void applyStoreys(Building& building, const Storeys& edited) {
+void applyStoreys(Building& building, const Storeys& edited, bool typed) {
     Storeys storeys = edited;
     if (storeys.belowGround < 0) storeys.belowGround = 0;
     const Storeys& before = building.Bv_Floor;
-    const bool changed = std::abs(before.areaPerStorey - storeys.areaPerStorey) > 0.01 ||
+    const bool changed = typed || std::abs(before.areaPerStorey - storeys.areaPerStorey) > 0.01 ||
                          std::abs(before.activeDepth - storeys.activeDepth) > 0.01 ||
                          std::abs(before.belowGround - storeys.belowGround) > 0.01 ||
                          std::abs(before.aboveGround - storeys.aboveGround) > 0.01;

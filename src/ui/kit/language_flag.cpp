@@ -2,17 +2,17 @@
 
 #include <QPainter>
 
-LanguageFlag::LanguageFlag(QWidget* parent) : QWidget(parent) {
+LanguageFlag::LanguageFlag(QWidget* parent, bool withEstonia) : QWidget(parent), withEstonia_(withEstonia) {
     setFixedSize(60, 36);
     setAccessibleName("United Kingdom");
 }
 
 void LanguageFlag::setLanguage(const QString& language) {
     const QString name = language.toUpper();
-    flag_ = name == "SVENSKA"   ? Flag::Sweden
-            : name == "DEUTSCH" ? Flag::Germany
-            : name == "EESTI"   ? Flag::Estonia
-                                : Flag::UnitedKingdom;
+    flag_ = name == "SVENSKA"                 ? Flag::Sweden
+            : name == "DEUTSCH"               ? Flag::Germany
+            : name == "EESTI" && withEstonia_ ? Flag::Estonia
+                                              : Flag::UnitedKingdom;
     setAccessibleName(flag_ == Flag::Sweden    ? "Sweden"
                       : flag_ == Flag::Germany ? "Germany"
                       : flag_ == Flag::Estonia ? "Estonia"

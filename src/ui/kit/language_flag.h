@@ -6,7 +6,9 @@
 /// languages, the United Kingdom for English and any other.
 class LanguageFlag : public QWidget {
 public:
-    explicit LanguageFlag(QWidget* parent = nullptr);
+    /// Without `withEstonia` Estonian shows the flag of the United Kingdom too, as in the installation's
+    /// choice of language, which has flags for Swedish and German only.
+    explicit LanguageFlag(QWidget* parent = nullptr, bool withEstonia = true);
     void setLanguage(const QString& language);
 
 protected:
@@ -15,4 +17,5 @@ protected:
 private:
     enum class Flag { UnitedKingdom, Sweden, Germany, Estonia };
     Flag flag_ = Flag::UnitedKingdom;
+    bool withEstonia_;
 };

@@ -75,7 +75,7 @@ private:
         Project project = workspace_.project();
         Taxesystem_Class& tariff = project.HeatingSystem.units.at(unit_).Price.Taxa;
         if (TariffDialog(tariff, workspace_.settings().folders, this).editInto(tariff))
-            workspace_.commit(project, title());
+            workspace_.commit(project, Strings(22603));  // Tariff change
     }
 
     Workspace& workspace_;

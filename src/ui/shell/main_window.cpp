@@ -10,7 +10,6 @@
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
-#include "ui/kit/canvas_view.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
@@ -109,15 +108,6 @@ void MainWindow::saveProjectAs() {
     if (const int generation = windowsGeneration(); generation > 7)
         Prompts(this, Strings(32591)).warn(Strings(18093).arg(generation));  // Note
     workspace_.saveAs();
-}
-
-void MainWindow::copyPicture() {
-    const CanvasView* picture = nullptr;
-    for (const QWidget* widget : centralWidget()->findChildren<QWidget*>()) {
-        const auto* view = dynamic_cast<const CanvasView*>(widget);
-        if (view && view->isVisible() && (!picture || view->hasFocus())) picture = view;
-    }
-    if (picture) picture->copyToClipboard();
 }
 
 void MainWindow::closeWithoutAsking() {

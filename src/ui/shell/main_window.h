@@ -21,9 +21,6 @@ public:
     void saveProject();
     /// Warns first where saving onto a network drive may fail.
     void saveProjectAs();
-    /// Copies the chart or diagram that has the focus, or else the first one shown.
-    void copyPicture();
-
     /// Closes without the question about unsaved changes, for a caller that has asked it.
     void closeWithoutAsking();
 

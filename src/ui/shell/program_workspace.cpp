@@ -126,7 +126,8 @@ bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
 void ProgramWorkspace::calculateYear() {
     std::optional<Run> former = std::exchange(run_, std::nullopt);
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
-    if (failure_.isEmpty()) {
+    refused_ = !failure_.isEmpty();
+    if (!refused_) {
         try {
             Project calculated = project();
             calculated.site.climate = climate_.identity;
@@ -156,7 +157,8 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
         document_.backUp(*backup);
         if (onBackedUp) onBackedUp();
     }
-    if (climateLoaded_ && !run_) prompts_.warn(failure_);
+    // A building that cannot be calculated is told as a fact about its input, a failed run as a fault.
+    if (climateLoaded_ && !run_) refused_ ? prompts_.inform(failure_) : prompts_.warn(failure_);
 }
 
 namespace {

@@ -136,4 +136,5 @@ private:
     std::optional<Run> run_;
     std::optional<Run> previousRun_;
     QString failure_;
+    bool refused_ = false;  ///< the failure is the building's input, found before any calculation
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/texts.h"
 #include "engine/calculate.h"
 #include "project/envelope/graphic/default_model.h"
 #include "project/envelope/graphic/drawn_envelope.h"
@@ -10,6 +11,7 @@
 #include "project/library/energy_catalogue_file.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -258,3 +260,26 @@ TEST(DefaultDrawing, IsOneBodyThatGivesBackTheTypedEnvelope) {
 }
 
 }  // namespace
+
+TEST(DefaultDrawing, ARingOfSideReferencesStopsEveryDirectionAtItsFirstLine) {
+    Building typed = typedBox(Building{});
+    QH5ArchFile model;
+    NewSet(model, typed);
+    const auto windowArea = [](const GraphResultClass& record) {
+        float area = 0;
+        for (int side = 1; side <= 4; ++side) area += record.Fasade(side).WindowArea;
+        return area;
+    };
+    ASSERT_GT(windowArea(drawnEnvelopeRecord(model).value()), 0);
+    // Side 1 says "as side 2" and side 2 "as side 1"; sides 3 and 4 name their descriptions. Side 1's line is
+    // the first of the plan, so no direction gets past it, also those that see only sides 3 and 4.
+    CubeClass& body = model.Cube[0];
+    body.FasadDataRef(3) = body.FasadDataRef(1);
+    body.FasadDataRef(4) = body.FasadDataRef(2);
+    body.FasadDataRef(1) = 2;
+    body.FasadDataRef(2) = 1;
+    RecordedMessages messages;
+    const GraphResultClass record = drawnEnvelopeRecord(model, &messages).value();
+    EXPECT_EQ(windowArea(record), 0);
+    EXPECT_TRUE(messages.told.contains(Strings(4097).arg(1))) << messages.told.join('|').toStdString();
+}

@@ -3,9 +3,12 @@
 #include <map>
 #include <random>
 
+#include "core/texts.h"
 #include "engine/supply/solar_cells.h"
+#include "engine/supply/solar_priority_order.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -138,6 +141,48 @@ TEST_F(SolarCellPriorities, WithoutElectricHeatEveryHeatConsumerIsUnserved) {
     for (int k = 1; k <= 3; ++k)
         for (int base : {SolarConsumer::RadiatorsOf, SolarConsumer::VentilationOf, SolarConsumer::HotWaterOf})
             EXPECT_NE(std::ranges::find(levels.PrioConsumers[0], base + k), levels.PrioConsumers[0].end());
+}
+
+TEST_F(SolarCellPriorities, TheSecondOrderingMarksEachLevelAndTakesTenFieldsAtMost) {
+    SolarCellUse& use = cells().solarCellUse;
+    use.Solceller_UseForLight_B = use.Solceller_UseForAux_B = 1;
+    use.Solceller_UseForLight_U = use.Solceller_UseForAux_U = use.Solceller_UseForExtra_B = 3;
+    use.Solceller_UseForExtra_U = use.Solceller_UseForCool_A = use.Solceller_UseForCool_W = 3;
+    use.Solceller_UseForFan = 3;
+    for (int k = 1; k <= 3; ++k) {
+        use.Solceller_UseForRad(k) = use.Solceller_UseForVent(k) = 0;
+        use.Solceller_UseForHotWater(k) = 2;
+    }
+    RecordedMessages messages;
+    SolarPrioritySorter sorter;
+    std::vector<PriorityMarks> fields = sorter.GetPrioryty(system, messages);
+    ASSERT_EQ(fields.size(), 1u);
+    const std::vector<std::vector<int>>& levels = fields[0].levels;
+    // Every consumer is met by level 3, the electric units' heat among them, so four levels are looked at.
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[1], (std::vector{SolarConsumer::PropertyLighting, SolarConsumer::PropertyEquipment}));
+    EXPECT_EQ(levels[3].size(), 7u);
+    for (int k = 1; k <= 3; ++k) {
+        const bool electric = system.units[static_cast<std::size_t>(k - 1)].isElectric();
+        EXPECT_EQ(std::ranges::count(levels[2], SolarConsumer::HotWaterOf + k), electric ? 1 : 0) << k;
+        EXPECT_EQ(std::ranges::count(levels[0], SolarConsumer::RadiatorsOf + k), electric ? 1 : 0) << k;
+    }
+    EXPECT_TRUE(messages.told.isEmpty());
+
+    // A setting that is never met ends the search at the last level, its consumer unmarked.
+    use.Solceller_UseForFan = -1;
+    fields = sorter.GetPrioryty(system, messages);
+    EXPECT_EQ(fields[0].levels.size(), 101u);
+    EXPECT_EQ(std::ranges::count(fields[0].levels[3], SolarConsumer::Fans), 0);
+
+    // Two fields ordered so far; the sorter takes eight more, in this system and in any later.
+    system.units.resize(12, cells());
+    fields = sorter.GetPrioryty(system, messages);
+    ASSERT_EQ(fields.size(), 10u);
+    EXPECT_EQ(fields[7].levels.size(), 101u);
+    EXPECT_TRUE(fields[8].levels.empty());
+    EXPECT_EQ(messages.told, QStringList(2, Strings(22752)));  // Too many solar cells
+    EXPECT_TRUE(sorter.GetPrioryty(system, messages)[0].levels.empty());
 }
 
 TEST(SolarCellCalendar, DaysWeekdaysAndSummer) {

@@ -68,16 +68,64 @@ TEST_F(UnitTrials, ACollectorLosesStepByStep) {
     EXPECT_NEAR(yield.netEnergy, (atCold / 1000 + 1 + 1) * 2920 * 0.75, 0.1);
 }
 
-TEST_F(UnitTrials, ReadOutsInterpolateOrSayWhyNot) {
-    PrimärEnergiUnits pump = unit(groundPump);
-    // Brine 1.5 °C and radiators 40 °C: a quarter of the way from 4.68 to 2.977.
-    EXPECT_NEAR(std::get<float>(readHeatPump(pump, 0).cop(Radiators)), 4.254, 1e-3);
-    EXPECT_EQ(readHeatPump(pump, -50).carrier(Radiators), Reading(55.0f));
-    EXPECT_EQ(readHeatPump(pump, -50.01f).brine, Reading(OutOfRange::OutdoorTooCold));
-    pump.heatPump.HeatCircHighLimit = 50;
-    pump.heatPump.BrineLow = 0;
-    EXPECT_EQ(readHeatPump(pump, 0).cop(HotWater), Reading(OutOfRange::CarrierTooWarm));
-    EXPECT_EQ(readHeatPump(pump, -10).cop(Radiators), Reading(OutOfRange::BrineBeyondTable));
+TEST(HeatPumpReadouts, FollowTheCurvesAndTheTableOrSayWhereTheyStop) {
+    PrimärEnergiUnits unit;
+    unit.OutdoorTempMin = -20;
+    unit.OutdoorTempMax = 20;
+    HeatPumpData& pump = unit.heatPump;
+    pump.OutdoorTempLow = -10;
+    pump.OutdoorTempHigh = 10;
+    pump.SysTempHeatCircLow(Radiators) = 50;
+    pump.SysTempHeatCircHigh(Radiators) = 30;
+    pump.SysTempBrineLow = -2;
+    pump.SysTempBrineHigh = 6;
+    pump.HeatCircLow = 30;
+    pump.HeatCircHigh = 50;
+    pump.HeatCircLowLimit = 25;
+    pump.HeatCircHighLimit = 55;
+    pump.BrineLow = 0;
+    pump.BrineHigh = 8;
+    pump.BrineLowLimit = -5;
+    pump.BrineHighLimit = 10;
+    pump.COPBrineLowHeatCircLow = 4;
+    pump.COPBrineLowHeatCircHigh = 2.5f;
+    pump.COPBrineHighHeatCircLow = 5;
+    pump.COPBrineHighHeatCircHigh = 3;
+
+    // At 0 °C: radiators at 40 °C give 3.25 at the low brine and 4 at the high; the brine of 2 °C is a
+    // quarter of the way up.
+    const HeatPumpReadout mild = readHeatPump(unit, 0);
+    EXPECT_EQ(mild.carrier(Radiators), Reading(40.0f));
+    EXPECT_EQ(mild.brine, Reading(2.0f));
+    EXPECT_EQ(mild.copAtBrineLow(Radiators), Reading(3.25f));
+    EXPECT_EQ(mild.copAtBrineHigh(Radiators), Reading(4.0f));
+    EXPECT_NEAR(std::get<float>(mild.cop(Radiators)), 3.4375, 1e-5);
+
+    // Between the lowest temperature of operation and the curve's cold end the curve's end holds, and its
+    // brine of -2 °C lies within the limits but below the table.
+    const HeatPumpReadout cold = readHeatPump(unit, -15);
+    EXPECT_EQ(cold.carrier(Radiators), Reading(50.0f));
+    EXPECT_EQ(cold.copAtBrineLow(Radiators), Reading(2.5f));
+    EXPECT_EQ(cold.cop(Radiators), Reading(OutOfRange::OutsideRange));
+
+    EXPECT_TRUE(std::holds_alternative<float>(readHeatPump(unit, -20).carrier(Radiators))) << "a limit is in";
+    const HeatPumpReadout tooCold = readHeatPump(unit, -20.01f);
+    EXPECT_EQ(tooCold.carrier(Radiators), Reading(OutOfRange::OutdoorTooCold));
+    EXPECT_EQ(tooCold.brine, Reading(OutOfRange::OutdoorTooCold));
+    EXPECT_EQ(tooCold.copAtBrineHigh(Radiators), Reading(OutOfRange::NoNumber));
+    EXPECT_EQ(tooCold.cop(Radiators), Reading(OutOfRange::NoNumber));
+    EXPECT_EQ(readHeatPump(unit, 20.01f).brine, Reading(OutOfRange::OutdoorTooWarm));
+
+    pump.HeatCircHighLimit = 45;
+    const HeatPumpReadout hot = readHeatPump(unit, -10);
+    EXPECT_EQ(hot.copAtBrineLow(Radiators), Reading(OutOfRange::CarrierTooWarm));
+    EXPECT_EQ(hot.cop(Radiators), Reading(OutOfRange::NoCop)) << "neither COP of the table is a figure";
+    pump.HeatCircLowLimit = 45;
+    EXPECT_EQ(readHeatPump(unit, 10).copAtBrineLow(Radiators), Reading(OutOfRange::OutsideRange));
+    pump.BrineLowLimit = 3;
+    EXPECT_EQ(readHeatPump(unit, -10).cop(Radiators), Reading(OutOfRange::BrineTooCold));
+    pump.BrineHighLimit = 5;
+    EXPECT_EQ(readHeatPump(unit, 10).cop(Radiators), Reading(OutOfRange::BrineTooWarm));
 }
 
 TEST_F(UnitTrials, ACycleKeepsTheEnergyBalance) {

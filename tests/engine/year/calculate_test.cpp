@@ -206,6 +206,10 @@ TEST(Calculate, FailsOnceAndSaysWhere) {
 TEST(Calculate, ABuildingWithoutEnvelopeIsRefusedOnOpening) {
     EXPECT_EQ(envelopeProblem(plainBox()), "");
     EXPECT_TRUE(envelopeProblem(plainBox({.ua = 0})).startsWith(Strings(410)));
+    Project onlyGround = plainBox({.ua = 0});
+    onlyGround.building.Bv_Base.area = 100;
+    onlyGround.building.Bv_Base.uValue = 0.3f;
+    EXPECT_TRUE(envelopeProblem(onlyGround).startsWith(Strings(410)));
     Project bare = plainBox();
     bare.building.walls.Bv_Wall = {};
     bare.building.Bv_Roof.area = 0;

@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <chrono>
 #include <csignal>
 #include <random>
 #include <thread>
 
 #include "core/stored_string.h"
+#include "core/texts.h"
 #include "laid_out_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -80,6 +82,8 @@ TEST_F(Document, AsksWheneverThereAreChanges) {
     EXPECT_FALSE(document.isChanged());
     EXPECT_EQ(document.title(), "Villa.qh5");
     EXPECT_EQ(inFile(path).building.Bv_Totalyta, 100);
+    QFile::remove(path);
+    EXPECT_EQ(document.title(), Strings(1191)) << "a file moved away is not named as if it were there";
 }
 
 TEST_F(Document, APathWithoutANameIsNotWrittenAsAHiddenFile) {

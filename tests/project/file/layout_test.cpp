@@ -333,6 +333,28 @@ TEST(DamagedFiles, AWrongMarkOrVersionIsRefused) {
         EXPECT_THROW(opened(withValueAt(file.bytes, 0, code)), FileError) << code;
 }
 
+TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
+    const LaidOutFile file;
+    QStringList told;
+    for (qsizetype mark : file.marks) {
+        try {
+            opened(withValueAt(file.bytes, mark, 9997.0F));
+            told << "read";
+        } catch (const FileError& error) {
+            const QString what = QString::fromUtf8(error.what());
+            told << (what.contains("Unlink in filereading before UMREAD") ? "unlink"
+                     : what.contains("Error in reasinf file")             ? "reasinf"
+                                                                          : "other");
+        }
+    }
+    EXPECT_EQ(told.count("read"), 0);
+    EXPECT_EQ(told.count("unlink"), 1);
+    // After the heating system: before the thermal bridges, then twice around the fan laws, and the last
+    // repeat of the block says nothing of its own.
+    EXPECT_EQ(told.mid(told.indexOf("unlink"), 4), QStringList({"unlink", "reasinf", "reasinf", "other"}));
+    EXPECT_EQ(told.count("reasinf"), 4) << "the weekend's two repeats around its details";
+}
+
 TEST(DamagedFiles, ATruncatedFileIsRefused) {
     const QByteArray bytes = LaidOutFile().bytes;
     const qsizetype withoutLastValues = bytes.size() - 36;

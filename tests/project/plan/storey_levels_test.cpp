@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "project/envelope/building.h"
+#include "project/envelope/graphic/default_model.h"
+#include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/storey_levels.h"
+#include "support/common/recorded_messages.h"
 
 // GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -86,3 +90,13 @@ TEST(Graphic, TurnsItsPointsAboutTheBodiesMiddle) {
 }
 
 }  // namespace
+
+TEST(LevelClass, AreGatheredWhenTheModelLaysTheBuildingOut) {
+    QH5ArchFile model;
+    NewSet(model, Building{});
+    model.Cube.push_back(model.Cube.front());
+    model.Cube.back().Height = 0;
+    RecordedMessages messages;
+    drawnEnvelopeRecord(model, &messages);
+    EXPECT_TRUE(messages.told.contains("En enhet med höjden 0")) << messages.told.join('|').toStdString();
+}

@@ -65,6 +65,21 @@ TEST(EnergyCatalogue, ReadsLooseSpellingAndKeepsBlocksThatAreNotNamed) {
     EXPECT_EQ(set.ReadParam("Key"), 1.5f);
     EXPECT_TRUE(set.parameters.at(2).Disabled);
     EXPECT_THROW(set.ReadParam("key"), Error);
+
+    ParameterSet seven{.Name = "Sju"};
+    for (int slot = 1; slot <= 7; ++slot)
+        seven.parameters[slot] = {.ShortPreText = QString("k%1").arg(slot), .Data = float(slot)};
+    seven.parameters[3].Data = 1;  // the first of two equal keys counts
+    seven.parameters[4].ShortPreText = "k3";
+    EXPECT_EQ(seven.ReadParam("k3"), 1);
+    try {
+        seven.ReadParam("k8");
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().endsWith("\nk1, k2, k3, k3, k5, \nk6, k7, "))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("k8")) << error.message().toStdString();
+    }
 }
 
 TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {

@@ -254,6 +254,9 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     EXPECT_EQ(shownText(dialog, "voltext"), "255");
 
     click(dialog, "areaMode1");
+    // Typing the area hides the storeys and their area.
+    EXPECT_TRUE(control(dialog, "storeys").isHidden());
+    EXPECT_TRUE(control(dialog, "areaPerStorey").isHidden());
     type(dialog, "totyta", "101");
     EXPECT_EQ(shownText(dialog, "voltext"), "257");
     click(dialog, "volumeMode1");
@@ -286,6 +289,7 @@ TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
     open(workspace, editBuilding, confirmed([](QDialog& d) {
              click(d, "Tyngd2");
              click(d, "Tyngd1");
+             EXPECT_TRUE(control(d, "EValIM").isHidden());  // shown only for an own value
              click(d, "Tyngd3");
              EXPECT_EQ(shownText(d, "EValIM"), "14");
              type(d, "EValIM", "10");

@@ -97,6 +97,20 @@ TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
     EXPECT_EQ(standardStorage(StorageClass::Heavy), 2'000'000);
 }
 
+TEST(LotDialog, TheClientsLockHoldsTheSixDrawingBoxes) {
+    LotTerms terms;
+    terms.GraphicRights = 1;
+    LotDialog dialog(terms, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Inställningar");
+    const QStringList boxes{"Grid", "GridDraw", "GridDrawThick", "Lot_Length", "Lot_Width", "Lot_Angle"};
+    for (const QString& box : boxes) EXPECT_FALSE(control(dialog, box).isEnabled()) << box.toStdString();
+    EXPECT_TRUE(control(dialog, "leaking").isEnabled()) << "the building's data are not locked";
+    click(dialog, "LockValues");
+    for (const QString& box : boxes) EXPECT_TRUE(control(dialog, box).isEnabled()) << box.toStdString();
+    EXPECT_EQ(dialog.draft().GraphicRights, 0);
+}
+
 TEST(LotDialog, MovesBodiesBackOntoASmallerLot) {
     QH5ArchFile model = modelOf({body("A", 90, 50, 20, 10), body("B", 10, 10, 10, 10)});
     Building building;
@@ -245,6 +259,33 @@ TEST(BuildingEditor, ABodyChosenInTheListCanBeCopied) {
     click(editor, "Gör en ny kopia av denna");
     ASSERT_EQ(editor.draft().Cube.size(), 3u);
     EXPECT_TRUE(editor.draft().Cube[2].Name.endsWith("Hus B"));
+}
+
+TEST(PlanPicture, DrawsFivePixelSidesAndOnlyTheChosenBodysRingAndHandles) {
+    const QH5ArchFile model = modelOf({body("A", 35, 25, 30, 20)});
+    PlanPicture picture(model, nullptr);
+    picture.resize(640, 420);
+    const auto colourAt = [&](const QImage& image, double x, double y, QPointF offset = {}) {
+        return image.pixelColor((picture.toPixel(x, y) + offset).toPoint());
+    };
+    const QColor ground = colourAt(picture.grab().toImage(), 5, 5);  // the lot, away from the body
+
+    QImage image = picture.grab().toImage();
+    // Side 1 lies at y = 35 in red, side 3 at y = 15 in silver, both 5 pixels wide; inside is the lot's
+    // ground.
+    for (double off : {-1.0, 0.0, 1.0}) {
+        EXPECT_EQ(colourAt(image, 35, 35, {0, off}), QColor(255, 0, 0)) << off;
+        EXPECT_EQ(colourAt(image, 35, 15, {0, off}), QColor(192, 192, 192)) << off;
+    }
+    EXPECT_EQ(colourAt(image, 27.3, 21.7), ground);
+
+    picture.setSelected(1);
+    image = picture.grab().toImage();
+    EXPECT_EQ(colourAt(image, 35, 25), QColor(0, 255, 0));  // the centre's handle
+    // The turning ring is a disc hatched in grey through the corners: some of the body's inside is grey.
+    int hatched = 0;
+    for (int i = 0; i < 40; ++i) hatched += colourAt(image, 27 + 0.1 * i, 21.7) == QColor(176, 176, 176);
+    EXPECT_GT(hatched, 0);
 }
 
 TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {

@@ -76,11 +76,18 @@ TEST(StoreyDialog, TotalAreaCountsTheStoreysAboveAndBelowGround) {
     building.Bv_Floor = {.areaPerStorey = 200, .belowGround = 1, .aboveGround = 3};
     StoreyDialog dialog(building.Bv_Floor, nullptr);
     dialog.show();
-    type(dialog, "fvarde0", "200");
     ASSERT_TRUE(pressOk(dialog));
-    applyStoreys(building, dialog.draft());
+    applyStoreys(building, dialog.draft(), dialog.typed());
     EXPECT_EQ(building.Bv_Totalyta, 800);
-    EXPECT_TRUE(building.Pl_stdkomp(StandardPart::FloorStructure));  // nothing changed
+    EXPECT_TRUE(building.Pl_stdkomp(StandardPart::FloorStructure));  // nothing typed, nothing changed
+    // Typing marks the floors as changed, even where the value stays within 0.01.
+    StoreyDialog typed(building.Bv_Floor, nullptr);
+    typed.show();
+    type(typed, "fvarde0", "200,005");
+    ASSERT_TRUE(pressOk(typed));
+    EXPECT_TRUE(typed.typed());
+    applyStoreys(building, typed.draft(), typed.typed());
+    EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
 
     building.Bv_Floor.belowGround = -1;
     applyStoreys(building, {.areaPerStorey = 200.005F, .belowGround = -1, .aboveGround = 3});
@@ -210,4 +217,5 @@ TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
     EXPECT_EQ(building.Bv_Floor.areaPerStorey, 250);
     EXPECT_EQ(building.Bv_Totalyta, (building.Bv_Floor.aboveGround + building.Bv_Floor.belowGround) * 250);
     EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
+    EXPECT_EQ(workspace.actions.last(), Strings(15000) + " Plan");  // Building construction: storeys
 }

@@ -30,6 +30,7 @@ TEST(GroundDialog, RefusesUnreadableInputAndDropsTheWallsOfAnUntickedBasement) {
     type(dialog, "belowArea", "40");
     type(dialog, "belowU", "0,25");
     click(dialog, "BasementEnabled");
+    EXPECT_TRUE(control(dialog, "belowArea").isHidden());  // the walls show only with a basement
     type(dialog, "area", "x");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "area", "100");
@@ -133,12 +134,16 @@ TEST(SlabCalculator, OpensWithTheAreaOfTheSlab) {
 }
 
 TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {
-    // 100 m² at 0.2 W/m²·°C over ground at 8 °C; 99 °C means no highest limit.
+    // Over ground at 8 °C; 99 °C means no highest limit. The estimate is shown as it comes, unrounded.
     const struct {
         float lowest, highest;
-        QString loss;
-    } cases[] = {{20, 24, "280"}, {20, 99, "240"}, {-100, 24, "320"}};
-    for (const auto& [lowest, highest, loss] : cases) {
+        QString area, uValue, loss;
+    } cases[] = {{20, 24, "100", "0,2", "280"},
+                 {20, 99, "100", "0,2", "240"},
+                 {-100, 24, "100", "0,2", "320"},
+                 {20, 24, "100", "0,5", "700"},
+                 {20, 24, "10,5", "0,25", "36,75"}};
+    for (const auto& [lowest, highest, area, uValue, loss] : cases) {
         TestWorkspace workspace;
         workspace.change([&](Project& project) {
             SetPoints& limits = project.control(DayType::Workday).setPoints;
@@ -147,8 +152,8 @@ TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {
         });
         GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
         dialog.show();
-        type(dialog, "area", "100");
-        type(dialog, "uValue", "0,2");
+        type(dialog, "area", area);
+        type(dialog, "uValue", uValue);
         type(dialog, "groundTemp", "8");
         EXPECT_EQ(shownText(dialog, "uaval"), loss) << lowest << " to " << highest;
     }

@@ -1,6 +1,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "project/envelope/envelope_draft.h"
@@ -148,6 +149,49 @@ TEST(ThermalBridgeDialog, AGroupIsStoredAsTypedAndKeepsHowItsNumbersCount) {
     edited.groups(BridgeKind::Point)[1].NumberPerDirection(EnvelopeSurface::South) = 0;
     EXPECT_EQ(dialog.draft(), edited);
     EXPECT_EQ(groups[1].Meas, BridgeMeasure::PerSquareMetre);
+}
+
+TEST(ThermalBridgeDialog, OpensWithItsTabsAndTickingTheBoxLeavesOnlyTheBox) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    envelope.building.walls.Bv_Wall(Facade::South).area = 100;
+    envelope.building.windows.Bv_Window(Facade::South).area = 20;
+    envelope.building.doors.Bv_PortArea(Facade::South) = 4;
+    BridgeGroup& joints = envelope.thermalBridges.addGroup(BridgeKind::Linear);
+    joints.Meas = BridgeMeasure::PerSquareMetre;
+    joints.NumberPerDirection = {0, 0.5F, -1, 0, 0, 0};
+    ASSERT_TRUE(envelope.thermalBridges.BridgesIncluded);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    const auto& tabs = *dialog.findChild<QTabWidget*>();
+
+    // Ticked at the opening, the groups still show and can be changed.
+    EXPECT_TRUE(tabs.isVisible());
+    EXPECT_TRUE(control(dialog, "add1").isEnabled());
+    const QTreeWidget& list = control<QTreeWidget>(dialog, "groups1");
+    // No bridges and a negative number show blank; 0.5 per m² of 100 − 20 − 4 m² are 38 bridges.
+    EXPECT_EQ(list.topLevelItem(0)->text(4), " ");
+    EXPECT_EQ(list.topLevelItem(0)->text(5), numberText(0.5F) + "(38)");
+    EXPECT_EQ(list.topLevelItem(0)->text(6), " ");
+
+    click(dialog, "Exist");
+    EXPECT_TRUE(tabs.isVisible());
+    click(dialog, "Exist");
+    EXPECT_FALSE(tabs.isVisible());
+    EXPECT_FALSE(control(dialog, "PrinHole").isVisible());
+    click(dialog, "Exist");
+    EXPECT_TRUE(tabs.isVisible());
+
+    // After a new group the list is filled again with none chosen: the linear page offers only Add.
+    EXPECT_FALSE(control(dialog, "edit1").isHidden());
+    open(dialog, "add1", confirmed());
+    EXPECT_TRUE(control(dialog, "edit1").isHidden());
+    EXPECT_TRUE(control(dialog, "delete1").isHidden());
+    EXPECT_FALSE(control(dialog, "add1").isHidden());
+    chooseRow(dialog, "groups1", 0);
+    EXPECT_FALSE(control(dialog, "delete1").isHidden());
+    clickAndAnswer(dialog, "delete1", "Ja");
+    EXPECT_TRUE(control(dialog, "delete1").isHidden());
 }
 
 TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {

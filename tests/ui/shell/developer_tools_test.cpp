@@ -108,6 +108,34 @@ TEST_F(TestPanel, SaysWhatIsNotYetMadeAndStaysOpenButClosesOnKeysWithoutAction) 
     }
 }
 
+TEST_F(TestPanel, ChoosesTheLanguageAsAtInstallationAndEndsTheProgramOnCancel) {
+    startWith("new1");
+    const QString folder = workspace().settings().folders.DirName(FileKind::Language);
+    QStringList listed;
+    user.inDialog([&](QDialog& dialog) {
+        auto& list = control<QListWidget>(dialog, "LanguageList");
+        for (int row = 0; row < list.count(); ++row) listed << list.item(row)->text();
+        const QList<QListWidgetItem*> english = list.findItems("English", Qt::MatchExactly);
+        ASSERT_EQ(english.size(), 1);
+        list.setCurrentItem(english.front());
+        click(dialog, "ok");
+    });
+    openPanel().press("StartSelectLanguage");
+    EXPECT_TRUE(listed.contains("Svenska"));
+    EXPECT_EQ(currentLanguage(), "English");
+    EXPECT_EQ(workspace().settings().folders.DirName(FileKind::Language), folder);
+    ASSERT_TRUE(workspace().changeLanguage("Svenska"));
+
+    // Cancel ends the program, after the question about what is unsaved.
+    Project changed = project();
+    changed.building.Bv_Totalyta += 1;
+    workspace().commit(changed, "Area");
+    user.inDialog([](QDialog& dialog) { click(dialog, "endkn"); });
+    user.answers("Avbryt");
+    openPanel().press("StartSelectLanguage");
+    EXPECT_TRUE(program->window().isVisible()) << "the question was cancelled, so nothing was lost";
+}
+
 TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProject) {
     startWith("new1");
     openPanel().press("Åtgärd");

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -236,6 +238,54 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_TRUE(workspace().run());
 }
 
+TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
+    startWith("new1");
+    const auto shownOnTheBar = [this] {
+        program->window().refresh();
+        QStringList shown;
+        for (const QAction* top : program->window().menuBar()->actions())
+            if (top->isVisible()) shown << top->text();
+        return shown;
+    };
+    QFile::remove(backupPath(userFolder(), 2));
+    const QStringList before = shownOnTheBar();
+    EXPECT_FALSE(before.contains("&Ångra")) << "nothing to undo yet";
+    Project moved = project();
+    moved.building.Bv_Totalyta = 701;
+    workspace().commit(moved, "Move");
+    workspace().commit(project(), "Again");
+    EXPECT_EQ(shownOnTheBar(), QStringList({"&Arkiv", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
+                                            "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
+    QAction& undoEntry = entry(undo);
+    EXPECT_EQ(undoEntry.parent(), program->window().menuBar());
+    EXPECT_EQ(undoEntry.menu(), nullptr);
+
+    // The hidden edit menu's commands work on the control that has the focus.
+    QLineEdit box("Kv. Älgen");
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    box.setSelection(4, 5);
+    const auto edit = [this](int text) { entry(text).trigger(); };
+    edit(47);  // cut
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Älgen");
+    EXPECT_EQ(box.text(), "Kv. ");
+    edit(49);  // paste
+    edit(49);
+    EXPECT_EQ(box.text(), "Kv. ÄlgenÄlgen");
+    box.setSelection(0, 4);
+    edit(48);  // copy
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Kv. ");
+    edit(46);  // delete
+    EXPECT_EQ(box.text(), "ÄlgenÄlgen");
+    box.setReadOnly(true);
+    box.selectAll();
+    edit(47);
+    EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
+}
+
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     startWith("new1");
     setFloorArea(701);
@@ -420,16 +470,22 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
 }
 
-TEST_F(RunningProgram, OffersToRemoveTheHorizonOnlyWhenOneWasEntered) {
+TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
-    EXPECT_FALSE(entry(7600).isVisible());
     Project edited = project();
     setSimpleHorizonAngle(edited.buildingHorizon, 20);
+    edited.buildingHorizon.WorkingMode = HorizonMode::Detailed;
     workspace().commit(edited, "Horizon");
-    EXPECT_TRUE(entry(7600).isVisible());
+    ASSERT_TRUE(entry(7600).isVisible());
+    const ShadingFactor entered = project().buildingHorizon;
+    user.answers("Nej");
+    entry(7600).trigger();
+    EXPECT_EQ(project().buildingHorizon, entered);
     user.answers("Ja");
     entry(7600).trigger();
-    EXPECT_FALSE(entry(7600).isVisible());
+    EXPECT_FALSE(project().buildingHorizon.EditData);
+    EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
+    EXPECT_TRUE(entry(7600).isVisible()) << "always offered";
 }
 
 TEST(MissingFile, ProposesTheClosestName) {

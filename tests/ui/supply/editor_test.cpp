@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -246,6 +247,28 @@ TEST_F(SupplyEditor, AnyChangeOfSolarCellUseStoresTheChoiceOfHeater) {
               std::tuple(1, 2, 0));
 }
 
+TEST_F(SupplyEditor, TheSecondSolarCellBoxFollowsTheFirstAndATickIsPriorityOne) {
+    installPlant(workspace, {solarCellHeater, electricBoiler});
+    workspace.change(
+        [](Project& p) { p.HeatingSystem.units[0].solarCellUse.Solceller_YearAcumulate = false; });
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        EXPECT_FALSE(control<QCheckBox>(editor, "accumulate").isChecked());
+        click(editor, "accumulate");  // takes the first box's tick
+        EXPECT_TRUE(control<QCheckBox>(editor, "accumulate").isChecked());
+        click(editor, "takesAux_U");  // was 3
+        EXPECT_EQ(shownText(editor, "Aux_U"), "0");
+        click(editor, "takesAux_U");
+        EXPECT_EQ(shownText(editor, "Aux_U"), "1");
+        type(editor, "Extra_U", "-1");
+        EXPECT_FALSE(control<QCheckBox>(editor, "takesExtra_U").isChecked());
+    });
+    const SolarCellUse& use = units()[0].solarCellUse;
+    EXPECT_EQ(std::tuple(use.Solceller_Export, use.Solceller_YearAcumulate, use.Solceller_UseForAux_U,
+                         use.Solceller_UseForExtra_U),
+              std::tuple(true, true, 1, -1));
+}
+
 TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
     installPlant(workspace, {groundPump, electricBoiler});
     edit(
@@ -261,6 +284,42 @@ TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
         [](User& user) {
             user.inDialog(confirmed([](QDialog& adding) { choose(adding, "heater", solarCellHeater); }));
         });
+}
+
+TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
+    installPlant(workspace, {groundPump});
+    edit(
+        [](QDialog& editor) {
+            const auto shown = [&](const QString& name) {
+                return control(editor, name).isVisibleTo(&editor);
+            };
+            EXPECT_FALSE(shown("pumpTemperature"));
+            click(editor, "pumpTest");
+            EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
+            EXPECT_EQ(shownText(editor, "pumpTemperature").toDouble(), -10) << "the first temperature";
+
+            // Below the lowest temperature of operation the temperatures say so, and the COP has nothing to
+            // go from. At 0 °C: brine 1.5 °C and radiators 40 °C, a quarter of the way from 4.68 to 2.977.
+            type(editor, "pumpTemperature", "-50.5");
+            EXPECT_EQ(shownText(editor, "pumpCarrier10"), Strings(5347));
+            EXPECT_EQ(shownText(editor, "pumpBrine0"), Strings(5347));
+            EXPECT_EQ(shownText(editor, "pumpCop10"), Strings(5349));
+            type(editor, "pumpTemperature", "0");
+            EXPECT_EQ(shownText(editor, "pumpBrine0").replace(',', '.'), "1.50");
+            EXPECT_EQ(shownText(editor, "pumpCop10").replace(',', '.'), "4.25");
+
+            // The other panel shows the same test at the same temperature.
+            auto& pages = *editor.findChild<QTabWidget*>();
+            for (int page = 0; page < pages.count(); ++page)
+                if (pages.tabText(page) == Strings(5449)) pages.setCurrentIndex(page);  // System temperatures
+            EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
+            EXPECT_EQ(shownText(editor, "systemCarrier10").replace(',', '.'), "40.00");
+            EXPECT_EQ(shownText(editor, "systemBrine0").replace(',', '.'), "1.50");
+            click(editor, "systemCancel");  // Cancel
+            EXPECT_EQ(shownText(editor, "systemTest"), Strings(5453));
+            EXPECT_FALSE(shown("systemBrine0"));
+        },
+        {}, false);
 }
 
 TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {

@@ -35,6 +35,17 @@ QWidget* editorAt(TestWorkspace& workspace, int row, CopMode mode = CopMode::Tem
     return editor;
 }
 
+/// The heat pump with its test on, which shows on the heat-factor and the system-temperature tabs.
+QWidget* pumpTest(TestWorkspace& workspace) {
+    QWidget* editor = editorAt(workspace, 2);
+    auto& pages = *editor->findChild<QTabWidget*>();
+    for (int page = 0; page < pages.count(); ++page)
+        if (pages.tabText(page) == Strings(20073)) pages.setCurrentIndex(page);  // Heat factor
+    editor->show();
+    click(*editor, "pumpTest");
+    return editor;
+}
+
 Printout collectorSheet(TestWorkspace& workspace) {
     installPlant(workspace, {solarCollectorHeater, districtHeating});
     workspace.change(
@@ -56,6 +67,7 @@ CalculateMaxPFF_Class fluid;
 GALLERY_WINDOW(SupplyCells, editorAt(workspace, 0))
 GALLERY_WINDOW(SupplyCollector, editorAt(workspace, 1))
 GALLERY_WINDOW(SupplyPump, editorAt(workspace, 2))
+GALLERY_WINDOW(SupplyPumpTest, pumpTest(workspace))
 GALLERY_WINDOW(SupplyExtendedPump, editorAt(workspace, 2, CopMode::TemperatureAndPower))
 GALLERY_WINDOW(SupplyBoiler, editorAt(workspace, 3))
 GALLERY_WINDOW(SupplyNewUnit,

@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QInputDialog>
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/tariff_text.h"
@@ -44,7 +46,7 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
     dialog.show();
     const auto entry = [&](const QString& name) -> QAction& { return control<QAction>(dialog, name); };
     User user;
-    user.picksFile(path).answers("Ja");
+    user.picksFile(path);
 
     EXPECT_FALSE(entry("save").isEnabled());
     entry("saveAs").trigger();
@@ -56,7 +58,17 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
     entry("save").trigger();
     EXPECT_EQ(LoadTextFile(path), dialog.draft());
 
-    entry("removeFavourite0").trigger();
+    user.inDialog([](QDialog& box) {
+        auto& ask = dynamic_cast<QInputDialog&>(box);
+        EXPECT_EQ(ask.textValue(), "1");
+        EXPECT_EQ(ask.labelText(), Strings(22601));
+        ask.setTextValue("4");  // there are three
+        ask.accept();
+    });
+    entry("removeFavourite").trigger();
+    EXPECT_TRUE(fileExists(userFolder() + "/Taxa_Fav_03.ftx")) << "no favourite 4 to remove";
+    user.inDialog([](QDialog& box) { box.accept(); });
+    entry("removeFavourite").trigger();
     entry("favourite0").trigger();
     EXPECT_EQ(shownText(dialog, "Namn"), "B");
     EXPECT_EQ(shownText(dialog, "from1"), "66");

@@ -7,6 +7,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/envelope/graphic/plan/line_splitting.h"
 #include "project/envelope/graphic/plan/outline.h"
+#include "project/envelope/graphic/plan/storey_levels.h"
 #include "project/envelope/graphic/surface_figures.h"
 
 namespace {
@@ -76,13 +77,14 @@ void CalcFasadeFace(const QH5ArchFile& model, Plan& plan, const StoreyBands& ban
     float G = 0, A = 0, U = 0, S = 0, shade = 0, curtains = 0, glass = 0;
     Array<float, ShadeParameters> protection{};
     for (int line = 1; line <= plan.StreckNr; ++line) {
-        const float a = bands.height(band) * exposed[static_cast<std::size_t>(line - 1)];
-        if (!(a > 0)) continue;
+        // A ring of side references stops the direction at its first line, exposed or not.
         const FasadeData* surface = wallSurface(model, plan, line);
         if (!surface) {
             side.SolarArea = 0;
             return;
         }
+        const float a = bands.height(band) * exposed[static_cast<std::size_t>(line - 1)];
+        if (!(a > 0)) continue;
         const std::optional<Glazing> glazing = glazingOf(model, *surface, a, true);
         if (!glazing) continue;
         G += glazing->glassArea;
@@ -127,6 +129,9 @@ void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const Cub
 
 std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages) {
     if (model.Cube.empty()) return std::nullopt;
+    // The storey levels say when a body has no height, or stands upside down; nothing else reads them.
+    LevelClass levels;
+    SetAll(levels, model.Cube, messages);
     Plan plan;
     plan.messages = messages;
     Set_all_point_and_lines(plan, model.Cube);

@@ -1,5 +1,7 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -26,18 +28,29 @@ int lastIndex(const std::vector<BridgeGroup>& groups) { return static_cast<int>(
 QList<ListColumn> columnsOf(BridgeKind kind) {
     const BridgeTexts texts = textsOf(kind);
     QList<ListColumn> columns{
-        {Strings(15132), true}, {Strings(4141)}, {texts.coefficientHeading(), true}};  // No., name
+        {Strings(15132), true}, {Strings(4141)}, {texts.coefficient, true}};  // No., name
     if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading, true};
     for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
     return columns << ListColumn{Strings(10052)};  // Unit
 }
 
-/// Numbers per m² of linear and area bridges are followed by the number of bridges that they give.
+/// Numbers per m² of linear and area bridges are followed by the number of bridges that they give. No
+/// bridges, or a negative number of them, leave the cell blank.
 QString numberCell(const BridgeGroup& group, BridgeKind kind, EnvelopeSurface surface, float opaqueArea) {
-    if (group.NumberPerDirection(surface) == 0) return {};
+    if (group.NumberPerDirection(surface) <= 0) return " ";
     const QString number = numberText(group.NumberPerDirection(surface));
     if (group.Meas == BridgeMeasure::Count || kind == BridgeKind::Point) return number;
-    return number + " (" + formatFixed(group.NumberPerDirectionC(surface, opaqueArea), 0) + ')';
+    return number + '(' + formatFixed(group.NumberPerDirectionC(surface, opaqueArea), 0) + ')';
+}
+
+/// The caption beside the number of groups of a kind.
+QString countCaption(BridgeKind kind) {
+    switch (kind) {
+        case BridgeKind::Point: return Strings(4140);   // Number of groups of point bridges
+        case BridgeKind::Linear: return Strings(4197);  // Number of groups of linear bridges
+        case BridgeKind::Area: break;
+    }
+    return Strings(4201);  // Number of groups of bridges with area
 }
 
 void highlightColumns(QTreeWidget& list, const PerSurface<bool>& marked) {
@@ -47,6 +60,15 @@ void highlightColumns(QTreeWidget& list, const PerSurface<bool>& marked) {
             list.topLevelItem(row)->setBackground(column, markedSurfaceColour);
         ++column;
     }
+}
+
+/// The coefficient's heading is long: the window widens so that the six surfaces stay in sight.
+void fitColumns(QTreeWidget& list) {
+    int width = 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < list.columnCount(); ++column)
+        width += std::max(static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column),
+                          list.header()->sectionSizeHint(column));
+    list.setMinimumWidth(width);
 }
 
 }  // namespace
@@ -64,14 +86,22 @@ int ThermalBridgeDialog::exec() {
 
 ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked,
                                          Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(3604), envelope.thermalBridges, parent),  // Thermal bridges
+    // The window is captioned with what its box says: the U-values include the bridges.
+    : DraftDialog(Strings(4132), envelope.thermalBridges, parent),
       building_(envelope.building),
       marked_(marked),
       workspace_(workspace) {
-    form().check(Strings(4132), draft().BridgesIncluded).named("Exist");  // The U-values include the bridges
+    // The window opens with its tabs whatever the box says; ticking the box leaves only the box.
+    form()
+        .check(Strings(4132), {[this] { return draft().BridgesIncluded; },
+                               [this](bool included) {
+                                   draft().BridgesIncluded = included;
+                                   boxOnly_ = included;
+                               }})
+        .named("Exist");  // The U-values include the bridges
     form()
         .note(Strings(15133))  // The groups below count all the same.
-        .visibleIf([this] { return draft().BridgesIncluded && draft().TotalNrBridge() > 0; });
+        .visibleIf([this] { return !boxOnly_ && draft().BridgesIncluded && draft().TotalNrBridge() > 0; });
 
     QTabWidget* tabs = form().tabs();
     for (BridgeKind kind : bridgeKinds) addGroupPage(form().page(tabs, textsOf(kind).title), kind);
@@ -89,38 +119,47 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     connect(tabs, &QTabWidget::currentChanged, this, check);
     QTimer::singleShot(0, this, check);
 
-    addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
-    addButton(Strings(15149) + "…", [this] {
-        TypicalBridgesDialog(this).exec();
-    })->setObjectName("Hints1");  // Typical values
-    addButton(Strings(4133), [this] {
-        UmDefinitionDialog(this).exec();
-    })->setObjectName("DescriptionV");  // Description
-    addButton(Strings(15176) + "…", [this] {
-        BridgeAdministrationDialog(this).exec();
-    })->setObjectName("Administera");  // Administration
+    const Condition withTabs = [this] { return !boxOnly_; };
+    bindings().showIf(tabs, withTabs);
+    const auto frameButton = [&](QPushButton* button, const char* name) {
+        button->setObjectName(name);
+        bindings().showIf(button, withTabs);
+    };
+    frameButton(addButton(Strings(4385), [this] { printInput(); }), "PrinHole");  // Print input
+    frameButton(addButton(Strings(15149) + "…", [this] { TypicalBridgesDialog(this).exec(); }),
+                "Hints1");  // Typical values
+    frameButton(addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); }),
+                "DescriptionV");  // Description
+    frameButton(addButton(Strings(15176) + "…", [this] { BridgeAdministrationDialog(this).exec(); }),
+                "Administera");  // Administration
 }
 
 void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     selected_(kind) = lastIndex(draft().groups(kind));
     const QString suffix = QString::number(static_cast<int>(kind));
-    const Condition editable = [this] { return !draft().BridgesIncluded; };
-    QPushButton* add = bindings().button(
-        Strings(4176), [=, this] { addGroup(kind); }, editable);  // Add
-    QPushButton* edit = bindings().button(
-        Strings(4178), [=, this] { editGroup(kind); }, editable);  // Edit
-    QPushButton* remove = bindings().button(
-        Strings(4179), [=, this] { deleteGroup(kind); }, editable);  // Delete
+    QPushButton* add = bindings().button(Strings(4176), [=, this] { addGroup(kind); });        // Add
+    QPushButton* edit = bindings().button(Strings(4178), [=, this] { editGroup(kind); });      // Edit
+    QPushButton* remove = bindings().button(Strings(4179), [=, this] { deleteGroup(kind); });  // Delete
+    // Without a chosen group the linear and area pages offer only Add; the point page keeps all three.
+    if (kind != BridgeKind::Point) {
+        const Condition chosen = [=, this] { return selected_(kind) >= 0; };
+        bindings().showIf(edit, chosen);
+        bindings().showIf(remove, chosen);
+    }
+    page.line({bindings().label(countCaption(kind)),
+               bindings().label([=, this] { return QString::number(draft().groups(kind).size()); }),
+               named("add" + suffix, add), named("delete" + suffix, remove), named("edit" + suffix, edit),
+               helpButton(Strings(15140 + static_cast<int>(kind)))});
+    // Over the six surfaces: a point group's numbers are per m², the others' per surface.
+    page.note(Strings(kind == BridgeKind::Point ? 4186 : 4187));
     QTreeWidget* list = boundList(
         bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
         [=, this] { editGroup(kind); });
-    bindings().watch(list, [this, list] { highlightColumns(*list, marked_); });
-    page.add(list, 1).named("groups" + suffix).enabledIf(editable);
-    page.line({named("add" + suffix, add), named("edit" + suffix, edit), named("delete" + suffix, remove),
-               helpButton(Strings(15140 + static_cast<int>(kind))),
-               bindings().label([=, this] {  // Number of groups; untick the box to describe bridges here
-                   return editable() ? Strings(15135).arg(draft().groups(kind).size()) : Strings(15136);
-               })});
+    bindings().watch(list, [this, list] {
+        highlightColumns(*list, marked_);
+        fitColumns(*list);
+    });
+    page.add(list, 1).named("groups" + suffix);
 }
 
 QList<QStringList> ThermalBridgeDialog::rowsOf(BridgeKind kind) const {
@@ -144,7 +183,7 @@ void ThermalBridgeDialog::addGroup(BridgeKind kind) {
     group.NumberPerDirection.fill(0);
     if (!BridgeGroupDialog(group, kind, marked_, this).editInto(group)) return;
     draft() = extended;
-    selected_(kind) = lastIndex(draft().groups(kind));
+    selected_(kind) = -1;  // the list is filled again, with no group chosen
 }
 
 void ThermalBridgeDialog::editGroup(BridgeKind kind) {
@@ -167,7 +206,7 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
     const QString question = Strings(4153) + ' ' + QString::number(index + 1) + ' ' + Strings(4189) + ' ';
     if (!prompts().askYesNo(question + groups.at(index).Name)) return;
     groups.erase(groups.begin() + index);
-    index = std::min(index, lastIndex(groups));
+    index = -1;  // the list is filled again, with no group chosen
 }
 
 void ThermalBridgeDialog::printInput() {

@@ -32,6 +32,7 @@ private:
     const PerSurface<bool> marked_;
     Workspace& workspace_;
     Array<int, BridgeKinds> selected_;  ///< index of the chosen group; -1 for none
+    bool boxOnly_ = false;              ///< the user ticked the box: the groups are in the U-values
 };
 
 /// Shows the dialog, and after OK stores the bridges in `envelope`.

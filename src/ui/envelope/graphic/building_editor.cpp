@@ -358,5 +358,7 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
     project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;
     // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
     if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
-    workspace.commit(project, Strings(11441));
+    // The run that follows a transfer says that it comes from the drawing.
+    workspace.commit(project,
+                     Strings(editor.transferred() ? 22705 : 11441));  // Graphic menu 1; graphic input
 }

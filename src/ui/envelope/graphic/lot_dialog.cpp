@@ -1,6 +1,8 @@
 #include "ui/envelope/graphic/lot_dialog.h"
 
+#include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
@@ -15,22 +17,46 @@ float standardStorage(StorageClass storage) {
     }
 }
 
-LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strings(11462), terms, parent) {
+LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strings(22801), terms, parent) {
     QTabWidget* tabs = form().tabs();
-    Form lot = form().page(tabs, Strings(3546));
+    Form drawing = form().page(tabs, Strings(3546));  // Drawing parameters
     const auto open = [this] { return draft().GraphicRights == 0; };
-    lot.number(Strings(11463), draft().lot.Lot_Width, {.unit = "m", .min = 1, .max = 10000}).enabledIf(open);
-    lot.number(Strings(11464), draft().lot.Lot_Length, {.unit = "m", .min = 1, .max = 10000}).enabledIf(open);
-    lot.number(Strings(11465), draft().lot.Lot_Direction, {.unit = Strings(4084), .min = -360, .max = 360})
-        .enabledIf(open);
-    lot.number(Strings(11466), draft().lot.Lot_Grid, {.unit = "m", .min = 0.01, .max = 100}).enabledIf(open);
-    lot.number(Strings(11467), draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1, .max = 1000})
-        .enabledIf(open);
-    lot.number(Strings(11468), draft().lot.Lot_GridDrawThick, {.min = 1, .max = 1000}).enabledIf(open);
+    // The step that moved bodies snap to, the drawn guide lines and every how many of them is bold
+    drawing.number(Strings(3548), draft().lot.Lot_Grid, {.unit = "m", .min = 0.01, .max = 100})
+        .enabledIf(open)
+        .named("Grid");
+    drawing.number(Strings(3549), draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1, .max = 1000})
+        .enabledIf(open)
+        .named("GridDraw");
+    drawing
+        .number(Strings(3550), draft().lot.Lot_GridDrawThick, {.unit = Strings(3551), .min = 1, .max = 1000})
+        .enabledIf(open)
+        .named("GridDrawThick");
+    Form area = drawing.group(Strings(3552));  // Drawing area
+    area.number(Strings(3553), draft().lot.Lot_Length, {.unit = "m", .min = 1, .max = 10000})
+        .enabledIf(open)
+        .named("Lot_Length");
+    area.number(Strings(3554), draft().lot.Lot_Width, {.unit = "m", .min = 1, .max = 10000})
+        .enabledIf(open)
+        .named("Lot_Width");
+    area.number(Strings(3558), draft().lot.Lot_Direction, {.unit = Strings(3559), .min = -360, .max = 360})
+        .enabledIf(open)
+        .named("Lot_Angle");
+    // Shown only: lengths along x, and a background picture of the lot, which the drawing does not use.
+    auto alongX = std::make_shared<int>(0);
+    drawing.radios(Strings(3555), {[alongX] { return *alongX; }, [alongX](int along) { *alongX = along; }},
+                   {{0, Strings(3556)}, {1, Strings(3557)}}, Qt::Horizontal);
+    auto picture = std::make_shared<QString>("C:\\documents\\tomtkarta.jpg");
+    drawing
+        .text(Strings(3560),
+              {[picture] { return *picture; }, [picture](const QString& typed) { *picture = typed; }})
+        .append(new QPushButton("..."))
+        .named("LotBa");
 
-    Form building = form().page(tabs, Strings(3547));
+    Form building = form().page(tabs, Strings(3547));  // Building data
+    Form interior = building.group(Strings(368));      // Internal mass
     // The class follows the figure; a figure of its own stays until a class is chosen.
-    building.radios(Strings(368),
+    interior.radios({},
                     {[this] { return static_cast<int>(StorageClassOfBuilding(draft().Lv_MaxStoreEffekt)); },
                      [this](int storage) {
                          draft().Lv_MaxStoreEffekt = standardStorage(static_cast<StorageClass>(storage));
@@ -38,14 +64,17 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
                     {{StorageClass::Heavy, Strings(371)},
                      {StorageClass::Normal, Strings(370)},
                      {StorageClass::Light, Strings(369)}});
-    building.number(Strings(11473), draft().Lv_MaxStoreEffekt, {.min = 0, .max = 1e8});
-    building.number(Strings(366), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0, .max = 100});
-    building.number(Strings(367), draft().leakage.Bv_Leaking2,
-                    {.unit = Strings(11472), .min = 0, .max = 100});
+    interior.number(Strings(11473), draft().Lv_MaxStoreEffekt, {.min = 0, .max = 1e8}).named("fleffekt");
+    building.number(Strings(366), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0, .max = 100})
+        .named("leaking");
+    building.number(Strings(367), draft().leakage.Bv_Leaking2, {.unit = Strings(11472), .min = 0, .max = 100})
+        .named("leakfakt");
     tabs->setCurrentIndex(1);
 
-    form().check(Strings(11469), {[this] { return draft().GraphicRights != 0; },
-                                  [this](bool locked) { draft().GraphicRights = locked ? 1 : 0; }});
+    form()
+        .check(Strings(3561), {[this] { return draft().GraphicRights != 0; },
+                               [this](bool locked) { draft().GraphicRights = locked ? 1 : 0; }})
+        .named("LockValues");
 }
 
 void applyLotTerms(LotTerms terms, QH5ArchFile& model, Building& building) {

@@ -145,36 +145,38 @@ int PlanPicture::bodyAt(QPointF lot) const {
     return 0;
 }
 
-void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, int number, bool chosen) const {
-    const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, bool chosen) const {
+    float halfDiagonal = 0;
+    const BodyCorners corners =
+        CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f, &halfDiagonal);
     QPolygonF outline;
     for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(chosen ? QColor(255, 240, 200) : QColor(235, 235, 235));
-    painter.drawPolygon(outline);
+    const QPointF centre = toPixel(body.Xo, body.Yo);
+    if (chosen) {
+        // The ring that the body turns by: a hatched disc through its corners, under the sides.
+        painter.setPen(QPen(QColor(224, 224, 224), 1, Qt::DotLine));
+        painter.setBrush(QBrush(QColor(176, 176, 176), Qt::FDiagPattern));
+        const double ring = halfDiagonal * scale();
+        painter.drawEllipse(centre, ring, ring);
+    }
+    painter.setBrush(Qt::NoBrush);
     for (int k = 1; k <= 4; ++k) {
-        painter.setPen(QPen(bodySideColour(k), chosen ? 3 : 2));
+        painter.setPen(QPen(bodySideColour(k), 5));
         painter.drawLine(outline[k - 1], outline[k % 4]);
     }
-    const QPointF centre = toPixel(body.Xo, body.Yo);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(centre - QPointF(60, 10), QSizeF(120, 20)), Qt::AlignCenter,
-                     QString::number(number));
     if (!chosen) return;
-    // The handles: green at the centre (and at the corners of an unturned body, which only mark them), blue
-    // at the side middles; and the ring that the body turns by.
-    painter.setPen(Qt::black);
+    // The handles, as large as the pointer must come to hold them: green at the centre (and at the corners of
+    // an unturned body, which only mark them), blue at the side middles.
+    const double handle = handleRadius() * scale();
+    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(0, 255, 0));
-    painter.drawEllipse(centre, 4, 4);
+    painter.drawEllipse(centre, handle, handle);
     if (body.Angle == 0)
-        for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(corners(k).x, corners(k).y), 3, 3);
+        for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(corners(k).x, corners(k).y), handle, handle);
     painter.setBrush(QColor(0, 0, 255));
     const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
-    for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), 3, 3);
+    for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), handle, handle);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    const double radius = std::hypot(body.XL, body.YL) / 2 * scale();
-    painter.drawEllipse(centre, radius, radius);
 }
 
 void PlanPicture::paintEvent(QPaintEvent*) {
@@ -226,7 +228,7 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setFont(font());
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
-        drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
+        drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n == selected_);
     }
     if (shape_) {
         // The body as the drag leaves it, dashed over where it stands.

@@ -88,7 +88,7 @@ protected:
 private:
     double scale() const;
     QPointF origin() const;  ///< where on the widget the lot's (0, 0) lies
-    void drawBody(QPainter& painter, const CubeClass& body, int number, bool chosen) const;
+    void drawBody(QPainter& painter, const CubeClass& body, bool chosen) const;
 
     const QH5ArchFile& model_;
     int selected_ = 0;

@@ -37,8 +37,8 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
         addBasement(column[1].group(Strings(21001), 1));  // Basement
     } else {
         Form walls = column[1].group(Strings(21001), 1);                      // Basement
-        addWallPart(walls, ground().Basement.Ground, 21003, "above", 4421);   // Walls above ground
-        addWallPart(walls, ground().Basement.Outdoor, 21004, "below", 4434);  // Walls below ground
+        addWallPart(walls, ground().Basement.Ground, 22701, "above", 4421);   // Basement walls above ground
+        addWallPart(walls, ground().Basement.Outdoor, 22702, "below", 4434);  // Basement walls below ground
         addZoneSwitch(walls);
     }
     if (exploring_ || ground().FloorHeat.Enabled)
@@ -115,9 +115,11 @@ void GroundDialog::addSlab(Form form) {
         .help(Strings(1916));  // Temperature
     form.number(Strings(7584), slab.AirInfluence, {.unit = "0–1", .min = 0, .max = 1})
         .named("airInfluence")
-        .help(Strings(7585));  // Outdoor air
+        // Outdoor air; in the construction's layout it holds for the basement walls below ground too.
+        .help(layout_ == GroundLayout::Construction ? Strings(7585) + "\n\n" + Strings(22703)
+                                                    : Strings(7585));
     form.figure(
-            Strings(1913), [this] { return formatFixed(slabLoss(), 0); }, "W")
+            Strings(1913), [this] { return numberText(slabLoss()); }, "W")
         .named("uaval");      // U·A·dt through the slab
     form.note(Strings(360));  // Give the U-value of slab and ground together.
 
@@ -134,13 +136,14 @@ void GroundDialog::addBasement(Form form) {
     Basement_Class& basement = ground().Basement;
     const auto present = [&basement] { return basement.Enabled; };
     form.check(Strings(21002), basement.Enabled).named("BasementEnabled");  // The building has a basement
+    // The walls show only for a building with a basement.
     const auto addWalls = [&](Area_Class& walls, const QString& name, int heading, int help) {
-        form.heading(Strings(heading)).enabledIf(present);
+        form.heading(Strings(heading)).visibleIf(present);
         form.number(Strings(363), walls.Area, area)
             .named(name + "Area")
             .help(Strings(help))
-            .enabledIf(present);
-        form.number(Strings(358), walls.Uval, uValue).named(name + "U").enabledIf(present);
+            .visibleIf(present);
+        form.number(Strings(358), walls.Uval, uValue).named(name + "U").visibleIf(present);
     };
     addWalls(basement.Ground, "above", 21003, 4421);   // Walls above ground
     addWalls(basement.Outdoor, "below", 21004, 4434);  // Walls below ground
@@ -149,15 +152,14 @@ void GroundDialog::addBasement(Form form) {
         form.check(Strings(21010), basement.DifferentZoneEnabled)
             .named("BasementZon")
             .help(Strings(4422))
-            .enabledIf(present);
-    if (!exploring_ && !basement.DifferentZoneEnabled) return;
+            .visibleIf(present);
     form.button(Strings(21011),
                 [this, &basement] {  // Settings of the zone
                     BasementDialog(basement, ground().GroundSlab, this, classSpans()).editInto(basement);
                     warnOfAnEmptyZone(basement);
                 })
         .named("BasementSettings")
-        .enabledIf([&basement] { return basement.DifferentZoneEnabled; });
+        .visibleIf([&basement] { return basement.DifferentZoneEnabled; });
 }
 
 void GroundDialog::addFloorHeat(Form form) {
@@ -169,7 +171,7 @@ void GroundDialog::addFloorHeat(Form form) {
                     FloorHeatDialog(floorHeat, ground(), this, classSpans()).editInto(floorHeat);
                 })
         .named("FloorheatSettings")
-        .enabledIf([&floorHeat] { return floorHeat.Enabled; });
+        .visibleIf([&floorHeat] { return floorHeat.Enabled; });
 }
 
 float GroundDialog::slabLoss() {

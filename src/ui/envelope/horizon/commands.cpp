@@ -52,5 +52,5 @@ void removeHorizon(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     project.buildingHorizon.reset();
     project.buildingHorizon.WorkingMode = HorizonMode::Simple;
-    workspace.commit(project, Strings(18301));  // Horizon removed
+    workspace.commit(project, "EditSunDelete");
 }

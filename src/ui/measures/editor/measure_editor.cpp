@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -20,6 +22,29 @@
 #include "ui/measures/editor/measure_editor_panels.h"
 
 namespace {
+
+/// A label that shows a text of its own beside the pointer while the pointer is on it, and hides it when the
+/// pointer leaves.
+class HoverLabel : public QLabel {
+public:
+    HoverLabel(const QString& caption, std::function<QString()> text)
+        : QLabel(caption), text_(std::move(text)) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QToolTip::showText(event->globalPosition().toPoint(), text_(), this, rect());
+        QLabel::mouseMoveEvent(event);
+    }
+    void leaveEvent(QEvent* event) override {
+        QToolTip::hideText();
+        QLabel::leaveEvent(event);
+    }
+
+private:
+    std::function<QString()> text_;
+};
 
 constexpr int rowsOfPanel = 4;
 
@@ -476,13 +501,11 @@ void MeasureEditor::buildTexts(Form page) {
         .named("InfoText2");
     page.line({bindings().button(Strings(25132), [this] { editInformation(); }),  // Information
                bindings().button(Strings(25134), [this] { showTexts(); })});      // Texts
-    page.button(Strings(25133),
-                [this] {  // Show a summary of the measure
-                    showInformation(this, Strings(25181),
-                                    services_.summary(package_, opening_.ÅtgärdsNr, workspace_.project()));
-                })
-        .visibleIf([this] { return static_cast<bool>(services_.summary); })
-        .named("Print_Test");
+    // Show a summary of the measure: the summary stands beside the pointer while it rests on the label.
+    auto* summary = new HoverLabel(Strings(25133), [this] {
+        return services_.summary(package_, opening_.ÅtgärdsNr, workspace_.project());
+    });
+    page.add(summary).visibleIf([this] { return static_cast<bool>(services_.summary); }).named("Print_Test");
 }
 
 QString MeasureEditor::help(int line) const {

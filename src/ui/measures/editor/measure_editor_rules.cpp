@@ -6,6 +6,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "project/measures/measure_costs.h"
+#include "project/measures/measure_description.h"
 #include "project/measures/measure_types.h"
 #include "project/project.h"
 
@@ -445,7 +446,13 @@ MeasureEditorServices programMeasureServices() {
         .runningCostArea = [scene](const TotalAnalysÅtgärdClass& measure, const Project& project,
                                    int basis) { return NormDriftAreaI(measure, scene(project), basis); },
         .treatedArea = [scene](const TotalAnalysÅtgärdClass& measure,
-                               const Project& project) { return CalcArea(measure, scene(project)); }};
+                               const Project& project) { return CalcArea(measure, scene(project)); },
+        .summary =
+            [scene](const TotalAnalysClass& package, int place, const Project& project) {
+                if (place < 1 || place > package.AntalÅtgärder()) return QString();
+                return NicePrint(package.Åtgärd(place),
+                                 {.package = package, .costs = scene(project), .loads = project.loads});
+            }};
 }
 
 void prepareForEditing(TotalAnalysClass& package, int place) {

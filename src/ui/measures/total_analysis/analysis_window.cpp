@@ -12,10 +12,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <mutex>
@@ -27,11 +29,14 @@
 #include "measures/measures_analysis.h"
 #include "measures/packages/result_columns.h"
 #include "measures/result_rows.h"
+#include "printing/measures/charts/measure_charts.h"
 #include "project/library/libraries.h"
 #include "project/measures/measure_package_file.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/measures/results/analysis_result_window.h"
 
 namespace {
 
@@ -378,6 +383,7 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     addErrorMenu();
     addHelp(Strings(20500));  // How the analysis steps, where it stopped, and the way back to the settings
     named("MNUOptions", addEntry(fileMenu(), Strings(21701), [this] { showOptions(); }));  // Properties
+    addReportMenus();
 
     pages_ = new QStackedWidget;
     auto* page = new QWidget;
@@ -412,6 +418,46 @@ TotalAnalysisWindow::~TotalAnalysisWindow() {
     // A run still under way stops at its next check and ends on its own copies.
     stopFlag_->store(true);
     if (thread_) thread_->disconnect(this);
+}
+
+void TotalAnalysisWindow::addReportMenus() {
+    // The report goes on its own between two lines, after the text import.
+    QMenu* file = fileMenu();
+    const QList<QAction*> entries = file->actions();
+    const auto importText =
+        std::ranges::find_if(entries, [](QAction* a) { return a->objectName() == "MNUImportText"; });
+    QAction* before = importText != entries.end() && std::next(importText) != entries.end()
+                          ? *std::next(importText)
+                          : nullptr;
+    QAction* report = named("MNU_Print_Report", new QAction(Strings(23004), file));  // Print report
+    connect(report, &QAction::triggered, this, [this] {
+        const Project& building = analysedBuilding().value_or(workspace().project());
+        print(
+            this, workspace(),
+            analysisReport(workingPackage(), *state_, building, analysisChartsOf(workingPackage(), *state_)));
+    });
+    file->insertSeparator(before);
+    file->insertAction(before, report);
+
+    // The charts of the last run, copied as pictures; the menu stands after the file menu.
+    QMenu* edit = addMenu(Strings(3522));  // Edit
+    edit->setObjectName("MNUEdit");
+    if (auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar()); bar && bar->actions().size() > 1) {
+        bar->removeAction(edit->menuAction());
+        bar->insertAction(bar->actions().at(1), edit->menuAction());
+    }
+    const std::array<std::tuple<const char*, int, AnalysisChart>, 3> copies{{
+        {"MNU_Copy_Total", 23001, AnalysisChart::Total},
+        {"MNU_Copy_BA_Energy", 23002, AnalysisChart::BoughtEnergy},
+        {"MNU_Copy_BA_Costs", 23003, AnalysisChart::RunningCost},
+    }};
+    for (const auto& [name, caption, chart] : copies) {
+        QAction* copy = named(name, addEntry(edit, Strings(caption), [this, chart] {
+                                  copyAnalysisChart(analysisChartsOf(workingPackage(), *state_), chart,
+                                                    lastChosenStep(*state_));
+                              }));
+        bindings().watch(this, [this, copy] { copy->setEnabled(state_->AntalImplementeringar > 0); });
+    }
 }
 
 void TotalAnalysisWindow::addErrorMenu() {
@@ -842,6 +888,25 @@ void TotalAnalysisWindow::reject() {
         return;
     }
     MeasurePackageWindow::reject();
+}
+
+void TotalAnalysisWindow::changeEvent(QEvent* event) {
+    MeasurePackageWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Each time the window comes back to the front: it fits the screen, the result window of the last run
+    // goes (it is built anew when shown), and the first measure is picked.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableSize();
+        if (width() > room.width() || height() > room.height())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
+    for (QWidget* results : findChildren<QWidget*>("TotalAnalysResultat", Qt::FindDirectChildrenOnly))
+        results->close();
+    QTimer::singleShot(300, this, [this] { raise(); });
+    QTimer::singleShot(500, this, [this] {
+        auto* list = findChild<QListWidget*>("MeasureList");
+        if (list && list->count() > 0 && !isRunning()) list->setCurrentRow(0);
+    });
 }
 
 void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {

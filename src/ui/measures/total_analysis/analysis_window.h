@@ -115,6 +115,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideSettingFrames() override;
 
 private:
@@ -125,6 +126,7 @@ private:
     QWidget* options();
     QWidget* runPanel();
     void addErrorMenu();
+    void addReportMenus();
     void showOptions();
     void showProgress(const Progress& progress);
     void showHeatMissing(bool missing, bool negativeRadiators);

@@ -18,6 +18,7 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/regional_settings.h"
 #include "platform/text_files.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/file/settings_images.h"
@@ -72,8 +73,11 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/series_commands.h"
+#include "ui/shell/start/language_choice_dialog.h"
+#include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
+#include "ui/shell/tools/special_characters.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -285,6 +289,23 @@ void showResultFigures(Panel& panel) {
     window->show();
 }
 
+/// The language of the program and the folder of the language files, as chosen at installation. Cancel ends
+/// the program, but through the main window, so that unsaved changes are asked about first.
+void chooseLanguageAndFolder(Panel& panel) {
+    ProgramSettings& settings = panel.workspace.settings();
+    std::optional<LanguageChoice> choice;
+    try {
+        choice = chooseInstallationLanguage(&panel.window, settings.folders.DirName(FileKind::Language),
+                                            GetSystemValues().SLANGUAGE);
+    } catch (const StartAbandoned&) {
+        panel.window.close();
+        return;
+    }
+    if (!choice) return;
+    settings.folders(FileKind::Language).Dir = choice->folder;
+    if (panel.workspace.changeLanguage(choice->DefinedLanguage)) panel.window.refresh();
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -450,6 +471,8 @@ const std::vector<Key>& keys() {
          }},
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
+        {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
+        {"StartSelectLanguage", chooseLanguageAndFolder},
     };
     return table;
 }
@@ -571,6 +594,8 @@ const QStringList& extraTestKeys() {
         "Samkörnings-Status",           // the co-run's layout in words
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
+        "Special tecken",               // the special characters for the clipboard, from the hidden edit menu
+        "StartSelectLanguage",          // the language and the folder of its files, as at installation
         "Rapportanrop"};                // the report generator's call test on a document of the user folder
     return keys;
 }

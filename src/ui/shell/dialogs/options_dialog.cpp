@@ -12,6 +12,7 @@
 
 #include "printing/canvas/style.h"
 #include "ui/kit/language_flag.h"
+#include "ui/kit/widgets.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/folder_page.h"
 #include "ui/supply/prices/electricity_price_dialog.h"
@@ -64,7 +65,8 @@ void OptionsDialog::addProjectInputs(Form form) {
     const auto editPrices = [this] {
         ElectricityPriceDialog(draft().electricityPrices, this).editInto(draft().electricityPrices);
     };
-    form.button(Strings(788) + "…", editPrices).named("electricityPrices");  // Electricity prices
+    form.button(literalCaption(Strings(788)) + "…", editPrices)
+        .named("electricityPrices");  // Electricity prices
 }
 
 void OptionsDialog::addProgramOptions(Form form) {

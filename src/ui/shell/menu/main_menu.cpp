@@ -25,6 +25,7 @@
 #include "ui/hvac/cooling_power_dialog.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_heat_dialog.h"
@@ -62,6 +63,12 @@
 #include "ui/supply/heat_production/heat_production_window.h"
 #include "ui/supply/solar_cells_window.h"
 
+namespace {
+
+const Condition never = [] { return false; };
+
+}  // namespace
+
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
       workspace_(workspace),
@@ -73,13 +80,18 @@ MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
       monthly_([this] { return workspace_.climate().Kl_StaFileRead; }),
       humid_([this] { return workspace_.climate().Kl_HumFileRead; }) {
     addFileMenu(topMenu(30));
-    addEditMenu(topMenu(45));
+    // The edit menu is never shown; its commands serve the windows that call them.
+    addEditMenu(topMenu(45).visibleIf(never));
+    // Undo takes the project back to the backup before the newest, and is offered while there is one.
+    Menu::barEntry(state_, window_.menuBar(), 18041, [this] { workspace_.undo(); }).visibleIf([this] {
+        return workspace_.canUndo();
+    });
     addProjectMenu(topMenu(52));
+    addEconomyMenu(topMenu(53).visibleIf(showAll_));
+    addToolsMenu(topMenu(55));
     addSiteMenu(topMenu(70));
     addBuildingMenu(topMenu(74));
     addResultsMenu(topMenu(89));
-    addEconomyMenu(topMenu(53).visibleIf(showAll_));
-    addToolsMenu(topMenu(55));
     // The total analysis has an entry of the menu bar, beside the menus.
     Menu::barEntry(state_, window_.menuBar(), 20952,
                    [this] { showTotalAnalysis(&window_, workspace_); });  // Total analysis
@@ -237,13 +249,18 @@ void MainMenu::addRecentFiles(Menu file) {
 }
 
 void MainMenu::addEditMenu(Menu edit) {
-    edit.add(18041, [this] { workspace_.undo(); })  // Undo
-        .shortcut(QKeySequence::Undo)
-        .visibleIf([this] { return workspace_.canUndo(); });
-    edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
+    const auto onFocus = [](EditAction action) { return [action] { EditActiveControl(action); }; };
+    // The keys of a menu that is never shown do nothing, so they are the menu's own.
+    const auto key = [](QKeyCombination keys) { return QKeySequence(keys); };
+    edit.separator();
+    edit.add(46, onFocus(EditAction::Delete));  // Delete
+    edit.add(47, onFocus(EditAction::Cut)).shortcut(key(Qt::CTRL | Qt::Key_X), Qt::WidgetShortcut);
+    edit.add(48, onFocus(EditAction::Copy)).shortcut(key(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut);
+    edit.add(49, onFocus(EditAction::Paste)).shortcut(key(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut);
+    edit.add(50).shortcut(key(Qt::CTRL | Qt::Key_N), Qt::WidgetShortcut).visibleIf(never);  // Insert
+    edit.add(51).shortcut(key(Qt::CTRL | Qt::Key_Y), Qt::WidgetShortcut).visibleIf(never);  // Remove
     edit.separator();
     edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
-    edit.add(66, choosePersonHeat);                                // Heat from persons
     // Change results: the latest run's main terms, per m² or for the whole house, beside the main window. It
     // has no OK: what is typed there goes nowhere.
     edit.add(5228,
@@ -270,9 +287,8 @@ void MainMenu::addSiteMenu(Menu site) {
     choice.add(18047, chooseStandardSite);  // Older climate files
     choice.add(72, showClimateData);        // Climate data
     site.separator();
-    site.add(67, editHorizon);     // Horizon
-    site.add(7600, removeHorizon)  // Remove the horizon: offered while there is one to lose
-        .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
+    site.add(67, editHorizon);      // Horizon
+    site.add(7600, removeHorizon);  // Remove the horizon
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234, editClimate);                          // Create or change a climate
@@ -421,6 +437,7 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.add(62, calculateLayeredUValue);                    // U-value calculator
     tools.add(63, calculateSlabUValue);                       // U-value of a slab on ground
     tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
+    tools.add(66, choosePersonHeat).visibleIf(showAll_);      // Heat from persons
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
     tools.add(18075, [this, unit = std::make_shared<ReturnAirUnit>()] {

@@ -50,8 +50,9 @@ Entry& Entry::follow(void (QAction::*set)(bool), Condition condition) {
     return *this;
 }
 
-Entry& Entry::shortcut(const QKeySequence& keys) {
+Entry& Entry::shortcut(const QKeySequence& keys, Qt::ShortcutContext context) {
     action_->setShortcut(keys);
+    action_->setShortcutContext(context);
     return *this;
 }
 

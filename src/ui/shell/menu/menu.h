@@ -26,7 +26,7 @@ class Entry {
 public:
     Entry(MenuState& state, QAction* action) : state_(&state), action_(action) {}
 
-    Entry& shortcut(const QKeySequence& keys);
+    Entry& shortcut(const QKeySequence& keys, Qt::ShortcutContext context = Qt::WindowShortcut);
     Entry& visibleIf(Condition condition);
     /// An entry without a command stays disabled all the same.
     Entry& enabledIf(Condition condition);

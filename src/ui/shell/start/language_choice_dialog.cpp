@@ -40,7 +40,7 @@ LanguageChoiceDialog::LanguageChoiceDialog(const QString& folder, const QString&
       welcome_(new QLabel),
       heading_(new QLabel),
       languages_(new QListWidget),
-      flag_(new LanguageFlag),
+      flag_(new LanguageFlag(nullptr, false)),
       panel_(new QWidget),
       explanation_(new QLabel),
       folder_(new QLineEdit(folder)),

@@ -129,11 +129,13 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
         return editor.workspace().run() && !followsPowerAlone(editor.unit().heatPump);
     });
 
-    QPushButton* operation = bindings.button(Strings(20120), [&editor] {  // Test of operation
+    // The test of operation, under the name that the unit's data call it by.
+    QPushButton* operation = bindings.button(QString("TestHp"), [&editor] {
         if (editor.bindings().confirmFields())
             HeatPumpTest(editor.unit(), editor.workspace().run(), &editor).exec();
     });
     operation->setObjectName("TestHP");
+    bindings.showIf(operation, [&editor] { return editor.unit().TypeNr == ProductionType::LimitedPower; });
 
     // Only units from old files have such a model.
     QPushButton* carnot = bindings.button(Strings(20121), [&editor] {
@@ -172,5 +174,5 @@ void fillCopPage(Form page, EnergiTillforsel& editor) {
     Form left = below[0];
     addLimits(left.group(Strings(20116)), editor);  // Limits of operation
     addTestButtons(left, editor);
-    addHeatPumpReadouts(below[1], editor);
+    addHeatPumpReadouts(below[1], editor, ReadoutPanel::HeatPump);
 }

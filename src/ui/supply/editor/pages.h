@@ -13,8 +13,10 @@ void fillPriorityPage(Form page, EnergiTillforsel& editor);
 void fillSolarCellUsePage(Form page, EnergiTillforsel& editor);
 void fillFuelPage(Form page, EnergiTillforsel& editor);
 
-/// A heat pump's temperatures and heat factors at an outdoor temperature that the user types.
-void addHeatPumpReadouts(Form form, EnergiTillforsel& editor);
+/// The test of a heat pump: the temperatures that it works with at an outdoor temperature that the user
+/// types, and on its own panel also its heat factors. Shown while the test is on.
+enum class ReadoutPanel { HeatPump, SystemTemperatures };
+void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel);
 
 /// The name of an entry of the catalogue, or nothing.
 template <class Block>

@@ -20,64 +20,71 @@ Bound<T> stored(EnergiTillforsel& editor, Bound<T> value) {
             }};
 }
 
-/// A consumer that takes solar electricity when its priority is above 0.
-void addConsumer(Form group, const QString& name, const QString& caption, const Bound<double>& priority) {
-    QCheckBox* takes = group.bindings().check(caption, {[priority] { return priority.get() > 0; },
-                                                        [priority](bool on) { priority.set(on ? 1 : 0); }});
+// The panel's captions are its own, the same in every language.
+
+/// A consumer that takes solar electricity when its priority is above 0: its box ticked, and beside it the
+/// priority, which ticking sets to 1 and unticking to 0.
+void addConsumer(Form form, const QString& name, const QString& caption, const Bound<double>& priority) {
+    Bindings& bindings = form.bindings();
+    QCheckBox* takes = bindings.check(caption, {[priority] { return priority.get() > 0; },
+                                                [priority](bool on) { priority.set(on ? 1 : 0); }});
     takes->setObjectName("takes" + name);
-    const Row row = group.number({}, priority, {.min = -999, .max = 999}).named(name);
-    row.control()->setAccessibleName(caption);
+    NumberField* box = bindings.number(priority, {.min = -32768, .max = 32767});
+    const Row row = form.cells({}, {bindings.label(QString("prioritet")), box});
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
 
     // The box stands where the row's label would.
-    auto* grid = static_cast<QGridLayout*>(group.widget()->layout());
+    auto* grid = static_cast<QGridLayout*>(form.widget()->layout());
     int line = 0, unused = 0;
     grid->getItemPosition(grid->indexOf(row.control()), &line, &unused, &unused, &unused);
     grid->addWidget(takes, line, 0);
 }
 
-void addElectricityUsers(Form group, EnergiTillforsel& editor) {
-    using Use = SolarCellUse;
-    const struct {
-        const char* name;
-        int caption;
-        std::int16_t Use::*priority;
-    } users[]{
-        {"Light_B", 20143, &Use::Solceller_UseForLight_B}, {"Light_U", 20144, &Use::Solceller_UseForLight_U},
-        {"Aux_B", 20145, &Use::Solceller_UseForAux_B},     {"Aux_U", 20146, &Use::Solceller_UseForAux_U},
-        {"Extra_B", 20147, &Use::Solceller_UseForExtra_B}, {"Extra_U", 20148, &Use::Solceller_UseForExtra_U},
-        {"Cool_A", 20149, &Use::Solceller_UseForCool_A},   {"Cool_W", 20150, &Use::Solceller_UseForCool_W},
-        {"Fan", 20151, &Use::Solceller_UseForFan}};
-    group.headings({Strings(5430)}).help(Strings(20156));  // Priority
-    for (const auto& user : users)
-        addConsumer(group, user.name, Strings(user.caption),
-                    stored<double>(editor, editor.field(user.priority)));
+using Use = SolarCellUse;
+struct User {
+    const char* name;
+    const char* caption;
+    std::int16_t Use::*priority;
+};
+
+void addUsers(Form form, EnergiTillforsel& editor, std::initializer_list<User> users) {
+    for (const User& user : users)
+        addConsumer(form, user.name, user.caption, stored<double>(editor, editor.field(user.priority)));
 }
 
 Options heaterChoices(const Primärenergi& system) {
-    Options options{{0, Strings(20153)}};  // All electric heaters
+    Options options{{0, "Använd dessa värden för alla eldrivna värmeenheter"}};
     for (int place = 1; place <= system.UnitNr(); ++place)
-        options << Option(place, Strings(20190).arg(place).arg(system.units[place - 1].Name));  // For unit
+        options << Option(
+            place,
+            QString("Använd dessa värden för enhet %1 - %2").arg(place).arg(system.units[place - 1].Name));
     return options;
 }
 
-void addHeaters(Form group, EnergiTillforsel& editor) {
+void addHeaters(Form form, EnergiTillforsel& editor) {
     const auto use = editor.field(&PrimärEnergiUnits::solarCellUse);
     const auto position = [&editor] { return shownHeater(editor); };
     QComboBox* heater =
-        group.bindings().choice({position, [&editor](int chosen) { editor.scratch.heaterPosition = chosen; }},
-                                [&editor] { return heaterChoices(editor.system()); });
+        form.bindings().choice({position, [&editor](int chosen) { editor.scratch.heaterPosition = chosen; }},
+                               [&editor] { return heaterChoices(editor.system()); });
     heater->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    group.add(heater).named("heaterPosition");
-    group.headings({Strings(5430)});                                                      // Priority
-    const PerConsumer<QString> captions{Strings(20191), Strings(20192), Strings(20193)};  // Radiator heat, …
+    form.add(heater).named("heaterPosition");
+    form.note([position] {
+        return QString(position() == 0 ? "Sätt värden för alla uppvärmningsenheter"
+                                       : "Sätt värden för alla enskilda uppvärmningsenheter ('alla' värden "
+                                         "gäller ej)");
+    });
+    const PerConsumer<const char*> captions{"Använd insamlad sol för radiatorvärme",
+                                            "Använd insamlad sol för ventilationsvärme",
+                                            "Använd insamlad sol för varmvattenproduktion"};
     for (HeatConsumer consumer : heatConsumers)
-        addConsumer(group, QString("heat%1").arg(static_cast<int>(consumer)), captions(consumer),
+        addConsumer(form, QString("heat%1").arg(static_cast<int>(consumer)), captions(consumer),
                     stored<double>(editor, {[=] { return heaterPriority(use(), consumer, position()); },
                                             [=](double priority) {
                                                 setHeaterPriority(use(), consumer, position(),
                                                                   roundToInt16(priority));
                                             }}));
-    group.note([position] { return Strings(position() == 0 ? 20154 : 20155); });
 }
 
 }  // namespace
@@ -85,12 +92,32 @@ void addHeaters(Form group, EnergiTillforsel& editor) {
 void fillSolarCellUsePage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().isSolarCells(); });
     const auto use = editor.field(&PrimärEnergiUnits::solarCellUse);
-    page.check(Strings(20141),  // The year's electricity can be accumulated or exported
-               stored<bool>(
-                   editor, {[use] { return use().Solceller_Export; },
-                            [use](bool on) { use().Solceller_Export = use().Solceller_YearAcumulate = on; }}))
-        .named("export");
-    QList<Form> sides = page.columns({5, 6});
-    addElectricityUsers(sides[0].group(Strings(20142), 1), editor);  // Use the solar electricity for
-    addHeaters(sides[1].group(Strings(20152), 1), editor);           // for electric heat
+    Form form = page.group({}, 1);
+    // Two boxes with one caption: the second follows the first, whichever is clicked.
+    const QString accumulate = "Möjlighet att ackumulera årets eller exportera elproduktion";
+    QCheckBox* exported = form.bindings().check(
+        accumulate, stored<bool>(editor, {[use] { return use().Solceller_Export; },
+                                          [use](bool on) {
+                                              use().Solceller_Export = use().Solceller_YearAcumulate = on;
+                                          }}));
+    exported->setObjectName("export");
+    QCheckBox* accumulated = form.bindings().check(
+        accumulate,
+        stored<bool>(editor, {[use] { return use().Solceller_YearAcumulate; },
+                              [use](bool) { use().Solceller_YearAcumulate = use().Solceller_Export; }}));
+    accumulated->setObjectName("accumulate");
+    form.line({exported}).help(Strings(20156));
+    form.line({accumulated});
+    addUsers(form, editor,
+             {{"Light_B", "Använd insamlad sol för fastighetsbelysning", &Use::Solceller_UseForLight_B},
+              {"Light_U", "Använd insamlad sol för brukarbelysning", &Use::Solceller_UseForLight_U},
+              {"Aux_B", "Använd insamlad sol för fastighetsmaskinell", &Use::Solceller_UseForAux_B},
+              {"Aux_U", "Använd insamlad sol för brukarmaskinell", &Use::Solceller_UseForAux_U},
+              {"Extra_B", "Använd insamlad sol för fastighetsextrael", &Use::Solceller_UseForExtra_B},
+              {"Extra_U", "Använd insamlad sol för brukarextrael", &Use::Solceller_UseForExtra_U}});
+    addHeaters(form, editor);
+    addUsers(form, editor,
+             {{"Cool_A", "Använd insamlad sol för kylkompressor luftkyla", &Use::Solceller_UseForCool_A},
+              {"Cool_W", "Använd insamlad sol för kylkompressor vattenkrets", &Use::Solceller_UseForCool_W},
+              {"Fan", "Använd insamlad sol för fläktel", &Use::Solceller_UseForFan}});
 }

@@ -51,6 +51,7 @@ public:
 
     /// What the user has typed into the editor's aids. None of it is part of the heating system.
     struct Scratch {
+        bool testMode = false;        ///< the heat pump's read-outs are shown
         float testTemperature = -10;  ///< outdoors, for a heat pump's read-outs, °C
         CalculateMaxPFF_Class fluid;  ///< the calculator of a source's power
         /// The heater whose use of solar electricity is shown, once the user has chosen one; 0 for all.

@@ -13,31 +13,22 @@ using Pump = HeatPumpData;
 
 QString nameOf(OutOfRange reason) {
     switch (reason) {
+        case OutOfRange::NoNumber: return Strings(5349);
         case OutOfRange::OutdoorTooCold: return Strings(5347);
         case OutOfRange::OutdoorTooWarm: return Strings(5344);
+        case OutOfRange::OutsideRange: return Strings(5348);
+        case OutOfRange::CarrierTooWarm: return Strings(5345);
         case OutOfRange::BrineTooCold: return Strings(5346);
         case OutOfRange::BrineTooWarm: return Strings(5343);
-        case OutOfRange::BrineBeyondTable: return Strings(5348);
-        case OutOfRange::CarrierTooCold: return Strings(20126);
-        case OutOfRange::CarrierTooWarm: return Strings(5345);
+        case OutOfRange::NoCop: return Strings(5350);
     }
     return {};
 }
 
-QString figureOf(const Reading& reading) {
+/// A figure with two decimals, or why there is none.
+QString readingText(const Reading& reading) {
     const float* value = std::get_if<float>(&reading);
-    return value ? formatFixed(*value, 2) : "-";
-}
-
-/// Why the consumers that the unit serves lack a heat factor, if any does.
-QString remarksOn(const HeatPumpReadout& readout, const PrimärEnergiUnits& unit) {
-    QStringList reasons;
-    for (HeatConsumer consumer : heatConsumers)
-        if (const auto* reason = std::get_if<OutOfRange>(&readout.cop(consumer));
-            reason && unit.canServe(consumer))
-            reasons << nameOf(*reason);
-    reasons.removeDuplicates();
-    return reasons.join(". ");
+    return value ? formatFixed(*value, 2) : nameOf(std::get<OutOfRange>(reading));
 }
 
 Chart temperatureChart(const PrimärEnergiUnits& unit) {
@@ -87,23 +78,47 @@ void addCurves(Form table, EnergiTillforsel& editor) {
 
 }  // namespace
 
-void addHeatPumpReadouts(Form form, EnergiTillforsel& editor) {
-    Form group = form.group(Strings(5453));  // Test
-    group.visibleIf([&editor] { return editor.unit().heatPump.EfficencyMode != CopMode::Power; });
-    const auto readout = [&editor] { return readHeatPump(editor.unit(), editor.scratch.testTemperature); };
+void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel) {
+    // One test mode for both panels: the buttons of both say "Stop test" while it is on.
+    bool& on = editor.scratch.testMode;
+    const QString panelName = panel == ReadoutPanel::HeatPump ? "pump" : "system";
+    form =
+        form.group().visibleIf([&editor] { return editor.unit().heatPump.EfficencyMode != CopMode::Power; });
+    form.button([&on] { return on ? QString("Stop test") : Strings(5453); }, [&on] { on = !on; })  // Test
+        .named(panelName + "Test");
+    Form group = form.group();
+    group.visibleIf([&editor] { return editor.scratch.testMode; });
+    QPushButton* cancel = group.bindings().button(Strings(5020), [&on] { on = false; });  // Cancel
+    cancel->setObjectName(panelName + "Cancel");
+    group
+        .number(Strings(5466), editor.scratch.testTemperature)  // Outdoor temperature
+        .named(panelName + "Temperature")
+        .append(cancel);
 
-    group.headings({"°C", "COP"});
-    group.cells(Strings(5466), {group.bindings().number(editor.scratch.testTemperature), nullptr})
-        .named("testTemperature");  // Outdoor temperature
-    group.figures(Strings(5401), {[=] { return figureOf(readout().brine); }, QString()});  // Brine
-    for (HeatConsumer consumer : heatConsumers)
-        group
-            .figures(nameOf(consumer), {[=] { return figureOf(readout().carrier(consumer)); },
-                                        [=] { return figureOf(readout().cop(consumer)); }})
-            .named(QString("readout%1_").arg(static_cast<int>(consumer)))
-            .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
-    group.add(group.bindings().label([&editor, readout] { return remarksOn(readout(), editor.unit()); }))
-        .named("remarks");
+    const auto readout = [&editor] { return readHeatPump(editor.unit(), editor.scratch.testTemperature); };
+    const auto rows = [&](const QString& name, PerConsumer<Reading> HeatPumpReadout::*step,
+                          const QString& unit) {
+        for (HeatConsumer consumer : heatConsumers)
+            group.figures(nameOf(consumer), {[=] { return readingText((readout().*step)(consumer)); }}, unit)
+                .named(panelName + name + QString::number(static_cast<int>(consumer)))
+                .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
+    };
+    const auto brine = [&](int caption) {
+        group.figures(Strings(caption), {[=] { return readingText(readout().brine); }}, "°C")
+            .named(panelName + "Brine");
+    };
+    if (panel == ReadoutPanel::SystemTemperatures) {
+        group.heading(Strings(5334));  // Current heat-carrier temperatures
+        rows("Carrier", &HeatPumpReadout::carrier, "°C");
+        brine(7550);  // Current brine temperature
+        return;
+    }
+    brine(22751);                   // Current brine temperature
+    group.heading(Strings(22750));  // Current heat-carrier temperature
+    rows("Carrier", &HeatPumpReadout::carrier, "°C");
+    group.note(Strings(7549));     // See the system-temperature tab
+    group.heading(Strings(7552));  // Current heat factors
+    rows("Cop", &HeatPumpReadout::cop, {});
 }
 
 void fillTemperaturePage(Form page, EnergiTillforsel& editor) {
@@ -113,7 +128,7 @@ void fillTemperaturePage(Form page, EnergiTillforsel& editor) {
     addCurves(
         left.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
         editor);
-    addHeatPumpReadouts(left, editor);
+    addHeatPumpReadouts(left, editor, ReadoutPanel::SystemTemperatures);
     left.alignGroups();
     Form(sides[1]).add(
         boundChart(page.bindings(), [&editor] { return temperatureChart(editor.unit()); }, {340, 300}), 1);

@@ -1,5 +1,7 @@
 #include "ui/supply/prices/tariff_dialog.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
@@ -69,8 +71,7 @@ void TariffDialog::addMenus() {
     QAction* add = named("addFavourite", addEntry(file, Strings(20006), [this] {  // Add to favourites
                              if (bindings().confirmFields()) favourites_.Favorits_Add(draft());
                          }));
-    QMenu* remove = file->addMenu(Strings(20007));  // Remove favourite
-    addFavouriteEntries(remove, "removeFavourite", [this](int index) { removeFavourite(index); });
+    QAction* remove = named("removeFavourite", addEntry(file, Strings(20007), [this] { removeFavourite(); }));
 
     QMenu* favourites = addMenu(Strings(20008));                                    // Favourites
     named("standard", addEntry(favourites, Strings(20009), [this] { take({}); }));  // Standard
@@ -115,8 +116,14 @@ void TariffDialog::save(bool askForName) {
         saveTo(fileName_);
 }
 
-void TariffDialog::removeFavourite(int index) {
-    // Do you want to remove the favourite "%1"?
-    if (prompts().askYesNo(Strings(20024).arg(favourites_.FavoritNamn().value(index))))
-        favourites_.Favorits_Remove(index);
+void TariffDialog::removeFavourite() {
+    const auto count = favourites_.FavoritNamn().size();
+    if (count == 0) return;
+    bool given = false;
+    // Remove the favourite with number; Enter the number of the favourite to remove
+    const QString answer =
+        QInputDialog::getText(this, Strings(22602), Strings(22601), QLineEdit::Normal, "1", &given);
+    bool whole = false;
+    const int number = answer.trimmed().toInt(&whole);
+    if (given && whole && number >= 1 && number <= count) favourites_.Favorits_Remove(number - 1);
 }

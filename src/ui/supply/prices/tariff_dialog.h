@@ -20,7 +20,7 @@ private:
     void take(Taxesystem_Class tariff, const QString& path = {});
     void load();
     void save(bool askForName);
-    void removeFavourite(int index);
+    void removeFavourite();
 
     Adress& folders_;
     TariffFavourites favourites_;

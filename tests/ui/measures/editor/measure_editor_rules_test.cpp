@@ -77,7 +77,7 @@ TEST(MeasurePreview, SealingShowsBothLeakages) {
     EXPECT_TRUE(pointed(percent.lines[0]).contains("blir 0.40"));
     EXPECT_TRUE(pointed(percent.lines[1]).contains("0.80"));
     const Preview given = previewOf(measureOf(16, 2, {"0.3", "0"}), project, 0);
-    EXPECT_TRUE(pointed(given.lines[1]).endsWith("0.00 [oms/h]")) << given.lines[1].toStdString();
+    EXPECT_TRUE(pointed(given.lines[1]).endsWith("0.00 [oms/tim]")) << given.lines[1].toStdString();
 }
 
 TEST(MeasurePreview, DoorsMixTheNewUValueByShare) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QThread>
+#include <QToolTip>
 
 #include "project/measures/measure_types.h"
 #include "project/project.h"
@@ -21,10 +25,10 @@ struct Editing {
     std::optional<TotalAnalysClass> committed;
     std::unique_ptr<MeasureEditor> editor;
 
-    explicit Editing(int place, bool added = false) {
+    explicit Editing(int place, bool added = false, MeasureEditorServices services = {}) {
         editor = std::make_unique<MeasureEditor>(
             workspace, package, MeasureEditorOpening{.ÅtgärdsNr = place, .NewItem = added},
-            MeasureEditorServices{}, [this](const TotalAnalysClass& edited) { committed = edited; }, nullptr);
+            std::move(services), [this](const TotalAnalysClass& edited) { committed = edited; }, nullptr);
         editor->show();
     }
 
@@ -197,6 +201,30 @@ TEST(MeasureEditor, InformationTextsStayWhenThePanelIsCancelled) {
     editing.reach("InfoText3");
     click(*editing.editor, "Information");
     EXPECT_TRUE(editing.editor->measure().Help.size() < 4 || editing.editor->measure().Help[3] != "Ändrat");
+}
+
+TEST(MeasureEditor, TheSummaryStandsBesideThePointerWhileItIsOnItsLabel) {
+    MeasureEditorServices services;
+    services.summary = [](const TotalAnalysClass&, int place, const Project&) {
+        return QString("Åtgärd %1 i korthet").arg(place);
+    };
+    Editing editing(1, false, std::move(services));
+    editing.reach("Print_Test");
+    QWidget& label = control(*editing.editor, "Print_Test");
+    ASSERT_TRUE(label.isVisible());
+    const QPointF inside(3, 3);
+    QMouseEvent move(QEvent::MouseMove, inside, label.mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&label, &move);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Åtgärd 1 i korthet");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&label, &leave);
+    for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    EXPECT_FALSE(QToolTip::isVisible()) << "the summary goes with the pointer";
 }
 
 }  // namespace

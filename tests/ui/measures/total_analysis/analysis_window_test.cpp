@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <QAction>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -407,3 +413,53 @@ TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
 }
 
 GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
+
+TEST(TotalAnalysisWindow, ComingBackToTheFrontDropsTheResultsAndPicksTheFirstMeasure) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    auto* results = new QDialog(&window);
+    results->setObjectName("TotalAnalysResultat");
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    results->show();
+    QPointer<QDialog> watched(results);
+    auto& list = control<QListWidget>(window, "MeasureList");
+    list.setCurrentRow(3);
+    const QSize room = window.screen()->availableSize();
+    window.resize(room.width() + 200, room.height() / 2);
+    QApplication::setActiveWindow(results);
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return watched.isNull(); }, 2000)) << "the results are built anew when shown";
+    EXPECT_LE(window.width(), room.width());
+    EXPECT_TRUE(waitFor([&] { return list.currentRow() == 0; }, 2000));
+}
+
+TEST(TotalAnalysisWindow, CopiesTheChartsOfARunAndPrintsTheReportFromItsMenus) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    const QList<QAction*> menus = window.findChild<QMenuBar*>()->actions();
+    ASSERT_GE(menus.size(), 3);
+    EXPECT_EQ(menus[1]->menu()->objectName(), "MNUEdit") << "Edit follows the file menu";
+    // In the file menu the report stands alone between two lines, after the text import.
+    const QList<QAction*> file = menus[0]->menu()->actions();
+    const auto at = [&](const char* name) {
+        return std::ranges::find_if(file, [&](QAction* a) { return a->objectName() == name; }) - file.begin();
+    };
+    const auto report = at("MNU_Print_Report");
+    ASSERT_LT(report, file.size());
+    EXPECT_EQ(report, at("MNUImportText") + 2);
+    EXPECT_TRUE(file[report - 1]->isSeparator());
+    EXPECT_TRUE(file[report + 1]->isSeparator());
+
+    auto* copy = window.findChild<QAction*>("MNU_Copy_Total");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled()) << "nothing to copy before a run";
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->setText("earlier");
+    copy->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the picture replaces what was there";
+}
