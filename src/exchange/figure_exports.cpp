@@ -140,17 +140,16 @@ QString SetToString(const Project& project, const ProgramSettings& settings) {
     return text;
 }
 
-Sheet figuresSheet(const Project& project, const QString& projectPath, const ProjectStart& start,
-                   const ProgramSettings& settings) {
+Sheet figuresSheet(const Project& project, const QString& projectPath, const ProgramSettings& settings) {
     const QList<StoredRun> runs = shownRuns(project);
     const FigureScale power = plainScale(FigureKind::Power, settings);
     const FigureScale energy = plainScale(FigureKind::Energy, settings);
-    Sheet sheet{.name = Strings(17103), .columnWidths = {{1, 34}}};  // Results
-    const QStringList title = titleFields(project, projectPath, start);
-    sheet.setText(1, 1, title[0]);
-    sheet.setText(1, 2, title[1]);
-    addBlock<MainQuantities>(sheet, 2, 2875, runs, power);    // Peak power
-    addBlock<MainQuantities>(sheet, 21, 2871, runs, energy);  // Energy
+    Sheet sheet{.name = Strings(17103), .columnWidths = {{1, 15}}};     // Results
+    sheet.setText(1, 1, Strings(2913) + projectFileLine(projectPath));  // Project file:
+    // The stamp as the number it is (yymmddhhmmss), as the other figures go to the workbook.
+    sheet.setText(1, 2, Strings(2914) + numberText(project.Pv_ChangeTime));  // Changed:
+    addBlock<MainQuantities>(sheet, 2, 2875, runs, power);                   // Peak power
+    addBlock<MainQuantities>(sheet, 21, 2871, runs, energy);                 // Energy
     if (settings.results.ShowBuildingNetNeed) {
         addBlock<NetNeedQuantities>(sheet, 39, 2917, runs, power);   // Net need, peak power
         addBlock<NetNeedQuantities>(sheet, 44, 2918, runs, energy);  // Net need, energy

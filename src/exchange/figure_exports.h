@@ -17,8 +17,7 @@ QString OUT_Text(const Run& run, const Project& project, const QString& projectP
 /// The figures of the stored runs for the clipboard, a column for each, in the same form.
 QString SetToString(const Project& project, const ProgramSettings& settings);
 
-/// Powers and energies of the stored runs, three columns for each.
-Sheet figuresSheet(const Project& project, const QString& projectPath, const ProjectStart& start,
-                   const ProgramSettings& settings);
+/// Powers and energies of the stored runs, three columns for each, under the project's file and stamp.
+Sheet figuresSheet(const Project& project, const QString& projectPath, const ProgramSettings& settings);
 /// The labels of that sheet and its first run, for pasting into another workbook.
 QString firstRunBlock(const Sheet& figures);

@@ -1,6 +1,7 @@
 #include "measures/co_run.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 
 #include "climate/climate_loading.h"
@@ -48,6 +49,13 @@ float timeShare(const CoRunLayout& layout, int timeZone) {
             share = zone.Time / 100;
     }
     return share;
+}
+
+QString coRunHeading(const CoRunLayout& layout) {
+    if (layout.timeZones() == 1 && layout.areaZones() == 1)
+        return Strings(3237) + QFileInfo(layout.entry(1, 1).Filname).fileName();  // Results of the file
+    if (layout.timeZones() == 1) return Strings(3238);                            // ... in several area zones
+    return Strings(layout.areaZones() == 1 ? 3239 : 3240);  // ... in several time zones; in both
 }
 
 QString coRunLabel(const QDateTime& start) {

@@ -64,6 +64,9 @@ float zoneArea(const CoRunLayout& layout, int areaZone, float fileArea);
 /// Share of the week of a time zone. A zone whose unit is unknown takes the share of the zone before it.
 float timeShare(const CoRunLayout& layout, int timeZone);
 
+/// What the building of a co-run is made of: one file (with its name), area zones, time zones or both.
+QString coRunHeading(const CoRunLayout& layout);
+
 /// "Co-run:" followed by the start as yyyymmdd-hhmmss.
 QString coRunLabel(const QDateTime& start);
 

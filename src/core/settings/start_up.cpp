@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/number_format.h"
+#include "core/settings/program_versions.h"
 #include "core/settings/settings_file.h"
 #include "platform/registry.h"
 #include "platform/text_files.h"
@@ -154,9 +155,24 @@ void attempt(QStringList& warnings, const auto& step) {
 
 }  // namespace
 
-void forgetSettings() {
+namespace {
+
+void removeSettingsFiles() {
     for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
+}
+
+}  // namespace
+
+void forgetSettings(Messages& messages) {
+    removeSettingsFiles();
     DeleteRegistryKey();
+    QH5_Enviroment versions(messages);
+    for (int place = 1; place <= 5; ++place) versions.ProgramVersionDelete(place, 3);
+}
+
+void forgetAllSettings(Messages& messages) {
+    QH5_Enviroment(messages).Vallmark_Delete();
+    removeSettingsFiles();
 }
 
 bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
@@ -179,7 +195,7 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     logLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
-    if (reset) forgetSettings();
+    if (reset) forgetSettings(messages);
     if (!CheckNumSign(regional, messages)) return std::nullopt;
     // Numbers are shown with a point or a comma.
     setDecimalSign(regional.SDECIMAL == "." ? '.' : ',');

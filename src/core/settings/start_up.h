@@ -34,5 +34,9 @@ bool CheckNumSign(RegionalSettings& regional, Messages& messages);
 /// then nothing has changed.
 void chooseLanguage(ProgramSettings& settings, const QString& name);
 
-/// Deletes the settings file and the program's registry values. Projects, backups and libraries stay.
-void forgetSettings();
+/// Deletes the settings file and the program's registry values, and what the earlier versions left in the
+/// registry. Projects, backups and libraries stay.
+void forgetSettings(Messages& messages);
+
+/// The same, but the maker's whole registry tree goes, whatever program of the maker's left it.
+void forgetAllSettings(Messages& messages);

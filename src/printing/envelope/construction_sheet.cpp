@@ -11,6 +11,8 @@ namespace {
 constexpr double shadingTop = 23.3;  ///< cm; below both blocks, so that it covers none of their rows
 
 const CellStyle framed{.size = 12};
+/// The units stand as the sheet has always printed them, in every language.
+const QString uValueUnit = "[W/°C·m²]";
 const CellStyle heading{.size = 12, .bold = true, .frame = Frame::None};
 
 ValueRowLayout envelopeRow(ValueKind kind) {
@@ -71,11 +73,11 @@ void printEnvelope(const Page& page, const Building& building) {
     const QList<Line> lines{
         {1866, perSurface(wall(&Wall::area), roof.area), "[m²]"},                            // Area
         {1945, perSurface(wall(&Wall::heaviness), roof.heaviness), "[-]", HeavinessByLoss},  // Thermal mass
-        {2498, perSurface(wall(&Wall::uValue), roof.uValue), "[W/m²·°C]"},                   // U-value
+        {2498, perSurface(wall(&Wall::uValue), roof.uValue), uValueUnit},                    // U-value
         {2500, perSurface(window(&Window::area), roof.windows.area), "[m²]"},                // Window area
         {2501, perSurface(window(&Window::glassShare), roof.windows.glassShare), "[%]"},
-        {2502, perSurface(window(&Window::solarFactor), roof.windows.solarFactor), "[-]"},
-        {2503, perSurface(window(&Window::uValue), roof.windows.uValue), "[W/m²·°C]"},
+        {2502, perSurface(window(&Window::solarFactor), roof.windows.solarFactor), "-"},
+        {2503, perSurface(window(&Window::uValue), roof.windows.uValue), uValueUnit},
         // The roof windows' own flag is the one that the solar gains use.
         {2504, perSurface([&](Facade f) { return float(windows.Bl_Avskuggning(f)); }, roof.windowsShaded),
          "-", YesNo},
@@ -88,7 +90,7 @@ void printEnvelope(const Page& page, const Building& building) {
         {4323, shade(&MovableShade::Bv_ShadeFaktorDiff, &ShadePoints::summer), "[-]"},
         {4324, shade(&MovableShade::Bv_ShadeFaktorDir, &ShadePoints::summer), "[-]"},
         {2506, perSurface([&](Facade f) { return building.doors.Bv_PortArea(f); }, -1), "[m²]"},  // Doors
-        {2507, perSurface([&](Facade f) { return building.doors.Bv_PortUVal(f); }, -1), "[W/m²·°C]"},
+        {2507, perSurface([&](Facade f) { return building.doors.Bv_PortUVal(f); }, -1), uValueUnit},
     };
     for (int row = 0; row < lines.size(); ++row)
         PrintValueRow(page, row + 1, Strings(lines[row].label), lines[row].values, lines[row].unit,
@@ -104,9 +106,9 @@ void printBuilding(const Page& page, const Building& building) {
     row(20, 2509, building.Bv_VOLYM, "[m³]");                                             // Volume
     row(21, 2511, area == 0 ? -1 : building.Bv_VOLYM / area, area == 0 ? "[?]" : "[m]");  // Room height
     PrintValueRow(page, 22, Strings(1845), {building.Omgivning.ByggnadsVinkel}, "[°]",
-                  blockRow(false, ValueKind::Number));  // Orientation: a turn to the east is negative
-    row(23, 2513, building.Bv_Floor.aboveGround, "[" + Strings(3640) + "]");  // Storeys
-    row(24, 2515, building.Bv_Floor.areaPerStorey, "[m²]");                   // Floor area per storey
+                  blockRow(false, ValueKind::Number));       // Orientation: a turn to the east is negative
+    row(23, 2513, building.Bv_Floor.aboveGround, "[st]");    // Storeys
+    row(24, 2515, building.Bv_Floor.areaPerStorey, "[m²]");  // Floor area per storey
 }
 
 void printGroundAndAir(const Page& page, const Building& building) {
@@ -116,10 +118,10 @@ void printGroundAndAir(const Page& page, const Building& building) {
         PrintValueRow(page, grid, Strings(label), {value}, unit, blockRow(true, kind, size));
     };
     row(20, 2490, building.Bv_Base.area, "[m²]");
-    row(21, 2498, building.Bv_Base.uValue, "[W/m²·°C]");
+    row(21, 2498, building.Bv_Base.uValue, uValueUnit);
     row(22, 2516, building.Bv_Base.groundTemp, "[°C]", ValueKind::Temperature);
     row(24, 2517, building.Lv_MaxStoreEffekt, "[-]", ValueKind::HeavinessByStorage, 10);
-    row(25, 2518, building.leakage.Bv_Leaking, Strings(31775));
+    row(25, 2518, building.leakage.Bv_Leaking, "[oms/tim]");
     row(26, 2520, building.leakage.Bv_Leakfakt, "[-]");
 }
 

@@ -102,7 +102,7 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
 
     const QString degrees = "[°C]";
     const QString& power = sheet.power();
-    const QString flow = record.Sort ? "[l/s]" : "[l/s·m²]";
+    const QString flow = record.Sort ? "[l/s]" : "[l/s.m²]";
     using P = DesignPowerPart;
     using enum BuildingDesignTemp;
     sheet.headings(7.8, 577);  // Heating of the building

@@ -47,12 +47,12 @@ std::optional<std::pair<int, int>> WallSketch::partAt(double count, float x, flo
     return std::nullopt;
 }
 
-std::optional<float> WallSketch::meanUValue() const {
-    double area = 0, ua = 0;
+float WallSketch::meanUValue() const {
+    // The tiny start keeps the division defined: without any area the mean is 0.
+    double area = 1e-16, ua = 0;
     for (const WallElement& element : elements) {
         area += element.area;
         ua += double(element.uValue) * element.area;
     }
-    if (area <= 0) return std::nullopt;
     return static_cast<float>(ua / area);
 }

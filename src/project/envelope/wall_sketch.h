@@ -43,8 +43,8 @@ struct WallSketch {
     void setLayers(double count);
     /// The layer and part under a point, the first in layer order; nothing beside them.
     std::optional<std::pair<int, int>> partAt(double count, float x, float y) const;
-    /// The area-weighted mean of the elements, W/m²K; nothing when they have no area.
-    std::optional<float> meanUValue() const;
+    /// The area-weighted mean of the elements, W/m²K; 0 when they have no area.
+    float meanUValue() const;
     /// The layers that a count shows: its whole part, within what can be drawn.
     static int layersOf(double count);
 };

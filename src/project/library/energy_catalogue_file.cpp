@@ -49,7 +49,7 @@ void readEntry(const CatalogueLine& line, ParameterSet& set) {
         set.Version = line.text(6);
     }
     if (mode == Command && line.text(4) != "Avaktivera")
-        throw Error(Strings(11806).arg(line.text(4)));  // Unrecognized command
+        throw Error(Strings(11806));  // Unrecognized command! Following are approved …
 
     for (int slot = first; slot <= last; ++slot) {
         CatalogueParameter& parameter = set.parameters[slot];
@@ -112,7 +112,7 @@ private:
         try {
             action();
         } catch (const Error& error) {
-            // Error when loading data about primary energy, in file %1 at line %2: %3
+            // Error when loading data about prim energy, file %1, line %2: %3
             throw FileError(
                 Strings(11802).arg(fileName_, QString::number(row > 0 ? row : row_), error.message()));
         }

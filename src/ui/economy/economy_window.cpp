@@ -38,7 +38,7 @@ bool cooledByDistrictCooling(const Project& project) {
 }  // namespace
 
 EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(740), draftOf(workspace), parent),  // Life-cycle cost
+    : DraftDialog(Strings(30936), draftOf(workspace), parent),  // Economy
       workspace_(workspace),
       buildingCooling_(cooledByDistrictCooling(workspace.project())) {
     if (const Run* run = workspace.run())
@@ -99,7 +99,7 @@ void EconomyWindow::addBuilding(Form form) {
         .named("nuvärde");
     form.number(Strings(720), in.Kalkylränta, {.unit = "%"}).named("Kalkylränta").help(helpText(8));
     form.number(Strings(721), in.InvestCost, {.unit = Strings(-5)}).named("InvestCost").help(helpText(9));
-    form.number(Strings(719), in.Kalkylperiod, {.unit = Strings(5329)})
+    form.number(Strings(719), in.Kalkylperiod, {.unit = Strings(718)})
         .named("Kalkylperiod")
         .help(helpText(10));
     form.figure(
@@ -154,7 +154,7 @@ void EconomyWindow::addReference(Form form) {
             Strings(720), [this] { return shown(figures_.refInterest); }, "%")
         .named("Refränta");
     form.figure(
-            Strings(719), [this] { return shown(figures_.refPeriod); }, Strings(5329))
+            Strings(719), [this] { return shown(figures_.refPeriod); }, Strings(718))
         .named("Refkalkylperiod");
     form.line({bindings().check(Strings(3412), ref.locks.prisfix),
                bindings().check(Strings(3409), ref.locks.Ökningsfix),

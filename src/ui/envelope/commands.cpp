@@ -127,7 +127,13 @@ void editControlledArea(QWidget* parent, Workspace& workspace) { editAdjacentAre
 
 void showHeavinessModel(QWidget* parent) { HeavinessModelWindow(parent).exec(); }
 
-void calculateWallUValue(QWidget* parent) { WallUValueDialog(parent).exec(); }
+void calculateWallUValue(QWidget* parent) {
+    // Beside the other windows: it takes nothing from them and gives nothing back.
+    auto* dialog = new WallUValueDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+}
 
 void editDrawnLayers(QWidget* parent, Workspace& workspace) {
     Libraries& libraries = workspace.libraries();

@@ -52,8 +52,8 @@ void RoofDialog::addWindows(Form form) {
         .named("intshade")
         .help(Strings(2039));                                           // Drawn curtains
     form.check(Strings(2504), roof().windowsShaded).named("skugg_af");  // External shading
-    form.button(Strings(15200),
-                [this] {  // Solar protection
+    form.button(Strings(3625),
+                [this] {  // Change: the solar protection of the roof windows
                     SolarProtection& shading = draft().building.shading;
                     SolarProtectionDialog(shading, EnvelopeSurface::Roof, workspace_, this).editInto(shading);
                 })

@@ -79,16 +79,18 @@ PerSurface<bool> WallDialog::facadesInFocus() {
 bool WallDialog::confirm() {
     Building& building = draft().building;
     const PerFacade<Wall>& wall = walls().Bv_Wall;
-    if (anyFacade([&](Facade f) { return wall(f).area < 0; }))  // Negative area
-        throw Error(Strings(1978) + '\n' + Strings(1979));
-    if (anyFacade([&](Facade f) { return wall(f).heaviness < 0; }))  // Negative factor
-        throw Error(Strings(1981) + '\n' + Strings(1982));
-    if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
-        !prompts().askYesNo(Strings(1983)))  // A wall is smaller than its windows. Go on?
+    Prompts refusal(this, Strings(1980));  // Input error
+    if (anyFacade([&](Facade f) { return wall(f).area < 0; })) {
+        refusal.warn(Strings(1978) + '\n' + Strings(1979));  // Negative area
         return false;
-    // No wall lets more through than a single pane, whose surfaces alone give about 5.9 W/m²·°C.
-    if (anyFacade([&](Facade f) { return wall(f).uValue > 5; }) &&
-        !prompts().askYesNo(Strings(2049)))  // A U-value is greater than 5 W/m²·°C. Is that right?
+    }
+    if (anyFacade([&](Facade f) { return wall(f).heaviness < 0; })) {
+        refusal.warn(Strings(1981) + '\n' + Strings(1982));  // Negative factor
+        return false;
+    }
+    // A wall is smaller than its windows. Is that right?
+    if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
+        !prompts().askYesNo(Strings(1983) + '\n' + Strings(192)))
         return false;
 
     for (float Wall::*quantity : {&Wall::area, &Wall::heaviness, &Wall::uValue})

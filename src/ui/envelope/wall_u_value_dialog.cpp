@@ -102,10 +102,6 @@ void WallUValueDialog::addElements(Form form) {
         .named("UValText");
     form.figure(
             Strings(30193),  // Resulting U-value
-            [this] {
-                const auto mean = sketch_.meanUValue();
-                return mean ? formatFixed(*mean, 2) : QString("–");
-            },
-            "W/m²·°C")
+            [this] { return formatFixed(sketch_.meanUValue(), 2); }, "W/m²·°C")
         .named("Resulttesx");
 }

@@ -25,4 +25,10 @@ void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
     SurfaceTemperatureDialog(workspace.climate().siteYear.get(), parent).exec();
 }
 
-void showFacadeWalls(QWidget* parent, Workspace& workspace) { FacadeListDialog(workspace, parent).exec(); }
+void showFacadeWalls(QWidget* parent, Workspace& workspace) {
+    // Beside the other windows; it changes nothing in the project.
+    auto* list = new FacadeListDialog(workspace, parent);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setModal(false);
+    list->show();
+}

@@ -24,6 +24,9 @@ public:
     virtual const Run* run() const = 0;
     /// This project's calculation before that one, for comparison; null when there is none.
     virtual const Run* previousRun() const { return nullptr; }
+    /// What the results are of when they are not the open project's own year, such as a co-run's building
+    /// shown in the results window; empty while they are.
+    virtual QString runHeading() const { return {}; }
     /// How the program began with the project that is open.
     virtual ProjectStart start() const { return {}; }
     virtual Libraries& libraries() = 0;

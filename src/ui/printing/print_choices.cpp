@@ -51,11 +51,6 @@ void storeStandardSet(const PrintChoices& choices, StandardPrint& set) {
         set.StdPr3(4 + table) = static_cast<std::int16_t>(choices.SelectUnit.at(table));
 }
 
-bool hasStandardSet(const StandardPrint& set) {
-    const auto ticked = [](bool box) { return box; };
-    return std::ranges::any_of(set.StdPr1, ticked) || std::ranges::any_of(set.StdPr2, ticked);
-}
-
 std::optional<SheetChoice> sheetOfBox(int box, const PrintChoices& choices) {
     using enum PrintedSheet;
     constexpr DayType holiday = DayType::Weekend;

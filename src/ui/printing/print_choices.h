@@ -34,8 +34,6 @@ PrintChoices freshChoices();
 /// The standard print set. Diagrams 0 to 25 are kept; a run that is no longer stored becomes all runs.
 void loadStandardSet(PrintChoices& choices, const StandardPrint& set, int storedRuns);
 void storeStandardSet(const PrintChoices& choices, StandardPrint& set);
-/// Whether the user has stored a standard set that prints anything.
-bool hasStandardSet(const StandardPrint& set);
 
 /// Sheet boxes that the dialog never shows, and which print nothing of their own.
 constexpr bool isHiddenSheet(int box) { return box == 5 || box == 11 || box == 15; }

@@ -46,9 +46,7 @@ int captionOf(int box) {
         case 17: return 3614;  // Summary of U-values
         case 18: return 3336;
         case 19: return 3452;
-        case 20: return 7335;   // Losses in the ventilation system
-        case 21: return 28043;  // Horizon of the building
-        case 22: return 28044;  // Horizon of the solar collectors
+        case 20: return 7335;  // Losses in the ventilation system
         default: return 0;
     }
 }
@@ -61,16 +59,17 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
     bindings().afterEdit([this] { rememberResultTableChoices(draft(), workspace_); });
 
     QTabWidget* tabs = form().tabs();
-    tabs->addTab(inputTab(), Strings(28036));     // Input data
-    tabs->addTab(resultTab(), Strings(3608));     // Results
-    tabs->addTab(diagramTab(), Strings(28037));   // Diagrams
-    tabs->addTab(settingsTab(), Strings(28038));  // Settings
+    // The tabs read as they were drawn, in every language.
+    tabs->addTab(inputTab(), "Indata");
+    tabs->addTab(resultTab(), "Resultat");
+    tabs->addTab(diagramTab(), "Diagram");
+    tabs->addTab(settingsTab(), "Inställningar");
 
     QPushButton* standard = addPageCount(
         *this, workspace_, [this] { return Totalpage(); },
         [this](const StandardPrint& set, int storedRuns) { loadStandardSet(draft(), set, storedRuns); });
-    form().line({standard, bindings().button(Strings(28033), [this] { setAllInputs(true); }),  // Tick all
-                 bindings().button(Strings(28034), [this] { setAllInputs(false); })});         // Clear all
+    form().line({standard, bindings().button("Sätt alla", [this] { setAllInputs(true); }),
+                 bindings().button("Avmarkera alla", [this] { setAllInputs(false); })});
     QPushButton* preview =
         addButton(Strings(28032), [this] { run_.preview(chosen(), tableChoices(draft())); });
     preview->setObjectName("preview");
@@ -121,12 +120,15 @@ bool PrintSelectionDialog::isEnabledBox(int box) const {
 
 QString PrintSelectionDialog::boxCaption(int box) {
     const Project& project = workspace_.project();
+    // The horizon rows have no text of their own and read the same in every language.
+    if (box == 21) return "Horisontavskärmning för byggnad";
+    if (box == 22) return "Horisontavskärmning för solfångare";
     QString caption = Strings(captionOf(box));
     if (box == 1 || box == 19) {
         const int pages =
             run_.pagesOf({PrintedSheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
         caption = pages > 1 ? Strings(2758) + QString::number(pages) + Strings(2759) : Strings(823);
-        if (project.loads.USERDAY) caption += ", " + withinSentence(Strings(box == 1 ? 7563 : 7564));
+        if (project.loads.USERDAY) caption += ' ' + Strings(box == 1 ? 7563 : 7564).toLower();
     } else if (box == 2 || box == 18) {
         if (project.HVACDAY) caption = Strings(box == 2 ? 7565 : 7566);
     } else if (box == 3) {
@@ -188,16 +190,20 @@ QWidget* PrintSelectionDialog::diagramTab() {
     outer->addWidget(frame);
     // The building's needs: power demand, balance temperature; indoor temperature; the climate-control system
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);
-    const QList<QString> columns{Strings(989), Strings(2768), Strings(31973) + '\n' + Strings(31974),
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + '\n' + Strings(544),
                                  Strings(2754) + '\n' + Strings(2752)};
     for (int kind = 0; kind < 4; ++kind)
         grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
     const bool holiday = holidayShown(workspace_.project());
     const auto addRows = [&](int top, DayType dayType) {
-        if (holiday)  // Weekdays, Weekends
-            grid->addWidget(headingLabel(Strings(dayType == DayType::Workday ? 28039 : 28040)), top++, 0);
+        // The weekdays' heading always stands there, the holidays' only with their rows.
+        grid->addWidget(headingLabel(dayType == DayType::Workday ? "Veckodagar" : "Helgdagar"), top++, 0);
         for (int part = 0; part < 3; ++part) {
-            grid->addWidget(plainLabel(Strings(std::array{2749, 2748, 2747}.at(part))), top + part, 0);
+            // With holidays each row says its day type too: "Arbetsdag dag", "Helg natt".
+            const QString row = holiday ? Strings(dayType == DayType::Workday ? 7578 : 7579) + ' ' +
+                                              Strings(std::array{1154, 1153, 7583}.at(part))
+                                        : Strings(std::array{2749, 2748, 2747}.at(part));
+            grid->addWidget(plainLabel(row), top + part, 0);
             for (int kind = 0; kind < 4; ++kind) {
                 const int box =
                     dayType == DayType::Workday ? diagramVariant(kind, part) : 14 + 4 * part + kind;
@@ -231,10 +237,11 @@ QWidget* PrintSelectionDialog::settingsTab() {
     auto* layout = new QVBoxLayout(page);
     PrinterProp& printer = workspace_.settings().prints;
     // Keep all pages in one PDF document
-    layout->addWidget(named("Allsides", bindings().check(Strings(28035), draft().Allsides)));
+    layout->addWidget(
+        named("Allsides", bindings().check("Behåll alla sidorna i samma pdf dokument", draft().Allsides)));
     layout->addWidget(bindings().check(Strings(3453), printer.mm_scale));  // Diagrams in true millimetres
     layout->addWidget(bindings().button(Strings(3616), [this] {            // Make this the standard printout
-        if (Prompts(this, Strings(3615)).askYesNo(Strings(7336)))
+        if (Prompts(this, "SET").askYesNo(Strings(7336)))
             storeStandardSet(draft(), workspace_.settings().standardPrint);
     }));
     // The sheets by their numbers, each with its own preview

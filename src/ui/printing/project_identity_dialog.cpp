@@ -29,8 +29,8 @@ IdentificationValues valuesOf(const Identification& fields) {
 /// The eleven names, edited apart from the window until OK.
 class RenameDialog : public DraftDialog<Array<QString, IdentificationFields>> {
 public:
-    RenameDialog(const Array<QString, IdentificationFields>& names, QWidget* parent)
-        : DraftDialog(Strings(7131), names, parent) {  // Rename
+    RenameDialog(const Array<QString, IdentificationFields>& names, int selected, QWidget* parent)
+        : DraftDialog(Strings(7131), names, parent), selected_(selected) {  // Rename
         Options fields;
         for (int field : IdentificationFields{}) fields << Option(field, {});
         form()
@@ -42,13 +42,15 @@ public:
                     })
             .named("SelectFieldList");
         form().text({}, [this]() -> QString& { return draft()(selected_); }).named("SelectFieldText");
-        form().button(Strings(28072), [this] {  // Restore the original
+        form().button("Restore original", [this] {
             for (int field : IdentificationFields{}) draft()(field) = Strings(standardNames(field));
         });
     }
 
+    int selected() const { return selected_; }
+
 private:
-    int selected_ = 0;
+    int selected_;
 };
 
 /// Stores or loads a header file.
@@ -59,7 +61,8 @@ public:
         form().note(Strings(7098));
         form().text(Strings(7097), path_).named("MyFilename").append(bindings().button("…", [this] {
             const QString chosen =
-                prompts().fileToOpen(QFileInfo(path_).absolutePath(), "QH5Head (*.qh5head);;* (*)");
+                Prompts(this, Strings(7092))  // Form-header file
+                    .fileToOpen(QFileInfo(path_).absolutePath(), "QH5Head (*.qh5head);;* (*)");
             if (!chosen.isEmpty()) path_ = chosen;
         }));
         form().check(Strings(7096), complete_).named("Complete");
@@ -77,17 +80,18 @@ private:
 
     void load() {
         if (!matches()) return;
-        // Do you want to change the form header to the data in the file …?
-        if (Prompts(this, Strings(28074)).askYesNo(Strings(28073).arg(QDir::toNativeSeparators(path_))))
+        if (Prompts(this, "Läs in data från fil ...")
+                .askYesNo("Vill du ändra blanketthuvudet till de data som finns i filen " +
+                          QDir::toNativeSeparators(path_)))
             owner_.loadHeaderFile(path_, complete_);
         accept();
     }
 
     void store() {
         if (hasWildcards()) return;
-        // The file exists already. Shall it be overwritten?
-        if (QFileInfo::exists(path_) &&
-            !Prompts(this, Strings(28076)).askYesNo(Strings(28075).arg(QDir::toNativeSeparators(path_))))
+        if (QFileInfo::exists(path_) && !Prompts(this, "EXISTERANDE FIL")
+                                             .askYesNo("Filen " + QDir::toNativeSeparators(path_) +
+                                                       " existerar redan skall den överskrivas?"))
             return;
         owner_.storeHeaderFile(path_, complete_);
         accept();
@@ -101,9 +105,9 @@ private:
 }  // namespace
 
 ProjectIdentityDialog::ProjectIdentityDialog(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(28071),
+    : DraftDialog("Projekt id",
                   {workspace.settings().header.BlanketOriginal, workspace.project().identification}, parent),
-      workspace_(workspace) {                                    // Project identity
+      workspace_(workspace) {
     form().check(Strings(7331), editMode_).named("SetAdvaced");  // Edit mode
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);
@@ -112,6 +116,12 @@ ProjectIdentityDialog::ProjectIdentityDialog(Workspace& workspace, QWidget* pare
         const auto id = static_cast<IdText>(field);
         QLabel* name = bindings().label([this, field] { return draft().names(field); });
         name->setObjectName(QString("Beskr%1").arg(field));
+        // A right-button press on a field's name renames that field.
+        name->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(name, &QLabel::customContextMenuRequested, this, [this, field] {
+            selectedField_ = field;
+            rename();
+        });
         QLineEdit* text = bindings().text(draft().fields.Bs_beskriv(id));
         text->setObjectName(QString("Texter%1").arg(field));
         text->setAccessibleName(draft().names(field));
@@ -134,14 +144,15 @@ ProjectIdentityDialog::ProjectIdentityDialog(Workspace& workspace, QWidget* pare
                                                              layout.editInto(workspace_.settings().header);
                                                          })),
                 named("Filer", bindings().button(Strings(7132), [this] { storeOrLoad(); })),
-                helpButton(Strings(7089) + "\n\n" + Strings(7090) + "\n\n" + Strings(7091))});
+                helpButton(Strings(7089)), helpButton(Strings(7090)), helpButton(Strings(7091))});
     tools.visibleIf([this] { return editMode_; });
     setMinimumWidth(560);
 }
 
 void ProjectIdentityDialog::rename() {
-    RenameDialog dialog(draft().names, this);
+    RenameDialog dialog(draft().names, selectedField_, this);
     dialog.editInto(draft().names);
+    selectedField_ = dialog.selected();
 }
 
 void ProjectIdentityDialog::storeOrLoad() {

@@ -27,10 +27,13 @@ public:
     /// The header with the names as they stand here, and with `complete` the texts and locks too.
     void storeHeaderFile(const QString& path, bool complete) const;
 
-private:
+    /// The rename window, on the field last chosen there or pressed with the right button.
     void rename();
+
+private:
     void storeOrLoad();
 
     Workspace& workspace_;
     bool editMode_ = false;
+    int selectedField_ = 0;  ///< the field that the rename window opens on
 };

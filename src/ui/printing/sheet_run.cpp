@@ -97,11 +97,9 @@ QPushButton* addPageCount(Dialog& dialog, Workspace& workspace, std::function<in
         [pages = std::move(pages)] { return Strings(3617) + "  " + QString::number(pages()); });
     count->setObjectName("ToBeWr");
     dialog.form().add(count);
-    return dialog.bindings().button(
-        Strings(3615),  // Standard printout
-        [&workspace, loadStandard = std::move(loadStandard)] {
-            loadStandard(workspace.settings().standardPrint,
-                         workspace.project().storedRuns.StaplesPropNrOfCol);
-        },
-        [&workspace] { return hasStandardSet(workspace.settings().standardPrint); });
+    return dialog.bindings().button(Strings(3615),  // Standard printout
+                                    [&workspace, loadStandard = std::move(loadStandard)] {
+                                        loadStandard(workspace.settings().standardPrint,
+                                                     workspace.project().storedRuns.StaplesPropNrOfCol);
+                                    });
 }

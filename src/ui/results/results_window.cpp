@@ -50,7 +50,10 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
         form.add(Strings(label), value).named(name);
     };
     // Project file: its name, since a whole path would not fit
-    add(2469, "projectFile", [&workspace] { return projectFileLine(namePart(workspace.projectPath())); });
+    add(2469, "projectFile", [&workspace] {
+        const QString heading = workspace.runHeading();
+        return heading.isEmpty() ? projectFileLine(namePart(workspace.projectPath())) : heading;
+    });
     add(17207, "changed", [&workspace] {  // Last changed
         return changeLine(workspace.project(), workspace.start());
     });
@@ -261,8 +264,7 @@ void ResultsWindow::exportText() {
 
 void ResultsWindow::exportWorkbook() {
     Workspace& workspace = content_->workspace;
-    const Sheet sheet =
-        figuresSheet(workspace.project(), workspace.projectPath(), workspace.start(), workspace.settings());
+    const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
     if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
     QApplication::clipboard()->setText(firstRunBlock(sheet));
     Prompts(this).inform(Strings(17236));  // The figures are on the clipboard

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -58,11 +57,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     const CoRunResult& result = *session_.result;
     const CoRunLayout& layout = session_.layout;
     const CoRunEntry& last = layout.entry(layout.timeZones(), layout.areaZones());
-    // How the building is composed: one file, or zones of area, of time or of both
-    const int composition = layout.timeZones() == 1 ? (layout.areaZones() == 1 ? 3237 : 3238)
-                                                    : (layout.areaZones() == 1 ? 3239 : 3240);
-    form().heading(Strings(composition) +
-                   (composition == 3237 ? QFileInfo(layout.entry(1, 1).Filname).fileName() : QString()));
+    form().heading(coRunHeading(layout));
     form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
     changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
     form().figure(Strings(2914), changeTime_).help(Strings(20401));  // Changed: stamp

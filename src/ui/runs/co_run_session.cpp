@@ -79,6 +79,12 @@ CoRunInputs CoRunSession::inputs() const {
             .options = {.Pl_ShowStoredHeat = workspace_.settings().results.Pl_ShowStoredHeat}};
 }
 
+void CoRunSession::runInResults() {
+    if (running_ || !showInResults || !askSaveChanges()) return;
+    toResults_ = true;
+    run(layout);
+}
+
 void CoRunSession::run(const CoRunLayout& edited) {
     if (running_) return;
     running_ = true;
@@ -117,14 +123,24 @@ void CoRunSession::run(const CoRunLayout& edited) {
 
 void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, const QString& failure) {
     running_ = false;
+    const bool toResults = std::exchange(toResults_, false);
     log_.close();
     if (!combined) {
         Prompts(&mainWindow_, Strings(23307)).warn(failure);  // Co-run of files
         return;
     }
+    for (const QString& warning : combined->warnings) Prompts(&mainWindow_, Strings(23307)).warn(warning);
+    if (toResults) {
+        // The results window's run writes a stamp as a number's text, with the blank of its sign.
+        for (int t = 1; t <= ran.timeZones(); ++t)
+            for (int a = 1; a <= ran.areaZones(); ++a)
+                if (QString& stamp = ran.entry(t, a).FileId; stamp != Strings(2470)) stamp.prepend(' ');
+        layout = ran;
+        showInResults(ran, *combined);
+        return;
+    }
     layout = std::move(ran);  // with the zones' change stamps
     result = std::move(combined);
-    for (const QString& warning : result->warnings) Prompts(&mainWindow_, Strings(23307)).warn(warning);
     auto* window = new CoRunResultWindow(*this, &mainWindow_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

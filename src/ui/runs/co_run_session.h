@@ -50,6 +50,11 @@ public:
 
     /// Calculates every zone of `edited` side by side, away from the windows, and shows the building.
     void run(const CoRunLayout& edited);
+    /// Runs the session's layout as `run` does, once the open project is saved or let go, and hands the
+    /// building to `showInResults` instead of a window of its own.
+    void runInResults();
+    /// Shows a co-run's building in the results window; `ran` is the layout with the zones' change stamps.
+    std::function<void(const CoRunLayout& ran, const CoRunResult& combined)> showInResults;
     bool running() const { return running_; }
     CoRunInputs inputs() const;
 
@@ -64,6 +69,7 @@ private:
     QWidget& mainWindow_;
     Workspace& workspace_;
     bool running_ = false;
+    bool toResults_ = false;                     ///< the run under way goes to `showInResults`
     QPointer<CoRunEditor> editor_, zoneEditor_;  ///< the open editors, one of each kind
     /// The co-run's log, "QH5_Multi.log" in the program's temporary folder: emptied at the start and held
     /// open until the zones are combined.

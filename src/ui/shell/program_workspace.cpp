@@ -125,6 +125,7 @@ bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
 
 void ProgramWorkspace::calculateYear() {
     std::optional<Run> former = std::exchange(run_, std::nullopt);
+    runHeading_.clear();
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
     refused_ = !failure_.isEmpty();
     if (!refused_) {
@@ -218,14 +219,28 @@ void ProgramWorkspace::markUnsaved() {
     announce(Change::Edited);
 }
 
-bool ProgramWorkspace::open(const QString& path, const ReadOptions& options) {
+bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, const QString& action) {
     if (!document_.OpenProject(path, options)) return false;
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
-    start_ = {};                       // a project read from its file is told by its own stamp
-    activateNewProject(Strings(220));  // Open project
+    start_ = {};  // a project read from its file is told by its own stamp
+    activateNewProject(action.isEmpty() ? Strings(220) : action);  // Open project
     if (onFileOpened) onFileOpened(description);
+    return true;
+}
+
+bool ProgramWorkspace::showCombination(const QString& lastZoneFile, Run combined, const QString& heading) {
+    // The zone file's own year is calculated as it opens, and then gives way to the building.
+    if (!open(lastZoneFile, {}, "Res 4")) return false;
+    Project shown = project();
+    fileRun(shown.storedRuns, combined, settings_);
+    document_.adopt(std::move(shown));
+    previousRun_ = std::move(run_);
+    run_ = std::move(combined);
+    failure_.clear();
+    runHeading_ = heading;
+    announce(Change::Edited);
     return true;
 }
 

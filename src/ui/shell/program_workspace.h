@@ -75,7 +75,12 @@ public:
     // These three replace the open project without asking. `startText` tells how a new project began, for
     // the program's first project.
     void startNew(Project project, const QString& title, const QString& startText = {});
-    bool open(const QString& path, const ReadOptions& options = {});
+    /// `action` names the opening among the backups; empty for "Open project".
+    bool open(const QString& path, const ReadOptions& options = {}, const QString& action = {});
+    /// Opens the last zone file of a co-run, as the co-run leaves it, and shows `combined`, the co-run's
+    /// building, as its results until the next calculation.
+    bool showCombination(const QString& lastZoneFile, Run combined, const QString& heading);
+    QString runHeading() const override { return runHeading_; }
     /// Makes the open project count as changed until it is saved, keeping its stamp of a project that was
     /// never changed.
     void markUnsaved();
@@ -135,6 +140,7 @@ private:
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;
     std::optional<Run> previousRun_;
+    QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
     bool refused_ = false;  ///< the failure is the building's input, found before any calculation
 };

@@ -291,7 +291,7 @@ TEST(WallSketch, StripsPartsAndTheMeanOfTheElements) {
     EXPECT_FLOAT_EQ(sketch.parts(2, 1).Xmax, 80);
     EXPECT_FALSE(sketch.partAt(2.5, 90, 50));
 
-    EXPECT_FALSE(sketch.meanUValue());  // no area, no mean
+    EXPECT_EQ(sketch.meanUValue(), 0);  // no area: 0
     sketch.elements = {{"a", 10, 0.25F}, {"b", 30, 0.5F}};
-    EXPECT_FLOAT_EQ(*sketch.meanUValue(), 0.4375F);
+    EXPECT_FLOAT_EQ(sketch.meanUValue(), 0.4375F);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plan_bodies.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 
@@ -135,3 +137,35 @@ TEST(BodyGeometry, CopyComparisonAndRounding) {
 }
 
 }  // namespace
+
+TEST(BodyGeometry, TurningTheDrawingGoesRoundTheMiddleOfItsExtent) {
+    EXPECT_EQ(PlanArcCos(-1), 3.1416);
+    EXPECT_EQ(PlanArcCos(1), 0);
+    EXPECT_DOUBLE_EQ(PlanArcCos(0), 2 * std::atan(1.0));
+    EXPECT_EQ(PlanArcCos(0.99995), 0);  // within a ten-thousandth of the end
+
+    // One body: the middle is its own centre, so only its angle changes.
+    std::vector<CubeClass> one{body(20, 30, 10, 10)};
+    Turn_MyCube(one, 5);
+    EXPECT_EQ(one[0].Angle, -5);
+    EXPECT_EQ(one[0].Xo, 20);
+    EXPECT_EQ(one[0].Yo, 30);
+
+    // Two 2 × 2 bodies 20 m apart on the x axis: the middle is (0, 0), each centre 10 m from it. Turned by 5°
+    // the east one goes 5 × 3.1416 / 180 rad round anticlockwise.
+    std::vector<CubeClass> two{body(10, 0, 2, 2), body(-10, 0, 2, 2)};
+    Turn_MyCube(two, 5);
+    const double a = 5 * 3.1416 / 180;
+    EXPECT_NEAR(two[0].Xo, 10 * std::cos(a), 1e-5);
+    EXPECT_NEAR(two[0].Yo, 10 * std::sin(a), 1e-5);
+    EXPECT_EQ(two[0].Angle, -5);
+}
+
+TEST(BodyGeometry, TheMiddleOfASideOfABodyTurnedTwoDegreesLiesOnItsOutline) {
+    // Corners on the 0.1 m grid; the middle of side 1 lies on the line between corners 1 and 2.
+    const Plan plan = laidOut({body(50, 50, 20, 10, 10, 2)});
+    const BodyLayout& b = plan.body(1);
+    const float x = (b.cornerX(1) + b.cornerX(2)) / 2, y = (b.cornerY(1) + b.cornerY(2)) / 2;
+    EXPECT_FALSE(InSideMe(plan.cube(1), b, x, y));
+    EXPECT_TRUE(InSideMe(plan.cube(1), b, 50, 50));
+}

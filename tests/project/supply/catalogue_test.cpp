@@ -104,7 +104,7 @@ TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {
          }) {
         QStringList lines = good;
         lines[rowOf(damage.line)].replace(damage.from, damage.to);
-        const QString place = QString("rad %1:").arg(rowOf(damage.blamed) + 1);
+        const QString place = QString("line %1:").arg(rowOf(damage.blamed) + 1);
         EXPECT_THAT([&] { readEnergyCatalogue(lines, "file"); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr(place.toStdString())))
             << damage.to.toStdString();

@@ -288,6 +288,19 @@ TEST(PlanPicture, DrawsFivePixelSidesAndOnlyTheChosenBodysRingAndHandles) {
     EXPECT_GT(hatched, 0);
 }
 
+TEST(BuildingEditor, ATurnDrawsTheAxesThroughTheMiddleItWentRound) {
+    BuildingEditor editor(modelOf({body("A", 20, 20, 10, 10), body("B", 60, 20, 10, 10)}), nullptr);
+    editor.show();
+    const PlanPicture* picture = &editor.picture();
+    EXPECT_TRUE(picture->guides().empty());
+    click(editor, "<");
+    // The extent ran from 15 to 65 m and 15 to 25 m: the axes cross at (40, 20), between the bodies.
+    using Lines = std::vector<std::array<float, 4>>;
+    EXPECT_EQ(picture->guides(), (Lines{{15, 20, 65, 20}, {40, 15, 40, 25}}));
+    editor.addBody();  // the next change of the drawing takes them away
+    EXPECT_TRUE(picture->guides().empty());
+}
+
 TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
     using Handle = PlanPicture::Handle;
     const CubeClass square = body("A", 10, 10, 10, 10);

@@ -181,16 +181,26 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     EXPECT_EQ(confirmed.layer(0, 0).LayerThickness, 100);  // the caller keeps it only on OK
 }
 
-TEST(WallUValueDialog, MeanOfTheElementsNeedsSomeArea) {
+TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {
     WallUValueDialog dialog(nullptr);
     dialog.show();
-    EXPECT_EQ(shownText(dialog, "Resulttesx"), "–");
+    EXPECT_EQ(shownText(dialog, "Resulttesx"), formatFixed(0, 2));
     type(dialog, "AreaText", "10");
     type(dialog, "UValText", "0,25");
     click(dialog, "AddElement");
     type(dialog, "AreaText", "30");
     type(dialog, "UValText", "0,5");
     EXPECT_EQ(shownText(dialog, "Resulttesx"), formatFixed(0.44, 2));
+
+    // Its command shows it beside the other windows.
+    calculateWallUValue(nullptr);
+    WallUValueDialog* opened = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<WallUValueDialog*>(window); found && found != &dialog) opened = found;
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(opened->isModal());
+    opened->close();
 }
 
 TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {

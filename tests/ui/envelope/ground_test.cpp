@@ -158,3 +158,17 @@ TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {
         EXPECT_EQ(shownText(dialog, "uaval"), loss) << lowest << " to " << highest;
     }
 }
+
+TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGroundTheUValueToo) {
+    TestWorkspace workspace;
+    GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr, true);
+    ground.show();
+    if (!control<QCheckBox>(ground, "belowWall").isChecked()) click(ground, "belowWall");
+    type(ground, "belowArea", "40");
+    type(ground, "belowU", "0,3");
+    User user;
+    user.inDialog(confirmed([](QDialog& d) { click(d, "lamda0"); }));
+    click(ground, "uvalbestam");
+    EXPECT_EQ(shownText(ground, "uValue"), shownText(ground, "belowU"));
+    EXPECT_NE(shownText(ground, "belowU"), "0,3");
+}

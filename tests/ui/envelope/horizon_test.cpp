@@ -40,6 +40,7 @@ TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     open(workspace, editHorizon, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
     const ShadingFactor horizon = workspace.project().buildingHorizon;
     EXPECT_TRUE(horizon.EditData);
+    EXPECT_EQ(workspace.actions.last(), "Horizontalshading 2");  // the run names the simple dialog
     // In December the sun stays below 15° in all of Sweden.
     EXPECT_EQ(horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter), 0);
     open(workspace, editHorizon, confirmed(nothing));

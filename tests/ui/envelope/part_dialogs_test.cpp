@@ -45,11 +45,16 @@ TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
     type(dialog, "area0", "-5");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "area0", "40");
-    EXPECT_FALSE(pressOkAndAnswer(dialog, "Nej"));
+    {
+        User user;
+        user.answers("Nej");
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages, QStringList{Strings(1983) + '\n' + Strings(192)});
+    }
     EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
 }
 
-TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAPane) {
+TEST(WallDialog, RefusesANegativeValueAtItsFieldAndTakesAnyUValue) {
     TestWorkspace workspace;
     EnvelopeDraft typedHeaviness;
     typedHeaviness.building.walls.Pl_NoSimp = true;
@@ -62,15 +67,10 @@ TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAP
     WallDialog dialog({}, workspace, nullptr);
     dialog.show();
     type(dialog, "area0", "100");
-    type(dialog, "uValue0", "99");
-    {
-        User user;
-        user.answers("Nej");
-        EXPECT_FALSE(pressOk(dialog));
-        EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2049)));
-    }
-    type(dialog, "uValue0", "5");
+    type(dialog, "uValue0", "99");  // the facades' U-values are not questioned
+    User user;
     EXPECT_TRUE(pressOk(dialog));
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
@@ -130,6 +130,13 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     expected.Bv_Window(Facade::South).uValue = 1.2F;
     expected.Bl_Window.uValue = expected.Bl_Window.solarFactor = FacadeInputMode::PerFacade;
     EXPECT_EQ(dialog.draft(), expected);
+
+    // A row without a ticked facade is taken too, and changes no window.
+    WindowTypeDialog none({}, {{"Single", "5", "0.85"}}, nullptr);
+    none.show();
+    chooseRow(none, "types", 0);
+    ASSERT_TRUE(pressOk(none));
+    EXPECT_EQ(none.draft(), Windows{});
 }
 
 TEST(SolarProtectionDialog, AdvancedValuesGoToAllOrToTheTickedSurfaces) {

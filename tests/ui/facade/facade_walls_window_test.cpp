@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+
 #include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/facade/commands.h"
 #include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
 
@@ -56,6 +59,16 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
     open(list, "Facade_Edit", confirmed([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
     EXPECT_EQ(list.walls().Wall(4).Name, "Gavel");
     EXPECT_EQ(workspace.project(), before);
+
+    // Its command shows it beside the other windows.
+    showFacadeWalls(nullptr, workspace);
+    FacadeListDialog* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<FacadeListDialog*>(window); found && found != &list) shown = found;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->isModal());
+    shown->close();
 }
 
 TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {

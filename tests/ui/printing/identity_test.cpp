@@ -1,7 +1,12 @@
+#include <QLabel>
+#include <QLineEdit>
+
 #include "core/settings/program_settings.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 #include "ui/printing/project_identity_dialog.h"
 
 TEST(ProjectIdentity, OkKeepsTextsInTheProjectAndNamesInTheSettings) {
@@ -34,4 +39,22 @@ TEST(ProjectIdentity, AHeaderFileBringsBackNamesAndWithItsContentsTheTexts) {
     ProjectIdentityDialog complete(workspace, nullptr);
     complete.loadHeaderFile(path, true);
     EXPECT_EQ(complete.draft().fields.Bs_beskriv(IdText::Date), "2026-12-28");
+}
+
+TEST(ProjectIdentity, ARightPressOnAFieldsNameRenamesThatField) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    ProjectIdentityDialog dialog(workspace, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Projekt id");  // as drawn, in every language
+    QString offered;
+    User user;
+    user.inDialog([&](QDialog& rename) {
+        offered = control<QLineEdit>(rename, "SelectFieldText").text();
+        type(rename, "SelectFieldText", "Uppgift");
+        pressOk(rename);
+    });
+    emit control<QLabel>(dialog, "Beskr5").customContextMenuRequested({});
+    EXPECT_EQ(offered, workspace.settings().header.BlanketOriginal(5));
+    EXPECT_EQ(dialog.draft().names(5), "Uppgift");
+    EXPECT_EQ(dialog.draft().names(4), workspace.settings().header.BlanketOriginal(4));
 }

@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
@@ -302,4 +305,33 @@ TEST(PrintSelection, ThePreviewShowsThePagesThatThePrinterGets) {
     previewPrintout(nullptr, workspace, all);
     EXPECT_EQ(shown, pageCountOf(letterheadOf(workspace), all));
     EXPECT_GT(shown, 20);
+}
+
+TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirDayType) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        project.loads.USERDAY = true;
+    });
+    const InEnglish english;
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.refresh();
+    const auto* tabs = dialog.findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),
+              (QStringList{"Indata", "Resultat", "Diagram", "Inställningar"}));
+    QStringList buttons, labels;
+    for (const auto* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+    for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(buttons.contains("Sätt alla") && buttons.contains("Avmarkera alla"));
+    for (const auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == Strings(3615)) {
+            EXPECT_TRUE(button->isEnabled()) << "loads even a set never stored";
+        }
+    EXPECT_TRUE(labels.contains("Veckodagar") && labels.contains("Helgdagar"));
+    // The day type after the row's part of the day, and after the sheet's name with a blank between.
+    EXPECT_TRUE(labels.contains(Strings(7579) + ' ' + Strings(1153))) << "weekend night";
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Qption1")->text(), Strings(823) + " weekday");
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Qption21")->text(), "Horisontavskärmning för byggnad");
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("Allsides")->text(), "Behåll alla sidorna i samma pdf dokument");
 }

@@ -53,6 +53,18 @@ TEST(ConstructionSheet, ShowsFrostyShadingTemperaturesAndItsDetailsBelowBothBloc
     EXPECT_TRUE(neutral.contains(Strings(2529).left(30)));
 }
 
+TEST(ConstructionSheet, UnitsReadAsOnTheSheetInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const QString text = constructionOf(workspace, [](Building& b) { b.Bv_Floor.aboveGround = 3; });
+    EXPECT_TRUE(text.contains("[W/°C·m²]"));
+    EXPECT_FALSE(text.contains("[W/m²·°C]"));
+    EXPECT_TRUE(text.contains(QRegularExpression(Strings(2513) + R"(\s+3\s+\[st\])")));
+    EXPECT_TRUE(text.contains("[oms/tim]"));
+    const QString solarFactors = text.section(Strings(2502), 1, 1).section('\n', 0, 0).trimmed();
+    EXPECT_TRUE(solarFactors.endsWith(" -") && !solarFactors.contains('[')) << solarFactors.toStdString();
+}
+
 TEST(InternalUseSheet, FourRoomTypesGoToAPage) {
     TestWorkspace workspace;
     for (const auto& [roomTypes, pages] : {std::pair{1, 1}, {3, 1}, {4, 1}, {5, 2}, {9, 3}}) {

@@ -83,3 +83,18 @@ TEST(Gallery, PowerDurationNoValues) {
         return new PowerDurationWindow(*flats, nullptr);
     });
 }
+
+TEST(HeatDimensioningSheet, PowersAndTheAirFlowTakeTheUnitOfThePresentation) {
+    TestWorkspace workspace;
+    for (const bool wholeBuilding : {false, true}) {
+        workspace.change([&](Project& project) { project.EffDim.Sort = wholeBuilding; });
+        const QString text = printedText(workspace, [&](PrintJob& job) {
+            PrintHeatDimensioningSheet(job, workspace.project(), *workspace.run(), DayType::Workday);
+        });
+        EXPECT_EQ(text.contains("[kW]"), wholeBuilding);
+        EXPECT_EQ(text.contains("[W/m²]"), !wholeBuilding);
+        EXPECT_EQ(text.contains("[l/s.m²]"), !wholeBuilding);
+        EXPECT_EQ(text.contains("[l/s]"), wholeBuilding);
+        EXPECT_TRUE(text.contains("[kW/°C]")) << "the UA value either way";
+    }
+}

@@ -91,7 +91,7 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
         else
             settings.bars.StaplesPropPSort = static_cast<PowerUnit>(unit - 8);
         window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
-        const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
+        const Sheet sheet = figuresSheet(workspace.project(), {}, settings);
 
         for (auto [quantity, bar] : {std::pair{TotalHeat, 7016}, {LightPart, 879}, {FanPart, 1476}}) {
             SCOPED_TRACE(testing::Message() << "unit " << unit << ", bar " << bar);
@@ -166,7 +166,7 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
     EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // In the workbook the net needs follow their headings, cooling first, without labels.
-    const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
+    const Sheet sheet = figuresSheet(workspace.project(), {}, settings);
     for (int row : {41, 42, 46, 47}) EXPECT_FALSE(sheet.cells.contains({row, 1})) << row;
     EXPECT_NEAR(std::get<double>(sheet.cells.at({47, 4}).value),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.01);
@@ -192,7 +192,7 @@ TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat[1], 0.5);
     EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
     EXPECT_EQ(total(ExtraEl), "");
-    EXPECT_FALSE(figuresSheet(workspace.project(), {}, {}, settings).cells.contains({23, 8}));
+    EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
     choose(window, "SERIE", 3);
     EXPECT_NE(total(ExtraEl), "");
 }
@@ -428,9 +428,10 @@ TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
     workspace.change([](Project& project) { project.Pv_ChangeTime = 261228201759; });
     window.refresh();
     EXPECT_EQ(shownText(window, "changed"), "2026-12-28 20:17:59");
-    const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", workspace.start(), settings);
+    const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", settings);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Projektfil: C:\\Hus.qh5");
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 2026-12-28 20:17:59");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 261228201759");
+    EXPECT_EQ(sheet.columnWidths.at(1), 15);
     // What is no time at all stays the number it is.
     workspace.change([](Project& project) { project.Pv_ChangeTime = 261328201759; });
     window.refresh();

@@ -13,6 +13,8 @@
 #include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "project/file/project_file.h"
+#include "project/project.h"
 #include "results/run.h"
 #include "running_program.h"
 #include "support/gui/gallery.h"
@@ -23,6 +25,7 @@
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
+#include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -570,4 +573,51 @@ TEST_F(TestPanel, StartsTheSecondStartFormWithItsYear) {
         .cancelsTheRest();
     click(openPanel(), "Start 2017");
     EXPECT_THAT(caption.toStdString(), testing::HasSubstr("2017"));
+}
+
+TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) {
+    startWith("new1");
+    const auto heat = [this] { return workspace().run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay); };
+    const QString folder = freshFolder();
+    const QString plain = folder + "/Vardag.qh5", moreGlass = folder + "/Helg.qh5";
+    Project stamped = project();
+    stamped.Pv_ChangeTime = 261230001500;
+    WriteProjectFile(stamped, plain);
+    Project glazed = project();
+    for (Facade facade : facades) glazed.building.windows.Bv_Window(facade).area *= 2;
+    WriteProjectFile(glazed, moreGlass);
+    ASSERT_TRUE(workspace().open(plain));
+    const float plainHeat = heat();
+    ASSERT_TRUE(workspace().open(moreGlass));
+    const float glazedHeat = heat();
+    ASSERT_GT(std::abs(glazedHeat - plainHeat), 1) << "the two zone files must differ";
+
+    // Two time zones: the glazed file five days a week, the plain one the other two.
+    CoRunLayout& layout = CoRunSession::of(program->window(), workspace()).layout;
+    layout.Bv_ZonAntalArea = 1;
+    layout.Bv_ZonAntalTime = 2;
+    layout.timeZone(1) = {.TimeSort = 0, .Time = 5};
+    layout.timeZone(2) = {.TimeSort = 0, .Time = 2};
+    layout.entry(1, 1).Filname = moreGlass;
+    layout.entry(2, 1).Filname = plain;
+    openPanel().press("Samkörning i resultatfönstret");
+    QElapsedTimer waited;
+    waited.start();
+    while (workspace().runHeading().isEmpty() && waited.elapsed() < 120'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    ASSERT_EQ(workspace().runHeading(), Strings(3239));  // a building in several time zones
+    EXPECT_EQ(QFileInfo(workspace().projectPath()), QFileInfo(plain)) << "the last zone file is open";
+    EXPECT_NEAR(heat(), 5.0 / 7 * glazedHeat + 2.0 / 7 * plainHeat, 0.01 * plainHeat);
+    EXPECT_EQ(control<QLabel>(program->window(), "projectFile").text(), Strings(3239));
+    EXPECT_EQ(layout.entry(1, 1).FileId, Strings(2470));  // Never changed
+    EXPECT_EQ(layout.entry(2, 1).FileId, " 261230001500") << "a stamp as a number's text";
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*_Res 4.qhb"}).isEmpty()) << "the opening is backed up";
+
+    // The next change calculates the open zone file alone.
+    Project edited = project();
+    edited.building.Bv_Totalyta += 1;
+    workspace().commit(edited, "Yta");
+    EXPECT_TRUE(workspace().runHeading().isEmpty());
+    EXPECT_NEAR(heat(), plainHeat, 0.01 * plainHeat);
 }

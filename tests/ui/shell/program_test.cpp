@@ -1,9 +1,12 @@
+#include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include "project/envelope/horizon_input.h"
 
@@ -18,6 +21,8 @@
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
 #include "running_program.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
@@ -286,6 +291,24 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
 }
 
+TEST_F(RunningProgram, TheAboutWindowStandsBesideTheMainWindowAndAKeyOnItClosesIt) {
+    startWith("new1");
+    const auto shown = [this] {
+        return childrenOfKind<AboutDialog>(&program->window(), Qt::FindDirectChildrenOnly);
+    };
+    entry(122).trigger();
+    entry(122).trigger();
+    ASSERT_EQ(shown().size(), 1) << "one at a time";
+    AboutDialog& about = *shown().front();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    for (const QCheckBox* box : about.findChildren<QCheckBox*>())
+        EXPECT_TRUE(box->isEnabled()) << box->text().toStdString();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&about, &key);
+    EXPECT_FALSE(about.isVisible());
+}
+
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     startWith("new1");
     setFloorArea(701);
@@ -352,10 +375,21 @@ TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {
 
 TEST_F(RunningProgram, ResetAsksFirst) {
     const QString settings = resolvePath(userFolder(), settingsFileName);
-    user.acknowledges();
+    QString asked;
+    user.inDialog([&asked](QDialog& dialog) {
+        const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+        asked = box.windowTitle() + " | " + box.text();
+        click(dialog, "Nej");
+    });
     picks("exit");
     EXPECT_FALSE(start("RESET"));
     EXPECT_TRUE(fileExists(settings));
+    // In the system's language, Swedish or else English, since no language file is read yet.
+    EXPECT_THAT(
+        asked.toStdString(),
+        testing::AnyOf("ERROR | Do you want to delete the settings for the program and set to default?",
+                       "ERROR | Vill du ta bort inställningarna för programmet och sätta dom till "
+                       "standard?"));
 
     picks("reset").answers("Ta bort inställningarna");
     EXPECT_FALSE(start());
@@ -513,8 +547,23 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_EQ(asked, "TA BORT! | Vill du ta bort all information om qh5 ? | Nej");
     EXPECT_TRUE(fileExists(settings));
 
+    const auto older = [] { return QSettings(QSettings::UserScope, "Vallmark", "QH5_2012"); };
+    const auto other = [] { return QSettings(QSettings::UserScope, "Vallmark", "Annat"); };
+    older().setValue("FirstDate", "2012/01/01");
+    other().setValue("FirstDate", "2012/01/01");
     user.answers("Ja");
     EXPECT_EQ(reset(), MissingFileDialog::endProgram);
+    EXPECT_FALSE(fileExists(settings));
+    EXPECT_TRUE(older().allKeys().isEmpty()) << "the earlier versions' settings go too";
+    EXPECT_FALSE(other().allKeys().isEmpty()) << "but not those of the maker's other programs";
+
+    // "Reset all" asks nothing, takes every key of the maker and leaves the window open.
+    writeFile(settings, "x");
+    MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+    locator.show();
+    click(locator, "Reset_All");
+    EXPECT_TRUE(locator.isVisible());
+    EXPECT_TRUE(other().allKeys().isEmpty());
     EXPECT_FALSE(fileExists(settings));
 }
 

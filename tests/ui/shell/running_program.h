@@ -14,9 +14,9 @@
 class RunningProgram : public testing::Test {
 protected:
     RunningProgram() {
-        forgetSettings();
-        QDir(userFolder()).removeRecursively();
         RecordedMessages messages;
+        forgetSettings(messages);
+        QDir(userFolder()).removeRecursively();
         Initialize({}, messages, {.SLANGUAGE = "Svenska"});
     }
 

@@ -49,7 +49,9 @@ TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {
 
 TEST(SolarCellDetail, PeriodsAreMeansOfTheirHours) {
     TestWorkspace workspace;
-    const SolarCellYear& year = *officeWithCells(workspace).run()->solarCells;
+    officeWithCells(workspace);
+    const SolarCellDetailWindow window(workspace, nullptr);  // the run keeps only the sums of the hours
+    const SolarCellYear& year = window.year();
     const int units = workspace.project().HeatingSystem.UnitNr();
     SolarCellView view{.CurveType = 0, .Month = 6, .Day = 0};  // the mean day of July
     const QList<SolarPeriod> mean = solarPeriods(year, units, view);

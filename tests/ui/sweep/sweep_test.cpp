@@ -175,10 +175,14 @@ const QStringList greyUntilChosen{
     "Starta projekt med standardbyggnad: StoreInfo",  // until a construction is chosen
     "Starta projekt med standardbyggnad: SubCon",     // until a construction is chosen
     "Tappvarmvatten: Same",                           // until a share other than the even one is typed
-    "Utskrift på PDF: Look23",                        // until the project has a schedule to print
-    "Utskrift på PDF: Standardutskrift",              // until a standard printout is stored
-    "Värmeproduktion: up",                            // until a unit after the first is chosen
-    "Åtgärd: PartOfBatch",                            // until a co-run of zones is loaded
+    "Totalanalys: Redigera",                          // the chart copies, until the package is analysed
+    "Totalanalys: Redigera > Kopiera FöreEfter Energidiagram",    // the same
+    "Totalanalys: Redigera > Kopiera FöreEfter Kostnadsdiagram",  // the same
+    "Totalanalys: Redigera > Kopiera Totalanalys-diagram",        // the same
+    "Utskrift på PDF: Look23",                                    // until the project has a schedule to print
+    "Utskrift på PDF: Standardutskrift",                          // until a standard printout is stored
+    "Värmeproduktion: up",                                        // until a unit after the first is chosen
+    "Åtgärd: PartOfBatch",                                        // until a co-run of zones is loaded
     "Åtgärd: ParthOfRoom",  // for a measure on rooms, until the project has two room types or a co-run
 };
 

@@ -162,6 +162,7 @@ void BuildingEditor::choose(int body) {
 void BuildingEditor::changedDrawing() {
     figures_.reset();
     picture_->setOutline({});
+    picture_->setGuides({});
     refresh();
 }
 
@@ -248,8 +249,14 @@ void BuildingEditor::editLot() {
 }
 
 void BuildingEditor::turn(bool left) {
+    // The building turns about the middle of its extent; the two axes through it stay drawn until the next
+    // change.
+    const PlanBox box = cornersExtent(draft().Cube);
     Turn_MyCube(draft().Cube, static_cast<float>(left ? turnStep_ : -turnStep_));
     changedDrawing();
+    if (draft().Cube.empty()) return;
+    const float cx = (box.minX + box.maxX) / 2, cy = (box.minY + box.maxY) / 2;
+    picture_->setGuides({{box.minX, cy, box.maxX, cy}, {cx, box.minY, cx, box.maxY}});
 }
 
 void BuildingEditor::calculate() {

@@ -46,6 +46,11 @@ void PlanPicture::setOutline(std::vector<std::array<float, 4>> segments) {
     update();
 }
 
+void PlanPicture::setGuides(std::vector<std::array<float, 4>> lines) {
+    guides_ = std::move(lines);
+    update();
+}
+
 PlotView plotView(const BuildingLot& lot, QSizeF area, bool fill, int scroll) {
     // A lot without extent is drawn as one metre, as a picture without extent is taken as one unit.
     const double width = std::max(1.0f, lot.Lot_Width);
@@ -245,6 +250,8 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     }
     painter.setPen(QPen(Qt::black, 3));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    painter.setPen(QPen(Qt::black, 1));
+    for (const auto& [x1, y1, x2, y2] : guides_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
 }
 
 PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {

@@ -38,6 +38,9 @@ public:
     int selected() const { return selected_; }
     /// The outer outline of the lowest storey band, drawn over the bodies.
     void setOutline(std::vector<std::array<float, 4>> segments);
+    /// Thin black lines over the plan, such as the axes through the middle that a turn went round, m.
+    void setGuides(std::vector<std::array<float, 4>> lines);
+    const std::vector<std::array<float, 4>>& guides() const { return guides_; }
     /// Fills the picture with the lot and shows the part of it that the offset (m) reaches, or fits it whole.
     void setView(bool fill, int scroll);
     PlotView view() const;
@@ -95,6 +98,7 @@ private:
     bool fill_ = false;
     int scroll_ = 0;
     std::vector<std::array<float, 4>> outline_;
+    std::vector<std::array<float, 4>> guides_;
 
     bool pickedMode_ = false;      ///< a body has been picked for the mouse to change
     Handle hover_ = Handle::None;  ///< under the pointer at its last move without a button: what a drag holds

@@ -124,8 +124,13 @@ void GroundDialog::addSlab(Form form) {
     form.note(Strings(360));  // Give the U-value of slab and ground together.
 
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value
-        slab.Uval =
-            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate().value_or(slab.Uval);
+        const std::optional<float> u =
+            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate();
+        if (!u) return;
+        slab.Uval = *u;
+        // In the construction's layout the walls below ground take it too, as from their own button.
+        if (layout_ == GroundLayout::Construction && wallParts_[1].ticked)
+            ground().Basement.Outdoor.Uval = *u;
     });
     withSoil->setObjectName("uvalbestam");
     form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});

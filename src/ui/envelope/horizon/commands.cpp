@@ -9,15 +9,18 @@
 
 namespace {
 
-/// Goes between the two dialogs until one of them is confirmed or cancelled.
-bool editUntilDone(QWidget* parent, Workspace& workspace, HorizonDraft& draft, HorizonOwner owner) {
+/// Goes between the two dialogs until one of them is confirmed or cancelled. Gives the note of the run that
+/// follows a confirmation, which names the dialog that was confirmed; nothing for a cancel.
+std::optional<QString> editUntilDone(QWidget* parent, Workspace& workspace, HorizonDraft& draft,
+                                     HorizonOwner owner) {
     draft.horizon.Name = horizonName(owner);
     const auto isSimple = [&draft] { return draft.horizon.WorkingMode == HorizonMode::Simple; };
     while (true) {
         const bool simple = isSimple();
         const bool accepted = simple ? SimpleHorizonDialog(draft, workspace, parent).editInto(draft)
                                      : DetailedHorizonDialog(draft, workspace, parent).editInto(draft);
-        if (!accepted || isSimple() == simple) return accepted;
+        if (!accepted) return std::nullopt;
+        if (isSimple() == simple) return QString(simple ? "Horizontalshading 2" : "Horizontalshading 1");
     }
 }
 
@@ -26,15 +29,16 @@ bool editUntilDone(QWidget* parent, Workspace& workspace, HorizonDraft& draft, H
 void editHorizon(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     HorizonDraft draft{project.buildingHorizon, project.building.shading};
-    if (!editUntilDone(parent, workspace, draft, HorizonOwner::Building)) return;
+    const std::optional<QString> note = editUntilDone(parent, workspace, draft, HorizonOwner::Building);
+    if (!note) return;
     project.buildingHorizon = draft.horizon;
     project.building.shading = *draft.protection;
-    workspace.commit(project, horizonName(HorizonOwner::Building));
+    workspace.commit(project, *note);
 }
 
 bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon) {
     HorizonDraft draft{horizon, std::nullopt};
-    if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;
+    if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;  // the caller runs
     horizon = draft.horizon;
     // The collectors' factors by class follow the hours of the last calculation.
     if (const Run* run = workspace.run()) {

@@ -48,10 +48,11 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     // South, east, west and north facade
     constexpr PerFacade<int> names{3475, 3013, 3012, 3492};
     for (Facade facade : facades) boxes << bindings().check(Strings(names(facade)), ticked_(facade));
-    form().group(Strings(3388)).line(boxes).named("facade");  // Change the windows of these facades
+    form().group(Strings(3388)).line(boxes).named("facade");  // Change the window values in the building
 
+    // A chosen type is enough: with no facade ticked, OK writes nothing and the year is calculated again.
     ok->setText(Strings(3389));  // Put the values into the building
-    bindings().enableIf(ok, [this] { return chosen_ >= 0 && anyFacade(ticked_); });
+    bindings().enableIf(ok, [this] { return chosen_ >= 0; });
 }
 
 std::optional<WindowType> WindowTypeDialog::chooseOne() {

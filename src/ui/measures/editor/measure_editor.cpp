@@ -566,9 +566,16 @@ void MeasureEditor::changeGroup(int element) {
 }
 
 void MeasureEditor::addLifetimeClass() {
-    AddLifetimeDialog dialog(package_, this);
-    if (dialog.exec() == QDialog::Accepted && dialog.added())
-        measure().Brukstid = static_cast<std::int16_t>(*dialog.added());
+    // The dialog stands beside the editor without blocking it; its OK makes the new class the measure's.
+    auto* dialog = new AddLifetimeDialog(package_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!dialog->added()) return;
+        measure().Brukstid = static_cast<std::int16_t>(*dialog->added());
+        bindings().refresh();
+    });
+    dialog->setModal(false);
+    dialog->show();
 }
 
 void MeasureEditor::chooseRooms() {

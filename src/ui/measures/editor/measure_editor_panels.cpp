@@ -127,18 +127,23 @@ ZoneChoiceDialog::ZoneChoiceDialog(ZoneChoice& zones, int timeZones, int areaZon
     }
 }
 
-DetailsDialog::DetailsDialog(TotalAnalysÅtgärdClass measure, const MeasureEditorServices& services,
+DetailsDialog::DetailsDialog(TotalAnalysÅtgärdClass& measure, const MeasureEditorServices& services,
                              QWidget* parent)
-    : DraftDialog(Strings(25137), std::move(measure), parent) {  // Detailed data
+    : DraftDialog(Strings(25137), measure, parent) {  // Detailed data
     const std::vector<MeasureEditorServices::DetailRow> rows =
         services.detailRows ? services.detailRows(draft()) : std::vector<MeasureEditorServices::DetailRow>{};
-    for (int n = 1; n <= std::min<int>(std::ssize(rows), 25); ++n)
+    constexpr int mostRows = 21;
+    for (int n = 1; n <= std::min<int>(std::ssize(rows), mostRows); ++n)
         form()
             .number(rows[n - 1].caption, [this, n]() -> float& { return draft().details(n).Detalj; },
                     {.unit = rows[n - 1].unit})
             .named(QString("DetaljData%1").arg(n - 1));
+    // The standard values reach the measure at once, and stay there whether the dialog ends with OK or not.
     if (services.standardDetails)
-        addButton(Strings(25173), [this, standard = services.standardDetails] { standard(draft()); });
+        addButton(Strings(25173), [this, &measure, standard = services.standardDetails] {
+            standard(measure);
+            standard(draft());
+        });
 }
 
 InformationDialog::InformationDialog(InformationTexts texts, QWidget* parent)

@@ -50,7 +50,8 @@ public:
 /// The further inputs of a solar measure.
 class DetailsDialog : public DraftDialog<TotalAnalysÅtgärdClass> {
 public:
-    DetailsDialog(TotalAnalysÅtgärdClass measure, const MeasureEditorServices& services, QWidget* parent);
+    /// Edits a copy of `measure`; only the standard values go into `measure` itself, as they are chosen.
+    DetailsDialog(TotalAnalysÅtgärdClass& measure, const MeasureEditorServices& services, QWidget* parent);
 };
 
 struct InformationTexts {

@@ -25,6 +25,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "results/unit_totals.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
@@ -208,6 +209,35 @@ void showCombinedHeat(Panel& panel) {
                     .arg(formatFixed(energy(DayPart::Day) / 1000, 2),
                          formatFixed(energy(DayPart::Night) / 1000, 2),
                          formatFixed(combined.run->supply.MaxPower_Electric(DayPart::WholeDay), 1)));
+}
+
+/// The latest run's supply summed over the units: all of them, the electric ones and each heater type, for
+/// the whole day and all consumers.
+void showUnitTotals(Panel& panel) {
+    const Run* run = panel.workspace.run();
+    if (!run) return;
+    Prompts prompts(&panel.window);
+    try {
+        const PrimEnergy_All_Class totals = setPrimEnergy(run->inputs->HeatingSystem, run->supply);
+        QStringList lines{Strings(22605)};  // Supply per heater type, whole day, all consumers
+        for (int row = -1; row <= 25; ++row) {
+            const auto value = [&](UnitTotal kind) {
+                return totals.UnitTotals(row, HeatConsumer::All, kind, DayPart::WholeDay);
+            };
+            if (row > 0 && value(UnitTotal::Produced) == 0 && value(UnitTotal::Bought) == 0) continue;
+            // All units; Electric units; Heater type %1
+            const QString group = row == 0  ? Strings(22606)
+                                  : row < 0 ? Strings(22607)
+                                            : Strings(22608).arg(row);
+            // %1: produced %2 kWh, bought %3, cost %4 kr, CO2 %5
+            lines << Strings(22609).arg(
+                group, formatFixed(value(UnitTotal::Produced), 0), formatFixed(value(UnitTotal::Bought), 0),
+                formatFixed(value(UnitTotal::Cost), 0), formatFixed(value(UnitTotal::CO2), 0));
+        }
+        prompts.inform(lines.join('\n'));
+    } catch (const Error& error) {
+        prompts.warn(error.message());
+    }
 }
 
 /// The run's class balance in the detailed day window, as the preview by outdoor temperature shows it.
@@ -458,6 +488,7 @@ const std::vector<Key>& keys() {
          [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
         {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
         {"Sammanslagen värmeberäkning", showCombinedHeat},
+        {"Energi per värmekälla", showUnitTotals},
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
         {"Resultat i siffror", showResultFigures},
@@ -473,6 +504,17 @@ const std::vector<Key>& keys() {
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
         {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
+        {"Samkörning i resultatfönstret",
+         [](Panel& panel) {
+             CoRunSession& session = CoRunSession::of(panel.window, panel.workspace);
+             ProgramWorkspace& workspace = panel.workspace;
+             session.askSaveChanges = [&workspace] { return workspace.AskSaveChanges(); };
+             session.showInResults = [&workspace](const CoRunLayout& ran, const CoRunResult& combined) {
+                 workspace.showCombination(ran.entry(ran.timeZones(), ran.areaZones()).Filname,
+                                           coRunAsRun(combined), coRunHeading(ran));
+             };
+             session.runInResults();
+         }},
     };
     return table;
 }
@@ -590,13 +632,15 @@ const QStringList& extraTestKeys() {
         "Grafisk byggnadsindata",       // the building drawn as bodies on the lot
         "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
         "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
+        "Energi per värmekälla",        // the latest run's supply summed by heater type
         "Resultat i siffror",           // the latest run in figures
         "Samkörnings-Status",           // the co-run's layout in words
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
         "Special tecken",               // the special characters for the clipboard, from the hidden edit menu
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
-        "Rapportanrop"};                // the report generator's call test on a document of the user folder
+        "Rapportanrop",                 // the report generator's call test on a document of the user folder
+        "Samkörning i resultatfönstret"};  // the co-run's layout run, its building in the results window
     return keys;
 }
 

@@ -37,14 +37,16 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent)
     text.note(Strings(12233));  // The shipped climates are not the official files
 
     const WebAddresses addresses = webAddresses();
-    Form start = text.group(Strings(18373));                // At the start
-    start.check(Strings(18320), startMenuShown(settings));  // Choose a project
-    start
-        .check(Strings(18374), settings.CheckVersionStatus)  // Check for new versions
-        .enabledIf([addresses] { return !addresses.updateServer.isEmpty(); });
+    Form start = text.group(Strings(18373));                           // At the start
+    start.check(Strings(18320), startMenuShown(settings));             // Choose a project
+    start.check(Strings(18374), settings.CheckVersionStatus);          // Check for new versions
     if (addresses.updateServer.isEmpty()) start.note(Strings(18437));  // No update server is set
     if (!addresses.homePage.isEmpty())                                 // QH5's home page
         addButton(Strings(18375), [this, addresses] {
             openWithDesktop(this, QUrl::fromUserInput(addresses.homePage).toString());
         });
 }
+
+// A key or a mouse button on the window itself, not on one of its controls, closes it.
+void AboutDialog::keyPressEvent(QKeyEvent*) { reject(); }
+void AboutDialog::mousePressEvent(QMouseEvent*) { reject(); }

@@ -9,6 +9,10 @@ struct Version;
 class AboutDialog : public Dialog {
 public:
     AboutDialog(ProgramSettings& settings, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 Bound<bool> startMenuShown(ProgramSettings& settings);

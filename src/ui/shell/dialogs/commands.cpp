@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/libraries.h"
+#include "ui/kit/open_once.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/manual_save_dialog.h"
@@ -82,7 +83,14 @@ void showInputModeNotice(QWidget* parent, Workspace& workspace) {
     notice->show();
 }
 
-void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
+void showAbout(QWidget* parent, Workspace& workspace) {
+    // Beside the main window, one at a time.
+    showOnceBeside<AboutDialog>(parent, [&] {
+        auto* about = new AboutDialog(workspace.settings(), parent);
+        about->setModal(false);
+        return about;
+    });
+}
 
 void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
 

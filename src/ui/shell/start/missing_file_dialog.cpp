@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include "core/settings/start_up.h"
 #include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "ui/kit/file_choice.h"
@@ -22,6 +23,7 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
       pattern_("*." + QFileInfo(missing.name).suffix()) {
     listFolder(missing.folder);
     // The built-in start-up texts, since the file that is missing may be the one with the texts.
+    form().heading(LStrings(10));                            // Welcome to QH5
     form().note(LStrings(17) + " " + missing.name);          // Missing file for
     form().note(LStrings(21) + "\n" + missing.description);  // Description
     form()
@@ -57,6 +59,11 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
                   if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
               })
         ->setObjectName("reset");
+    // Without a question: every setting that the maker's programs left, and the window stays.
+    addButton(QStringLiteral("Reset all"), [this] {
+        Prompts prompts(this);
+        forgetAllSettings(prompts);
+    })->setObjectName("Reset_All");
     addButton(LStrings(15), [this] { done(endProgram); });  // End program
 }
 

@@ -27,6 +27,14 @@ void applyWorkingMode(ProgramSettings& settings) {
     if (Range<1, 3>::contains(settings.WorkingMode)) setView(settings.results, views(settings.WorkingMode));
 }
 
+/// The question of the command line "reset", asked before any language is read: in Swedish on a Swedish
+/// system, otherwise in English.
+QString resetQuestion(const RegionalSettings& system) {
+    return system.SLANGUAGE.toLower() == "svenska"
+               ? "Vill du ta bort inställningarna för programmet och sätta dom till standard?"
+               : "Do you want to delete the settings for the program and set to default?";
+}
+
 /// The program file, asked for when the program runs from a network folder. Nothing means: end the program.
 std::optional<QString> askProgramLocation() {
     const std::unique_ptr<QInputDialog> dialog(newProgramLocationDialog(nullptr));
@@ -66,7 +74,7 @@ bool Program::setUp(bool reset) {
     std::optional<StartUp> start = Initialize({}, prompts, GetSystemValues(), location->SROOTDIR);
     if (!start) return false;
     translateStandardDialogs();
-    if (reset && resetSettings(nullptr)) return false;
+    if (reset && resetSettings(nullptr, resetQuestion(GetSystemValues()), "ERROR")) return false;
     Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
 

@@ -5,14 +5,15 @@
 
 bool resetSettings(QWidget* parent) {
     // Delete the settings? Cancel comes first, since Enter takes the first answer.
-    if (Prompts(parent).choose(Strings(18017), {Strings(287), Strings(18018)}) != 1) return false;
-    forgetSettings();
+    Prompts prompts(parent);
+    if (prompts.choose(Strings(18017), {Strings(287), Strings(18018)}) != 1) return false;
+    forgetSettings(prompts);
     return true;
 }
 
 bool resetSettings(QWidget* parent, const QString& question, const QString& title) {
-    if (Prompts(parent, title).choose(question, {Strings(1843), Strings(1842)}, 1) != 0)
-        return false;  // Yes, No
-    forgetSettings();
+    Prompts prompts(parent, title);
+    if (prompts.choose(question, {Strings(1843), Strings(1842)}, 1) != 0) return false;  // Yes, No
+    forgetSettings(prompts);
     return true;
 }

@@ -71,8 +71,10 @@ GALLERY_WINDOW(MeasureZoneChoice, [] {
     static ZoneChoice zones;
     return new ZoneChoiceDialog(zones, 3, 2, {"C:\\Hus\\Norra.qh5", "C:\\Hus\\Södra.qh5"}, nullptr);
 }())
-GALLERY_WINDOW(MeasureDetails,
-               new DetailsDialog(workspace.project().measurePackage.Åtgärd(1), solarDetails(), nullptr))
+GALLERY_WINDOW(MeasureDetails, [&workspace] {
+    static TotalAnalysÅtgärdClass measure = workspace.project().measurePackage.Åtgärd(1);
+    return new DetailsDialog(measure, solarDetails(), nullptr);
+}())
 GALLERY_WINDOW(MeasureInformation,
                new InformationDialog({"Tilläggsisolering av fasaden", "Uppgifter från leverantören"},
                                      nullptr))

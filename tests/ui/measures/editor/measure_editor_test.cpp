@@ -49,6 +49,16 @@ struct Editing {
         reach(name);
         choose(*editor, name, code);
     }
+    /// Adds a lifetime class of `years` through the dialog that stands beside the editor.
+    void addLifetime(const QString& years) {
+        reach("Brukstid");
+        click(*editor, "Lägg till");
+        auto* add = editor->findChild<AddLifetimeDialog*>();
+        ASSERT_TRUE(add && add->isVisible());
+        EXPECT_FALSE(add->isModal()) << "the editor stays usable beside it";
+        type(*add, "BrukstiderÅrText", years);
+        ASSERT_TRUE(pressOk(*add));
+    }
 };
 
 TEST(MeasureEditor, OkCommitsTheMeasureGroupsAndLifetimesTogether) {
@@ -62,11 +72,7 @@ TEST(MeasureEditor, OkCommitsTheMeasureGroupsAndLifetimesTogether) {
             confirmed([](QDialog& change) { type(change, "GruppÄndringNamn", "Fönster eller fasad"); }));
         click(*editing.editor, "GruppChance2");
     }
-    {
-        User user;
-        user.inDialog(confirmed([](QDialog& add) { type(add, "BrukstiderÅrText", "25"); }));
-        click(*editing.editor, "Lägg till");
-    }
+    editing.addLifetime("25");
     EXPECT_FALSE(editing.committed) << "nothing reaches the package before OK";
     ASSERT_TRUE(pressOk(*editing.editor));
     ASSERT_TRUE(editing.committed);
@@ -92,11 +98,7 @@ TEST(MeasureEditor, CancelChangesNothing) {
     Editing editing(6, true);  // one more than the five standard measures
     editing.pick("TypAvÅtgärdList", 4);
     editing.typeInto("DataText0", "0,1");
-    {
-        User user;
-        user.inDialog(confirmed([](QDialog& add) { type(add, "BrukstiderÅrText", "50"); }));
-        click(*editing.editor, "Lägg till");
-    }
+    editing.addLifetime("50");
     EXPECT_EQ(editing.editor->measure().typ, 4);
     pressCancel(*editing.editor);
     EXPECT_FALSE(editing.committed);
@@ -248,6 +250,30 @@ TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.added(), 4);
     EXPECT_EQ(package.lifetimes(4), (LifetimeClass{25, 255})) << "red unless another colour is chosen";
+}
+
+TEST(MeasureDetails, StandardValuesStayWhenTheDialogIsCancelledAndTypedOnesOnlyWithOk) {
+    MeasureEditorServices services{
+        .detailRows =
+            [](const TotalAnalysÅtgärdClass&) {
+                return std::vector<MeasureEditorServices::DetailRow>{{"Optisk verkningsgrad", "[-]"}};
+            },
+        .standardDetails = [](TotalAnalysÅtgärdClass& m) { m.details(1).Detalj = 0.8F; }};
+    TotalAnalysÅtgärdClass measure;
+    {
+        DetailsDialog dialog(measure, services, nullptr);
+        dialog.show();
+        type(dialog, "DetaljData0", "0,5");
+        pressCancel(dialog);
+    }
+    EXPECT_FLOAT_EQ(measure.details(1).Detalj, 0) << "typed values need OK";
+    {
+        DetailsDialog dialog(measure, services, nullptr);
+        dialog.show();
+        click(dialog, "Välj standardvärden");
+        pressCancel(dialog);
+    }
+    EXPECT_FLOAT_EQ(measure.details(1).Detalj, 0.8F) << "the standard values are stored at once";
 }
 
 }  // namespace

@@ -132,22 +132,18 @@ float MinY_forMyX(const CubeClass& cube, const BodyLayout& body, float x) {
 
 bool InSideMe(const CubeClass&, const BodyLayout& body, float x, float y) {
     if (!(body.MinX < x && x < body.MaxX && body.MinY < y && y < body.MaxY)) return false;
-    // Strictly on the inner side of all four walls. The corners lie on the grid, so a turned body's sides
-    // need not be quite parallel; each side is taken as it lies.
-    int left = 0, right = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const int next = k % 4 + 1;
-        const double cross =
-            (static_cast<double>(body.cornerX(next)) - body.cornerX(k)) * (y - body.cornerY(k)) -
-            (static_cast<double>(body.cornerY(next)) - body.cornerY(k)) * (x - body.cornerX(k));
-        if (cross > 1e-9)
-            ++left;
-        else if (cross < -1e-9)
-            ++right;
-        else
-            return false;
-    }
-    return left == 4 || right == 4;
+    const float x1 = body.cornerX(1), y1 = body.cornerY(1), x2 = body.cornerX(2), y2 = body.cornerY(2);
+    const float x3 = body.cornerX(3), y3 = body.cornerY(3), x4 = body.cornerX(4), y4 = body.cornerY(4);
+    // A body along the axes is its box.
+    if (std::abs(x1 - x4) < 0.01f || std::abs(y1 - y2) < 0.01f || y4 == y1 || x4 == x3) return true;
+    // Between the lines of sides 4 and 2 at this height, both with the slope of side 4 ...
+    const float s = (x4 - x1) / (y4 - y1);
+    if (!Between(x, x1 + s * (y - y1), x2 + s * (y - y2))) return false;
+    // ... and between those of sides 1 and 3 at this x, both with the slope of side 3. A point on the outline
+    // is not inside.
+    if (y4 == y3) return Between(y, y1, y4);
+    const float t = (x4 - x3) / (y4 - y3);
+    return Between(y, y1 + (x - x1) / t, y4 + (x - x4) / t);
 }
 
 std::optional<int> facadeSurface(const CubeClass& cube, int side) {
@@ -192,24 +188,36 @@ void Checkcube(CubeClass& cube, float resolution) {
     cube.Angle = static_cast<float>(std::floor(static_cast<double>(cube.Angle) * 10) / 10);
 }
 
-void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
-    if (bodies.empty()) return;
-    float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+double PlanArcCos(double x) {
+    // Within a ten-thousandth of either end the angle is taken as at the end, with π as 3.1416.
+    if (x < -0.9999) return planPi;
+    if (x > 0.9999) return 0;
+    return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
+}
+
+PlanBox cornersExtent(const std::vector<CubeClass>& bodies) {
+    PlanBox box;
     for (const CubeClass& cube : bodies) {
         const BodyCorners corners = CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
         for (int k = 1; k <= 4; ++k) {
-            minX = std::min(minX, corners(k).x);
-            maxX = std::max(maxX, corners(k).x);
-            minY = std::min(minY, corners(k).y);
-            maxY = std::max(maxY, corners(k).y);
+            box.minX = std::min(box.minX, corners(k).x);
+            box.maxX = std::max(box.maxX, corners(k).x);
+            box.minY = std::min(box.minY, corners(k).y);
+            box.maxY = std::max(box.maxY, corners(k).y);
         }
     }
-    const double cx = (minX + maxX) / 2.0, cy = (minY + maxY) / 2.0;
+    return box;
+}
+
+void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
+    if (bodies.empty()) return;
+    const PlanBox box = cornersExtent(bodies);
+    const double cx = (box.minX + box.maxX) / 2.0, cy = (box.minY + box.maxY) / 2.0;
     for (CubeClass& cube : bodies) {
         const double r = std::hypot(cube.Xo - cx, cube.Yo - cy);
         cube.Angle -= step;
         if (r == 0) continue;
-        double a = std::acos(std::clamp((cube.Xo - cx) / r, -1.0, 1.0));
+        double a = PlanArcCos((cube.Xo - cx) / r);
         if (cube.Yo < cy) a = -a;
         a += radians(step);
         while (a < -planPi) a += 2 * planPi;
