@@ -7,6 +7,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
 
@@ -101,6 +102,22 @@ TEST(SolarCellProduction, TheScaleStepsByOneTwoThreeFourFiveAndTen) {
         EXPECT_EQ(scale.max, c.top) << c.largest;
         EXPECT_EQ(scale.divisions, c.divisions) << c.largest;
     }
+}
+
+TEST(SolarCellProduction, TheWindowStandsBesideTheOthersOnceWithItsOwnCaptionsInAnyLanguage) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    const InLanguage english(englishLanguage, '.');
+    QWidget main;
+    showSolarCells(&main, workspace);
+    showSolarCells(&main, workspace);
+    const QList<SolarCellWindow*> open = childrenOfKind<SolarCellWindow>(&main);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open.front()->isModal());
+    EXPECT_TRUE(open.front()->isVisible());
+    EXPECT_EQ(open.front()->windowTitle(), "SOLCELLER");
+    EXPECT_EQ(solarUseCaption(12), "Värme varmvatten");
+    delete open.front();
 }
 
 TEST(SolarCellProduction, TheSheetHasABlockInKwhAndOnePerSquareMetre) {
