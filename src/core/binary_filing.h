@@ -17,9 +17,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "core/array.h"
 
@@ -64,12 +66,16 @@ public:
         put(value);
     }
 
-    void raw(QByteArrayView bytes) { bytes_.append(bytes); }
+    void raw(QByteArrayView bytes) { std::ranges::copy(bytes, grow(bytes.size())); }
 
     /// The layout's version code, such as 201621.
     int version() const { return version_; }
-    qsizetype position() const { return bytes_.size(); }
-    const QByteArray& bytes() const { return bytes_; }
+    qsizetype position() const { return static_cast<qsizetype>(buffer_.size()); }
+    /// All that is written so far.
+    const QByteArray& bytes() const {
+        if (bytes_.size() != position()) bytes_ = QByteArray(buffer_.data(), position());
+        return bytes_;
+    }
 
 private:
     template <class T>
@@ -77,9 +83,13 @@ private:
     void put(T value) {
         if constexpr (std::is_floating_point_v<T>)
             if (!std::isfinite(value)) value = 0;  // The reader takes such a number for damage.
-        char buffer[sizeof(T)];
-        qToLittleEndian(value, buffer);
-        bytes_.append(buffer, sizeof(T));
+        qToLittleEndian(value, grow(sizeof(T)));
+    }
+    /// Room for `size` more bytes at the end. A file holds tens of thousands of numbers, so the bytes grow in
+    /// a plain buffer and become a QByteArray when they are asked for.
+    char* grow(qsizetype size) {
+        buffer_.resize(buffer_.size() + static_cast<std::size_t>(size));
+        return buffer_.data() + buffer_.size() - static_cast<std::size_t>(size);
     }
     template <class T>
     requires std::is_enum_v<T>
@@ -92,7 +102,8 @@ private:
     void put(const QString& text);
     [[noreturn]] static void refuse(const char* what, double value);
 
-    QByteArray bytes_;
+    std::vector<char> buffer_;
+    mutable QByteArray bytes_;
     int version_;
 };
 

@@ -74,7 +74,7 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         step = RunStep::Totals;
         sumYear(*inputs, options.mode, run);
         if (options.mode == RunMode::Full) {
-            run.solarCells = solarCellYear(*inputs, climate, run);
+            run.solarCells = solarCellYear(*inputs, climate, run, false);
             takeTheHourlyYear(run);
             applyBuildingRules(*inputs, climate, run);
             if (run.ruleCheck) requireFiniteRuleFigures(*run.ruleCheck);

@@ -5,7 +5,15 @@
 #include "results/rules/property_shares.h"
 #include "results/run.h"
 
-QString solarUseCaption(int use) { return Strings(29308 + SolarWindowUses::offset(use) + 1); }
+QString solarUseCaption(int use) {
+    // The window's own captions, the same in every language.
+    static constexpr const char* captions[] = {
+        "Fastighetsbelysning", "Fastighetsmaskiner",    "Fastighetsel extra",
+        "Kompressor luftkyla", "Kompressor vattenkyla", "Fläktel",
+        "Brukarbelysning",     "Brukarmaskiner",        "Brukarextrael",
+        "Radiatorvärme",       "Värme ventilation",     "Värme varmvatten"};
+    return captions[SolarWindowUses::offset(use)];
+}
 
 std::vector<std::size_t> solarCellFields(const Run& run) {
     std::vector<std::size_t> fields;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <mutex>
 
-SolarHourTable::SolarHourTable(int unitCount) {
+SolarHourTable::SolarHourTable(int unitCount, bool withHours) {
     slot_.fill(-1);
     int next = 0;
     const auto give = [&](int consumer) { slot_(consumer) = next++; };
@@ -16,7 +16,7 @@ SolarHourTable::SolarHourTable(int unitCount) {
     for (int consumer = SolarConsumer::PropertyBasic; consumer <= SolarConsumer::AllCollected; ++consumer)
         give(consumer);
     width_ = static_cast<std::size_t>(next);
-    values_ = Values(Months::size * DaysOfMonth::size * HoursOfDay::size * width_);
+    if (withHours) values_ = Values(Months::size * DaysOfMonth::size * HoursOfDay::size * width_);
 }
 
 namespace {

@@ -43,10 +43,16 @@ using HoursOfDayAndEnd = Range<0, 24>;
 
 /// One power per hour of the year and consumer, W/m² of heated floor area: `row(month, day, hour, consumer)`.
 /// The 29th of February is a day of the demand only in a leap year. Only the consumers that a heating system
-/// of `unitCount` units can have take room; the others read 0.
+/// of `unitCount` units can have take room; the others read 0. A table made without its hours knows its
+/// consumers' places but holds no values: the year that a run keeps has only the sums.
 class SolarHourTable {
 public:
-    explicit SolarHourTable(int unitCount = 0);
+    explicit SolarHourTable(int unitCount = 0, bool withHours = true);
+
+    /// Whether the hours are held.
+    bool kept() const { return !values_.empty(); }
+    /// How many values an hour has.
+    std::size_t width() const { return width_; }
 
     float& operator()(int month, int day, int hour, int consumer) {
         const int at = slot_(consumer);
@@ -84,6 +90,7 @@ public:
         float operator[](std::size_t at) const { return values_[at]; }
         float* data() { return values_.data(); }
         const float* data() const { return values_.data(); }
+        bool empty() const { return values_.empty(); }
 
     private:
         std::vector<float> values_;
@@ -103,7 +110,7 @@ private:
 
 /// One row of the hourly tables with its sums, Wh/m².
 struct SolarRow {
-    explicit SolarRow(int unitCount = 0) : hours(unitCount) {}
+    explicit SolarRow(int unitCount = 0, bool withHours = true) : hours(unitCount, withHours) {}
     SolarHourTable hours;
     Array<float, Months, DaysOfMonth, SolarConsumers> DaySum;
     Array<float, Months, SolarConsumers> MonthSum;
@@ -113,24 +120,28 @@ struct SolarRow {
 /// What one field of solar cells did.
 struct SolarCellUnitYear {
     /// For a heating system of `unitCount` units.
-    explicit SolarCellUnitYear(int unitCount = 0) : delivered(unitCount) {}
+    explicit SolarCellUnitYear(int unitCount = 0, bool withHours = true) : delivered(unitCount, withHours) {}
     int position = 0;  ///< in the heating system's list, from 1
     /// The field's production, W for its whole area. The 29th of February makes nothing.
     PerHourOfYear<float> COLLECTED_Pos;
     /// What it gave each consumer, the export included. Fields serve in list order, each what those before
     /// it have left.
     SolarRow delivered;
+    /// Over the year by day part, Wh/m²: all that it made (the export included) and what the building used.
+    PerDayPart<double> made, used;
     /// The priority levels 0..100 with their consumers in the order they were entered; level 0 is not served.
     std::vector<std::vector<int>> PrioConsumers;
     int MaxPrioLevel = 0;
 };
 
 /// The detailed year of the solar cells. Made by every full run of a project with solar cells in a climate
-/// that has an hourly year.
+/// that has an hourly year; the run keeps its sums, and the detail window works out the hours again.
 struct SolarCellYear {
     /// For a heating system of `unitCount` units.
-    explicit SolarCellYear(int unitCount = 0) : demand(unitCount) {}
-    int ThisYear = 2016;  ///< the calendar year of the demand: weekdays and the leap day follow it
+    explicit SolarCellYear(int unitCount = 0, bool withHours = true)
+        : withHours(withHours), demand(unitCount, withHours) {}
+    bool withHours = true;  ///< whether the rows hold their hours or only their sums
+    int ThisYear = 2016;    ///< the calendar year of the demand: weekdays and the leap day follow it
     /// The day's mean outdoor temperature, °C: `(part, month, day)`, 0 being the whole day.
     Array<float, DayPartsAndWhole, Months, DaysOfMonth> Temp;
     /// What each consumer asks for; the aggregates 90..96 only in the hours that some field makes

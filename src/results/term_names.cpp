@@ -40,7 +40,7 @@ constexpr Array<TermNames, Terms> names{
     {"HotWater", 818, 818},
     {"ExtraEl", 7424, 7424},
     {"ElTotal", 1543, 1543},
-    {"HeatWaterWaist", 12501, 12501},
+    {"HeatWaterWaist", 22610, 22610},  // the same in every language, as the solar cells' name
     {"PrimEnergy_Radiator"},
     {"PrimEnergy_Ventilation"},
     {"PrimEnergy_Hotwater"},

@@ -1,5 +1,7 @@
 #include "engine/balance/supply_hand_over.h"
 
+#include <optional>
+
 #include "climate/climate.h"
 #include "core/rounding.h"
 #include "engine/day_type_pass.h"
@@ -33,32 +35,46 @@ float SolarCellClassShare(const DayTypePass& pass, DayPart part, int c) {
                     ClassTableInterpol(pass, DayPart::Day, c) + ClassTableInterpol(pass, DayPart::Night, c));
 }
 
-void bookSolarCells(DayTypePass& pass, HeatSupply& supply, std::size_t index, int c) {
-    UnitClassResult& result = supply.unitResult(index, c);
-    const bool exports = pass.project.HeatingSystem.Solceller_Export();
-    for (DayPart part : dayParts) {
-        const SolarCellShare share = solarCellShare(pass, supply, index, part, c);
-        result.SolCellEnergysVärme(part) = share.used;
-        result.SolCellEnergy(part) = exports ? share.made : share.used;
-        pass.tables.RunResult[Term::SolCellPart].Ene(part) += result.SolCellEnergy(part);
-    }
+/// What a field of cells makes in the hours of a class, Wh/m².
+double solarCellYield(const DayTypePass& pass, HeatSupply& supply, std::size_t index, int c) {
+    return supply.SolarProdFast(index, c) / pass.project.building.Bv_Totalyta *
+           pass.statistics.Kv_ClassHours(DayPart::WholeDay, c);
+}
+
+/// Of `yield`, the day part's share, and of that what the building's own use `own` (Wh/m²) takes.
+SolarCellShare shareOf(const DayTypePass& pass, double yield, double own, DayPart part, int c) {
+    const double made = yield * SolarCellClassShare(pass, part, c);
+    return {static_cast<float>(made), static_cast<float>(std::min(made, std::max(own, 0.0)))};
 }
 
 }  // namespace
 
 SolarCellShare solarCellShare(const DayTypePass& pass, HeatSupply& supply, std::size_t index, DayPart part,
                               int c) {
-    const double yield = supply.SolarProdFast(index, c) / pass.project.building.Bv_Totalyta *
-                         pass.statistics.Kv_ClassHours(DayPart::WholeDay, c);
-    const double made = yield * SolarCellClassShare(pass, part, c);
-    return {static_cast<float>(made),
-            static_cast<float>(std::min(made, std::max(ownElectricity(pass, supply, part, c), 0.0)))};
+    return shareOf(pass, solarCellYield(pass, supply, index, c), ownElectricity(pass, supply, part, c), part,
+                   c);
 }
 
 void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
     supply.AddEnergy(c, classNeed(pass.tables.balance, c));
 
+    // The building's own use is the same for every field: the cells are not among its users.
     const auto& units = pass.project.HeatingSystem.units;
-    for (std::size_t index = 0; index < units.size(); ++index)
-        if (units[index].Use && units[index].isSolarCells()) bookSolarCells(pass, supply, index, c);
+    const bool exports = pass.project.HeatingSystem.Solceller_Export();
+    std::optional<PerDayPart<double>> own;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        if (!units[index].Use || !units[index].isSolarCells()) continue;
+        if (!own) {
+            own.emplace();
+            for (DayPart part : dayParts) (*own)(part) = ownElectricity(pass, supply, part, c);
+        }
+        const double yield = solarCellYield(pass, supply, index, c);
+        UnitClassResult& result = supply.unitResult(index, c);
+        for (DayPart part : dayParts) {
+            const SolarCellShare share = shareOf(pass, yield, (*own)(part), part, c);
+            result.SolCellEnergysVärme(part) = share.used;
+            result.SolCellEnergy(part) = exports ? share.made : share.used;
+            pass.tables.RunResult[Term::SolCellPart].Ene(part) += result.SolCellEnergy(part);
+        }
+    }
 }

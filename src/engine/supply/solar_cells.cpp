@@ -1,5 +1,7 @@
 #include "engine/supply/solar_cells.h"
 
+#include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -34,17 +36,46 @@ void SetOutDoorTemp(SolarCellYear& year, const SVEBY16_ClimateClass& hours) {
         }
 }
 
-void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser,
-                     const Primärenergi& system) {
-    SolarHourTable& demand = year.demand.hours;
+/// What each consumer asks in each day part of the year, W/m², in the places of an hour of the hourly tables:
+/// every hour of a day part asks the same, so a part is held once.
+class DayPartDemand {
+public:
+    explicit DayPartDemand(std::size_t width)
+        : width_(width), values_(Months::size * DaysOfMonth::size * DayParts::size * width) {}
+    std::span<float> at(int month, int day, DayPart part) {
+        return {values_.data() + offset(month, day, part), width_};
+    }
+    std::span<const float> at(int month, int day, DayPart part) const {
+        return {values_.data() + offset(month, day, part), width_};
+    }
+
+private:
+    std::size_t offset(int month, int day, DayPart part) const {
+        return ((Months::offset(month) * DaysOfMonth::size + DaysOfMonth::offset(day)) * DayParts::size +
+                DayParts::offset(part)) *
+               width_;
+    }
+    std::size_t width_;
+    std::vector<float> values_;
+};
+
+/// The consumers that the demand has, in their places in an hour: the users and the electric heaters.
+std::vector<int> demandUsers(const Primärenergi& system) {
     std::vector<int> users;
     for (int consumer = 1; consumer <= RadiatorsOf; ++consumer) users.push_back(consumer);
     for (int k = 1; k <= system.UnitNr(); ++k)
         if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
             for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
+    return users;
+}
+
+void SetEnergiDemand(DayPartDemand& demand, const SolarCellYear& year, const InternalUser_Class& InternalUser,
+                     const Primärenergi& system) {
+    const SolarHourTable& layout = year.demand.hours;
+    const std::vector<int> users = demandUsers(system);
     std::vector<std::size_t> places;
-    for (int consumer : users) places.push_back(static_cast<std::size_t>(demand.slot(consumer)));
-    std::vector<float> powers;
+    for (int consumer : users) places.push_back(static_cast<std::size_t>(layout.slot(consumer)));
+    const auto total = static_cast<std::size_t>(layout.slot(Total));
     for (int month : months) {
         const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
         for (int day = 1; day <= days; ++day) {
@@ -53,68 +84,112 @@ void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser
                            .month = month,
                            .day = day,
                            .daysInMonth = days};
-            // Every hour of a day part asks the same, so each part is asked once.
             for (DayPart part : dayParts) {
                 hour.part = part;
                 hour.c = roundToInt(2 * year.Temp(part, month, day));
-                powers.clear();
-                float total = 0;
-                for (int consumer : users) {
-                    powers.push_back(InternalUser.GetPowerValue(hour, consumer));
-                    total += powers.back();
+                const std::span<float> values = demand.at(month, day, part);
+                float sum = 0;
+                for (std::size_t i = 0; i < users.size(); ++i) {
+                    values[places[i]] = InternalUser.GetPowerValue(hour, users[i]);
+                    sum += values[places[i]];
                 }
-                for (int h : hoursOfDay) {
-                    if (SolarCalendar::HourDayPart(h) != part) continue;
-                    const std::span<float> values = demand.hour(month, day, h);
-                    for (std::size_t i = 0; i < users.size(); ++i) values[places[i]] = powers[i];
-                    values[static_cast<std::size_t>(demand.slot(Total))] = total;
-                }
+                values[total] = sum;
             }
         }
     }
 }
 
-/// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in.
+/// The aggregates 90..96 of an hour, from the places of their parts. Only the electric heaters can hold
+/// anything, so only theirs are summed.
+class Aggregates {
+public:
+    Aggregates(const SolarHourTable& layout, const Primärenergi& system) {
+        const auto at = [&](int consumer) { return static_cast<std::size_t>(layout.slot(consumer)); };
+        for (int consumer : {PropertyEquipment, PropertyLighting, PropertyExtra, Fans, WaterCooling,
+                             AirCooling, TenantEquipment, TenantLighting, TenantExtra, Export, PropertyBasic,
+                             Cooling, Heating, Property, Tenants, OwnUse, AllCollected})
+            at_(consumer) = at(consumer);
+        for (int k = 1; k <= system.UnitNr(); ++k)
+            if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
+                heaters_.push_back({at(RadiatorsOf + k), at(VentilationOf + k), at(HotWaterOf + k)});
+    }
+
+    void operator()(std::span<float> hour) const {
+        const auto v = [&](int consumer) -> float& { return hour[at_(consumer)]; };
+        v(PropertyBasic) = v(PropertyEquipment) + v(PropertyLighting) + v(PropertyExtra) + v(Fans);
+        v(Cooling) = v(WaterCooling) + v(AirCooling);
+        float heating = 0;
+        for (const auto& [radiators, ventilation, hotWater] : heaters_)
+            heating += hour[radiators] + hour[ventilation] + hour[hotWater];
+        v(Heating) = heating;
+        v(Property) = v(Cooling) + v(PropertyBasic) + v(Heating);
+        v(Tenants) = v(TenantEquipment) + v(TenantLighting) + v(TenantExtra);
+        v(OwnUse) = v(Tenants) + v(Property);
+        v(AllCollected) = v(OwnUse) + v(Export);
+    }
+
+    std::size_t place(int consumer) const { return at_(consumer); }
+    /// The places of the aggregates themselves.
+    std::vector<std::size_t> places() const {
+        std::vector<std::size_t> places;
+        for (int consumer = PropertyBasic; consumer <= AllCollected; ++consumer)
+            places.push_back(at_(consumer));
+        return places;
+    }
+
+private:
+    Array<std::size_t, SolarConsumers> at_;
+    std::vector<std::array<std::size_t, 3>> heaters_;
+};
+
+/// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in. Only the
+/// places in `live`, each named once, can hold anything other than 0; the others' sums stay 0.
 class RowSums {
 public:
-    explicit RowSums(SolarRow& row) : row_(row) {
+    RowSums(SolarRow& row, std::vector<std::size_t> live) : row_(row), live_(std::move(live)) {
         row.DaySum = {};
         row.MonthSum = {};
         row.YearSum = {};
+        std::vector<int> consumerOf(row.hours.width());
         for (int c : solarConsumers)
-            if (const int at = row.hours.slot(c); at >= 0) {
-                if (consumerOf_.size() <= static_cast<std::size_t>(at)) consumerOf_.resize(at + 1);
-                consumerOf_[static_cast<std::size_t>(at)] = c;
-            }
-        day_.resize(consumerOf_.size());
+            if (const int at = row.hours.slot(c); at >= 0) consumerOf[static_cast<std::size_t>(at)] = c;
+        for (std::size_t at : live_) consumers_.push_back(consumerOf[at]);
+        day_.resize(live_.size());
     }
 
-    /// Adds an hour of the day. An hour that is left out must hold only zeros, which would change no sum.
-    void add(std::span<const float> values) {
-        for (std::size_t i = 0; i < day_.size(); ++i) day_[i] += values[i];
+    /// Adds an hour of the day, but for the live places from `skipFrom` to `skipTo`. An hour or a place that
+    /// is left out must hold 0, which would change no sum.
+    void add(std::span<const float> values, std::size_t skipFrom = 0, std::size_t skipTo = 0) {
+        for (std::size_t i = 0; i < skipFrom; ++i) day_[i] += values[live_[i]];
+        for (std::size_t i = std::max(skipFrom, skipTo); i < live_.size(); ++i) day_[i] += values[live_[i]];
     }
     void endDay(int month, int d) {
-        for (std::size_t i = 0; i < day_.size(); ++i) {
-            row_.DaySum(month, d, consumerOf_[i]) = static_cast<float>(day_[i]);
-            row_.MonthSum(month, consumerOf_[i]) += row_.DaySum(month, d, consumerOf_[i]);
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            row_.DaySum(month, d, consumers_[i]) = static_cast<float>(day_[i]);
+            row_.MonthSum(month, consumers_[i]) += row_.DaySum(month, d, consumers_[i]);
         }
         std::ranges::fill(day_, 0.0);
     }
     void endYear() {
         for (int month : months)
-            for (int c : consumerOf_) row_.YearSum(c) += row_.MonthSum(month, c);
+            for (int c : consumers_) row_.YearSum(c) += row_.MonthSum(month, c);
     }
 
 private:
     SolarRow& row_;
-    std::vector<int> consumerOf_;  // by slot
+    std::vector<std::size_t> live_;  // places, in order
+    std::vector<int> consumers_;     // of the live places
     std::vector<double> day_;
 };
 
-}  // namespace
-
-void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
-    SolarHourTable& hours = demand.hours;
+/// The hours follow the hourly year's own outdoor temperatures, while the run counts its classes by the
+/// outdoor temperature as the building's heaviness damps it: a day of 20 °C asks the cooling of the 20 °C
+/// class, of which the damped year has far fewer hours. So each consumer that the temperature drives (the
+/// cooling machines, the fans and the electric heaters) is scaled, day part by day part, to what the run
+/// gives it over the year, and the cells are never credited with more than the building uses. The Total
+/// column follows.
+void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Project& project,
+                  const Run& run) {
     const Primärenergi& system = project.HeatingSystem;
     const float area = project.building.Bv_Totalyta;
     std::vector<std::pair<int, PerDayPart<float>>> targets;  // Wh/m² over the year
@@ -143,13 +218,13 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
     // What each consumer asks over the year. Scaling one consumer changes no other's sum, so all the sums
     // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
     std::vector<std::size_t> places;
-    for (const auto& target : targets) places.push_back(static_cast<std::size_t>(hours.slot(target.first)));
+    for (const auto& target : targets) places.push_back(static_cast<std::size_t>(layout.slot(target.first)));
     std::vector<PerDayPart<double>> asked(targets.size());
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (int h : hoursOfDay) {
-                const std::span<const float> values = std::as_const(hours).hour(month, day, h);
                 const DayPart part = SolarCalendar::HourDayPart(h);
+                const std::span<const float> values = std::as_const(demand).at(month, day, part);
                 for (std::size_t i = 0; i < places.size(); ++i) asked[i](part) += values[places[i]];
             }
     std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
@@ -157,12 +232,12 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
         for (DayPart part : dayParts)
             if (asked[i](part) > 0)
                 factors[i](part) = static_cast<float>(targets[i].second(part) / asked[i](part));
-    const auto total = static_cast<std::size_t>(hours.slot(Total));
+    // Every hour of a day part is scaled alike, so the part is scaled once.
+    const auto total = static_cast<std::size_t>(layout.slot(Total));
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-            for (int h : hoursOfDay) {
-                const std::span<float> values = hours.hour(month, day, h);
-                const DayPart part = SolarCalendar::HourDayPart(h);
+            for (DayPart part : dayParts) {
+                const std::span<float> values = demand.at(month, day, part);
                 for (std::size_t i = 0; i < targets.size(); ++i) {
                     if (!factors[i](part)) continue;
                     const float factor = *factors[i](part);
@@ -173,21 +248,15 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
             }
 }
 
+}  // namespace
+
 void takeTheHourlyYear(Run& run) {
     if (!run.solarCells) return;
     const bool sold = run.inputs->HeatingSystem.Solceller_Export();
     PerDayPart<double> counted;  // Wh/m²
     for (const SolarCellUnitYear& field : run.solarCells->units) {
-        PerDayPart<double> made;
-        PerDayPart<double> used;
-        const SolarHourTable& hours = field.delivered.hours;
-        for (int month : months)
-            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                for (int h : hoursOfDay) {
-                    const DayPart part = SolarCalendar::HourDayPart(h);
-                    made(part) += hours(month, day, h, AllCollected);
-                    used(part) += hours(month, day, h, OwnUse);
-                }
+        const PerDayPart<double>& made = field.made;
+        const PerDayPart<double>& used = field.used;
         for (DayPart part : dayParts) counted(part) += sold ? made(part) : used(part);
         const auto index = static_cast<std::size_t>(field.position - 1);
         if (index >= run.supply.units.size()) continue;
@@ -269,38 +338,39 @@ SolarPriorities SetPriorytilevels(const PrimärEnergiUnits& cells, const Primär
     return levels;
 }
 
-void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount) {
-    const auto at = [&](int consumer) -> float& { return row(month, day, hour, consumer); };
-    at(PropertyBasic) = at(PropertyEquipment) + at(PropertyLighting) + at(PropertyExtra) + at(Fans);
-    at(Cooling) = at(WaterCooling) + at(AirCooling);
-    at(Heating) = 0;
-    for (int k = 1; k <= unitCount; ++k)
-        at(Heating) += at(RadiatorsOf + k) + at(VentilationOf + k) + at(HotWaterOf + k);
-    at(Property) = at(Cooling) + at(PropertyBasic) + at(Heating);
-    at(Tenants) = at(TenantEquipment) + at(TenantLighting) + at(TenantExtra);
-    at(OwnUse) = at(Tenants) + at(Property);
-    at(AllCollected) = at(OwnUse) + at(Export);
-}
-
 std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const ClimateClass& climate,
-                                                   const Run& run) {
+                                                   const Run& run, bool withHours) {
     const Primärenergi& system = project.HeatingSystem;
     const auto inUse = [](const PrimärEnergiUnits& unit) { return unit.Use && unit.isSolarCells(); };
     if (!climate.SVEBYFIL || std::ranges::none_of(system.units, inUse)) return nullptr;
     const SVEBY16_ClimateClass& hours = *climate.SVEBYFIL;
 
     const int units = system.UnitNr();
-    auto year = std::make_shared<SolarCellYear>(units);
+    auto year = std::make_shared<SolarCellYear>(units, withHours);
     year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
     SetOutDoorTemp(*year, hours);
-    SetEnergiDemand(*year, InternalUser_Class(project, run), system);
-    keepToTheRun(year->demand, project, run);
+    const SolarHourTable& layout = year->demand.hours;
+    const std::size_t width = layout.width();
+    DayPartDemand asked(width);
+    SetEnergiDemand(asked, *year, InternalUser_Class(project, run), system);
+    keepToTheRun(asked, layout, project, run);
+    if (withHours)  // the 29th of February of a leap year too, which the fields do not serve
+        for (int month : months)
+            for (int day = 1; day <= SolarCalendar::NrOfDays(month, year->ThisYear); ++day)
+                for (int h : hoursOfDay)
+                    std::ranges::copy(std::as_const(asked).at(month, day, SolarCalendar::HourDayPart(h)),
+                                      year->demand.hours.hour(month, day, h).begin());
 
+    const Aggregates aggregates(layout, system);
     struct Field {
         SolarCellUnitYear& unit;
-        /// The levels that have consumers, in their order: only those consumers are handed anything.
+        /// The levels that have consumers, in their order, by the consumers' places: only those consumers
+        /// are handed anything.
         SolarPriorities serving;
-        std::vector<std::size_t> served;  // their places in an hour
+        /// Their places in an hour, level after level; `rank` gives each place's position there.
+        std::vector<std::size_t> served;
+        std::vector<int> rank;
+        std::vector<float> given;  // in the hour, by place
         RowSums sums;
     };
     const auto fieldCount = static_cast<std::size_t>(std::ranges::count_if(system.units, inUse));
@@ -310,7 +380,7 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     for (int position = 1; position <= system.UnitNr(); ++position) {
         const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
         if (!inUse(cells)) continue;
-        SolarCellUnitYear& unit = year->units.emplace_back(units);
+        SolarCellUnitYear& unit = year->units.emplace_back(units, withHours);
         unit.position = position;
         SolarPriorities levels = SetPriorytilevels(cells, system);
         unit.MaxPrioLevel = levels.MaxPrioLevel;
@@ -323,55 +393,87 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                                  ? alike->COLLECTED_Pos
                                  : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f,
                                              climate.RadCorrection);
-        Field& field = fields.emplace_back(Field{unit, {}, {}, RowSums(unit.delivered)});
-        field.serving.PrioConsumers.resize(1);
+        SolarPriorities serving;
+        serving.PrioConsumers.resize(1);
+        std::vector<std::size_t> served;
         for (int L = 1; L <= levels.MaxPrioLevel; ++L) {
             const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
             if (consumers.empty()) continue;
-            field.serving.PrioConsumers.push_back(consumers);
-            for (int c : consumers)
-                field.served.push_back(static_cast<std::size_t>(year->demand.hours.slot(c)));
+            std::vector<int>& places = serving.PrioConsumers.emplace_back();
+            for (int c : consumers) {
+                places.push_back(layout.slot(c));
+                if (std::ranges::find(served, static_cast<std::size_t>(layout.slot(c))) == served.end())
+                    served.push_back(static_cast<std::size_t>(layout.slot(c)));
+            }
         }
-        field.serving.MaxPrioLevel = static_cast<int>(field.serving.PrioConsumers.size()) - 1;
-        std::ranges::sort(field.served);
-        field.served.erase(std::ranges::unique(field.served).begin(), field.served.end());
+        serving.MaxPrioLevel = static_cast<int>(serving.PrioConsumers.size()) - 1;
+        std::vector<int> rank(width, -1);
+        for (std::size_t i = 0; i < served.size(); ++i) rank[served[i]] = static_cast<int>(i);
+        std::vector<std::size_t> live = served;
+        live.push_back(aggregates.place(Export));
+        std::ranges::copy(aggregates.places(), std::back_inserter(live));
         unit.PrioConsumers = std::move(levels.PrioConsumers);
+        fields.push_back(Field{unit, std::move(serving), std::move(served), std::move(rank),
+                               std::vector<float>(width), RowSums(unit.delivered, std::move(live))});
     }
 
     // Hour by hour, each field serves in list order what those before it have not covered in that hour. The
     // demand's aggregates are formed in the hours that some field makes electricity; nothing that a field is
     // handed is an aggregate.
-    SolarHourTable& demand = year->demand.hours;
-    RowSums demandSums(year->demand);
-    std::vector<float> covered(std::as_const(demand).hour(1, 1, 0).size());
+    std::vector<std::size_t> demandLive;
+    for (int consumer : demandUsers(system))
+        demandLive.push_back(static_cast<std::size_t>(layout.slot(consumer)));
+    demandLive.push_back(static_cast<std::size_t>(layout.slot(Total)));
+    std::ranges::copy(aggregates.places(), std::back_inserter(demandLive));
+    RowSums demandSums(year->demand, std::move(demandLive));
+    std::vector<float> covered(width);
+    std::vector<float> demandHour(width);
+    const std::size_t exported = aggregates.place(Export);
+    const std::size_t allCollected = aggregates.place(AllCollected);
+    const std::size_t ownUse = aggregates.place(OwnUse);
     const float area = project.building.Bv_Totalyta;
     for (int month : months) {
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
             for (int h : hoursOfDay) {
+                const DayPart part = SolarCalendar::HourDayPart(h);
+                const std::span<const float> demand = std::as_const(asked).at(month, day, part);
                 bool made = false;
                 std::ranges::fill(covered, 0.f);
                 for (Field& field : fields) {
                     const float V = field.unit.COLLECTED_Pos(month, day, h) / area;
                     if (!(V > 0)) continue;
                     made = true;
-                    SolarHourTable& row = field.unit.delivered.hours;
+                    std::vector<float>& given = field.given;
+                    // The levels are served in order until the production runs out: the consumers after the
+                    // last one handed anything are given 0, and need not be looked at.
+                    int last = -1;
                     const float left = DistrubHour(
                         field.serving, V,
-                        [&](int c) {
-                            const float asked = std::as_const(demand)(month, day, h, c);
-                            return fields.size() > 1
-                                       ? asked - covered[static_cast<std::size_t>(demand.slot(c))]
-                                       : asked;
+                        [&](int at) {
+                            const auto place = static_cast<std::size_t>(at);
+                            return fields.size() > 1 ? demand[place] - covered[place] : demand[place];
                         },
-                        [&](int c) -> float& { return row(month, day, h, c); });
-                    row(month, day, h, Export) = left;
-                    Summera(row, month, day, h, units);
-                    const std::span<const float> given = std::as_const(row).hour(month, day, h);
-                    for (std::size_t at : field.served) covered[at] += given[at];
-                    field.sums.add(given);
+                        [&](int at) -> float& {
+                            const auto place = static_cast<std::size_t>(at);
+                            last = std::max(last, field.rank[place]);
+                            return given[place];
+                        });
+                    const auto reached = static_cast<std::size_t>(last + 1);
+                    const std::span<const std::size_t> touched(field.served.data(), reached);
+                    given[exported] = left;
+                    aggregates(given);
+                    for (std::size_t at : touched) covered[at] += given[at];
+                    field.sums.add(given, reached, field.served.size());
+                    field.unit.made(part) += given[allCollected];
+                    field.unit.used(part) += given[ownUse];
+                    if (withHours)
+                        std::ranges::copy(given, field.unit.delivered.hours.hour(month, day, h).begin());
+                    for (std::size_t at : touched) given[at] = 0;
                 }
-                if (made) Summera(demand, month, day, h, units);
-                demandSums.add(std::as_const(demand).hour(month, day, h));
+                std::ranges::copy(demand, demandHour.begin());
+                if (made) aggregates(demandHour);
+                demandSums.add(demandHour);
+                if (withHours) std::ranges::copy(demandHour, year->demand.hours.hour(month, day, h).begin());
             }
             for (Field& field : fields) field.sums.endDay(month, day);
             demandSums.endDay(month, day);

@@ -34,17 +34,6 @@ SolarPriorities SetPriorytilevels(const PrimärEnergiUnits& cells, const Primär
 template <class Demand, class Delivered>
 float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered);
 
-/// The hours follow the hourly year's own outdoor temperatures, while the run counts its classes by the
-/// outdoor temperature as the building's heaviness damps it: a day of 20 °C asks the cooling of the 20 °C
-/// class, of which the damped year has far fewer hours. So each consumer that the temperature drives (the
-/// cooling machines, the fans and the electric heaters) is scaled, day part by day part, to what the run
-/// gives it over the year, and the cells are never credited with more than the building uses. The Total
-/// column follows.
-void keepToTheRun(SolarRow& demand, const Project& project, const Run& run);
-
-/// The aggregates 90..96 of one row and hour.
-void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
-
 /// Where the hours were followed, the run's solar-cell electricity is what they gave rather than what the
 /// classes estimated: the year's term with each day type in proportion, each field's own figures, and the
 /// total electricity that the cells are taken off. With export, the whole production counts; else what the
@@ -52,9 +41,10 @@ void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
 void takeTheHourlyYear(Run& run);
 
 /// The detailed year, or null where the project has no solar cells in use or the climate no hourly year.
-/// Needs a full run's supply results.
+/// Needs a full run's supply results. Without `withHours` only the sums are kept, which is all that a run
+/// reads; the figures are the same.
 std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const ClimateClass& climate,
-                                                   const Run& run);
+                                                   const Run& run, bool withHours = true);
 
 template <class Demand, class Delivered>
 float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered) {

@@ -59,9 +59,7 @@ float absorbedPower(const SolarPanelData& panel, const SurfaceWeights& weights, 
 /// Hours a day that a collector is warm. Cold days are short.
 float runningHours(float dayTemp) { return dayTemp < -10 ? 6 : dayTemp < 0 ? 8 : 10; }
 
-}  // namespace
-
-float SolarProdFast(const SolarPanelData& panel, const SupplySite& site, int c) {
+float yieldOf(const SolarPanelData& panel, const SupplySite& site, int c) {
     constexpr float sunnyNightHours = 2;
     const float dayTemp = site.statistics.Kv_ClassTemp(DayPart::Day, c);
     const float nightTemp = site.statistics.Kv_ClassTemp(DayPart::Night, c);
@@ -74,4 +72,17 @@ float SolarProdFast(const SolarPanelData& panel, const SupplySite& site, int c) 
     const float heatLoss = panel.SolarArea * panel.SolarUValue * overTemp * runningHours(dayTemp) / 24;
     const float warmUp = overTemp * panel.SolarMediaMass / 24;
     return std::max(std::max(gross - heatLoss, 0.0f) - warmUp, 0.0f);
+}
+
+}  // namespace
+
+float SolarProdFast(const SolarPanelData& panel, const SupplySite& site, int c) {
+    if (!site.yields) return yieldOf(panel, site, c);
+    auto& panels = site.yields->panels;
+    auto known =
+        std::ranges::find(panels, panel, &std::pair<SolarPanelData, PerClass<std::optional<float>>>::first);
+    if (known == panels.end()) known = panels.insert(panels.end(), {panel, {}});
+    std::optional<float>& yield = known->second(c);
+    if (!yield) yield = yieldOf(panel, site, c);
+    return *yield;
 }

@@ -20,13 +20,17 @@ template <class Table>
 bool isFinite(const Table& table);
 
 bool isFinite(const FysikalClass& term) {
-    return isFinite(term.Eff) && isFinite(term.MaxEff) && isFinite(term.Ene) && isFinite(term.KostEff) &&
+    return isFinite(term.Eff) & isFinite(term.MaxEff) & isFinite(term.Ene) & isFinite(term.KostEff) &
            isFinite(term.KostEne);
 }
 
+// Every element is looked at, without a branch for each: almost every table is finite, and a loop without
+// an early way out runs several elements at a time.
 template <class Table>
 bool isFinite(const Table& table) {
-    return std::ranges::all_of(table, [](const auto& element) { return isFinite(element); });
+    bool finite = true;
+    for (const auto& element : table) finite &= isFinite(element);
+    return finite;
 }
 
 template <class... Tables>

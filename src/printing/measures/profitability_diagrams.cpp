@@ -276,7 +276,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         CalculateFactor(static_cast<float>(requiredRate / 100), static_cast<float>(years));
     if (form.ShowRequirement == 1) {
         s.moveTo(rayEnd(requiredFactor, std::abs(requiredFactor) < 1e-20).second);
-        if (swedish(c))
+        // The investment and saving diagram says "Krav" in every language.
+        if (swedish(c) || kind == Kind::InvestSaving)
             labelled("Krav " + rateText(requiredRate) + "%");
         else if (english(c))
             labelled("Demand " + rateText(requiredRate) + "%");
@@ -295,10 +296,10 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const auto [cut, end] = ray(T, T < 1e-20, colour);
             const QString life = rateText(T);
             if (cut) {
-                if (swedish(c)) labelled("0% vid " + life + " år");
-                if (english(c)) labelled("0% at " + life + " year");
-                if (estonian(c)) labelled("0% " + life + " aasta korral");
-                if (german(c)) labelled("0% bei " + life + " Jahren");
+                if (swedish(c)) labelled("0% vid " + life + " år", true);
+                if (english(c)) labelled("0% at " + life + " year", true);
+                if (estonian(c)) labelled("0% " + life + " aasta korral", true);
+                if (german(c)) labelled("0% bei " + life + " Jahren", true);
             } else {
                 // In two lines, the lifetime under the rate.
                 const QString rate = swedish(c)    ? "0% vid "
@@ -311,7 +312,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                          : estonian(c) ? life + " aasta korral"
                                          : german(c)   ? life + " Jahren"
                                                        : "";
-                if (!rate.isEmpty()) labelled(rate + '\n' + lifetime);
+                if (!rate.isEmpty()) labelled(rate + '\n' + lifetime, true);
                 const QPointF below(end.x(), end.y() - Y / 20);
                 s.line(below, below, colour);
             }

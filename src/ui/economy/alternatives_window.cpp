@@ -401,7 +401,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     label(Strings(709), true), result("summakostnad", &R::summakostnad), unit(Strings(-7) + Strings(711)),
         ++line;
     label(Strings(720)), finance("Kalkylränta", &A::Kalkylränta), unit("%"), ++line;
-    label(Strings(719)), finance("Kalkylperiod", &A::Kalkylperiod), unit(Strings(5329)), ++line;
+    label(Strings(719)), finance("Kalkylperiod", &A::Kalkylperiod), unit(Strings(718)), ++line;
     label(Strings(710), true), result("nuvärde", &R::nuvärde), unit(Strings(-5)), ++line;
     label(Strings(721)), finance("InvestCost", &A::InvestCost), unit(Strings(-5)), ++line;
     label(Strings(707), true), result("NuvärdeTotalt", &R::NuvärdeTotalt), unit(Strings(-5)), ++line;

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWhatsThis>
+#include <array>
 
 #include "printing/canvas/style.h"
 #include "ui/kit/widgets.h"
@@ -68,26 +69,37 @@ void FigureGrid::setRows(const QStringList& headings, const QList<GridRow>& rows
 
 void FigureGrid::setCell(int row, int column, const GridRow& contents, const QString& text) {
     const bool help = column == headings_.size();
-    auto* cell = new QTableWidgetItem(text);
-    cell->setFont(fontOf(help ? Style::Plain : contents.style, font()));
-    cell->setBackground(contents.ground);
-    cell->setForeground(help ? palette().highlight() : QBrush(colours::text));
-    cell->setTextAlignment((help     ? Qt::AlignHCenter
-                            : column ? Qt::AlignRight
-                                     : Qt::AlignLeft) |
-                           Qt::AlignVCenter);
-    cell->setToolTip(popUpText(contents.tips.value(column)));
-    setItem(row, column, cell);
+    // The cells of the last figures are kept, and only what changed is set: each change redraws.
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    if (cell->text() != text) cell->setText(text);
+    if (const QFont font = fontOf(help ? Style::Plain : contents.style, this->font()); cell->font() != font)
+        cell->setFont(font);
+    if (cell->background() != contents.ground) cell->setBackground(contents.ground);
+    if (const QBrush ink = help ? palette().highlight() : QBrush(colours::text); cell->foreground() != ink)
+        cell->setForeground(ink);
+    const Qt::Alignment alignment = (help     ? Qt::AlignHCenter
+                                     : column ? Qt::AlignRight
+                                              : Qt::AlignLeft) |
+                                    Qt::AlignVCenter;
+    if (cell->textAlignment() != static_cast<int>(alignment.toInt())) cell->setTextAlignment(alignment);
+    if (const QString tip = popUpText(contents.tips.value(column)); cell->toolTip() != tip)
+        cell->setToolTip(tip);
 }
 
 void FigureGrid::fitColumns() {
+    const std::array<QFontMetrics, 4> metrics{
+        QFontMetrics(fontOf(Style::Plain, font())), QFontMetrics(fontOf(Style::Heading, font())),
+        QFontMetrics(fontOf(Style::Total, font())), QFontMetrics(fontOf(Style::Aside, font()))};
     const auto widthOf = [&](int column) {
         int width = fontMetrics().horizontalAdvance(headings_[column]);
         for (const GridRow& row : rows_)
             if (row.cells.size() > 1)
-                width = std::max(
-                    width,
-                    QFontMetrics(fontOf(row.style, font())).horizontalAdvance(row.cells.value(column)));
+                width = std::max(width, metrics[static_cast<std::size_t>(row.style)].horizontalAdvance(
+                                            row.cells.value(column)));
         return width + padding;
     };
     const auto helpColumn = static_cast<int>(headings_.size());

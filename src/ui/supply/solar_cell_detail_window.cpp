@@ -344,9 +344,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
             field_ = index;
             break;
         }
-    distributed_ = cells();
-    year_ = workspace_.run() ? workspace_.run()->solarCells : nullptr;
-    if (!year_) redistribute();
+    redistribute();  // the run keeps only the sums of the hours
     if (view_.LastViewUnit >= draft_.HeatingSystem.UnitNr()) view_.LastViewUnit = 0;
 
     QList<Form> sides = form().columns({1, 0});

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -72,7 +73,7 @@ Sheet solarCellSheet(const Run& run, const SolarCellChoices& choices) {
 }
 
 SolarCellWindow::SolarCellWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(29300), parent, Buttons::Close), workspace_(workspace) {  // SOLAR CELLS
+    : Dialog("SOLCELLER", parent, Buttons::Close), workspace_(workspace) {
     QList<Form> sides = form().columns({1, 0});
     const auto chart = [this] {
         const Run* run = workspace_.run();
@@ -83,26 +84,34 @@ SolarCellWindow::SolarCellWindow(Workspace& workspace, QWidget* parent)
     Form& side = sides[1];
     const Bound<int> diagram{[this] { return static_cast<int>(choices_.diagram); },
                              [this](int v) { choices_.diagram = static_cast<SolarCellChoices::Diagram>(v); }};
-    side.group(Strings(29301))                                             // Type
-        .radios({}, diagram, {{0, Strings(29302)}, {1, Strings(29303)}});  // Months, Outdoor temperature
+    // The window's captions are its own, the same in every language.
+    side.group(QString("Typ")).radios({}, diagram, {{0, "Månader"}, {1, "Utetemperatur"}});
     const Bound<int> unit{[this] { return static_cast<int>(choices_.unit); },
                           [this](int v) { choices_.unit = static_cast<Unit>(v); }};
-    side.group(Strings(29304)).radios({}, unit, {{0, "kWh"}, {1, "MWh"}, {2, "Wh/m²"}});  // Unit
-    Form uses = side.group(Strings(29305));                                               // Uses shown
+    side.group(QString("Sort")).radios({}, unit, {{0, "kWh"}, {1, "MWh"}, {2, "Wh/m²"}});
+    Form uses = side.group(QString("Visad värmeenhet"));
     for (int use : solarWindowUses)
         uses.check(solarUseCaption(use), [this, use]() -> bool& { return choices_.shown(use); });
-    side.button(Strings(29306), [this] {  // Export to MS Excel
+    side.button(QString("Exportera till ms excel"), [this] {
         if (const Run* run = workspace_.run())
             exportWorkbook(this, workspace_, {solarCellSheet(*run, choices_)});
     });
-    addPrintButton(*this, workspace_, [this](PrintJob& job) {
-        if (const Run* run = workspace_.run()) printSolarCells(job, *run, choices_);
+    addButton(QString("Skriv ut"), [this] {
+        print(this, workspace_, [this](PrintJob& job) {
+            if (const Run* run = workspace_.run()) printSolarCells(job, *run, choices_);
+        });
     });
+    buttonBox()->button(QDialogButtonBox::Close)->setText("Ok");
 }
 
 void showSolarCells(QWidget* parent, Workspace& workspace) {
     const Run* run = workspace.run();
     if (!run || solarCellFields(*run).empty())
-        return Prompts(parent).inform(Strings(29308));  // There are no solar cells to show
-    SolarCellWindow(workspace, parent).exec();
+        return Prompts(parent).inform("Det finns inga solceller att visa");
+    // One window beside the others, made anew only after it was closed.
+    showOnceBeside<SolarCellWindow>(parent, [&] {
+        auto* window = new SolarCellWindow(workspace, parent);
+        window->setModal(false);
+        return window;
+    });
 }

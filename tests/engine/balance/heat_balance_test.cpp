@@ -5,6 +5,7 @@
 #include "engine/balance/combined_heat.h"
 #include "engine/balance/energy_distribution.h"
 #include "engine/calculate.h"
+#include "engine/supply/solar_cells.h"
 #include "engine/ventilation/design_flow.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
@@ -488,7 +489,9 @@ TEST(SolarCells, CoverTheElectricityOfAHeatPump) {
     // nothing in the dark hours.
     const ::Run hourly = calculate(box, shippedClimate("Göteborg"));
     ASSERT_TRUE(hourly.solarCells);
-    const SolarCellYear& year = *hourly.solarCells;
+    const auto hours =
+        solarCellYear(*hourly.inputs, shippedClimate("Göteborg"), hourly);  // the run keeps sums
+    const SolarCellYear& year = *hours;
     const float area = box.building.Bv_Totalyta;
     double covered = 0;
     double dark = 0;

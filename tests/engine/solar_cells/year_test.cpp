@@ -33,6 +33,11 @@ Project officeWithCells(bool cells, bool weekendSplit = false) {
 
 const ClimateClass& göteborg() { return shippedClimate("Göteborg"); }
 
+/// The year with its hours, as the detail window works it out: a run keeps only the sums.
+std::shared_ptr<const SolarCellYear> hoursOf(const ::Run& run) {
+    return solarCellYear(*run.inputs, göteborg(), run);
+}
+
 TEST(SolarCellYear, ARunWithoutCellsDoesNotWalkTheHours) {
     const ::Run run = calculate(officeWithCells(false), göteborg(), {});
     EXPECT_FALSE(run.solarCells);
@@ -51,7 +56,8 @@ protected:
 
 TEST_F(OfficeWithCells, EveryHourHandsOutWhatTheFieldMakes) {
     ASSERT_TRUE(run->solarCells);
-    const SolarCellYear& year = *run->solarCells;
+    const auto hours = hoursOf(*run);
+    const SolarCellYear& year = *hours;
     ASSERT_EQ(year.units.size(), 1u);
     const SolarCellUnitYear& field = year.units[0];
     EXPECT_EQ(field.position, 2);
@@ -80,7 +86,8 @@ TEST_F(OfficeWithCells, EveryHourHandsOutWhatTheFieldMakes) {
 }
 
 TEST_F(OfficeWithCells, TheDemandRowAddsUpAndTheElectricBoilerAsks) {
-    const SolarCellYear& year = *run->solarCells;
+    const auto hours = hoursOf(*run);
+    const SolarCellYear& year = *hours;
     for (int month : {1, 7})
         for (int h : {3, 12}) {
             float sum = 0;
@@ -102,7 +109,8 @@ TEST_F(OfficeWithCells, TheDemandRowAddsUpAndTheElectricBoilerAsks) {
 TEST_F(OfficeWithCells, TheHoursAskWhatTheRunGivesEachConsumer) {
     // The hours run at the hourly year's own temperatures, the classes at those the building damps, so the
     // hours would ask the cooling machines for 10 970 Wh/m² where the run's machines use 6 186.
-    const SolarCellYear& year = *run->solarCells;
+    const auto hours = hoursOf(*run);
+    const SolarCellYear& year = *hours;
     const ResultatClass& result = run->RunResult;
     const auto asked = [&](int consumer, DayPart part) {
         double sum = 0;
@@ -150,7 +158,8 @@ TEST(SolarCellYear, AnElectricBoilerAsksForTheKilowattHoursItBuysWhateverItsUnit
 }
 
 TEST_F(OfficeWithCells, TheRuleCheckCountsWhatTheHoursGave) {
-    const SolarCellYear& year = *run->solarCells;
+    const auto hours = hoursOf(*run);
+    const SolarCellYear& year = *hours;
     const RuleCheck& check = *run->ruleCheck;
     EXPECT_NEAR(check.Solceller_ÄrVärde, year.produced(), 1e-4);
     EXPECT_NEAR(check.Fastighetsel_Solceller_ÄrVärde_Bel, year.yearly(PropertyLighting), 1e-5);
@@ -181,7 +190,8 @@ float grossElectricity(const ResultatClass& set, DayPart part) {
 }
 
 TEST_F(OfficeWithCells, TheTotalsTakeWhatTheHoursGave) {
-    const SolarCellUnitYear& field = run->solarCells->units.at(0);
+    const auto hours = hoursOf(*run);
+    const SolarCellUnitYear& field = hours->units.at(0);
     ASSERT_TRUE(run->inputs->HeatingSystem.Solceller_Export());  // the whole production counts
     const PerDayPart<double> made = sumByDayPart(field, AllCollected);
     const PerDayPart<double> used = sumByDayPart(field, OwnUse);

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/calculate.h"
+#include "engine/supply/solar_cells.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "support/buildings/buildings.h"
@@ -142,7 +143,20 @@ public:
               check.TillLägg_Flöde_Effekt})
             add(figure);
     }
-    void add(const Run& run) {
+    /// The sums of the solar cells' year, which a run keeps without its hours.
+    void addSums(const SolarCellYear& year) {
+        for (int row = 0; row < year.rowCount(); ++row) {
+            add(year.row(row).DaySum);
+            add(year.row(row).MonthSum);
+            add(year.row(row).YearSum);
+        }
+        for (const SolarCellUnitYear& field : year.units) {
+            add(field.made);
+            add(field.used);
+        }
+    }
+    /// With the solar cells' hours as the detail window works them out.
+    void add(const Run& run, const ClimateClass& climate) {
         for (const QString& warning : run.warnings) add(warning);
         add(run.statistics);
         add(run.operation);
@@ -174,9 +188,10 @@ public:
         add(run.CoolFactorUsed);
         add(run.supply);
         if (run.solarCells) {
-            add(run.solarCells->Temp);
-            add(run.solarCells->demand);
-            for (const SolarCellUnitYear& field : run.solarCells->units) {
+            const auto hours = solarCellYear(*run.inputs, climate, run);
+            add(hours->Temp);
+            add(hours->demand);
+            for (const SolarCellUnitYear& field : hours->units) {
                 add(field.position);
                 add(field.COLLECTED_Pos);
                 add(field.delivered);
@@ -205,9 +220,9 @@ struct Sums {
     bool operator==(const Sums&) const = default;
 };
 
-Sums sumsOf(const Run& run) {
+Sums sumsOf(const Run& run, const ClimateClass& climate) {
     Checksum all;
-    all.add(run);
+    all.add(run, climate);
     Checksum results;
     results.add(run.RunResult);
     results.add(run.MonthResults);
@@ -270,10 +285,16 @@ TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit)
     for (const Building& building : buildings) {
         SCOPED_TRACE(building.name);
         const auto run = calculate(building.project(), climate);
-        const Sums sums = sumsOf(run);
+        const Sums sums = sumsOf(run, climate);
         EXPECT_EQ(sums.results, building.expected.results) << std::hex << "0x" << sums.results;
         EXPECT_EQ(sums.all, building.expected.all) << std::hex << "0x" << sums.all;
-        EXPECT_EQ(sumsOf(calculate(building.project(), climate)), sums) << "a second year differs";
+        EXPECT_EQ(sumsOf(calculate(building.project(), climate), climate), sums) << "a second year differs";
+        if (run.solarCells) {  // the sums that the run keeps are those of the hours
+            Checksum kept, worked;
+            kept.addSums(*run.solarCells);
+            worked.addSums(*solarCellYear(*run.inputs, climate, run));
+            EXPECT_EQ(kept.value(), worked.value());
+        }
     }
 }
 

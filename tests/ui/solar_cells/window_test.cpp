@@ -7,6 +7,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
 
@@ -49,7 +50,9 @@ TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {
 
 TEST(SolarCellDetail, PeriodsAreMeansOfTheirHours) {
     TestWorkspace workspace;
-    const SolarCellYear& year = *officeWithCells(workspace).run()->solarCells;
+    officeWithCells(workspace);
+    const SolarCellDetailWindow window(workspace, nullptr);  // the run keeps only the sums of the hours
+    const SolarCellYear& year = window.year();
     const int units = workspace.project().HeatingSystem.UnitNr();
     SolarCellView view{.CurveType = 0, .Month = 6, .Day = 0};  // the mean day of July
     const QList<SolarPeriod> mean = solarPeriods(year, units, view);
@@ -99,6 +102,22 @@ TEST(SolarCellProduction, TheScaleStepsByOneTwoThreeFourFiveAndTen) {
         EXPECT_EQ(scale.max, c.top) << c.largest;
         EXPECT_EQ(scale.divisions, c.divisions) << c.largest;
     }
+}
+
+TEST(SolarCellProduction, TheWindowStandsBesideTheOthersOnceWithItsOwnCaptionsInAnyLanguage) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    const InLanguage english(englishLanguage, '.');
+    QWidget main;
+    showSolarCells(&main, workspace);
+    showSolarCells(&main, workspace);
+    const QList<SolarCellWindow*> open = childrenOfKind<SolarCellWindow>(&main);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open.front()->isModal());
+    EXPECT_TRUE(open.front()->isVisible());
+    EXPECT_EQ(open.front()->windowTitle(), "SOLCELLER");
+    EXPECT_EQ(solarUseCaption(12), "Värme varmvatten");
+    delete open.front();
 }
 
 TEST(SolarCellProduction, TheSheetHasABlockInKwhAndOnePerSquareMetre) {

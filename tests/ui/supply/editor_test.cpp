@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
+#include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
 
@@ -134,7 +135,7 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
             type(editor, "count", "0");
             EXPECT_FALSE(pressOk(editor));
             type(editor, "count", "1");
-            EXPECT_FALSE(control(editor, "remove").isEnabled());
+            EXPECT_FALSE(control(editor, "remove").isVisibleTo(&editor));
             type(editor, "count", "3");
         },
         [](User& user) { user.acknowledges(); });
@@ -269,6 +270,38 @@ TEST_F(SupplyEditor, TheSecondSolarCellBoxFollowsTheFirstAndATickIsPriorityOne) 
               std::tuple(true, true, 1, -1));
 }
 
+TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) { p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true; });
+    edit([](QDialog& editor) {
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        EXPECT_TRUE(shown("sourceWinter") && shown("calculator"));
+        click(editor, "exhaustAir");
+        EXPECT_FALSE(control<QCheckBox>(editor, "limitSource").isChecked());
+        EXPECT_FALSE(shown("sourceWinter") || shown("sourceSummer") || shown("calculator"));
+        type(editor, "exhaustTemperature", "22");
+    });
+    const HeatPumpData& pump = units()[0].heatPump;
+    EXPECT_EQ(
+        std::tuple(pump.LimetedSourcePower, pump.LimetedPowerOfAir, pump.LimetedSourcePower_ExhaustTemp),
+        std::tuple(false, true, 22.0f));
+}
+
+TEST_F(SupplyEditor, UpKeepsTheMovedUnitChosenAndDownKeepsTheRow) {
+    installPlant(workspace, {groundPump, electricBoiler, oilBoiler});
+    edit([](QDialog& editor) {
+        const auto chosen = [&] { return control<QTreeWidget>(editor, "units").currentIndex().row(); };
+        chooseRow(editor, "units", 1);
+        click(editor, "up");  // the boiler comes first, and stays chosen
+        EXPECT_EQ(chosen(), 0);
+        EXPECT_FALSE(control(editor, "up").isVisibleTo(&editor)) << "nothing above the first";
+        chooseRow(editor, "units", 1);
+        click(editor, "down");  // the pump goes last; its row now shows the oil boiler
+        EXPECT_EQ(chosen(), 1);
+    });
+    EXPECT_EQ(heaters(), (std::vector{electricBoiler, oilBoiler, groundPump}));
+}
+
 TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
     installPlant(workspace, {groundPump, electricBoiler});
     edit(
@@ -357,7 +390,14 @@ TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
     installPlant(workspace, {groundPump});
     std::vector<CopMode> modes;
     for (const char* box : {"copTemperature", "copTemperature", "copPower"}) {
-        edit([box](QDialog& editor) { click(editor, box); });
+        edit([box](QDialog& editor) {
+            click(editor, box);
+            // With the power alone there is no test on the building; with the temperatures alone there is.
+            const bool temperature = control<QCheckBox>(editor, "copTemperature").isChecked();
+            if (temperature != control<QCheckBox>(editor, "copPower").isChecked()) {
+                EXPECT_EQ(isOffered(&control(editor, "tryOnBuilding")), temperature);
+            }
+        });
         modes.push_back(units()[0].heatPump.EfficencyMode);
     }
     EXPECT_EQ(modes, (std::vector{CopMode::Power, CopMode::TemperatureAndPower, CopMode::Temperature}));

@@ -38,12 +38,13 @@ void addDependence(Form group, EnergiTillforsel& editor) {
                                    mode = CopMode::TemperatureAndPower;
                            }};
     };
-    QCheckBox* temperature = group.bindings().check(Strings(20105), dependsOn(CopMode::Power));
-    QCheckBox* power = group.bindings().check(Strings(20106), dependsOn(CopMode::Temperature));
+    // The boxes' captions are the page's own, the same in every language.
+    QCheckBox* temperature = group.bindings().check(QString("Temp depending"), dependsOn(CopMode::Power));
+    QCheckBox* power = group.bindings().check(QString("Power depending"), dependsOn(CopMode::Temperature));
     temperature->setObjectName("copTemperature");
     power->setObjectName("copPower");
-    group.add(Strings(20104), temperature);  // The heat factor depends on
-    group.add({}, power);
+    group.line({temperature});
+    group.line({power});
 }
 
 void addCopTable(Form table, EnergiTillforsel& editor) {
@@ -125,9 +126,10 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
             HeatPumpTrialDialog(tryHeatPump(editor.unit(), *editor.workspace().run()), &editor).exec();
     });
     onBuilding->setObjectName("tryOnBuilding");
-    bindings.enableIf(onBuilding, [&editor] {
-        return editor.workspace().run() && !followsPowerAlone(editor.unit().heatPump);
-    });
+    // A heat factor that follows the power alone has no test on the building; without a run there is no
+    // building to test on yet.
+    bindings.showIf(onBuilding, [&editor] { return !followsPowerAlone(editor.unit().heatPump); });
+    bindings.enableIf(onBuilding, [&editor] { return editor.workspace().run() != nullptr; });
 
     // The test of operation, under the name that the unit's data call it by.
     QPushButton* operation = bindings.button(QString("TestHp"), [&editor] {

@@ -88,24 +88,32 @@ void addSource(Form group, EnergiTillforsel& editor) {
     QPushButton* calculator =
         group.bindings().button(Strings(8008), [&editor] { calculateSourcePower(editor); });
     calculator->setObjectName("calculator");
+    // The values of a limited source show only with their box ticked, and those of the exhaust air with
+    // theirs. The exhaust air's captions are the page's own, the same in every language.
     group
         .number(Strings(8006), editor.field(&Pump::LimetedSourcePowerValue_v), power)  // Winter
         .named("sourceWinter")
         .append(calculator)
-        .enabledIf(byPower);
+        .visibleIf(byPower);
     group
         .number(Strings(8007), editor.field(&Pump::LimetedSourcePowerValue_s), power)  // Summer
         .named("sourceSummer")
-        .enabledIf(byPower);
+        .visibleIf(byPower);
 
-    group.check(Strings(20076), sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
-        .named("exhaustAir")
-        .help(Strings(20080));  // Use the exhaust air
     group
-        .number(Strings(20077), editor.field(&Pump::LimetedSourcePower_AirFlowPart), {.unit = Strings(20078)})
-        .visibleIf(byAir);  // Air flow
-    group.number(Strings(20079), editor.field(&Pump::LimetedSourcePower_ExhaustTemp), {.unit = "°C"})
-        .visibleIf(byAir);  // Temperature of the discharged air
+        .check(QString("Använd max energiinnehåll i frånluft"),
+               sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
+        .named("exhaustAir")
+        .help(Strings(20080));  // What the exhaust air is used for
+    group
+        .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
+                {.unit = "% av flöde"})
+        .visibleIf(byAir);
+    group
+        .number(QString("Avlufttemperatur"), editor.field(&Pump::LimetedSourcePower_ExhaustTemp),
+                {.unit = "°C"})
+        .named("exhaustTemperature")
+        .visibleIf(byAir);
 }
 
 }  // namespace

@@ -59,11 +59,15 @@ void EnergiTillforsel::addUnitList(Form side) {
     list->setUniformRowHeights(false);
     group.add(list, 1).named("units");
 
-    const auto button = [this](const QString& name, int caption, Condition enabled, Action action) {
+    // Each button shows only where it can act: no adding to a full system, no removing the last unit, no
+    // moving past either end.
+    const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
         const Action checked = [this, action] {
             if (bindings().confirmFields()) action();
         };
-        return named(name, bindings().button(Strings(caption), checked, std::move(enabled)));
+        QPushButton* made = named(name, bindings().button(Strings(caption), checked));
+        bindings().showIf(made, std::move(possible));
+        return made;
     };
     group.line({
         button(
@@ -181,7 +185,8 @@ void EnergiTillforsel::removeSelected() {
 }
 
 void EnergiTillforsel::moveSelected(int step) {
-    if (swapUnits(system(), place_, place_ + step)) select(place_ + step);
+    // Up, the moved unit stays chosen; down, the row stays, and shows the unit that came up into it.
+    if (swapUnits(system(), place_, place_ + step)) select(step < 0 ? place_ + step : place_);
 }
 
 void EnergiTillforsel::setCount(int count) {
