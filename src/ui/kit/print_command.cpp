@@ -75,8 +75,8 @@ bool print(QWidget* parent, Workspace& workspace, const Printout& printout) {
     return false;
 }
 
-QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout) {
-    return dialog.addButton(Strings(38), [&dialog, &workspace, printout = std::move(printout)] {  // Print
+QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout, const QString& caption) {
+    return dialog.addButton(caption, [&dialog, &workspace, printout = std::move(printout)] {
         if (dialog.bindings().confirmFields()) print(&dialog, workspace, printout);
     });
 }

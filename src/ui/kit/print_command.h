@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/texts.h"
 #include "printing/pages/print_job.h"
 
 class Dialog;
@@ -18,4 +19,5 @@ Letterhead letterheadOf(Workspace& workspace);
 bool print(QWidget* parent, Workspace& workspace, const Printout& printout);
 
 /// Gives a dialog its Print button. The printout reads the draft as it is when the button is pressed.
-QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout);
+QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout,
+                            const QString& caption = Strings(38));  // Print

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "core/texts.h"
 #include "exchange/figure_exports.h"
@@ -32,16 +34,21 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     const Drawing preview = [this, picture](const Canvas& canvas) { picture(canvas.fitted(pictureSize())); };
     form().add(boundDrawing(bindings(), preview, pictureSize()), 1);
 
-    addPrintButton(*this, workspace, [this, &workspace](PrintJob& job) {
-        printRunsChart(job, workspace.project(), kind_, workspace.settings());
-    });
-    addButton(Strings(17324), [this, picture] {  // Copy chart
+    // The panel's buttons read as they were drawn, in every language.
+    addPrintButton(
+        *this, workspace,
+        [this, &workspace](PrintJob& job) {
+            printRunsChart(job, workspace.project(), kind_, workspace.settings());
+        },
+        "Print");
+    addButton("Copy graph", [this, picture] {
         QApplication::clipboard()->setImage(renderImage(picture, pictureSize()));
         accept();
     });
-    addButton(Strings(17325), [&workspace] {  // Copy figures
+    addButton("Copy figures", [&workspace] {
         QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
     });
+    buttonBox()->button(QDialogButtonBox::Close)->setText("CANCEL");
 }
 
 QSize CopyPanel::pictureSize() const {

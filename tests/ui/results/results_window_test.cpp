@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -25,10 +26,12 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/results/bar_view.h"
+#include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
 #include "ui/results/supply_power_diagram.h"
 
@@ -401,7 +404,7 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     window.exportText();
     EXPECT_EQ(readFile(path).toStdString(), "kept");
 
-    user.inDialog([](QDialog& dialog) { click(dialog, "Kopiera siffror"), dialog.reject(); });
+    user.inDialog([](QDialog& dialog) { click(dialog, "Copy figures"), dialog.reject(); });
     click(window, "Kopiera…");
     const QStringList copied = QApplication::clipboard()->text().split('\r');
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
@@ -527,3 +530,20 @@ TEST(SupplyPowerDiagram, StacksTheDayPowerOfTheUnitsAlongTheClasses) {
 }
 
 }  // namespace
+
+TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    CopyPanel panel(workspace, FigureKind::Energy, nullptr);
+    panel.refresh();
+    QStringList captions;
+    for (const auto* button : panel.findChildren<QPushButton*>()) captions << button->text();
+    for (const char* caption : {"Copy graph", "Print", "Copy figures", "CANCEL"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join(", ").toStdString();
+    QApplication::clipboard()->clear();
+    panel.show();
+    for (auto* button : panel.findChildren<QPushButton*>())
+        if (button->text() == "Copy graph") button->click();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_EQ(panel.result(), QDialog::Accepted);
+}

@@ -234,7 +234,7 @@ void printTheWholeProject(Program& program, User& user, const SeriesFiles& files
     int pages = 0;
     user.inDialog([&](QDialog& dialog) {
             auto& selection = dynamic_cast<PrintSelectionDialog&>(dialog);
-            click(selection, Strings(28033));  // Tick all
+            click(selection, "Sätt alla");  // the same in every language, as the selection draws it
             for (const int box : {4, 6, 13, 9, 16}) {
                 auto& sheet = control<QAbstractButton>(selection, QString("Qption%1").arg(box));
                 if (sheet.isEnabled() && !sheet.isChecked()) sheet.click();
