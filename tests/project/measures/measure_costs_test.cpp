@@ -118,6 +118,11 @@ TEST(MeasureAreas, FollowTheTreatedShares) {
     EXPECT_EQ(WindowAreaMeasured(window, building, 5), 5);
     EXPECT_EQ(WindowAreaTotal(building, 0), 86);
     EXPECT_EQ(CalcArea(measureOf(6, 1), scene), building.Bv_Totalyta);
+    Recorder quiet;
+    for (const int solar : {solarCollectorTyp, solarCellTyp})  // reported on the floor area, like every type
+        EXPECT_EQ(CalcArea(measureOf(solar, 1), {.building = building, .messages = &quiet}),
+                  building.Bv_Totalyta);
+    EXPECT_TRUE(quiet.told.isEmpty());
 
     Recorder messages;
     TotalAnalysÅtgärdClass unknown = measureOf(0, 1);
