@@ -13,7 +13,7 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Restore original",             // The names are the original ones.
-    "Utskrift på PDF: Standardutskrift",      // Loads the stored set: none is stored, so nothing is ticked.
+    "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
     "Um: AddPoint",
     "Um: DeletePoint",
