@@ -7,26 +7,27 @@ namespace {
 
 // clang-format off
 constexpr CoRunTableRow heatRows[] = {
-    {Term::HeatRad, 1531, 2907, 2907, false, false},
-    {Term::HeatBatt, 2889, 2901, 2901, true, false},
-    {Term::HotWater, 818, 2912, 2912, false, false},
-    {Term::TotalHeat, 1487, 2895, 2895, false, false},
-    {Term::HeatHX, 2891, 2903, 2903, true, false},
+    {Term::HeatRad, 1531, 2907, 2907, false, false, true},
+    {Term::HeatBatt, 2889, 2901, 2901, true, false, true},
+    {Term::HotWater, 818, 2912, 2912, false, false, false},
+    {Term::TotalHeat, 1487, 2895, 2895, false, false, true},
+    {Term::HeatHX, 2891, 2903, 2903, true, false, true},
 };
+// The water circuit's energies have no help of their own.
 constexpr CoRunTableRow electricRows[] = {
-    {Term::CoolMachWaterEl, 1521, 2908, 2908, false, true},
-    {Term::CoolMachEl, 1513, 2899, 2899, true, false},
-    {Term::LightPart, 879, 2897, 2897, false, false},
-    {Term::AuxPart, 881, 2898, 2898, false, false},
-    {Term::FanPart, 1476, 2900, 2900, true, false},
-    {Term::ExtraEl, 7424, 2911, 2911, false, false},
-    {Term::ElTotal, 1543, 2896, 2896, false, false},
+    {Term::CoolMachWaterEl, 1521, 302, 2908, false, true, false},
+    {Term::CoolMachEl, 1513, 2899, 2899, true, false, false},
+    {Term::LightPart, 879, 2897, 2897, false, false, false},
+    {Term::AuxPart, 881, 2898, 2898, false, false, false},
+    {Term::FanPart, 1476, 2900, 2900, true, false, false},
+    {Term::ExtraEl, 7424, 2911, 2911, false, false, false},
+    {Term::ElTotal, 1543, 2896, 2896, false, false, false},
 };
 constexpr CoRunTableRow coolingRows[] = {
-    {Term::CoolMachWater, 1517, 2909, 2909, false, true},
-    {Term::CoolBatt, 1527, 2902, 2902, true, false},
-    {Term::CoolTotal, 1493, 2910, 2910, false, false},
-    {Term::CoolHX, 1529, 2904, 2904, true, false},
+    {Term::CoolMachWater, 1517, 302, 2909, false, true, false},
+    {Term::CoolBatt, 1527, 2902, 2902, true, false, true},
+    {Term::CoolTotal, 1493, 2910, 2910, false, false, false},
+    {Term::CoolHX, 1529, 2904, 2904, true, false, false},
 };
 constexpr CoRunTableGroup groups[] = {
     {TermGroup::Heat, 2888, heatRows},
@@ -68,6 +69,11 @@ QString energyUnit(const CoRunTableFormat& format) {
 QString powerUnit(const CoRunTableFormat& format) {
     if (format.wholeBuilding) return format.autoPrefix ? "[?W]" : "[kW]";
     return format.autoPrefix ? "[?W/m²]" : "[W/m²]";
+}
+
+QString rowHelp(const CoRunTableRow& row, bool energy) {
+    const QString help = Strings(energy ? row.energyHelp : row.powerHelp);
+    return row.peakNote ? help + '\n' + Strings(3230) : help;  // The power is the year's highest
 }
 
 bool rowShown(const CoRunTableRow& row, int systemType) {

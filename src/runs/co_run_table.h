@@ -15,6 +15,7 @@ struct CoRunTableRow {
     int powerHelp;   ///< and of its power row
     bool systemRow;  ///< shown only with a climate-control system
     bool waterRow;   ///< shown only with water-borne cooling
+    bool peakNote;   ///< its help goes on to say which peak power is shown
 };
 
 enum class TermGroup { Heat, Electricity, Cooling };
@@ -42,6 +43,9 @@ QStringList powerCells(const FysikalClass& term, const CoRunTableFormat& format)
 
 QString energyUnit(const CoRunTableFormat& format);
 QString powerUnit(const CoRunTableFormat& format);
+
+/// The help of a row's energy or power figures.
+QString rowHelp(const CoRunTableRow& row, bool energy);
 
 /// Which rows a climate-control system of this type shows; any other type shows all.
 bool rowShown(const CoRunTableRow& row, int systemType);

@@ -152,7 +152,7 @@ GridFigures updateGrid(CoRunLayout& layout, float typedTotal) {
 }
 
 QString areaZoneCaption(const CoRunEntry& zone) {
-    if (zone.AreaSort == squareMetres) return whole(zone.Area) + " m²";
+    if (zone.AreaSort == squareMetres) return whole(zone.Area) + "m²";
     if (zone.Area != 100) return whole(zone.Area) + "%";
     return Strings(23311);  // the whole area
 }
@@ -205,6 +205,10 @@ bool cellAreasDiffer(const CoRunLayout& layout) {
 }
 
 CoRunSummary summarise(const CoRunLayout& layout) {
+    return summarise(layout, Strings(23320));  // No file chosen
+}
+
+CoRunSummary summarise(const CoRunLayout& layout, const QString& noFile) {
     CoRunSummary summary;
     const int T = layout.timeZones();
     const int A = layout.areaZones();
@@ -234,7 +238,7 @@ CoRunSummary summarise(const CoRunLayout& layout) {
             if (T > 1) line += Strings(23318) + QString::number(t);  // Time=
             if (A > 1) line += Strings(23319) + QString::number(a);  // Area=
             const QString& file = layout.entry(t, a).Filname;
-            line += file.isEmpty() ? Strings(23320) : Strings(23321) + file;  // No file chosen; File:
+            line += file.isEmpty() ? noFile : Strings(23321) + file;  // File:
             summary.cellLines << line;
             summary.cellHasFile << !file.isEmpty();
         }

@@ -72,4 +72,6 @@ struct CoRunSummary {
     QStringList cellLines;
     QList<bool> cellHasFile;
 };
+/// `noFile` ends the line of a cell without a file.
+CoRunSummary summarise(const CoRunLayout& layout, const QString& noFile);
 CoRunSummary summarise(const CoRunLayout& layout);

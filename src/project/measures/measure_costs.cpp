@@ -174,7 +174,8 @@ float CalcedSolarAreaFromHotWater(const TotalAnalysÅtgärdClass& measure, const
 float CalcArea(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene) {
     if (measure.typ == 2) return FacadeAreaMeasured(measure, scene.building, 0);
     if (measure.typ == 3) return WindowAreaMeasured(measure, scene.building, 0);
-    if (measure.typ >= 1 && measure.typ <= ÅtgärdsTypAntal) return scene.building.Bv_Totalyta;
+    const bool solar = measure.typ == solarCollectorTyp || measure.typ == solarCellTyp;
+    if ((measure.typ >= 1 && measure.typ <= ÅtgärdsTypAntal) || solar) return scene.building.Bv_Totalyta;
     tell(scene, QString("Kan inte tolka. Räkna ut ytan för åtgärd nr %1 variabeln MySort=%2 i "
                         "TotalAnalysÅtgärdClass.CalcArea")
                     .arg(measure.nr)

@@ -48,6 +48,11 @@ void CopyOf(TotalAnalysClass& package, const TotalAnalysClass& source) {
     last.AnalyticTime = kept.AnalyticTime;
 }
 
+double MeasureDate(const QDateTime& moment) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(moment.date())) +
+           moment.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
 QString CheckMyFile(const QString& what, int measure, QString file, const AskForText& ask) {
     while (file.isEmpty() || !fileExists(file)) {
         file = ask("Saknad fil!",

@@ -2,6 +2,7 @@
 
 // Keeping a package's list of measures in order outside an analysis.
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,10 @@ void Clone(TotalAnalysClass& package, int place);
 /// Makes `package` a copy of `source`, every measure included. How the next analysis is ranked and shown,
 /// and the working values of the last one, stay as `package` had them.
 void CopyOf(TotalAnalysClass& package, const TotalAnalysClass& source);
+
+/// A moment as measure records keep it (`Datum`): days since 30 December 1899, the time of day as the
+/// fraction.
+double MeasureDate(const QDateTime& moment);
 
 /// Asks with `prompt`, showing `answer` at first; an empty text for Cancel.
 using AskForText = std::function<QString(const QString& title, const QString& prompt, const QString& answer)>;

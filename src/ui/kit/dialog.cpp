@@ -125,9 +125,20 @@ void Dialog::addCalculator() {
     if (hasCalculator()) addButton(Strings(13007), startCalculator);  // Calculator
 }
 
-QMenu* Dialog::addMenu(const QString& title) {
-    if (!layout()->menuBar()) layout()->setMenuBar(new QMenuBar);
-    return static_cast<QMenuBar*>(layout()->menuBar())->addMenu(title);
+namespace {
+
+QMenuBar& menuBarOf(QLayout& layout) {
+    if (!layout.menuBar()) layout.setMenuBar(new QMenuBar);
+    return *static_cast<QMenuBar*>(layout.menuBar());
+}
+
+}  // namespace
+
+QMenu* Dialog::addMenu(const QString& title) { return menuBarOf(*layout()).addMenu(title); }
+
+QAction* Dialog::addEntry(const QString& caption, Action action) {
+    return menuBarOf(*layout()).addAction(
+        caption, this, [this, action = std::move(action)] { bindings_.edit(this, action); });
 }
 
 QAction* Dialog::addEntry(QMenu* menu, const QString& caption, Action action) {

@@ -35,6 +35,8 @@ public:
     QMenu* addMenu(const QString& title);
     /// An entry that acts as a button does: errors are reported, and the dialog is refreshed.
     QAction* addEntry(QMenu* menu, const QString& caption, Action action);
+    /// An entry of the menu bar itself, without a menu of its own.
+    QAction* addEntry(const QString& caption, Action action);
     QDialogButtonBox* buttonBox() const { return buttons_; }
 
 protected:

@@ -150,8 +150,10 @@ int WordDrawing::YAxw(double x, double y1, double y2, double minValue, double ma
             // Label font sizes are points; in the preview's square a point is one unit.
             const double height = 1.5 * LabelFontSize;
             if (!WORDACC && L < 0) L = 0;
+            // A document's label box is right-aligned; the picture prints from the box's left edge.
+            const Qt::Alignment across = WORDACC ? Qt::AlignRight : Qt::AlignLeft;
             painter_.drawText(QRectF(L, Y - LabelFontSize / 2.0 - height / 4, W, height),
-                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, formatNumber(v, pattern));
+                              across | Qt::AlignVCenter | Qt::TextDontClip, formatNumber(v, pattern));
         }
     painter_.setPen(QPen(Qt::black, 0));
     painter_.drawLine(QPointF(A, lastY), QPointF(T2, B2));

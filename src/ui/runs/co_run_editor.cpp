@@ -147,7 +147,10 @@ public:
         form().add(bar);
         // Share of the time that this file's data stands for; unit
         form().number(Strings(23369), draft().value).help(Strings(299));
-        form().radios(Strings(23370), draft().kind, {{0, Strings(23371)}, {1, "%"}}, Qt::Horizontal);
+        form()
+            .group(Strings(23309))
+            .radios(Strings(23370), draft().kind, {{0, Strings(23371)}, {1, "%"}},
+                    Qt::Horizontal);  // TIME: the unit
     }
 };
 
@@ -157,7 +160,7 @@ public:
     FileBox(const QString& caption, QString path, Adress& folders, QWidget* parent)
         : DraftDialog(Strings(23307), std::move(path), parent) {
         form().note(caption);
-        form().text(Strings(23372), draft());             // File
+        form().text(Strings(23372), draft());             // File name
         form().button(Strings(23373), [this, &folders] {  // Choose file
             FileChoice(this, folders, fileType(Strings(214), "qh5"), Strings(220))
                 .load([this](const QString& chosen) { draft() = chosen; });
@@ -178,25 +181,36 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     timeCount_ = draft_.timeZones();
 
     if (mode_ == Mode::RunAtOk) {
-        QMenu* file = addMenu(Strings(23374));   // File
-        addEntry(file, Strings(23375), [this] {  // Save as a file
+        // Layout files, from the menu bar and from buttons alike
+        const auto save = [this] {
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7487))
                 .save([this](const QString& path) { WriteCoRunLayout(draft_, path); });
-        });
-        addEntry(file, Strings(23376), [this] {  // Load from a file
+        };
+        const auto load = [this] {
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7491))
                 .load([this](const QString& path) { loadFrom(path); });
-        });
+        };
+        addEntry(Strings(23375), save);  // Save as a file
+        addEntry(Strings(23376), load);  // Load from a file
+        addButton(Strings(23375), save);
+        addButton(Strings(23376), load);
         // Mind that the heating systems of the files must be the same for the bought energy to be right.
         Form warning = form().group(Strings(23377));
         warning.note(Strings(23378));
-        warning.button(Strings(23379), [this] { warningHidden_ = true; });  // hide
+        warning.button(Strings(22902), [this] { warningHidden_ = true; });  // hide
         warning.visibleIf([this] { return !warningHidden_; });
+    } else {
+        typedTotal_ = 0;  // this editor's total area starts empty; the grid then applies its own rule
     }
 
+    // With one zone of a kind, a button that makes two stands in place of the kind's frame.
+    form()
+        .button(Strings(22903), [this] { chooseAreaZones(2); })  // change the area shares
+        .visibleIf([this] { return draft_.areaZones() <= 1; });
     Form area = form().group(Strings(23308));  // AREA
+    area.visibleIf([this] { return draft_.areaZones() > 1; });
     area.choice(Strings(23380),
                 Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
                 [this] {
@@ -220,7 +234,11 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     area.figure({}, [this] { return grid_.totalText; }).visibleIf([this] {
         return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;
     });
+    form()
+        .button(Strings(22904), [this] { chooseTimeZones(2); })  // change the time shares
+        .visibleIf([this] { return draft_.timeZones() <= 1; });
     Form time = form().group(Strings(23309));  // TIME
+    time.visibleIf([this] { return draft_.timeZones() > 1; });
     time.choice(Strings(23382),
                 Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
                 [this] {
@@ -253,12 +271,13 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return !missingFileProblem(draft_) && timeSharesOff(draft_); });
 
     form().add(statusPanel()).visibleIf([this] { return statusShown_; });
-    addButton(Strings(23386), [this] { statusShown_ = !statusShown_; });              // Status
-    if (mode_ == Mode::ZoneByZone) addButton(Strings(30631), [this] { combine(); });  // Run
+    addButton(Strings(23386), [this] { statusShown_ = true; });                       // Status
+    if (mode_ == Mode::ZoneByZone) addButton(Strings(22905), [this] { combine(); });  // RUN
     redraw();
 }
 
 void CoRunEditor::redraw() {
+    if (typedTotal_ < 0.001) typedTotal_ = 1;  // no total area is taken as 1 m², and shown so
     grid_ = updateGrid(draft_, static_cast<float>(typedTotal_));
     if (grid_.unknownKind) prompts().warn(Strings(23387));  // This kind of area is not handled
     fillGrid();
@@ -398,17 +417,30 @@ void CoRunEditor::fillGrid() {
     }
     const int A = draft_.areaZones();
     const int T = draft_.timeZones();
-    if (T > 1) cells_->addWidget(headingLabel(Strings(23390)), 0, 2, 1, T);  // Time shares
-    if (A > 1) cells_->addWidget(headingLabel(Strings(23391)), 1, 0);        // Area shares
+    // A heading of the zone buttons with its help
+    const auto headed = [](const QString& heading, int help) {
+        auto* host = new QWidget;
+        auto* row = new QHBoxLayout(host);
+        row->setContentsMargins({});
+        row->addWidget(headingLabel(heading));
+        row->addWidget(helpButton(Strings(help)));
+        row->addStretch();
+        return host;
+    };
+    if (T > 1) cells_->addWidget(headed(Strings(23390), 296), 0, 2, 1, T);  // Time shares
+    if (A > 1) {
+        cells_->addWidget(helpButton(Strings(297)), 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+        cells_->addWidget(headingLabel(Strings(23391)), 1, 0);  // Area shares
+    }
     for (int t = 1; t <= T && T > 1; ++t) {
-        auto* zone = new QPushButton(Strings(23368).arg(t) + "\n" + timeZoneCaption(draft_.timeZone(t)));
+        auto* zone = new QPushButton(timeZoneCaption(draft_.timeZone(t)));
         connect(zone, &QPushButton::clicked, this, [this, t] { editTimeZone(t); });
         cells_->addWidget(zone, 1, t + 1);
     }
     QList<ShareBar::Part> parts;
     for (int a = 1; a <= A; ++a) {
         if (A > 1) {
-            auto* zone = new QPushButton(Strings(23393).arg(a) + " " + areaZoneCaption(draft_.areaZone(a)));
+            auto* zone = new QPushButton(areaZoneCaption(draft_.areaZone(a)));
             connect(zone, &QPushButton::clicked, this, [this, a] { editAreaZone(a); });
             cells_->addWidget(zone, a + 1, 0);
             auto* band = new QLabel;
@@ -468,6 +500,12 @@ QWidget* CoRunEditor::statusPanel() {
     layout->addWidget(statusHeadings_);
     layout->addWidget(plainLabel(Strings(23394)));  // Part calculations
     layout->addWidget(status_);
+    auto* hide = new QPushButton(Strings(23379));  // Hide
+    connect(hide, &QPushButton::clicked, this, [this] {
+        statusShown_ = false;
+        refresh();
+    });
+    layout->addWidget(hide, 0, Qt::AlignRight);
     return panel;
 }
 
@@ -483,4 +521,29 @@ void CoRunEditor::fillStatus() {
         if (!summary.cellHasFile[i])
             item->setForeground(QColor(255, 0, 0));  // a cell without a file stands out
     }
+}
+
+Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
+    auto* window = new Dialog(Strings(22906), parent, Dialog::Buttons::Close);  // Co-run status
+    const CoRunSummary summary = summarise(layout, Strings(22907));             // No file
+    Form column = window->form();
+    if (!summary.timeLines.isEmpty()) {
+        column.heading(summary.timeHeading);
+        for (const QString& line : summary.timeLines) column.note(line);
+    }
+    if (!summary.areaLines.isEmpty()) {
+        column.heading(summary.areaHeading);
+        for (const QString& line : summary.areaLines) column.note(line);
+    }
+    column.heading(Strings(23394));  // Part calculations
+    // Seventy cells make a long column.
+    auto* cells = new QWidget;
+    Form cellColumn(window->bindings(), cells);
+    for (const QString& line : summary.cellLines) cellColumn.note(line);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(cells);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    column.add(scroll, 1);
+    return window;
 }

@@ -12,6 +12,9 @@ class QLabel;
 class QListWidget;
 class QWidget;
 
+/// The co-run in words, filled once when it opens: the zones and their shares, and a line per cell.
+Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent);
+
 /// The co-run editor: the number of area and time zones, their shares, and a project file for every zone
 /// cell. It edits a draft of the session's layout; OK hands the draft back, Cancel and the close box drop it.
 class CoRunEditor : public Dialog {

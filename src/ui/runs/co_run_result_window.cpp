@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
@@ -18,7 +21,7 @@
 #include "ui/runs/result_tables.h"
 
 CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
-    : Dialog(Strings(3232), parent, Buttons::Close),  // Results of the co-run
+    : Dialog(Strings(3232), parent),  // Results of the co-run
       session_(session),
       building_(std::make_unique<CoRunWorkspace>(session.workspace(), coRunAsRun(*session.result))) {
     setModal(false);
@@ -27,26 +30,37 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     digits_ = int(stored > 0 ? Digits::Decimals : stored < 0 ? Digits::Significant : Digits::None);
     if (stored > 0) decimals_ = stored;
     if (stored < 0) significant_ = -stored;
-    systemType_ = static_cast<int>(building_->project().control(DayType::Workday).Bv_Systemval);
+    // The rows follow the climate-control system of the zone file calculated last.
+    const CoRunLayout& ran = session.layout;
+    const auto& lastZone = session.result->zones(ran.timeZones(), ran.areaZones());
+    const Project& lastProject = lastZone && lastZone->project ? *lastZone->project : building_->project();
+    systemType_ = static_cast<int>(lastProject.control(DayType::Workday).Bv_Systemval);
 
     QMenu* printMenu = addMenu(Strings(38));                       // Print
     addEntry(printMenu, Strings(3226), [this] { print(false); });  // per m²
     addEntry(printMenu, Strings(3224), [this] { print(true); });   // for the whole building
-    QMenu* edit = addMenu(Strings(48));                            // Copy
-    addEntry(edit, Strings(48), [this] { copy(); });
-    addEntry(edit, Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
-    QMenu* views = addMenu(Strings(7329));                          // Energy supply
-    addEntry(views, Strings(7329), [this] { showSupply(); });
-    addEntry(views, Strings(7450), [this] { showRuleReport(); });  // Specific energy use
-    QMenu* again = addMenu(Strings(3225));                         // New co-run
-    addEntry(again, Strings(3225), [this] { newRun(); });
+    addEntry(Strings(48), [this] { copy(); });
+    addEntry(Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
+    // The main window's own commands, under its captions
+    const CoRunSession::MainCommands& main = session.mainCommands;
+    for (const auto& [caption, command] : {std::pair{53, main.economy}, std::pair{122, main.about},
+                                           std::pair{314, main.options}, std::pair{44, main.exit}})
+        if (command) addEntry(Strings(caption), [this, command] { command(this); });
+    addEntry(Strings(7329), [this] { showSupply(); });      // Energy supply
+    addEntry(Strings(7450), [this] { showRuleReport(); });  // Specific energy use
+    addEntry(Strings(3225), [this] { newRun(); });          // New co-run
+    // Wide enough for the whole menu bar, whose entries would otherwise hide behind its overflow button.
+    if (auto* bar = findChild<QMenuBar*>()) setMinimumWidth(std::min(bar->sizeHint().width() + 12, 1366));
+    // OK and Cancel both close the window.
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(286)));
 
     const CoRunResult& result = *session_.result;
     const CoRunLayout& layout = session_.layout;
     const CoRunEntry& last = layout.entry(layout.timeZones(), layout.areaZones());
     form().heading(coRunHeading(layout));
     form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
-    form().figure(Strings(2914), last.FileId).help(Strings(20401));                        // Changed: stamp
+    changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
+    form().figure(Strings(2914), changeTime_).help(Strings(20401));  // Changed: stamp
 
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
@@ -73,26 +87,27 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                   {{Digits::None, Strings(7468)},
                    {Digits::Decimals, Strings(7470)},
                    {Digits::Significant, Strings(7471)}});
-    digits.number(Strings(7470),
-                  Bound<double>([this] { return decimals_; },
-                                [this, store](double n) {
-                                    decimals_ = n;
-                                    digits_ = int(Digits::Decimals);
-                                    store();
-                                }),
-                  {.decimals = 0, .min = 0, .max = 30});
-    digits.number(Strings(7471),
-                  Bound<double>([this] { return significant_; },
-                                [this, store](double n) {
-                                    significant_ = n;
-                                    digits_ = int(Digits::Significant);
-                                    store();
-                                }),
-                  {.decimals = 0, .min = 0, .max = 30});
-    options
-        .check(Strings(3457), Bound<bool>([&settings] { return settings.ResPrefixCo == 1; },
-                                          [&settings](bool on) { settings.ResPrefixCo = on ? 1 : 0; }))
-        .visibleIf([&settings] { return settings.ResPrefixCo == 1; });
+    digits
+        .number(Strings(7470),
+                Bound<double>([this] { return decimals_; },
+                              [this, store](double n) {
+                                  decimals_ = n;
+                                  digits_ = int(Digits::Decimals);
+                                  store();
+                              }),
+                {.decimals = 0, .min = 0, .max = 30})
+        .enabledIf([this] { return digits_ == int(Digits::Decimals); });
+    digits
+        .number(Strings(7471),
+                Bound<double>([this] { return significant_; },
+                              [this, store](double n) {
+                                  significant_ = n;
+                                  digits_ = int(Digits::Significant);
+                                  store();
+                              }),
+                {.decimals = 0, .min = 0, .max = 30})
+        .enabledIf([this] { return digits_ == int(Digits::Significant); });
+    // The automatic prefixes have no box here: they follow the setting as the settings file holds it.
     // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
     options.number(Strings(376),
                    Bound<double>([this] { return session_.result->Bv_Totalyta; },
@@ -123,18 +138,14 @@ CoRunTableFormat CoRunResultWindow::format() const {
 }
 
 QString CoRunResultWindow::clipboardText() const {
-    const CoRunLayout& layout = session_.layout;
-    return coRunClipboardText(session_.result->RunResult, format(),
-                              layout.entry(layout.timeZones(), layout.areaZones()).FileId);
+    return coRunClipboardText(session_.result->RunResult, format(), changeTime_);
 }
 
 void CoRunResultWindow::copy() const { QApplication::clipboard()->setText(clipboardText()); }
 
 void CoRunResultWindow::exportToWorkbook() {
-    const CoRunLayout& layout = session_.layout;
     exportWorkbook(this, session_.workspace(),
-                   {coRunWorkbookSheet(session_.result->RunResult, format(),
-                                       layout.entry(layout.timeZones(), layout.areaZones()).FileId)});
+                   {coRunWorkbookSheet(session_.result->RunResult, format(), changeTime_)});
 }
 
 void CoRunResultWindow::print(bool wholeBuilding) {

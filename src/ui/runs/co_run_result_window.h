@@ -37,5 +37,6 @@ private:
     int digits_ = 0;          ///< a Digits
     double decimals_ = 1;     ///< of the option Decimals
     double significant_ = 1;  ///< of the option Significant
-    int systemType_ = 1;      ///< of the climate-control system of the first zone
+    int systemType_ = 1;      ///< of the climate-control system of the zone file calculated last
+    QString changeTime_;      ///< that file's change stamp, as a number
 };

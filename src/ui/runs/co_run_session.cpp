@@ -28,23 +28,41 @@ FileType CoRunSession::layoutFiles() {
     return fileType("QH5 " + Strings(7489) + " (*.qhs)", "qhs");  // co-run layout
 }
 
+void CoRunSession::open(CoRunEditor* editor, std::function<void()> then) {
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setModal(false);
+    connect(editor, &QDialog::accepted, this, [this, editor, then = std::move(then)] {
+        layout = editor->draft();
+        then();
+    });
+    editor->show();
+}
+
 void CoRunSession::edit() {
     if (!askSaveChanges()) return;
-    CoRunEditor editor(*this, CoRunEditor::Mode::RunAtOk, &mainWindow_);
-    if (const std::optional<CoRunLayout> edited = editor.edit()) {
-        layout = *edited;
-        run(layout);
+    if (editor_) {
+        editor_->raise();
+        editor_->activateWindow();
+        return;
     }
+    editor_ = new CoRunEditor(*this, CoRunEditor::Mode::RunAtOk, &mainWindow_);
+    open(editor_, [this] { run(layout); });
 }
 
 void CoRunSession::editZoneByZone() {
-    CoRunEditor editor(*this, CoRunEditor::Mode::ZoneByZone, &mainWindow_);
-    if (const std::optional<CoRunLayout> edited = editor.edit()) layout = *edited;
+    if (zoneEditor_) {
+        zoneEditor_->raise();
+        zoneEditor_->activateWindow();
+        return;
+    }
+    zoneEditor_ = new CoRunEditor(*this, CoRunEditor::Mode::ZoneByZone, &mainWindow_);
+    open(zoneEditor_, [] {});
 }
 
 void CoRunSession::loadLayout() {
     FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7491))  // Load a layout
         .load([this](const QString& path) {
+            if (editor_) return editor_->loadFrom(path);
             layout = ReadCoRunLayout(path, layout);
             edit();
         });

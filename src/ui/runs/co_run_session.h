@@ -12,6 +12,7 @@
 #include "measures/co_run.h"
 #include "project/corun/co_run_layout.h"
 
+class CoRunEditor;
 class QWidget;
 class Workspace;
 
@@ -31,12 +32,18 @@ public:
     std::optional<CoRunResult> result;
     /// Before the editor opens: the open project is saved, or the user lets its changes go.
     std::function<bool()> askSaveChanges = [] { return true; };
+    /// The main window's commands that the result window offers too, each given the window to open over.
+    struct MainCommands {
+        std::function<void(QWidget*)> economy, about, options, exit;
+    };
+    MainCommands mainCommands;
 
-    /// The editor that runs the co-run at OK.
+    /// The editor that runs the co-run at OK, beside the main window; an open one is brought forward.
     void edit();
     /// The editor that calculates each zone as its file is chosen and combines them at RUN.
     void editZoneByZone();
-    /// Asks for a layout file and reads it, then opens the editor.
+    /// Asks for a layout file and reads it: into the open editor, which then shows it (its Cancel goes back
+    /// to the layout before), or into the layout, and then opens the editor.
     void loadLayout();
     /// Asks for a file name and writes the layout there.
     void saveLayout();
@@ -55,12 +62,15 @@ public:
     static struct FileType layoutFiles();
 
 private:
+    /// Shows `editor` beside the main window; its OK takes the edited layout, and `then` follows.
+    void open(CoRunEditor* editor, std::function<void()> then);
     void finish(CoRunLayout ran, std::optional<CoRunResult> result, const QString& failure);
 
     QWidget& mainWindow_;
     Workspace& workspace_;
     bool running_ = false;
-    bool toResults_ = false;  ///< the run under way goes to `showInResults`
+    bool toResults_ = false;                     ///< the run under way goes to `showInResults`
+    QPointer<CoRunEditor> editor_, zoneEditor_;  ///< the open editors, one of each kind
     /// The co-run's log, "QH5_Multi.log" in the program's temporary folder: emptied at the start and held
     /// open until the zones are combined.
     QFile log_;

@@ -19,9 +19,9 @@ void addResultTables(Form energies, Form powers, const ResultTables& tables) {
                     cells << LiveText([tables, term = row.term, energy, i] {
                         return (energy ? energyCells : powerCells)(tables.set()[term], tables.format())[i];
                     });
-                side.figures(Strings(row.name), cells)
-                    .help(Strings(energy ? row.energyHelp : row.powerHelp))
-                    .visibleIf([tables, row] { return tables.shown(row); });
+                side.figures(Strings(row.name), cells).help(rowHelp(row, energy)).visibleIf([tables, row] {
+                    return tables.shown(row);
+                });
             }
         }
     }

@@ -147,7 +147,7 @@ TEST(CoRunEditing, TheTotalAreaHasTheUsersDecimalSign) {
 }
 
 TEST(CoRunEditing, CaptionsOfTheZoneButtons) {
-    EXPECT_EQ(areaZoneCaption({.AreaSort = 1, .Area = 249.6f}), "250 m²");
+    EXPECT_EQ(areaZoneCaption({.AreaSort = 1, .Area = 249.6f}), "250m²");  // no blank
     EXPECT_EQ(areaZoneCaption({.AreaSort = 0, .Area = 30}), "30%");
     EXPECT_EQ(areaZoneCaption({.AreaSort = 0, .Area = 100}), Strings(23311));
     EXPECT_EQ(timeZoneCaption({.TimeSort = 0, .Time = 2.5f}), "3" + Strings(290));
@@ -184,7 +184,7 @@ TEST(CoRunEditing, AnAreaZoneWithoutAShareIsNamedBeforeARun) {
     const Case cases[] = {
         {{.AreaSort = 0, .Area = 0}, {.AreaSort = 0, .Area = 0}, Strings(20400).arg(1).arg("0%")},
         {{.AreaSort = 0, .Area = 50}, {.AreaSort = 0, .Area = 0}, Strings(20400).arg(2).arg("0%")},
-        {{.AreaSort = 1, .Area = 300}, {.AreaSort = 1, .Area = 0}, Strings(20400).arg(2).arg("0 m²")},
+        {{.AreaSort = 1, .Area = 300}, {.AreaSort = 1, .Area = 0}, Strings(20400).arg(2).arg("0m²")},
         {{.AreaSort = 0, .Area = 50}, {.AreaSort = 0, .Area = 50}, std::nullopt},
         {{.AreaSort = 0, .Area = 100, .TotArea = 600},
          {.AreaSort = 0, .Area = 100, .TotArea = 900},

@@ -70,6 +70,37 @@ TEST(MeasureCosts, TurnEnteredAmountsIntoKronor) {
     EXPECT_EQ(DriftKostnadsLabelI(25), "Ej tillgänlig index (25)");
 }
 
+TEST(MeasureAreas, TreatedAreaFollowsWhatEachTypeOfTheCatalogueTreats) {
+    Building building = facadeBuilding();  // 606 m² of facade, windows included
+    building.Bv_Roof.area = 237;
+    building.Bv_Base.area = 150;
+    building.Bv_Totalyta = 1000;
+    const MeasureScene scene{.building = building};
+    struct Case {
+        int typ;
+        float share;  ///< of the building
+        float area;   ///< m², by hand
+    };
+    // A new measure covers every facade and the roof, not the slab.
+    const Case cases[] = {
+        {16, 1, 606 + 237},  // sealing: the whole envelope by its shares
+        {16, 0.5F, 421.5F},  // ... and by the share of the building
+        {11, 0.5F, 500},     // hot water: the floor area
+        {14, 1, 1000},       // losses: the floor area
+        {15, 1, 1000},       // heat from persons: the floor area
+        {13, 1, 0},          // not in use
+        {17, 1, 0},          // doors: none
+    };
+    for (const Case& c : cases) {
+        TotalAnalysÅtgärdClass measure = measureOf(c.typ, 1);
+        measure.Andel = c.share;
+        measure.kostnad = 10;
+        measure.KostnadSort = 8;  // kr per m² treated
+        EXPECT_FLOAT_EQ(NormAreaI(measure, scene, 8), c.area) << c.typ;
+        EXPECT_FLOAT_EQ(TotalKostnad(measure, scene), 10 * c.area) << c.typ;
+    }
+}
+
 TEST(MeasureAreas, FollowTheTreatedShares) {
     Building building = facadeBuilding();
     building.Bv_Roof.windows.area = 10;
@@ -87,6 +118,11 @@ TEST(MeasureAreas, FollowTheTreatedShares) {
     EXPECT_EQ(WindowAreaMeasured(window, building, 5), 5);
     EXPECT_EQ(WindowAreaTotal(building, 0), 86);
     EXPECT_EQ(CalcArea(measureOf(6, 1), scene), building.Bv_Totalyta);
+    Recorder quiet;
+    for (const int solar : {solarCollectorTyp, solarCellTyp})  // reported on the floor area, like every type
+        EXPECT_EQ(CalcArea(measureOf(solar, 1), {.building = building, .messages = &quiet}),
+                  building.Bv_Totalyta);
+    EXPECT_TRUE(quiet.told.isEmpty());
 
     Recorder messages;
     TotalAnalysÅtgärdClass unknown = measureOf(0, 1);

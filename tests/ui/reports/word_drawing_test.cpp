@@ -159,3 +159,21 @@ TEST(ReportDrawing, DrawsADiagramFromItsChartDefinition) {
     EXPECT_DOUBLE_EQ(chart.bars[0].values[0], TextToValue(values.ValueText(1, 0)));
     EXPECT_EQ(chart.bars[0].name, u"Heat"_s);
 }
+
+// In a picture a label prints from the left edge of its box (here cut to the picture's edge); in a document
+// the box is right-aligned against the ticks.
+TEST(ReportDrawing, PrintsTheAxisLabelsOfAPictureFromTheLeftOfTheirBox) {
+    QImage image(1000, 1000, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
+    drawing.Scalw(-10, 110, -10, 110);
+    drawing.LabelFontSize = 20;
+    drawing.YAxw(0, 0, 100, 0, 100, 0, 50, 0, 5, 2);
+    painter.end();
+    // The label 50 stands at 500 down; the axis at 83 across and its tick from 67.
+    int left = image.width();
+    for (int y = 485; y < 515; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (qGray(image.pixel(x, y)) < 128) left = std::min(left, x);
+    EXPECT_LT(left, 10);
+}

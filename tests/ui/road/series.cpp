@@ -188,24 +188,23 @@ void studyTheInsulation(Program& program, User& user) {
     EXPECT_EQ(workspace.run(), &run) << "the study leaves the project alone";
 }
 
-void coRunTheZones(Program& program, User& user, const SeriesFiles& files) {
+void coRunTheZones(Program& program, User&, const SeriesFiles& files) {
     ProgramWorkspace& workspace = program.workspace();
     if (workspace.isChanged()) entry(program, MenuText::Save).trigger();
-    user.inDialog([&](QDialog& dialog) {
-        auto& editor = dynamic_cast<CoRunEditor&>(dialog);
-        editor.chooseAreaZones(2);
-        editor.chooseTimeZones(1);
-        {
-            User panel;
-            panel.inDialog(
-                confirmed([](QDialog& zone) { click(zone, Strings(23364)); }));  // each file's area
-            editor.editAreaZone(1);
-        }
-        editor.confirmCell(1, 1, files.school);
-        editor.confirmCell(1, 2, files.gymHall);
-        EXPECT_TRUE(pressOk(editor));
-    });
+    // The editor stands beside the main window.
     entry(program, MenuText::CoRun).trigger();
+    auto* editor = shown<CoRunEditor>(program.window());
+    ASSERT_TRUE(editor) << "no co-run editor";
+    editor->chooseAreaZones(2);
+    editor->chooseTimeZones(1);
+    {
+        User panel;
+        panel.inDialog(confirmed([](QDialog& zone) { click(zone, Strings(23364)); }));  // each file's area
+        editor->editAreaZone(1);
+    }
+    editor->confirmCell(1, 1, files.school);
+    editor->confirmCell(1, 2, files.gymHall);
+    EXPECT_TRUE(pressOk(*editor));
     CoRunResultWindow* results = nullptr;
     ASSERT_TRUE(waitFor([&] { return (results = shown<CoRunResultWindow>(program.window())) != nullptr; }))
         << "no results of the co-run";

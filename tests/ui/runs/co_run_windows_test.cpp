@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
@@ -58,6 +60,9 @@ CoRunSession& calculatedSession(TestWorkspace& workspace, QWidget& host) {
     static QTemporaryDir folder;
     CoRunSession& session = CoRunSession::of(host, workspace);
     session.layout = schoolLayout(workspace, folder.path());
+    // The main window's commands, which the result window offers too
+    const auto none = [](QWidget*) {};
+    session.mainCommands = {.economy = none, .about = none, .options = none, .exit = none};
     session.result = runCoRun(session.layout, session.inputs(), QDateTime({2026, 12, 28}, {10, 0}));
     return session;
 }
@@ -122,6 +127,60 @@ TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {
     EXPECT_EQ(log.size(), 0);
 }
 
+TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwhile) {
+    SchoolSession school;
+    CoRunSession& session = school.session;
+    const CoRunLayout fromFile = session.layout;
+    const QString path = school.folder.filePath("skola.qhs");
+    WriteCoRunLayout(fromFile, path);
+    CoRunLayout before;
+    before.Bv_ZonAntalArea = 3;
+    before.Bv_ZonAntalTime = 1;
+    session.layout = before;
+    const auto editors = [&] {
+        QList<CoRunEditor*> found;
+        for (QDialog* dialog : school.host.findChildren<QDialog*>())
+            if (auto* editor = dynamic_cast<CoRunEditor*>(dialog); editor && editor->isVisible())
+                found << editor;
+        return found;
+    };
+    session.edit();
+    session.edit();  // brings the open one forward
+    ASSERT_EQ(editors().size(), 1);
+    CoRunEditor& editor = *editors()[0];
+    EXPECT_FALSE(editor.isModal());
+    {
+        User user;
+        user.picksFile(path);
+        session.loadLayout();
+    }
+    EXPECT_EQ(editors().size(), 1);
+    // The editor shows what was loaded.
+    EXPECT_EQ(editor.draft().areaZones(), 2);
+    EXPECT_EQ(editor.draft().timeZones(), 2);
+    EXPECT_EQ(editor.draft().entry(2, 2).Filname, fromFile.entry(2, 2).Filname);
+    EXPECT_EQ(session.layout, before);
+    editor.reject();  // and its Cancel goes back to the layout before the loading
+    EXPECT_EQ(session.layout, before);
+}
+
+TEST(CoRunStatusWindow, ListsTheZonesAndEveryCellWithItsFile) {
+    SchoolSession school;
+    CoRunLayout layout = school.session.layout;
+    layout.entry(2, 1).Filname.clear();
+    std::unique_ptr<Dialog> window(coRunStatusWindow(layout, nullptr));
+    EXPECT_EQ(window->windowTitle(), Strings(22906));
+    window->refresh();
+    QStringList cells;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->text().startsWith(Strings(23318))) cells << label->text();  // " Tid="
+    ASSERT_EQ(cells.size(), 4);
+    // Area zone 1 with its time zones first; the cell without a file says so.
+    EXPECT_EQ(cells[1], Strings(23318) + "2" + Strings(23319) + "1" + Strings(22907));
+    EXPECT_EQ(cells[2],
+              Strings(23318) + "1" + Strings(23319) + "2" + Strings(23321) + layout.entry(1, 2).Filname);
+}
+
 TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
     TestWorkspace workspace;
     QWidget host;
@@ -168,6 +227,9 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     CoRunResultWindow window(session, nullptr);
     const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    // The head line ends with the last zone file's change stamp as a number; these files were never changed.
+    EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[3].startsWith(Strings(1531) + '\t'));  // radiators come first
     // Every copy of one project: the building's energies per m² are the project's.
     const float heat = session.result->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
@@ -176,11 +238,40 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
 }
 
+TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    CoRunResultWindow window(session, nullptr);
+    QStringList captions;
+    for (QAction* entry : window.findChild<QMenuBar*>()->actions()) captions << entry->text();
+    EXPECT_EQ(captions,
+              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(53), Strings(122), Strings(314),
+                           Strings(44), Strings(7329), Strings(7450), Strings(3225)}));
+
+    // The radiators' help goes on to the peak power; the water circuit's energies have no help of their own.
+    const auto rowOf = [](Term term) {
+        for (const CoRunTableGroup& group : coRunTableGroups())
+            for (const CoRunTableRow& row : group.rows)
+                if (row.term == term) return row;
+        throw std::logic_error("no row");
+    };
+    EXPECT_EQ(rowHelp(rowOf(Term::HeatRad), true), Strings(2907) + '\n' + Strings(3230));
+    EXPECT_EQ(rowHelp(rowOf(Term::HotWater), false), Strings(2912));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWaterEl), true), Strings(302));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWaterEl), false), Strings(2908));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWater), true), Strings(302));
+    EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWater), false), Strings(2909));
+}
+
 TEST(ResultFiguresWindow, ShowsTheLatestRun) {
     TestWorkspace workspace;
     ResultFiguresWindow window(workspace, nullptr);
     const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    // The head line ends with the last zone file's change stamp as a number; these files were never changed.
+    EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
+        << lines[0].toStdString();
     // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
     const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
     EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
@@ -234,6 +325,9 @@ GALLERY_WINDOW(CoRunEditorTenAreaZones, onCalculatedSession(workspace, [](CoRunS
                    editor->chooseTimeZones(1);
                    editor->chooseAreaZones(10);
                    return editor;
+               }))
+GALLERY_WINDOW(CoRunStatus, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   return coRunStatusWindow(session.layout, nullptr);
                }))
 GALLERY_WINDOW(CoRunResults, onCalculatedSession(workspace, [](CoRunSession& session) {
                    return new CoRunResultWindow(session, nullptr);

@@ -12,7 +12,8 @@ const QStringList mayDoNothing{
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
-    "Byt namn: Återställ original",           // The names are the original ones.
+    "Byt namn: Restore original",             // The names are the original ones.
+    "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.
     // Sorting is offered from two changes on, also while they are in order already.
     "Schema för fläkt: Sortera",
     "Schema för belysning: Sortera",
@@ -185,7 +186,6 @@ const QStringList greyUntilChosen{
     "Totalanalys: Redigera > Kopiera FöreEfter Kostnadsdiagram",  // the same
     "Totalanalys: Redigera > Kopiera Totalanalys-diagram",        // the same
     "Utskrift på PDF: Look23",                                    // until the project has a schedule to print
-    "Utskrift på PDF: Standardutskrift",                          // until a standard printout is stored
     "Värmeproduktion: up",                                        // until a unit after the first is chosen
     "Åtgärd: PartOfBatch",                                        // until a co-run of zones is loaded
     "Åtgärd: ParthOfRoom",  // for a measure on rooms, until the project has two room types or a co-run

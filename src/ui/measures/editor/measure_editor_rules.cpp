@@ -8,6 +8,7 @@
 #include "project/measures/measure_costs.h"
 #include "project/measures/measure_description.h"
 #include "project/measures/measure_types.h"
+#include "project/measures/package_maintenance.h"
 #include "project/project.h"
 
 namespace {
@@ -459,6 +460,7 @@ void prepareForEditing(TotalAnalysClass& package, int place) {
     while (package.AntalÅtgärder() < place) {
         TotalAnalysÅtgärdClass& measure = package.measures.emplace_back();
         measure.nr = static_cast<std::int16_t>(package.AntalÅtgärder());
+        measure.Datum = MeasureDate(QDateTime::currentDateTime());
     }
     if (package.AntalBrukstider < 1) {
         package.AntalBrukstider = 1;

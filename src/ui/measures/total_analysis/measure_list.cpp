@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "core/texts.h"
+#include "project/measures/package_maintenance.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 
@@ -205,7 +206,7 @@ void MeasureList::remove() {
     Prompts prompts(this, Strings(28521));  // Remove!
     // Do you want to remove measure no. %1 (%2)
     if (prompts.askYesNo(Strings(28522).arg(place).arg(package_.Åtgärd(place).Namn)))
-        removeMeasure(package_, place);
+        Deldata(package_, place);
 }
 
 void MeasureList::copy() {
@@ -213,8 +214,7 @@ void MeasureList::copy() {
     if (place < 1) return;
     Prompts prompts(this, Strings(28523));  // Copy!
     // Do you want to make a copy of measure no. %1 (%2)
-    if (prompts.askYesNo(Strings(28524).arg(place).arg(package_.Åtgärd(place).Namn)))
-        cloneMeasure(package_, place);
+    if (prompts.askYesNo(Strings(28524).arg(place).arg(package_.Åtgärd(place).Namn))) Clone(package_, place);
 }
 
 void MeasureList::startSorting() {

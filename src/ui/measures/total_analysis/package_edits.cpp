@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "platform/error.h"
 #include "project/measures/measure_package_file.h"
+#include "project/measures/package_maintenance.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ QString groupName(const TotalAnalysClass& package, MeasureGroupKind kind, int nu
 TotalAnalysÅtgärdClass newMeasureAt(int place) {
     TotalAnalysÅtgärdClass measure;
     measure.nr = static_cast<std::int16_t>(place);
+    measure.Datum = MeasureDate(QDateTime::currentDateTime());
     return measure;
 }
 
@@ -59,21 +61,6 @@ QString measureRowText(const TotalAnalysClass& package, int place) {
     addGroup(28501, MeasureGroupKind::Combination, measure.KombinationsIndex);  // Combination group %1 (%2)
     addGroup(28502, MeasureGroupKind::Exclusion, measure.EjKombinationsIndex);  // Exclusion group %1 (%2)
     return row;
-}
-
-void removeMeasure(TotalAnalysClass& package, int place) {
-    if (place < 1 || place > package.AntalÅtgärder()) return;
-    package.measures.erase(package.measures.begin() + (place - 1));
-    numberFrom(package, place);
-}
-
-void cloneMeasure(TotalAnalysClass& package, int place) {
-    if (place < 1 || place > package.AntalÅtgärder() ||
-        package.AntalÅtgärder() >= TotalAnalysClass::maxMeasures)
-        return;
-    const TotalAnalysÅtgärdClass copy = package.Åtgärd(place);
-    package.measures.insert(package.measures.begin() + place, copy);
-    numberFrom(package, place + 1);
 }
 
 void reorderMeasures(TotalAnalysClass& package, const std::vector<int>& places) {

@@ -15,10 +15,6 @@
 /// The row of measure `place` in the measure list: its number, its name and the groups it belongs to.
 QString measureRowText(const TotalAnalysClass& package, int place);
 
-/// Takes out measure `place`; those after it move up one place. Nothing happens outside 1..count.
-void removeMeasure(TotalAnalysClass& package, int place);
-/// Puts a copy of measure `place` right after it. Nothing happens outside 1..count or in a full package.
-void cloneMeasure(TotalAnalysClass& package, int place);
 /// Gives the measures the order of `places` (counted from 1), and numbers them anew.
 void reorderMeasures(TotalAnalysClass& package, const std::vector<int>& places);
 

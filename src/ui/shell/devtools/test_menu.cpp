@@ -64,6 +64,7 @@
 #include "ui/results/indoor_commands.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
+#include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/result_figures_window.h"
 #include "ui/shell/devtools/command_window.h"
@@ -491,6 +492,14 @@ const std::vector<Key>& keys() {
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
         {"Resultat i siffror", showResultFigures},
+        {"Samkörnings-Status",
+         [](Panel& panel) {
+             Dialog* window =
+                 coRunStatusWindow(CoRunSession::of(panel.window, panel.workspace).layout, &panel.window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->setModal(false);
+             window->show();
+         }},
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
         {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
@@ -625,6 +634,7 @@ const QStringList& extraTestKeys() {
         "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
         "Energi per värmekälla",        // the latest run's supply summed by heater type
         "Resultat i siffror",           // the latest run in figures
+        "Samkörnings-Status",           // the co-run's layout in words
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
         "Special tecken",               // the special characters for the clipboard, from the hidden edit menu

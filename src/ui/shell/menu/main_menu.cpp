@@ -119,9 +119,14 @@ void MainMenu::addFileMenu(Menu file) {
     const auto coRuns = [this] {
         CoRunSession& session = CoRunSession::of(window_, workspace_);
         session.askSaveChanges = [this] { return workspace_.AskSaveChanges(); };
+        session.mainCommands = {.economy = [this](QWidget* parent) { editEconomy(workspace_, parent); },
+                                .about = [this](QWidget* parent) { showAbout(parent, workspace_); },
+                                .options = [this](QWidget* parent) { editOptions(parent, workspace_); },
+                                .exit = [this](QWidget*) { window_.close(); }};
         return &session;
     };
-    Menu coRun = file.submenu(34);                                     // Co-run
+    coRuns();                       // the developer panel reaches the same session
+    Menu coRun = file.submenu(34);  // Co-run
     coRun.add(10045, [=] { coRuns()->edit(); }).shortcut(Qt::Key_F9);  // Edit
     coRun.add(5225, [=] { coRuns()->loadLayout(); });                  // Load layout
     coRun.add(5226, [=] { coRuns()->saveLayout(); });                  // Save layout

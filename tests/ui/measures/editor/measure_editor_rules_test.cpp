@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_format.h"
+#include "project/measures/package_maintenance.h"
 #include "project/project.h"
 #include "ui/measures/editor/measure_editor_rules.h"
 
@@ -27,6 +28,21 @@ TEST(MeasureNumbers, ReadTheLeadingNumberWithEitherDecimalSign) {
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(NumValueH(text), value) << text;
     EXPECT_EQ(choiceOf("2,0"), 2);
     EXPECT_EQ(choiceOf("1e300"), 0) << "a choice that does not fit counts as none";
+}
+
+TEST(MeasureEditing, ANewPlaceHoldsAMeasureMadeNow) {
+    TotalAnalysClass package;
+    package.measures.clear();
+    const double before = MeasureDate(QDateTime::currentDateTime());
+    prepareForEditing(package, 2);
+    const double after = MeasureDate(QDateTime::currentDateTime());
+    ASSERT_EQ(package.AntalÅtgärder(), 2);
+    for (const TotalAnalysÅtgärdClass& measure : package.measures) {
+        EXPECT_GE(measure.Datum, before);
+        EXPECT_LE(measure.Datum, after);
+    }
+    // 1 January 1900 at noon is two and a half days after 30 December 1899.
+    EXPECT_DOUBLE_EQ(MeasureDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
 }
 
 TEST(MeasureNumbers, FileNamesLoseFolderAndExtension) {

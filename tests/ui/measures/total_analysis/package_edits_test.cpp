@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "project/measures/measure_package_file.h"
+#include "project/measures/package_maintenance.h"
 #include "support/common/sandbox.h"
 
 using testing::ElementsAre;
@@ -54,11 +55,11 @@ TEST(MeasureRows, ShowNumberNameAndGroupsInTheOrderMustCombinationExclusion) {
 
 TEST(MeasureEdits, RemoveCopyAndReorderKeepTheNumbersInStepWithThePlaces) {
     TotalAnalysClass package = packageOf(4);
-    removeMeasure(package, 2);
+    Deldata(package, 2);
     EXPECT_THAT(namesOf(package), ElementsAre("M1", "M3", "M4"));
-    cloneMeasure(package, 1);
+    Clone(package, 1);
     EXPECT_THAT(namesOf(package), ElementsAre("M1", "M1", "M3", "M4"));
-    removeMeasure(package, 0), removeMeasure(package, 5), cloneMeasure(package, 9);
+    Deldata(package, 0), Deldata(package, 5), Clone(package, 9);
     EXPECT_EQ(package.AntalÅtgärder(), 4);
     reorderMeasures(package, {3, 1, 2, 4});
     EXPECT_THAT(namesOf(package), ElementsAre("M3", "M1", "M1", "M4"));
