@@ -3,7 +3,9 @@
 #include "core/texts.h"
 #include "ui/kit/widgets.h"
 
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -46,7 +48,8 @@ VariableTableWindow::VariableTableWindow(ExchangeSession& session, QWidget* pare
             [this](int value) { showClasses(value, firstVariable_); });
     connect(variables, &QScrollBar::valueChanged, this,
             [this](int value) { showClasses(firstClass_, value); });
-    addButton(Strings(801), [this] { toFile(); })->setObjectName("File");  // To a file
+    addButton(Strings(801), [this] { toFile(); })->setObjectName("File");            // To a file
+    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(286)));  // OK closes the window
     showClasses(firstClass_, firstVariable_);
     grid_->setMinimumSize(900, 200);
 }

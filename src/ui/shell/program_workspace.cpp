@@ -154,7 +154,8 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
     announce(change);
     // The user sees the results before the backup is written, and it is written before anything is asked.
     if (backup) {
-        if (window_) window_->repaint();
+        // What the refresh marked is painted now, and only that; the rest of the window is as it was.
+        if (window_) QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
         document_.backUp(*backup);
         if (onBackedUp) onBackedUp();
     }
