@@ -118,7 +118,7 @@ PanelLayout lossesOf(const TotalAnalysÅtgärdClass& measure) {
         panel.columns[1] = Strings(25320);  // Night
     }
     panel.rows.push_back(
-        {.caption = Strings(25317), .first = 1, .second = night ? 2 : 0, .unit = Strings(25326)});
+        {.caption = Strings(25317), .first = 1, .second = night ? 2 : 0, .unit = "[kWh/år.m²]"});
     panel.rows.push_back({.caption = Strings(25318), .first = 3, .second = night ? 4 : 0, .unit = percent});
     panel.checks = {{Strings(25321), 17}, {Strings(25322), 18}};
     panel.note = Strings(25324);

@@ -172,6 +172,10 @@ TEST(MeasurePanel, GridsFollowTheirSwitches) {
     EXPECT_EQ(seasons.description, "Ange ny personförbrukning");
     EXPECT_EQ(panelOf(measureOf(12, 3, {})).rows.size(), 3u);
     EXPECT_EQ(panelOf(measureOf(12, 2, {})).rows.size(), 2u);
+    const PanelLayout losses = panelOf(measureOf(14, 1, {}));
+    ASSERT_EQ(losses.rows.size(), 2u);
+    EXPECT_EQ(losses.rows[0].unit, "[kWh/år.m²]");
+    EXPECT_EQ(losses.rows[1].unit, "[%]");
 }
 
 TEST(MeasurePanel, SystemsShowFilesAndChoices) {
