@@ -302,7 +302,8 @@ ScopeOffer scopeOf(const TotalAnalysÅtgärdClass& measure, int roomTypes, bool 
     return {.dayTypes = t == 6 || t == 7 || (t >= 9 && t <= 13),
             .rooms = (t == 7 || t == 9) && (roomTypes > 1 || coRun),
             .zones = coRun,
-            .horizon = t == 14 || t == 15,
+            // The horizon shades the sun of the solar measures only: collectors and cells.
+            .horizon = t == solarCollectorTyp || t == solarCellTyp,
             .detailed = measure.Detajed_indata_enabled == 1,
             .share = t != 8};
 }

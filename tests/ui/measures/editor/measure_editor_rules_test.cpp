@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_format.h"
+#include "project/measures/measure_types.h"
 #include "project/measures/package_maintenance.h"
 #include "project/project.h"
 #include "ui/measures/editor/measure_editor_rules.h"
@@ -149,7 +150,10 @@ TEST(MeasureType, DayTypesAndSharesGoWithTheType) {
         const bool dayTypes = typ == 6 || typ == 7 || (typ >= 9 && typ <= 13);
         EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).dayTypes, dayTypes) << typ;
         EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).share, typ != 8) << typ;
+        EXPECT_FALSE(scopeOf(measureOf(typ, 1, {}), 1, false).horizon) << typ << ": no sun to shade";
     }
+    EXPECT_TRUE(scopeOf(measureOf(solarCollectorTyp, 1, {}), 1, false).horizon);
+    EXPECT_TRUE(scopeOf(measureOf(solarCellTyp, 1, {}), 1, false).horizon);
     EXPECT_TRUE(scopeOf(measureOf(7, 1, {}), 2, false).rooms);
     EXPECT_FALSE(scopeOf(measureOf(7, 1, {}), 1, false).rooms);
     EXPECT_TRUE(scopeOf(measureOf(9, 1, {}), 1, true).rooms) << "a co-run has rooms of its zones";
