@@ -87,26 +87,21 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                   {{Digits::None, Strings(7468)},
                    {Digits::Decimals, Strings(7470)},
                    {Digits::Significant, Strings(7471)}});
-    digits
-        .number(Strings(7470),
-                Bound<double>([this] { return decimals_; },
-                              [this, store](double n) {
-                                  decimals_ = n;
-                                  digits_ = int(Digits::Decimals);
-                                  store();
-                              }),
-                {.decimals = 0, .min = 0, .max = 30})
-        .enabledIf([this] { return digits_ == int(Digits::Decimals); });
-    digits
-        .number(Strings(7471),
-                Bound<double>([this] { return significant_; },
-                              [this, store](double n) {
-                                  significant_ = n;
-                                  digits_ = int(Digits::Significant);
-                                  store();
-                              }),
-                {.decimals = 0, .min = 0, .max = 30})
-        .enabledIf([this] { return digits_ == int(Digits::Significant); });
+    // The number of decimals or of significant digits, each box open only with its own choice.
+    const auto digitBox = [&](int caption, double& count, Digits kind) {
+        digits
+            .number(Strings(caption),
+                    Bound<double>([&count] { return count; },
+                                  [this, store, &count, kind](double n) {
+                                      count = n;
+                                      digits_ = int(kind);
+                                      store();
+                                  }),
+                    {.decimals = 0, .min = 0, .max = 30})
+            .enabledIf([this, kind] { return digits_ == int(kind); });
+    };
+    digitBox(7470, decimals_, Digits::Decimals);
+    digitBox(7471, significant_, Digits::Significant);
     // The automatic prefixes have no box here: they follow the setting as the settings file holds it.
     // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
     options.number(Strings(376),

@@ -2,6 +2,7 @@
 
 // What a user does in dialogs that open from each other.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include "support/gui/user.h"
@@ -66,4 +67,13 @@ inline void mouse(QWidget& widget, QEvent::Type kind, QPointF position) {
 /// The number that a shown text begins with, with either decimal sign.
 inline double numberIn(const QString& text) {
     return text.trimmed().section(' ', 0, 0).replace(',', '.').toDouble();
+}
+
+/// The window of kind `Window` that a command has just shown on its own, other than `other`; none if there is
+/// none.
+template <class Window>
+Window* shownWindow(const QWidget* other = nullptr) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<Window*>(window); found && found != other) return found;
+    return nullptr;
 }

@@ -194,9 +194,7 @@ TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {
 
     // Its command shows it beside the other windows.
     calculateWallUValue(nullptr);
-    WallUValueDialog* opened = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = dynamic_cast<WallUValueDialog*>(window); found && found != &dialog) opened = found;
+    WallUValueDialog* opened = shownWindow<WallUValueDialog>(&dialog);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->isVisible());
     EXPECT_FALSE(opened->isModal());

@@ -62,9 +62,7 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
 
     // Its command shows it beside the other windows.
     showFacadeWalls(nullptr, workspace);
-    FacadeListDialog* shown = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = dynamic_cast<FacadeListDialog*>(window); found && found != &list) shown = found;
+    FacadeListDialog* shown = shownWindow<FacadeListDialog>(&list);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(shown->isModal());

@@ -21,27 +21,21 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
     QTabWidget* tabs = form().tabs();
     Form drawing = form().page(tabs, Strings(3546));  // Drawing parameters
     const auto open = [this] { return draft().GraphicRights == 0; };
+    // A box of the drawing, grey while the client's lock is on.
+    const auto lockable = [&open](Form& form, int caption, auto& value, NumberOptions options,
+                                  const char* name) {
+        form.number(Strings(caption), value, std::move(options)).enabledIf(open).named(name);
+    };
     // The step that moved bodies snap to, the drawn guide lines and every how many of them is bold
-    drawing.number(Strings(3548), draft().lot.Lot_Grid, {.unit = "m", .min = 0.01, .max = 100})
-        .enabledIf(open)
-        .named("Grid");
-    drawing.number(Strings(3549), draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1, .max = 1000})
-        .enabledIf(open)
-        .named("GridDraw");
-    drawing
-        .number(Strings(3550), draft().lot.Lot_GridDrawThick, {.unit = Strings(3551), .min = 1, .max = 1000})
-        .enabledIf(open)
-        .named("GridDrawThick");
+    lockable(drawing, 3548, draft().lot.Lot_Grid, {.unit = "m", .min = 0.01, .max = 100}, "Grid");
+    lockable(drawing, 3549, draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1, .max = 1000}, "GridDraw");
+    lockable(drawing, 3550, draft().lot.Lot_GridDrawThick, {.unit = Strings(3551), .min = 1, .max = 1000},
+             "GridDrawThick");
     Form area = drawing.group(Strings(3552));  // Drawing area
-    area.number(Strings(3553), draft().lot.Lot_Length, {.unit = "m", .min = 1, .max = 10000})
-        .enabledIf(open)
-        .named("Lot_Length");
-    area.number(Strings(3554), draft().lot.Lot_Width, {.unit = "m", .min = 1, .max = 10000})
-        .enabledIf(open)
-        .named("Lot_Width");
-    area.number(Strings(3558), draft().lot.Lot_Direction, {.unit = Strings(3559), .min = -360, .max = 360})
-        .enabledIf(open)
-        .named("Lot_Angle");
+    lockable(area, 3553, draft().lot.Lot_Length, {.unit = "m", .min = 1, .max = 10000}, "Lot_Length");
+    lockable(area, 3554, draft().lot.Lot_Width, {.unit = "m", .min = 1, .max = 10000}, "Lot_Width");
+    lockable(area, 3558, draft().lot.Lot_Direction, {.unit = Strings(3559), .min = -360, .max = 360},
+             "Lot_Angle");
     // Shown only: lengths along x, and a background picture of the lot, which the drawing does not use.
     auto alongX = std::make_shared<int>(0);
     drawing.radios(Strings(3555), {[alongX] { return *alongX; }, [alongX](int along) { *alongX = along; }},
