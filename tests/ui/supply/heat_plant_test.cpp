@@ -4,11 +4,13 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
 #include "platform/files.h"
+#include "project/library/standard_units.h"
 #include "project/supply/unit_files.h"
 #include "results/run.h"
 #include "results/unit_peak_powers.h"
@@ -20,6 +22,7 @@
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
+#include "ui/supply/heat_plant/heat_pump_dialog.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
 #include "ui/supply/heat_plant/power_table_window.h"
 
@@ -59,34 +62,72 @@ TEST_F(HeatPlant, TheTestRunGivesEachUnitTheEnergiesOfTheYearlyRun) {
               yearly.Combined.all(DayPart::WholeDay, All, EnergyStep::Bought));
 }
 
-TEST_F(HeatPlant, ASimpleSystemKeepsAllItsUnitsThroughOk) {
+// The editor stands beside the other windows, one at a time; only its OK hands the copy to the project.
+class HeatPlantEditor : public HeatPlant {
+protected:
+    System& open() {
+        editHeatPlant(&main, workspace);
+        const QList<System*> shown = childrenOfKind<System>(&main, Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(shown.size(), 1u);
+        return *shown.front();
+    }
+    QWidget main;
+};
+
+TEST_F(HeatPlantEditor, StandsBesideTheOthersOnceAndASimpleSystemKeepsAllItsUnitsThroughOk) {
     install(false);
     const Primärenergi before = system();
-    User user;
-    user.inDialog([](QDialog& editor) { pressOk(editor); });
-    editHeatPlant(nullptr, workspace);
+    System& editor = open();
+    EXPECT_FALSE(editor.isModal());
+    EXPECT_EQ(&open(), &editor);  // brought forward, not made again
+    pressOk(editor);
     EXPECT_EQ(system(), before);
 }
 
-TEST_F(HeatPlant, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
+TEST_F(HeatPlantEditor, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
     install(true, 3);
     const Primärenergi before = system();
-    User user;
-    user.inDialog([](QDialog& editor) {
-        click(editor, "SystemOption0");
-        EXPECT_EQ(static_cast<System&>(editor).accepted().UnitNr(), 1);
-        pressCancel(editor);
-    });
-    editHeatPlant(nullptr, workspace);
+    System& first = open();
+    click(first, "SystemOption0");
+    EXPECT_EQ(first.accepted().UnitNr(), 1);
+    pressCancel(first);
     EXPECT_EQ(system(), before);
 
-    user.inDialog([](QDialog& editor) {
-        click(editor, "SystemOption1");
-        pressOk(editor);
-    });
-    editHeatPlant(nullptr, workspace);
+    System& second = open();
+    click(second, "SystemOption1");
+    pressOk(second);
     ASSERT_EQ(system().UnitNr(), 2);
     EXPECT_EQ(system().units[1].Name, before.units[1].Name);
+}
+
+TEST_F(HeatPlantEditor, TheCountFollowsTheLayoutsAndTheTableOfAnyNumberShowsTheLastUnit) {
+    install(true, 5);
+    const Primärenergi before = system();
+    System& editor = open();
+    EXPECT_EQ(editor.draft().layout, PlantLayout::None);  // five units mark no option
+    EXPECT_EQ(editor.draft().SelSys3, 5);
+    click(editor, "SystemOption1");
+    click(editor, "SystemOption2");
+    EXPECT_EQ(editor.accepted().UnitNr(), 2);
+    type(editor, "UnitNr", "4");
+    EXPECT_EQ(editor.draft().SelSys3, 4);
+    click(editor, "SystemOption2");
+    const Primärenergi four = editor.accepted();
+    ASSERT_EQ(four.UnitNr(), 4);
+    EXPECT_EQ(four.units[1].Name, before.units[1].Name);
+    const PrimärEnergiUnits blank =
+        standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front();
+    EXPECT_EQ(four.units[2], blank);  // new units, not those released
+    EXPECT_EQ(four.units[3], blank);
+    for (const auto& [typed, count] : {std::pair{"0", 1}, {"", 1}, {"30", 25}}) {
+        type(editor, "UnitNr", typed);
+        EXPECT_EQ(editor.draft().unitCount, count) << typed;
+    }
+    // Leaving the detailed mode keeps the first unit only; Cancel leaves the project whole.
+    click(editor, "Advanced");
+    EXPECT_EQ(editor.accepted().UnitNr(), 1);
+    pressCancel(editor);
+    EXPECT_EQ(system(), before);
 }
 
 TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
@@ -332,6 +373,29 @@ TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurve
     EXPECT_EQ(unit.curves.PowerType, 0);
     EXPECT_EQ(unit.retained.Advance, 0);
     EXPECT_EQ(unit.curves.NrOfSetPointP, 12);  // the points stay as they were
+}
+
+TEST_F(HeatPlantPanels, TheAdvancedFormStartsUnlimitedAndConstantAndOffersAHeatPumpBesideIt) {
+    PlantUnitDraft draft = boiler();
+    draft.advanced = false;
+    draft.unit.curves.EffiType = 2;
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    type(dialog, "OptionText1", "Panna");
+    click(dialog, "Avancerat");
+    EXPECT_EQ(dialog.draft().unit.curves.PowerType, 0);  // unlimited
+    EXPECT_EQ(dialog.draft().unit.curves.EffiType, 0);   // constant
+    EXPECT_EQ(shownText(dialog, "OptionText0"), "Panna");
+
+    PlantUnitDialog curve(boiler(), workspace, nullptr);
+    curve.show();
+    control<QTabWidget>(curve, {}).setCurrentIndex(0);
+    click(curve, "selectheatpump");
+    click(curve, "selectheatpump");
+    const QList<HeatPump*> pumps = childrenOfKind<HeatPump>(&curve, Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(pumps.size(), 1);
+    EXPECT_FALSE(pumps.front()->isModal());
+    EXPECT_TRUE(pumps.front()->isVisible());
 }
 
 TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBringsBackAll) {

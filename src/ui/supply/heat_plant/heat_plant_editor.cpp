@@ -13,6 +13,7 @@
 #include "project/supply/heat_plant_file.h"
 #include "results/run.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
@@ -65,7 +66,10 @@ void setAsTotal(const Row& row, bool allBold) {
 }  // namespace
 
 System::System(const Primärenergi& system, Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(29850), {.system = system, .unitCount = std::max(system.UnitNr(), 1)},
+    : DraftDialog(Strings(29850),
+                  {.system = system,
+                   .unitCount = std::max(system.UnitNr(), 1),
+                   .SelSys3 = std::clamp(system.UnitNr(), 1, Primärenergi::maxUnits)},
                   parent),  // Heating systems
       workspace_(workspace),
       blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()) {
@@ -126,10 +130,9 @@ void System::addTop() {
                bindings().check(Strings(29857), {[this] { return draft().system.Advanced == 1; },  // Advanced
                                                  [this](bool on) {
                                                      draft().system.Advanced = on ? 1 : 0;
-                                                     if (on)
-                                                         SystemOption_Click(layoutFor(draft().unitCount));
-                                                     else
-                                                         testRun();
+                                                     // Leaving the detailed mode keeps the first unit only.
+                                                     SystemOption_Click(on ? layoutFor(draft().unitCount)
+                                                                           : PlantLayout::OneSource);
                                                  }})),
          named("DayAndNight",
                bindings().check(Strings(29858), draft().DayAndNight))});  // Show energy by day and night
@@ -147,8 +150,11 @@ void System::addTop() {
         .number(Strings(29863),
                 Bound<double>{[this] { return draft().unitCount; },  // Number of primary heat sources
                               [this](double count) {
+                                  // The table of any number then shows the last unit beside the first.
                                   draft().unitCount = clampedUnitCount(count);
-                                  draft().SelSys3 = std::clamp(draft().SelSys3, 1, draft().unitCount);
+                                  draft().SelSys3 = draft().unitCount;
+                                  fitUnitCount(draft().system,
+                                               std::max(draft().system.UnitNr(), draft().SelSys3), blank_);
                               }},
                 {.applyOnLeave = true})
         .named("UnitNr");
@@ -274,8 +280,9 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
     block.heading(title);
     block.headings({Strings(29467), Strings(29468), Strings(29469),
                     Strings(29462)});  // Radiators, Ventilation, Hot water, Total
+    // The table of one source follows its first unit.
     const auto unitOf = [this, unit]() -> const PrimärEnergiUnits* {
-        const int place = unit();
+        const int place = std::max(unit(), 1);
         return place >= 1 && place <= draft().system.UnitNr() ? &draft().system.units[std::size_t(place - 1)]
                                                               : nullptr;
     };
@@ -364,9 +371,14 @@ ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
 }
 
 void editHeatPlant(QWidget* parent, Workspace& workspace) {
-    System editor(workspace.project().HeatingSystem, workspace, parent);
-    if (editor.exec() != QDialog::Accepted) return;
-    Project project = workspace.project();
-    project.HeatingSystem = editor.accepted();
-    workspace.commit(project, Strings(29850));
+    showOnceBeside<System>(parent, [&] {
+        auto* editor = new System(workspace.project().HeatingSystem, workspace, parent);
+        editor->setModal(false);
+        QObject::connect(editor, &QDialog::accepted, editor, [editor, &workspace] {
+            Project project = workspace.project();
+            project.HeatingSystem = editor->accepted();
+            workspace.commit(project, Strings(29850));  // Heating systems
+        });
+        return editor;
+    });
 }

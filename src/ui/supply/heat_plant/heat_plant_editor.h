@@ -68,5 +68,6 @@ public:
     ChangeFrame(const QStringList& names, QWidget* parent);
 };
 
-/// Opens the editor on the project's heating system; OK makes the copy the project's and calculates it.
+/// Opens the editor beside the other windows on the project's heating system, or brings forward the one open;
+/// OK makes the copy the project's and calculates it.
 void editHeatPlant(QWidget* parent, Workspace& workspace);

@@ -12,6 +12,7 @@
 #include "project/supply/unit_files.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -243,8 +244,12 @@ void PlantUnitDialog::addPowerTab(Form page) {
     grid.line({named("SortP",
                      page.bindings().button(Strings(29694), [&curves] { sortPowerPoints(curves); })),  // Sort
                named("selectheatpump", page.bindings().button(Strings(29695), [this] {
-                   HeatPump(this).exec();
-               }))});  // Choose a heat pump
+                   showOnceBeside<HeatPump>(this, [this] {
+                       auto* window = new HeatPump(this);
+                       window->setModal(false);
+                       return window;
+                   });
+               }))});  // Choose a heat pump, beside the unit
 }
 
 void PlantUnitDialog::addEfficiencyTab(Form page) {
