@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -189,6 +190,22 @@ TEST_F(HeatPlant, DayAndNightShowTheBoughtRowsOfASolarUnitWhoseTotalStandsOutOrS
     click(editor, "SystemOption0");
     EXPECT_TRUE(value("cell3_00").font().bold());
     EXPECT_FALSE(value("cell2_00").font().bold());
+}
+
+TEST_F(HeatPlant, TheTablesKeepTheirOwnCaptionsInAnyLanguage) {
+    install(true, 2);
+    const InEnglish english;
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    QStringList shown;
+    for (const QLabel* label : editor.findChildren<QLabel*>())
+        if (label->isVisibleTo(&editor)) shown << label->text();
+    for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&editor)) shown << button->text();
+    for (const char* caption : {"Producerad energi totalt", "Konsumerat bränsle för system 1",
+                                "Konsumerat bränsle för system 2", "System 2", "Radiatorer", "Varmvatten",
+                                "Totalt", "Uppdatera", "Visa energi uppdelat på dag och natt"})
+        EXPECT_TRUE(shown.contains(caption)) << caption;
 }
 
 TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {

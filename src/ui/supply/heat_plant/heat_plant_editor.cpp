@@ -26,19 +26,22 @@ using enum HeatConsumer;
 struct TableRow {
     DayPart part;
     EnergyStep step;
-    int caption;
+    const char* caption;
 };
 
-// Produced energy by day, by night, in total; consumed fuel likewise.
-constexpr std::array<TableRow, 6> tableRows{{{DayPart::Day, EnergyStep::Produced, 29851},
-                                             {DayPart::Night, EnergyStep::Produced, 29852},
-                                             {DayPart::WholeDay, EnergyStep::Produced, 29853},
-                                             {DayPart::Day, EnergyStep::Bought, 29854},
-                                             {DayPart::Night, EnergyStep::Bought, 29855},
-                                             {DayPart::WholeDay, EnergyStep::Bought, 29856}}};
+// Produced energy by day, by night, in total; consumed fuel likewise. The tables' captions are their own,
+// the same in every language.
+constexpr std::array<TableRow, 6> tableRows{
+    {{DayPart::Day, EnergyStep::Produced, "Producerad energi dag"},
+     {DayPart::Night, EnergyStep::Produced, "Producerad energi natt"},
+     {DayPart::WholeDay, EnergyStep::Produced, "Producerad energi totalt"},
+     {DayPart::Day, EnergyStep::Bought, "Konsumerat bränsle dag"},
+     {DayPart::Night, EnergyStep::Bought, "Konsumerat bränsle natt"},
+     {DayPart::WholeDay, EnergyStep::Bought, "Konsumerat bränsle totalt"}}};
+const QString boughtBy = QStringLiteral("Konsumerat bränsle för system %1");
 constexpr std::array<HeatConsumer, 4> tableColumns{Radiators, Ventilation, HotWater, All};
 
-QString systemName(int place) { return Strings(29661).arg(place); }  // System %1
+QString systemName(int place) { return QString("System %1").arg(place); }
 
 /// A little room between the energy produced and the fuel bought.
 QWidget* gap() {
@@ -135,7 +138,7 @@ void System::addTop() {
                                                                            : PlantLayout::OneSource);
                                                  }})),
          named("DayAndNight",
-               bindings().check(Strings(29858), draft().DayAndNight))});  // Show energy by day and night
+               bindings().check("Visa energi uppdelat på dag och natt", draft().DayAndNight))});
     QList<Form> frames = top.columns({0, 1}, 0);
     Form system = frames[0].group(Strings(29859));  // System
     system.visibleIf([this] { return draft().system.Advanced == 1; });
@@ -205,8 +208,7 @@ void System::addTable(PlantLayout layout) {
     Form table = form().group();
     table.visibleIf([this, layout] { return shownLayout() == layout; });
     const auto updated = [&](Form block) {
-        block
-            .button(Strings(29871), [this] { testRun(); })  // Update
+        block.button("Uppdatera", [this] { testRun(); })
             .named(QString("Update%1").arg(static_cast<int>(layout) + 1));
     };
     const auto unitName = [this](std::function<int()> unit) -> LiveText {
@@ -221,7 +223,7 @@ void System::addTable(PlantLayout layout) {
         case PlantLayout::OneSource: {
             Form block = table.group();
             addBlock(
-                block, [] { return 0; }, unitName([] { return 1; }), {}, Strings(29856));
+                block, [] { return 0; }, unitName([] { return 1; }), {}, QString(tableRows[5].caption));
             updated(block);
             break;
         }
@@ -230,8 +232,7 @@ void System::addTable(PlantLayout layout) {
             const bool any = layout == PlantLayout::AnyNumber;
             QList<Form> blocks = table.columns({1, 1}, 0);
             addBlock(
-                blocks[0], [] { return 1; }, unitName([] { return 1; }), systemName(1),
-                Strings(29872).arg(1));
+                blocks[0], [] { return 1; }, unitName([] { return 1; }), systemName(1), boughtBy.arg(1));
             const std::function<int()> second = any ? std::function<int()>([this] { return draft().SelSys3; })
                                                     : std::function<int()>([] { return 2; });
             if (any)
@@ -248,7 +249,7 @@ void System::addTable(PlantLayout layout) {
                     .named("SelSys3");
             addBlock(
                 blocks[1], second, unitName(second), [second] { return systemName(second()); },
-                [second] { return Strings(29872).arg(second()); });  // Fuel consumed by system %1
+                [second] { return boughtBy.arg(second()); });
             if (!any)
                 blocks[1]
                     .button(Strings(29874),
@@ -262,7 +263,7 @@ void System::addTable(PlantLayout layout) {
                 totals << [this, consumer] {
                     return formatNumber(cell(0, DayPart::WholeDay, consumer, EnergyStep::Bought), u"0");
                 };
-            Row total = table.figures(Strings(29856), totals, "kWh");
+            Row total = table.figures(QString(tableRows[5].caption), totals, "kWh");
             total.named(QString("total%1").arg(static_cast<int>(layout) + 1)).visibleIf([this] {
                 return draft().SamePrimEnergi;
             });
@@ -278,8 +279,7 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
                       LiveText lastCaption) {
     if (!heading.isNone()) block.heading(heading);
     block.heading(title);
-    block.headings({Strings(29467), Strings(29468), Strings(29469),
-                    Strings(29462)});  // Radiators, Ventilation, Hot water, Total
+    block.headings({"Radiatorer", "Ventilation", "Varmvatten", "Totalt"});
     // The table of one source follows its first unit.
     const auto unitOf = [this, unit]() -> const PrimärEnergiUnits* {
         const int place = std::max(unit(), 1);
@@ -303,7 +303,7 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         const bool bought = row.step == EnergyStep::Bought;
         const LiveText caption = bought && row.part == DayPart::WholeDay && !lastCaption.isNone()
                                      ? lastCaption
-                                     : Strings(row.caption);
+                                     : QString(row.caption);
         const LiveText unitText = [unit, unitOf, bought] {
             const PrimärEnergiUnits* shown = unitOf();
             return bought && unit() != 0 && shown ? shown->sort : QString("kWh");
