@@ -374,6 +374,12 @@ TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollB
     click(dialog, "IncPlusP");
     EXPECT_EQ(dialog.draft().unit.curves.NrOfSetPointP, 6);
     EXPECT_FLOAT_EQ(dialog.draft().unit.curves.POwer(6), 6);
+    // Four points: the bar beside the rows runs from 3 to 4 and stands at 4, on points 2 to 4.
+    type(dialog, "NrOfPointP", "4");
+    const QScrollBar& bar = control<QScrollBar>(dialog, "ScrollP");
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+    EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.value()), std::tuple(3, 4, 4));
+    EXPECT_EQ(shownText(dialog, "MValueP0"), "2");
 }
 
 TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {

@@ -54,7 +54,7 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
                                       static_cast<std::int16_t>(std::clamp(roundToInt(n), 0, 254));
                                   shared->lastShown() = shared->count();
                               }},
-                {.min = 0, .max = 254, .applyOnLeave = true})
+                {.min = 0, .max = 254})
         .named("NrOfPoint" + shared->prefix)
         .append(named("IncPlus" + shared->prefix, bindings.button("+",
                                                                   [shared] {
@@ -65,8 +65,9 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
         .append(named("IncMinus" + shared->prefix, bindings.button("-", [shared] {
             if (shared->count() > 0) shared->lastShown() = --shared->count();
         })));
-    auto* bar = new QScrollBar(Qt::Horizontal);
-    bar->setMinimumWidth(200);
+    // The bar stands beside the rows: further down, later points.
+    QList<Form> sides = form.columns({1, 0}, 0);
+    auto* bar = new QScrollBar(Qt::Vertical);
     bar->setObjectName("Scroll" + shared->prefix);
     bindings.watch(bar, [bar, shared] {
         const QSignalBlocker blocker(bar);
@@ -78,7 +79,7 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar, shared, &bindings](int value) {
         bindings.edit(bar, [shared, value] { shared->lastShown() = value; });
     });
-    Form rows = form.group();
+    Form rows = sides[0].group();
     for (int r = 0; r < 3; ++r) {
         const auto shown = [shared, r] { return shared->pointOf(r) > 0; };
         const auto at = [shared, r](const std::function<float&(int)>& store) {
@@ -94,7 +95,7 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
         Row row = rows.line({number, xLabel, xBox, xUnit, yLabel, yBox, yUnit});
         row.visibleIf(shown);
     }
-    form.line({bar}).visibleIf([shared] { return shared->count() >= 4; });
+    sides[1].add(bar, 0).visibleIf([shared] { return shared->count() >= 4; });
 }
 
 /// A limit: a check box, and the fields that it shows.
