@@ -444,6 +444,29 @@ TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBrin
     EXPECT_EQ(dialog.draft().priorities.served, 0);  // as shown
 }
 
+TEST_F(HeatPlantPanels, OneBreakPointStandsWithoutItsNumberAndTwoBringTheBarBesideIt) {
+    FlowCurve curve;
+    curve.breakPoints = {{-5, 55, 45}, {5, 40, 33}};
+    FlowCurveDialog dialog("Radiatorer", curve, nullptr);
+    dialog.show();
+    const auto shown = [&dialog](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const QScrollBar& bar = control<QScrollBar>(dialog, "VScroll2");
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+    EXPECT_TRUE(shown("VScroll2"));
+    EXPECT_TRUE(shown("Snnr"));
+    EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.value()), std::tuple(1, 2, 1));
+    control<QScrollBar>(dialog, "VScroll2").setValue(2);
+    EXPECT_EQ(shownText(dialog, "Snnr"), "2");
+    EXPECT_EQ(shownText(dialog, "breakFram"), "40");
+    type(dialog, "FramLedningsBryt", "1");
+    EXPECT_TRUE(shown("breakOut"));
+    EXPECT_FALSE(shown("VScroll2"));
+    EXPECT_FALSE(shown("Snnr"));
+    EXPECT_EQ(shownText(dialog, "breakOut"), "-5");
+    type(dialog, "FramLedningsBryt", "0");
+    EXPECT_FALSE(shown("breakOut"));
+}
+
 TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {
     FlowCurve curve;
     curve.breakPoints = {{-5, 55, 45}};
