@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractSeries>
 #include <QApplication>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,6 +103,11 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     // More UA, more heat in the supply air and the radiators.
     EXPECT_LT(*window.table()[0][1], *window.table()[2][1]);
     EXPECT_EQ(workspace.project(), before);
+    // The legend names the terms as the result set does, in every language.
+    QStringList legend;
+    for (QAbstractSeries* series : window.findChild<QChartView*>()->chart()->series())
+        legend << series->name();
+    EXPECT_EQ(legend, QStringList({"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"}));
 }
 
 TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {
