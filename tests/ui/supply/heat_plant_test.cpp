@@ -131,6 +131,34 @@ TEST_F(HeatPlantEditor, TheCountFollowsTheLayoutsAndTheTableOfAnyNumberShowsTheL
     EXPECT_EQ(system(), before);
 }
 
+TEST_F(HeatPlantEditor, AStoredUnitBringsBackTheLayoutOfTheCountAndCancelKeepsThePanelsOwnFields) {
+    install(true, 5);
+    System& editor = open();
+    click(editor, "SystemOption2");
+    ASSERT_EQ(editor.draft().layout, PlantLayout::AnyNumber);
+    User user;
+    user.inDialog([](QDialog& unit) {
+        click(unit, "Chorcsim1");  // ventilation first, radiators second
+        pressCancel(unit);
+    });
+    editor.OpenSystem(1);
+    EXPECT_EQ(editor.draft().unitFields.priorities.at(1), Ventilation);
+    EXPECT_EQ(editor.draft().layout, PlantLayout::AnyNumber);  // nothing stored, nothing run
+
+    user.inDialog([](QDialog& unit) {
+        type(unit, "OptionText1", "Panna");
+        pressOk(unit);
+    });
+    editor.OpenSystem(1);
+    EXPECT_EQ(editor.accepted().units[0].Name, "Panna");
+    EXPECT_EQ(editor.draft().layout, PlantLayout::None);  // five units: no table until an option is chosen
+
+    type(editor, "UnitNr", "2");
+    user.inDialog([](QDialog& unit) { pressOk(unit); });
+    editor.OpenSystem(2);
+    EXPECT_EQ(editor.draft().layout, PlantLayout::TwoSources);
+}
+
 TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
     install(true, 1);
     workspace.change([](Project& p) {

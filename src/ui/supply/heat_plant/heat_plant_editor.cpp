@@ -343,12 +343,16 @@ void System::OpenSystem(int place) {
     unitDraft.advanced = unitDraft.unit.retained.Advance != 0;
     unitDraft.sortCovered = place != 1 && shownLayout() != PlantLayout::OneSource && draft().SamePrimEnergi;
     PlantUnitDialog dialog(unitDraft, workspace_, this);
-    if (!dialog.editInto(unitDraft)) return;
+    const bool stored = dialog.exec() == QDialog::Accepted;
+    // The panels' own fields (priorities, fuel unit, direction) stay as they were left, stored or not.
+    draft().unitFields = dialog.draft();
+    if (!stored) return refresh();
     draft().system.units[std::size_t(place - 1)] = dialog.accepted();
-    draft().unitFields = unitDraft;
-    // The test run of the layout that is shown, now with the unit as stored.
-    if (shownLayout() == PlantLayout::None) return refresh();
-    testRun();
+    // The layout follows the count again, with its test run; past three units no table shows.
+    if (draft().system.Advanced == 1)
+        SystemOption_Click(layoutFor(draft().unitCount));
+    else
+        testRun();
 }
 
 /// The unit library: "Nytt", then the names of the heat-plant text files in the heat-plant folder.
