@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "through_dialog.h"
 #include "ui/loads/extra_electricity_dialog.h"
 
@@ -49,10 +51,12 @@ void editWater(QDialog& dialog, User& user) {
 /// The users' window stays open beside the main window; here it is taken through as the others are.
 void editExtraElectricityHere(QWidget* parent, Workspace& workspace) {
     editExtraElectricity(parent, workspace);
-    if (auto* window = shownWindow<ExtraElDialog>()) {
-        window->hide();
-        window->exec();
-    }
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<ExtraElDialog*>(shown); window && window->isVisible()) {
+            window->hide();
+            window->exec();
+            return;
+        }
 }
 
 struct Case {

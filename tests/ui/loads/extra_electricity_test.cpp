@@ -23,7 +23,8 @@ TEST(ExtraElectricity, TheListStaysBetweenEmptyAndWhatAProjectHolds) {
         nearlyFull(std::vector<ExtraElUser>(100), workspace, nullptr);
     type(one, "Data_1", "3");
     EXPECT_THAT(shownText(one, "totstr").toStdString(), testing::HasSubstr("26,28 MWh"));
-    for (auto [dialog, caption, left] : {std::tuple{&one, "&Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
+    for (auto [dialog, caption, left] :
+         {std::tuple{&one, "&Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
         dialog->show();
         for (int attempt = 0; attempt < 2; ++attempt)
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -69,6 +70,7 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     editExtraElectricity(&main, workspace);
     ExtraElDialog* window = childrenOfKind<ExtraElDialog>(&main).value(0);
     ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     editExtraElectricity(&main, workspace);
     EXPECT_EQ(childrenOfKind<ExtraElDialog>(&main).size(), 1);
@@ -78,7 +80,9 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 
     editExtraElectricity(&main, workspace);
-    window = shownWindow<ExtraElDialog>();
+    window = nullptr;
+    for (ExtraElDialog* each : childrenOfKind<ExtraElDialog>(&main))
+        if (each->isVisible()) window = each;
     ASSERT_TRUE(window);
     click(*window, "Lägg till");
     type(*window, "Antal", "3");
