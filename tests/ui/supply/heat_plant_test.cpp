@@ -159,6 +159,25 @@ TEST_F(HeatPlantEditor, AStoredUnitBringsBackTheLayoutOfTheCountAndCancelKeepsTh
     EXPECT_EQ(editor.draft().layout, PlantLayout::TwoSources);
 }
 
+TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesItSo) {
+    install(false, 1);
+    System& editor = open();
+    ASSERT_EQ(system().units[0].retained.Advance, 0);
+    User user;
+    for (const bool ok : {false, true}) {
+        user.inDialog([](QDialog& library) {
+                chooseRow(library, "BaseEnergyProd", 0);  // "Nytt"
+                pressOk(library);
+            })
+            .inDialog([ok](QDialog& unit) {
+                EXPECT_TRUE(static_cast<PlantUnitDialog&>(unit).draft().advanced);
+                ok ? void(pressOk(unit)) : pressCancel(unit);
+            });
+        click(editor, "Change");
+        EXPECT_EQ(editor.accepted().units[0].retained.Advance, ok ? 1 : 0) << ok;
+    }
+}
+
 TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
     install(true, 1);
     workspace.change([](Project& p) {

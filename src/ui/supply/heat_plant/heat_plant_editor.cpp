@@ -329,18 +329,17 @@ void System::change(int place) {
     const auto chosen = ChangeFrame(libraryNames(folder), this).edit();
     // Only "New" leads on: the library knows its units by name alone.
     if (chosen != 0) return;
-    fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
-    draft().system.units[std::size_t(place - 1)].retained.Advance = 1;
-    OpenSystem(place);
+    // The unit shows in its detailed panel; it becomes detailed when that panel's OK stores it.
+    OpenSystem(place, true);
 }
 
-void System::OpenSystem(int place) {
+void System::OpenSystem(int place, bool detailed) {
     if (place < 1) return;
     fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
     PlantUnitDraft unitDraft = draft().unitFields;
     unitDraft.unit = draft().system.units[std::size_t(place - 1)];
     unitDraft.place = place;
-    unitDraft.advanced = unitDraft.unit.retained.Advance != 0;
+    unitDraft.advanced = detailed || unitDraft.unit.retained.Advance != 0;
     unitDraft.sortCovered = place != 1 && shownLayout() != PlantLayout::OneSource && draft().SamePrimEnergi;
     PlantUnitDialog dialog(unitDraft, workspace_, this);
     const bool stored = dialog.exec() == QDialog::Accepted;
