@@ -84,6 +84,7 @@ TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {
         User user;
         user.answers(Strings(1842));  // No
         click(window, "File_Command");
+        EXPECT_EQ(user.messages.value(0), "Vill du spara i fil Värmeproduktion.csv på mina dokument?");
     }
     EXPECT_FALSE(QFile::exists(path));
     {

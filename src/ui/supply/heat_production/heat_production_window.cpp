@@ -454,15 +454,15 @@ HeatProductionView HeatDistributionWindow::exportView() const {
 }
 
 void HeatDistributionWindow::exportToFile() {
-    Prompts prompts(this, Strings(24708));  // File export
-    // Do you want to save the file Värmeproduktion.csv in your documents?
-    if (!prompts.askYesNo(Strings(24707))) return;
+    // The export's own words, the same in every language.
+    Prompts prompts(this, "Filexport");
+    if (!prompts.askYesNo("Vill du spara i fil Värmeproduktion.csv på mina dokument?")) return;
     try {
         HeatProductionView view = exportView();
         writeLines(QDir(documentsFolder()).filePath(heatProductionFileName),
                    heatProductionLines(heatProductionGrid(view)));
     } catch (const Error&) {
-        Prompts(this).warn(Strings(24709));  // The data could not be exported
+        Prompts(this).warn("Fel vid export av data!");
     }
 }
 
