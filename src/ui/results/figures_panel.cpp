@@ -129,9 +129,8 @@ private:
     QString remarkOn(const StoredRun& run) const {
         if (isEmpty(run)) return Strings(17107);   // No run is stored here
         if (!run.complete) return Strings(17106);  // The file holds key figures only
-        const bool locked =
-            workspace_.project().EffDim.Fixed && figureKindOf(settings_.results) == FigureKind::Power;
-        return locked ? Strings(17204) : QString();  // The design power is locked
+        // The locked heating power bounds the heat of the year too, so the remark stands over both tables.
+        return workspace_.project().EffDim.Fixed ? Strings(17204) : QString();  // The design power is locked
     }
 
     void fill(FigureGrid& grid, QLabel& remark) const {

@@ -184,6 +184,18 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
 
+TEST_F(Results, ALockedHeatingPowerIsRemarkedOverEnergiesAndPowersAlike) {
+    window.refresh();
+    EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars}) {
+        window.showView(view);
+        window.refresh();
+        EXPECT_TRUE(control(window, "remark").isVisibleTo(&window)) << static_cast<int>(view);
+        EXPECT_EQ(shownText(window, "remark"), Strings(17204));
+    }
+}
+
 TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     withThreeRuns(workspace);
     const QList<double> heat = series(Strings(7016)), chillers = series(Strings(7019));
