@@ -40,7 +40,11 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
             heading += " [" + section.scale.unit() + ']';
         rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};
         for (const FigureRow& row : section.rows) {
-            GridRow line{.cells = {row.label()}, .style = styleOf(row), .tips = {""}, .help = row.help()};
+            // The explanation, and under it the short line of every row's help.
+            GridRow line{.cells = {row.label()},
+                         .style = styleOf(row),
+                         .tips = {""},
+                         .help = row.help() + '\n' + Strings(7046)};  // Help
             for (DayPart part : figureColumns) {
                 line.cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
                 if (settings.results.Pl_TableHelpBox) line.tips << tipOf(run, row, part, section.scale);
