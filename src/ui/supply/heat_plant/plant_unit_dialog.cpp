@@ -379,7 +379,7 @@ void PlantUnitDialog::addFiles() {
               addButton(Strings(29738),
                         [this, type] {  // Load unit
                             const auto read = [this](const QString& path) {
-                                draft().unit = loadUnitFile(path, UnitFile::Unit,
+                                draft().unit = loadUnitFile(path, UnitFile::HeatPlant,
                                                             workspace_.libraries().EnergyCatalogue);
                             };
                             if (!FileChoice(this, workspace_.settings().folders, type, Strings(29739))
@@ -389,7 +389,7 @@ void PlantUnitDialog::addFiles() {
         named("SavePrimSource", addButton(Strings(29741),
                                           [this, type] {  // Store unit
                                               const auto write = [this](const QString& path) {
-                                                  saveUnitFile(path, UnitFile::Unit, draft().unit);
+                                                  saveUnitFile(path, UnitFile::HeatPlant, draft().unit);
                                               };
                                               if (!FileChoice(this, workspace_.settings().folders, type,
                                                               Strings(29742))
