@@ -348,9 +348,10 @@ void LoadEntryEditor::addInputs(QWidget* page) {
                 if (other->currentRow() != row) other->setCurrentRow(row);
         });
     }
-    connect(Kl_List[1], &QListWidget::itemDoubleClicked, this,
+    // A press on an end time or a value types it over its row.
+    connect(Kl_List[1], &QListWidget::itemPressed, this,
             [this](QListWidgetItem* item) { openInput(0, Kl_List[1]->row(item)); });
-    connect(Value_List, &QListWidget::itemDoubleClicked, this,
+    connect(Value_List, &QListWidget::itemPressed, this,
             [this](QListWidgetItem* item) { openInput(1, Value_List->row(item)); });
     auto* add = new QPushButton(Strings(4012));  // Add
     add->setObjectName("Add");
