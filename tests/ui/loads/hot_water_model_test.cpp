@@ -1,6 +1,8 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QTabWidget>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -133,6 +135,23 @@ TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
         click(*dialog, tick);
         EXPECT_TRUE(control<QWidget>(*dialog, field).isEnabled()) << field;
     }
+}
+
+/// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
+TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
+    TestWorkspace workspace;
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.DetaledInputs = true;
+    model.MaxFlowAuto = false;
+    model.MaxFlow = 12.3456f;
+    model.Ackumlatorberäkning = 4;  // the flow is typed, not found from the power
+    model.MenuTab = 3;
+    const Project& project = workspace.project();
+    HotWaterModelDialog dialog(model, hotWaterSiteOf(workspace.run()), project.building.Bv_Totalyta,
+                               project.Bv_Byggnad_Typ, nullptr);
+    EXPECT_EQ(dialog.findChild<QTabWidget*>()->currentIndex(), 0);
+    EXPECT_FLOAT_EQ(dialog.confirmed().MaxFlow, 12.3f);
+    EXPECT_EQ(dialog.confirmed().MenuTab, 0);
 }
 
 TEST(HotWaterModel, OkStoresTheModel) {

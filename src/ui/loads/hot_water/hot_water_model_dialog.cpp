@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/supply/hot_water_numbers.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/loads/hot_water/hot_water_model_graphs.h"
@@ -55,10 +56,7 @@ QString seasonConsequence(const HotWater_Class& model, int part) {
 
 HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotWaterSite& site,
                                          float floorArea, const BuildingUse& use, QWidget* parent)
-    : DraftDialog(Strings(818), model, parent),  // Domestic hot water
-      site_(site),
-      floorArea_(floorArea),
-      use_(use) {
+    : DraftDialog("Hot water", model, parent), site_(site), floorArea_(floorArea), use_(use) {
     // The simple mode holds the detailed inputs at standard values. Where a project holds others, they count,
     // so they are shown rather than replaced unasked.
     if (!draft().DetaledInputs) {
@@ -68,6 +66,8 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
         standard.Volume = draft().Volume;
         draft().DetaledInputs = !(standard == draft());
     }
+    // The maximum flow is shown, and kept, with three significant digits.
+    draft().MaxFlow = shownNumber(FormatSignificantDecimals(draft().MaxFlow, 3));
     recalculate();
     opened_ = draft();
     bindings().afterEdit([this] {
@@ -84,7 +84,7 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     addAccumulator(form().page(tabs_, Strings(31203)));   // Accumulator
     addLosses(form().page(tabs_, Strings(31204)));        // Losses
     addTemperatures(form().page(tabs_, Strings(31205)));  // Water temperatures
-    tabs_->setCurrentIndex(std::clamp<int>(model.MenuTab, 0, tabs_->count() - 1));
+    tabs_->setCurrentIndex(0);                            // the summary, whichever tab was left last
     // The pages take the colour of the mode: light red for the detailed inputs and while asking to leave
     // them, light yellow for the simple mode.
     bindings().watch(tabs_, [this] {
@@ -170,11 +170,13 @@ void HotWaterModelDialog::addUse(Form form) {
 
 void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& automatic, int lower,
                                    int upper) {
-    static constexpr std::array titles{31230, 31231, 31229};  // over the year, the week, the day
+    // Over the year, the week, the day
+    const std::array<QString, 3> titles{Strings(31230), "Distribution between workday and weekend",
+                                        Strings(31229)};
     static constexpr std::array helps{31228, 31227, 31226};
     const std::array<std::pair<double, double>, 3> even{
         {{0.5, 0.5}, {5.0 / 7, 2.0 / 7}, {10.0 / 24, 14.0 / 24}}};
-    Form group = form.group(Strings(titles[frame]));
+    Form group = form.group(titles[frame]);
     group.visibleIf([this, &automatic] { return detailed() || !automatic; });
     group.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
     const auto caption = [this, frame, lower, upper](bool second) -> LiveText {
@@ -193,6 +195,7 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
         .named(QString("DistributionOverTime%1").arg(frame));
     group.figure(
         caption(false), [&share] { return formatNumber(100 - share, u"0.##"); }, "%");
+    group.note(Strings(frame == 2 ? 23011 : 23010));  // Share in percent
     group.note(Strings(helps[frame]).arg(percentText(even[frame].first), percentText(even[frame].second)));
 }
 
@@ -217,10 +220,9 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     QCheckBox* powerAuto = automatic(m.DimEffektAuto, "DimPowerAuto");
     bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
     // Each Auto greys only its own field: greying the whole row would lock the tick with it.
-    const Row power =
-        form.number(Strings(31240), m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})  // Design power
-            .append(powerAuto)
-            .named("DimPower");
+    const Row power = form.number("Dim power", m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})
+                          .append(powerAuto)
+                          .named("DimPower");
     bindings().enableIf(power.control(),
                         [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; });
     const Row flow = form.number(Strings(31241), m.MaxFlow,
