@@ -176,8 +176,11 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
     static constexpr std::array helps{31228, 31227, 31226};
     const std::array<std::pair<double, double>, 3> even{
         {{0.5, 0.5}, {5.0 / 7, 2.0 / 7}, {10.0 / 24, 14.0 / 24}}};
-    Form group = form.group(titles[frame]);
-    group.visibleIf([this, &automatic] { return detailed() || !automatic; });
+    Row heading = form.heading(titles[frame]);
+    Form group = form.group(Strings(31331));  // Distribution over the year, as all three frames are titled
+    const auto shown = [this, &automatic] { return detailed() || !automatic; };
+    heading.visibleIf(shown);
+    group.visibleIf(shown);
     group.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
     const auto caption = [this, frame, lower, upper](bool second) -> LiveText {
         return [=, this] {
