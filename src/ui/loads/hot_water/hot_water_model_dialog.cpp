@@ -106,6 +106,12 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
         .named("InputMenu");
 }
 
+void HotWaterModelDialog::redWhileAsking(QWidget* control, std::function<bool()> when) {
+    bindings().watch(control, [this, control, when = std::move(when)] {
+        control->setStyleSheet(asking_ && when() ? red : "");
+    });
+}
+
 void HotWaterModelDialog::recalculate() { detail_ = CalcAndUpdate(draft(), site_, floorArea_, use_); }
 
 HotWater_Class HotWaterModelDialog::finished(HotWater_Class model) const {
@@ -148,9 +154,10 @@ void HotWaterModelDialog::addUse(Form form) {
                                                   {ConsumptionUnit::Kwh, Strings(31211)},
                                                   {ConsumptionUnit::Mwh, Strings(31212)},
                                                   {ConsumptionUnit::CubicMetresOfAllWater, Strings(31213)}}));
-    form.check(Strings(31214), m.HeatBalance_inc)  // The use includes the losses
-        .visibleIf([this] { return detailed() && detail_.showLossIncluded; })
-        .named("HeatBalance_LossIncl");
+    const Row lossIncluded = form.check(Strings(31214), m.HeatBalance_inc)  // The use includes the losses
+                                 .visibleIf([this] { return detailed() && detail_.showLossIncluded; })
+                                 .named("HeatBalance_LossIncl");
+    redWhileAsking(lossIncluded.control());
     form.note([this] { return detail_.DescriptionOfConsume; }).named("DescriptionOfConsume");
 
     QList<Form> shares = form.columns({1, 1, 1}, 0);
@@ -193,9 +200,11 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
             return Strings(second ? upper : lower).arg(percentText(second ? 14.0 / 24 : 10.0 / 24));
         };
     };
-    group.number(caption(true), share, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
-        .enabledIf([&automatic] { return !automatic; })
-        .named(QString("DistributionOverTime%1").arg(frame));
+    const Row field = group.number(caption(true), share, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+                          .enabledIf([&automatic] { return !automatic; })
+                          .named(QString("DistributionOverTime%1").arg(frame));
+    // The standard values make the day and the year even, not the week.
+    if (frame != 1) redWhileAsking(field.control(), [&automatic] { return !automatic; });
     group.figure(
         caption(false), [&share] { return formatNumber(100 - share, u"0.##"); }, "%");
     group.note(Strings(frame == 2 ? 23011 : 23010));  // Share in percent
@@ -206,15 +215,16 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     HotWater_Class& m = draft();
     Options types;
     for (int type = 0; type <= 6; ++type) types << Option(type, Strings(31233 + type));
-    form.choice(Strings(31232),  // Type of dimensioning
-                {[this] { return draft().Ackumlatorberäkning; },
-                 [this](int type) {
-                     if (type == 6) return handOver();
-                     draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
-                 }},
-                types)
-        .visibleIf([this] { return detailed(); })
-        .named("Dimensioneringstyp");
+    const Row type = form.choice(Strings(31232),  // Type of dimensioning
+                                 {[this] { return draft().Ackumlatorberäkning; },
+                                  [this](int type) {
+                                      if (type == 6) return handOver();
+                                      draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
+                                  }},
+                                 types)
+                         .visibleIf([this] { return detailed(); })
+                         .named("Dimensioneringstyp");
+    redWhileAsking(type.control(), [this] { return draft().Ackumlatorberäkning != 1; });
     const auto automatic = [this](bool& flag, const QString& name) {
         QCheckBox* box = bindings().check(Strings(16207), flag);  // Auto
         box->setObjectName(name);
@@ -232,10 +242,14 @@ void HotWaterModelDialog::addDimensioning(Form form) {
                                  {.unit = "l/min", .decimals = 3, .min = 0})  // Design maximum flow
                          .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
                          .named("MaxFlow");
+    redWhileAsking(flow.control());
     bindings().enableIf(flow.control(), [this] { return !draft().MaxFlowAuto; });
-    form.number(Strings(31242), m.DurationOfMaxflow, {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
-        .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
-        .named("DurationOfMaxflow");
+    const Row duration =
+        form.number(Strings(31242), m.DurationOfMaxflow,
+                    {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
+            .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
+            .named("DurationOfMaxflow");
+    redWhileAsking(duration.control());
     form.note([this] { return detail_.LowestPowerCaption; }).named("LowestPowerCaption");
     form.note([this] { return detail_.ShowAckTime; })
         .visibleIf([this] { return detail_.ackGroup; })
@@ -261,12 +275,17 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                            .named("VolumeOfAcumulator");
     bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
     bindings().enableIf(volumeAuto, [this] { return detail_.showVolume; });
-    form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
-        .visibleIf([this] { return detailed(); })
-        .named("UA_OfAcumulator");
-    form.check(Strings(31246), m.UA_Int)  // in heated space
-        .visibleIf([this] { return detailed(); })
-        .named("UA_OfAcumulatorToHeatedSpace");
+    redWhileAsking(volume.control());
+    redWhileAsking(volumeAuto);
+    const Row ua =
+        form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
+            .visibleIf([this] { return detailed(); })
+            .named("UA_OfAcumulator");
+    const Row heated = form.check(Strings(31246), m.UA_Int)  // in heated space
+                           .visibleIf([this] { return detailed(); })
+                           .named("UA_OfAcumulatorToHeatedSpace");
+    redWhileAsking(ua.control());
+    redWhileAsking(heated.control());
     form.note([this] { return detail_.ShowDimPw; })
         .visibleIf([this] { return detail_.ackGroup; })
         .named("ShowDimPw");
@@ -280,8 +299,7 @@ void HotWaterModelDialog::addAccumulator(Form form) {
 void HotWaterModelDialog::addLosses(Form form) {
     HotWater_Class& m = draft();
     const auto inRed = [this](Row row) {
-        bindings().watch(row.control(),
-                         [this, control = row.control()] { control->setStyleSheet(asking_ ? red : ""); });
+        redWhileAsking(row.control());
         return row;
     };
     inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "W/°C", .min = 0}))
@@ -315,13 +333,13 @@ void HotWaterModelDialog::addLosses(Form form) {
 
 void HotWaterModelDialog::addTemperatures(Form form) {
     HotWater_Class& m = draft();
-    form.heading(Strings(31254));  // Cold-water temperature
+    form.heading(Strings(31254)).visibleIf([this] { return detailed(); });  // Cold-water temperature
     QWidget* summer =
         form.number(Strings(31255), m.ColdWaterTempSummer, {.unit = "°C", .min = -10, .max = 40})
             .visibleIf([this] { return detailed(); })
             .named("ColdWatertemp0")
             .control();  // Summer
-    bindings().watch(summer, [this, summer] { summer->setStyleSheet(asking_ ? red : ""); });
+    redWhileAsking(summer);
     form.number(Strings(31256), m.ColdWaterTempWinter, {.unit = "°C", .min = -10, .max = 40})  // Winter
         .named("ColdWatertemp1");
     form.check(Strings(16207), m.ColdWatertempAuto).named("ColdWatertempAuto");  // Auto
