@@ -308,11 +308,12 @@ void Draw_Temp(const Canvas& whole, const HotWater_Class& model, const HotWaterS
         const QString text = QString::number(hour);
         canvas.text({hour - canvas.textSize(text, style).width() / 2, 0.4 * th - 25}, text, style);
     }
+    // The frame closes at 20 °C; the scale goes on to 30 °C on the left.
     const Stroke frame{black};
     canvas.line({0, -20}, {0, 30}, frame);
-    canvas.line({8760, -20}, {8760, 30}, frame);
+    canvas.line({8760, -20}, {8760, 20}, frame);
     canvas.line({0, -20}, {8760, -20}, frame);
-    canvas.line({0, 30}, {8760, 30}, frame);
+    canvas.line({0, 20}, {8760, 20}, frame);
 
     canvas.text({-500, 35 + 0.4 * th}, Strings(31195), style);  // Outdoor temperature [°C]
     const QString hours = Strings(31196);                       // Duration [hours]
