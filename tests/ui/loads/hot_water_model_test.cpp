@@ -154,6 +154,14 @@ TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     EXPECT_EQ(dialog.confirmed().MenuTab, 0);
 }
 
+/// Up to five characters a figure stands as it is; a longer one is cut by its size.
+TEST(HotWaterModel, TheGridShortensLongFigures) {
+    const auto point = [](QString text) { return text.replace(decimalSign(), '.'); };
+    const std::pair<double, const char*> cases[]{{0.5, "0.5"},    {12.75, "12.75"},  {0.123456, "0.12"},
+                                                 {5.4321, "5.4"}, {123.4567, "123"}, {12345.678, "1.2E04"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(point(gridNumber(value)), shown) << value;
+}
+
 TEST(HotWaterModel, OkStoresTheModel) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     const HotWater_Class& model = confirmed(workspace, editHotWaterModel, [](QDialog& dialog, User&) {

@@ -443,6 +443,13 @@ SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWat
         .named("OutDoorTemp");
 }
 
+QString gridNumber(double value) {
+    QString text = numberText(value);
+    if (text.size() <= 5) return text;
+    const double a = std::abs(value);
+    return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E-00");
+}
+
 HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
                                        float floorArea, QWidget* parent)
     : Dialog(Strings(16200), parent, Buttons::Close) {  // Hot water
@@ -465,12 +472,6 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
         label->setStyleSheet(
             QString("background: %1; color: %2; padding: 0px 1px").arg(back.name(), ink.name()));
         return label;
-    };
-    const auto valueText = [](double value) {
-        QString text = numberText(value);
-        if (text.size() <= 5) return text;
-        const double a = std::abs(value);
-        return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E+00");
     };
     const std::array<QString, 3> seasonNames{Strings(31280), Strings(31256),
                                              Strings(31255)};  // year, winter, summer
@@ -534,7 +535,7 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
                     if (r == 7 && d == 2 && w == 0 && s > 0) value = detail.GetPartOfFactors(s, 0, 0);
                     if (!value) continue;
                     const bool strong = r == 2 || r == 5 || r == 6 || r == 7 || r == 8;
-                    grid->addWidget(cell(valueText(*value), strong ? group.strong : group.light,
+                    grid->addWidget(cell(gridNumber(*value), strong ? group.strong : group.light,
                                          strong ? group.strongText : Qt::black),
                                     4 + r, column);
                 }
@@ -547,19 +548,22 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
          {Strings(31292), "[-]"},
          {Strings(31293), "[%]"},
          {Strings(31294), "[-]"},
-         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", "MWh"},
+         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", ""},
          {Strings(31295), "[-]"},
-         {Strings(31297), "[-]"},
+         {"", ""},
          {formatNumber(detail.Annly_AveragePower, u"0.0") + " W/m²", "[W/m²]"},
-         {Strings(31296), "[h]"}}};
+         {Strings(31296), "[tim]"}}};
     for (int r = 0; r < rows; ++r) {
+        // A row without a description or a unit leaves that cell out.
         const bool strong = r == 2 || r == 5 || r == 8 || r == 6;
-        grid->addWidget(cell(rowTexts[r].first, strong ? QColor(0, 0, 255) : QColor(0, 255, 255),
-                             strong ? Qt::white : Qt::black),
-                        4 + r, 0);
-        grid->addWidget(
-            cell(rowTexts[r].second, strong ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black), 4 + r,
-            28);
+        if (!rowTexts[r].first.isEmpty())
+            grid->addWidget(cell(rowTexts[r].first, strong ? QColor(0, 0, 255) : QColor(0, 255, 255),
+                                 strong ? Qt::white : Qt::black),
+                            4 + r, 0);
+        if (!rowTexts[r].second.isEmpty())
+            grid->addWidget(
+                cell(rowTexts[r].second, strong ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black),
+                4 + r, 28);
     }
     QFont small = host->font();
     small.setPointSizeF(QFontInfo(small).pointSizeF() * 0.8);

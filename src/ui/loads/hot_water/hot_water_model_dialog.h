@@ -65,6 +65,9 @@ public:
     SizingTipsDialog(float flats, QWidget* parent);
 };
 
+/// A figure of the grid below: as it stands up to five characters, longer ones shortened by their size.
+QString gridNumber(double value);
+
 /// The shares of the year's hot water and the mean powers behind the detailed model, side by side.
 class HotWaterEnergyGrid : public Dialog {
 public:
