@@ -297,6 +297,13 @@ TEST_F(TestPanel, OpensItsWindowsAndPrintsTheResultTables) {
     EXPECT_EQ(shownText(*translation, "Label1"), "Radiatorer");
     translation->close();
 
+    openPanel().press("calculator");
+    auto* calculator = program->window().findChild<QDialog*>("Calculator");
+    ASSERT_TRUE(calculator && calculator->isVisible());
+    EXPECT_FALSE(calculator->isModal());
+    EXPECT_EQ(calculator->windowTitle(), "calculator");
+    calculator->close();
+
     bool named = false;
     user.inDialog([&](QDialog& names) {
         named = dynamic_cast<TerminologyDialog*>(&names) != nullptr;
