@@ -385,10 +385,11 @@ TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QString folder = freshFolder();
     writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
     writeFile(folder + "/stored.qh5heatp", "no header\r\nName Other\r\n");
-    writeFile(folder + "/nameless.qh5heatp", "QH5 HEATPLANT FILE\r\nId 4\r\nName \r\n");
-    const QStringList names = libraryNames(folder);
-    ASSERT_EQ(names.size(), 2);
-    EXPECT_EQ(names[1], "Pump 1");
+    writeFile(folder + "/nameless.qh5heatp", "QH5 HEATPLANT FILE\r\nId 4\r\n");
+    writeFile(folder + "/empty.qh5heatp", "QH5 HEATPLANT FILE\r\nId 5\r\nName \r\n");
+    // A file without a name line is listed as "0", as a missing key reads; one whose name is empty, or one
+    // without the header, is not.
+    EXPECT_EQ(libraryNames(folder), (QStringList{Strings(29991), "0", "Pump 1"}));
 }
 
 }  // namespace
