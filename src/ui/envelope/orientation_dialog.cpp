@@ -14,19 +14,20 @@ void drawCompass(const Canvas& area, double angle) {
     const Canvas canvas = area.scaled({-halfWidth, halfWidth, 700, -700});
     const auto corner = [angle](int index) { return polar(400, angle + 45 + 90 * index); };
 
-    canvas.line({0, -400}, {0, 400}, {colours::axis, 1});
-    canvas.line({400, 0}, {-400, 0}, {colours::axis, 1});
-    canvas.line(corner(0), corner(1), {colours::cooling, 2});
-    canvas.line(corner(1), corner(2), {colours::axis, 2});
-    canvas.line(corner(2), corner(3), {colours::heat, 2});
-    canvas.line(corner(3), corner(0), {colours::axis, 2});
+    const QColor north(0, 0, 255), south(255, 0, 0), black(0, 0, 0);
+    canvas.line({0, -400}, {0, 400}, {black, 1});
+    canvas.line({400, 0}, {-400, 0}, {black, 1});
+    canvas.line(corner(0), corner(1), {north, 1});
+    canvas.line(corner(1), corner(2), {black, 1});  // west
+    canvas.line(corner(2), corner(3), {south, 1});
+    canvas.line(corner(3), corner(0), {black, 1});  // east
     // Each name hangs from its point.
     const auto nameSide = [&](int text, double radius, double bearing, const QColor& colour) {
         canvas.text(polar(radius, angle + bearing), Strings(text),
                     {.colour = colour, .align = Qt::AlignHCenter | Qt::AlignTop});
     };
-    nameSide(1870, 550, 90, colours::cooling);  // North facade
-    nameSide(1872, 500, -90, colours::heat);    // South facade
+    nameSide(1870, 550, 90, north);   // North facade
+    nameSide(1872, 500, -90, south);  // South facade
 }
 
 }  // namespace
@@ -56,10 +57,11 @@ OrientationDialog::OrientationDialog(const Building& building, QWidget* parent)
         .named("Vadestr")
         .append(turnButton(1847, -1, "west"))
         .append(turnButton(1848, 1, "east"));
-    form().note(Strings(15050));  // Positive towards east, negative towards west
-    form().add(
-        boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); }, {400, 300}),
-        1);
+    form()
+        .group(Strings(845), 1)  // Orientation
+        .add(boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); },
+                          {400, 300}),
+             1);
 
     addButton(Strings(2145),
               [this] {  // Swap facades

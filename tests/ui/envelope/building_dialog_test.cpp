@@ -385,6 +385,19 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
     type(dialog, "vink", "20");
     open(dialog, "orientation", confirmed([](QDialog& d) { type(d, "Vadestr", "0"); }));
     EXPECT_EQ(shownText(dialog, "vink"), "0");
+    // The arrows turn a degree at a time and stop at 45 either way; Cancel leaves the field as it was.
+    open(dialog, "orientation", confirmed([](QDialog& d) {
+             type(d, "Vadestr", "44");
+             click(d, "east");
+             click(d, "east");
+             EXPECT_EQ(shownText(d, "Vadestr"), "45");
+         }));
+    EXPECT_EQ(shownText(dialog, "vink"), "45");
+    open(dialog, "orientation", cancelled([](QDialog& d) {
+             for (int step = 0; step < 91; ++step) click(d, "west");
+             EXPECT_EQ(shownText(d, "Vadestr"), "-45");
+         }));
+    EXPECT_EQ(shownText(dialog, "vink"), "45");
 
     const PerFacade<float> turned[] = {{3, 1, 4, 2}, {2, 4, 1, 3}, {4, 3, 2, 1}};
     for (int choice : {0, 1, 2}) {
