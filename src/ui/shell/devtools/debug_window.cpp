@@ -93,9 +93,9 @@ DebugWindow::DebugWindow(Workspace& workspace, QWidget* parent) : QDialog(parent
     layout->addLayout(grid, 1);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(plainText(Strings(16)), QDialogButtonBox::AcceptRole)->setObjectName("ok");  // OK
-    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
-        ->setObjectName("cancel");  // Cancel
+    // The window is the developer's own and keeps its English buttons in every language.
+    buttons->addButton("&OK", QDialogButtonBox::AcceptRole)->setObjectName("ok");
+    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("cancel");
     auto* trace = new QPushButton("Balans Hopp");
     trace->setObjectName("Balfile");
     trace->setAutoDefault(false);
