@@ -19,6 +19,7 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     }
     TransmissionWindow window(workspace, nullptr);
     window.show();
+    EXPECT_EQ(window.windowTitle(), "Beräkna transmission") << "the same in every language";
     EXPECT_EQ(shownText(window, "UA0"), formatNumber(openings / building.Bv_Totalyta, u"0.00"));
     EXPECT_EQ(shownText(window, "Temp"), "20");
 
@@ -26,8 +27,8 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     for (const QString name : {"UA1", "UA2", "UA4"}) type(window, name, "0");
     type(window, "UA0", "1");
     const QString openingsOnly = shownText(window, "Trans1_0");
-    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m²,år"));
-    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m²,år");
+    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m².år"));
+    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m².år");
     EXPECT_EQ(shownText(window, "Trans4_0"), openingsOnly) << "the sum, in the rows' unit";
     type(window, "UA0", "2");
     EXPECT_NE(shownText(window, "Trans1_0"), openingsOnly);
