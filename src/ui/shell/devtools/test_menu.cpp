@@ -78,6 +78,7 @@
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
+#include "ui/shell/tools/calculator_window.h"
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/shell/welcome_panel.h"
@@ -504,6 +505,7 @@ const std::vector<Key>& keys() {
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
         {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
+        {"calculator", showWindow<CalculatorWindow>()},
         {"Uppdateringslogg",
          [](Panel& panel) {
              // Beside the main window, with the log as the update server has it now; none without a server.
@@ -654,7 +656,8 @@ const QStringList& extraTestKeys() {
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
-        "Uppdateringslogg"};              // the update server's log by itself
+        "Uppdateringslogg",               // the update server's log by itself
+        "calculator"};                    // the pocket calculator with its tape and expression box
     return keys;
 }
 
