@@ -21,26 +21,28 @@ constexpr int inputColumn = 1, unitColumn = 2, firstResultColumn = 3;
 QLabel* figureLabel() {
     auto* label = new QLabel("0");
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 0000,0 kWh/m²,år "));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 0000,0 kWh/m².år "));
     return label;
 }
 
-/// A figure in kWh per m² and year, on every row and the sum alike.
-QString energyText(float value) { return formatNumber(value, u"0.0") + " kWh/m².år"; }
+/// A part's figure, with the year in its unit; the sum's unit is the plain per-m² one.
+QString energyText(float value, bool sum) {
+    return formatNumber(value, u"0.0") + (sum ? " kWh/m2" : " kWh/m².år");
+}
 
 }  // namespace
 
 TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), indoor_(new QLineEdit("20")), fromRun_(new QCheckBox) {
-    // The window's texts are its own, in Swedish whatever the program's language.
+    // A tool of the energy distribution whose texts are Swedish in every language.
     setWindowTitle("Beräkna transmission");
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Inumhustemperatur"), 0, 0);
+    grid->addWidget(new QLabel("Inomhustemperatur"), 0, 0);
     indoor_->setObjectName("Temp");
     grid->addWidget(indoor_, 0, inputColumn);
     units_ << new QLabel("°C");
     grid->addWidget(units_.back(), 0, unitColumn);
-    fromRun_->setText("Använd data från qh5");
+    fromRun_->setText("Använd data från QH5");
     fromRun_->setObjectName("ADV");
     grid->addWidget(fromRun_, 1, 0, 1, 3);
 
@@ -141,10 +143,9 @@ void TransmissionWindow::calculate() {
         const int column = static_cast<int>(part);
         float sum = 0;
         for (EstimatedLoss row : EstimatedLosses{}) {
-            const float value = table(row, part) / 1000;
-            sum += value;
-            results_[static_cast<int>(row)][column]->setText(energyText(value));
+            sum += table(row, part);
+            results_[static_cast<int>(row)][column]->setText(energyText(table(row, part) / 1000, false));
         }
-        results_[4][column]->setText(energyText(sum));
+        results_[4][column]->setText(energyText(sum / 1000, true));
     }
 }

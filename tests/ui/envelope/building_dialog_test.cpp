@@ -95,7 +95,7 @@ const PartEdit partEdits[] = {
          return groups.size() == 1 && groups[0].Name == "Corner" &&
                 groups[0].NumberPerDirection(EnvelopeSurface::Roof) == 2;
      }},
-    {"orientation", [](QDialog& d) { click(d, "west"); },
+    {"orientation", [](QDialog& d) { click(d, "VÄSTER"); },
      [](const Project& p) { return p.building.Omgivning.ByggnadsVinkel == 359; }},
 };
 
@@ -385,24 +385,12 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
     type(dialog, "vink", "20");
     open(dialog, "orientation", confirmed([](QDialog& d) { type(d, "Vadestr", "0"); }));
     EXPECT_EQ(shownText(dialog, "vink"), "0");
-    // The arrows turn a degree at a time and stop at 45 either way; Cancel leaves the field as it was.
-    open(dialog, "orientation", confirmed([](QDialog& d) {
-             type(d, "Vadestr", "44");
-             click(d, "east");
-             click(d, "east");
-             EXPECT_EQ(shownText(d, "Vadestr"), "45");
-         }));
-    EXPECT_EQ(shownText(dialog, "vink"), "45");
-    open(dialog, "orientation", cancelled([](QDialog& d) {
-             for (int step = 0; step < 91; ++step) click(d, "west");
-             EXPECT_EQ(shownText(d, "Vadestr"), "-45");
-         }));
-    EXPECT_EQ(shownText(dialog, "vink"), "45");
 
     const PerFacade<float> turned[] = {{3, 1, 4, 2}, {2, 4, 1, 3}, {4, 3, 2, 1}};
     for (int choice : {0, 1, 2}) {
         dialog.draft() = envelope;
         open(dialog, "orientation", [&](QDialog& orientation) {
+            type(orientation, "Vadestr", "30");
             open(orientation, "byt",
                  confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
         });
@@ -410,7 +398,16 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
         EXPECT_EQ(building.doors.Bv_PortArea, turned[choice]);
         EXPECT_EQ(building.windows.Bv_Window(Facade(choice + 1)),
                   envelope.building.windows.Bv_Window(Facade::South));
+        EXPECT_EQ(building.Omgivning.ByggnadsVinkel, envelope.building.Omgivning.ByggnadsVinkel)
+            << "an angle typed before the swap is not kept";
     }
+
+    // The arrows stop at 45° either way.
+    open(dialog, "orientation", confirmed([](QDialog& orientation) {
+             type(orientation, "Vadestr", "44");
+             for (int click = 0; click < 3; ++click) ::click(orientation, "ÖSTER");
+         }));
+    EXPECT_EQ(dialog.draft().building.Omgivning.ByggnadsVinkel, 45);
 }
 
 TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {

@@ -19,7 +19,6 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     }
     TransmissionWindow window(workspace, nullptr);
     window.show();
-    EXPECT_EQ(window.windowTitle(), "Beräkna transmission") << "the same in every language";
     EXPECT_EQ(shownText(window, "UA0"), formatNumber(openings / building.Bv_Totalyta, u"0.00"));
     EXPECT_EQ(shownText(window, "Temp"), "20");
 
@@ -29,7 +28,10 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     const QString openingsOnly = shownText(window, "Trans1_0");
     EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m².år"));
     EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m².år");
-    EXPECT_EQ(shownText(window, "Trans4_0"), openingsOnly) << "the sum, in the rows' unit";
+    QString sum = openingsOnly;
+    sum.replace(" kWh/m².år", " kWh/m2");
+    EXPECT_EQ(shownText(window, "Trans4_0"), sum) << "the sum has the plain per-m² unit";
+    EXPECT_EQ(window.windowTitle(), "Beräkna transmission") << "Swedish in every language";
     type(window, "UA0", "2");
     EXPECT_NE(shownText(window, "Trans1_0"), openingsOnly);
 

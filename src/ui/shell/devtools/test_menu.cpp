@@ -470,6 +470,7 @@ const std::vector<Key>& keys() {
         {"Editera solkurvor", [](Panel& panel) { editRadiationCurves(&panel.window, panel.workspace); }},
         {"Solhöjd", [](Panel& panel) { askSunHeight(&panel.window, panel.workspace); }},
         {"Lönsamhetsdiagram", showProfitability},
+        {"calculator", showWindow<CalculatorWindow>()},
         {"Väggar", [](Panel& panel) { showFacadeWalls(&panel.window, panel.workspace); }},
         {"Räntenivådiagram", showCostAnalysis},
         {"Diagramredigerare",
@@ -505,7 +506,6 @@ const std::vector<Key>& keys() {
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
         {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
-        {"calculator", showWindow<CalculatorWindow>()},
         {"Uppdateringslogg",
          [](Panel& panel) {
              // Beside the main window, with the log as the update server has it now; none without a server.
@@ -656,8 +656,8 @@ const QStringList& extraTestKeys() {
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
-        "Uppdateringslogg",               // the update server's log by itself
-        "calculator"};                    // the pocket calculator with its tape and expression box
+        "calculator",                     // the pocket calculator with its tape and its expression's groups
+        "Uppdateringslogg"};              // the update server's log by itself
     return keys;
 }
 

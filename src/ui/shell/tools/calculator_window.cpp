@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QDialog(parent),
       data_(new QLineEdit("0")),
       expression_(new QLineEdit("0")),
       markers_(new QLineEdit("-")) {
-    setWindowTitle("calculator");  // the window's own words, as its buttons are
+    // The calculator is a tool of its own whose captions are the same in every language.
+    setWindowTitle("calculator");
+    setObjectName("Calculator");
     data_->setObjectName("Data");
     expression_->setObjectName("MyData");
     markers_->setObjectName("MyRes");
