@@ -17,7 +17,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 0 */ {"\\English.cod", "\\Svenska.cod", "\\Eesti.cod", "\\Deutsch.cod"},
     /* 1 */ {"No string data!", "Ingen strängdata!", "Ei ole tekstiandmeid!", "Keine Textdaten!"},
     /* 2 */
-    {"Can't find the file ", "Kan inte hitta filen ", "Ei leia faili", "Die Datei wurde nicht gefunden: "},
+    {"Can't find the file ", "Kan inte hitta filen ", "Ei leia faili ", "Die Datei wurde nicht gefunden: "},
     /* 3 */
     {" that's include the text strings for QH5", " som innehåller textsträngarna för QH5",
      " mis sisaldab QH5 tekstistringe", " mit den Texten von QH5"},
