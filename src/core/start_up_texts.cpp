@@ -44,8 +44,8 @@ constexpr Array<Wordings, Numbers> texts{
      "werden?"},
     /* 12 */ {"New Program dir", "Nytt Program bibliotek", "Uus programm teek", "Neuer Programmordner"},
     /* 13 */
-    {"Select library where files is located ", "Välj bibliotek där filer finns ",
-     "Vali teek, kus on failid ", "Ordner wählen, in dem die Dateien liegen "},
+    {"Select library where files is located ", "Välj bibliotek där filer finns ", "Vali teek, kus on failid ",
+     "Ordner wählen, in dem die Dateien liegen "},
     /* 14 */
     {"Use this as the default directory", "Använd detta som standardplats", "Kasuta seda standardkohana",
      "Diesen Ordner als Standard verwenden"},
