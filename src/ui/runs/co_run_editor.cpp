@@ -211,16 +211,22 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.areaZones() <= 1; });
     Form area = form().group(Strings(23308));  // AREA
     area.visibleIf([this] { return draft_.areaZones() > 1; });
-    area.choice(Strings(23380),
-                Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
-                [this] {
-                    Options options;
-                    // One area zone is offered only beside several time zones.
-                    for (int n = draft_.timeZones() > 1 ? 1 : 2; n <= mostAreaZones; ++n)
-                        options << Option(n, QString::number(n));
-                    return options;
-                })
-        .help(Strings(300));
+    const auto counts = [](int most) {
+        Options options;
+        for (int n = 1; n <= most; ++n) options << Option(n, QString::number(n));
+        return options;
+    };
+    // One area zone is offered only beside several time zones, and one time zone beside several area zones.
+    const auto firstCountIf = [this](const Row& row, Condition condition) {
+        bindings().enableIf(row.control()->findChildren<QRadioButton*>().value(0), std::move(condition));
+    };
+    const Row areaCount =
+        area.radios(Strings(23380),
+                    Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
+                    counts(mostAreaZones), Qt::Horizontal)
+            .help(Strings(300))
+            .named("aran");
+    firstCountIf(areaCount, [this] { return draft_.timeZones() > 1; });
     const Bound<double> total{[this] { return grid_.totalEditable ? typedTotal_ : double(grid_.total); },
                               [this](double area) {
                                   typedTotal_ = area;
@@ -239,15 +245,13 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.timeZones() <= 1; });
     Form time = form().group(Strings(23309));  // TIME
     time.visibleIf([this] { return draft_.timeZones() > 1; });
-    time.choice(Strings(23382),
-                Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
-                [this] {
-                    Options options;
-                    for (int n = draft_.areaZones() > 1 ? 1 : 2; n <= mostTimeZones; ++n)
-                        options << Option(n, QString::number(n));
-                    return options;
-                })
-        .help(Strings(301));
+    const Row timeCount =
+        time.radios(Strings(23382),
+                    Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
+                    counts(mostTimeZones), Qt::Horizontal)
+            .help(Strings(301))
+            .named("tran");
+    firstCountIf(timeCount, [this] { return draft_.areaZones() > 1; });
     time.button(Strings(23383), [this] { checkTime(); })  // Check the time shares
         .visibleIf([this] { return draft_.timeZones() > 1; });
 

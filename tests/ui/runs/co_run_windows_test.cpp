@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
@@ -90,6 +91,33 @@ TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
     EXPECT_EQ(editor.draft().timeZones(), 3);
     editor.reject();
     EXPECT_EQ(session.layout, before);
+}
+
+// The counts are option buttons 1 to 10 and 1 to 7; one zone of a kind is offered only beside several of the
+// other, so the editor never holds one area zone with one time zone.
+TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    session.layout.Bv_ZonAntalArea = 2;
+    session.layout.Bv_ZonAntalTime = 1;
+    CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    EXPECT_EQ(editor.findChild<QRadioButton*>("aran9")->text(), "10");
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("aran1")->isChecked());
+    EXPECT_FALSE(editor.findChild<QRadioButton*>("aran0")->isEnabled());  // beside one time zone
+    EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isVisible());  // one time zone: its frame hidden
+
+    click(editor, Strings(22904));  // change the time shares
+    EXPECT_EQ(editor.draft().timeZones(), 2);
+    EXPECT_EQ(editor.findChild<QRadioButton*>("tran6")->text(), "7");
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside two area zones
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("aran0")->isEnabled());
+    editor.findChild<QRadioButton*>("aran0")->click();
+    EXPECT_EQ(editor.draft().areaZones(), 1);
+    EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside one area zone
+    editor.findChild<QRadioButton*>("tran2")->click();
+    EXPECT_EQ(editor.draft().timeZones(), 3);
 }
 
 TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
