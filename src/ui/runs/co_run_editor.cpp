@@ -211,22 +211,21 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.areaZones() <= 1; });
     Form area = form().group(Strings(23308));  // AREA
     area.visibleIf([this] { return draft_.areaZones() > 1; });
-    const auto counts = [](int most) {
+    // A row of options "1" to `most` for a zone count. One zone of a kind is offered only beside several of
+    // the other kind, so the first option is enabled only while `severalOfTheOther` holds.
+    const auto countOptions = [this](Form& frame, int prompt, int help, const QString& name, int most,
+                                     Bound<int> count, Condition severalOfTheOther) {
         Options options;
         for (int n = 1; n <= most; ++n) options << Option(n, QString::number(n));
-        return options;
+        const Row row = frame.radios(Strings(prompt), std::move(count), options, Qt::Horizontal)
+                            .help(Strings(help))
+                            .named(name);
+        bindings().enableIf(row.control()->findChildren<QRadioButton*>().value(0),
+                            std::move(severalOfTheOther));
     };
-    // One area zone is offered only beside several time zones, and one time zone beside several area zones.
-    const auto firstCountIf = [this](const Row& row, Condition condition) {
-        bindings().enableIf(row.control()->findChildren<QRadioButton*>().value(0), std::move(condition));
-    };
-    const Row areaCount =
-        area.radios(Strings(23380),
-                    Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
-                    counts(mostAreaZones), Qt::Horizontal)
-            .help(Strings(300))
-            .named("aran");
-    firstCountIf(areaCount, [this] { return draft_.timeZones() > 1; });
+    countOptions(area, 23380, 300, "aran", mostAreaZones,
+                 {[this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }},
+                 [this] { return draft_.timeZones() > 1; });
     const Bound<double> total{[this] { return grid_.totalEditable ? typedTotal_ : double(grid_.total); },
                               [this](double area) {
                                   typedTotal_ = area;
@@ -245,13 +244,9 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.timeZones() <= 1; });
     Form time = form().group(Strings(23309));  // TIME
     time.visibleIf([this] { return draft_.timeZones() > 1; });
-    const Row timeCount =
-        time.radios(Strings(23382),
-                    Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
-                    counts(mostTimeZones), Qt::Horizontal)
-            .help(Strings(301))
-            .named("tran");
-    firstCountIf(timeCount, [this] { return draft_.areaZones() > 1; });
+    countOptions(time, 23382, 301, "tran", mostTimeZones,
+                 {[this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }},
+                 [this] { return draft_.areaZones() > 1; });
     time.button(Strings(23383), [this] { checkTime(); })  // Check the time shares
         .visibleIf([this] { return draft_.timeZones() > 1; });
 
