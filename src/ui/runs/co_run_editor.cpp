@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -211,17 +213,28 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.areaZones() <= 1; });
     Form area = form().group(Strings(23308));  // AREA
     area.visibleIf([this] { return draft_.areaZones() > 1; });
-    // A row of options "1" to `most` for a zone count. One zone of a kind is offered only beside several of
-    // the other kind, so the first option is enabled only while `severalOfTheOther` holds.
+    // A row of options for a zone count, each with its number "1" to `most` in a label beside it. One zone of
+    // a kind is offered only beside several of the other kind, so the first option is enabled only while
+    // `severalOfTheOther` holds.
     const auto countOptions = [this](Form& frame, int prompt, int help, const QString& name, int most,
-                                     Bound<int> count, Condition severalOfTheOther) {
-        Options options;
-        for (int n = 1; n <= most; ++n) options << Option(n, QString::number(n));
-        const Row row = frame.radios(Strings(prompt), std::move(count), options, Qt::Horizontal)
-                            .help(Strings(help))
-                            .named(name);
-        bindings().enableIf(row.control()->findChildren<QRadioButton*>().value(0),
-                            std::move(severalOfTheOther));
+                                     const Bound<int>& count, const Condition& severalOfTheOther) {
+        auto* holder = new QWidget;
+        auto* line = new QHBoxLayout(holder);
+        line->setContentsMargins({});
+        for (int n = 1; n <= most; ++n) {
+            QRadioButton* option = bindings().radio(Option(n, QString()), count);
+            option->setObjectName(name + QString::number(n - 1));
+            auto* number = new QLabel(QString::number(n));
+            number->setBuddy(option);
+            line->addWidget(option);
+            line->addWidget(number);
+            line->addSpacing(6);
+            if (n > 1) continue;
+            bindings().enableIf(option, severalOfTheOther);
+            bindings().enableIf(number, severalOfTheOther);
+        }
+        line->addStretch();
+        frame.add(Strings(prompt), holder).help(Strings(help));
     };
     countOptions(area, 23380, 300, "aran", mostAreaZones,
                  {[this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }},

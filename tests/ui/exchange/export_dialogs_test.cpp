@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/settings/program_settings.h"
@@ -114,6 +116,8 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     dialog.show();
     // The next run is named as the file it will be saved in.
     EXPECT_EQ(dialog.findChild<QLabel*>("FilnameNameLabel")->text(), "House_3.qh5");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Cancel");
     click(dialog, "ThisFunctionStop");
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(exchange.session.exportTemplate.MakeExcelSheet, 0);

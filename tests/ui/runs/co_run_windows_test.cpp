@@ -103,14 +103,20 @@ TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
     session.layout.Bv_ZonAntalTime = 1;
     CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
     editor.show();
-    EXPECT_EQ(editor.findChild<QRadioButton*>("aran9")->text(), "10");
+    // Each option's number is a label beside it.
+    const auto number = [&](const char* option) {
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->buddy() == editor.findChild<QRadioButton*>(option)) return label->text();
+        return QString("#none");
+    };
+    EXPECT_EQ(number("aran9"), "10");
     EXPECT_TRUE(editor.findChild<QRadioButton*>("aran1")->isChecked());
     EXPECT_FALSE(editor.findChild<QRadioButton*>("aran0")->isEnabled());  // beside one time zone
     EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isVisible());  // one time zone: its frame hidden
 
     click(editor, Strings(22904));  // change the time shares
     EXPECT_EQ(editor.draft().timeZones(), 2);
-    EXPECT_EQ(editor.findChild<QRadioButton*>("tran6")->text(), "7");
+    EXPECT_EQ(number("tran6"), "7");
     EXPECT_TRUE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside two area zones
     EXPECT_TRUE(editor.findChild<QRadioButton*>("aran0")->isEnabled());
     editor.findChild<QRadioButton*>("aran0")->click();
