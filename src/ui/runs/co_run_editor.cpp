@@ -384,7 +384,11 @@ void CoRunEditor::checkTime() {
 void CoRunEditor::combine() {
     try {
         const CoRunResult combined = combineZones(draft_, zoneResults_, QDateTime::currentDateTime());
-        if (const auto edited = ZoneResultEditor({combined.RunResult, combined.Bv_Totalyta}, this).edit()) {
+        // "Save as" there writes the open project: the zones' own projects stay with their cells.
+        const ResultSaving saving{session_.workspace().settings().folders,
+                                  [this] { return session_.workspace().project(); }};
+        if (const auto edited =
+                ZoneResultEditor({combined.RunResult, combined.Bv_Totalyta}, this, saving).edit()) {
             CoRunResult kept = combined;
             kept.RunResult = edited->set;
             kept.Bv_Totalyta = edited->area;
@@ -474,8 +478,14 @@ void CoRunEditor::fillGrid() {
                 cell->secondary = [this, t, a] {
                     if (!zoneResults_(t, a)) return editCell(t, a);
                     ZoneResult& zone = *zoneResults_(t, a);
+                    // "Save as" there writes the zone's project as it was calculated.
+                    const ResultSaving saving{session_.workspace().settings().folders, [this, &zone] {
+                                                  return zone.project ? *zone.project
+                                                                      : session_.workspace().project();
+                                              }};
                     if (const auto edited =
-                            ZoneResultEditor({zone.RunResult, draft_.entry(t, a).TotArea}, this).edit()) {
+                            ZoneResultEditor({zone.RunResult, draft_.entry(t, a).TotArea}, this, saving)
+                                .edit()) {
                         zone.RunResult = edited->set;
                         draft_.entry(t, a).TotArea = edited->area;
                         redraw();

@@ -10,9 +10,12 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "printing/runs/co_run_sheets.h"
 #include "project/file/project_file.h"
+#include "project/file/template_file.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "runs/co_run_table.h"
 #include "support/gui/gallery.h"
@@ -124,6 +127,37 @@ TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
     EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside one area zone
     editor.findChild<QRadioButton*>("tran2")->click();
     EXPECT_EQ(editor.draft().timeZones(), 3);
+}
+
+// "Save as" writes the project that the results belong to with the area typed in the editor: as a project
+// for a name ending in ".qh5", else as a template; never in the whole-house view. The open project stays.
+TEST(ZoneResultEditor, SavesTheProjectWithTheAreaTypedThere) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const QTemporaryDir folder;
+    ZoneResultEditor editor({workspace.run()->RunResult, 1500}, nullptr,
+                            ResultSaving{workspace.settings().folders, [&] { return workspace.project(); }});
+    editor.show();
+    editor.draft().area = 1234;
+    User user;
+    user.picksFile(folder.path() + "/kopia.qh5");
+    click(editor, Strings(23221));  // Save as
+    const Project saved =
+        ReadProjectFile(folder.path() + "/kopia.qh5", workspace.libraries().EnergyCatalogue);
+    EXPECT_EQ(saved.building.Bv_Totalyta, 1234);
+    EXPECT_EQ(workspace.project(), before);
+
+    user.picksFile(folder.path() + "/kopia.mal");
+    editor.saveAs();
+    QStringList notices;
+    const Project fromTemplate =
+        withTemplate(before, readFile(folder.path() + "/kopia.mal"), DayType::Workday, notices);
+    EXPECT_EQ(fromTemplate.building.Bv_Totalyta, 1234);
+
+    click(editor, Strings(23356));  // the whole house
+    user.acknowledges();
+    editor.saveAs();
+    EXPECT_EQ(user.messages.value(0), Strings(23357));  // choose the per-m² view first
 }
 
 TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
@@ -381,7 +415,9 @@ GALLERY_WINDOW(ResultFiguresNetNeeds, [&workspace] {
     click(*window, Strings(2877));  // Show the building's net needs
     return window;
 }())
-GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr))
+GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr,
+                                                      ResultSaving{workspace.settings().folders,
+                                                                   [&] { return workspace.project(); }}))
 GALLERY_PRINTOUT(CoRunPrintout, [&] {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
