@@ -332,17 +332,78 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWater), false), Strings(2909));
 }
 
-TEST(ResultFiguresWindow, ShowsTheLatestRun) {
+// The text copy: the head line, the powers and the energies in the order of the copy (thirteen rows each,
+// the water circuit's only with water-borne cooling), then the net needs; the spreadsheet copy: fifteen rows
+// of seven columns, the figures as numbers.
+TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     TestWorkspace workspace;
-    ResultFiguresWindow window(workspace, nullptr);
-    const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
-    // The head line ends with the last zone file's change stamp as a number; these files were never changed.
-    EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
-        << lines[0].toStdString();
-    // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
-    const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
-    EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
+    ASSERT_EQ(workspace.project().control(DayType::Workday).Bv_Systemval, SystemType::WaterBorneCooling);
+    const QString year = Strings(736);
+    {
+        ResultFiguresWindow window(workspace, nullptr);
+        const QStringList lines = window.clipboardText().split("\r\n");
+        ASSERT_EQ(lines.size(), 1 + 2 * (2 + 13) + 2 * (2 + 2) + 1) << window.clipboardText().toStdString();
+        EXPECT_EQ(lines[0], Strings(2913) + Strings(2893) + '\t' + Strings(2914) + "999999999999");
+        EXPECT_EQ(lines[1], '\t' + Strings(2875) + " [W/m²]");
+        EXPECT_EQ(lines[2], '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876));
+        EXPECT_TRUE(lines[3].startsWith(Strings(2892) + '\t'));  // Radiator
+        EXPECT_TRUE(lines[7].startsWith(Strings(2885) + '\t'));  // the water circuit's chillers
+        EXPECT_EQ(lines[16], '\t' + Strings(2871) + " [kWh/m²," + year + "]");
+        // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
+        const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
+        EXPECT_EQ(lines[18].section('\t', 3, 3), QString::number(std::round(radiators)));
+        EXPECT_EQ(lines[31], '\t' + Strings(2917) + "[W/m²]");
+        EXPECT_EQ(lines[35], '\t' + Strings(2918) + "[kWh/m²," + year + "]");
+        EXPECT_TRUE(lines[38].startsWith(Strings(1497) + '\t'));  // the net need of cooling
+
+        const QStringList sheet = window.spreadsheetText().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(sheet.size(), 15);
+        EXPECT_EQ(sheet[2].split('\t').size(), 7);
+        EXPECT_TRUE(sheet[2].startsWith(Strings(2872) + '\t'));  // the heat's total first
+        EXPECT_EQ(sheet[12].split('\t')[6].trimmed(), QString::number(std::round(radiators)));
+    }
+    // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
+    // presentation keeps the tables of the systems alike.
+    Project variable = workspace.project();
+    variable.control(DayType::Workday).Bv_Systemval = SystemType::VariableAirVolume;
+    workspace.amend(variable);
+    workspace.settings().diagrams.DiagOption_m2(10) = false;
+    EXPECT_EQ(ResultFiguresWindow(workspace, nullptr).clipboardText().count("\r\n"), 35);
+    workspace.settings().diagrams.DiagOption_m2(10) = true;
+    const QString symmetric = ResultFiguresWindow(workspace, nullptr).clipboardText();
+    EXPECT_EQ(symmetric.count("\r\n"), 35);
+    EXPECT_EQ(symmetric.count('\n') - 35, 4);
+}
+
+// Which rows each climate-control system shows: constant and variable flows both hide the water circuit, a
+// type without a rule leaves the rows as the window opens them (the water circuit's chillers hidden), and a
+// cooling factor of exactly 1 hides the chillers under any system.
+TEST(ResultFiguresWindow, ShowsTheRowsOfItsSystem) {
+    TestWorkspace workspace;
+    const auto shownRows = [&](SystemType type, float coolFactor) {
+        Project project = workspace.project();
+        project.control(DayType::Workday).Bv_Systemval = type;
+        project.control(DayType::Workday).cooling.Bv_CoolFactor = coolFactor;
+        workspace.amend(project);
+        ResultFiguresWindow window(workspace, nullptr);
+        window.show();
+        QStringList names;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible()) names << label->text();
+        return names;
+    };
+    const QStringList all = shownRows(SystemType::WaterBorneCooling, 0.5F);
+    EXPECT_EQ(all.count(Strings(2885)), 4);  // both chillers' electricity, powers and energies
+    EXPECT_EQ(all.count(Strings(2883)), 2);  // the water circuit
+    const QStringList constant = shownRows(SystemType::ConstantAirVolume, 0.5F);
+    EXPECT_EQ(constant.count(Strings(2885)), 2);
+    EXPECT_EQ(constant.count(Strings(2883)), 0);
+    const QStringList exhaust = shownRows(SystemType::ExhaustAir, 0.5F);
+    EXPECT_EQ(exhaust.count(Strings(2885)), 2);
+    EXPECT_EQ(exhaust.count(Strings(2883)), 2);
+    EXPECT_EQ(exhaust.count(Strings(2889)), 2);  // the heating coil stays
+    EXPECT_EQ(shownRows(SystemType::WaterBorneCooling, 1.0F).count(Strings(2885)), 0);
+    EXPECT_EQ(shownRows(SystemType::None, 0.5F).count(Strings(2889)), 0);
 }
 
 TEST(CoRunTableUnits, APowerIsNotPerYear) {
