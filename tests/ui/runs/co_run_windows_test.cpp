@@ -24,6 +24,8 @@
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_result_window.h"
 #include "ui/runs/co_run_session.h"
+#include "ui/runs/co_run_supply_window.h"
+#include "ui/runs/co_run_workspace.h"
 #include "ui/runs/result_figures_window.h"
 #include "ui/runs/zone_result_editor.h"
 
@@ -404,6 +406,81 @@ TEST(ResultFiguresWindow, ShowsTheRowsOfItsSystem) {
     EXPECT_EQ(exhaust.count(Strings(2889)), 2);  // the heating coil stays
     EXPECT_EQ(shownRows(SystemType::WaterBorneCooling, 1.0F).count(Strings(2885)), 0);
     EXPECT_EQ(shownRows(SystemType::None, 0.5F).count(Strings(2889)), 0);
+}
+
+// The energy-supply window's number texts, with the user's decimal comma.
+TEST(CoRunSupplyFigures, WordsItsNumbersByTheirSize) {
+    using namespace coRunSupply;
+    const std::pair<double, const char*> money[]{{0.004, "0"},           {7.5, "7,50"},
+                                                 {950.27, "950,3"},      {12345.6, "12 346"},
+                                                 {1234567, "1 234 000"}, {1234567890, "1 234 000 000"}};
+    for (const auto& [amount, text] : money) EXPECT_EQ(FstrKr(amount), text) << amount;
+    EXPECT_EQ(FstrKr(2.5e12), "2,5E+12");
+    const std::pair<double, const char*> energies[]{
+        {0.05, "0"}, {0.456, "0,46"}, {3.21, "3,2"}, {45.6, "46"}, {2.5e6, "2,5E+06"}};
+    for (const auto& [energy, text] : energies) EXPECT_EQ(Fstr(energy), text) << energy;
+    EXPECT_EQ(FstrX(0.456), "0,456");
+    EXPECT_EQ(AFstr(1234, 1234), "1234 Wh/m²");
+    EXPECT_EQ(AFstr(1234, 1500), "1234 (1500) Wh/m²");
+    EXPECT_EQ(AFstr(0, 1500), "- - -");
+    EXPECT_EQ(DFstr(80, 95), "80 (-95) Wh/m²");
+    EXPECT_EQ(DFstr(0, 95), "- - - (-95) Wh/m²");
+    EXPECT_EQ(DFstr(0, 0), "- - -");
+}
+
+// Two units of two fuel sorts on 100 m²: a heat pump that buys electricity and a boiler that buys oil. Their
+// bought fuel does not add up, so its sum row is not shown and its chart option is grey; the heat and the
+// cost add up. A need left uncovered shows the whole need beside the sum, its sign turned.
+TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
+    TestWorkspace workspace;
+    ::Run run = *workspace.run();
+    Project project = *run.inputs;
+    project.building.Bv_Totalyta = 100;
+    project.HeatingSystem.units.resize(2, project.HeatingSystem.units.front());
+    project.HeatingSystem.units[0].Name = "VP";
+    project.HeatingSystem.units[0].sort = "kWh";
+    project.HeatingSystem.units[0].Price.Value = 2;
+    project.HeatingSystem.units[1].Name = "Panna";
+    project.HeatingSystem.units[1].sort = "m³";
+    project.HeatingSystem.units[1].Price.Value = 10;
+    run.inputs = std::make_shared<const Project>(project);
+    run.supply.units.resize(2);
+    for (UnitResults& unit : run.supply.units) unit = UnitResults{};
+    const auto set = [&](int unit, EnergyStep step, float radiators) {
+        run.supply.units[static_cast<std::size_t>(unit)].Energy(DayPart::WholeDay, HeatConsumer::Radiators,
+                                                                step) = radiators;
+        run.supply.units[static_cast<std::size_t>(unit)].Energy(DayPart::WholeDay, HeatConsumer::All, step) =
+            radiators;
+    };
+    set(0, EnergyStep::Need, 9.5F);  // kWh: 95 Wh/m²
+    set(0, EnergyStep::Produced, 5);
+    set(0, EnergyStep::Bought, 200);  // kWh: 2 kWh/m², 4 kr/m²
+    set(1, EnergyStep::Need, 4.5F);
+    set(1, EnergyStep::Produced, 3);
+    set(1, EnergyStep::Bought, 10);  // m³: 0.1 m³/m², 1 kr/m²
+    run.supply.OkCalc = false;
+    CoRunWorkspace building(workspace, run);
+
+    const CoRunSupplyTables tables = coRunSupplyTables(building);
+    ASSERT_EQ(tables.names, QStringList({"VP", "Panna"}));
+    EXPECT_EQ(tables.rows[0][0][0], "50 (95) Wh/m²");
+    EXPECT_EQ(tables.rows[1][0][0], "2,00 kWh/m² " + project.HeatingSystem.units[0].Fuel.NameShort);
+    EXPECT_EQ(tables.rows[2][1][0], "1,00 kr/m²");
+    EXPECT_EQ(tables.rows[0][0][1], "- - -");  // nothing for the ventilation
+    EXPECT_FALSE(tables.oneSort);
+    EXPECT_FALSE(tables.covered);
+    EXPECT_EQ(tables.sums[0][0], "80 (-95) Wh/m²");
+    EXPECT_EQ(tables.sums[2][0], "5,00 kr/m²");
+
+    Dialog* window = coRunSupplyWindow(building, nullptr);
+    window->show();
+    EXPECT_FALSE(window->findChild<QRadioButton*>("Graf2")->isEnabled());
+    EXPECT_EQ(window->findChild<QLabel*>("PrimEnergyMessage")->text(), Strings(4335));  // falls short
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_EQ(texts.count(Strings(4387)), 2);  // the sum rows of heat and cost, not of the fuel bought
+    EXPECT_EQ(texts.count(Strings(4350)), 3);  // a shortfall notice under each table
+    window->close();
 }
 
 TEST(CoRunTableUnits, APowerIsNotPerYear) {
