@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -380,6 +381,21 @@ TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {
 }  // namespace
 
 namespace {
+
+/// The curves' list names the one preset twice after the typed table, and either entry gives its curves.
+TEST(HeatPumpCurves, EitherEntryOfThePresetGivesItsCurves) {
+    HeatPump dialog(nullptr);
+    dialog.show();
+    ASSERT_EQ(control<QComboBox>(dialog, "SelectPump").count(), 3);
+    for (int entry : {1, 2}) {
+        HeatPump pump(nullptr);
+        pump.choosePreset(entry);
+        const CopFactorTable& table = pump.state().table;
+        EXPECT_FLOAT_EQ(table.COP, 3) << entry;
+        EXPECT_FLOAT_EQ(table.cop(0, 2), 9) << entry;  // 70 °C at 10 °C brine: 3 × 3
+        EXPECT_EQ(table.Brine[0], -10) << entry;
+    }
+}
 
 TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QString folder = freshFolder();
