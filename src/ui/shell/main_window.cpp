@@ -16,6 +16,7 @@
 #include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
+#include "ui/rules/settings_dialog.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/tools/notes_window.h"
@@ -50,9 +51,12 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
     workspace.onChange = [this](ProgramWorkspace::Change change) {
         if (change == ProgramWorkspace::Change::Replaced) {
             results_->projectReplaced();
-            // Notes being written belong to the project that was open: they go with it.
+            // Notes and rule settings being written belong to the project that was open: they go with it.
             for (NotesWindow* notes : childrenOfKind<NotesWindow>(this, Qt::FindDirectChildrenOnly))
                 notes->reject();
+            for (RuleSettingsDialog* rules :
+                 childrenOfKind<RuleSettingsDialog>(this, Qt::FindDirectChildrenOnly))
+                rules->reject();
         }
         refresh();
     };
