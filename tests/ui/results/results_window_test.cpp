@@ -632,3 +632,31 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(panel.result(), QDialog::Accepted);
 }
+
+TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompared) {
+    const auto tip = [&] {
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, "figures");
+        for (int row = grid.rowCount() - 1; row >= 0; --row)
+            if (grid.item(row, 0)->text() == figureRow(TotalHeat).label())
+                return grid.item(row, 3)->toolTip();
+        return QString("no such row");
+    };
+    settings.bars.StaplesPropESort = EnergyUnit::kWh;
+    window.showView(ResultView::EnergyBars);
+    EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/år"));
+    EXPECT_FALSE(tip().contains("kWh/m²")) << "one run: the figure alone";
+    withThreeRuns(workspace);
+    EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/m²,år")) << "compared runs: also per m²";
+
+    // A right click on the list of runs renames them.
+    QString opened;
+    User user;
+    user.inDialog([&](QDialog& names) {
+        opened = names.windowTitle();
+        names.reject();
+    });
+    auto& runs = control<QComboBox>(window, "SERIE");
+    emit runs.customContextMenuRequested({2, 2});
+    EXPECT_EQ(opened, Strings(4368));  // Bar names
+}
