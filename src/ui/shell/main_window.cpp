@@ -15,6 +15,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
+#include "ui/results/result_options_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/settings_dialog.h"
 #include "ui/shell/menu/main_menu.h"
@@ -28,6 +29,12 @@ QString siteText(const ProjectSite& site) {
     const QString text = Strings(18011).arg(site.climateName);  // Climate: %1
     if (site.temperatureCorrection == 0) return text;
     return text + Strings(18012).arg(numberText(site.temperatureCorrection));  // , corrected by %1 K
+}
+
+/// Closes, without storing, the windows of this kind that stand beside the main window.
+template <class Editor>
+void closeAll(QWidget* main) {
+    for (Editor* editor : childrenOfKind<Editor>(main, Qt::FindDirectChildrenOnly)) editor->reject();
 }
 
 }  // namespace
