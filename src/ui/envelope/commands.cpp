@@ -79,10 +79,17 @@ void editBuildingType(QWidget* parent, Workspace& workspace) {
 
 void chooseWindowType(QWidget* parent, Workspace& workspace) {
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
-    Project project = workspace.project();
-    Windows& windows = project.building.windows;
-    if (!types.isEmpty() && WindowTypeDialog(windows, types, parent).editInto(windows))
+    if (types.isEmpty()) return;
+    // Beside the other windows, while the main window waits for it; its OK gives the building the values.
+    auto* dialog = new WindowTypeDialog(workspace.project().building.windows, types, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.building.windows = dialog->draft();
         workspace.commit(project, Strings(15220));  // Window list
+    });
+    dialog->show();
 }
 
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
