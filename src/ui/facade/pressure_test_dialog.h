@@ -5,6 +5,7 @@
 #include "ui/kit/dialog.h"
 
 struct Project;
+class Workspace;
 
 /// What the pressure-test window edits: the test as it remembers it, and whether the floor counts in the
 /// building's enclosing area.
@@ -16,10 +17,11 @@ struct PressureTestDraft {
 };
 
 /// The leakage of the building from a pressure test. Its main button stores the leakage in the building;
-/// that and Cancel remember what was typed, the close box forgets it.
+/// that and Cancel remember what was typed, the close box forgets it. It stands beside the other windows,
+/// and takes the areas of the envelope parts from the building as it is at each tick.
 class PressureTestDialog : public DraftDialog<PressureTestDraft> {
 public:
-    PressureTestDialog(const Project& project, QWidget* parent);
+    PressureTestDialog(Workspace& workspace, QWidget* parent);
 
     /// Whether the window closed by Cancel, which keeps the inputs without storing the leakage.
     bool remembers() const { return remembers_; }
@@ -31,7 +33,9 @@ private:
     void applyStart(int start);
     void sumParts();
 
-    const Building& building_;
+    const Building& building() const;
+
+    Workspace& workspace_;
     bool remembers_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "ui/envelope/building_dialog.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
@@ -46,7 +47,13 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
 
     workspace.setWindow(this);
     workspace.onChange = [this](ProgramWorkspace::Change change) {
-        if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
+        if (change == ProgramWorkspace::Change::Replaced) {
+            results_->projectReplaced();
+            // An open building dialog holds the envelope of the project that went: it must not reach this
+            // one.
+            for (QDialog* dialog : findChildren<QDialog*>())
+                if (dynamic_cast<BuildingDialog*>(dialog)) dialog->reject();
+        }
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
