@@ -8,9 +8,16 @@
 #include "ui/kit/workspace.h"
 
 void editFacades(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (FacadeDescriptionDialog(project.facadeTree.Facade(0), parent).editInto(project.facadeTree.Facade(0)))
+    // Beside the other windows; its OK gives the first facade what it shows then.
+    auto* dialog = new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.facadeTree.Facade(0) = dialog->draft();
         workspace.amend(project);
+    });
+    dialog->show();
 }
 
 void editFacadeParts(QWidget* parent, Workspace& workspace) {

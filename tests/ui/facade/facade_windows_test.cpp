@@ -154,7 +154,11 @@ TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
     TestWorkspace workspace;
     open(workspace, editFacades, cancelled([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
     EXPECT_EQ(workspace.project().facadeTree, W_Facades{});
-    open(workspace, editFacades, confirmed([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
+    open(workspace, editFacades, confirmed([](QDialog& dialog) {
+             EXPECT_FALSE(dialog.isModal());  // beside the other windows
+             type(dialog, "Text1_0", "5");
+             type(dialog, "Text1_5", "30");  // the normal's direction is kept by nothing
+         }));
     EXPECT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.Width, 5);
     open(workspace, editFacadeParts, confirmed([](QDialog& dialog) { type(dialog, "Gval_S", "0.5"); }));
     EXPECT_FLOAT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.FönsterGVal, 0.5F);
