@@ -1,9 +1,5 @@
 #include "ui/envelope/commands.h"
 
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPointer>
-
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/ground_input.h"
@@ -41,22 +37,13 @@ void editBuildingWith(QWidget* parent, Workspace& workspace, const std::optional
         return;
     EnvelopeDraft opening = before;
     if (proposed) opening.building.leakage = *proposed;
-    // Beside the other windows, which stay to be looked at, while the main menus wait for it.
-    auto* dialog = new BuildingDialog(opening, workspace, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    auto* main = parent ? qobject_cast<QMainWindow*>(parent->window()) : nullptr;
-    const QPointer<QMenuBar> menus = main ? main->menuBar() : nullptr;
-    if (menus) menus->setEnabled(false);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, &workspace, before, menus](int result) {
-        if (menus) menus->setEnabled(true);
-        if (result != QDialog::Accepted) return;
-        const EnvelopeDraft& after = dialog->draft();
-        Project project = withEnvelope(workspace.project(), after);
-        project.BL_ArchFileUsed = false;
-        workspace.commit(project, envelopeChangeNote(before, after));
-    });
-    dialog->show();
+    // It waits for its answer: its OK gives back the whole building as it was opened, which would undo what
+    // a window beside it (the pressure test, say) had stored in the building meanwhile.
+    const std::optional<EnvelopeDraft> after = BuildingDialog(opening, workspace, parent).edit();
+    if (!after) return;
+    Project project = withEnvelope(workspace.project(), *after);
+    project.BL_ArchFileUsed = false;
+    workspace.commit(project, envelopeChangeNote(before, *after));
 }
 
 }  // namespace

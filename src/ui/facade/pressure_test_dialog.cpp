@@ -88,7 +88,7 @@ QString lowered(int text) { return withinSentence(Strings(text)); }
 
 PressureTestDraft openingPressureTest(const Project& project, bool swedish) {
     const Building& building = project.building;
-    PressureTestDraft draft{.floorInEnvelope = building.Bl_FloorInEnvelope, .start = swedish ? 1 : 0};
+    PressureTestDraft draft{.start = swedish ? 1 : 0};
     PressureTest& test = draft.test;
     if (project.pressureTest.Bl_WindCalc) {
         test = project.pressureTest;
@@ -106,7 +106,7 @@ Project afterPressureTest(const Project& project, const PressureTestDraft& draft
     Project after = project;
     after.pressureTest = draft.test;
     after.pressureTest.Bl_WindCalc = true;
-    after.building.Bl_FloorInEnvelope = draft.floorInEnvelope;
+    if (draft.floorInEnvelope) after.building.Bl_FloorInEnvelope = *draft.floorInEnvelope;
     if (store)
         if (const std::optional<Leakage> leakage = leakageFromPressureTest(draft.test))
             after.building.leakage = *leakage;

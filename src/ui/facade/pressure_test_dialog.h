@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "project/envelope/building.h"
 #include "project/envelope/pressure_test.h"
 #include "ui/kit/dialog.h"
@@ -11,7 +13,9 @@ class Workspace;
 /// building's enclosing area.
 struct PressureTestDraft {
     PressureTest test;
-    bool floorInEnvelope = false;
+    /// Set only when the user stores it from the base row, so that the window, which stands beside the
+    /// others, does not write back what another window has changed meanwhile.
+    std::optional<bool> floorInEnvelope;
     /// The start values: 0 the user's own, 1 the building rules' (offered in Swedish only).
     int start = 0;
 };

@@ -10,7 +10,6 @@
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
-#include "ui/envelope/building_dialog.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
@@ -47,13 +46,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
 
     workspace.setWindow(this);
     workspace.onChange = [this](ProgramWorkspace::Change change) {
-        if (change == ProgramWorkspace::Change::Replaced) {
-            results_->projectReplaced();
-            // An open building dialog holds the envelope of the project that went: it must not reach this
-            // one.
-            for (QDialog* dialog : findChildren<QDialog*>())
-                if (dynamic_cast<BuildingDialog*>(dialog)) dialog->reject();
-        }
+        if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };

@@ -438,7 +438,6 @@ TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
         user.inDialog([](QDialog& d) { click(d, "useNumericData"); })
             .inDialog(ok ? confirmed(nothing) : cancelled(nothing));
         editBuilding(nullptr, workspace);
-        user.handleShownBeside();  // the building dialog, beside the main window
         EXPECT_EQ(workspace.project().BL_ArchFileUsed, !ok);
     }
 }

@@ -27,7 +27,6 @@ TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
             EXPECT_TRUE(pressOk(building));
         });
     fitLeakageVariation(nullptr, workspace);
-    user.handleShownBeside();  // the building dialog, beside the main window
     const Leakage& leakage = workspace.project().building.leakage;
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking, 0.277F);
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking2, 0.358F);
