@@ -21,11 +21,16 @@ void editFacades(QWidget* parent, Workspace& workspace) {
 }
 
 void editFacadeParts(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    const std::optional<FacadePartsDraft> edited = FacadePartsDialog(project.facadeTree, parent).edit();
-    if (!edited) return;
-    project.facadeTree = edited->facades;
-    workspace.amend(project);
+    // Beside the other windows; its OK gives the facades what it shows then.
+    auto* dialog = new FacadePartsDialog(workspace.project().facadeTree, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.facadeTree = dialog->draft().facades;
+        workspace.amend(project);
+    });
+    dialog->show();
 }
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {

@@ -160,7 +160,10 @@ TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
              type(dialog, "Text1_5", "30");  // the normal's direction is kept by nothing
          }));
     EXPECT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.Width, 5);
-    open(workspace, editFacadeParts, confirmed([](QDialog& dialog) { type(dialog, "Gval_S", "0.5"); }));
+    open(workspace, editFacadeParts, confirmed([](QDialog& dialog) {
+             EXPECT_FALSE(dialog.isModal());  // beside the other windows
+             type(dialog, "Gval_S", "0.5");
+         }));
     EXPECT_FLOAT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.FönsterGVal, 0.5F);
 }
 
