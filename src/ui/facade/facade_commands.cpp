@@ -34,7 +34,11 @@ void editFacadeParts(QWidget* parent, Workspace& workspace) {
 }
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
-    SurfaceTemperatureDialog(workspace.climate().siteYear.get(), parent).exec();
+    // Beside the other windows, with the site's year as it was when it opened.
+    auto* dialog = new SurfaceTemperatureDialog(workspace.climate().siteYear, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 void showFacadeWalls(QWidget* parent, Workspace& workspace) {

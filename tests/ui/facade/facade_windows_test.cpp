@@ -183,6 +183,14 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});
+
+    // From the menu it stands beside the other windows.
+    TestWorkspace workspace;
+    showSurfaceTemperature(nullptr, workspace);
+    SurfaceTemperatureDialog* shown = shownWindow<SurfaceTemperatureDialog>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isModal());
+    shown->close();
 }
 
 TEST(ConstructionWindow, PropertiesOpenTheElementBesideItsWall) {
