@@ -477,9 +477,7 @@ void MainMenu::addHelpMenu(Menu help) {
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
     help.add(18086,
-             [this] {
-                 if (checkForUpdates(&window_, workspace_)) window_.closeWithoutAsking();
-             })
+             [this] { checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); }); })
         .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
     help.add(122, showAbout);  // About QH5
