@@ -27,6 +27,7 @@ TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
             EXPECT_TRUE(pressOk(building));
         });
     fitLeakageVariation(nullptr, workspace);
+    user.handleShownBeside();  // the fit stands beside the other windows
     const Leakage& leakage = workspace.project().building.leakage;
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking, 0.277F);
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking2, 0.358F);
