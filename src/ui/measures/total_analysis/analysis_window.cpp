@@ -192,11 +192,13 @@ void applyMeasures(Project& building, const TotalAnalysClass& package, const std
 
 MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass package, AnalysedStates states,
                                        bool offerAnalysed, QWidget* parent)
-    : Dialog(Strings(28870), parent, Buttons::Close),  // Total analysis
+    : Dialog({}, parent, Buttons::Close),
       workspace_(workspace),
       package_(std::move(package)),
       states_(std::move(states)) {
     setObjectName("TotalAnalys_Reset");
+    // A question without a title; its own buttons and the close box are the ways out.
+    buttonBox()->hide();
     const int rows = std::min(maxRows, package_.AntalÅtgärder());
     for (int i = 1; i <= rows; ++i) ticked_.push_back(package_.Åtgärd(i).OrdningsPlats != 0);
 
@@ -215,7 +217,7 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
                                                   Bound<bool>([this, i] { return bool(ticked_[i]); },
                                                               [this, i](bool on) { ticked_[i] = on; }))
                                            .control());
-    auto* ok = named("ok", bindings().button(Strings(16), [this] { keepPicked(); }));  // OK
+    auto* ok = named("ok", bindings().button(Strings(31646), [this] { keepPicked(); }));  // Ok
     auto* cancel =
         named("Cancel", bindings().button(plainText(Strings(287)), [this] { picking_ = false; }));  // Cancel
     picking.line({ok, cancel});
@@ -282,6 +284,10 @@ TemplateMeasuresDialog::TemplateMeasuresDialog(Workspace& workspace, QWidget* pa
     auto* choose = named("Command1", bindings().button(Strings(28942), [this] { choosePackage(); }));
     auto* implement = named("Implement", bindings().button(Strings(28943), [this] { this->implement(); }));
     form().line({choose, implement});
+    // The box's one button leaves without a change.
+    QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
+    cancel->setText(plainText(Strings(287)));  // Cancel
+    cancel->setObjectName("cancel");
     fillRows();
 }
 
@@ -320,12 +326,24 @@ void TemplateMeasuresDialog::implement() {
     Prompts messages = prompts();
     applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
                   messages);
+    // Green rows: the measures are in, the year is being calculated.
+    for (QCheckBox* row : rows_->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        row->setAutoFillBackground(true);
+        QPalette green = row->palette();
+        green.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
+        row->setPalette(green);
+        row->repaint();
+    }
     workspace_.commit(building, "Totalanalys komplettering");
     accept();
 }
 
 void addTemplateMeasures(QWidget* parent, Workspace& workspace) {
-    TemplateMeasuresDialog(workspace, parent).exec();
+    // Beside the main window, which stays in use while measures are ticked.
+    auto* dialog = new TemplateMeasuresDialog(workspace, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 // The window
@@ -875,9 +893,12 @@ void TotalAnalysisWindow::accept() {
     if (result() != Accepted || !reset) return;
     AnalysedStates states{.before = before_ ? *before_ : workspace().project()};
     for (int s = 1; s <= state_->AntalÅtgärderValda; ++s) states.chosen.push_back(state_->slot(s).ValdÅtgärd);
-    MeasureStateDialog(workspace(), workspace().project().measurePackage, std::move(states),
-                       ResultStepCount_ > 0, parentWidget())
-        .exec();
+    // The question stands beside the main window until one of its buttons or its close box answers it.
+    auto* question = new MeasureStateDialog(workspace(), workspace().project().measurePackage,
+                                            std::move(states), ResultStepCount_ > 0, parentWidget());
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setModal(false);
+    question->show();
 }
 
 void TotalAnalysisWindow::reject() {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -413,6 +414,43 @@ TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
 }
 
 GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
+
+TEST(TemplateMeasuresDialog, StandsBesideTheMainWindowAndItsCancelChangesNothing) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    QWidget main;
+    addTemplateMeasures(&main, workspace);
+    QPointer<Dialog> dialog = main.findChild<Dialog*>("Set_totalmeasures");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    click(*dialog, "Check11");
+    auto* cancel = dialog->findChild<QPushButton*>("cancel");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->text(), "Avbryt");
+    cancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);  // closed and gone
+    EXPECT_TRUE(workspace.actions.empty());
+}
+
+TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    QWidget main;
+    auto* window = new TotalAnalysisWindow(
+        workspace, {}, [](TotalAnalysisWindow&) {}, &main);
+    window->show();
+    window->reassess();  // an analysis of the steps kept: the building may now be put back
+    window->accept();
+    auto* question = main.findChild<Dialog*>("TotalAnalys_Reset");
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->isVisible());
+    EXPECT_FALSE(question->isModal());
+    EXPECT_TRUE(question->windowTitle().isEmpty());
+    click(*question, "ValAvByggnadDo0");  // the building before the analysis
+    EXPECT_THAT(workspace.actions, testing::Contains("Totalanalys Reset 2"));
+}
 
 TEST(TotalAnalysisWindow, ComingBackToTheFrontDropsTheResultsAndPicksTheFirstMeasure) {
     AnalysisWindow given;
