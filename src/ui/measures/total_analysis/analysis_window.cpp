@@ -23,13 +23,17 @@
 #include <mutex>
 
 #include "climate/climate.h"
+#include "climate/climate_folders.h"
 #include "core/messages.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "measures/co_run_analysis.h"
 #include "measures/measures_analysis.h"
 #include "measures/packages/result_columns.h"
 #include "measures/result_rows.h"
 #include "printing/measures/charts/measure_charts.h"
+#include "project/corun/co_run_layout.h"
 #include "project/library/libraries.h"
 #include "project/measures/measure_package_file.h"
 #include "ui/kit/file_choice.h"
@@ -362,6 +366,9 @@ struct TotalAnalysisWindow::Job {
     AnalysisState state;
     Project building;
     ClimateClass climate;
+    /// The co-run description to analyse in place of the building, with where its zones' climates lie.
+    QString coRunFile;
+    ClimateFolders climateFolders;
     PrimEnergyData catalogue;
     AnalysisTariffs tariffs;
     std::int16_t UseAllMeasure = 0;
@@ -518,7 +525,10 @@ QWidget* TotalAnalysisWindow::settings() {
                                            [&package](bool on) { package.BATCH_UseFile = on ? 1 : 0; }))
         .named("BatchFile")
         .visibleIf(coRun);
+    auto* browse =
+        named("BatchRunDescriptionFileCommand", bindings().button("...", [this] { chooseCoRunFile(); }));
     method.text(Strings(28876), package.BatchRunDescriptionFile)
+        .append(browse)
         .named("BatchRunDescriptionFile")
         .visibleIf([&package, coRun] { return coRun() && package.BATCH_UseFile == 1; });
     form.radios({},
@@ -530,6 +540,9 @@ QWidget* TotalAnalysisWindow::settings() {
                 {{0, Strings(28877)}, {1, Strings(28878)}})
         .named("ValKod");
     auto* analyse = named("AutoAnalyse0", bindings().button(Strings(28879), [this] { this->analyse(); }));
+    // A composite building without its description file has nothing to start on.
+    bindings().showIf(analyse,
+                      [&package, coRun] { return !coRun() || !package.BatchRunDescriptionFile.isEmpty(); });
     auto* again = named("AutoAnalyse1", bindings().button(Strings(28880), [this] { reassess(); }));
     bindings().showIf(again, [this] { return state_->AntalImplementeringar > 0; });
     form.line({analyse, again});
@@ -555,6 +568,16 @@ QWidget* TotalAnalysisWindow::settings() {
     bindings().enableIf(goTo, [this] { return !isRunning(); });
     form.line({goTo, show});
     return host;
+}
+
+void TotalAnalysisWindow::chooseCoRunFile() {
+    // The file is read here only to refuse one that is no co-run description; the analysis reads it anew.
+    FileChoice(this, workspace().settings().folders, fileType("QH5 " + Strings(7489) + " (*.qhs)", "qhs"),
+               Strings(7491))  // co-run layout, Load a layout
+        .load([this](const QString& path) {
+            ReadCoRunLayout(path);
+            workingPackage().BatchRunDescriptionFile = path;
+        });
 }
 
 void TotalAnalysisWindow::hideSettingFrames() { options_->hide(); }
@@ -660,7 +683,11 @@ void TotalAnalysisWindow::analyse() {
     TotalAnalysClass& package = workingPackage();
     before_ = workspace().project();
     markResetOnOk();
+    // The results of the last run go, and the window comes to the front.
+    closeResults();
+    raise();
     package.KombineraÅtgärder = stepping_ ? 0 : -1;
+    auto job = std::make_shared<Job>();
     if (package.typ == AnalysisBasis::CoRun) {
         if (package.BatchRunDescriptionFile.isEmpty() ||
             !QFileInfo(package.BatchRunDescriptionFile).isFile()) {
@@ -668,8 +695,9 @@ void TotalAnalysisWindow::analyse() {
             prompts().warn(Strings(28932));
             return;
         }
+        job->coRunFile = package.BatchRunDescriptionFile;
+        job->climateFolders = climateFolders(workspace().settings().folders);
     }
-    auto job = std::make_shared<Job>();
     job->package = package;
     job->building = workspace().project();
     job->climate = workspace().climate();
@@ -737,8 +765,15 @@ void TotalAnalysisWindow::analyse() {
         };
         try {
             MeasuresAnalysis analysis(job->package, job->state, environment);
-            job->completed =
-                job->stepping ? analysis.AutoAnalys(job->building) : analysis.Analys(job->building);
+            if (job->coRunFile.isEmpty()) {
+                job->completed =
+                    job->stepping ? analysis.AutoAnalys(job->building) : analysis.Analys(job->building);
+            } else {
+                // A composite building: every zone file of the description, each in its own climate.
+                const CoRunBuilding zones =
+                    readCoRunBuilding(ReadCoRunLayout(job->coRunFile), job->catalogue, job->climateFolders);
+                job->completed = job->stepping ? analysis.AutoAnalys(zones) : analysis.Analys(zones);
+            }
         } catch (const std::exception& error) {
             job->failure = QString::fromUtf8(error.what());
         }
@@ -870,6 +905,8 @@ void TotalAnalysisWindow::reassess() {
     if (isRunning()) return;
     markResetOnOk();
     if (!before_) before_ = workspace().project();
+    closeResults();
+    raise();
     reassessSteps(workingPackage(), *state_);
     showRunPanel(true);
     showRows(chosenTable_, state_->resultRows);
@@ -921,13 +958,17 @@ void TotalAnalysisWindow::changeEvent(QEvent* event) {
         if (width() > room.width() || height() > room.height())
             resize(std::min(width(), room.width()), std::min(height(), room.height()));
     }
-    for (QWidget* results : findChildren<QWidget*>("TotalAnalysResultat", Qt::FindDirectChildrenOnly))
-        results->close();
+    closeResults();
     QTimer::singleShot(300, this, [this] { raise(); });
     QTimer::singleShot(500, this, [this] {
         auto* list = findChild<QListWidget*>("MeasureList");
         if (list && list->count() > 0 && !isRunning()) list->setCurrentRow(0);
     });
+}
+
+void TotalAnalysisWindow::closeResults() {
+    for (QWidget* results : findChildren<QWidget*>("TotalAnalysResultat", Qt::FindDirectChildrenOnly))
+        results->close();
 }
 
 void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {

@@ -128,6 +128,10 @@ private:
     void addErrorMenu();
     void addReportMenus();
     void showOptions();
+    /// Asks for a co-run description file to analyse.
+    void chooseCoRunFile();
+    /// Closes the result window of the last run.
+    void closeResults();
     void showProgress(const Progress& progress);
     void showHeatMissing(bool missing, bool negativeRadiators);
     void finishRun();

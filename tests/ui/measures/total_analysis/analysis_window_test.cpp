@@ -15,10 +15,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include "core/number_format.h"
+#include "project/corun/co_run_layout.h"
+#include "project/file/project_file.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -202,6 +205,17 @@ TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlistap").rowCount(), 5 + 4 + 3 + 2 + 1);
 }
 
+/// Answers the question that the window's OK leaves beside the main window after an analysis.
+void keepTheBuildingAsItWas() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "TotalAnalys_Reset" && window->isVisible()) {
+            click(*window, "ValAvByggnadDo0");  // the building as it was
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
+    ADD_FAILURE() << "no question which building to keep";
+}
+
 TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
     AnalysisWindow given;
     const Project before = given.workspace.project();
@@ -210,9 +224,8 @@ TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
     ASSERT_TRUE(given.finished());
     const TotalAnalysClass analysed = given.window->package();
     ASSERT_FALSE(analysed == before.measurePackage);
-    User user;
-    user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
     EXPECT_TRUE(pressOk(*given.window));
+    keepTheBuildingAsItWas();
     Project expected = before;
     expected.measurePackage = analysed;
     EXPECT_TRUE(given.workspace.project() == expected);
@@ -241,9 +254,8 @@ TEST(TotalAnalysisWindow, ANewPackageStepsAndAReopenedOneShowsTheProcedureItRan)
         click(*window, Strings(procedure));
         click(*window, "AutoAnalyse0");
         ASSERT_TRUE(waitFor([&] { return !window->isRunning(); }, 240'000));
-        User user;
-        user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
         EXPECT_TRUE(pressOk(*window));
+        keepTheBuildingAsItWas();
         EXPECT_TRUE(isChosen(*open(), Strings(procedure))) << procedure;
     }
 }
@@ -338,6 +350,49 @@ TEST(TotalAnalysisWindow, TheTwoBestMeasuresPutIntoTheBuildingGiveTheFiguresOfTh
     for (const UnitResults& unit : run.supply.units) heat += unit.yearly(EnergyStep::Bought);
     EXPECT_GT(heat, 0);
     EXPECT_NEAR(heat, second.EnergiResult(2), 0.5);
+}
+
+TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
+    QTemporaryDir folder;
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    CoRunLayout layout;
+    layout.Bv_ZonAntalTime = 1;
+    layout.Bv_ZonAntalArea = 1;
+    layout.areaZone(1).Area = 100;  // the zone file's own area
+    layout.timeZone(1).Time = 7;
+    layout.entry(1, 1).Filname = folder.filePath("zone.qh5");
+    const QString description = folder.filePath("building.qhs");
+    WriteCoRunLayout(layout, description);
+
+    click(window, "Analysmetod1");                                       // a composite building
+    EXPECT_FALSE(control(window, "AutoAnalyse0").isVisibleTo(&window));  // nothing to start on yet
+    click(window, "BatchFile");
+    {
+        User user;
+        user.picksFile(description);
+        click(window, "BatchRunDescriptionFileCommand");
+    }
+    EXPECT_EQ(shownText(window, "BatchRunDescriptionFile"), description);
+    ASSERT_TRUE(control(window, "AutoAnalyse0").isVisibleTo(&window));
+
+    {
+        // The zone's file is not there yet: the analysis names it and takes no step.
+        User user;
+        user.answers();
+        click(window, "AutoAnalyse0");
+        ASSERT_TRUE(given.finished());
+        EXPECT_THAT(user.messages.join('\n').toStdString(), testing::HasSubstr("zone.qh5"));
+        EXPECT_TRUE(window.wasStopped());
+    }
+    WriteProjectFile(given.workspace.project(), layout.entry(1, 1).Filname);
+    click(window, "CancelCalc");  // the run panel goes, the settings come back
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_FALSE(window.wasStopped());
+    EXPECT_GT(window.state().AntalÅtgärderValda, 0);
+    EXPECT_THAT(window.state().RunindicSiffX.toStdString(), testing::HasSubstr("zoner"));
 }
 
 TEST(MeasureStateDialog, EachChoiceIsOneChangeOfTheProject) {
