@@ -691,7 +691,9 @@ void TotalAnalysisWindow::analyse() {
     if (package.typ == AnalysisBasis::CoRun) {
         if (package.BatchRunDescriptionFile.isEmpty() ||
             !QFileInfo(package.BatchRunDescriptionFile).isFile()) {
-            // You must enter a correct composite-building file to analyse!
+            // You must enter a correct composite-building file to analyse! The run panel stays until its
+            // Stop.
+            showRunPanel(true);
             prompts().warn(Strings(28932));
             return;
         }
@@ -840,8 +842,10 @@ void TotalAnalysisWindow::showRunPanel(bool shown) {
 }
 
 void TotalAnalysisWindow::stop() {
+    // A run under way ends at its next check; the settings come back at once.
     stopFlag_->store(true);
-    if (!isRunning()) showRunPanel(false);
+    showRunPanel(false);
+    refresh();
 }
 
 void TotalAnalysisWindow::finishRun() {
@@ -868,10 +872,11 @@ void TotalAnalysisWindow::finishRun() {
     }
     if (!job->failure.isEmpty()) prompts().warn(job->failure);
     if (stopped_) {
-        // The analysis was stopped. The tables show the steps that were finished.
-        status_->setText(Strings(28937));
+        // Stopped by the user, by an error or by a building that could not be read: back to the settings.
         bar_->hide();
+        showRunPanel(false);
         refresh();
+        raise();
         return;
     }
     finishResults();

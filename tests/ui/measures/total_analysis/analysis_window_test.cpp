@@ -295,18 +295,19 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     EXPECT_LT(longestWait, timeBudget(100));
     EXPECT_EQ(given.window->state().AntalImplementeringar, 20);
 
-    // The panel's Stop after a run only closes the panel. A second run, stopped at once, ends early and says
-    // so.
+    // The panel's Stop after a run only closes the panel. A second run, stopped at once, gives the settings
+    // back at once and ends early.
+    QWidget& panel = control(*given.window, "RunIndikator");
     click(*given.window, "CancelCalc");
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
     click(*given.window, "AutoAnalyse0");
+    EXPECT_TRUE(panel.isVisibleTo(given.window.get()));
     click(*given.window, "CancelCalc");
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
     ASSERT_TRUE(given.finished());
     EXPECT_TRUE(given.window->wasStopped());
     EXPECT_LT(given.window->state().AntalImplementeringar, 20);
-    EXPECT_EQ(control<QLabel>(*given.window, "RunindicSiffX").text(), Strings(28937));
-    // What it finished stays shown.
-    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(),
-              static_cast<int>(given.window->state().resultRows.size()));
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
 }
 
 TEST(TotalAnalysisWindow, PutsAMeasureIntoTheBuildingAsOneChange) {
@@ -386,7 +387,6 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
         EXPECT_TRUE(window.wasStopped());
     }
     WriteProjectFile(given.workspace.project(), layout.entry(1, 1).Filname);
-    click(window, "CancelCalc");  // the run panel goes, the settings come back
     click(window, "UseAllMeasures");
     click(window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());
