@@ -3,10 +3,12 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/error.h"
 #include "platform/text_files.h"
+#include "project/corun/co_run_layout.h"
 #include "project/measures/measure_package_file.h"
 #include "project/project.h"
 #include "ui/kit/file_choice.h"
@@ -96,9 +98,29 @@ void MeasurePackageWindow::fillFavouritesMenu() {
           }));
 }
 
+namespace {
+
+/// What the editor is told of the building: for a composite one, its zones as its description file has them.
+MeasureEditorOpening openingOf(const TotalAnalysClass& package, int place, bool isNew) {
+    MeasureEditorOpening opening{.ÅtgärdsNr = place, .NewItem = isNew};
+    opening.BatchLoaded = package.typ == AnalysisBasis::CoRun;
+    if (!opening.BatchLoaded || package.BatchRunDescriptionFile.isEmpty()) return opening;
+    try {
+        const CoRunLayout layout = ReadCoRunLayout(package.BatchRunDescriptionFile);
+        opening.MyBv_ZonAntalTime = layout.timeZones();
+        opening.MyBv_ZonAntalArea = roundToInt(layout.Bv_ZonAntalArea);
+        for (int a = 1; a <= layout.areaZones(); ++a) opening.zoneFiles << layout.entry(1, a).Filname;
+    } catch (const Error&) {
+        // A file that is not there yet offers no zones; the analysis says what is wrong with it.
+    }
+    return opening;
+}
+
+}  // namespace
+
 void MeasurePackageWindow::editMeasure(int place, bool isNew) {
     MeasureEditor(
-        workspace_, package_, {.ÅtgärdsNr = place, .NewItem = isNew}, programMeasureServices(),
+        workspace_, package_, openingOf(package_, place, isNew), programMeasureServices(),
         [this](const TotalAnalysClass& edited) { package_ = edited; }, this)
         .exec();
     bindings().refresh();

@@ -376,6 +376,17 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
     }
     EXPECT_EQ(shownText(window, "BatchRunDescriptionFile"), description);
     ASSERT_TRUE(control(window, "AutoAnalyse0").isVisibleTo(&window));
+    {
+        // A measure may now be limited to zones of the building, the description's zones.
+        User user;
+        user.inDialog([](QDialog& editor) {
+            EXPECT_TRUE(control(editor, "PartOfBatch").isEnabled());
+            EXPECT_TRUE(control(editor, "TotalAnalysÅtgärdSet").isVisibleTo(&editor));
+            pressCancel(editor);
+        });
+        control<QListWidget>(window, "MeasureList").setCurrentRow(0);
+        click(window, "Edit");
+    }
 
     {
         // The zone's file is not there yet: the analysis names it and takes no step.
