@@ -386,6 +386,10 @@ namespace {
 MeasurePackageWindow::Services withPutIn(MeasurePackageWindow::Services services,
                                          TotalAnalysisWindow* window) {
     services.listActions.putIntoBuilding = [window](int place) { window->putIntoBuilding(place, false); };
+    services.listActions.sortMode = [window, chained = services.listActions.sortMode](bool sorting) {
+        window->sortingChanged(sorting);
+        if (chained) chained(sorting);
+    };
     return services;
 }
 }  // namespace
@@ -509,7 +513,10 @@ QWidget* TotalAnalysisWindow::settings() {
     TotalAnalysClass& package = workingPackage();
     auto* host = new QWidget;
     Form form(bindings(), host);
+    // While the measures are put in a new order, nothing that would act on them in the old order is at hand.
+    const auto notSorting = [this] { return !sorting_; };
     Form method = form.group(Strings(28871));  // Analysis method
+    method.enabledIf(notSorting);
     method
         .radios({},
                 Bound<int>([&package] { return static_cast<int>(package.typ); },
@@ -538,13 +545,16 @@ QWidget* TotalAnalysisWindow::settings() {
                                    i == 0 ? MeasureRanking::InternalRate : MeasureRanking::SavingPerKrona;
                            }),
                 {{0, Strings(28877)}, {1, Strings(28878)}})
-        .named("ValKod");
+        .named("ValKod")
+        .enabledIf(notSorting);
     auto* analyse = named("AutoAnalyse0", bindings().button(Strings(28879), [this] { this->analyse(); }));
     // A composite building without its description file has nothing to start on.
     bindings().showIf(analyse,
                       [&package, coRun] { return !coRun() || !package.BatchRunDescriptionFile.isEmpty(); });
     auto* again = named("AutoAnalyse1", bindings().button(Strings(28880), [this] { reassess(); }));
     bindings().showIf(again, [this] { return state_->AntalImplementeringar > 0; });
+    bindings().enableIf(analyse, notSorting);
+    bindings().enableIf(again, notSorting);
     form.line({analyse, again});
     form.figure(
             {},
@@ -566,6 +576,8 @@ QWidget* TotalAnalysisWindow::settings() {
     auto* show = named("ShowResult", bindings().button(Strings(28928), [this] { results_(*this); }));
     bindings().showIf(show, [this] { return results_ && ResultStepCount_ > 0 && !isRunning(); });
     bindings().enableIf(goTo, [this] { return !isRunning(); });
+    bindings().showIf(goTo, notSorting);
+    bindings().enableIf(show, notSorting);
     form.line({goTo, show});
     return host;
 }

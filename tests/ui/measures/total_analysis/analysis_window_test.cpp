@@ -406,6 +406,21 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
     EXPECT_THAT(window.state().RunindicSiffX.toStdString(), testing::HasSubstr("zoner"));
 }
 
+TEST(TotalAnalysisWindow, WhileTheMeasuresAreSortedNothingActsOnThem) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    control<QListWidget>(window, "MeasureList").setCurrentRow(0);
+    click(window, "sort");
+    EXPECT_FALSE(control(window, "AutoAnalyse0").isEnabled());
+    EXPECT_FALSE(control(window, "ValKod0").isEnabled());
+    EXPECT_FALSE(control(window, "Analysmetod0").isEnabled());
+    EXPECT_FALSE(control(window, "GoTox").isVisibleTo(&window));
+    click(window, "CommandCancel");
+    EXPECT_TRUE(control(window, "AutoAnalyse0").isEnabled());
+    EXPECT_TRUE(control(window, "ValKod0").isEnabled());
+    EXPECT_TRUE(control(window, "GoTox").isVisibleTo(&window));
+}
+
 TEST(MeasureStateDialog, EachChoiceIsOneChangeOfTheProject) {
     TestWorkspace workspace;
     const Project original = workspace.project();
