@@ -411,8 +411,8 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     ResultStepCount_ = package.lastAnalysis.AntalImplementeringar;
     addErrorMenu();
     addHelp(Strings(20500));  // How the analysis steps, where it stopped, and the way back to the settings
-    named("MNUOptions", addEntry(fileMenu(), Strings(21701), [this] { showOptions(); }));  // Properties
     addReportMenus();
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31646));  // Ok
 
     pages_ = new QStackedWidget;
     auto* page = new QWidget;
@@ -450,14 +450,13 @@ TotalAnalysisWindow::~TotalAnalysisWindow() {
 }
 
 void TotalAnalysisWindow::addReportMenus() {
-    // The report goes on its own between two lines, after the text import.
+    // The report goes on its own between two lines, after the text import; the options open before the
+    // prices.
     QMenu* file = fileMenu();
     const QList<QAction*> entries = file->actions();
-    const auto importText =
-        std::ranges::find_if(entries, [](QAction* a) { return a->objectName() == "MNUImportText"; });
-    QAction* before = importText != entries.end() && std::next(importText) != entries.end()
-                          ? *std::next(importText)
-                          : nullptr;
+    const auto prices =
+        std::ranges::find_if(entries, [](QAction* a) { return a->objectName() == "MNUPriser"; });
+    QAction* before = prices != entries.end() ? *prices : nullptr;
     QAction* report = named("MNU_Print_Report", new QAction(Strings(23004), file));  // Print report
     connect(report, &QAction::triggered, this, [this] {
         const Project& building = analysedBuilding().value_or(workspace().project());
@@ -465,8 +464,12 @@ void TotalAnalysisWindow::addReportMenus() {
             this, workspace(),
             analysisReport(workingPackage(), *state_, building, analysisChartsOf(workingPackage(), *state_)));
     });
-    file->insertSeparator(before);
     file->insertAction(before, report);
+    file->insertSeparator(before);
+    QAction* options =
+        named("MNUOptions", addEntry(file, Strings(21701), [this] { showOptions(); }));  // Properties
+    file->removeAction(options);
+    file->insertAction(before, options);
 
     // The charts of the last run, copied as pictures; the menu stands after the file menu.
     QMenu* edit = addMenu(Strings(3522));  // Edit

@@ -57,7 +57,10 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     lifetimes->setObjectName("LifeTime_Command");
     bindings().enableIf(prices, [this] { return !list_->isSorting(); });
     bindings().enableIf(lifetimes, [this] { return !list_->isSorting(); });
-    part.line({prices, lifetimes});
+    auto* toVaruz = named(
+        "ToVaruz", bindings().button(Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
+    bindings().enableIf(toVaruz, [this] { return !list_->isSorting(); });
+    part.line({prices, lifetimes, toVaruz});
     column_->addWidget(packagePart_, 1);
     form().add(body, 1);
 }
@@ -67,12 +70,14 @@ void MeasurePackageWindow::addFileMenu() {
     named("MNULoad", addEntry(file, Strings(28571), [this] { loadPackage(); }));        // Open package
     named("MNUSaveAs", addEntry(file, Strings(28572), [this] { savePackage(true); }));  // Save as
     named("MNUSave", addEntry(file, Strings(28573), [this] { savePackage(false); }));   // Save
-    named("MNUImportText", addEntry(file, Strings(28574), [this] { importText(); }));   // Import text file
+    file->addSeparator();
+    named("MNUImportText", addEntry(file, Strings(28574), [this] { importText(); }));  // Import text file
     file->addSeparator();
     named("MNUPriser", addEntry(file, Strings(28560), [this] { editPrices(); }));  // Prices
     named("MNUBrukstioder", addEntry(file, Strings(28550), [this] { editLifetimes(); }));
     file->addSeparator();
-    named("ToVaruz", addEntry(file, Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
+    named("MNUExit",
+          addEntry(file, Strings(23190), [this] { close(); }));  // Exit: asks as the close box does
 }
 
 void MeasurePackageWindow::editPrices() {

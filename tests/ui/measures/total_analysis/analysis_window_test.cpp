@@ -559,16 +559,22 @@ TEST(TotalAnalysisWindow, CopiesTheChartsOfARunAndPrintsTheReportFromItsMenus) {
     const QList<QAction*> menus = window.findChild<QMenuBar*>()->actions();
     ASSERT_GE(menus.size(), 3);
     EXPECT_EQ(menus[1]->menu()->objectName(), "MNUEdit") << "Edit follows the file menu";
-    // In the file menu the report stands alone between two lines, after the text import.
-    const QList<QAction*> file = menus[0]->menu()->actions();
-    const auto at = [&](const char* name) {
-        return std::ranges::find_if(file, [&](QAction* a) { return a->objectName() == name; }) - file.begin();
-    };
-    const auto report = at("MNU_Print_Report");
-    ASSERT_LT(report, file.size());
-    EXPECT_EQ(report, at("MNUImportText") + 2);
-    EXPECT_TRUE(file[report - 1]->isSeparator());
-    EXPECT_TRUE(file[report + 1]->isSeparator());
+    // The file menu: the package's files, the text import, the report, the settings and Exit, each set
+    // between lines.
+    QStringList file;
+    for (const QAction* entry : menus[0]->menu()->actions())
+        file << (entry->isSeparator() ? "-" : entry->objectName());
+    EXPECT_EQ(file,
+              (QStringList{"MNULoad", "MNUSaveAs", "MNUSave", "-", "MNUImportText", "-", "MNU_Print_Report",
+                           "-", "MNUOptions", "MNUPriser", "MNUBrukstioder", "-", "MNUExit"}));
+    {
+        // Exit asks as the close box does; Cancel keeps the window.
+        User user;
+        user.answers("&Avbryt");
+        window.findChild<QAction*>("MNUExit")->trigger();
+        EXPECT_THAT(user.messages, testing::ElementsAre("Vill du spara värden?"));
+        EXPECT_TRUE(window.isVisible());
+    }
 
     auto* copy = window.findChild<QAction*>("MNU_Copy_Total");
     ASSERT_NE(copy, nullptr);

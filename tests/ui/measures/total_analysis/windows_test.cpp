@@ -288,7 +288,7 @@ TEST(PackageFiles, TheVaruzFileGoesWhereTheUserSays) {
     const QString path = freshFolder() + "/till varuz.txt";
     User user;
     user.picksFile(path);
-    control<QAction>(*w.window, "ToVaruz").trigger();
+    click(*w.window, "ToVaruz");
     EXPECT_EQ(readFile(path), varuzBytes(w.window->package(), {}));
 }
 
