@@ -33,7 +33,11 @@ std::int16_t integerValue(const QString& text) {
     int end = 0;
     const QString trimmed = text.trimmed();
     if (end < trimmed.size() && (trimmed[end] == '-' || trimmed[end] == '+')) ++end;
-    while (end < trimmed.size() && (trimmed[end].isDigit() || trimmed[end] == '.')) ++end;
+    bool point = false;  // one decimal point at most: "1.5.3" reads as 1.5
+    while (end < trimmed.size() && (trimmed[end].isDigit() || (trimmed[end] == '.' && !point))) {
+        point = point || trimmed[end] == '.';
+        ++end;
+    }
     bool ok = false;
     const double value = trimmed.left(end).toDouble(&ok);
     if (!ok) return 0;
@@ -336,18 +340,17 @@ QList<QString> tagsIn(const QString& line, const TemplateTags& tags) {
 void ExcelResults_Class::load(const QStringList& lines) {
     static const TemplateTags tags;
     // Each line is tested against every tag in the order of the file, and a match takes the next line as the
-    // one that the following tags see, so a file in that order is taken in one pass.
+    // one that the following tags see, so a file in that order is taken in one pass. Every line read is given
+    // two passes; the line in hand after them is dropped when the next one is read.
     int next = 0;
     QString line;
     QList<QString> inLine;  ///< a few at most
-    bool atEnd = lines.isEmpty();
+    const auto atEnd = [&] { return next >= lines.size(); };
+    // At the end of the file the last line stays in hand.
     const auto advance = [&] {
-        if (next < lines.size()) {
-            line = lines[next++];
-            inLine = tagsIn(line, tags);
-        } else {
-            atEnd = true;
-        }
+        if (atEnd()) return;
+        line = lines[next++];
+        inLine = tagsIn(line, tags);
     };
     const auto text = [&] {
         const QString value = tagValue(line);
@@ -388,12 +391,10 @@ void ExcelResults_Class::load(const QStringList& lines) {
         if (has(tags.act)) Act_NrOfRun = integer();
         if (has(tags.nextFree)) NextFreeColumn = integer();
     };
-    advance();
-    while (!atEnd) {
-        const int before = next;
+    while (!atEnd()) {
+        advance();
         chain();
         chain();
-        if (next == before) advance();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "project/supply/supply_unit.h"
-#include "results/term_names.h"
 
 QStringList studyQuantityNames() {
     // U-value, angle, solar factor, internal heat and air flow corrections
@@ -22,10 +21,10 @@ std::array<Term, 5> studyTerms(StudyDiagram diagram) {
 }
 
 QStringList studyTermLabels(StudyDiagram diagram) {
-    // The terms' captions in the user's language, as the result tables name them.
-    QStringList labels;
-    for (Term term : studyTerms(diagram)) labels << Namn(term);
-    return labels;
+    // The result terms by the names they have in the result set, the same in every language.
+    if (diagram == StudyDiagram::ProducedEnergy)
+        return {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
+    return {"TotalHeat.Ene(0)", "CoolTotal.Ene(0)", "ElTotal.Ene(0)", "AuxPart.Ene(0)", "LightPart.Ene(0)"};
 }
 
 AngleStep angleStep(float value) {

@@ -40,7 +40,7 @@ Variant buildingStudyVariant(const Project& project, StudyQuantity quantity, flo
 enum class StudyDiagram { ProducedEnergy = 0, AllProduced = 1, AllProducedAdded = 2 };
 QStringList studyDiagramNames();
 std::array<Term, 5> studyTerms(StudyDiagram diagram);
-/// The series labels of a diagram choice: the captions of its terms.
+/// The series labels of a diagram choice: the names of its terms in the result set.
 QStringList studyTermLabels(StudyDiagram diagram);
 
 /// The heat-supply study's variant: unit `unit` (from 0) with its key value set to `value`.

@@ -111,6 +111,23 @@ TEST(ExportTemplateFile, MissingLinesKeepTheirValuesAndTextsStopAtAnAngle) {
     EXPECT_EQ(t.Different(untouched), "EQUAL");
 }
 
+// Each line read gets two passes of the tags; a line that came in hand by a match and was not taken in the
+// second pass is passed over when the next line is read. Numbers are read as their leading number, halves to
+// the even whole.
+TEST(ExportTemplateFile, ALineOutOfOrderIsPassedOverAfterTwoPasses) {
+    ExcelResults_Class t;
+    t.load({"<Kommentar>c</>", "<Kommentar>d</>", "<Orientation>Landscape</>", "<Exceldok>e</>"});
+    EXPECT_EQ(t.Kommentar, "d");
+    EXPECT_EQ(t.Orientation, "Portrait");  // came in hand after the second pass
+    EXPECT_EQ(t.Exceldok, "e");
+
+    t.load({"<AddSort>2.5</>", "<AddHeader>3.5.1</>", "<AddDescription>-1.5x</>", "<KeepExcelOpen>x7</>"});
+    EXPECT_EQ(t.AddSort, 2);
+    EXPECT_EQ(t.AddHeader, 4);
+    EXPECT_EQ(t.AddDescription, -2);
+    EXPECT_EQ(t.KeepExcelOpen, 0);
+}
+
 // 100 000 empty lines took three seconds when every line that matched no tag was tried against each tag.
 TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
     ExcelResults_Class t;

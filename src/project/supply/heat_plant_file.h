@@ -8,7 +8,7 @@
 struct HeatPlantEntry {
     int ID = 0;    ///< under the key "Id"
     int Nr = 0;    ///< under the key "Nr"
-    QString Name;  ///< empty where the file has none
+    QString Name;  ///< "0" where the file has no line for it
 };
 
 /// What a heat-plant file says; nothing when it is no such file or cannot be read.

@@ -91,7 +91,7 @@ void ExchangeSession::exportFullResults() {
     const Project& project = workspace_.project();
     const FullResultsSource source{project.storedRuns, workspace_.settings(), workspace_.projectPath(),
                                    project.Pv_ChangeTime};
-    Prompts messages(&mainWindow_);
+    Prompts messages(&mainWindow_, Strings(32432));  // Incomplete
     const Sheet sheet = fullResultsSheet(exportTemplate, source, &messages);
     if (const QString copied = fullResultsClipboard(exportTemplate, sheet); !copied.isEmpty())
         QApplication::clipboard()->setText(copied);

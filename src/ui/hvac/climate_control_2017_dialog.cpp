@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
+#include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
@@ -177,16 +178,12 @@ bool ClimateControl2017Dialog::confirm() { return setPointsInOrder(prompts(), re
 void ClimateControl2017Dialog::handOver() {
     if (!bindings().confirmFields()) return;
     const SystemType type = shown().Bv_Systemval;
-    if (type == None) {
-        // No climate-control system is chosen; Error
-        prompts().warn(Strings(3383) + "\n" + Strings(587) + " " + QString::number(static_cast<int>(type)));
-        return;
-    }
-    if (type == Other) return;
+    if (!hasParameters(this, type) || type == Other) return;
     ClimateControlDraft handed = result();
     ClimateControl& control = handed.control(shown_);
     if (type == VariableAirVolume) control.flows.Bl_TwoFlow = true;
-    if (type == WaterBorneCooling && entry().coolon) control.cooling.Bl_AC = true;
+    // Chilled beams need the chiller, whatever the cooling of the rooms.
+    if (type == WaterBorneCooling) control.cooling.Bl_AC = true;
     if (type == ExhaustAir || type == NaturalDraught) control.cooling.Bl_ForcedNightCool = false;
     if (VentilationDialog(workspace_, handed, shown_, this).editInto(handed)) {
         draft() = handed;

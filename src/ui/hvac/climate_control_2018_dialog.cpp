@@ -76,7 +76,8 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
     // Climate-control system
     : DraftDialog(Strings(3336), std::move(draft), parent), workspace_(workspace) {
     if (control(Workday).Bv_Systemval == None) workspace.settings().ShowNoClimateSystem = true;
-    for (DayType dayType : dayTypes)
+    for (DayType dayType : dayTypes) {
+        nightDemandRemembered_(dayType) = control(dayType).cooling.Bl_AC;
         for (DayPart part : dayParts) {
             const SetPoints& points = control(dayType).setPoints;
             const float lowest = points.Lv_MinTillatenTemp(part);
@@ -85,6 +86,7 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
                     ? std::pair{points.Lv_MaxTillatenTemp(part), points.Lv_BörTemp(part)}
                     : std::pair{lowest + 1, lowest + 1};
         }
+    }
     for (DayType dayType : dayTypes) addRow(dayType);
     addFooter();
     // OK stays away while the temperatures of a day part are out of order.
@@ -188,9 +190,11 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         return box;
     };
     const auto demand = [&](DayPart part, const QString& name) {
-        QCheckBox* box =
-            bindings().check(part == Day ? Strings(30400) : Strings(30401),  // Cooling demand …
-                             {cooled(part), [=, this](bool on) { setDemand(dayType, part, on); }});
+        QCheckBox* box = bindings().check(part == Day ? Strings(30400) : Strings(30401),  // Cooling demand …
+                                          {cooled(part), [=, this](bool on) {
+                                               if (part == Night) nightDemandRemembered_(dayType) = on;
+                                               setDemand(dayType, part, on);
+                                           }});
         box->setObjectName(name + suffix);
         if (part == Night) bindings().showIf(box, cooled(Day));
         return box;
@@ -338,6 +342,7 @@ void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
         // without a demand by day, which keeps none.
         for (DayType each : dayTypes) {
             ClimateControl& other = control(each);
+            nightDemandRemembered_(each) = true;
             if (isCoolingRequiredIn(other.setPoints, Day) && !isCoolingRequiredIn(other.setPoints, Night))
                 setDemand(each, Night, true);
             other.cooling.Bl_AC = other.cooling.Bl_ACnight = true;
@@ -358,7 +363,7 @@ void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on)
     requireCoolingIn(now, part, on, highest, setPoint);
     if (part == Day && on) {
         const auto [nightHighest, nightSetPoint] = remembered_(dayType)(Night);
-        requireCoolingIn(now, Night, true, nightHighest, nightSetPoint);
+        requireCoolingIn(now, Night, nightDemandRemembered_(dayType), nightHighest, nightSetPoint);
     }
 }
 

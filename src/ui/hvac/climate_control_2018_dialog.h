@@ -58,6 +58,9 @@ private:
     Workspace& workspace_;
     /// The highest temperature and the cooling set-point that a demand brings when it is ticked again.
     PerDayType<PerDayPart<std::pair<float, float>>> remembered_;
+    /// Whether a demand by day that is ticked again brings the night's demand with it: at first whether the
+    /// day type is cooled by day, then what the user last made of the night's box.
+    PerDayType<bool> nightDemandRemembered_{};
     std::optional<ClimateControlLayout> switchedTo_;
     /// OK commits the draft only while this is ticked; it is offered by the first change.
     bool changedValues_ = false;

@@ -17,6 +17,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
 #include "ui/hvac/return_air_dialog.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
@@ -77,29 +78,12 @@ void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, systemAction());
 }
 
-namespace {
-
-/// Leaves a window open beside the main window. Its OK brings what it edits into the project as it stands
-/// then, so that what was changed elsewhere meanwhile is kept.
-template <class Window, class Take>
-void showBeside(Workspace& workspace, Window* window, Take take, const QString& action) {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    QObject::connect(window, &QDialog::accepted, window, [window, take, action, &workspace] {
-        Project edited = workspace.project();
-        take(edited, window->draft());
-        if (edited != workspace.project()) workspace.commit(edited, action);
-    });
-    window->show();
-}
-
-}  // namespace
-
 void editExtraLosses(QWidget* parent, Workspace& workspace) {
     const auto take = [](Project& project, const ExtraLosses& losses) { project.extraLosses = losses; };
     // Energy losses
-    showBeside(workspace, new ExtraLossesDialog(workspace.project().extraLosses, parent), take,
-               Strings(14037));
+    editBeside<ExtraLossesDialog>(
+        parent, workspace, [&] { return new ExtraLossesDialog(workspace.project().extraLosses, parent); },
+        take, Strings(14037));
 }
 
 void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
@@ -117,8 +101,10 @@ void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
     const auto take = [](Project& edited, const PerDayType<ClimateControl>& table) {
         for (DayType dayType : dayTypes) edited.control(dayType).setPoints = table(dayType).setPoints;
     };
-    showBeside(workspace, new IndoorTemperatureDialog(project.control, project.HVACDAY, parent), take,
-               Strings(14038));  // Indoor temperatures
+    editBeside<IndoorTemperatureDialog>(
+        parent, workspace,
+        [&] { return new IndoorTemperatureDialog(project.control, project.HVACDAY, parent); }, take,
+        Strings(14038));  // Indoor temperatures
 }
 
 void editOperatingPeriods(QWidget* parent, Workspace& workspace) {

@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "project/supply/hot_water_ben.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
@@ -62,10 +63,13 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
 }
 
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    ExtraElDialog(project.Bv_ExtraEl, workspace, parent).editInto(project.Bv_ExtraEl);
-    if (project.Bv_ExtraEl != workspace.project().Bv_ExtraEl)
-        workspace.commit(project, Strings(16152));  // Extra users
+    const auto take = [](Project& project, const std::vector<ExtraElUser>& users) {
+        project.Bv_ExtraEl = users;
+    };
+    editBeside<ExtraElDialog>(
+        parent, workspace,
+        [&] { return new ExtraElDialog(workspace.project().Bv_ExtraEl, workspace, parent); }, take,
+        Strings(16152));  // Extra users
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {

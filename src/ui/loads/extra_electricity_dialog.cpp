@@ -1,5 +1,6 @@
 #include "ui/loads/extra_electricity_dialog.h"
 
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include "core/number_format.h"
@@ -18,9 +19,14 @@ ExtraElDialog::ExtraElDialog(const std::vector<ExtraElUser>& users, Workspace& w
 
     addList(form());
     addFields(form().group(Strings(16153)).enabledIf([this] { return !draft().empty(); }));  // Chosen user
-    form().heading([this] { return extraElTotalsText(draft()); }).named("totstr");
-    addPrintButton(*this, workspace,
-                   [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); });
+    form()
+        .heading([this] { return extraElTotalsText(draft()); })
+        .named("totstr")
+        .control()
+        ->setToolTip(Strings(1093));
+    addPrintButton(
+        *this, workspace, [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); },
+        Strings(1080));  // Print
     addHelp(Strings(16154));
 }
 
@@ -41,11 +47,13 @@ void ExtraElDialog::addList(Form form) {
     form.add(list, 1).named("users");
 
     QPushButton* add = bindings().button(Strings(4012), [this] { append(); });     // Add
-    QPushButton* remove = bindings().button(Strings(4014), [this] { Tabort(); });  // Remove
+    QPushButton* remove = bindings().button(Strings(1079), [this] { Tabort(); });  // Remove
     bindings().enableIf(add, [this] { return std::ssize(draft()) < ExtraElUser::maxCount; });
-    bindings().watch(remove, [this, remove] {
-        remove->setEnabled(!draft().empty());
-        remove->setShortcut(Qt::CTRL | Qt::Key_Y);  // A new caption clears it.
+    bindings().enableIf(remove, [this] { return !draft().empty(); });
+    // The deletion of the chosen user has its own key, beside the button's.
+    auto* deletion = new QShortcut(Qt::CTRL | Qt::Key_Y, this);
+    connect(deletion, &QShortcut::activated, this, [this] {
+        if (!draft().empty()) bindings().edit(this, [this] { Tabort(); });
     });
     form.line({add, remove, bindings().label([this] {
                    return QString::number(draft().size()) + Strings(1099);
@@ -61,34 +69,48 @@ void ExtraElDialog::addFields(Form form) {
     QList<Form> side = form.columns({1, 1}, 0);
     side[0]
         .text(Strings(983), [this]() -> QString& { return current().Beskriv; })
-        .named("Beskriv");  // Description
+        .named("Beskriv")
+        .caption()
+        ->setToolTip(Strings(983));  // Description
     side[0]
         .number(Strings(984), field(&ExtraElUser::Antal), {.unit = Strings(3640)})
-        .named("Antal");  // Number
+        .named("Antal")
+        .caption()
+        ->setToolTip(Strings(984));  // Number
     // Operating time
     side[0]
         .number(Strings(985), field(&ExtraElUser::Drifttid), {.unit = "h/" + yearWord()})
-        .named("Drifttid");
+        .named("Drifttid")
+        .caption()
+        ->setToolTip(Strings(1094));
     // Type of input: Power, Power and load factor, Fan
     side[0]
         .choice(Strings(1095), [this]() -> std::int16_t& { return current().typ; },
                 {{Power, Strings(1108)}, {PowerAndFactor, Strings(1109)}, {Fan, Strings(1110)}})
-        .named("typ");
+        .named("typ")
+        .caption()
+        ->setToolTip(Strings(1095));
 
     // Pressure rise or Power per unit; Air flow or Load factor; Efficiency
     side[1]
         .number([is] { return Strings(is(Fan) ? 1102 : 1100); }, field(&ExtraElUser::Data_1),
                 {.unit = [is] { return QString(is(Fan) ? "Pa" : "kW"); }})
-        .named("Data_1");
+        .named("Data_1")
+        .caption()
+        ->setToolTip(Strings(1098));
     side[1]
         .number([is] { return Strings(is(Fan) ? 1103 : 1101); }, field(&ExtraElUser::Data_2),
                 {.unit = [is] { return QString(is(Fan) ? "m³/s" : "-"); }})
         .visibleIf([is] { return !is(Power); })
-        .named("Data_2");
+        .named("Data_2")
+        .caption()
+        ->setToolTip(Strings(1097));
     side[1]
         .number(Strings(1104), field(&ExtraElUser::Data_3), {.unit = "%"})
         .visibleIf([is] { return is(Fan); })
-        .named("Data_3");
+        .named("Data_3")
+        .caption()
+        ->setToolTip(Strings(1092));
 }
 
 void ExtraElDialog::append() {

@@ -105,9 +105,16 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     auto* december = new QPushButton(Strings(32567).arg("2016-12-2"));
     auto* february = new QPushButton(Strings(32567).arg("2016-2-1"));
     auto* dated = new QPushButton(Strings(32568));
-    ok_ = new QPushButton(Strings(16));  // OK
+    ok_ = new QPushButton(Strings(31646));  // Ok
     ok_->hide();
     auto* cancel = new QPushButton(Strings(5020));
+    days_->setObjectName("NumberOfDays_TextBox");
+    store->setObjectName("NumberOfDays_CommandButton");
+    december->setObjectName("Command4");
+    february->setObjectName("Command1");
+    dated->setObjectName("Command3");
+    ok_->setObjectName("Ok_CommandButton");
+    cancel->setObjectName("Cancel_CommandButton");
     auto* daysLabel = new QLabel(Strings(32569));
     daysLabel->setWordWrap(true);
     auto* bottom = new QGridLayout;
@@ -156,10 +163,11 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     connect(february, &QPushButton::clicked, this, layoutOf(EarlierLayout::February2016));
     connect(december, &QPushButton::clicked, this, layoutOf(EarlierLayout::December2016));
     connect(dated, &QPushButton::clicked, this, [this] {
+        // This window stays until a file is read under the chosen date.
         auto* dialog = new VersionDateDialog(services_, parentWidget());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, &QWidget::close);
         dialog->show();
-        close();
     });
 }
 

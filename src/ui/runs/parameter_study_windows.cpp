@@ -82,7 +82,7 @@ QStringList stepTexts(const std::vector<float>& steps) {
     return texts;
 }
 
-/// The buttons of a study beside its picture: "Rita", "Stopp", "Exportera till Excel" and, at the bottom,
+/// The buttons of a study beside its picture: "Rita", "Stopp", "export to excel" and, at the bottom,
 /// "Avbryt".
 QHBoxLayout* besideButtons(QLayout* picture, const QList<QWidget*>& buttons, QWidget* cancel) {
     auto* column = new QVBoxLayout;
@@ -123,9 +123,6 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
                          Strings(32629)});                    // Correction of the U-value
     systemLabel_ = new QLabel(Strings(32630));                // Choose system
     systems_ = new QComboBox;
-    for (const PrimärEnergiUnits& unit : workspace.project().HeatingSystem.units)
-        systems_->addItem(unit.Name);
-    systems_->setCurrentIndex(-1);
     unit_ = new QLabel("-");
     current_ = new QLabel;
     chart_ = new StudyChart;
@@ -156,10 +153,16 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     layout->addLayout(middle, 1);
     layout->addWidget(runner_->progress());
 
+    // The system list is filled anew each time it is shown, with no unit chosen; the sweep does not read it.
     const auto showSystems = [this, units] {
         const bool shown = analysis_->currentIndex() == 0 && units >= 2;
         systemLabel_->setVisible(shown);
         systems_->setVisible(shown);
+        if (!shown) return;
+        systems_->clear();
+        for (const PrimärEnergiUnits& unit : workspace_.project().HeatingSystem.units)
+            systems_->addItem(unit.Name);
+        systems_->setCurrentIndex(-1);
     };
     const auto showUnit = [this] {
         const auto chosen = static_cast<StudyQuantity>(quantity_->currentIndex());

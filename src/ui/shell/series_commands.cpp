@@ -27,7 +27,7 @@ void showBeside(QWidget* parent, ProgramWorkspace& workspace) {
 }  // namespace
 
 void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
-    // The backup that a restored run leaves is named "Restore old run".
+    // The backup that a restored run leaves is named "Restore oldrun".
     EarlierRunServices services{
         .backupFolder = userFolder(),
         .restore = [&workspace](const QString& backup) { workspace.restoreFrom(backup, Strings(30634)); },

@@ -171,6 +171,28 @@ TEST(HeatPlantFile, NeedsItsHeader) {
     EXPECT_FALSE(LoadLong(path));
 }
 
+/// Each key is looked for after the one before, then from the top; a key without a line reads as "0".
+TEST(HeatPlantFile, FindsKeysInTurnAndReadsDecimalCommas) {
+    const QString path = freshFolder() + "/plant.qh5heatp";
+    const struct {
+        QStringList lines;
+        int id;
+        QString name;
+    } cases[]{
+        {{"Name=Pump 1", "Id=3"}, 3, "Pump 1"},
+        {{"Id=4"}, 4, "0"},
+        {{"Id=12,6", "Name="}, 13, ""},
+        {{"Id=1,234.5", "Name=Panna", "Id=7", "Name=Pump"}, 1, "Panna"},
+    };
+    for (const auto& [lines, id, name] : cases) {
+        writeLines(path, QStringList{"QH5 HEATPLANT FILE"} + lines);
+        const auto entry = LoadLong(path);
+        ASSERT_TRUE(entry) << lines.join('|').toStdString();
+        EXPECT_EQ(entry->ID, id) << lines.join('|').toStdString();
+        EXPECT_EQ(entry->Name, name) << lines.join('|').toStdString();
+    }
+}
+
 TEST(FlowCurve, FollowsItsPointsAndEnds) {
     FlowCurve curve;
     EXPECT_EQ(curve.at(1), (CircuitPoint{1, 45, 40}));

@@ -206,6 +206,20 @@ TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
     EXPECT_TRUE(isCoolingRequiredIn(points, Day));
 }
 
+// A demand by day ticked again brings the night's demand back only as the user last left its box.
+TEST_F(Layout2018, ADemandByDayTickedAgainLeavesTheNightAsTheUserLeftIt) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "CoolDemand_Night_1");
+                     click(dialog, "CoolDemand_Day_1");
+                     click(dialog, "CoolDemand_Day_1");
+                     EXPECT_FALSE(control<QCheckBox>(dialog, "CoolDemand_Night_1").isChecked());
+                 }));
+    const ClimateControl& workday = workspace.project().control(Workday);
+    EXPECT_TRUE(isCoolingRequiredIn(workday.setPoints, Day));
+    EXPECT_FALSE(isCoolingRequiredIn(workday.setPoints, Night));
+    EXPECT_FALSE(workday.cooling.Bl_ACnight);
+}
+
 TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
     in2018Layout(workspace, confirmed([](QDialog& dialog) {
                      click(dialog, "CoolDemand_Night_1");

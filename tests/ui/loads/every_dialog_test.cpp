@@ -1,4 +1,7 @@
+#include <QApplication>
+
 #include "through_dialog.h"
+#include "ui/loads/extra_electricity_dialog.h"
 
 namespace {
 
@@ -45,6 +48,17 @@ void editWater(QDialog& dialog, User& user) {
     click(dialog, "Detalj");
 }
 
+/// The users' window stays open beside the main window; here it is taken through as the others are.
+void editExtraElectricityHere(QWidget* parent, Workspace& workspace) {
+    editExtraElectricity(parent, workspace);
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<ExtraElDialog*>(shown); window && window->isVisible()) {
+            window->hide();
+            window->exec();
+            return;
+        }
+}
+
 struct Case {
     const char* name;
     Command command;
@@ -53,7 +67,7 @@ struct Case {
 };
 
 const Case cases[] = {{"loads", editInternalLoads, editLoads, "load10"},
-                      {"users", editExtraElectricity, editUsers, "Antal"},
+                      {"users", editExtraElectricityHere, editUsers, "Antal"},
                       {"hot water", editHotWater, editWater, "ford0"}};
 
 /// What the three dialogs edit, apart from what the file has no room for.
@@ -106,7 +120,7 @@ TEST(EveryDialog, OkAloneKeepsTheLoadsAndTheEnergyOfEveryDefaultBuilding) {
         TestWorkspace workspace(building);
         const Project before = workspace.project();
         EXPECT_TRUE(confirmed(workspace, editInternalLoads) == before);
-        EXPECT_TRUE(confirmed(workspace, editExtraElectricity) == before);
+        EXPECT_TRUE(confirmed(workspace, editExtraElectricityHere) == before);
         const Project first = confirmed(workspace, editHotWater);
         EXPECT_EQ(first.hotWaterRecord.Ene, before.hotWaterRecord.Ene);
         EXPECT_TRUE(confirmed(workspace, editHotWater) == first);

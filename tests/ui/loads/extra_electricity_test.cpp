@@ -2,6 +2,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/extra_electricity_dialog.h"
 
 TEST(ExtraElectricity, PowerByTypeOfInput) {
@@ -22,7 +23,8 @@ TEST(ExtraElectricity, TheListStaysBetweenEmptyAndWhatAProjectHolds) {
         nearlyFull(std::vector<ExtraElUser>(100), workspace, nullptr);
     type(one, "Data_1", "3");
     EXPECT_THAT(shownText(one, "totstr").toStdString(), testing::HasSubstr("26,28 MWh"));
-    for (auto [dialog, caption, left] : {std::tuple{&one, "Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
+    for (auto [dialog, caption, left] :
+         {std::tuple{&one, "&Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
         dialog->show();
         for (int attempt = 0; attempt < 2; ++attempt)
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -56,4 +58,40 @@ TEST(ExtraElectricity, TheSheetWritesItsUnitsInTheUsersLanguage) {
         EXPECT_THAT(text, testing::HasSubstr(count));
         EXPECT_THAT(text, testing::HasSubstr(hours));
     }
+}
+
+// The list stays open beside the main window, one window however often it is asked for. Cancel changes
+// nothing; OK brings the list into the project as it then stands, keeping what was changed elsewhere
+// meanwhile.
+TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
+    TestWorkspace workspace;
+    const std::size_t before = workspace.project().Bv_ExtraEl.size();
+    QWidget main;
+    editExtraElectricity(&main, workspace);
+    ExtraElDialog* window = childrenOfKind<ExtraElDialog>(&main).value(0);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    editExtraElectricity(&main, workspace);
+    EXPECT_EQ(childrenOfKind<ExtraElDialog>(&main).size(), 1);
+    click(*window, "Lägg till");
+    type(*window, "Data_1", "2");
+    pressCancel(*window);
+    EXPECT_TRUE(workspace.actions.isEmpty());
+
+    editExtraElectricity(&main, workspace);
+    window = nullptr;
+    for (ExtraElDialog* each : childrenOfKind<ExtraElDialog>(&main))
+        if (each->isVisible()) window = each;
+    ASSERT_TRUE(window);
+    click(*window, "Lägg till");
+    type(*window, "Antal", "3");
+    type(*window, "Data_1", "2");
+    Project elsewhere = workspace.project();
+    elsewhere.control(DayType::Workday).recovery.Bv_Verkningsgrad = 55;
+    workspace.commit(elsewhere, "elsewhere");
+    EXPECT_TRUE(pressOk(*window));
+    EXPECT_EQ(workspace.project().Bv_ExtraEl.size(), before + 1);
+    EXPECT_FLOAT_EQ(workspace.project().Bv_ExtraEl.back().Effekt, 6);  // 3 units of 2 kW
+    EXPECT_EQ(workspace.project().control(DayType::Workday).recovery.Bv_Verkningsgrad, 55);
 }

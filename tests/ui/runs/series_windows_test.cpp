@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractSeries>
+#include <QApplication>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,6 +103,11 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     // More UA, more heat in the supply air and the radiators.
     EXPECT_LT(*window.table()[0][1], *window.table()[2][1]);
     EXPECT_EQ(workspace.project(), before);
+    // The legend names the terms as the result set does, in every language.
+    QStringList legend;
+    for (QAbstractSeries* series : window.findChild<QChartView*>()->chart()->series())
+        legend << series->name();
+    EXPECT_EQ(legend, QStringList({"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"}));
 }
 
 TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {
@@ -232,6 +240,34 @@ TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
     ASSERT_EQ(window.list()->count(), 3);
     EXPECT_EQ(window.list()->item(0)->text(), "28/12 2026 - 23:59:59 - Kontor_Fönster");
     EXPECT_EQ(window.list()->item(2)->text(), "12/2 2019 - 08:30:05 - Fil : Skola - Åtgärd : Ventilation");
+}
+
+// Ok without a line tells so and leaves the window open; the window for a version date leaves it open until
+// a file is read under the date chosen there.
+TEST(EarlierRuns, StaysOpenUntilAFileIsReadUnderAChosenDate) {
+    const QString folder = backupsFolder();
+    QString opened;
+    EarlierRunServices services = earlierRunsIn(folder);
+    services.open = [&](const QString& path, const ReadOptions&) { opened = path; };
+    User user;
+    EarlierRunsWindow window(services);
+    window.show();
+    user.acknowledges();
+    window.restoreSelected();
+    EXPECT_EQ(user.messages.value(0), "No selection!");
+    EXPECT_TRUE(window.isVisible());
+
+    click(window, "Command3");
+    VersionDateDialog* dated = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<VersionDateDialog*>(shown); found && found->isVisible()) dated = found;
+    ASSERT_NE(dated, nullptr);
+    EXPECT_TRUE(window.isVisible());
+    type(*dated, "FileName", folder + "/p.qh5");
+    dated->versions()->setCurrentRow(3);
+    dated->loadFile();
+    EXPECT_EQ(opened, folder + "/p.qh5");
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(VersionDate, FindsTheFilesOwnVersionOrSaysWhichItIs) {

@@ -90,7 +90,7 @@ const QStringList mayDoNothing{
     // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
     "Värmekälla: UnitOptionSets",
     // Writes the days to keep into the backup folder, where the window finds them when it opens again.
-    "Återställning av tidigare körningar: Spara",
+    "Återställning av tidigare körningar: NumberOfDays_CommandButton",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <concepts>
+
+#include "project/project.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/kit/open_once.h"
+#include "ui/kit/workspace.h"
+
+/// Leaves a draft dialog open beside the main window, the one of its kind: a second command brings the open
+/// one forward. The main window stays in use meanwhile. OK brings what the dialog edits into the project as
+/// it stands then, so that what was changed elsewhere meanwhile is kept; an OK that changes nothing
+/// recalculates nothing.
+template <class Window, std::invocable Make, class Take>
+Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action) {
+    for (Window* open : childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) {
+            bringForward(open);
+            return open;
+        }
+    Window* window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    QObject::connect(window, &QDialog::accepted, window, [window, take, action, &workspace] {
+        Project edited = workspace.project();
+        take(edited, window->draft());
+        if (edited != workspace.project()) workspace.commit(edited, action);
+    });
+    bringForward(window);
+    return window;
+}
