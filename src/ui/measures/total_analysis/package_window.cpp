@@ -175,11 +175,9 @@ void MeasurePackageWindow::importText() {
 }
 
 void MeasurePackageWindow::exportToVaruz() {
-    const QString path =
-        prompts().fileToSave(varuzFilePath(), orAllFiles(Strings(28580) + " (*.txt)"), "txt");
-    if (path.isEmpty()) return;
+    // The outside tool reads its input from one place in the user's folder; the file there is written anew.
     try {
-        writeVaruzFile(path, package_, services_.analysedSteps);
+        writeVaruzFile(varuzFilePath(), package_, services_.analysedSteps);
     } catch (const Error& error) {
         prompts().warn(Strings(28585) + "\n" + error.message());  // Cannot write the VARUZ file.
     }

@@ -285,13 +285,14 @@ TEST(PackageFiles, AnImportThatFailsSaysWhereAndChangesNothing) {
     EXPECT_EQ(rowsOf(*w.window, "MeasureList"), QStringList{"1 - Fönster"});
 }
 
-TEST(PackageFiles, TheVaruzFileGoesWhereTheUserSays) {
+TEST(PackageFiles, TheVaruzFileIsWrittenAnewWhereTheToolReadsIt) {
     PackageWindow w;
-    const QString path = freshFolder() + "/till varuz.txt";
-    User user;
-    user.picksFile(path);
+    const QString path = varuzFilePath();
+    writeFile(path, "an earlier export");
+    User user;  // nothing is asked
     click(*w.window, "ToVaruz");
     EXPECT_EQ(readFile(path), varuzBytes(w.window->package(), {}));
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
