@@ -116,6 +116,8 @@ const QStringList mayDoNothing{
     "Edit fast file memory: sub",
     // It empties the file dialogs' memory, which lies outside what the sweep watches.
     "Manuell Lagra / Spara: ClearMemory",
+    // It writes the outside cost tool's input file in the user's folder, which the sweep does not watch.
+    "Totalanalys: ToVaruz",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
