@@ -1,7 +1,5 @@
 #include "project/file/variable_dump.h"
 
-#include <QFileInfo>
-
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -264,9 +262,4 @@ QStringList DumpProjectVariables(const Project& project, const QString& projectP
     dump.integer("Bv_HeatHotWaterDrifttid", Bv_HeatHotWaterDrifttid);
     dump.single("v", dumpVersion);
     return dump.lines();
-}
-
-QString defaultDumpPath(const QString& projectPath, const QString& folder) {
-    const QString beside = projectPath.isEmpty() ? folder : QFileInfo(projectPath).absolutePath();
-    return beside + "/prfil.txt";
 }

@@ -13,7 +13,3 @@ struct Project;
 /// negative has a blank before it, and every number a blank after it. The lines of `dayType` are its values,
 /// under the same names whatever the day type.
 QStringList DumpProjectVariables(const Project& project, const QString& projectPath, DayType dayType);
-
-/// Where the dump of the project at `projectPath` is offered: "prfil.txt" beside it, or in `folder` for a
-/// project without a file.
-QString defaultDumpPath(const QString& projectPath, const QString& folder);

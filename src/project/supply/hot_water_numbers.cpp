@@ -34,9 +34,9 @@ QString PowerC(double power) {
 }
 
 QString WaterFlow(double flow) {
-    if (flow < 0.001) return "0 l/min";
+    if (flow < 0.001) return "0 l/m";
     if (flow > 999) return formatNumber(flow / 1000 * 60, u"0") + " m3/h";
-    return byMagnitude(flow) + " l/min";
+    return byMagnitude(flow) + " l/m";
 }
 
 QString FlowC(double flow) { return flow < 0.001 ? "0" : byMagnitude(flow); }

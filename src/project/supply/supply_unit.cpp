@@ -17,8 +17,9 @@ float PrimärEnergiUnits::compressorPower() const {
     switch (LimitedPowerType) {
         case PowerRating::Compressor: return LimitedPower;
         case PowerRating::HeatAtCop:
-            if (LimitedPowerTypeData <= 0) return 0;
-            return std::min(LimitedPower / LimitedPowerTypeData, unlimitedPower);
+            // A heat factor of 0 leaves the compressor free; a negative one would make the pump cool.
+            if (LimitedPowerTypeData < 0) return 0;
+            return std::min(LimitedPower / (LimitedPowerTypeData + 1e-20f), unlimitedPower);
     }
     return 0;
 }

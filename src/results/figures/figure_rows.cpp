@@ -10,6 +10,7 @@ using enum FigureRow::Role;
 using enum StoredFigure;
 using Q = StoredQuantity;
 constexpr auto none = std::nullopt;
+constexpr int noHelp = 302;  // There is no help text for this
 
 // clang-format off
 constexpr FigureRow rows[]{
@@ -18,7 +19,7 @@ constexpr FigureRow rows[]{
     {Q::HotWater, Term::HotWater, Heating, Part, 2912},
     {Q::TotalHeat, Term::TotalHeat, Heating, Total, 2895, true, HeatPower, HeatEnergy},
     {Q::HeatHX, Term::HeatHX, Heating, Aside, 2903, true},
-    {Q::PrimEnergy_SolarCollector, Term::PrimEnergy_SolarCollector, Heating, Optional, 17020, false, none, none, 2539},
+    {Q::PrimEnergy_SolarCollector, Term::PrimEnergy_SolarCollector, Heating, Optional, noHelp, false, none, none, 2539},
 
     {Q::CoolMachWaterEl, Term::CoolMachWaterEl, Electricity, Part, 2908},
     {Q::CoolMachEl, Term::CoolMachEl, Electricity, Part, 2899},
@@ -26,7 +27,7 @@ constexpr FigureRow rows[]{
     {Q::AuxPart, Term::AuxPart, Electricity, Part, 2898, false, MachinePower, MachineEnergy},
     {Q::FanPart, Term::FanPart, Electricity, Part, 2900},
     {Q::ExtraEl, Term::ExtraEl, Electricity, Part, 2911, false, ExtraElectricPower, ExtraElectricEnergy},
-    {Q::SolCellPart, Term::SolCellPart, Electricity, Optional, 17021, false, none, SolarCellEnergy, 2538},
+    {Q::SolCellPart, Term::SolCellPart, Electricity, Optional, noHelp, false, none, SolarCellEnergy, 2538},
     {Q::ElTotal, Term::ElTotal, Electricity, Total, 2896, false, ElectricPower, ElectricEnergy},
 
     {Q::CoolMachWater, Term::CoolMachWater, Cooling, Part, 2909},
@@ -37,12 +38,12 @@ constexpr FigureRow rows[]{
     {Q::PersonPart, Term::PersonPart, FreeHeat, Part, 7597, false, none, none, 880},
     {Q::SolarPart, Term::SolarPart, FreeHeat, Part, 7598},
 
-    {Q::CoolDistrict, Term::CoolDistrict, DistrictCooling, Optional, 17022, false, none, none, 2537},
+    {Q::CoolDistrict, Term::CoolDistrict, DistrictCooling, Optional, noHelp, false, none, none, 2537},
 
-    {Q::PrimEnergy_Radiator, Term::PrimEnergy_Radiator, BoughtHeat, Part, 17023, false, none, none, 17010},
-    {Q::PrimEnergy_Ventilation, Term::PrimEnergy_Ventilation, BoughtHeat, Part, 17023, false, none, none, 17011},
-    {Q::PrimEnergy_Hotwater, Term::PrimEnergy_Hotwater, BoughtHeat, Part, 17023, false, none, none, 17012},
-    {Q::PrimEnergy_Total, Term::PrimEnergy_Total, BoughtHeat, Total, 17023, false, none, none, 17013},
+    {Q::PrimEnergy_Radiator, Term::PrimEnergy_Radiator, BoughtHeat, Part, noHelp, false, none, none, 0, "Radiatorvärme"},
+    {Q::PrimEnergy_Ventilation, Term::PrimEnergy_Ventilation, BoughtHeat, Part, noHelp, false, none, none, 0, "Ventilationsvärme"},
+    {Q::PrimEnergy_Hotwater, Term::PrimEnergy_Hotwater, BoughtHeat, Part, noHelp, false, none, none, 0, "Varmvatten"},
+    {Q::PrimEnergy_Total, Term::PrimEnergy_Total, BoughtHeat, Total, noHelp, false, none, none, 0, "Summa värme"},
 
     {Q::BuildingHeat, Term::BuildingHeat, NetNeed, Part, 2906, true},
     {Q::BuildingCool, Term::BuildingCool, NetNeed, Part, 2905, true},
@@ -64,7 +65,10 @@ QString nameOf(FigureGroup group) {
     return Strings(7081);  // The building's net need
 }
 
-QString FigureRow::label() const { return labelText == 0 ? sNamn(term) : Strings(labelText); }
+QString FigureRow::label() const {
+    if (fixedLabel) return fixedLabel;
+    return labelText == 0 ? sNamn(term) : Strings(labelText);
+}
 
 QString FigureRow::help() const {
     return includesHeatNote ? Strings(helpText) + '\n' + Strings(3230) : Strings(helpText);

@@ -33,6 +33,7 @@ struct FigureRow {
     std::optional<StoredFigure> keyPower;   ///< the key figure that holds its peak for the whole day
     std::optional<StoredFigure> keyEnergy;  ///< and its energy
     int labelText = 0;                      ///< number of its label; 0 for the term's short name
+    const char* fixedLabel = nullptr;       ///< a label in the same words in every language, where it has one
 
     QString label() const;
     QString help() const;

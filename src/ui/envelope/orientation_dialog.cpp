@@ -9,24 +9,26 @@
 namespace {
 
 /// The building as a square on a compass rose, seen from above: the north facade blue, the south facade red.
+/// At 0° the south facade lies at the bottom; a turn towards east turns the square counter-clockwise.
 void drawCompass(const Canvas& area, double angle) {
     const double halfWidth = 700 * area.area().width() / area.area().height();
     const Canvas canvas = area.scaled({-halfWidth, halfWidth, 700, -700});
+    const QColor north(0, 0, 255), south(255, 0, 0);
+    canvas.box(canvas.area(), {.colour = Qt::white});
     const auto corner = [angle](int index) { return polar(400, angle + 45 + 90 * index); };
-
-    canvas.line({0, -400}, {0, 400}, {colours::axis, 1});
-    canvas.line({400, 0}, {-400, 0}, {colours::axis, 1});
-    canvas.line(corner(0), corner(1), {colours::cooling, 2});
-    canvas.line(corner(1), corner(2), {colours::axis, 2});
-    canvas.line(corner(2), corner(3), {colours::heat, 2});
-    canvas.line(corner(3), corner(0), {colours::axis, 2});
+    canvas.line({0, -400}, {0, 400}, {Qt::black, 1});
+    canvas.line({400, 0}, {-400, 0}, {Qt::black, 1});
+    canvas.line(corner(0), corner(1), {north, 1});
+    canvas.line(corner(1), corner(2), {Qt::black, 1});  // west
+    canvas.line(corner(2), corner(3), {south, 1});
+    canvas.line(corner(3), corner(0), {Qt::black, 1});  // east
     // Each name hangs from its point.
     const auto nameSide = [&](int text, double radius, double bearing, const QColor& colour) {
         canvas.text(polar(radius, angle + bearing), Strings(text),
                     {.colour = colour, .align = Qt::AlignHCenter | Qt::AlignTop});
     };
-    nameSide(1870, 550, 90, colours::cooling);  // North facade
-    nameSide(1872, 500, -90, colours::heat);    // South facade
+    nameSide(1870, 550, 90, north);   // North facade
+    nameSide(1872, 500, -90, south);  // South facade
 }
 
 }  // namespace
@@ -44,27 +46,30 @@ Bound<double> buildingAngle(Building& building) {
 OrientationDialog::OrientationDialog(const Building& building, QWidget* parent)
     : DraftDialog(Strings(845), building, parent) {  // Orientation
     float& angle = draft().Omgivning.ByggnadsVinkel;
+    // One degree at a time, no further than 45 either way.
     const auto turnButton = [&](int caption, float step, const QString& name) {
         QPushButton* button = bindings().button(
             Strings(caption), [&angle, step] { angle = std::clamp(angle + step, -45.0F, 45.0F); });
-        button->setAutoRepeat(true);
         button->setObjectName(name);
         return button;
     };
     form()
         .number(Strings(2146), buildingAngle(draft()), {.unit = Strings(2147)})  // The south facade is turned
         .named("Vadestr")
-        .append(turnButton(1847, -1, "west"))
-        .append(turnButton(1848, 1, "east"));
-    form().note(Strings(15050));  // Positive towards east, negative towards west
-    form().add(
+        .append(turnButton(1847, -1, "VÄSTER"))
+        .append(turnButton(1848, 1, "ÖSTER"));
+    Form frame = form().group(Strings(845), 1);  // Orientation
+    frame.widget()->setObjectName("PicRam");
+    frame.add(
         boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); }, {400, 300}),
         1);
 
+    // The swap turns the facades of the building as it came, and closes this dialog too; a turn typed here
+    // is not kept.
     addButton(Strings(2145),
-              [this] {  // Swap facades
-                  if (!bindings().confirmFields()) return;
+              [this, original = building.Omgivning.ByggnadsVinkel] {  // Swap facades
                   if (const std::optional<Facade> direction = FacadeSwapDialog(this).edit()) {
+                      draft().Omgivning.ByggnadsVinkel = original;
                       turnFacades(draft(), *direction);
                       accept();
                   }

@@ -40,7 +40,11 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
             heading += " [" + section.scale.unit() + ']';
         rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};
         for (const FigureRow& row : section.rows) {
-            GridRow line{.cells = {row.label()}, .style = styleOf(row), .tips = {""}, .help = row.help()};
+            // The explanation, and under it the short line of every row's help.
+            GridRow line{.cells = {row.label()},
+                         .style = styleOf(row),
+                         .tips = {""},
+                         .help = row.help() + '\n' + Strings(7046)};  // Help
             for (DayPart part : figureColumns) {
                 line.cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
                 if (settings.results.Pl_TableHelpBox) line.tips << tipOf(run, row, part, section.scale);
@@ -129,9 +133,8 @@ private:
     QString remarkOn(const StoredRun& run) const {
         if (isEmpty(run)) return Strings(17107);   // No run is stored here
         if (!run.complete) return Strings(17106);  // The file holds key figures only
-        const bool locked =
-            workspace_.project().EffDim.Fixed && figureKindOf(settings_.results) == FigureKind::Power;
-        return locked ? Strings(17204) : QString();  // The design power is locked
+        // The locked heating power bounds the heat of the year too, so the remark stands over both tables.
+        return workspace_.project().EffDim.Fixed ? Strings(17204) : QString();  // The design power is locked
     }
 
     void fill(FigureGrid& grid, QLabel& remark) const {

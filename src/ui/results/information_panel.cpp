@@ -14,9 +14,9 @@ Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(Strings(17340), parent, But
             texts << [=, this] { return formatFixed(points_(part).*value, decimals); };
         return form().figures(Strings(label), texts, unit);
     };
-    add(1831, &DurationPoint::fictiveTemp, 1, "°C").help(Strings(17341));  // Fictive temperature
-    add(1830, &DurationPoint::outdoorTemp, 1, "°C");                       // Outdoor temperature
-    add(1829, &DurationPoint::hours, 0, Strings(1056)).named("hours");     // Time, hours
+    add(1831, &DurationPoint::fictiveTemp, 1, "°C");                    // Fictive temperature
+    add(1830, &DurationPoint::outdoorTemp, 1, "°C");                    // Outdoor temperature
+    add(1829, &DurationPoint::hours, 0, Strings(1056)).named("hours");  // Time, hours
 }
 
 void Inoomdiagram::fill(const ClassStatistics& statistics, double share) {

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/run_names.h"
 #include "ui/supply/prices/price_dialog.h"
@@ -19,7 +20,49 @@ Options numbersUpTo(int last) {
     return options;
 }
 
+/// A help text headed by the number of its button, by which the help can be found again.
+LiveText numberedHelp(int button, LiveText text) {
+    return [button, text = std::move(text)] {
+        return Strings(7046) + "[" + QString::number(button) + "]\n" + text();  // Help
+    };
+}
+
+LiveText numberedHelp(int button, int text) { return numberedHelp(button, Strings(text)); }
+
+/// The example line for `count` places: the two figures cut to their first `first` and `second` characters.
+QString examples(int count, int first, int second) {
+    return QString::number(count) + "-> 1.214323123231331 => " +
+           QString("1.21432312323133100000000000000000000").left(first) + " och 129.33 =>" +
+           QString("129.330000000000000000000000000000000000").left(second);
+}
+
+QString precisionExample(Precision precision, int decimals, int digits) {
+    switch (precision) {
+        case Precision::NoDecimals: return " 1.214323123231331 => 1 , 124.33 =>124";
+        case Precision::Decimals:
+            if (decimals <= 0) return "0-> 1.214323123231331 => 1 , 124.33 =>124";
+            return examples(decimals, decimals + 2, decimals + 4);
+        case Precision::Digits:
+            switch (digits) {
+                case 0: return "0-> 1.214323123231331 => 0 , 129.33 =>0";
+                case 1: return "1-> 1.214323123231331 => 1 ,  124.33 =>100";
+                case 2: return "2-> 1.214323123231331 => 1.2 ,  124.33 =>120";
+                case 3: return "3-> 1.214323123231331 => 1.21 ,  124.33 =>124";
+                case 4: return "4-> 1.214323123231331 => 1.214 ,  124.33 =>124.3";
+                default:
+                    if (digits < 5 || digits > 14) return {};
+                    return examples(digits, digits + 1, digits + 1);
+            }
+    }
+    return {};
+}
+
 }  // namespace
+
+QString precisionHelp(Precision precision, int decimals, int digits) {
+    return Strings(7287) + "\n\n" + Strings(7295 + static_cast<int>(precision)) + '\n' +
+           precisionExample(precision, decimals, digits);
+}
 
 OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(7280), {workspace.settings(), workspace.project().storedRuns},
@@ -28,20 +71,18 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     const int stored = draft().settings.results.ResDecimals;
     precision_ = stored == 0 ? Precision::NoDecimals : stored > 0 ? Precision::Decimals : Precision::Digits;
     decimals_ = stored > 0 ? stored : 1;
-    digits_ = stored < 0 ? -stored : 3;
+    digits_ = stored < 0 ? -stored : 1;
     keepInRange();
     bindings().afterEdit([this] { keepInRange(); });
 
-    QTabWidget* tabs = form().tabs();
-    const QList<Form> figures = form().page(tabs, Strings(17300)).columns({1, 1});  // Units and costs
-    addUnits(Form(figures[0]).group(Strings(17301)));                               // Units
-    addPrecision(Form(figures[0]).group(Strings(7037), 1));                         // Digits
-    addCosts(Form(figures[1]).group(Strings(7059), 1));                             // Show as cost
-    const QList<Form> chart = form().page(tabs, Strings(4339)).columns({1, 1});     // Bar chart
-    addAxes(Form(chart[0]).group(Strings(7000), 1));                                // Value axes
-    addLooks(Form(chart[1]).group(Strings(17302), 1));                              // Appearance
-    addSeries(form().page(tabs, Strings(17303)));                                   // Stored runs
-    addHelp(Strings(7103));
+    QList<Form> sides = form().columns({1, 1, 1});
+    addUnits(sides[0]);
+    addPrecision(sides[0].group(Strings(7037), 1));  // Digits
+    addCosts(sides[1].group(Strings(7059), 1));      // Show as cost
+    addLooks(sides[2]);
+    addSeries(sides[2]);
+    addAxes(form().group(Strings(7000)));  // Value axes
+    addHelp(numberedHelp(6, 7103));
 }
 
 void OptionRes::addUnits(Form form) {
@@ -50,13 +91,15 @@ void OptionRes::addUnits(Form form) {
     for (PowerUnit unit : powerUnits) power << Option(unit, PowerUnitText(unit));
     for (const char* unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"})
         primary << Option(primary.size(), unit);
-    const auto add = [&](int label, const Bound<int>& unit, const Options& options) {
-        return form.cells(Strings(label), {bindings().choice(unit, options)});
+    const auto add = [&](LiveText title, const Bound<int>& unit, const Options& options, LiveText help) {
+        return form.group(std::move(title))
+            .cells({}, {bindings().choice(unit, options)})
+            .help(std::move(help));
     };
-    add(7064, bars().StaplesPropESort, energy).named("energyUnit").help(Strings(7286));  // Energy
-    add(7063, bars().StaplesPropPSort, power).named("powerUnit").help(Strings(7285));    // Power
-    add(17304, draft().settings.results.PrimEnergySort, primary)
-        .named("primaryEnergyUnit");  // Primary energy
+    add(Strings(7064), bars().StaplesPropESort, energy, numberedHelp(8, 7286)).named("energyUnit");  // Energy
+    add(Strings(7063), bars().StaplesPropPSort, power, numberedHelp(7, 7285)).named("powerUnit");    // Power
+    add("Sort för primärenergi", draft().settings.results.PrimEnergySort, primary, numberedHelp(18, 302))
+        .named("primaryEnergyUnit");
 }
 
 void OptionRes::addPrecision(Form form) {
@@ -65,8 +108,9 @@ void OptionRes::addPrecision(Form form) {
                 {{Precision::NoDecimals, Strings(7038)},
                  {Precision::Decimals, Strings(7039)},
                  {Precision::Digits, Strings(7040)}})
-        .help([this] { return precisionHelp(); });
-    const NumberOptions count{.decimals = 0, .min = 1, .max = 7};
+        .help(numberedHelp(9, [this] { return precisionHelp(precision_, decimals_, digits_); }));
+    // A float holds no more than 15 figures, and a negative count would turn one mode into the other.
+    const NumberOptions count{.decimals = 0, .min = 0, .max = 15};
     form.number(Strings(17311), decimals_, count)  // Decimals
         .named("NrOfDecimal")
         .enabledIf([this] { return precision_ == Precision::Decimals; });
@@ -76,30 +120,46 @@ void OptionRes::addPrecision(Form form) {
 }
 
 void OptionRes::addCosts(Form form) {
-    form.note(Strings(7057));
-    form.check(Strings(7014), costs().UseEnergyCost).named("UseEnergyCost");  // Energy cost
-    form.check(Strings(17305), costs().UseEnergyCostTable)                    // also in the table
-        .named("UseEnergyCostTable")
-        .enabledIf([this] { return costs().UseEnergyCost; });
+    form.check(Strings(7014), costs().UseEnergyCost)  // Energy cost
+        .named("UseEnergyCost")
+        .help(numberedHelp(5, 7057));
+    form.check("visa även i tabell", costs().UseEnergyCostTable).named("UseEnergyCostTable");
     form.check(Strings(7013), costs().UsePowerCost).named("UsePowerCost");  // Installation cost
-    form.check(Strings(17305), costs().UsePowerCostTable)                   // also in the table
-        .named("UsePowerCostTable")
-        .enabledIf([this] { return costs().UsePowerCost; });
+    form.check("visa även i tabell", costs().UsePowerCostTable).named("UsePowerCostTable");
 
+    // The prices of what is shown as a cost; costs are per kWh and per kW whatever the unit of the bars.
+    const Condition energy = [this] { return costs().UseEnergyCost; };
+    const Condition power = [this] { return costs().UsePowerCost; };
     Form prices = form.group();
-    prices.enabledIf([this] { return costs().UseEnergyCost || costs().UsePowerCost; });
+    prices.visibleIf([=] { return energy() || power(); });
     prices.heading(Strings(7061));  // Prices
-    prices.headings({[this] { return AppendEnergyCostUnit(costs().EnergyCostSort, EnergyUnit::kWh); },
-                     [this] { return AppendPowerCostUnit(costs().PowerCostSort, PowerUnit::kW); }});
-    // The energy prices to two decimals, so that their column lines up.
-    const auto add = [&](int label, const float& energy, const float& power) {
-        prices.figures(Strings(label), {[&energy] { return formatFixed(energy, 2); },
-                                        [&power] { return numberText(power); }});
+    // Each price row beside the colour of its kind in the bars.
+    const auto cells = [&](LiveText label, const QString& name, const QColor* colour, LiveText energyText,
+                           LiveText powerText) {
+        QLabel* energyCell = bindings().figure(std::move(energyText));
+        QLabel* powerCell = bindings().figure(std::move(powerText));
+        energyCell->setObjectName(name + "0");
+        powerCell->setObjectName(name + "1");
+        bindings().showIf(energyCell, energy);
+        bindings().showIf(powerCell, power);
+        QWidget* key = colour ? new Swatch({14, 14}, {.colour = *colour}) : nullptr;
+        prices.cells(std::move(label), {key, energyCell, powerCell});
     };
-    add(7016, costs().EnergyCostHeat, costs().PowerCostHeat);                      // Heat
-    add(7017, costs().EnergyCostElectr, costs().PowerCostElectr);                  // Electricity
-    add(7018, costs().EnergyCostCool, costs().PowerCostCool);                      // Cooling
-    prices.button(Strings(10045), [this] { editPrices(); }).named("ChangeCosts");  // Edit
+    cells(
+        {}, "priceUnit", nullptr,
+        [this] { return AppendEnergyCostUnit(costs().EnergyCostSort, EnergyUnit::kWh); },
+        [this] { return AppendPowerCostUnit(costs().PowerCostSort, PowerUnit::kW); });
+    const auto add = [&](int label, const char* name, const QColor& colour, const float& energyPrice,
+                         const float& powerPrice) {
+        cells(
+            Strings(label), name, &colour, [&energyPrice] { return numberText(energyPrice); },
+            [&powerPrice] { return numberText(powerPrice); });
+    };
+    add(7016, "heatPrice", colours::heat, costs().EnergyCostHeat, costs().PowerCostHeat);  // Heat
+    add(7017, "electricityPrice", colours::electricity, costs().EnergyCostElectr,
+        costs().PowerCostElectr);  // Electricity
+    add(7018, "coolingPrice", colours::cooling, costs().EnergyCostCool, costs().PowerCostCool);  // Cooling
+    prices.button("Ändra", [this] { editPrices(); }).named("ChangeCosts");  // Edit the prices
 }
 
 void OptionRes::editPrices() { PriceDialog(costs(), this).editInto(costs()); }
@@ -129,92 +189,102 @@ void OptionRes::setAxis(FigureKind kind, const AxisScale& scale) {
 }
 
 void OptionRes::addAxes(Form form) {
-    form.headings({Strings(7002), Strings(7001)}).help(Strings(7056));  // Energy bars, Power bars
-    QList<QWidget*> switches;
-    QList<LiveText> units;
-    for (FigureKind kind : kinds) {
-        // A fixed axis starts out as the automatic one was.
-        switches << bindings().check(Strings(7008), {[=, this] { return automaticAxis(kind); },  // Automatic
-                                                     [=, this](bool automatic) {
-                                                         if (!automatic) setAxis(kind, axisOf(kind));
-                                                         automaticAxis(kind) = automatic;
-                                                     }});
-        units << [=, this] { return chartScale(kind, draft().settings).unit(); };
-    }
-    form.figures(Strings(7009), units);                  // Unit
-    form.cells(Strings(17307), switches).named("auto");  // Scale
-
-    const auto add = [&]<class T>(int label, const char* name, T AxisScale::*value,
-                                  const NumberOptions& options) {
-        QList<QWidget*> fields;
-        for (FigureKind kind : kinds) {
-            const auto set = [=, this](double number) {
-                AxisScale scale = axisOf(kind);
-                Bound<double>(scale.*value).set(number);
-                setAxis(kind, scale);
-            };
-            fields << bindings().number({[=, this] { return static_cast<float>(axisOf(kind).*value); }, set},
-                                        options);
-            bindings().enableIf(fields.last(), [=, this] { return !automaticAxis(kind); });
-        }
-        form.cells(Strings(label), fields).named(name);
+    // One row for each chart: automatic or not, lowest, highest, labelled steps, sub-steps and unit.
+    form.headings({QString(), Strings(7004), Strings(7003), Strings(7006), Strings(7005), Strings(7009)})
+        .help(numberedHelp(4, 7056));
+    const auto field = [this]<class T>(FigureKind kind, T AxisScale::*value, const NumberOptions& options) {
+        const auto set = [=, this](double number) {
+            AxisScale scale = axisOf(kind);
+            Bound<double>(scale.*value).set(number);
+            setAxis(kind, scale);
+        };
+        NumberField* box =
+            bindings().number({[=, this] { return static_cast<float>(axisOf(kind).*value); }, set}, options);
+        bindings().enableIf(box, [=, this] { return !automaticAxis(kind); });
+        return box;
     };
-    add(7003, "max", &AxisScale::max, {.min = -1e15, .max = 1e15});                      // Highest value
-    add(7004, "min", &AxisScale::min, {});                                               // Lowest value
-    add(7006, "labels", &AxisScale::divisions, {.decimals = 0, .min = 1, .max = 50});    // Labelled steps
-    add(7005, "ticks", &AxisScale::subdivisions, {.decimals = 0, .min = 1, .max = 20});  // Sub-steps
+    for (FigureKind kind : kinds) {
+        const QString index = QString::number(kind == FigureKind::Energy ? 0 : 1);
+        // A fixed axis starts out as the automatic one was.
+        QWidget* automatic =
+            bindings().check(Strings(7008), {[=, this] { return automaticAxis(kind); },  // Auto
+                                             [=, this](bool on) {
+                                                 if (!on) setAxis(kind, axisOf(kind));
+                                                 automaticAxis(kind) = on;
+                                             }});
+        const QList<std::pair<const char*, QWidget*>> cells{
+            {"auto", automatic},
+            {"min", field(kind, &AxisScale::min, {})},
+            {"max", field(kind, &AxisScale::max, {.min = -1e15, .max = 1e15})},
+            {"labels", field(kind, &AxisScale::divisions, {.decimals = 0, .min = 1, .max = 50})},
+            {"ticks", field(kind, &AxisScale::subdivisions, {.decimals = 0, .min = 1, .max = 20})},
+            {"unit", bindings().figure([=, this] { return chartScale(kind, draft().settings).unit(); })}};
+        QList<QWidget*> widgets;
+        for (const auto& [name, widget] : cells) {
+            widget->setObjectName(name + index);
+            widgets << widget;
+        }
+        form.cells(Strings(kind == FigureKind::Energy ? 7002 : 7001), widgets);  // Energy bars, Power bars
+    }
 }
 
 void OptionRes::addLooks(Form form) {
-    const auto add = [&](int caption, int help, bool& value) {
-        form.cells({}, {bindings().check(Strings(caption), value)}).help(Strings(help));
+    const auto add = [&](int caption, int button, int help, bool& value) {
+        form.cells({}, {bindings().check(Strings(caption), value)}).help(numberedHelp(button, help));
     };
-    add(7060, 7058, bars().StaplesPropShowInternalElec);  // Split electricity by use
-    add(7281, 7292, bars().StaplesPropStacking);          // Stack everything in one bar
-    add(7283, 7294, bars().StaplesPropCool);              // Always show district cooling
-    add(7282, 7293, bars().StaplesPropBW);                // Black and white
+    add(7281, 14, 7292, bars().StaplesPropStacking);         // Stack everything in one bar
+    add(7282, 15, 7293, bars().StaplesPropBW);               // Black and white
+    add(7283, 16, 7294, bars().StaplesPropCool);             // Always show district cooling
+    add(7060, 1, 7058, bars().StaplesPropShowInternalElec);  // Split electricity by use
 }
 
-void OptionRes::addSeries(Form page) {
+void OptionRes::addSeries(Form form) {
     std::int16_t& count = draft().runs.StaplesPropNrOfCol;
     const int most = std::clamp<int>(bars().StaplesPropMaxCol, count, StoredRunSlots::last);
-    QList<Form> sides = page.columns({1, 1});
-    Form storing = sides[0].group(Strings(17308), 1);  // Storing
-    storing.cells(Strings(7047), {bindings().choice(count, numbersUpTo(most))})
+    form.group(Strings(7047))  // Number of bars
+        .cells({}, {bindings().choice(count, numbersUpTo(most))})
         .named("count")
-        .help(Strings(7050));  // Number of bars
-    storing
-        .check(Strings(7048), bars().StaplesPropAutoStore)  // Store the latest run automatically
-        .named("AutoSetData")
-        .enabledIf([&count] { return count > 1; });
-    storing
-        .cells(Strings(17309), {bindings().choice(bars().StaplesPropAutoStoreInCol,
-                                                  [&count] { return numbersUpTo(count); })})  // In bar
-        .named("autoSlot")
-        .help(Strings(7021))
-        .enabledIf([this, &count] { return count > 1 && bars().StaplesPropAutoStore; });
-    storing.note(Strings(7044));                                                      // About the names
-    addNameFields(sides[1].group(Strings(7062), 1), draft().runs, [this](int slot) {  // Names of the bars
-        return bars().StaplesPropAutoStore && slot == bars().StaplesPropAutoStoreInCol;
-    });
+        .help(numberedHelp(2, 7050));
+
+    // With one bar the latest run always goes into it.
+    QCheckBox* storing = bindings().check(Strings(7048), bars().StaplesPropAutoStore);  // Store automatically
+    storing->setObjectName("AutoSetData");
+    bindings().enableIf(storing, [&count] { return count > 1; });
+    QComboBox* slot =
+        bindings().choice(bars().StaplesPropAutoStoreInCol, [&count] { return numbersUpTo(count); });
+    slot->setObjectName("autoSlot");
+    bindings().showIf(slot, [this] { return bars().StaplesPropAutoStore; });
+    form.cells({}, {storing, slot}).help(numberedHelp(3, 7021));
+
+    Form names = form.group(Strings(7062), 1);  // Names of the bars
+    names
+        .cells({}, {bindings().choice(namedSlot_,
+                                      [this, &count] {
+                                          Options options;
+                                          for (int slot = 1; slot <= count; ++slot)
+                                              options << Option(slot, draft().runs.slot(slot).name);
+                                          return options;
+                                      })})
+        .named("Selectserie")
+        .help(numberedHelp(0, 7044));
+    names
+        .cells(
+            {},
+            {bindings().text({[this] { return draft().runs.slot(namedSlot_).name; },
+                              [this](const QString& name) { draft().runs.slot(namedSlot_).name = name; }})})
+        .named("Nameto");
 }
 
 void OptionRes::keepInRange() {
     const std::int16_t count = draft().runs.StaplesPropNrOfCol;
     bars().StaplesPropAutoStoreInCol = std::clamp<std::int16_t>(bars().StaplesPropAutoStoreInCol, 1, count);
     if (count == 1) bars().StaplesPropAutoStore = true;
+    // A bar beyond the last shown cannot be named: the name box goes to the last.
+    namedSlot_ = std::clamp(namedSlot_, 1, static_cast<int>(count));
 }
 
 int OptionRes::resDecimals() const {
     return precision_ == Precision::Decimals ? decimals_ : precision_ == Precision::Digits ? -digits_ : 0;
-}
-
-QString OptionRes::precisionHelp() const {
-    QStringList examples;
-    for (double number : {1.214323123231331, 124.33})
-        examples << numberText(number) + " => " +
-                        FormatWithPrecision(resDecimals(), number, 0, byDecimalsMode);
-    return Strings(7287) + "\n\n" + Strings(7295 + static_cast<int>(precision_)) + '\n' + examples.join('\n');
 }
 
 bool OptionRes::confirm() {

@@ -8,6 +8,12 @@
 
 class Workspace;
 
+/// How the figures of the tables are rounded: to whole numbers, to a number of decimals or of digits.
+enum class Precision { NoDecimals, Decimals, Digits };
+
+/// The help on the precision, with its example line for this many decimals or digits.
+QString precisionHelp(Precision precision, int decimals, int digits);
+
 struct ResultOptions {
     ProgramSettings settings;
     StoredRuns runs;
@@ -19,8 +25,6 @@ public:
     OptionRes(Workspace& workspace, QWidget* parent);
 
 private:
-    enum class Precision { NoDecimals, Decimals, Digits };
-
     void addUnits(Form form);
     void addPrecision(Form form);
     void addCosts(Form form);
@@ -33,7 +37,6 @@ private:
     void setAxis(FigureKind kind, const AxisScale& scale);
     bool& automaticAxis(FigureKind kind);
     int resDecimals() const;
-    QString precisionHelp() const;
     void keepInRange();
     bool confirm() override;
 
@@ -44,6 +47,7 @@ private:
     Precision precision_;
     int decimals_;
     int digits_;
+    int namedSlot_ = 1;  ///< the bar whose name the name box edits
 };
 
 void editResultOptions(QWidget* parent, Workspace& workspace);

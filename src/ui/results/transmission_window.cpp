@@ -8,8 +8,6 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
-#include "core/texts.h"
-#include "core/units.h"
 #include "engine/totals/transmission_estimate.h"
 #include "results/run.h"
 #include "ui/kit/number_field.h"
@@ -23,31 +21,32 @@ constexpr int inputColumn = 1, unitColumn = 2, firstResultColumn = 3;
 QLabel* figureLabel() {
     auto* label = new QLabel("0");
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 0000,0 kWh/m²,år "));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 0000,0 kWh/m².år "));
     return label;
 }
 
-/// A figure with the unit of the result tables, on every row and the sum alike.
-QString energyText(float value) {
-    return formatNumber(value, u"0.0") + " " + EnergyUnitText(EnergyUnit::kWh_m2);
+/// A part's figure, with the year in its unit; the sum's unit is the plain per-m² one.
+QString energyText(float value, bool sum) {
+    return formatNumber(value, u"0.0") + (sum ? " kWh/m2" : " kWh/m².år");
 }
 
 }  // namespace
 
 TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), indoor_(new QLineEdit("20")), fromRun_(new QCheckBox) {
-    setWindowTitle(Strings(32514));  // Calculate transmission
+    // A tool of the energy distribution whose texts are Swedish in every language.
+    setWindowTitle("Beräkna transmission");
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(Strings(1046)), 0, 0);
+    grid->addWidget(new QLabel("Inomhustemperatur"), 0, 0);
     indoor_->setObjectName("Temp");
     grid->addWidget(indoor_, 0, inputColumn);
     units_ << new QLabel("°C");
     grid->addWidget(units_.back(), 0, unitColumn);
-    fromRun_->setText(Strings(32515));  // Use data from QH5
+    fromRun_->setText("Använd data från QH5");
     fromRun_->setObjectName("ADV");
     grid->addWidget(fromRun_, 1, 0, 1, 3);
 
-    const QStringList heads{Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
+    const QStringList heads{"Dag", "Natt", "Totalt"};
     for (int i = 0; i < heads.size(); ++i) {
         auto* head = new QLabel(heads[i]);
         head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -55,23 +54,23 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     }
 
     struct Line {
-        int label;         ///< a text number
+        const char* label;
         const char* unit;  ///< null: the row has no input
         int resultRow;     ///< in `results_`; -1: none
     };
     const Line lines[] = {
-        {32516, "W/°C", 1},  // UA to undamped temp. (windows, doors)
-        {32517, "W/°C", 0},  // UA to damped temp. (facades, roof)
-        {32518, "W/°C", 2},  // UA to fixed temp. (slab on ground)
-        {32519, "°C", -1},   // Temperature under the slab
-        {32520, "W/°C", 3},  // Transmission from air leakage
-        {5448, nullptr, 4},  // Sum
+        {"UA mot odämpad temp (fönster, portar)", "W/°C", 1},
+        {"UA mot dämpad temp (fasader, tak)", "W/°C", 0},
+        {"UA mot fast temp (bottenplatta)", "W/°C", 2},
+        {"Temperatur under bottenplatta", "°C", -1},
+        {"Transmission pga luftläckage", "W/°C", 3},
+        {"Summa", nullptr, 4},
     };
     for (int row = 0; row < 5; ++row) results_ << QList<QLabel*>{figureLabel(), figureLabel(), figureLabel()};
     const QStringList designValues{"0", "0", "0", "8", "8"};
     for (int i = 0; i < 6; ++i) {
         const int row = 2 + i;
-        grid->addWidget(new QLabel(Strings(lines[i].label)), row, 0);
+        grid->addWidget(new QLabel(lines[i].label), row, 0);
         if (lines[i].unit) {
             auto* box = new QLineEdit(designValues[i]);
             box->setObjectName("UA" + QString::number(i));
@@ -90,7 +89,7 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
             grid->addWidget(figure, row, firstResultColumn + column);
         }
     }
-    auto* calculate = new QPushButton(Strings(2378));
+    auto* calculate = new QPushButton("Beräkna");
     calculate->setObjectName("Calc");
     grid->addWidget(calculate, 8, firstResultColumn + 2);
     grid->setColumnStretch(0, 1);
@@ -144,10 +143,9 @@ void TransmissionWindow::calculate() {
         const int column = static_cast<int>(part);
         float sum = 0;
         for (EstimatedLoss row : EstimatedLosses{}) {
-            const float value = table(row, part) / 1000;
-            sum += value;
-            results_[static_cast<int>(row)][column]->setText(energyText(value));
+            sum += table(row, part);
+            results_[static_cast<int>(row)][column]->setText(energyText(table(row, part) / 1000, false));
         }
-        results_[4][column]->setText(energyText(sum));
+        results_[4][column]->setText(energyText(sum / 1000, true));
     }
 }

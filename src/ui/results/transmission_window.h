@@ -10,7 +10,8 @@ class Workspace;
 
 /// The year's losses per m² through the opaque envelope, the windows and doors, the base and the air leakage,
 /// summed over the outdoor-temperature classes of the latest run from typed UA-values and temperatures, or
-/// from the project's own and the run's indoor temperatures. It changes nothing.
+/// from the project's own and the run's indoor temperatures. It changes nothing. Its texts are Swedish in
+/// every language.
 class TransmissionWindow : public QDialog {
 public:
     TransmissionWindow(Workspace& workspace, QWidget* parent);

@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
@@ -17,6 +18,7 @@
 #include "ui/results/results_window.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
+#include "ui/shell/tools/notes_window.h"
 #include "ui/shell/window_placement.h"
 
 namespace {
@@ -46,7 +48,12 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
 
     workspace.setWindow(this);
     workspace.onChange = [this](ProgramWorkspace::Change change) {
-        if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
+        if (change == ProgramWorkspace::Change::Replaced) {
+            results_->projectReplaced();
+            // Notes being written belong to the project that was open: they go with it.
+            for (NotesWindow* notes : childrenOfKind<NotesWindow>(this, Qt::FindDirectChildrenOnly))
+                notes->reject();
+        }
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };

@@ -80,9 +80,3 @@ TEST(VariableDump, WritesEachValueInTheFormOfItsType) {
               QStringList({"Lv_MinTillatenTemp(USERDAY_I,1) = 18 ", "Lv_Load(USERDAY_I,j, 2, 2, I) = 0 "}));
     EXPECT_EQ(DumpProjectVariables(project, "/p/Älgen.qh5", DayType::Workday), workday);
 }
-
-TEST(VariableDump, IsOfferedBesideTheProject) {
-    EXPECT_EQ(defaultDumpPath("/home/anna/Kv Älgen/Hus A.qh5", "/home/anna/Dokument"),
-              "/home/anna/Kv Älgen/prfil.txt");
-    EXPECT_EQ(defaultDumpPath({}, "/home/anna/Dokument"), "/home/anna/Dokument/prfil.txt");
-}

@@ -59,8 +59,8 @@ TEST(HotWaterModel, FormattersTakeTheFirstRowThatApplies) {
     EXPECT_EQ(plain(PowerC(0.0005)), "0.0005");
     EXPECT_EQ(plain(PowerC(0.05)), "0.050");
     EXPECT_EQ(plain(PowerC(8.96)), "9.0");
-    EXPECT_EQ(plain(WaterFlow(0)), "0 l/min");
-    EXPECT_EQ(plain(WaterFlow(12.3)), "12 l/min");
+    EXPECT_EQ(plain(WaterFlow(0)), "0 l/m");
+    EXPECT_EQ(plain(WaterFlow(12.3)), "12 l/m");
     EXPECT_EQ(plain(WaterFlow(1000)), "60 m3/h");
     EXPECT_EQ(plain(FlowC(0.5)), "0.50");
     EXPECT_EQ(plain(FormatSignificantDecimals(123, 3)), "123");

@@ -161,6 +161,31 @@ TEST(SupplyUnit, KeyValuesAreLabelledWithTheirUnits) {
     }
 }
 
+/// The compressor's limit: the power itself, or the heat power over the heat factor; none for an unlimited
+/// unit.
+TEST(SupplyUnit, CompressorPowerFollowsHowTheLimitIsGiven) {
+    const struct {
+        bool limited;
+        PowerRating type;
+        float factor;
+        float compressor;
+    } cases[]{
+        {true, PowerRating::Compressor, 3, 12},
+        {true, PowerRating::HeatAtCop, 3, 4},
+        {true, PowerRating::HeatAtCop, 0, unlimitedPower},
+        {true, PowerRating::HeatAtCop, -2, 0},
+        {false, PowerRating::HeatAtCop, 3, unlimitedPower},
+    };
+    for (const auto& [limited, type, factor, compressor] : cases) {
+        PrimärEnergiUnits pump;
+        pump.Limited = limited;
+        pump.LimitedPower = 12;
+        pump.LimitedPowerType = type;
+        pump.LimitedPowerTypeData = factor;
+        EXPECT_FLOAT_EQ(pump.compressorPower(), compressor) << limited << ' ' << factor;
+    }
+}
+
 TEST(HeatPlantFile, NeedsItsHeader) {
     const QString path = freshFolder() + "/plant.qh5heatp";
     EXPECT_FALSE(LoadLong(path));

@@ -95,7 +95,7 @@ const PartEdit partEdits[] = {
          return groups.size() == 1 && groups[0].Name == "Corner" &&
                 groups[0].NumberPerDirection(EnvelopeSurface::Roof) == 2;
      }},
-    {"orientation", [](QDialog& d) { click(d, "west"); },
+    {"orientation", [](QDialog& d) { click(d, "VÄSTER"); },
      [](const Project& p) { return p.building.Omgivning.ByggnadsVinkel == 359; }},
 };
 
@@ -390,6 +390,7 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
     for (int choice : {0, 1, 2}) {
         dialog.draft() = envelope;
         open(dialog, "orientation", [&](QDialog& orientation) {
+            type(orientation, "Vadestr", "30");
             open(orientation, "byt",
                  confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
         });
@@ -397,7 +398,16 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
         EXPECT_EQ(building.doors.Bv_PortArea, turned[choice]);
         EXPECT_EQ(building.windows.Bv_Window(Facade(choice + 1)),
                   envelope.building.windows.Bv_Window(Facade::South));
+        EXPECT_EQ(building.Omgivning.ByggnadsVinkel, envelope.building.Omgivning.ByggnadsVinkel)
+            << "an angle typed before the swap is not kept";
     }
+
+    // The arrows stop at 45° either way.
+    open(dialog, "orientation", confirmed([](QDialog& orientation) {
+             type(orientation, "Vadestr", "44");
+             for (int click = 0; click < 3; ++click) ::click(orientation, "ÖSTER");
+         }));
+    EXPECT_EQ(dialog.draft().building.Omgivning.ByggnadsVinkel, 45);
 }
 
 TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {

@@ -1,6 +1,8 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QTabWidget>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -133,6 +135,31 @@ TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
         click(*dialog, tick);
         EXPECT_TRUE(control<QWidget>(*dialog, field).isEnabled()) << field;
     }
+}
+
+/// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
+TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
+    TestWorkspace workspace;
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.DetaledInputs = true;
+    model.MaxFlowAuto = false;
+    model.MaxFlow = 12.3456f;
+    model.Ackumlatorberäkning = 4;  // the flow is typed, not found from the power
+    model.MenuTab = 3;
+    const Project& project = workspace.project();
+    HotWaterModelDialog dialog(model, hotWaterSiteOf(workspace.run()), project.building.Bv_Totalyta,
+                               project.Bv_Byggnad_Typ, nullptr);
+    EXPECT_EQ(dialog.findChild<QTabWidget*>()->currentIndex(), 0);
+    EXPECT_FLOAT_EQ(dialog.confirmed().MaxFlow, 12.3f);
+    EXPECT_EQ(dialog.confirmed().MenuTab, 0);
+}
+
+/// Up to five characters a figure stands as it is; a longer one is cut by its size.
+TEST(HotWaterModel, TheGridShortensLongFigures) {
+    const auto point = [](QString text) { return text.replace(decimalSign(), '.'); };
+    const std::pair<double, const char*> cases[]{{0.5, "0.5"},    {12.75, "12.75"},  {0.123456, "0.12"},
+                                                 {5.4321, "5.4"}, {123.4567, "123"}, {12345.678, "1.2E04"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(point(gridNumber(value)), shown) << value;
 }
 
 TEST(HotWaterModel, OkStoresTheModel) {

@@ -62,6 +62,11 @@ GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::En
 GALLERY_WINDOW(ResultsAskingForSlot, askingForSlot(workspace))
 GALLERY_WINDOW(ResultsTwoSources, window(withTwoSources(workspace), ResultView::Supply))
 GALLERY_WINDOW(OptionRes, new OptionRes(withThreeRuns(workspace), nullptr))
+GALLERY_WINDOW(OptionResWithCosts, [&] {
+    CostSettings& costs = workspace.settings().costs;
+    costs.UseEnergyCost = costs.UsePowerCost = true;
+    return new OptionRes(withThreeRuns(workspace), nullptr);
+}())
 GALLERY_WINDOW(CopyPanel, new CopyPanel(withThreeRuns(workspace), FigureKind::Power, nullptr))
 
 GALLERY_PRINTOUT(ResultTables, [&runs = withThreeRuns(workspace)](PrintJob& job) {

@@ -1,6 +1,7 @@
 #include "ui/results/results_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include "ui/results/bar_view.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
+#include "ui/results/result_options_dialog.h"
 #include "ui/results/supply_power_diagram.h"
 
 namespace {
@@ -180,6 +182,18 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     EXPECT_GE(numberIn(cell("Byggnadens kylbehov", 3)), numberIn(total(CoolMachWater)));
     EXPECT_NEAR(numberIn(total(PrimEnergy_Total)),
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
+}
+
+TEST_F(Results, ALockedHeatingPowerIsRemarkedOverEnergiesAndPowersAlike) {
+    window.refresh();
+    EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars}) {
+        window.showView(view);
+        window.refresh();
+        EXPECT_TRUE(control(window, "remark").isVisibleTo(&window)) << static_cast<int>(view);
+        EXPECT_EQ(shownText(window, "remark"), Strings(17204));
+    }
 }
 
 TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
@@ -333,9 +347,10 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     const auto edit = [](QDialog& dialog) {
         choose(dialog, "energyUnit0", static_cast<int>(EnergyUnit::MWh));
         click(dialog, "Fast antal siffror");
+        type(dialog, "NrOfDigit", "3");
         click(dialog, "auto0");
         type(dialog, "max0", "500");
-        type(dialog, "name1", "Före");
+        type(dialog, "Nameto0", "Före");
         choose(dialog, "count0", 2);
     };
     const ProgramSettings settingsBefore = settings;
@@ -358,6 +373,76 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     window.editOptions();
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
+}
+
+TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
+    settings.costs.UseEnergyCost = settings.costs.UsePowerCost = false;
+    settings.costs.EnergyCostSort = "kr";
+    settings.costs.EnergyCostHeat = 1.5f;
+    settings.costs.PowerCostElectr = 400;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+        EXPECT_FALSE(shown("priceUnit0") || shown("priceUnit1") || shown("heatPrice0"));
+        click(dialog, "UseEnergyCost");
+        EXPECT_TRUE(shown("priceUnit0") && shown("heatPrice0"));
+        EXPECT_FALSE(shown("priceUnit1") || shown("electricityPrice1"));
+        EXPECT_EQ(shownText(dialog, "priceUnit0"), "kr/kWh");
+        EXPECT_EQ(shownText(dialog, "heatPrice0"), "1,5") << "a price as its plain number";
+        click(dialog, "UsePowerCost");
+        EXPECT_EQ(shownText(dialog, "electricityPrice1"), "400");
+        EXPECT_TRUE(control(dialog, "UseEnergyCostTable").isEnabled()) << "the table boxes are never grey";
+        pressCancel(dialog);
+    });
+    window.editOptions();
+}
+
+TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
+    settings.results.ResDecimals = -3;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        QStringList checked;
+        for (const QRadioButton* mode : dialog.findChildren<QRadioButton*>())
+            if (mode->isChecked()) checked << mode->text();
+        EXPECT_EQ(checked, QStringList("Fast antal siffror"));
+        EXPECT_EQ(shownText(dialog, "NrOfDigit"), "3");
+        choose(dialog, "count0", 2);
+        choose(dialog, "Selectserie0", 2);
+        type(dialog, "Nameto0", "Före");
+        choose(dialog, "count0", 1);
+        EXPECT_TRUE(control<QCheckBox>(dialog, "AutoSetData").isChecked()) << "one bar is always stored into";
+        choose(dialog, "count0", 2);
+        choose(dialog, "Selectserie0", 2);
+        EXPECT_EQ(shownText(dialog, "Nameto0"), "Före") << "a name survives the bar's leaving the list";
+        pressOk(dialog);
+    });
+    window.editOptions();
+    EXPECT_EQ(settings.results.ResDecimals, -3);
+    EXPECT_EQ(settings.bars.StaplesDigs, 3);
+    EXPECT_EQ(stored().slot(2).name, "Före");
+    EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 1) << "the bar that stores stays when bars are added";
+}
+
+TEST(ResultOptions, PrecisionHelpWritesOutTheExamplesForTheCount) {
+    const struct {
+        Precision precision;
+        int count;
+        QString example;
+    } cases[]{
+        {Precision::NoDecimals, 2, " 1.214323123231331 => 1 , 124.33 =>124"},
+        {Precision::Decimals, 0, "0-> 1.214323123231331 => 1 , 124.33 =>124"},
+        {Precision::Decimals, 2, "2-> 1.214323123231331 => 1.21 och 129.33 =>129.33"},
+        {Precision::Digits, 3, "3-> 1.214323123231331 => 1.21 ,  124.33 =>124"},
+        {Precision::Digits, 5, "5-> 1.214323123231331 => 1.2143 och 129.33 =>129.33"},
+        {Precision::Digits, 15, ""},
+    };
+    for (const auto& [precision, count, example] : cases) {
+        const QStringList lines = precisionHelp(precision, count, count).split('\n');
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], Strings(7287));
+        EXPECT_EQ(lines[2], Strings(7295 + static_cast<int>(precision)));
+        EXPECT_EQ(lines[3], example) << count;
+    }
 }
 
 TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {

@@ -26,9 +26,12 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     for (const QString name : {"UA1", "UA2", "UA4"}) type(window, name, "0");
     type(window, "UA0", "1");
     const QString openingsOnly = shownText(window, "Trans1_0");
-    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m²,år"));
-    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m²,år");
-    EXPECT_EQ(shownText(window, "Trans4_0"), openingsOnly) << "the sum, in the rows' unit";
+    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m².år"));
+    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m².år");
+    QString sum = openingsOnly;
+    sum.replace(" kWh/m².år", " kWh/m2");
+    EXPECT_EQ(shownText(window, "Trans4_0"), sum) << "the sum has the plain per-m² unit";
+    EXPECT_EQ(window.windowTitle(), "Beräkna transmission") << "Swedish in every language";
     type(window, "UA0", "2");
     EXPECT_NE(shownText(window, "Trans1_0"), openingsOnly);
 

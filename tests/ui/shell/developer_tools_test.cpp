@@ -297,6 +297,13 @@ TEST_F(TestPanel, OpensItsWindowsAndPrintsTheResultTables) {
     EXPECT_EQ(shownText(*translation, "Label1"), "Radiatorer");
     translation->close();
 
+    openPanel().press("calculator");
+    auto* calculator = program->window().findChild<QDialog*>("Calculator");
+    ASSERT_TRUE(calculator && calculator->isVisible());
+    EXPECT_FALSE(calculator->isModal());
+    EXPECT_EQ(calculator->windowTitle(), "calculator");
+    calculator->close();
+
     bool named = false;
     user.inDialog([&](QDialog& names) {
         named = dynamic_cast<TerminologyDialog*>(&names) != nullptr;
@@ -433,35 +440,18 @@ TEST(LocalityList, TakesThePlaceOrItsCountyOr999) {
     EXPECT_EQ(localityValues({R"(1,"",a)"}, table), QStringList{R"(1,"",a,1.05)"});
 }
 
-TEST_F(RunningProgram, DumpOfTheVariablesGoesToTheFileTheUserChooses) {
+TEST_F(RunningProgram, DumpOfTheVariablesIsWrittenToTheTemporaryFolderWithoutAQuestion) {
     startWith("new1");
-    const QString project = saveAs("Hus A.qh5");
-    const QString elsewhere = freshFolder() + "/variabler.txt";
-    user.picksFile(elsewhere);
+    saveAs("Hus A.qh5");
+    const QString dump = ProgramTempFolder() + "/prfil.txt";
+    QFile::remove(dump);
     entry(24464).trigger();
-    EXPECT_TRUE(QFileInfo::exists(elsewhere));
-
-    const QString beside = QFileInfo(project).absolutePath() + "/prfil.txt";
-    user.inDialog([&](QDialog& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        // What is offered: "prfil.txt" beside the project.
-        EXPECT_EQ(QFileInfo(files.directory().absolutePath()), QFileInfo(QFileInfo(project).absolutePath()));
-        EXPECT_EQ(control<QLineEdit>(dialog, "fileNameEdit").text(), "prfil.txt");
-        dialog.accept();
-    });
-    entry(24464).trigger();
-    ASSERT_TRUE(QFileInfo::exists(beside));
-    const QByteArray written = readFile(beside);
+    ASSERT_TRUE(QFileInfo::exists(dump));
+    const QByteArray written = readFile(dump);
     EXPECT_TRUE(written.startsWith("v= 201621 \r\nPs_AktuelProjectFile =")) << written.left(40).toStdString();
-    EXPECT_EQ(written, readFile(elsewhere));
-    EXPECT_FALSE(QFileInfo::exists(programFolder() + "/prfil.txt"));
-
-    // Nothing is written when the user gives up.
-    QFile::remove(beside);
-    user.inDialog([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(written.endsWith("\r\nv= 201621 \r\n"));
     entry(24464).trigger();
-    EXPECT_FALSE(QFileInfo::exists(beside));
-    EXPECT_EQ(user.messages, QStringList());
+    EXPECT_EQ(readFile(dump), written) << "rewritten whole, the same for an unchanged project";
 }
 
 TEST(DebugWindow, StoresTheFlagsAndReadsTheShadingWithAPoint) {

@@ -1,4 +1,5 @@
 #include "ui/shell/tools/notes_window.h"
+#include "ui/kit/children_of_kind.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/kit/children_of_kind.h"
 
 namespace {
 
@@ -93,14 +95,17 @@ TEST(NotesWindow, OkStoresTheNotesInTheProjectAndCancelChangesNothing) {
         SCOPED_TRACE(ok);
         TestWorkspace workspace;
         withNotes(workspace, {.Ps_Notes = "Gammal", .richText = "{\\rtf1 kvar}"});
-        User user;
-        user.inDialog([ok](QDialog& window) {
-            auto& notes = static_cast<NotesWindow&>(window);
-            EXPECT_EQ(plainEditor(notes).toPlainText(), "Gammal");
-            plainEditor(notes).setPlainText("Rad ett\nrad två");
-            ok ? (void)pressOk(window) : pressCancel(window);
-        });
-        editNotes(nullptr, workspace);
+        QWidget main;
+        editNotes(&main, workspace);
+        QList<NotesWindow*> open = childrenOfKind<NotesWindow>(&main);
+        ASSERT_EQ(open.size(), 1);
+        NotesWindow& notes = *open[0];
+        EXPECT_TRUE(notes.isVisible() && !notes.isModal()) << "beside the other windows";
+        editNotes(&main, workspace);
+        EXPECT_EQ(childrenOfKind<NotesWindow>(&main).size(), 1) << "one window of notes";
+        EXPECT_EQ(plainEditor(notes).toPlainText(), "Gammal");
+        plainEditor(notes).setPlainText("Rad ett\nrad två");
+        ok ? (void)pressOk(notes) : pressCancel(notes);
         const Notes expected{.Ps_Notes = ok ? "Rad ett\nrad två" : "Gammal", .richText = "{\\rtf1 kvar}"};
         EXPECT_EQ(workspace.project().notes, expected);
     }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -26,6 +27,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
+#include "ui/shell/tools/notes_window.h"
 #include "ui/shell/window_placement.h"
 
 namespace {
@@ -636,3 +638,15 @@ TEST_F(RunningProgram, TheTotalAnalysisIsAnEntryOfTheMenuBarBeforeHelp) {
 }
 
 }  // namespace
+
+TEST_F(RunningProgram, NotesLeftOpenGoWithTheirProjectWhenAnotherIsStarted) {
+    startWith("new1");
+    entry(18044).trigger();  // Notes
+    const QList<NotesWindow*> open = childrenOfKind<NotesWindow>(&program->window());
+    ASSERT_EQ(open.size(), 1);
+    control<QPlainTextEdit>(*open[0], "TextBlock").setPlainText("Gäller det förra huset");
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    QApplication::processEvents();
+    EXPECT_TRUE(childrenOfKind<NotesWindow>(&program->window()).isEmpty() || !open.value(0)->isVisible());
+    EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
+}

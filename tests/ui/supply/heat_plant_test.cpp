@@ -281,9 +281,8 @@ TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
     writeFile(folder + "/stored.qh5heatp", "no header\r\nName Other\r\n");
     writeFile(folder + "/nameless.qh5heatp", "QH5 HEATPLANT FILE\r\nId 4\r\n");
-    const QStringList names = libraryNames(folder);
-    ASSERT_EQ(names.size(), 2);
-    EXPECT_EQ(names[1], "Pump 1");
+    // A file without a name line is listed as "0", as a missing key reads; one without the header is not.
+    EXPECT_EQ(libraryNames(folder), (QStringList{Strings(29991), "0", "Pump 1"}));
 }
 
 }  // namespace

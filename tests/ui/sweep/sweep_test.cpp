@@ -72,6 +72,8 @@ const QStringList mayDoNothing{
     "DEBUG FLAGGOR: Balfile",                      // Writes the balance trace to the temporary folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    // Writes the variable dump to the temporary folder.
+    "Hjälp > Programhantering > Projektets variabler till fil…",
     // They calculate the table again, which shows the values as they stand until one is changed.
     "System: Update1",
     "System: Update2",

@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/supply/hot_water_numbers.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/loads/hot_water/hot_water_model_graphs.h"
@@ -55,10 +56,7 @@ QString seasonConsequence(const HotWater_Class& model, int part) {
 
 HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotWaterSite& site,
                                          float floorArea, const BuildingUse& use, QWidget* parent)
-    : DraftDialog(Strings(818), model, parent),  // Domestic hot water
-      site_(site),
-      floorArea_(floorArea),
-      use_(use) {
+    : DraftDialog("Hot water", model, parent), site_(site), floorArea_(floorArea), use_(use) {
     // The simple mode holds the detailed inputs at standard values. Where a project holds others, they count,
     // so they are shown rather than replaced unasked.
     if (!draft().DetaledInputs) {
@@ -68,6 +66,8 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
         standard.Volume = draft().Volume;
         draft().DetaledInputs = !(standard == draft());
     }
+    // The maximum flow is shown, and kept, with three significant digits.
+    draft().MaxFlow = shownNumber(FormatSignificantDecimals(draft().MaxFlow, 3));
     recalculate();
     opened_ = draft();
     bindings().afterEdit([this] {
@@ -84,7 +84,7 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     addAccumulator(form().page(tabs_, Strings(31203)));   // Accumulator
     addLosses(form().page(tabs_, Strings(31204)));        // Losses
     addTemperatures(form().page(tabs_, Strings(31205)));  // Water temperatures
-    tabs_->setCurrentIndex(std::clamp<int>(model.MenuTab, 0, tabs_->count() - 1));
+    tabs_->setCurrentIndex(0);                            // the summary, whichever tab was left last
     // The pages take the colour of the mode: light red for the detailed inputs and while asking to leave
     // them, light yellow for the simple mode.
     bindings().watch(tabs_, [this] {
@@ -104,6 +104,12 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
                bindings().button(Strings(31261) + "…", [this] { showTips(); }),  // Sizing tips
                bindings().button(Strings(31260), [this] { handOver(); })})
         .named("InputMenu");
+}
+
+void HotWaterModelDialog::redWhileAsking(QWidget* control, std::function<bool()> when) {
+    bindings().watch(control, [this, control, when = std::move(when)] {
+        control->setStyleSheet(asking_ && when() ? red : "");
+    });
 }
 
 void HotWaterModelDialog::recalculate() { detail_ = CalcAndUpdate(draft(), site_, floorArea_, use_); }
@@ -148,9 +154,10 @@ void HotWaterModelDialog::addUse(Form form) {
                                                   {ConsumptionUnit::Kwh, Strings(31211)},
                                                   {ConsumptionUnit::Mwh, Strings(31212)},
                                                   {ConsumptionUnit::CubicMetresOfAllWater, Strings(31213)}}));
-    form.check(Strings(31214), m.HeatBalance_inc)  // The use includes the losses
-        .visibleIf([this] { return detailed() && detail_.showLossIncluded; })
-        .named("HeatBalance_LossIncl");
+    const Row lossIncluded = form.check(Strings(31214), m.HeatBalance_inc)  // The use includes the losses
+                                 .visibleIf([this] { return detailed() && detail_.showLossIncluded; })
+                                 .named("HeatBalance_LossIncl");
+    redWhileAsking(lossIncluded.control());
     form.note([this] { return detail_.DescriptionOfConsume; }).named("DescriptionOfConsume");
 
     QList<Form> shares = form.columns({1, 1, 1}, 0);
@@ -170,12 +177,17 @@ void HotWaterModelDialog::addUse(Form form) {
 
 void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& automatic, int lower,
                                    int upper) {
-    static constexpr std::array titles{31230, 31231, 31229};  // over the year, the week, the day
+    // Over the year, the week, the day
+    const std::array<QString, 3> titles{Strings(31230), "Distribution between workday and weekend",
+                                        Strings(31229)};
     static constexpr std::array helps{31228, 31227, 31226};
     const std::array<std::pair<double, double>, 3> even{
         {{0.5, 0.5}, {5.0 / 7, 2.0 / 7}, {10.0 / 24, 14.0 / 24}}};
-    Form group = form.group(Strings(titles[frame]));
-    group.visibleIf([this, &automatic] { return detailed() || !automatic; });
+    Row heading = form.heading(titles[frame]);
+    Form group = form.group(Strings(31331));  // Distribution over the year, as all three frames are titled
+    const auto shown = [this, &automatic] { return detailed() || !automatic; };
+    heading.visibleIf(shown);
+    group.visibleIf(shown);
     group.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
     const auto caption = [this, frame, lower, upper](bool second) -> LiveText {
         return [=, this] {
@@ -188,11 +200,14 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
             return Strings(second ? upper : lower).arg(percentText(second ? 14.0 / 24 : 10.0 / 24));
         };
     };
-    group.number(caption(true), share, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
-        .enabledIf([&automatic] { return !automatic; })
-        .named(QString("DistributionOverTime%1").arg(frame));
+    const Row field = group.number(caption(true), share, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+                          .enabledIf([&automatic] { return !automatic; })
+                          .named(QString("DistributionOverTime%1").arg(frame));
+    // The standard values make the day and the year even, not the week.
+    if (frame != 1) redWhileAsking(field.control(), [&automatic] { return !automatic; });
     group.figure(
         caption(false), [&share] { return formatNumber(100 - share, u"0.##"); }, "%");
+    group.note(Strings(frame == 2 ? 23011 : 23010));  // Share in percent
     group.note(Strings(helps[frame]).arg(percentText(even[frame].first), percentText(even[frame].second)));
 }
 
@@ -200,15 +215,16 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     HotWater_Class& m = draft();
     Options types;
     for (int type = 0; type <= 6; ++type) types << Option(type, Strings(31233 + type));
-    form.choice(Strings(31232),  // Type of dimensioning
-                {[this] { return draft().Ackumlatorberäkning; },
-                 [this](int type) {
-                     if (type == 6) return handOver();
-                     draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
-                 }},
-                types)
-        .visibleIf([this] { return detailed(); })
-        .named("Dimensioneringstyp");
+    const Row type = form.choice(Strings(31232),  // Type of dimensioning
+                                 {[this] { return draft().Ackumlatorberäkning; },
+                                  [this](int type) {
+                                      if (type == 6) return handOver();
+                                      draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
+                                  }},
+                                 types)
+                         .visibleIf([this] { return detailed(); })
+                         .named("Dimensioneringstyp");
+    redWhileAsking(type.control(), [this] { return draft().Ackumlatorberäkning != 1; });
     const auto automatic = [this](bool& flag, const QString& name) {
         QCheckBox* box = bindings().check(Strings(16207), flag);  // Auto
         box->setObjectName(name);
@@ -217,20 +233,23 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     QCheckBox* powerAuto = automatic(m.DimEffektAuto, "DimPowerAuto");
     bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
     // Each Auto greys only its own field: greying the whole row would lock the tick with it.
-    const Row power =
-        form.number(Strings(31240), m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})  // Design power
-            .append(powerAuto)
-            .named("DimPower");
+    const Row power = form.number("Dim power", m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})
+                          .append(powerAuto)
+                          .named("DimPower");
     bindings().enableIf(power.control(),
                         [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; });
     const Row flow = form.number(Strings(31241), m.MaxFlow,
                                  {.unit = "l/min", .decimals = 3, .min = 0})  // Design maximum flow
                          .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
                          .named("MaxFlow");
+    redWhileAsking(flow.control());
     bindings().enableIf(flow.control(), [this] { return !draft().MaxFlowAuto; });
-    form.number(Strings(31242), m.DurationOfMaxflow, {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
-        .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
-        .named("DurationOfMaxflow");
+    const Row duration =
+        form.number(Strings(31242), m.DurationOfMaxflow,
+                    {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
+            .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
+            .named("DurationOfMaxflow");
+    redWhileAsking(duration.control());
     form.note([this] { return detail_.LowestPowerCaption; }).named("LowestPowerCaption");
     form.note([this] { return detail_.ShowAckTime; })
         .visibleIf([this] { return detail_.ackGroup; })
@@ -256,12 +275,17 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                            .named("VolumeOfAcumulator");
     bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
     bindings().enableIf(volumeAuto, [this] { return detail_.showVolume; });
-    form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
-        .visibleIf([this] { return detailed(); })
-        .named("UA_OfAcumulator");
-    form.check(Strings(31246), m.UA_Int)  // in heated space
-        .visibleIf([this] { return detailed(); })
-        .named("UA_OfAcumulatorToHeatedSpace");
+    redWhileAsking(volume.control());
+    redWhileAsking(volumeAuto);
+    const Row ua =
+        form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
+            .visibleIf([this] { return detailed(); })
+            .named("UA_OfAcumulator");
+    const Row heated = form.check(Strings(31246), m.UA_Int)  // in heated space
+                           .visibleIf([this] { return detailed(); })
+                           .named("UA_OfAcumulatorToHeatedSpace");
+    redWhileAsking(ua.control());
+    redWhileAsking(heated.control());
     form.note([this] { return detail_.ShowDimPw; })
         .visibleIf([this] { return detail_.ackGroup; })
         .named("ShowDimPw");
@@ -275,8 +299,7 @@ void HotWaterModelDialog::addAccumulator(Form form) {
 void HotWaterModelDialog::addLosses(Form form) {
     HotWater_Class& m = draft();
     const auto inRed = [this](Row row) {
-        bindings().watch(row.control(),
-                         [this, control = row.control()] { control->setStyleSheet(asking_ ? red : ""); });
+        redWhileAsking(row.control());
         return row;
     };
     inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "W/°C", .min = 0}))
@@ -310,13 +333,13 @@ void HotWaterModelDialog::addLosses(Form form) {
 
 void HotWaterModelDialog::addTemperatures(Form form) {
     HotWater_Class& m = draft();
-    form.heading(Strings(31254));  // Cold-water temperature
+    form.heading(Strings(31254)).visibleIf([this] { return detailed(); });  // Cold-water temperature
     QWidget* summer =
         form.number(Strings(31255), m.ColdWaterTempSummer, {.unit = "°C", .min = -10, .max = 40})
             .visibleIf([this] { return detailed(); })
             .named("ColdWatertemp0")
             .control();  // Summer
-    bindings().watch(summer, [this, summer] { summer->setStyleSheet(asking_ ? red : ""); });
+    redWhileAsking(summer);
     form.number(Strings(31256), m.ColdWaterTempWinter, {.unit = "°C", .min = -10, .max = 40})  // Winter
         .named("ColdWatertemp1");
     form.check(Strings(16207), m.ColdWatertempAuto).named("ColdWatertempAuto");  // Auto
@@ -420,6 +443,13 @@ SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWat
         .named("OutDoorTemp");
 }
 
+QString gridNumber(double value) {
+    QString text = numberText(value);
+    if (text.size() <= 5) return text;
+    const double a = std::abs(value);
+    return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E-00");
+}
+
 HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
                                        float floorArea, QWidget* parent)
     : Dialog(Strings(16200), parent, Buttons::Close) {  // Hot water
@@ -442,12 +472,6 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
         label->setStyleSheet(
             QString("background: %1; color: %2; padding: 0px 1px").arg(back.name(), ink.name()));
         return label;
-    };
-    const auto valueText = [](double value) {
-        QString text = numberText(value);
-        if (text.size() <= 5) return text;
-        const double a = std::abs(value);
-        return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E+00");
     };
     const std::array<QString, 3> seasonNames{Strings(31280), Strings(31256),
                                              Strings(31255)};  // year, winter, summer
@@ -511,7 +535,7 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
                     if (r == 7 && d == 2 && w == 0 && s > 0) value = detail.GetPartOfFactors(s, 0, 0);
                     if (!value) continue;
                     const bool strong = r == 2 || r == 5 || r == 6 || r == 7 || r == 8;
-                    grid->addWidget(cell(valueText(*value), strong ? group.strong : group.light,
+                    grid->addWidget(cell(gridNumber(*value), strong ? group.strong : group.light,
                                          strong ? group.strongText : Qt::black),
                                     4 + r, column);
                 }
@@ -524,19 +548,22 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
          {Strings(31292), "[-]"},
          {Strings(31293), "[%]"},
          {Strings(31294), "[-]"},
-         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", "MWh"},
+         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", ""},
          {Strings(31295), "[-]"},
-         {Strings(31297), "[-]"},
+         {"", ""},
          {formatNumber(detail.Annly_AveragePower, u"0.0") + " W/m²", "[W/m²]"},
-         {Strings(31296), "[h]"}}};
+         {Strings(31296), "[tim]"}}};
     for (int r = 0; r < rows; ++r) {
+        // A row without a description or a unit leaves that cell out.
         const bool strong = r == 2 || r == 5 || r == 8 || r == 6;
-        grid->addWidget(cell(rowTexts[r].first, strong ? QColor(0, 0, 255) : QColor(0, 255, 255),
-                             strong ? Qt::white : Qt::black),
-                        4 + r, 0);
-        grid->addWidget(
-            cell(rowTexts[r].second, strong ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black), 4 + r,
-            28);
+        if (!rowTexts[r].first.isEmpty())
+            grid->addWidget(cell(rowTexts[r].first, strong ? QColor(0, 0, 255) : QColor(0, 255, 255),
+                                 strong ? Qt::white : Qt::black),
+                            4 + r, 0);
+        if (!rowTexts[r].second.isEmpty())
+            grid->addWidget(
+                cell(rowTexts[r].second, strong ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black),
+                4 + r, 28);
     }
     QFont small = host->font();
     small.setPointSizeF(QFontInfo(small).pointSizeF() * 0.8);

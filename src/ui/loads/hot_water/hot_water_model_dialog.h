@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "project/envelope/building.h"
 #include "project/supply/hot_water_detail.h"
 #include "ui/kit/dialog.h"
@@ -41,6 +43,9 @@ private:
     void showTips();
     void editLimits();
     HotWater_Class finished(HotWater_Class model) const;
+    /// While the dialog asks to leave the detailed inputs, `control` shows in red whenever `when` holds.
+    void redWhileAsking(
+        QWidget* control, std::function<bool()> when = [] { return true; });
     bool detailed() const { return draft().DetaledInputs; }
 
     HotWaterSite site_;
@@ -59,6 +64,9 @@ class SizingTipsDialog : public DraftDialog<float> {
 public:
     SizingTipsDialog(float flats, QWidget* parent);
 };
+
+/// A figure of the grid below: as it stands up to five characters, longer ones shortened by their size.
+QString gridNumber(double value);
 
 /// The shares of the year's hot water and the mean powers behind the detailed model, side by side.
 class HotWaterEnergyGrid : public Dialog {

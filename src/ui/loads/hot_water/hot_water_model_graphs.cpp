@@ -96,7 +96,7 @@ std::array<float, 4> lossLayers(const HotWater_Class& model, const HotWaterSite&
         model.VVC_Exist ? model.VVC_Power * (1 - model.VVC_PowerToWater / 100) / floorArea : 0;
     const float tank = model.UA * std::max(model.HotWatertemp - 20, 0.0f) / floorArea;
     return {GetLoss_1(model.HotWatertemp, classTemperature(c), model.HeatBalance_o, floorArea),
-            GetLoss_2(model.HotWatertemp, c, model.HeatBalance_i, floorArea, site), circulation, tank};
+            GetLoss_2(model.HotWatertemp, c, model.HeatBalance_i, floorArea, site), tank, circulation};
 }
 
 float lossTotal(const HotWater_Class& model, const HotWaterSite& site, float floorArea) {
@@ -182,8 +182,8 @@ void Draw_Lossis(const Canvas& whole, const HotWater_Class& model, const HotWate
     const Canvas canvas = drawFrame(whole, frame, model);
 
     const std::array<QColor, 4> colours{red, black, blue, green};
-    // Losses to unheated surroundings, to the heated zone, from the circulation, from the accumulator
-    const std::array<QString, 4> names{Strings(31185), Strings(31186), Strings(31198), Strings(31199)};
+    // Losses to unheated surroundings, to the heated zone, from the accumulator, from the circulation
+    const std::array<QString, 4> names{Strings(31185), Strings(31186), Strings(31199), Strings(31198)};
     const auto stacked = [&](int c) {
         auto layers = lossLayers(model, site, floorArea, c);
         for (int i = 1; i < 4; ++i) layers[i] += layers[i - 1];
@@ -308,11 +308,12 @@ void Draw_Temp(const Canvas& whole, const HotWater_Class& model, const HotWaterS
         const QString text = QString::number(hour);
         canvas.text({hour - canvas.textSize(text, style).width() / 2, 0.4 * th - 25}, text, style);
     }
+    // The frame closes at 20 °C; the scale goes on to 30 °C on the left.
     const Stroke frame{black};
     canvas.line({0, -20}, {0, 30}, frame);
-    canvas.line({8760, -20}, {8760, 30}, frame);
+    canvas.line({8760, -20}, {8760, 20}, frame);
     canvas.line({0, -20}, {8760, -20}, frame);
-    canvas.line({0, 30}, {8760, 30}, frame);
+    canvas.line({0, 20}, {8760, 20}, frame);
 
     canvas.text({-500, 35 + 0.4 * th}, Strings(31195), style);  // Outdoor temperature [°C]
     const QString hours = Strings(31196);                       // Duration [hours]

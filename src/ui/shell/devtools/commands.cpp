@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "core/texts.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
@@ -20,16 +19,12 @@ void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
 }
 
 void dumpProjectVariables(QWidget* parent, Workspace& workspace) {
-    Prompts prompts(parent);
-    const QString filter = Strings(17235) + " (*.txt)";  // Text files
-    const QString path =
-        prompts.fileToSave(defaultDumpPath(workspace.projectPath(), documentsFolder()), filter, "txt");
-    if (path.isEmpty()) return;
+    // Written whole, without a question, where the other developer dumps go; only a failure is told.
     try {
-        writeLines(path,
+        writeLines(ProgramTempFolder() + "/prfil.txt",
                    DumpProjectVariables(workspace.project(), workspace.projectPath(), DayType::Workday));
     } catch (const Error& error) {
-        prompts.warn(error.message());
+        Prompts(parent).warn(error.message());
     }
 }
 

@@ -75,8 +75,8 @@ DebugWindow::DebugWindow(Workspace& workspace, QWidget* parent) : QDialog(parent
     layout->addLayout(flagColumn);
 
     auto* grid = new QGridLayout;
-    const QStringList rows{"Shade off temperature", "Shading effiktivitet vid direkt",
-                           "Shading effiktivitet vid diffus"};
+    const QStringList rows{"Shade off temperature", "Shading effektivitet vid direkt",
+                           "Shading effektivitet vid diffus"};
     MovableShade shade = workspace.project().building.shading.roof;
     const QList<ShadePoints*> points = shadingPoints(shade);
     for (int row = 0; row < rows.size(); ++row) {
@@ -93,9 +93,9 @@ DebugWindow::DebugWindow(Workspace& workspace, QWidget* parent) : QDialog(parent
     layout->addLayout(grid, 1);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(plainText(Strings(16)), QDialogButtonBox::AcceptRole)->setObjectName("ok");  // OK
-    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
-        ->setObjectName("cancel");  // Cancel
+    // The window's own words, in every language.
+    buttons->addButton("&OK", QDialogButtonBox::AcceptRole)->setObjectName("ok");
+    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("cancel");
     auto* trace = new QPushButton("Balans Hopp");
     trace->setObjectName("Balfile");
     trace->setAutoDefault(false);

@@ -78,6 +78,7 @@
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
+#include "ui/shell/tools/calculator_window.h"
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
@@ -468,6 +469,7 @@ const std::vector<Key>& keys() {
         {"Editera solkurvor", [](Panel& panel) { editRadiationCurves(&panel.window, panel.workspace); }},
         {"Solhöjd", [](Panel& panel) { askSunHeight(&panel.window, panel.workspace); }},
         {"Lönsamhetsdiagram", showProfitability},
+        {"calculator", showWindow<CalculatorWindow>()},
         {"Väggar", [](Panel& panel) { showFacadeWalls(&panel.window, panel.workspace); }},
         {"Räntenivådiagram", showCostAnalysis},
         {"Diagramredigerare",
@@ -640,7 +642,8 @@ const QStringList& extraTestKeys() {
         "Special tecken",               // the special characters for the clipboard, from the hidden edit menu
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
-        "Samkörning i resultatfönstret"};  // the co-run's layout run, its building in the results window
+        "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
+        "calculator"};                    // the pocket calculator with its tape and its expression's groups
     return keys;
 }
 

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/texts.h"
-
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QDialog(parent),
       data_(new QLineEdit("0")),
       expression_(new QLineEdit("0")),
       markers_(new QLineEdit("-")) {
-    setWindowTitle(Strings(13007));  // Calculator
+    // The calculator is a tool of its own whose captions are the same in every language.
+    setWindowTitle("calculator");
+    setObjectName("Calculator");
     data_->setObjectName("Data");
     expression_->setObjectName("MyData");
     markers_->setObjectName("MyRes");
@@ -40,7 +40,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
         keys->addWidget(
             button(operators[i], "coms" + QString::number(i), [this, i] { calculator_.operate(i + 1); }), i,
             3);
-    keys->addWidget(button(Strings(30623), "Reset", [this] { calculator_.Reset(); }), 4, 0, 1, 3);  // Reset
+    keys->addWidget(button("Reset", "Reset", [this] { calculator_.Reset(); }), 4, 0, 1, 3);
 
     auto* tape = new QVBoxLayout;
     for (int i = 0; i < Calculator::lineCount; ++i) {

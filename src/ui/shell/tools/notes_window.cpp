@@ -28,6 +28,7 @@
 #include "printing/notes/notes_printout.h"
 #include "printing/notes/rich_text.h"
 #include "project/project.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
 
@@ -231,18 +232,11 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     indent_ = twipsBox("Indent");
     hangingIndent_ = twipsBox("HangingIndent");
     charOffset_ = twipsBox("CharOffset");
-    const auto withUnit = [](QLineEdit* box) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(box);
-        row->addWidget(new QLabel("twips"));
-        row->addStretch();
-        return row;
-    };
-    fields->addRow(Strings(27423), withUnit(rightIndent_));    // Right indent
-    fields->addRow(Strings(27424), withUnit(indent_));         // Left indent
-    fields->addRow(Strings(27425), withUnit(hangingIndent_));  // Hanging indent
-    fields->addRow(Strings(27426), withUnit(charOffset_));     // Raised / lowered
-    auto* apply = new QPushButton(Strings(16));                // OK
+    fields->addRow(Strings(27423), rightIndent_);    // Right indent
+    fields->addRow(Strings(27424), indent_);         // Left indent
+    fields->addRow(Strings(27425), hangingIndent_);  // Hanging indent
+    fields->addRow(Strings(27426), charOffset_);     // Raised / lowered
+    auto* apply = new QPushButton(Strings(16));      // OK
     apply->setObjectName("Ok_Form");
     connect(apply, &QPushButton::clicked, this, [this] { applyFormatPanel(); });
     fields->addRow(apply);
@@ -550,9 +544,15 @@ void NotesWindow::showHelp() {
 }
 
 void editNotes(QWidget* parent, Workspace& workspace) {
-    if (const auto notes = NotesWindow(workspace, parent).edit()) {
-        Project project = workspace.project();
-        project.notes = *notes;
-        workspace.amend(project);
-    }
+    // One window beside the others; its OK stores the notes in the project that is open.
+    showOnceBeside<NotesWindow>(parent, [&] {
+        auto* window = new NotesWindow(workspace, parent);
+        window->setModal(false);
+        QObject::connect(window, &QDialog::accepted, window, [window, &workspace] {
+            Project project = workspace.project();
+            project.notes = window->draft();
+            workspace.amend(project);
+        });
+        return window;
+    });
 }

@@ -68,5 +68,5 @@ private:
     QAction* pictureEntry_;
 };
 
-/// The Project menu's entry.
+/// The Project menu's entry: opens the notes beside the other windows, or brings forward those that are open.
 void editNotes(QWidget* parent, Workspace& workspace);
