@@ -153,6 +153,8 @@ const QStringList unavailable{
     "Totalanalys: command30750",
     // The schedule editor's on/off graph, which it keeps off.
     "Inställningar: onoff",
+    // The solar measures' details, and the measure editor's type list offers no solar measure.
+    "Åtgärd: Detajed_indata",
 };
 
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
