@@ -201,22 +201,44 @@ void setPersonCount(LoadsDraft& draft, bool counted) {
 
 void TillDela(LoadsDraft& draft, int roomType, DayType from, DayType to) {
     ShemaGrupp schedules = draft.schedules;  // A day type that runs full leaves the draft as it was.
-    for (const ScheduleKey& key : scheduleKeys(roomType, to)) schedules.RemoveShema(key);
-    for (const ScheduleKey& key : scheduleKeys(roomType, from))
-        if (const Shema* schedule = schedules.LShema(key))
-            schedules.Tilldela_PShema({to, key.kind, key.season, roomType}, *schedule);
-    draft.schedules = std::move(schedules);
     RoomType& room = draft.loads.roomType(roomType);
-    room.day(to) = room.day(from);
+    RoomLoads copied = room.day(to);
+    for (LoadKind kind : loadKinds)
+        for (Season season : seasons) {
+            const LoadKey source{from, kind, roomType}, target{to, kind, roomType};
+            // A schedule gives the load: the target takes it and keeps its own values beneath.
+            if (const Shema* schedule = schedules.LShema(source.schedule(season))) {
+                schedules.Tilldela_PShema(target.schedule(season), *schedule);
+                continue;
+            }
+            schedules.RemoveShema(target.schedule(season));
+            const RoomLoad& given = room.load(from, kind);
+            RoomLoad& taken = copied.kind(kind);
+            for (DayPart part : dayParts) {
+                taken.Lv_Load(part, season) = given.Lv_Load(part, season);
+                taken.Lv_SamEne(part, season) = given.Lv_SamEne(part, season);
+                taken.Lv_SamEff(part, season) = given.Lv_SamEff(part, season);
+                if (kind == LoadKind::Persons)
+                    copied.persons(part, season) = room.day(from).persons(part, season);
+            }
+            taken.LI_Different_in_Year = given.LI_Different_in_Year;
+        }
+    draft.schedules = std::move(schedules);
+    room.day(to) = copied;
 }
 
 void setWeekendSplit(LoadsDraft& draft, bool split) {
+    ShemaGrupp schedules = draft.schedules;  // A weekend that runs full leaves the draft as it was.
+    // Every room type's weekend, its local cooling included, starts as its working day.
     for (int roomType = 1; roomType <= draft.loads.Ll_Max_rumstyper(); ++roomType) {
-        TillDela(draft, roomType, DayType::Workday, DayType::Weekend);
-        if (split) continue;
-        for (const ScheduleKey& key : scheduleKeys(roomType, DayType::Weekend))
-            draft.schedules.RemoveShema(key);
+        for (const ScheduleKey& key : scheduleKeys(roomType, DayType::Weekend)) schedules.RemoveShema(key);
+        if (split)
+            for (const ScheduleKey& key : scheduleKeys(roomType, DayType::Workday))
+                if (const Shema* schedule = schedules.LShema(key))
+                    schedules.Tilldela_PShema({DayType::Weekend, key.kind, key.season, roomType}, *schedule);
     }
+    draft.schedules = std::move(schedules);
+    for (RoomType& room : draft.loads.roomTypes) room.day(DayType::Weekend) = room.day(DayType::Workday);
     draft.loads.USERDAY = split;
 }
 

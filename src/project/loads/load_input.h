@@ -72,7 +72,9 @@ void replaceScheduleByValues(LoadsDraft& draft, const ScheduleKey& key);
 /// Switches between W/m² and a number of persons, and converts all values and schedules of persons.
 void setPersonCount(LoadsDraft& draft, bool counted);
 
-/// Copies the loads and schedules of a room type to the other day type.
+/// Copies the lighting, persons and machines of a room type to the other day type: where the source has a
+/// schedule, the schedule alone; elsewhere the values, factors and the seasons' split, and the target's
+/// schedule goes. The local cooling stays as it was.
 void TillDela(LoadsDraft& draft, int roomType, DayType from, DayType to);
 /// A weekend of its own starts as a copy of the working day.
 void setWeekendSplit(LoadsDraft& draft, bool split);

@@ -47,5 +47,5 @@ void choosePersonHeat(QWidget* parent, Workspace& workspace) {
     if (dialog.exec() != QDialog::Accepted) return;
     Project project = workspace.project();
     project.loads.Lv_PersonVärmeValue = dialog.heat();
-    workspace.commit(project, Strings(2169));
+    workspace.commit(project, Strings(23040));  // List of heat from persons
 }

@@ -35,9 +35,9 @@ GridRow::Style styleOf(const FigureRow& row) {
 QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings) {
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings)) {
-        QString heading = nameOf(section.group);
+        QString heading = captionOf(section.group);
         if (section.scale.unit() != tableScale(kind, settings).unit())
-            heading += " [" + section.scale.unit() + ']';
+            heading = (heading + " [" + section.scale.unit() + ']').trimmed();
         rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};
         for (const FigureRow& row : section.rows) {
             // The explanation, and under it the short line of every row's help.
@@ -153,6 +153,19 @@ private:
 };
 
 }  // namespace
+
+QString captionOf(FigureGroup group) {
+    switch (group) {
+        case FigureGroup::Heating: return {};
+        case FigureGroup::Electricity: return "E L";
+        case FigureGroup::Cooling: return "K Y L A";
+        case FigureGroup::FreeHeat: return "F R I";
+        case FigureGroup::DistrictCooling: return "Fjärrkyla";
+        case FigureGroup::BoughtHeat: return "Primärenergi värme";
+        case FigureGroup::NetNeed: break;
+    }
+    return "Byggnadens nettobehov";
+}
 
 QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot) {
     return new FiguresPanel(bindings, workspace, chosenSlot);

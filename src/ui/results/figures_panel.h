@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "results/figures/figure_rows.h"
+
 class Bindings;
 class QWidget;
 class Workspace;
@@ -7,3 +11,6 @@ class Workspace;
 /// The table of energies or peak powers, with its choices. It shows the latest run, or beside the bars of
 /// several stored runs the one in `chosenSlot`.
 QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot);
+
+/// The caption over a group of rows in the table, the same words in every language; heating has none.
+QString captionOf(FigureGroup group);

@@ -36,3 +36,15 @@ TEST(FigureRows, TheRowsOfHeatByUseReadTheSameInEveryLanguage) {
     EXPECT_EQ(labels, QStringList({"Radiatorvärme", "Ventilationsvärme", "Varmvatten", "Summa värme"}));
     EXPECT_EQ(figureRow(Q::CoolDistrict).label(), Strings(2537));
 }
+
+TEST(FigureRows, TheThreeTotalsShareOneLabelUnderTheirHeadings) {
+    for (Q total : {Q::TotalHeat, Q::ElTotal, Q::CoolTotal}) EXPECT_EQ(figureRow(total).label(), "Totalt");
+    const std::pair<Q, QString> labels[]{{Q::HeatRad, "Radiator"},
+                                         {Q::CoolMachWaterEl, "Kylmaskin vattenkrets"},
+                                         {Q::CoolMachEl, "Kylmaskin luftkyla"},
+                                         {Q::CoolMachWater, "Vattenkrets"},
+                                         {Q::CoolBatt, "Kylbatt"},
+                                         {Q::HeatHX, "Återvinning"},
+                                         {Q::CoolHX, "Återvinning"}};
+    for (const auto& [quantity, label] : labels) EXPECT_EQ(figureRow(quantity).label(), label);
+}

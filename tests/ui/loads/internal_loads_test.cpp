@@ -64,6 +64,42 @@ TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
     EXPECT_EQ(dialog.draft().schedules.L_Antal(Weekend), 0);
 }
 
+// The copy to the other day type: a season with a schedule hands over the schedule alone, and the target
+// keeps its values beneath it; a season without takes the values and factors and loses its own schedule. The
+// local cooling is not among what is copied.
+TEST(CopyBetweenDayTypes, ASeasonWithAScheduleHandsOverTheScheduleAloneAndTheLocalCoolingStays) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.USERDAY = true;
+    RoomType& room = loads.loads.roomType(1);
+    room.load(Workday, Lighting).Lv_Load.fill(8);
+    room.load(Workday, Lighting).Lv_SamEne.fill(0.5F);
+    room.load(Weekend, Lighting).Lv_Load.fill(2);
+    room.day(Weekend).localCooling.electricPower.fill(4);
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 1}, dayAndNightLevels(3, 1));
+    loads.schedules.Tilldela_PShema({Weekend, ScheduleKind::Lighting, Winter, 1}, dayAndNightLevels(6, 6));
+    TillDela(loads, 1, Workday, Weekend);
+    const RoomLoad& lighting = loads.loads.roomType(1).load(Weekend, Lighting);
+    EXPECT_TRUE(loads.schedules.ExistShema({Weekend, ScheduleKind::Lighting, Summer, 1}));
+    EXPECT_EQ(lighting.Lv_Load(day, Summer), 2);  // its own, under the schedule
+    EXPECT_FALSE(loads.schedules.ExistShema({Weekend, ScheduleKind::Lighting, Winter, 1}));
+    EXPECT_EQ(lighting.Lv_Load(day, Winter), 8);
+    EXPECT_EQ(lighting.Lv_SamEne(day, Winter), 0.5F);
+    EXPECT_EQ(loads.loads.roomType(1).day(Weekend).localCooling.electricPower(day, Winter), 4);
+}
+
+// "*" is no name, and the day types are offered only while they are apart.
+TEST_F(InternalLoadsWindow, AStarIsNoNameAndTheDayTypesShowOnlyWhileApart) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.roomType(1).Ps_Typename = "Kontor";
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    type(dialog, "typnamn", "*");
+    EXPECT_EQ(dialog.draft().loads.roomType(1).Ps_Typename, "Kontor");
+    EXPECT_FALSE(control(dialog, "TWOZONE1").isVisible());
+    click(dialog, "TWOZONE0");
+    EXPECT_TRUE(control(dialog, "TWOZONE1").isVisible());
+}
+
 TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsSchedules) {
     LoadsDraft loads = plainLoads(2);
     const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1},

@@ -108,3 +108,31 @@ TEST(LoadEntryEditor, TicksAndEntriesChangeTheWindow) {
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(remove->isVisible());
 }
+
+// The default profile, 1 before 08, 2 until 18 and 1 after, on a scale of 0 to 2: the hours −1 to 25 across
+// 417 pixels, the values 2.1 down to −0.3 over 145. The profile is filled green over the bands, the night
+// band shows above it, and only the hours 8 and 18 are ticked below the axis.
+TEST(LoadEntryDiagram, TheProfileStandsOnTheBandsOfTheDayAndTheNightWithTicksAtEightAndSix) {
+    InternalLoad_OneClass entry;
+    entry.Option_Type = 1;
+    LoadEntryDiagram diagram;
+    diagram.show(entry);
+    const QImage image = diagram.grab().toImage();
+    const auto at = [&](double hours, double value) {
+        return image.pixelColor(static_cast<int>((hours + 1) / 26 * 417),
+                                static_cast<int>((2.1 - value) / 2.4 * 145));
+    };
+    const auto tickedAt = [&](double hours) {
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.pixelColor(static_cast<int>((hours + 1) / 26 * 417) + dx,
+                                 static_cast<int>((2.1 + 0.05) / 2.4 * 145)) == Qt::black)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(at(13.5, 1.5), QColor(0, 255, 0));     // the day's 2
+    EXPECT_EQ(at(4.5, 0.6), QColor(0, 255, 0));      // the night's 1
+    EXPECT_EQ(at(4.5, 1.3), QColor(224, 224, 224));  // the night band above it
+    EXPECT_TRUE(tickedAt(8));
+    EXPECT_TRUE(tickedAt(18));
+    EXPECT_FALSE(tickedAt(9.5));
+}

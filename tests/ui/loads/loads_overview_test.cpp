@@ -117,6 +117,13 @@ TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->findChild<QLabel*>("ThisMeny")->text(), "PERSONER\nSOMMAR - VARDAG");
     EXPECT_EQ(overview.Local().TempHeat().EnergyType, 3);
+    // It stays beside the overview, which is still in use; another kind's Change takes its place.
+    EXPECT_FALSE(editor->isModal());
+    overview.findChild<QPushButton*>("Edit_0")->click();
+    int open = 0;
+    for (LoadEntryEditor* each : overview.findChildren<LoadEntryEditor*>()) open += each->isVisible();
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(overview.Local().TempHeat().EnergyType, 1);
 }
 
 TEST(InternalLoadsOverview, EachColumnShowsTheEntriesOfItsSeasonAndDayType) {

@@ -24,7 +24,7 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
     choosePersonHeat(nullptr, workspace);
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(workspace.project().loads.Lv_PersonVärmeValue, 120);
-    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_EQ(workspace.actions, QStringList{"Personbelastningslista"});
 
     User cancelling;
     cancelling.inDialog(cancelled([](QDialog& dialog) { chooseRow(dialog, "List", 0); }));

@@ -34,6 +34,7 @@
 #include "ui/results/bar_view.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
+#include "ui/results/figures_panel.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/results/supply_power_diagram.h"
 
@@ -57,7 +58,22 @@ protected:
             if (grid.item(row, 0)->text() == label) return grid.item(row, column)->text();
         return "no such row";
     }
-    QString total(StoredQuantity quantity) { return cell(figureRow(quantity).label(), 3); }
+    /// The whole day's figure of a row, found under the heading of its group: totals share their label.
+    QString total(StoredQuantity quantity) {
+        const FigureRow& wanted = figureRow(quantity);
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, "figures");
+        bool inGroup = false;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString label = grid.item(row, 0)->text();
+            if (grid.columnSpan(row, 0) > 1)  // a heading
+                inGroup =
+                    label == captionOf(wanted.group) || label.startsWith(captionOf(wanted.group) + " [");
+            else if (inGroup && label == wanted.label())
+                return grid.item(row, 3)->text();
+        }
+        return "no such row";
+    }
     /// The first label in the table that begins so.
     QString labelStarting(const QString& start) {
         window.refresh();
@@ -566,8 +582,11 @@ TEST_F(Results, EachStoredRunPrintsEveryRowOfTheScreenUnderItsName) {
         QStringList shown;
         for (int row = 0; row < grid.rowCount(); ++row) shown << grid.item(row, 0)->text();
         ASSERT_GE(printed.size(), shown.size());
-        for (qsizetype row = 0; row < shown.size(); ++row)
-            EXPECT_EQ(printed[row].section(QRegularExpression(" +-?[0-9]"), 0, 0).trimmed(), shown[row]);
+        // Row by row; the groups' captions on the screen are fixed words, the printed ones the language's.
+        for (int row = 0; row < shown.size(); ++row)
+            if (grid.columnSpan(row, 0) == 1) {
+                EXPECT_EQ(printed[row].section(QRegularExpression(" +-?[0-9]"), 0, 0).trimmed(), shown[row]);
+            }
         EXPECT_TRUE(shown.contains("Primärenergi värme"));
     }
 }

@@ -262,7 +262,7 @@ void exportTheResults(Program& program, User& user, const SeriesFiles& files) {
     const Run& run = *program.workspace().run();
     bool found = false;
     for (int row = 1; row <= sheet.lastRow() && !found; ++row)
-        if (sheet.text(row, 1) == Strings(1531) && sheet.number(row, 4))
+        if (sheet.text(row, 1) == Strings(2892) && sheet.number(row, 4))  // Radiator
             found = std::abs(*sheet.number(row, 4) - yearly(run, Term::HeatRad)) < 0.01;
     EXPECT_TRUE(found) << "the workbook holds the radiators' heat of the run";
 }

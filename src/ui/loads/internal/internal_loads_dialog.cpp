@@ -26,9 +26,19 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
 
     QList<Form> side = form().columns({0, 1});
     side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
-    addRoomTypes(side[0].group(Strings(16116), 1));  // Room types
-    addOptions(side[0].group(Strings(16117)));       // For all room types
-    addDayTypes(side[1]);
+    addRoomTypes(side[0].group(Strings(16116), 1));      // Room types
+    const Form options = side[0].group(Strings(16117));  // For all room types
+    addOptions(options);
+    QWidget* dayTypes = addDayTypes(side[1]);
+    // The day type being edited shows in the colour of the options and of the day types: light green for the
+    // working day and light orange for the weekend, grey while they are not apart.
+    for (QWidget* coloured : {options.widget(), dayTypes})
+        bindings().watch(coloured, [this, coloured] {
+            const QColor ground = !draft().loads.USERDAY         ? QColor(192, 192, 192)
+                                  : dayType_ == DayType::Workday ? QColor(192, 255, 192)
+                                                                 : QColor(255, 192, 128);
+            setColours(coloured, {}, ground);
+        });
     for (LoadKind kind : loadKinds) addLoad(side[1].group(nameOf(kind), 1), kind);
 
     QCheckBox* cooling = bindings().check(
@@ -71,7 +81,11 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
     bindings().enableIf(add, [this] { return loads().Ll_Max_rumstyper() < mostRoomTypes; });
     form.line({add, remove, helpButton(Strings(3151))}).visibleIf(several).named("New_rt");
 
-    QLineEdit* name = bindings().text([this]() -> QString& { return room().Ps_Typename; });
+    // "*" is no name: the room type keeps the one it has.
+    QLineEdit* name = bindings().text({[this] { return room().Ps_Typename; },
+                                       [this](const QString& typed) {
+                                           if (typed != "*") room().Ps_Typename = typed;
+                                       }});
     form.group().add(Strings(10051), name).named("typnamn").help(Strings(3149));  // Name
     addRoomArea(form.group().visibleIf(several));
 }
@@ -144,7 +158,7 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
         .help(Strings(16128));
 }
 
-void InternalLoadsDialog::addDayTypes(Form form) {
+QWidget* InternalLoadsDialog::addDayTypes(Form form) {
     using enum DayType;
     const auto setSplit = [this](bool split) {
         if (!bindings().confirmFields()) return;
@@ -166,10 +180,10 @@ void InternalLoadsDialog::addDayTypes(Form form) {
     const QList<QWidget*> whileSplit{bindings().radio({Workday, nameOf(Workday)}, shown),
                                      bindings().radio({Weekend, nameOf(Weekend)}, shown),
                                      copyButton(16129, true), copyButton(16130, false)};
-    for (QWidget* widget : whileSplit) bindings().enableIf(widget, [this] { return loads().USERDAY; });
+    for (QWidget* widget : whileSplit) bindings().showIf(widget, [this] { return loads().USERDAY; });
     QWidget* split = bindings().check(
         Strings(7580), {[this] { return loads().USERDAY; }, setSplit});  // Separate working day and weekend
-    form.line(QList{split} + whileSplit).named("TWOZONE");
+    return form.line(QList{split} + whileSplit).named("TWOZONE").control();
 }
 
 void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {

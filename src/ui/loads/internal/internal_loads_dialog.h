@@ -20,7 +20,8 @@ private:
     void addRoomArea(Form form);
     void addOptions(Form form);
     void addPersonOptions(Form form);
-    void addDayTypes(Form form);
+    /// Gives the line of the day types.
+    QWidget* addDayTypes(Form form);
     void addLoad(Form form, LoadKind kind);
     Row addValueRow(Form& form, LiveText label, LoadKind kind, LoadRow row, const NumberOptions& options);
     void addFooter();

@@ -21,6 +21,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
+#include "project/loads/internal_loads_2017_year.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/widgets.h"
 
@@ -60,50 +61,82 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     const ProfileScale scale = profileScale(entry_);
     const float top = scale.top;
+    // The hours −1 to 25 across; from 15 % of the top below the axis to 5 % above the top.
     const double yTop = 1.05 * top, yBottom = -0.15 * top;
     const double span = yTop - yBottom != 0 ? yTop - yBottom : 1;
     const auto px = [&](double hours) { return (hours + 1) / 26.0 * width(); };
     const auto py = [&](double value) {
         return yTop - yBottom != 0 ? (yTop - value) / span * height() : height() * 0.875;
     };
+    const auto point = [&](double hours, double value) { return QPointF(px(hours), py(value)); };
     const auto box = [&](double x0, double y0, double x1, double y1) {
-        return QRectF(QPointF(px(x0), py(y1)), QPointF(px(x1), py(y0))).normalized();
+        return QRectF(point(x0, y1), point(x1, y0)).normalized();
     };
+    const auto line = [&](const QColor& colour, double x0, double y0, double x1, double y1, int width = 1) {
+        painter.setPen(QPen(colour, width));
+        painter.drawLine(point(x0, y0), point(x1, y1));
+    };
+    const QColor grey(128, 128, 128), silver(192, 192, 192), fill(0, 255, 0), outline(0, 238, 0);
+
+    // The night grey, the day from 08 to 18 white.
     const double h = std::abs(top) < 0.001 ? 0.000999 : 0.999 * top;
     painter.fillRect(box(0, 0, 8, h), lightGrey);
     painter.fillRect(box(8, 0, 18, h), Qt::white);
     painter.fillRect(box(18, 0, 24, h), lightGrey);
-    painter.setPen(QColor(128, 128, 128));
-    const double step = scale.code == 2 ? 0.125 : 0.1;
-    if (scale.code == 1 || scale.code == 2 || scale.code == 5)
-        for (double f = step; f < 0.999; f += step)
-            painter.drawLine(QPointF(px(0), py(f * top)), QPointF(px(24), py(f * top)));
+    line(Qt::black, 0, 0, 24, 0);
+    line(Qt::black, 0, 0, 0, h);
+    if (scale.code == 1 || scale.code == 2 || scale.code == 5) {
+        const double step = scale.code == 2 ? 0.125 : 0.1;
+        for (int i = 1; i * step < 0.999; ++i) line(grey, 0, i * step * top, 24, i * step * top);
+    }
+    for (int hour = 1; hour <= 23; ++hour) line(silver, hour, 0, hour, top);
+    for (int hour = 0; hour <= 24; hour += 3) line(grey, hour, 0, hour, top);
+    line(Qt::black, 12, 0, 12, top, 3);
+
+    const int count = std::min(entry_.pointCount(), InternalLoad_OneClass::points - 2);
+    const auto& time = entry_.Klockslag;
+    const auto& value = entry_.MatrisValue;
+    for (int i = 1; i < count; ++i) painter.fillRect(box(time[i - 1], 0, time[i], value[i]), fill);
+    // The steps of the profile, and the value of every whole hour as a box of its own.
+    for (int i = 0; i < count; ++i) {
+        line(outline, time[i], value[i + 1], time[i + 1], value[i + 1]);
+        line(outline, time[i + 1], value[i + 1], time[i + 1], value[i + 2]);
+    }
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box(0, 0, 1, value[1]));
+    float hourValue = 0;
+    for (int hour = 0; hour <= 23; ++hour) {
+        for (int j = 0; j <= count && j + 1 < InternalLoad_OneClass::points - 1; ++j)
+            if (time[j] <= hour && hour <= time[j + 1]) hourValue = value[j + 1];
+        painter.drawRect(box(hour, 0, hour + 1, hourValue));
+    }
+    line(Qt::black, 8, 0, 8, -0.25 * top);
+    line(Qt::black, 18, 0, 18, -0.25 * top);
+
     QFont font = painter.font();
     font.setPointSizeF(7);
     painter.setFont(font);
-    for (int i = 1; i < entry_.pointCount() && i < InternalLoad_OneClass::points; ++i) {
-        const float from = entry_.Klockslag[i - 1], to = entry_.Klockslag[i], value = entry_.MatrisValue[i];
-        if (to <= from) continue;
-        const QRectF bar = box(from, 0, to, value);
-        painter.fillRect(bar, QColor(0, 192, 0));
-        painter.setPen(Qt::black);
-        painter.drawRect(bar);
-        const QString label = formatFixed(value, 2);
-        // Above the bar where there is room, else just inside its top.
-        const double labelTop = bar.top() - 14 >= 14 ? bar.top() - 14 : bar.top() + 1;
-        const QRectF place(bar.left(), labelTop, bar.width(), 14);
-        if (painter.fontMetrics().horizontalAdvance(label) <= bar.width() + 4)
-            painter.drawText(place, Qt::AlignCenter, label);
-    }
     painter.setPen(Qt::black);
-    painter.drawLine(QPointF(px(0), py(0)), QPointF(px(24), py(0)));
-    painter.drawLine(QPointF(px(0), py(0)), QPointF(px(0), py(h)));
-    if (height() < 100) return;  // a thumbnail: its bars carry their values
+    if (height() < 100) return;  // a thumbnail is too small to carry text
+    // The means of the day and of the night, under the middle of each.
+    const int textHeight = painter.fontMetrics().height();
+    const double labelTop = py(0) - 0.3 * textHeight;
+    const auto label = [&](double hour, float mean) {
+        painter.drawText(QRectF(px(hour) - 30, labelTop, 60, textHeight), Qt::AlignCenter,
+                         formatFixed(mean, 2));
+    };
+    label(13, partMean(entry_, 1));
+    label(4, partMean(entry_, 2));
+    label(21, partMean(entry_, 2));
+    // The axes' figures: the hours where day and night meet, beside their ticks, and the top.
     for (int hour : {0, 8, 18, 24}) {
         const QString text = QString("%1").arg(hour, 2, 10, QChar('0'));
-        painter.drawText(QRectF(px(hour) - 15, py(0) + 1, 30, 14), Qt::AlignCenter, text);
+        const QRectF place = hour == 24 ? QRectF(px(hour) - 32, labelTop + textHeight, 30, textHeight)
+                                        : QRectF(px(hour) + 2, labelTop + textHeight, 30, textHeight);
+        painter.drawText(place, (hour == 24 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
     }
-    painter.drawText(QRectF(px(0) + 2, 0, 80, 14), Qt::AlignLeft, SignificantText(top, 4));
+    painter.drawText(QRectF(px(0) + 2, 0, 80, textHeight), Qt::AlignLeft, SignificantText(top, 4));
 }
 
 LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryContext context, QWidget* parent)
@@ -315,9 +348,10 @@ void LoadEntryEditor::addInputs(QWidget* page) {
                 if (other->currentRow() != row) other->setCurrentRow(row);
         });
     }
-    connect(Kl_List[1], &QListWidget::itemDoubleClicked, this,
+    // A press on an end time or a value types it over its row.
+    connect(Kl_List[1], &QListWidget::itemPressed, this,
             [this](QListWidgetItem* item) { openInput(0, Kl_List[1]->row(item)); });
-    connect(Value_List, &QListWidget::itemDoubleClicked, this,
+    connect(Value_List, &QListWidget::itemPressed, this,
             [this](QListWidgetItem* item) { openInput(1, Value_List->row(item)); });
     auto* add = new QPushButton(Strings(4012));  // Add
     add->setObjectName("Add");

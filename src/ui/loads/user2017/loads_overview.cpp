@@ -19,6 +19,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
 #include "ui/loads/user2017/year_load_diagram.h"
@@ -491,6 +492,9 @@ QLineEdit* InternalLoadsOverview::ColumnNightBox(int slot, int row) const {
 }
 
 void InternalLoadsOverview::editRow(int row) {
+    // One editor at a time: it stays beside this window, and another kind takes its place.
+    for (LoadEntryEditor* open : childrenOfKind<LoadEntryEditor>(this, Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) open->reject();
     const int energy = row + 1, year = year_, week = week_, zone = zone_;
     Local_InternalHeat.SetTempHeats(energy, year, week, zone);
     Local_InternalHeat.TempHeatsActiveNr = 0;
@@ -507,7 +511,7 @@ void InternalLoadsOverview::editRow(int row) {
         Local_InternalHeat.AtetchTempHeats(energy, year, week, zone);
         DrawDiagram();
     });
-    editor->open();
+    editor->show();
 }
 
 void InternalLoadsOverview::store() {
