@@ -4,17 +4,14 @@
 
 #include "climate/text_table.h"
 #include "core/rounding.h"
-#include "core/texts.h"
 #include "platform/code_page.h"
 
 namespace {
 
-QDate parseDate(const QString& text, std::size_t lineIndex) {
-    QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid()) date = QLocale().toDate(text, QLocale::ShortFormat);
-    if (!date.isValid())
-        failAtLine(lineIndex, Strings(12214).arg(4).arg(text));  // field %1 has the impossible value %2
-    return date;
+/// A date in the standard form or the system's own; a null date where the text is neither.
+QDate parseDate(const QString& text) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid() ? date : QLocale().toDate(text, QLocale::ShortFormat);
 }
 
 ClimatInfoClass parseCatalogue(const QByteArray& contents) {
@@ -28,7 +25,9 @@ ClimatInfoClass parseCatalogue(const QByteArray& contents) {
         if (fields.size() > 1) entry.IdNr = roundToInt(leadingNumber(fields[0]));
         if (fields.size() > 2) entry.FileName = fromAnsi(fields[1]);
         if (fields.size() > 3) entry.Name = fromAnsi(fields[2]);
-        if (fields.size() > 4) entry.Dates = parseDate(fromAnsi(fields[3]).trimmed(), i);
+        if (fields.size() > 4) entry.Dates = parseDate(fromAnsi(fields[3]).trimmed());
+        // A column that is not a date ends the list; the climates listed above it keep their names.
+        if (fields.size() > 4 && entry.Dates.isNull()) break;
     }
     return catalogue;
 }

@@ -24,12 +24,12 @@ constexpr Array<Wordings, Numbers> texts{
     /* 4 */
     {"Select setup language", "Välj installationsspråk", "Vali installeerimiskeel",
      "Sprache der Installation wählen"},
-    /* 5 */ {"OK", "OK", "OK", "OK"},
-    /* 6 */ {"Cancel", "Avbryt", "Loobu", "Abbrechen"},
+    /* 5 */ {"Ok", "Ok", "Ok", "OK"},
+    /* 6 */ {"Cancel", "Avbryt", "Katkesta", "Abbrechen"},
     /* 7 */
     {"Select library where files with language information for QH5 is located (*.cod)",
      "Välj bibliotek där filer med språkinformationen finns för QH5 (*.cod)",
-     "Valige kaust, kus on QH5 keelefailid (*.cod)",
+     "Vali teek, kus on QH5 failid keeleinfoga (*.cod)",
      "Ordner wählen, in dem die Sprachdateien von QH5 liegen (*.cod)"},
     /* 8 */ {"Change", "Ändra", "Muuda", "Ändern"},
     /* 9 */
@@ -39,20 +39,20 @@ constexpr Array<Wordings, Numbers> texts{
     /* 11 */
     {"This is not the recent directory! Do You want this to be the standard dir for qh5?",
      "Detta är inte den senaste arean för programmet! Vill du att den blir standardplatsen för QH5?",
-     "See ei ole programmi viimati kasutatud kaust! Kas soovite seda QH5 standardkohaks?",
+     "See ei ole programmi viimane pind! Kas soovid seda QH5 standardkohaks?",
      "Dies ist nicht der zuletzt verwendete Ordner des Programms! Soll er der Standardordner von QH5 "
      "werden?"},
-    /* 12 */ {"New Program dir", "Nytt Program bibliotek", "Uus programmikaust", "Neuer Programmordner"},
+    /* 12 */ {"New Program dir", "Nytt Program bibliotek", "Uus programm teek", "Neuer Programmordner"},
     /* 13 */
-    {"Select library where files is located ", "Välj bibliotek där filer finns ",
-     "Valige kaust, kus on failid ", "Ordner wählen, in dem die Dateien liegen "},
+    {"Select library where files is located ", "Välj bibliotek där filer finns ", "Vali teek, kus on failid ",
+     "Ordner wählen, in dem die Dateien liegen "},
     /* 14 */
     {"Use this as the default directory", "Använd detta som standardplats", "Kasuta seda standardkohana",
      "Diesen Ordner als Standard verwenden"},
     /* 15 */ {"End program", "Avsluta programmet", "Sule programm", "Programm beenden"},
     /* 16 */
     {"Default place for files", "Standardplats för filer", "Failide standardkoht", "Standardort für Dateien"},
-    /* 17 */ {"Missing file for", "Saknad fil för", "Puudub fail:", "Fehlende Datei für"},
+    /* 17 */ {"Missing file for", "saknad fil för", ".. puuduv fail", "Fehlende Datei für"},
     /* 18 */
     {"All files (*.*)|*.*", "Alla filer (*.*)|*.*", "Kõik failid (*.*)|*.*", "Alle Dateien (*.*)|*.*"},
     /* 19 */ {"Listed files ", "Lista på filer ", "Failide nimestik ", "Liste der Dateien "},
@@ -67,7 +67,7 @@ constexpr Array<Wordings, Numbers> texts{
      "Kliimafailid (*.clm)|*.clm|Vanad kliimafailid (*.klm)|*.klm|Kõik failid (*.*)|*.*",
      "Klimadateien (*.clm)|*.clm|Alte Klimadateien (*.klm)|*.klm|Alle Dateien (*.*)|*.*"},
     /* 23 */ {"Climate files", "Klimat fil", "Kliimafail", "Klimadatei"},
-    /* 24 */ {"Climate file number ", "Klimat fil nr ", "Kliimafail nr ", "Klimadatei Nr. "},
+    /* 24 */ {"Climate file number ", "Klimat fil nr ", "Kliimafail nr", "Klimadatei Nr. "},
     /* 25 */
     {"Empty reference for text!", "Tom referens till text!", "Tühi tekstiviide!", "Leerer Textverweis!"},
     /* 26 */ {"Text reference", "Textreferens", "Tekstiviide", "Textverweis"},
@@ -77,28 +77,28 @@ constexpr Array<Wordings, Numbers> texts{
      "Denna dator är inställt på samma tecken för decimaltecken för tusentalsavskiljare! QH5 fungerar ej med "
      "denna inställning. Vill du ändra inställningen?",
      "Selles arvutis eristatakse sama märgiga kümnendikke ja tuhandeid! QH5 ei toimi sellise seadistusega. "
-     "Kas soovite seadistust muuta?",
+     "Kas tahad seadistust muuta?",
      "Auf diesem Computer sind Dezimaltrennzeichen und Tausendertrennzeichen gleich! QH5 funktioniert mit "
      "dieser Einstellung nicht. Möchten Sie die Einstellung ändern?"},
     /* 28 */ {"Sign settings", "Teckeninställning", "Märkide seadistus", "Zeicheneinstellung"},
     /* 29 */
     {"Do you want to start QH5 at the location", "Vill du starta QH5 i bibliotek",
-     "Kas soovite käivitada QH5 kaustas", "Möchten Sie QH5 in diesem Ordner starten:"},
+     "Kas tahad käivitada QH5 teegis", "Möchten Sie QH5 in diesem Ordner starten:"},
     /* 30 */ {"No (Change it)", "Nej (Ändra det)", "Ei (Muuda)", "Nein (ändern)"},
     /* 31 */ {"Ok", "Ja", "Ja", "Ja"},
-    /* 32 */ {"Root dir for QH5", "Bas bibliotek för QH5", "QH5 juurkaust", "Stammordner von QH5"},
+    /* 32 */ {"Root dir for QH5", "Bas bibliotek för QH5", "QH5 baasteek", "Stammordner von QH5"},
     /* 33 */
-    {"Change to standard directory", "Ändra till standard bibliotek", "Mine standardkausta",
+    {"Change to standard directory", "Ändra till standard bibliotek", "Muuda standardteegiks",
      "Zum Standardordner wechseln"},
-    /* 34 */ {"Browse", "Sök bibliotek", "Otsi kausta", "Ordner suchen"},
+    /* 34 */ {"Browse", "Sök bibliotek", "Otsi teeki", "Ordner suchen"},
     /* 35 */
     {"Make this the default place for QH5", "Detta ska vara standard biblioteket för QH5",
-     "See on QH5 standardkaust", "Dies soll der Standardordner von QH5 sein"},
+     "See saab QH5 standardteegiks", "Dies soll der Standardordner von QH5 sein"},
     /* 36 */ {"Ok", "Ok", "Ok", "OK"},
     /* 37 */ {"End QH5", "Avsluta QH5", "Sule QH5", "QH5 beenden"},
-    /* 38 */ {"Drive", "Enhet", "Ketas", "Laufwerk"},
-    /* 39 */ {"Dir", "Bibliotek", "Kaust", "Ordner"},
-    /* 40 */ {"Not a correct directory!", "Felaktigt bibliotek!", "Vale kaust!", "Ungültiger Ordner!"},
+    /* 38 */ {"Drive", "Enhet", "Ühik", "Laufwerk"},
+    /* 39 */ {"Dir", "Bibliotek", "Teek", "Ordner"},
+    /* 40 */ {"Not a correct directory!", "Felaktigt bibliotek!", "Vale teek!", "Ungültiger Ordner!"},
     /* 41 */
     {"There is some uncertainty about where the right program info is stored",
      "Det är osäkert var rätt program information är lagrad",
@@ -122,7 +122,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 49 */ {"Don't Ask this anymore", "Fråga ej detta mer", "Ära seda enam küsi", "Nicht mehr fragen"},
     /* 50 */
     {"Corrupt inifile. Do you want to recreate it?", "Felaktig inifil. Vill du återskapa en ny inifil?",
-     "Vale inifail. Kas soovite selle uuesti luua?", "Fehlerhafte Ini-Datei. Möchten Sie sie neu anlegen?"},
+     "Vale inifail. Kas tahad taasluua uut inifaili?", "Fehlerhafte Ini-Datei. Möchten Sie sie neu anlegen?"},
     /* 51 */
     {"Error in reading inifile", "Error vid läsning av inifil", "Viga inifaili lugemisel",
      "Fehler beim Lesen der Ini-Datei"},

@@ -95,6 +95,30 @@ TEST_F(ClimateLoading, NumbersAndNamesMatchExactlyInAnyLetterCase) {
     EXPECT_EQ(fileOf("Växjö"), "Växjö.csv");
 }
 
+/// The folder's catalogue names a missing climate in the message: a list closed by one last line, whose lines
+/// count only the columns that end in a tab, and which a column that is no date ends.
+TEST_F(ClimateLoading, TheCatalogueNamesTheClimatesListedBeforeAnUnreadableDate) {
+    put("ClimateFiles.qhi",
+        "500\t500 A.clm\tAby\t2001-01-01\t\r\n"
+        "no tab at all\r\n"
+        "501\t501 B.clm\tBby\r\n"
+        "502\t502 C.clm\tCby\tnot a date\t\r\n"
+        "503\t503 D.clm\tDby\t2001-01-01\t\r\n"
+        "504\t504 E.clm\tEby\t2001-01-01\t\r\n");
+    const auto message = [&](int number) {
+        try {
+            LoadClimate({.Kl_SiteNr = number}, {own});
+        } catch (const MissingClimate& missing) {
+            return missing.message().section('\n', 0, 0);
+        }
+        return QString();
+    };
+    EXPECT_TRUE(message(500).endsWith("500 (Aby)"));
+    EXPECT_TRUE(message(501).endsWith("501"));  // its name is not followed by a tab
+    EXPECT_TRUE(message(502).endsWith("502 (Cby)"));
+    EXPECT_TRUE(message(503).endsWith("503"));  // after the date that ends the list
+}
+
 TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
     ClimateIdentity identity = site("Österåker");
     identity.SVEBY16 = 5;

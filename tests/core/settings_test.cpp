@@ -277,9 +277,9 @@ TEST_F(Start, ALanguageWithoutItsFileIsToldInItsOwnWordsOrEnglish) {
     for (const char* missing : {"Svenska", "Eesti", "Deutsch"})
         QFile::remove(root + "/Language/" + missing + ".cod");
     const std::pair<QString, QString> cases[] = {
-        {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngar för QH5\n\n"},
-        {"Eesti", "Ei leia faili Eesti.cod, mis sisaldab QH5 tekste\n\n"},
-        {"Deutsch", "Die Datei Deutsch.cod mit den Texten von QH5 wurde nicht gefunden\n\n"},
+        {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngarna för QH5\n\n"},
+        {"Eesti", "Ei leia faili Eesti.cod mis sisaldab QH5 tekstistringe\n\n"},
+        {"Deutsch", "Die Datei wurde nicht gefunden: Deutsch.cod mit den Texten von QH5\n\n"},
         {"Suomi", "Can't find the file Suomi.cod that's include the text strings for QH5\n\n"}};
     for (const auto& [name, message] : cases) {
         try {

@@ -17,7 +17,7 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "<32000>kr/kWh");
     EXPECT_TRUE(Strings(10114).contains('\n'));
     EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60),
-              "AvbrytLoobuAbbrechen");
+              "AvbrytKatkestaAbbrechen");
     const InEnglish english;
     EXPECT_EQ(Strings(287), "&Cancel");
     setViewTextCodes(true);
@@ -40,6 +40,11 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(13, "English") + LStrings(52, "English"),
               "Select library where files is located Recent simulation");
     EXPECT_EQ(LStrings(3, "English"), " that's include the text strings for QH5");
+    // Stored as they are worded, blanks at their ends and letter case included.
+    EXPECT_EQ(LStrings(5, "English") + '|' + LStrings(17, "SVENSKA") + '|' + LStrings(24, "eesti"),
+              "Ok|saknad fil för|Kliimafail nr");
+    EXPECT_EQ(LStrings(38, "eesti") + '|' + LStrings(7, "eesti"),
+              "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
 }
 
 TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/settings/program_versions.h"
 #include "core/settings/settings_file.h"
+#include "core/start_up_texts.h"
 #include "platform/registry.h"
 #include "platform/text_files.h"
 
@@ -247,15 +248,9 @@ void chooseLanguage(ProgramSettings& settings, const QString& name) {
     try {
         SetLanguage(name, settings.folders.DirName(FileKind::Language));
     } catch (const FileError& error) {
-        // The new language's texts are what is missing, so this is said in a shipped language's own words, or
-        // in English.
-        const QString language = name.toUpper();
-        const QString missing =
-            language == "SVENSKA"   ? "Kan inte hitta filen %1 som innehåller textsträngar för QH5"
-            : language == "EESTI"   ? "Ei leia faili %1, mis sisaldab QH5 tekste"
-            : language == "DEUTSCH" ? "Die Datei %1 mit den Texten von QH5 wurde nicht gefunden"
-                                    : "Can't find the file %1 that's include the text strings for QH5";
-        throw FileError(missing.arg(name + ".cod") + "\n\n" + error.message());
+        // The new language's texts are what is missing, so this is said in the start-up texts of that
+        // language, or in English.
+        throw FileError(LStrings(2, name) + name + ".cod" + LStrings(3, name) + "\n\n" + error.message());
     }
     noteLanguage(settings);
     settings.header = ResetBlanket(settings.header);

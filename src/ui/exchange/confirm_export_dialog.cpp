@@ -3,7 +3,9 @@
 #include "core/texts.h"
 #include "ui/kit/widgets.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "exchange/result_workbook.h"
 #include "project/project.h"
@@ -44,15 +46,21 @@ ConfirmExportDialog::ConfirmExportDialog(ExchangeSession& session, QWidget* pare
       session_(session),
       comment_(session.exportTemplate.Kommentar) {
     setModal(false);
-    form().heading(Strings(30252));  // File name
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31646));      // Ok
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(23220));  // Cancel
+    form().heading(Strings(30252));                                          // File name
     QLabel* name = headingLabel(session.exportTemplate.nextRunCaption());
     QFont font = name->font();
-    font.setPointSize(font.pointSize() * 3 / 2);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+    else
+        font.setPixelSize(font.pixelSize() * 3 / 2);
     font.setBold(true);
     name->setFont(font);
     form().add(named("FilnameNameLabel", name));
     // The run goes in with the comment in the box, which starts as the template's.
-    form().text(Strings(30253) /* Comment */, comment_).named("FileNameSimId_Text");
+    const Row comment = form().text(Strings(30253) /* Comment */, comment_).named("FileNameSimId_Text");
+    comment.control()->setFont(font);  // as large and bold as the name
     form().check(Strings(30254) /* Turn this function off */, stop_).named("ThisFunctionStop");
 }
 

@@ -1,5 +1,8 @@
 #include "ui/exchange/export_menu_dialog.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "core/texts.h"
 #include "ui/kit/widgets.h"
 
@@ -10,8 +13,10 @@ ExportMenuDialog::ExportMenuDialog(ExchangeSession& session, QWidget* parent)
       session_(session),
       settings_(session.ExportSettings) {
     setModal(false);
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(23226));      // Ok
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(23227));  // Cancel
     // Input data, curves and results, each with its show and its quick-mode boxes
-    const QStringList kinds{Strings(28036), Strings(18351), Strings(17103)};
+    const QStringList kinds{Strings(23223), Strings(23224), Strings(23225)};
     const QStringList shows{Strings(31860), Strings(31861), Strings(31862)};
     const std::array<const char*, 3> names{"Indata", "Curves", "Result"};
     QList<Form> columns = form().columns({1, 1, 1});

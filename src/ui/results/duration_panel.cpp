@@ -101,7 +101,7 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
     marks_ << diagram->shareAt(event->position());
     update();
 
-    QString title = Strings(17340);  // Information
+    QString title = Inoomdiagram::caption;
     if (settings.duration.Pl_DiagramKind == DiagramKind::Temperatures)
         title = Strings(diagram->part == DayPart::Day ? 3234 : 3235) +  // Temperature by day, by night
                 formatFixed(diagram->plot.toUser(event->position()).y(), 2) + " °C";

@@ -4,7 +4,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
-Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(Strings(17340), parent, Buttons::Close) {  // Information
+Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(caption, parent, Buttons::Close) {
     setModal(false);
     setMinimumWidth(340);
     form().headings({nameOf(DayPart::Day), nameOf(DayPart::Night)});

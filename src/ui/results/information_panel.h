@@ -7,6 +7,9 @@
 /// results.
 class Inoomdiagram : public Dialog {
 public:
+    /// The panel's own caption, the same in every language.
+    static inline const QString caption = "Information";
+
     explicit Inoomdiagram(QWidget* parent);
 
     void fill(const ClassStatistics& statistics, double share);

@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -211,16 +213,32 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.areaZones() <= 1; });
     Form area = form().group(Strings(23308));  // AREA
     area.visibleIf([this] { return draft_.areaZones() > 1; });
-    area.choice(Strings(23380),
-                Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
-                [this] {
-                    Options options;
-                    // One area zone is offered only beside several time zones.
-                    for (int n = draft_.timeZones() > 1 ? 1 : 2; n <= mostAreaZones; ++n)
-                        options << Option(n, QString::number(n));
-                    return options;
-                })
-        .help(Strings(300));
+    // A row of options for a zone count, each with its number "1" to `most` in a label beside it. One zone of
+    // a kind is offered only beside several of the other kind, so the first option is enabled only while
+    // `severalOfTheOther` holds.
+    const auto countOptions = [this](Form& frame, int prompt, int help, const QString& name, int most,
+                                     const Bound<int>& count, const Condition& severalOfTheOther) {
+        auto* holder = new QWidget;
+        auto* line = new QHBoxLayout(holder);
+        line->setContentsMargins({});
+        for (int n = 1; n <= most; ++n) {
+            QRadioButton* option = bindings().radio(Option(n, QString()), count);
+            option->setObjectName(name + QString::number(n - 1));
+            auto* number = new QLabel(QString::number(n));
+            number->setBuddy(option);
+            line->addWidget(option);
+            line->addWidget(number);
+            line->addSpacing(6);
+            if (n > 1) continue;
+            bindings().enableIf(option, severalOfTheOther);
+            bindings().enableIf(number, severalOfTheOther);
+        }
+        line->addStretch();
+        frame.add(Strings(prompt), holder).help(Strings(help));
+    };
+    countOptions(area, 23380, 300, "aran", mostAreaZones,
+                 {[this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }},
+                 [this] { return draft_.timeZones() > 1; });
     const Bound<double> total{[this] { return grid_.totalEditable ? typedTotal_ : double(grid_.total); },
                               [this](double area) {
                                   typedTotal_ = area;
@@ -239,15 +257,9 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return draft_.timeZones() <= 1; });
     Form time = form().group(Strings(23309));  // TIME
     time.visibleIf([this] { return draft_.timeZones() > 1; });
-    time.choice(Strings(23382),
-                Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
-                [this] {
-                    Options options;
-                    for (int n = draft_.areaZones() > 1 ? 1 : 2; n <= mostTimeZones; ++n)
-                        options << Option(n, QString::number(n));
-                    return options;
-                })
-        .help(Strings(301));
+    countOptions(time, 23382, 301, "tran", mostTimeZones,
+                 {[this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }},
+                 [this] { return draft_.areaZones() > 1; });
     time.button(Strings(23383), [this] { checkTime(); })  // Check the time shares
         .visibleIf([this] { return draft_.timeZones() > 1; });
 
@@ -372,7 +384,11 @@ void CoRunEditor::checkTime() {
 void CoRunEditor::combine() {
     try {
         const CoRunResult combined = combineZones(draft_, zoneResults_, QDateTime::currentDateTime());
-        if (const auto edited = ZoneResultEditor({combined.RunResult, combined.Bv_Totalyta}, this).edit()) {
+        // "Save as" there writes the open project: the zones' own projects stay with their cells.
+        const ResultSaving saving{session_.workspace().settings().folders,
+                                  [this] { return session_.workspace().project(); }};
+        if (const auto edited =
+                ZoneResultEditor({combined.RunResult, combined.Bv_Totalyta}, this, saving).edit()) {
             CoRunResult kept = combined;
             kept.RunResult = edited->set;
             kept.Bv_Totalyta = edited->area;
@@ -462,8 +478,14 @@ void CoRunEditor::fillGrid() {
                 cell->secondary = [this, t, a] {
                     if (!zoneResults_(t, a)) return editCell(t, a);
                     ZoneResult& zone = *zoneResults_(t, a);
+                    // "Save as" there writes the zone's project as it was calculated.
+                    const ResultSaving saving{session_.workspace().settings().folders, [this, &zone] {
+                                                  return zone.project ? *zone.project
+                                                                      : session_.workspace().project();
+                                              }};
                     if (const auto edited =
-                            ZoneResultEditor({zone.RunResult, draft_.entry(t, a).TotArea}, this).edit()) {
+                            ZoneResultEditor({zone.RunResult, draft_.entry(t, a).TotArea}, this, saving)
+                                .edit()) {
                         zone.RunResult = edited->set;
                         draft_.entry(t, a).TotArea = edited->area;
                         redraw();

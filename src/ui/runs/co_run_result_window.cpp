@@ -13,10 +13,10 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
-#include "ui/results/supply_panel.h"
 #include "ui/rules/commands.h"
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_session.h"
+#include "ui/runs/co_run_supply_window.h"
 #include "ui/runs/co_run_workspace.h"
 #include "ui/runs/result_tables.h"
 
@@ -150,16 +150,17 @@ void CoRunResultWindow::print(bool wholeBuilding) {
 }
 
 Dialog* CoRunResultWindow::supplyWindow() {
-    auto* window = new Dialog(Strings(7329), this, Buttons::Close);  // Energy supply
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->form().add(supplyFiguresPanel(window->bindings(), *building_));
-    window->form().add(supplyChartPanel(window->bindings(), *building_), 1);
-    window->refresh();
-    return window;
+    // One at a time: asked for again, the open one comes forward with the figures of its opening.
+    if (!supply_) supply_ = coRunSupplyWindow(*building_, this);
+    return supply_;
 }
 
-void CoRunResultWindow::showSupply() { supplyWindow()->show(); }
+void CoRunResultWindow::showSupply() {
+    Dialog* window = supplyWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 void CoRunResultWindow::showRuleReport() { ::showRuleReport(this, *building_); }
 

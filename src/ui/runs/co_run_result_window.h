@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "runs/co_run_table.h"
@@ -34,9 +35,10 @@ private:
 
     CoRunSession& session_;
     std::unique_ptr<CoRunWorkspace> building_;
-    int digits_ = 0;          ///< a Digits
-    double decimals_ = 1;     ///< of the option Decimals
-    double significant_ = 1;  ///< of the option Significant
-    int systemType_ = 1;      ///< of the climate-control system of the zone file calculated last
-    QString changeTime_;      ///< that file's change stamp, as a number
+    QPointer<Dialog> supply_;  ///< the energy-supply window, while it is open
+    int digits_ = 0;           ///< a Digits
+    double decimals_ = 1;      ///< of the option Decimals
+    double significant_ = 1;   ///< of the option Significant
+    int systemType_ = 1;       ///< of the climate-control system of the zone file calculated last
+    QString changeTime_;       ///< that file's change stamp, as a number
 };

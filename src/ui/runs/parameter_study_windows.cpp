@@ -104,6 +104,20 @@ void warnOfFailures(QWidget* window, const std::vector<VariantResult>& results) 
     if (!failures.isEmpty()) Prompts(window, window->windowTitle()).warn(failures.join("\n"));
 }
 
+/// The label of a key value in the parameter list: a solar collector's first five name what describes it.
+QString studyLabel(const PrimärEnergiUnits& unit, KeyValue key) {
+    if (unit.Heater_TypeNr != UnitKind::Solar || key == KeyValue::Price) return PreText(key);
+    constexpr int solar[]{2085, 5398, 5405, 5472, 7505};  // area, capital cost, life, efficiency, tilt
+    return Strings(solar[static_cast<int>(key) - 1]);
+}
+
+/// The unit text of a key value; a solar collector's in its own terms.
+QString studyUnitText(const PrimärEnergiUnits& unit, KeyValue key, const QString& currency) {
+    if (unit.Heater_TypeNr != UnitKind::Solar || key == KeyValue::Price) return PostText(unit, key, currency);
+    const QString solar[]{"m²", currency, Strings(5329), "-", Strings(7345)};  // years, degrees
+    return solar[static_cast<int>(key) - 1];
+}
+
 }  // namespace
 
 BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
@@ -370,7 +384,8 @@ void SupplyStudyWindow::FillParameterList() {
     const int unit = std::max(0, units_->currentIndex());
     if (unit >= static_cast<int>(all.size())) return;
     parameters_->clear();
-    for (const KeyValue key : KeyValues()) parameters_->addItem(PreText(key));
+    for (const KeyValue key : KeyValues())
+        parameters_->addItem(studyLabel(all[static_cast<std::size_t>(unit)], key));
     parameters_->setCurrentIndex(0);
     chooseParameter();
     // Only a solar collector has diagrams to choose from.
@@ -390,10 +405,10 @@ void SupplyStudyWindow::chooseParameter() {
     if (unit >= static_cast<int>(all.size())) return;
     const auto key = static_cast<KeyValue>(parameters_->currentIndex() + 1);
     const PrimärEnergiUnits& chosen = all[static_cast<std::size_t>(unit)];
-    current_->setText(Strings(32709).arg(PreText(key)));  // Current value of the parameter
+    current_->setText(Strings(32709).arg(studyLabel(chosen, key)));  // Current value of the parameter
     const std::optional<float> value = ValueOf(chosen, key);
     value_->setText(value ? numberText(*value) : QString());
-    valueUnit_->setText(PostText(chosen, key, workspace_.settings().costs.EnergyCostSort));
+    valueUnit_->setText(studyUnitText(chosen, key, workspace_.settings().costs.EnergyCostSort));
 }
 
 void SupplyStudyWindow::RitaRutor() {

@@ -2,18 +2,84 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
+#include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "exchange/workbook.h"
 #include "printing/results/result_sheets.h"
 #include "project/project.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
-#include "ui/runs/result_tables.h"
 
 namespace {
+
+/// A term as this window shows it: its power row and its energy row, with their numbers as the text and the
+/// spreadsheet copies refer to them.
+struct FigureRow {
+    Term term;
+    int name;      ///< text number of the description
+    int powerRow;  ///< the row numbers of the two sections
+    int energyRow;
+    int powerHelp;  ///< text numbers
+    int energyHelp;
+    bool systemRow;  ///< shown only with a climate-control system
+    bool waterRow;   ///< shown only with water-borne cooling
+};
+
+struct FigureGroup {
+    int name;  ///< "V Ä R M E", "E L", "K Y L A"
+    std::vector<FigureRow> rows;
+};
+
+// clang-format off
+const std::vector<FigureGroup> groups{
+    {2888, {{Term::HeatRad, 2892, 12, 11, 2907, 2907, false, false},
+            {Term::HeatBatt, 2889, 6, 26, 2901, 2901, true, false},
+            {Term::HotWater, 1542, 31, 35, 2912, 2912, false, false},
+            {Term::TotalHeat, 2872, 0, 20, 2895, 2895, false, false},
+            {Term::HeatHX, 2891, 8, 28, 2903, 2903, true, false}}},
+    {2887, {{Term::CoolMachWaterEl, 2885, 16, 15, 2908, 302, false, true},
+            {Term::CoolMachEl, 2885, 5, 25, 2899, 2899, true, false},
+            {Term::LightPart, 879, 9, 29, 2904, 2904, false, false},
+            {Term::AuxPart, 881, 4, 24, 2898, 2898, false, false},
+            {Term::FanPart, 1476, 10, 30, 2900, 2900, true, false},
+            {Term::ExtraEl, 1545, 32, 34, 2911, 2911, false, false},
+            {Term::ElTotal, 2872, 2, 22, 2896, 2896, false, false}}},
+    {2886, {{Term::CoolMachWater, 2883, 17, 18, 2909, 302, false, true},
+            {Term::CoolBatt, 2890, 7, 27, 2902, 2902, true, false},
+            {Term::CoolTotal, 2872, 19, 33, 2910, 2910, false, false},
+            {Term::CoolHX, 2891, 3, 23, 2897, 2897, true, false}}},
+};
+// The building's net needs, in their own panel
+const std::vector<FigureRow> netRows{
+    {Term::BuildingHeat, 1500, 14, 13, 2906, 2906, false, false},
+    {Term::BuildingCool, 1497, 1, 21, 2905, 2905, false, false},
+};
+// clang-format on
+
+const FigureRow& rowOf(Term term) {
+    for (const FigureGroup& group : groups)
+        for (const FigureRow& row : group.rows)
+            if (row.term == term) return row;
+    return netRows[term == Term::BuildingHeat ? 0 : 1];
+}
+
+/// Whether a climate-control system of `systemType` shows the row. Types without a rule of their own leave
+/// the rows as the window opens them: all but the water circuit's chiller electricity.
+bool shownBySystem(const FigureRow& row, int systemType) {
+    switch (systemType) {
+        case 0: return !row.systemRow && !row.waterRow;
+        case 1:
+        case 2: return !row.waterRow;
+        case 3: return true;
+        default: return row.term != Term::CoolMachWaterEl;
+    }
+}
 
 const ResultatClass& resultsOf(const Workspace& workspace) {
     static const ResultatClass none;
@@ -23,57 +89,81 @@ const ResultatClass& resultsOf(const Workspace& workspace) {
 }  // namespace
 
 ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(2868), parent, Buttons::Close), workspace_(workspace) {  // Results in figures
+    : Dialog(Strings(2868), parent, Buttons::Close), workspace_(workspace) {         // Results in figures
+    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
     const ClimateControl& control = workspace.project().control(DayType::Workday);
-    const int systemType = static_cast<int>(control.Bv_Systemval);
+    systemType_ = static_cast<int>(control.Bv_Systemval);
     // District cooling: no chillers.
     const bool noChillers = control.cooling.Bv_CoolFactor == 1.0f;
-    form().figure(Strings(23403), [&workspace] {  // Project file
-        return workspace.projectPath().isEmpty() ? Strings(2893) : workspace.projectPath();
-    });
-    const double stamp = workspace.project().Pv_ChangeTime;
-    form().figure(Strings(2914),
-                  stamp == neverChanged ? Strings(2470) : QString::number(stamp, 'f', 0));  // Changed:
+    const auto shown = [this, noChillers](const FigureRow& row) {
+        const bool chiller = row.term == Term::CoolMachEl || row.term == Term::CoolMachWaterEl;
+        return shownBySystem(row, systemType_) && !(noChillers && chiller);
+    };
 
+    // Peak powers beside energies (one above the other would be too high for the screen), the options and the
+    // net needs beside them
     auto sides = form().columns({1, 1, 0});
-    addResultTables(sides[0], sides[1],
-                    {.set = [this]() -> const ResultatClass& { return resultsOf(workspace_); },
-                     .format = [this] { return format(); },
-                     .shown =
-                         [systemType, noChillers](const CoRunTableRow& row) {
-                             const bool chiller =
-                                 row.term == Term::CoolMachEl || row.term == Term::CoolMachWaterEl;
-                             return rowShown(row, systemType) && !(noChillers && chiller);
-                         },
-                     .lockedPower = workspace.project().EffDim.Fixed});
+    // Each row with its help; the heating, electricity and cooling groups headed
+    // The section's name with its unit, over the day, night and whole-day columns
+    const auto heading = [this](Form side, bool energy) {
+        side.figures(
+            [this, energy] {
+                return Strings(energy ? 2871 : 2875) + ' ' +
+                       (energy ? energyUnit(format()) : powerUnit(format()));
+            },
+            {Strings(481), Strings(480), Strings(energy ? 2872 : 2876)});  // Energy, peak power
+    };
+    const auto figureRows = [this, shown](Form side, bool energy, const std::vector<FigureRow>& rows) {
+        for (const FigureRow& row : rows) {
+            QList<LiveText> cells;
+            for (int i = 0; i < 3; ++i)
+                cells << LiveText([this, term = row.term, energy, i] {
+                    return (energy ? energyCells : powerCells)(resultsOf(workspace_)[term], format())[i];
+                });
+            side.figures(Strings(row.name), cells)
+                .help(Strings(energy ? row.energyHelp : row.powerHelp))
+                .visibleIf([shown, row] { return shown(row); });
+        }
+    };
+    for (const bool energy : {false, true}) {
+        Form side = sides[energy ? 1 : 0];
+        heading(side, energy);
+        for (const FigureGroup& group : groups) {
+            side.heading(Strings(group.name));
+            figureRows(side, energy, group.rows);
+        }
+    }
+
     Form options = sides[2];
+    options.figure(Strings(23403), [this] { return projectText(); });        // Project file
+    options.figure(Strings(2914), [this] { return stampText(); });           // Changed:
+    options.button([this] { return Strings(netNeedShown_ ? 2919 : 2877); },  // Show or hide the net needs
+                   [this] { netNeedShown_ = !netNeedShown_; });
     ResultSettings& settings = workspace.settings().results;
     const Bound<int> whole{[&settings] { return settings.ResPer_m2 ? 0 : 1; },
                            [&settings](int code) { settings.ResPer_m2 = code == 0; }};
     options.radios({}, whole, {{0, Strings(2881)}, {1, Strings(2884)}});
-    options.check(Strings(3457), Bound<bool>(autoPrefix_));  // automatic prefixes
-    options.button(Strings(2877), [this] { netNeedShown_ = !netNeedShown_; });
-    options.button(Strings(1053), [this, &workspace] {  // Print
-        if (const Run* run = workspace.run())
-            print(this, workspace, [stored = snapshotOf(*run), &workspace](PrintJob& job) {
-                PrintResultatTab(job, stored, workspace.settings(), workspace.project().EffDim.Fixed);
-            });
-    });
-    options.button(Strings(48), [this] { QApplication::clipboard()->setText(clipboardText()); });  // Copy
-    // The building's net needs of heat and cooling, under the options where the column has room
-    Form need = options.group(Strings(2877));
+    options
+        .button(Strings(1053),
+                [this, &workspace] {  // Print
+                    if (const Run* run = workspace.run())
+                        print(this, workspace, [stored = snapshotOf(*run), &workspace](PrintJob& job) {
+                            PrintResultatTab(job, stored, workspace.settings(),
+                                             workspace.project().EffDim.Fixed);
+                        });
+                })
+        .visibleIf([this] { return !netNeedShown_; });
+    options
+        .button(Strings(48), [this] { QApplication::clipboard()->setText(clipboardText()); })  // Copy
+        .visibleIf([this] { return !netNeedShown_; });
+    // The same table for a spreadsheet: its own Alt key, as the first one has "K"
+    options.button(plainText(Strings(48)), [this] { QApplication::clipboard()->setText(spreadsheetText()); });
+
+    Form need = options.group(Strings(2870));  // The building's net need
     need.visibleIf([this] { return netNeedShown_; });
-    for (const Term term : {Term::BuildingHeat, Term::BuildingCool}) {
-        const int name = term == Term::BuildingHeat ? 23346 : 23347;
-        for (const bool energy : {true, false}) {
-            QList<LiveText> cells;
-            for (int i = 0; i < 3; ++i)
-                cells << LiveText([this, term, energy, i] {
-                    return (energy ? energyCells : powerCells)(resultsOf(workspace_)[term], format())[i];
-                });
-            need.figures(Strings(name), cells,
-                         [this, energy] { return energy ? energyUnit(format()) : powerUnit(format()); });
-        }
+    for (const bool energy : {false, true}) {
+        heading(need, energy);
+        figureRows(need, energy, netRows);
     }
 
     refresh();
@@ -83,11 +173,87 @@ CoRunTableFormat ResultFiguresWindow::format() const {
     const ResultSettings& settings = workspace_.settings().results;
     return {.wholeBuilding = !settings.ResPer_m2,
             .decimals = settings.ResDecimals,
-            .autoPrefix = autoPrefix_,
+            .autoPrefix = false,
             .area = workspace_.project().building.Bv_Totalyta};
 }
 
+QString ResultFiguresWindow::projectText() const {
+    return workspace_.projectPath().isEmpty() ? Strings(2893) : workspace_.projectPath();  // (not saved)
+}
+
+QString ResultFiguresWindow::stampText() const {
+    return QString::number(workspace_.project().Pv_ChangeTime, 'f', 0);
+}
+
 QString ResultFiguresWindow::clipboardText() const {
-    return coRunClipboardText(resultsOf(workspace_), format(),
-                              QString::number(workspace_.project().Pv_ChangeTime, 'f', 0));
+    const ResultatClass& set = resultsOf(workspace_);
+    const CoRunTableFormat shape = format();
+    const bool water = systemType_ == 3;
+    // Without water-borne cooling, its rows are left out, or stand as a bare line feed where the
+    // presentation keeps the systems' tables alike.
+    const bool symmetric = workspace_.settings().diagrams.DiagOption_m2(10);
+    QString text;
+    const auto line = [&text](const QString& content) { text += content + "\r\n"; };
+    const QString columns = '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876);
+    const auto rows = [&](const std::vector<Term>& terms, bool energy) {
+        for (const Term term : terms) {
+            const FigureRow& row = rowOf(term);
+            if (row.waterRow && !water) {
+                if (symmetric) text += '\n';
+                continue;
+            }
+            const FysikalClass& figures = set[term];
+            line(Strings(row.name) + '\t' +
+                 (energy ? energyCells(figures, shape) : powerCells(figures, shape)).join('\t'));
+        }
+    };
+    const std::vector<Term> order{
+        Term::HeatRad,       Term::HeatBatt,  Term::TotalHeat, Term::HeatHX,  Term::CoolMachWaterEl,
+        Term::CoolMachEl,    Term::LightPart, Term::AuxPart,   Term::FanPart, Term::ElTotal,
+        Term::CoolMachWater, Term::CoolBatt,  Term::CoolHX};
+    line(Strings(2913) + projectText() + '\t' + Strings(2914) + stampText());  // Project file:, Changed:
+    line('\t' + Strings(2875) + ' ' + powerUnit(shape));                       // Peak power
+    line(columns);
+    rows(order, false);
+    line('\t' + Strings(2871) + ' ' + energyUnit(shape));  // Energy
+    line(columns);
+    rows(order, true);
+    line('\t' + Strings(2917) + powerUnit(shape));  // Net need, peak power
+    line(columns);
+    rows({Term::BuildingHeat, Term::BuildingCool}, false);
+    line('\t' + Strings(2918) + energyUnit(shape));  // Net need, energy
+    line(columns);
+    rows({Term::BuildingHeat, Term::BuildingCool}, true);
+    return text;
+}
+
+QString ResultFiguresWindow::spreadsheetText() const {
+    const ResultatClass& set = resultsOf(workspace_);
+    const CoRunTableFormat shape = format();
+    Sheet sheet;
+    sheet.setText(1, 1, Strings(2913) + projectText());
+    sheet.setText(2, 1, Strings(2914) + stampText());
+    sheet.setText(1, 2, Strings(2875) + ' ' + powerUnit(shape));  // Peak power
+    sheet.setText(1, 5, Strings(2871) + energyUnit(shape));       // Energy
+    for (int side = 0; side < 2; ++side) {
+        sheet.setText(2, 2 + 3 * side, Strings(481));
+        sheet.setText(2, 3 + 3 * side, Strings(480));
+        sheet.setText(2, 4 + 3 * side, Strings(2876));
+    }
+    const Term order[] = {Term::TotalHeat,   Term::ElTotal, Term::LightPart, Term::AuxPart,
+                          Term::CoolMachEl,  Term::FanPart, Term::HeatBatt,  Term::CoolBatt,
+                          Term::HeatHX,      Term::CoolHX,  Term::HeatRad,   Term::BuildingCool,
+                          Term::BuildingHeat};
+    int r = 3;
+    for (const Term term : order) {
+        sheet.setText(r, 1, Strings(rowOf(term).name));
+        const QStringList powers = powerCells(set[term], shape);
+        const QStringList energies = energyCells(set[term], shape);
+        for (int i = 0; i < 3; ++i) {
+            sheet.setNumber(r, 2 + i, ParseSIPrefixedValue(powers[i]));
+            sheet.setNumber(r, 5 + i, ParseSIPrefixedValue(energies[i]));
+        }
+        ++r;
+    }
+    return sheet.tabSeparated(15, 7);
 }

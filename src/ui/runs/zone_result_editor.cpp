@@ -2,6 +2,14 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "platform/files.h"
+#include "project/file/project_file.h"
+#include "project/file/template_file.h"
+#include "project/project.h"
+#include "ui/kit/file_choice.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 namespace {
 
@@ -41,15 +49,15 @@ QString threeDecimals(double value) { return formatFixed(value, 3); }
 
 }  // namespace
 
-ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent)
-    : DraftDialog(Strings(23348), std::move(results), parent) {  // Change results
+ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent, std::optional<ResultSaving> saving)
+    : DraftDialog(Strings(23348), std::move(results), parent), saving_(std::move(saving)) {  // Change results
     Form table = form().group();
     const Condition perM2 = [this] { return !wholeHouse_; };
     const Condition whole = [this] { return wholeHouse_; };
-    // Energy: day, night, total; power: day, night, set
-    const QList<LiveText> headings{Strings(23349), Strings(23350), Strings(23351),
-                                   Strings(23352), Strings(23353), Strings(23354)};
-    table.headings(headings);
+    // Energy over its day, night and total; power over its day, night and set
+    table.headings({Strings(23349), {}, {}, Strings(23352), {}, {}});
+    table.headings(
+        {Strings(23350), Strings(23351), Strings(23353), Strings(23350), Strings(23351), Strings(23354)});
     for (const EditedRow& row : rows) {
         if (row.name == 0) {
             table.note({});
@@ -80,12 +88,30 @@ ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent)
             });
         table.figures(Strings(row.name), figures, "MWh, kW").visibleIf(whole);
     }
-    form().number(Strings(23355), draft().area, {.unit = "m²", .min = 0});  // Total area
-    form().check(Strings(23356), Bound<bool>(wholeHouse_));                 // Show the whole house
+    form().number(Strings(23355), draft().area, {.unit = "m²", .min = 0});   // Total area
+    form().check(Strings(23356), Bound<bool>(wholeHouse_));                  // Show the whole house
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(23222));  // Cancel
+    if (saving_) addButton(Strings(23221), [this] { saveAs(); });            // Save as
 }
 
 bool ZoneResultEditor::confirm() {
     if (!wholeHouse_) return true;
     prompts().warn(Strings(23357));  // Choose the per-m² view first
     return false;
+}
+
+void ZoneResultEditor::saveAs() {
+    if (!saving_) return;
+    if (wholeHouse_) return prompts().warn(Strings(23357));  // Choose the per-m² view first
+    Project project = saving_->project();
+    project.building.Bv_Totalyta = draft().area;
+    FileChoice(this, saving_->folders, {Strings(215), "qh5", FileKind::Project},
+               Strings(216))  // Save project
+        .save(
+            [&project](const QString& path) {
+                const bool asProject = path.right(3).toUpper() == "QH5";
+                writeFile(path, asProject ? projectFileBytes(project, path)
+                                          : templateFileBytes(project, path, DayType::Workday));
+            },
+            Strings(1727));  // The project could not be saved
 }

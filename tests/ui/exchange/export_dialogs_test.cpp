@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/settings/program_settings.h"
@@ -11,10 +13,12 @@
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/exchange/confirm_export_dialog.h"
 #include "ui/exchange/exchange_session.h"
+#include "ui/exchange/export_menu_dialog.h"
 #include "ui/exchange/export_template_dialog.h"
 #include "ui/exchange/import_window.h"
 
@@ -114,10 +118,34 @@ TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     dialog.show();
     // The next run is named as the file it will be saved in.
     EXPECT_EQ(dialog.findChild<QLabel*>("FilnameNameLabel")->text(), "House_3.qh5");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Cancel");
     click(dialog, "ThisFunctionStop");
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(exchange.session.exportTemplate.MakeExcelSheet, 0);
     EXPECT_EQ(exchange.session.exportTemplate.Act_NrOfRun, 2);
+}
+
+// The export menu's settings speak Swedish whatever the language, and only OK stores what they hold.
+TEST(ExportMenuDialog, KeepsItsSwedishCaptionsAndStoresOnlyOnOk) {
+    Exchange exchange;
+    {
+        InEnglish english;
+        ExportMenuDialog dialog(exchange.session, nullptr);
+        EXPECT_EQ(dialog.windowTitle(), "Inställningar för export av data");
+        EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
+        EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+        dialog.show();
+        click(dialog, "ShowCurves");
+        dialog.reject();
+        EXPECT_EQ(exchange.session.ExportSettings, ExchangeSession::defaultExportSettings);
+    }
+    ExportMenuDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    click(dialog, "FastResult");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(exchange.session.ExportSettings[6], 1);
+    EXPECT_TRUE(exchange.session.resultsQuick);
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {

@@ -16,6 +16,7 @@
 #include "printing/supply/heat_pump_sheet.h"
 #include "project/project.h"
 #include "support/gui/user.h"
+#include "ui/supply/editor/fluid_power_dialog.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
 #include "ui/supply/heat_production/heat_production_window.h"
 
@@ -235,5 +236,30 @@ TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) 
             EXPECT_NEAR(TextToValue(line->mid(head.size())), year, 1e-6 * year);
         }
         EXPECT_FALSE(lines.join('\n').contains("Alla brukare;"));  // one consumer is not all of them
+    }
+}
+
+/// A right click on the background of the energy curves, or of the calculator of a source's power from its
+/// flow, opens the language-file tool on that window.
+TEST(LanguageFileTool, OpensOnARightClickOnTheBackgroundOfItsWindows) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    CalculateMaxPFF_Class fluid;
+    EnergyCurves curves(workspace, nullptr);
+    FluidPowerDialog calculator(fluid, 1000, workspace.settings(), nullptr);
+    for (QDialog* window : std::initializer_list<QDialog*>{&curves, &calculator}) {
+        window->show();
+        std::optional<QString> client;
+        User user;
+        user.inDialog([&](QDialog& tool) {
+            EXPECT_EQ(tool.objectName(), "Formhandler");
+            client = shownText(tool, "FormName");
+            tool.reject();
+        });
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), window->mapToGlobal(QPointF(2, 2)),
+                          Qt::RightButton, Qt::RightButton, {});
+        QApplication::sendEvent(window, &press);
+        EXPECT_EQ(client, window->objectName());
+        EXPECT_FALSE(window->objectName().isEmpty());
     }
 }

@@ -192,7 +192,7 @@ TEST(Prompts, AMessageCanBeClosedWithoutTheWordForIt) {
     writeFile(folder + "/Halv.cod", "1\tEtt\r\n");
     SetLanguage("Halv", folder);
     User user;
-    user.answers("OK").answers("OK");
+    user.answers("Ok").answers("Ok");
     Prompts().warn("Språkfilen saknas");
     Prompts().inform("Ändå");
     EXPECT_EQ(user.messages, QStringList({"Språkfilen saknas", "Ändå"}));

@@ -5,13 +5,17 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "printing/runs/co_run_sheets.h"
 #include "project/file/project_file.h"
+#include "project/file/template_file.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "runs/co_run_table.h"
 #include "support/gui/gallery.h"
@@ -20,6 +24,8 @@
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_result_window.h"
 #include "ui/runs/co_run_session.h"
+#include "ui/runs/co_run_supply_window.h"
+#include "ui/runs/co_run_workspace.h"
 #include "ui/runs/result_figures_window.h"
 #include "ui/runs/zone_result_editor.h"
 
@@ -90,6 +96,70 @@ TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
     EXPECT_EQ(editor.draft().timeZones(), 3);
     editor.reject();
     EXPECT_EQ(session.layout, before);
+}
+
+// The counts are option buttons 1 to 10 and 1 to 7; one zone of a kind is offered only beside several of the
+// other, so the editor never holds one area zone with one time zone.
+TEST(CoRunEditor, ZoneCountsAreOptionsAndOneZoneNeedsSeveralOfTheOther) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    session.layout.Bv_ZonAntalArea = 2;
+    session.layout.Bv_ZonAntalTime = 1;
+    CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    // Each option's number is a label beside it.
+    const auto number = [&](const char* option) {
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->buddy() == editor.findChild<QRadioButton*>(option)) return label->text();
+        return QString("#none");
+    };
+    EXPECT_EQ(number("aran9"), "10");
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("aran1")->isChecked());
+    EXPECT_FALSE(editor.findChild<QRadioButton*>("aran0")->isEnabled());  // beside one time zone
+    EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isVisible());  // one time zone: its frame hidden
+
+    click(editor, Strings(22904));  // change the time shares
+    EXPECT_EQ(editor.draft().timeZones(), 2);
+    EXPECT_EQ(number("tran6"), "7");
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside two area zones
+    EXPECT_TRUE(editor.findChild<QRadioButton*>("aran0")->isEnabled());
+    editor.findChild<QRadioButton*>("aran0")->click();
+    EXPECT_EQ(editor.draft().areaZones(), 1);
+    EXPECT_FALSE(editor.findChild<QRadioButton*>("tran0")->isEnabled());  // beside one area zone
+    editor.findChild<QRadioButton*>("tran2")->click();
+    EXPECT_EQ(editor.draft().timeZones(), 3);
+}
+
+// "Save as" writes the project that the results belong to with the area typed in the editor: as a project
+// for a name ending in ".qh5", else as a template; never in the whole-house view. The open project stays.
+TEST(ZoneResultEditor, SavesTheProjectWithTheAreaTypedThere) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const QTemporaryDir folder;
+    ZoneResultEditor editor({workspace.run()->RunResult, 1500}, nullptr,
+                            ResultSaving{workspace.settings().folders, [&] { return workspace.project(); }});
+    editor.show();
+    editor.draft().area = 1234;
+    User user;
+    user.picksFile(folder.path() + "/kopia.qh5");
+    click(editor, Strings(23221));  // Save as
+    const Project saved =
+        ReadProjectFile(folder.path() + "/kopia.qh5", workspace.libraries().EnergyCatalogue);
+    EXPECT_EQ(saved.building.Bv_Totalyta, 1234);
+    EXPECT_EQ(workspace.project(), before);
+
+    user.picksFile(folder.path() + "/kopia.mal");
+    editor.saveAs();
+    QStringList notices;
+    const Project fromTemplate =
+        withTemplate(before, readFile(folder.path() + "/kopia.mal"), DayType::Workday, notices);
+    EXPECT_EQ(fromTemplate.building.Bv_Totalyta, 1234);
+
+    click(editor, Strings(23356));  // the whole house
+    user.acknowledges();
+    editor.saveAs();
+    EXPECT_EQ(user.messages.value(0), Strings(23357));  // choose the per-m² view first
 }
 
 TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
@@ -264,17 +334,153 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     EXPECT_EQ(rowHelp(rowOf(Term::CoolMachWater), false), Strings(2909));
 }
 
-TEST(ResultFiguresWindow, ShowsTheLatestRun) {
+// The text copy: the head line, the powers and the energies in the order of the copy (thirteen rows each,
+// the water circuit's only with water-borne cooling), then the net needs; the spreadsheet copy: fifteen rows
+// of seven columns, the figures as numbers.
+TEST(ResultFiguresWindow, CopiesItsTablesAsTextAndForASpreadsheet) {
     TestWorkspace workspace;
-    ResultFiguresWindow window(workspace, nullptr);
-    const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
-    // The head line ends with the last zone file's change stamp as a number; these files were never changed.
-    EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
-        << lines[0].toStdString();
-    // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
-    const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
-    EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
+    ASSERT_EQ(workspace.project().control(DayType::Workday).Bv_Systemval, SystemType::WaterBorneCooling);
+    const QString year = Strings(736);
+    {
+        ResultFiguresWindow window(workspace, nullptr);
+        const QStringList lines = window.clipboardText().split("\r\n");
+        ASSERT_EQ(lines.size(), 1 + 2 * (2 + 13) + 2 * (2 + 2) + 1) << window.clipboardText().toStdString();
+        EXPECT_EQ(lines[0], Strings(2913) + Strings(2893) + '\t' + Strings(2914) + "999999999999");
+        EXPECT_EQ(lines[1], '\t' + Strings(2875) + " [W/m²]");
+        EXPECT_EQ(lines[2], '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876));
+        EXPECT_TRUE(lines[3].startsWith(Strings(2892) + '\t'));  // Radiator
+        EXPECT_TRUE(lines[7].startsWith(Strings(2885) + '\t'));  // the water circuit's chillers
+        EXPECT_EQ(lines[16], '\t' + Strings(2871) + " [kWh/m²," + year + "]");
+        // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
+        const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
+        EXPECT_EQ(lines[18].section('\t', 3, 3), QString::number(std::round(radiators)));
+        EXPECT_EQ(lines[31], '\t' + Strings(2917) + "[W/m²]");
+        EXPECT_EQ(lines[35], '\t' + Strings(2918) + "[kWh/m²," + year + "]");
+        EXPECT_TRUE(lines[38].startsWith(Strings(1497) + '\t'));  // the net need of cooling
+
+        const QStringList sheet = window.spreadsheetText().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(sheet.size(), 15);
+        EXPECT_EQ(sheet[2].split('\t').size(), 7);
+        EXPECT_TRUE(sheet[2].startsWith(Strings(2872) + '\t'));  // the heat's total first
+        EXPECT_EQ(sheet[12].split('\t')[6].trimmed(), QString::number(std::round(radiators)));
+    }
+    // Without water-borne cooling its four rows are left out, or stand as bare line feeds where the
+    // presentation keeps the tables of the systems alike.
+    Project variable = workspace.project();
+    variable.control(DayType::Workday).Bv_Systemval = SystemType::VariableAirVolume;
+    workspace.amend(variable);
+    workspace.settings().diagrams.DiagOption_m2(10) = false;
+    EXPECT_EQ(ResultFiguresWindow(workspace, nullptr).clipboardText().count("\r\n"), 35);
+    workspace.settings().diagrams.DiagOption_m2(10) = true;
+    const QString symmetric = ResultFiguresWindow(workspace, nullptr).clipboardText();
+    EXPECT_EQ(symmetric.count("\r\n"), 35);
+    EXPECT_EQ(symmetric.count('\n') - 35, 4);
+}
+
+// Which rows each climate-control system shows: constant and variable flows both hide the water circuit, a
+// type without a rule leaves the rows as the window opens them (the water circuit's chillers hidden), and a
+// cooling factor of exactly 1 hides the chillers under any system.
+TEST(ResultFiguresWindow, ShowsTheRowsOfItsSystem) {
+    TestWorkspace workspace;
+    const auto shownRows = [&](SystemType type, float coolFactor) {
+        Project project = workspace.project();
+        project.control(DayType::Workday).Bv_Systemval = type;
+        project.control(DayType::Workday).cooling.Bv_CoolFactor = coolFactor;
+        workspace.amend(project);
+        ResultFiguresWindow window(workspace, nullptr);
+        window.show();
+        QStringList names;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible()) names << label->text();
+        return names;
+    };
+    const QStringList all = shownRows(SystemType::WaterBorneCooling, 0.5F);
+    EXPECT_EQ(all.count(Strings(2885)), 4);  // both chillers' electricity, powers and energies
+    EXPECT_EQ(all.count(Strings(2883)), 2);  // the water circuit
+    const QStringList constant = shownRows(SystemType::ConstantAirVolume, 0.5F);
+    EXPECT_EQ(constant.count(Strings(2885)), 2);
+    EXPECT_EQ(constant.count(Strings(2883)), 0);
+    const QStringList exhaust = shownRows(SystemType::ExhaustAir, 0.5F);
+    EXPECT_EQ(exhaust.count(Strings(2885)), 2);
+    EXPECT_EQ(exhaust.count(Strings(2883)), 2);
+    EXPECT_EQ(exhaust.count(Strings(2889)), 2);  // the heating coil stays
+    EXPECT_EQ(shownRows(SystemType::WaterBorneCooling, 1.0F).count(Strings(2885)), 0);
+    EXPECT_EQ(shownRows(SystemType::None, 0.5F).count(Strings(2889)), 0);
+}
+
+// The energy-supply window's number texts, with the user's decimal comma.
+TEST(CoRunSupplyFigures, WordsItsNumbersByTheirSize) {
+    using namespace coRunSupply;
+    const std::pair<double, const char*> money[]{{0.004, "0"},           {7.5, "7,50"},
+                                                 {950.27, "950,3"},      {12345.6, "12 346"},
+                                                 {1234567, "1 234 000"}, {1234567890, "1 234 000 000"}};
+    for (const auto& [amount, text] : money) EXPECT_EQ(FstrKr(amount), text) << amount;
+    EXPECT_EQ(FstrKr(2.5e12), "2,5E+12");
+    const std::pair<double, const char*> energies[]{
+        {0.05, "0"}, {0.456, "0,46"}, {3.21, "3,2"}, {45.6, "46"}, {2.5e6, "2,5E+06"}};
+    for (const auto& [energy, text] : energies) EXPECT_EQ(Fstr(energy), text) << energy;
+    EXPECT_EQ(FstrX(0.456), "0,456");
+    EXPECT_EQ(AFstr(1234, 1234), "1234 Wh/m²");
+    EXPECT_EQ(AFstr(1234, 1500), "1234 (1500) Wh/m²");
+    EXPECT_EQ(AFstr(0, 1500), "- - -");
+    EXPECT_EQ(DFstr(80, 95), "80 (-95) Wh/m²");
+    EXPECT_EQ(DFstr(0, 95), "- - - (-95) Wh/m²");
+    EXPECT_EQ(DFstr(0, 0), "- - -");
+}
+
+// Two units of two fuel sorts on 100 m²: a heat pump that buys electricity and a boiler that buys oil. Their
+// bought fuel does not add up, so its sum row is not shown and its chart option is grey; the heat and the
+// cost add up. A need left uncovered shows the whole need beside the sum, its sign turned.
+TEST(CoRunSupplyFigures, AddsUpWhatMeansSomethingAndTellsAShortfall) {
+    TestWorkspace workspace;
+    ::Run run = *workspace.run();
+    Project project = *run.inputs;
+    project.building.Bv_Totalyta = 100;
+    project.HeatingSystem.units.resize(2, project.HeatingSystem.units.front());
+    project.HeatingSystem.units[0].Name = "VP";
+    project.HeatingSystem.units[0].sort = "kWh";
+    project.HeatingSystem.units[0].Price.Value = 2;
+    project.HeatingSystem.units[1].Name = "Panna";
+    project.HeatingSystem.units[1].sort = "m³";
+    project.HeatingSystem.units[1].Price.Value = 10;
+    run.inputs = std::make_shared<const Project>(project);
+    run.supply.units.resize(2);
+    for (UnitResults& unit : run.supply.units) unit = UnitResults{};
+    const auto set = [&](int unit, EnergyStep step, float radiators) {
+        run.supply.units[static_cast<std::size_t>(unit)].Energy(DayPart::WholeDay, HeatConsumer::Radiators,
+                                                                step) = radiators;
+        run.supply.units[static_cast<std::size_t>(unit)].Energy(DayPart::WholeDay, HeatConsumer::All, step) =
+            radiators;
+    };
+    set(0, EnergyStep::Need, 9.5F);  // kWh: 95 Wh/m²
+    set(0, EnergyStep::Produced, 5);
+    set(0, EnergyStep::Bought, 200);  // kWh: 2 kWh/m², 4 kr/m²
+    set(1, EnergyStep::Need, 4.5F);
+    set(1, EnergyStep::Produced, 3);
+    set(1, EnergyStep::Bought, 10);  // m³: 0.1 m³/m², 1 kr/m²
+    run.supply.OkCalc = false;
+    CoRunWorkspace building(workspace, run);
+
+    const CoRunSupplyTables tables = coRunSupplyTables(building);
+    ASSERT_EQ(tables.names, QStringList({"VP", "Panna"}));
+    EXPECT_EQ(tables.rows[0][0][0], "50 (95) Wh/m²");
+    EXPECT_EQ(tables.rows[1][0][0], "2,00 kWh/m² " + project.HeatingSystem.units[0].Fuel.NameShort);
+    EXPECT_EQ(tables.rows[2][1][0], "1,00 kr/m²");
+    EXPECT_EQ(tables.rows[0][0][1], "- - -");  // nothing for the ventilation
+    EXPECT_FALSE(tables.oneSort);
+    EXPECT_FALSE(tables.covered);
+    EXPECT_EQ(tables.sums[0][0], "80 (-95) Wh/m²");
+    EXPECT_EQ(tables.sums[2][0], "5,00 kr/m²");
+
+    Dialog* window = coRunSupplyWindow(building, nullptr);
+    window->show();
+    EXPECT_FALSE(window->findChild<QRadioButton*>("Graf2")->isEnabled());
+    EXPECT_EQ(window->findChild<QLabel*>("PrimEnergyMessage")->text(), Strings(4335));  // falls short
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_EQ(texts.count(Strings(4387)), 2);  // the sum rows of heat and cost, not of the fuel bought
+    EXPECT_EQ(texts.count(Strings(4350)), 3);  // a shortfall notice under each table
+    window->close();
 }
 
 TEST(CoRunTableUnits, APowerIsNotPerYear) {
@@ -347,7 +553,9 @@ GALLERY_WINDOW(ResultFiguresNetNeeds, [&workspace] {
     click(*window, Strings(2877));  // Show the building's net needs
     return window;
 }())
-GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr))
+GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr,
+                                                      ResultSaving{workspace.settings().folders,
+                                                                   [&] { return workspace.project(); }}))
 GALLERY_PRINTOUT(CoRunPrintout, [&] {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);

@@ -3,6 +3,7 @@
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include "platform/paths.h"
 #include "project/file/project_file.h"
 #include "project/project.h"
+#include "project/supply/supply_unit.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -108,6 +110,24 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     for (QAbstractSeries* series : window.findChild<QChartView*>()->chart()->series())
         legend << series->name();
     EXPECT_EQ(legend, QStringList({"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"}));
+}
+
+// A solar collector's parameters are named in its own terms: area, capital cost, life, efficiency and tilt.
+TEST(SupplyStudy, NamesASolarCollectorsParametersInItsOwnTerms) {
+    TestWorkspace workspace;
+    Project solar = workspace.project();
+    solar.HeatingSystem.units[0].Heater_TypeNr = UnitKind::Solar;
+    workspace.amend(solar);
+    SupplyStudyWindow window(workspace);
+    QStringList parameters;
+    for (const QComboBox* list : window.findChildren<QComboBox*>())
+        if (list->count() == 6)
+            for (int i = 0; i < list->count(); ++i) parameters << list->itemText(i);
+    ASSERT_EQ(parameters.size(), 6);
+    EXPECT_EQ(parameters[0], Strings(2085));  // collector area
+    EXPECT_EQ(parameters[4], Strings(7505));  // tilt
+    EXPECT_EQ(parameters[5], Strings(7502));  // the energy price keeps its name
+    EXPECT_EQ(window.diagrams().size(), 3);
 }
 
 TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {

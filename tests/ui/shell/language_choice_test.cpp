@@ -33,7 +33,7 @@ TEST(LanguageChoice, ListsTheLanguageFilesAndShowsTheFlagOfTheSelected) {
     ASSERT_EQ(list.count(), 4);
     EXPECT_EQ(dialog.choice(), (LanguageChoice{"Svenska", folder})) << "the system's language";
     EXPECT_EQ(flagOf(dialog), "Sweden");
-    EXPECT_EQ(shownText(dialog, "ok"), "OK");
+    EXPECT_EQ(shownText(dialog, "ok"), "Ok");
     EXPECT_EQ(shownText(dialog, "endkn"), "Avbryt") << "in the selected language";
     for (const auto& [name, flag] :
          {std::pair{"deutsch", "Germany"}, {"Eesti", "United Kingdom"}, {"English", "United Kingdom"}}) {

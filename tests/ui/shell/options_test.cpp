@@ -124,6 +124,23 @@ TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {
     EXPECT_EQ(workspace().settings().ExcelExportVersion, 2);
 }
 
+/// The top of the power axis is always offered: a stored top that no axis can have shows as 40, and typing
+/// one chooses the manual scale.
+TEST_F(RunningProgram, TypingATopOfThePowerAxisChoosesTheManualScale) {
+    startWith("new1");
+    DiagramSettings& diagrams = workspace().settings().diagrams;
+    diagrams.SKALA = 0;
+    diagrams.ManuelScale = false;
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "powerTop"), "40");
+        type(dialog, "powerTop", "60");
+        pressOk(dialog);
+    });
+    entry(options).trigger();
+    EXPECT_EQ(diagrams.SKALA, 60);
+    EXPECT_TRUE(diagrams.ManuelScale);
+}
+
 TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {
     startWith("new1");
     const Step openPrices = [](QDialog& dialog) { click(dialog, "electricityPrices"); };

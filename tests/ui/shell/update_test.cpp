@@ -1,3 +1,4 @@
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <tuple>
 
@@ -47,8 +48,9 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
 
     writeFile(folder + "/ViewLogdata.php", "V#1@D#2027@A#Rättat: tak|");
     const UpdateServer server(webAddresses().updateServer);
-    EXPECT_EQ(server.information().offered.size(), 1);
-    EXPECT_EQ(server.log().value(0).action, "Rättat: tak");
+    // A line without its installer keeps its place; the last line is never offered.
+    EXPECT_EQ(server.information().offered.size(), 2);
+    EXPECT_EQ(server.log().value(0).action, "Rättat058 tak");
 
     serve({"<html>"});
     EXPECT_FALSE(CheckAndUpdate(1).newer);
@@ -89,16 +91,37 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
                           "https://qh5.example"});
 }
 
-TEST(Updates, TheLogCountsItsRecordsAndShowsTheChosenOneInFull) {
+TEST(Updates, TheWindowOffersAButtonForEachVersionAndShowsTheChosenRecordInFull) {
+    const QString action = QString("a").repeated(300);
+    QList<OfferedVersion> offered{{"2016.22.0", "ny.exe"}, {}};
+    QStringList installed;
     UpdateDialog dialog(
-        {{2016, 22, 0}, "2027-01-10", {}},
-        {{"2016.21.0", "2026-12-26", "Rättat: tak"}, {"2016.22.0", "2027-01-10", "Nya klimatfiler"}},
-        nullptr);
+        {{2016, 22, 0}, "2027-01-10", offered},
+        {{"2016.21.0", "2026-12-26", "Rättat058 tak"}, {"2016.22.0", "2027-01-10", action}},
+        [&](const QString& installer) { installed << installer; }, nullptr);
     dialog.show();
-    const auto record = [&] { return control<QPlainTextEdit>(dialog, "record").toPlainText(); };
+    EXPECT_EQ(dialog.windowTitle(), "Kontroll av uppdateringar");
+    EXPECT_EQ(shownText(dialog, "INfolab"), "Det finns ny version att hämta");
+    EXPECT_EQ(shownText(dialog, "Command1_0"), "Version : 2016.22.0");
+    EXPECT_EQ(shownText(dialog, "Command1_1"), "Version : ");
+    click(dialog, "Command1_1");  // fetches nothing
+    click(dialog, "Command1_0");
+    EXPECT_EQ(installed, QStringList{"ny.exe"});
+
+    const auto& list = control<QListWidget>(dialog, "ListOfUpdate");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "2016.21.0 Datum:2026-12-26 Rättat058 tak");
+    EXPECT_EQ(list.item(1)->text(), "2016.22.0 Datum:2027-01-10 " + action.left(250));
+    const auto record = [&] { return control<QPlainTextEdit>(dialog, "SelectedUnit").toPlainText(); };
     EXPECT_EQ(record(), "2 st uppdateringar");
-    chooseRow(dialog, "log", 1);
-    EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \nNya klimatfiler");
+    control<QListWidget>(dialog, "ListOfUpdate").setCurrentRow(1);
+    EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \n" + action);
+}
+
+TEST(Updates, TheLogMendsItsSwedishLettersAndCodesTheSignsItDoesNotKeep) {
+    // "å" and "é" in UTF-8, read a byte at a time; the colon and the slash are given by their codes.
+    EXPECT_EQ(readableLog("V#1@D#2027-01-10@A#R\xc3\xa5tt: caf\xc3\xa9/ny|"),
+              "V#1@D#2027-01-10@A#Rått058 caf195169047ny|");
 }
 
 TEST(Version, CaptionsTellTestAndInternalIssuesApart) {

@@ -73,7 +73,7 @@ GALLERY_WINDOW(SupplyBoiler, editorAt(workspace, 3))
 GALLERY_WINDOW(SupplyNewUnit,
                new NewUnitDialog(workspace.project().HeatingSystem, catalogueOf(workspace), nullptr))
 GALLERY_WINDOW(SupplyFuels, new FuelDialog(2, catalogueOf(workspace), nullptr))
-GALLERY_WINDOW(SupplyFluid, new FluidPowerDialog(fluid, 1000, nullptr))
+GALLERY_WINDOW(SupplyFluid, new FluidPowerDialog(fluid, 1000, workspace.settings(), nullptr))
 GALLERY_WINDOW(SupplyTrial,
                new HeatPumpTrialDialog(tryHeatPump(standardUnit(catalogueOf(workspace), groundPump),
                                                    *workspace.run()),

@@ -81,6 +81,7 @@
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/tools/calculator_window.h"
 #include "ui/shell/tools/special_characters.h"
+#include "ui/shell/update/update_dialog.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -517,6 +518,18 @@ const std::vector<Key>& keys() {
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
         {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
         {"Special tecken", [](Panel& panel) { showSpecialCharacters(&panel.window); }},
+        {"Uppdateringslogg",
+         [](Panel& panel) {
+             // Beside the main window, with the log as the update server has it now; none without a server.
+             QList<UpdateLogRecord> log;
+             try {
+                 log = UpdateServer(webAddresses().updateServer).log();
+             } catch (const Error&) {
+             }
+             auto* window = new UpdateLogWindow(log, &panel.window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+         }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
         {"Samkörning i resultatfönstret",
          [](Panel& panel) {
@@ -657,7 +670,8 @@ const QStringList& extraTestKeys() {
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
-        "calculator"};                    // the pocket calculator with its tape and its expression's groups
+        "calculator",                     // the pocket calculator with its tape and its expression's groups
+        "Uppdateringslogg"};              // the update server's log by itself
     return keys;
 }
 

@@ -88,11 +88,20 @@ void OptionsDialog::addProgramOptions(Form form) {
 
 void OptionsDialog::addDiagramOptions(Form form) {
     DiagramSettings& diagrams = settings().diagrams;
-    form.check(Strings(2136), draft().guideLines).help(Strings(18327));                 // Guide lines
-    form.check(Strings(2133), diagrams.Raster).help(Strings(18328));                    // Hatching
-    form.check(Strings(2134), diagrams.HourScale).help(Strings(18329)).named("hours");  // Scale in hours
-    form.check(Strings(17885), diagrams.Pl_CurvesAsBars).named("steps");                // Draw curves as bars
-    form.check(Strings(17886), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
+    // The three tips are the program's own words, the same in every language.
+    form.check(Strings(2136), draft().guideLines)  // Guide lines
+        .control()
+        ->setToolTip("I diagrammet visas en linje för varje internvärmeslag");
+    form.check(Strings(2133), diagrams.Raster)  // Hatching
+        .control()
+        ->setToolTip(
+            "Röda(värmebehov),Blå(kylbehov) samt Rosa(flyttning mellan dag och natt) linjer i diagram");
+    form.check(Strings(2134), diagrams.HourScale)  // Scale in hours
+        .named("hours")
+        .control()
+        ->setToolTip("Skalan i diagrammet ändras från % till timmar (och vice versa)");
+    form.check(Strings(17885), diagrams.Pl_CurvesAsBars).named("steps");  // Draw curves as bars
+    form.check(Strings(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
     DiagramSettings* both = &diagrams;
     form.check(Strings(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
                                [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
@@ -113,8 +122,17 @@ void OptionsDialog::addPowerAxis(Form form) {
     // Automatic scale, manual scale
     form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale},
                 {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
-    form.number(Strings(18334), diagrams.SKALA, {.unit = "W/m²", .min = 1, .max = 20000})  // Top of the axis
-        .enabledIf([&diagrams] { return diagrams.ManuelScale; });
+    // Typing a top chooses the manual scale; a stored top that no axis can have shows as the usual 40.
+    form.number(Strings(18334),  // Top of the axis
+                Bound<double>{[&diagrams] {
+                                  return diagrams.SKALA >= 1 && diagrams.SKALA <= 20000 ? diagrams.SKALA : 40;
+                              },
+                              [&diagrams](double top) {
+                                  diagrams.SKALA = static_cast<std::int16_t>(top);
+                                  diagrams.ManuelScale = 1;
+                              }},
+                {.unit = "W/m²", .min = 1, .max = 20000})
+        .named("powerTop");
     form.number(Strings(18335), diagrams.Pv_Enlarge,
                 {.unit = "%", .min = 0, .max = 99});  // Start of the axis
 }

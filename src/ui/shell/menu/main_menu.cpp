@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/settings/program_settings.h"
 #include "engine/ventilation/return_air_mixing.h"
 #include "platform/desktop.h"
 #include "project/file/project_parts.h"
@@ -262,11 +263,13 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.separator();
     edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
     // Change results: the latest run's main terms, per m² or for the whole house, beside the main window. It
-    // has no OK: what is typed there goes nowhere.
+    // has no OK: what is typed there goes nowhere, and the run keeps the figures it calculated. "Save as"
+    // writes the open project with the area typed there.
     edit.add(5228,
              [this] {
                  auto* editor = new ZoneResultEditor(
-                     {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_);
+                     {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_,
+                     ResultSaving{workspace_.settings().folders, [this] { return workspace_.project(); }});
                  editor->setAttribute(Qt::WA_DeleteOnClose);
                  editor->setModal(false);
                  editor->buttonBox()->button(QDialogButtonBox::Ok)->hide();
@@ -474,9 +477,7 @@ void MainMenu::addHelpMenu(Menu help) {
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
     help.add(18086,
-             [this] {
-                 if (checkForUpdates(&window_, workspace_)) window_.closeWithoutAsking();
-             })
+             [this] { checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); }); })
         .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
     help.add(122, showAbout);  // About QH5

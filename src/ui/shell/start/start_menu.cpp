@@ -1,12 +1,13 @@
 #include "ui/shell/start/start_menu.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "project/defaults/typical_buildings.h"
-#include "project/file/auto_backup.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/emblem.h"
 #include "ui/shell/program_workspace.h"
@@ -15,10 +16,15 @@
 
 namespace {
 
-constexpr auto choiceStyle = R"(
-    QPushButton { text-align: left; padding: 8px 14px; background: white; border: 1px solid #c5cad3; border-radius: 4px }
-    QPushButton:hover, QPushButton:focus { background: #e6effa; border-color: #266ab0; outline: none }
-    QPushButton:disabled { background: transparent; border-color: #dcdfe4 })";
+/// A choice of the menu in its colours.
+QString choiceStyle(const QColor& background, const QColor& text) {
+    return QString(
+               "QPushButton { text-align: left; padding: 3px 8px; border: none; background: %1; color: %2 }")
+        .arg(background.name(), text.name());
+}
+
+const QColor menuBlue(0, 9, 80), white(255, 255, 255), black(0, 0, 0);
+const QColor restoreRed(255, 0, 0), restoreLit(128, 0, 0);
 
 }  // namespace
 
@@ -28,10 +34,13 @@ StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const Update
     column_->setContentsMargins(24, 14, 24, 16);
     column_->addLayout(languageLine());
     addUpdateNotice(update);
-    if (interrupted) addRestoreChoice(true);
-    addNewProjectChoices();
-    addSavedProjectChoices();
-    if (!interrupted) addRestoreChoice(false);
+    column_->addSpacing(8);
+    addChoices(interrupted);
+    // Choose a typical building to start the simulation with by clicking one of the choices above
+    QLabel* instruction = plainLabel(Strings(4367));
+    instruction->setWordWrap(true);
+    column_->addSpacing(8);
+    column_->addWidget(instruction);
     column_->addSpacing(16);
     column_->addStretch();
     column_->addLayout(footer());
@@ -42,6 +51,7 @@ StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const Update
     layout->addWidget(emblemPanel());
     layout->addLayout(column_, 1);
     column_->setSpacing(6);
+    highlight(nullptr);
     findChild<QPushButton*>(interrupted ? "restore" : "new1")->setFocus();
 }
 
@@ -57,25 +67,50 @@ QPushButton* StartMenu::button(const QString& caption, const QString& name, Outc
     return button;
 }
 
-QPushButton* StartMenu::addChoice(const QString& caption, const QString& name, std::function<bool()> choice) {
-    QPushButton* added = button(literalCaption(caption), name, Outcome::ProjectReady, std::move(choice));
-    added->setStyleSheet(choiceStyle);
+QPushButton* StartMenu::addChoice(const QString& caption, const QString& name, std::function<bool()> choice,
+                                  Outcome outcome) {
+    QPushButton* added = button(literalCaption(caption), name, outcome, std::move(choice));
     added->setCursor(Qt::PointingHandCursor);
+    added->setMinimumSize(241, 23);
+    added->installEventFilter(this);
     column_->addWidget(added);
+    choices_ << added;
     return added;
 }
 
-void StartMenu::addHeading(const QString& text) {
-    column_->addSpacing(8);
-    column_->addWidget(headingLabel(text));
+void StartMenu::addChoices(bool interrupted) {
+    // Resume the interrupted project, or restore the latest backup. Its words are the same in every language.
+    addChoice(interrupted ? "Återuppta avbrutet projekt" : "ÅTERSTÄLL SENASTE", "restore",
+              [this] { return workspace_.restoreLatestBackup(); });
+    const QString latest = workspace_.settings().recent.files().value(0);
+    addChoice(Strings(4364), "latest", [this, latest] {
+        return openProject(this, workspace_, latest);
+    })->setToolTip(QDir::toNativeSeparators(latest));  // Last saved
+    const StartTypes types = startTypes(workspace_.settings().folders);
+    for (const DefaultBuilding building : TypicalBuildings{})
+        addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
+                  [this, building] { return newProject(this, workspace_, building); });
+    addChoice(Strings(4366), "open",
+              [this] { return chooseAndOpenProject(this, workspace_); });  // Open project
+    addChoice(
+        "Reset", "reset", [this] { return resetSettings(this); }, Outcome::SettingsDeleted);
 }
 
-void StartMenu::addRestoreChoice(bool interrupted) {
-    if (interrupted) addHeading(Strings(18101));  // QH5 did not end normally
-    // Resume the interrupted project, Restore the latest backup
-    addChoice(Strings(interrupted ? 18102 : 18103), "restore", [this] {
-        return workspace_.restoreLatestBackup();
-    })->setEnabled(!backupsNewestFirst(userFolder()).isEmpty());
+void StartMenu::highlight(const QPushButton* lit) {
+    for (QPushButton* choice : choices_) {
+        if (choice->objectName() == "restore")
+            choice->setStyleSheet(choiceStyle(choice == lit ? restoreLit : restoreRed, white));
+        else if (choice->objectName() != "reset" || !lit)
+            choice->setStyleSheet(choice == lit ? choiceStyle(white, black) : choiceStyle(menuBlue, white));
+    }
+}
+
+bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The light stays on the last choice that the pointer or the keyboard came to.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
+        if (auto* choice = qobject_cast<QPushButton*>(watched); choice && choices_.contains(choice))
+            highlight(choice->objectName() == "reset" ? nullptr : choice);
+    return QDialog::eventFilter(watched, event);
 }
 
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
@@ -86,28 +121,6 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
     const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
     if (update.newer) line->addWidget(button(Strings(18436), "update", Outcome::Exit, install));  // Update
     column_->addLayout(line);
-}
-
-void StartMenu::addNewProjectChoices() {
-    addHeading(Strings(4357));                      // New project
-    column_->addWidget(plainLabel(Strings(4367)));  // Choose a typical building to start from
-    const StartTypes types = startTypes(workspace_.settings().folders);
-    for (const DefaultBuilding building : TypicalBuildings{})
-        addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
-                  [this, building] { return newProject(this, workspace_, building); });
-}
-
-void StartMenu::addSavedProjectChoices() {
-    addHeading(Strings(18104));  // Earlier project
-    const QString latest = workspace_.settings().recent.files().value(0);
-    const QString name = fontMetrics().elidedText(namePart(latest), Qt::ElideMiddle, 260);
-    QPushButton* last =
-        addChoice(Strings(4364) + (latest.isEmpty() ? "" : ": " + name), "latest",  // Last saved
-                  [this, latest] { return openProject(this, workspace_, latest); });
-    last->setEnabled(!latest.isEmpty());
-    last->setToolTip(latest);
-    addChoice(Strings(4366), "open",
-              [this] { return chooseAndOpenProject(this, workspace_); });  // Open project
 }
 
 QLayout* StartMenu::languageLine() {
@@ -134,9 +147,6 @@ QLayout* StartMenu::footer() {
     line->addWidget(skip);
     line->addSpacing(16);
     line->addStretch();
-    // Reset the settings, Exit QH5
-    line->addWidget(
-        button(Strings(18105), "reset", Outcome::SettingsDeleted, [this] { return resetSettings(this); }));
-    line->addWidget(button(Strings(4354), "exit", Outcome::Exit, [] { return true; }));
+    line->addWidget(button(Strings(4354), "exit", Outcome::Exit, [] { return true; }));  // Exit QH5
     return line;
 }

@@ -10,7 +10,8 @@ class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
-/// The first window: which project to begin with. It stays until a choice has given one.
+/// The first window: which project to begin with. It stays until a choice has given one. Its seven choices
+/// stand in one column, dark blue with white letters and the restore red, the one under the pointer lit.
 class StartMenu : public QDialog {
 public:
     enum class Outcome { Exit, ProjectReady, ShowAgain, SettingsDeleted };
@@ -19,21 +20,29 @@ public:
 
     Outcome outcome() const { return outcome_; }
 
+    /// The choices as they stand, from the top: restore, the last saved, the three typical buildings, open
+    /// and reset.
+    QList<QPushButton*> choices() const { return choices_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void addRestoreChoice(bool interrupted);
     void addUpdateNotice(const UpdateNotice& update);
-    void addNewProjectChoices();
-    void addSavedProjectChoices();
+    void addChoices(bool interrupted);
     QLayout* languageLine();
     QLayout* footer();
 
     /// `choice` tells whether it has led to `outcome`.
     QPushButton* button(const QString& caption, const QString& name, Outcome outcome,
                         std::function<bool()> choice);
-    QPushButton* addChoice(const QString& caption, const QString& name, std::function<bool()> choice);
-    void addHeading(const QString& text);
+    QPushButton* addChoice(const QString& caption, const QString& name, std::function<bool()> choice,
+                           Outcome outcome = Outcome::ProjectReady);
+    /// Lights the choice under the pointer and darkens the others; the reset choice keeps its colours.
+    void highlight(const QPushButton* lit);
 
     ProgramWorkspace& workspace_;
     QVBoxLayout* column_;
+    QList<QPushButton*> choices_;
     Outcome outcome_ = Outcome::Exit;
 };

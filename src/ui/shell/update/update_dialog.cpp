@@ -1,85 +1,155 @@
 #include "ui/shell/update/update_dialog.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "platform/desktop.h"
-#include "ui/kit/list_view.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/program_workspace.h"
 
-UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log, QWidget* parent)
-    : DraftDialog(Strings(18424), {}, parent),  // Check for updates
-      information_(std::move(information)),
-      log_(std::move(log)) {
-    QList<Form> side = form().columns({0, 1});
-    addComparison(side[0].group(Strings(18425)));   // Version
-    addVersions(side[0].group(Strings(18426), 1));  // Upgrade or downgrade to
-    addLog(side[1].group(Strings(18427), 1));       // Update log
-    QPushButton* install = buttonBox()->button(QDialogButtonBox::Ok);
-    install->setText(Strings(18428));  // Install
-    bindings().enableIf(install, [this] { return version_ >= 0 && version_ < information_.offered.size(); });
+namespace {
+
+/// Two columns of ten.
+constexpr int buttonRows = 10;
+
+}  // namespace
+
+UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log,
+                           std::function<void(const QString&)> install, QWidget* parent)
+    : QDialog(parent), information_(std::move(information)), install_(std::move(install)) {
+    setObjectName("CheckUpdate");
+    setWindowTitle("Kontroll av uppdateringar");
+    auto* left = new QVBoxLayout;
+    left->addLayout(comparison());
+    left->addSpacing(8);
+    left->addWidget(plainLabel("Uppgradera eller nedgradera till nedanstående version"));
+    left->addLayout(versionButtons());
+    left->addStretch();
+
+    auto* chosen = new QPlainTextEdit;
+    chosen->setObjectName("SelectedUnit");
+    chosen->setReadOnly(true);
+    chosen->setMaximumHeight(110);
+    auto* right = new QVBoxLayout;
+    right->addWidget(plainLabel("Uppdateringar"));
+    right->addWidget(updateLogList(log, chosen), 1);
+    right->addWidget(chosen);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(16);
+    columns->addLayout(right, 1);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton("Avbryt", QDialogButtonBox::RejectRole)->setObjectName("Cancel");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
 }
 
-void UpdateDialog::addComparison(Form form) {
-    form.headings({Strings(18429), Strings(18430)});  // The program's version, Latest available version
+QLayout* UpdateDialog::comparison() {
+    auto* grid = new QGridLayout;
+    grid->addWidget(headingLabel("Programmets version"), 0, 1);
+    grid->addWidget(headingLabel("Senaste tillgängliga version"), 0, 2);
     const Version& newest = information_.newest;
-    const auto row = [&form](int text, int ours, int theirs) {
-        form.figures(Strings(text), {QString::number(ours), QString::number(theirs)});
-    };
-    row(18425, runningVersion.year, newest.year);                   // Version
-    row(18094, runningVersion.edition, newest.edition);             // Edition
-    row(18095, runningVersion.revision, newest.revision);           // Revision
-    form.figures(Strings(2475), {releaseDate, information_.date});  // Date
-    // There is a new version to fetch, The program is the latest edition of version %1
-    form.heading(newest > runningVersion ? Strings(18431) : Strings(18432).arg(runningVersion.year))
-        .named("verdict");
+    const QStringList rows{"Version", "Upplaga", "Revision", "Datum"};
+    const QStringList ours{QString::number(runningVersion.year), QString::number(runningVersion.edition),
+                           QString::number(runningVersion.revision), releaseDate};
+    const QStringList theirs{QString::number(newest.year), QString::number(newest.edition),
+                             QString::number(newest.revision), information_.date};
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->addWidget(plainLabel(rows[row]), row + 1, 0);
+        grid->addWidget(plainLabel(ours[row]), row + 1, 1);
+        grid->addWidget(plainLabel(theirs[row]), row + 1, 2);
+    }
+    QLabel* verdict = headingLabel(newest > runningVersion ? QString("Det finns ny version att hämta")
+                                                           : "Programmet är den senaste utgåvan av version " +
+                                                                 QString::number(runningVersion.year));
+    verdict->setObjectName("INfolab");
+    grid->addWidget(verdict, rows.size() + 1, 0, 1, 3);
+    return grid;
 }
 
-void UpdateDialog::addVersions(Form form) {
-    QList<QStringList> rows;
-    for (const OfferedVersion& version : information_.offered) rows << QStringList{version.text};
-    form.add(boundList(bindings(), {{Strings(18425)}}, rows, version_), 1).named("versions");
+QLayout* UpdateDialog::versionButtons() {
+    auto* grid = new QGridLayout;
+    for (qsizetype k = 0; k < information_.offered.size(); ++k) {
+        const OfferedVersion& version = information_.offered[k];
+        auto* button = new QPushButton("Version : " + version.text);
+        button->setObjectName("Command1_" + QString::number(k));
+        button->setAutoDefault(false);
+        // A line of the list without an installer has its button, which fetches nothing.
+        connect(button, &QPushButton::clicked, this, [this, installer = version.installer] {
+            if (!installer.isEmpty()) install_(installer);
+        });
+        grid->addWidget(button, static_cast<int>(k % buttonRows), static_cast<int>(k / buttonRows));
+    }
+    return grid;
 }
 
-void UpdateDialog::addLog(Form form) {
-    QList<QStringList> rows;
-    for (const UpdateLogRecord& record : log_)
-        rows << QStringList{record.version, record.date, record.action.left(250)};
-    // Version, Date, Action
-    QTreeWidget* list =
-        boundList(bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, rows, record_);
+QListWidget* updateLogList(const QList<UpdateLogRecord>& log, QPlainTextEdit* chosen) {
+    auto* list = new QListWidget;
+    list->setObjectName("ListOfUpdate");
     list->setMinimumWidth(440);
-    form.add(list, 2).named("log");
-    // The number of updates, then the one chosen in full
-    auto* record = new QPlainTextEdit;
-    record->setReadOnly(true);
-    record->setMaximumHeight(110);
-    bindings().watch(record, [this, record] {
-        if (record_ < 0 || record_ >= log_.size())
-            return record->setPlainText(Strings(18096).arg(log_.size()));
-        const UpdateLogRecord& chosen = log_[record_];
-        // Version, Date, Change
-        record->setPlainText(QStringList{Strings(18425) + ' ' + chosen.version,
-                                         Strings(2475) + ' ' + chosen.date, Strings(18433) + ": ",
-                                         chosen.action}
-                                 .join('\n'));
+    for (const UpdateLogRecord& record : log)
+        list->addItem(record.version + " Datum:" + record.date + ' ' + record.action.left(250));
+    chosen->setPlainText(QString::number(log.size()) + " st uppdateringar");
+    QObject::connect(list, &QListWidget::currentRowChanged, chosen, [log, chosen](int row) {
+        if (row < 0 || row >= log.size()) return;
+        const UpdateLogRecord& record = log[row];
+        chosen->setPlainText(
+            QStringList{"Version " + record.version, "Datum " + record.date, "Åtgärd: ", record.action}.join(
+                '\n'));
     });
-    form.add(record).named("record");
+    return list;
 }
 
-bool UpdateDialog::confirm() {
-    draft() = information_.offered.value(version_).installer;
-    return !draft().isEmpty();
+UpdateLogWindow::UpdateLogWindow(QList<UpdateLogRecord> log, QWidget* parent) : QDialog(parent) {
+    setObjectName("ShowUpdateLog");
+    setWindowTitle("Uppdateringslogg");
+    auto* chosen = new QPlainTextEdit;
+    chosen->setObjectName("SelectedUnit");
+    chosen->setReadOnly(true);
+    chosen->setMaximumHeight(110);
+    auto* reset = new QPushButton("Återställ till denna version");
+    reset->setObjectName("Reset");
+    connect(reset, &QPushButton::clicked, this,
+            [this] { Prompts(this).warn("Denna version finns ej tillgänglig längre!"); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(plainLabel("Uppdateringar"));
+    layout->addWidget(updateLogList(log, chosen), 1);
+    layout->addWidget(chosen);
+    layout->addWidget(reset, 0, Qt::AlignLeft);
 }
 
-bool checkForUpdates(QWidget* parent, ProgramWorkspace& workspace) {
+void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram) {
     const UpdateServer server(webAddresses().updateServer);
-    std::optional<BusyCursor> busy(std::in_place);
-    UpdateDialog dialog(server.information(), server.log(), parent);
-    busy.reset();
-    const std::optional<QString> installer = dialog.edit();
-    return installer && installUpdate(parent, workspace, *installer);
+    UpdateInformation information;
+    QList<UpdateLogRecord> log;
+    try {
+        const BusyCursor busy;
+        information = server.information();
+        log = server.log();
+    } catch (const DownloadFailed&) {
+        return Prompts(parent).warn("Kan inte få kontakt med internet! Kan inte hämta fil");
+    } catch (const Error& error) {
+        return Prompts(parent).warn(error.message());
+    }
+    auto* window = new UpdateDialog(
+        information, log,
+        [parent, &workspace, endProgram = std::move(endProgram)](const QString& installer) {
+            // The installer replaces the program's files, so the program makes way for it.
+            if (installUpdate(parent, workspace, installer)) QTimer::singleShot(300, endProgram);
+        },
+        parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer) try {

@@ -1,32 +1,45 @@
 #pragma once
 
+#include <QDialog>
+#include <functional>
+
 #include "platform/download.h"
-#include "ui/kit/dialog.h"
 #include "ui/shell/update/update_server.h"
 
 class ProgramWorkspace;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
 
-/// The running version beside the newest, the versions on offer and the update log. The draft is the chosen
-/// installer's name.
-class UpdateDialog : public DraftDialog<QString> {
+/// The running version beside the newest, a button for each version on offer and the update log. The window
+/// and its messages speak Swedish in every language, as the update service does.
+class UpdateDialog : public QDialog {
 public:
-    UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log, QWidget* parent);
+    /// `install` is handed the installer's name of the version whose button was pressed.
+    UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log,
+                 std::function<void(const QString&)> install, QWidget* parent);
 
 private:
-    bool confirm() override;
-    void addComparison(Form form);
-    void addVersions(Form form);
-    void addLog(Form form);
+    QLayout* comparison();
+    QLayout* versionButtons();
 
     UpdateInformation information_;
-    QList<UpdateLogRecord> log_;
-    int version_ = 0;
-    int record_ = -1;  ///< the log entry shown in full; none at first, when the count is shown
+    std::function<void(const QString&)> install_;
 };
 
-// These two give true when an installer has been started, after the question about unsaved changes. Then the
-// program must end, so that its files can be replaced.
-bool checkForUpdates(QWidget* parent, ProgramWorkspace& workspace);
+/// The update log by itself.
+class UpdateLogWindow : public QDialog {
+public:
+    UpdateLogWindow(QList<UpdateLogRecord> log, QWidget* parent);
+};
+
+/// The log as a list of one line a record, with the count and then the chosen record in full below it.
+QListWidget* updateLogList(const QList<UpdateLogRecord>& log, QPlainTextEdit* chosen);
+
+/// Opens the update window beside the main window; `endProgram` runs once an installer has been started,
+/// after the question about unsaved changes, so that the program's files can be replaced.
+void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram);
+/// Gives true when an installer has been started, after the question about unsaved changes.
 bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer);
 
 /// What the check at the start has to say.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/texts.h"
+#include "platform/code_page.h"
 #include "platform/download.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -64,17 +65,43 @@ UpdateInformation UpdateServer::information() const {
         {numberOf(lines.value(1)), numberOf(lines.value(2)), numberOf(lines.value(3))},
         valueOf(lines.value(4)),
         {}};
-    // The last line closes the list.
+    // The last line closes the list; a line without its installer keeps its place.
     for (int line = firstVersionLine; line < lines.size() - 1 && information.offered.size() < mostOffered;
-         ++line)
-        if (const QStringList parts = lines[line].split(';'); parts.size() > 1)
-            information.offered << OfferedVersion{parts[0].trimmed(), parts[1].trimmed()};
+         ++line) {
+        const QStringList parts = lines[line].split(';');
+        information.offered << (parts.size() > 1 ? OfferedVersion{parts[0].trimmed(), parts[1].trimmed()}
+                                                 : OfferedVersion{});
+    }
     return information;
 }
 
+QString readableLog(const QByteArray& line) {
+    QString text = fromAnsi(line);
+    // The Swedish letters come in UTF-8, two bytes each.
+    for (const auto& [encoded, letter] : {std::pair{"\u00c3\u00a5", u'å'},
+                                          {"\u00c3\u00a4", u'ä'},
+                                          {"\u00c3\u00b6", u'ö'},
+                                          {"\u00c3\u0085", u'Å'},
+                                          {"\u00c3\u0084", u'Ä'},
+                                          {"\u00c3\u0096", u'Ö'}})
+        text.replace(QString::fromUtf8(encoded), QChar(letter));
+    // Whatever else is not a letter, digit or one of these signs is shown by its three-digit code.
+    static const QString kept = "asdfghjklöäqwertyuiopåzxcvbnm,.1234567890 |()[]{}<>+=-_*#@";
+    QString readable;
+    for (const QChar character : text)
+        readable +=
+            kept.contains(character.toLower())
+                ? QString(character)
+                : QString("%1").arg(static_cast<unsigned char>(toAnsi(QStringView(&character, 1)).front()), 3,
+                                    10, QChar('0'));
+    return readable;
+}
+
 QList<UpdateLogRecord> UpdateServer::log() const {
-    const QString text = QString::fromUtf8(download(addressOf("ViewLogdata.php")).value_or(QByteArray()));
-    QStringList parts = text.section('\n', 0, 0).split('|');
+    const QByteArray contents = download(addressOf("ViewLogdata.php")).value_or(QByteArray());
+    QByteArray firstLine = contents.split('\n').value(0);
+    if (firstLine.endsWith('\r')) firstLine.chop(1);
+    QStringList parts = readableLog(firstLine).split('|');
     parts.removeLast();
     QList<UpdateLogRecord> records;
     for (const QString& part : parts) {

@@ -35,6 +35,11 @@ struct UpdateLogRecord {
     QString action;
 };
 
+/// The first line of the update log as the window shows it: the Swedish letters that came in UTF-8 mended,
+/// and every sign that is not a letter, digit or one of the log's own given as its three-digit code (":"
+/// "058").
+QString readableLog(const QByteArray& line);
+
 /// A file that could not be fetched from the update server.
 class DownloadFailed : public Error {
 public:

@@ -1,10 +1,15 @@
 #include "ui/supply/editor/fluid_power_dialog.h"
 
+#include <QMouseEvent>
+
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "ui/kit/language_file_tool.h"
 
-FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorArea, QWidget* parent)
-    : DraftDialog(Strings(20090), {}, parent) {  // Power from air or water
+FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorArea,
+                                   const ProgramSettings& settings, QWidget* parent)
+    : DraftDialog(Strings(20090), {}, parent), settings_(settings) {
+    setObjectName("CalculateMaxPower_fromFluid");  // Power from air or water
     using enum CalculateMaxPFF_Class::Medium;
     using enum CalculateMaxPFF_Class::FlowUnit;
     using enum CalculateMaxPFF_Class::DefrostingUnit;
@@ -31,4 +36,9 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
     Form use = form().group(Strings(20102));                    // Use the result as the limit
     use.check(Strings(10023), draft().winter).named("winter");  // Winter
     use.check(Strings(10022), draft().summer).named("summer");  // Summer
+}
+
+void FluidPowerDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) return DraftDialog::mousePressEvent(event);
+    showLanguageFileTool(this, settings_.folders.DirName(FileKind::Language), settings_.DefinedLanguage);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/program_settings.h"
 #include "project/supply/fluid_power.h"
 #include "ui/kit/dialog.h"
 
@@ -10,7 +11,15 @@ struct SourceSeasons {
 };
 
 /// Works out the power of a stream of air or water. What is typed stays in `fluid`, also after Cancel.
+/// A right click on its background opens the language-file tool on it.
 class FluidPowerDialog : public DraftDialog<SourceSeasons> {
 public:
-    FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorArea, QWidget* parent);
+    FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorArea, const ProgramSettings& settings,
+                     QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const ProgramSettings& settings_;
 };

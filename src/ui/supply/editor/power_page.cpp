@@ -58,7 +58,7 @@ void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
 
 void calculateSourcePower(EnergiTillforsel& editor) {
     const double floorArea = editor.workspace().project().building.Bv_Totalyta;
-    FluidPowerDialog dialog(editor.scratch.fluid, floorArea, &editor);
+    FluidPowerDialog dialog(editor.scratch.fluid, floorArea, editor.workspace().settings(), &editor);
     if (const std::optional<SourceSeasons> seasons = dialog.edit()) {
         const float power =
             static_cast<float>(std::round(editor.scratch.fluid.kilowatts(floorArea) * 100) / 100);

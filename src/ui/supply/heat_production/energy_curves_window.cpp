@@ -234,13 +234,18 @@ void EnergyCurves::pointerAt(QPointF point) {
     if (!ReadoutFrozen_) DrawCurve(point);
 }
 
+void EnergyCurves::openLanguageFileTool() {
+    const ProgramSettings& settings = workspace_.settings();
+    showLanguageFileTool(this, settings.folders.DirName(FileKind::Language), settings.DefinedLanguage);
+}
+
+void EnergyCurves::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) return QDialog::mousePressEvent(event);
+    openLanguageFileTool();
+}
+
 void EnergyCurves::clickAt(QPointF point, bool rightButton) {
-    if (rightButton) {
-        const ProgramSettings& settings = workspace_.settings();
-        LanguageFileTool(this, settings.folders.DirName(FileKind::Language), settings.DefinedLanguage, this)
-            .exec();
-        return;
-    }
+    if (rightButton) return openLanguageFileTool();
     if (ReadoutFrozen_) return;
     ReadoutFrozen_ = true;
     Freeze = point;

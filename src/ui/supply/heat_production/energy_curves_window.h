@@ -34,6 +34,8 @@ private:
     void supplyTemperatureChanged();
     void printChart();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void openLanguageFileTool();
 
     Workspace& workspace_;
     bool CurvesReady = false;

@@ -1,0 +1,45 @@
+#include <QPushButton>
+
+#include "office_workspace.h"
+#include "support/gui/user.h"
+#include "ui/shell/start/start_menu.h"
+
+namespace {
+
+QColor backgroundOf(QPushButton* choice) { return choice->grab().toImage().pixelColor(1, 1); }
+
+void pointAt(QPushButton* choice) {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(choice, &enter);
+}
+
+}  // namespace
+
+/// The seven choices from the top, in their colours: the one under the pointer is lit, the others dark blue,
+/// the restore red (dark red when lit), and the reset choice never changes.
+TEST(StartMenu, StandsInOneColumnAndLightsTheChoiceUnderThePointer) {
+    TestWorkspace source;
+    StartMenu menu(newOffice(source), false);
+    menu.show();
+    QStringList names;
+    for (QPushButton* choice : menu.choices()) names << choice->objectName();
+    EXPECT_EQ(names, QStringList({"restore", "latest", "new1", "new2", "new3", "open", "reset"}));
+    EXPECT_EQ(menu.choices().first()->text(), "ÅTERSTÄLL SENASTE");
+    EXPECT_EQ(menu.choices().last()->text(), "Reset");
+    for (QPushButton* choice : menu.choices())
+        EXPECT_TRUE(choice->isEnabled()) << choice->objectName().toStdString();
+
+    const QColor blue(0, 9, 80), white(255, 255, 255), red(255, 0, 0), darkRed(128, 0, 0);
+    const auto colours = [&] {
+        QList<QColor> shown;
+        for (QPushButton* choice : menu.choices()) shown << backgroundOf(choice);
+        return shown;
+    };
+    pointAt(menu.choices()[1]);  // the last saved
+    EXPECT_EQ(colours(), QList<QColor>({red, white, blue, blue, blue, blue, blue}));
+    pointAt(menu.choices()[0]);
+    EXPECT_EQ(colours(), QList<QColor>({darkRed, blue, blue, blue, blue, blue, blue}));
+    pointAt(menu.choices()[4]);
+    pointAt(menu.choices()[6]);
+    EXPECT_EQ(colours(), QList<QColor>({red, blue, blue, blue, blue, blue, blue}));
+}
