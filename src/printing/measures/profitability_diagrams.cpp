@@ -446,14 +446,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
 
 }  // namespace
 
-float Calc(float factor, float years) {
-    // The annuity factor grows with the rate: halve the range 0 to 40 % until it holds the factor.
-    if (!(years > 0) || factor <= annuityFactor(1e-7, years) || factor > annuityFactor(40, years)) return 0;
-    const HalvingResult found = halvingSearch([years](double rate) { return annuityFactor(rate, years); },
-                                              factor, {.start = 20, .step = 10, .mostMoves = 60});
-    return static_cast<float>(found.x);
-}
-
 void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, const Canvas& canvas) {
     Surface s(canvas);
     const bool texts = c.ShowTexts != 0;
