@@ -425,7 +425,7 @@ const std::vector<Key>& keys() {
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
         {"Solinst per timma", [](Panel& panel) { showHourlyRadiation(&panel.window, panel.workspace); }},
-        {"HEATPUMP", [](Panel& panel) { HeatPump(&panel.window).exec(); }},
+        {"HEATPUMP", showWindow<HeatPump>()},
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", [](Panel& panel) { showSurfaceTemperature(&panel.window, panel.workspace); }},
