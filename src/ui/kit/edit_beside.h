@@ -22,6 +22,7 @@ Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, 
     Window* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
+    closesWithProject(window);
     QObject::connect(window, &QDialog::accepted, window, [window, take, action, &workspace] {
         Project edited = workspace.project();
         take(edited, window->draft());

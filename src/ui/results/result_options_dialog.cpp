@@ -324,6 +324,7 @@ OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::functio
     return showOnceBeside<OptionRes>(parent, [&] {
         auto* dialog = new OptionRes(workspace, parent);
         dialog->setModal(false);
+        closesWithProject(dialog);
         QObject::connect(dialog, &QDialog::accepted, dialog,
                          [dialog, &workspace, applied = std::move(applied)] {
                              applyResultOptions(workspace, dialog->draft());

@@ -29,6 +29,7 @@ void showRuleSettings(QWidget* parent, Workspace& workspace) {
     showOnceBeside<RuleSettingsDialog>(parent, [&] {
         auto* dialog = new RuleSettingsDialog(workspace, parent);
         dialog->setModal(false);
+        closesWithProject(dialog);
         QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
             storeRuleSettings(workspace, dialog->draft(), dialog->windowTitle());
         });

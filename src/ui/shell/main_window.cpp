@@ -10,17 +10,14 @@
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
-#include "ui/kit/children_of_kind.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
-#include "ui/results/result_options_dialog.h"
 #include "ui/results/results_window.h"
-#include "ui/rules/settings_dialog.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
-#include "ui/shell/tools/notes_window.h"
 #include "ui/shell/window_placement.h"
 
 namespace {
@@ -29,12 +26,6 @@ QString siteText(const ProjectSite& site) {
     const QString text = Strings(18011).arg(site.climateName);  // Climate: %1
     if (site.temperatureCorrection == 0) return text;
     return text + Strings(18012).arg(numberText(site.temperatureCorrection));  // , corrected by %1 K
-}
-
-/// Closes, without storing, the windows of this kind that stand beside the main window.
-template <class Editor>
-void closeAll(QWidget* main) {
-    for (Editor* editor : childrenOfKind<Editor>(main, Qt::FindDirectChildrenOnly)) editor->reject();
 }
 
 }  // namespace
@@ -58,12 +49,8 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
     workspace.onChange = [this](ProgramWorkspace::Change change) {
         if (change == ProgramWorkspace::Change::Replaced) {
             results_->projectReplaced();
-            // Notes and rule settings being written belong to the project that was open: they go with it.
-            for (NotesWindow* notes : childrenOfKind<NotesWindow>(this, Qt::FindDirectChildrenOnly))
-                notes->reject();
-            for (RuleSettingsDialog* rules :
-                 childrenOfKind<RuleSettingsDialog>(this, Qt::FindDirectChildrenOnly))
-                rules->reject();
+            // What is being edited beside belongs to the project that was open: it goes with it.
+            closeProjectEditors(this);
         }
         refresh();
     };

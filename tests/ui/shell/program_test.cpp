@@ -29,6 +29,7 @@
 #include "ui/shell/start/number_format_check.h"
 #include "ui/shell/tools/notes_window.h"
 #include "ui/shell/window_placement.h"
+#include "ui/supply/heat_plant/heat_plant_editor.h"
 
 namespace {
 
@@ -639,14 +640,21 @@ TEST_F(RunningProgram, TheTotalAnalysisIsAnEntryOfTheMenuBarBeforeHelp) {
 
 }  // namespace
 
-TEST_F(RunningProgram, NotesLeftOpenGoWithTheirProjectWhenAnotherIsStarted) {
+TEST_F(RunningProgram, WindowsEditingTheProjectGoWithItWhenAnotherIsStarted) {
     startWith("new1");
     entry(18044).trigger();  // Notes
+    editHeatPlant(&program->window(), workspace());
     const QList<NotesWindow*> open = childrenOfKind<NotesWindow>(&program->window());
     ASSERT_EQ(open.size(), 1);
     control<QPlainTextEdit>(*open[0], "TextBlock").setPlainText("Gäller det förra huset");
+    const auto shownEditors = [&] {
+        int shown = 0;
+        for (const QDialog* window : program->window().findChildren<QDialog*>())
+            shown += window->isVisible() && window->property("closesWithProject").toBool();
+        return shown;
+    };
+    EXPECT_EQ(shownEditors(), 2);
     newProject(nullptr, workspace(), DefaultBuilding::School);
-    QApplication::processEvents();
-    EXPECT_TRUE(childrenOfKind<NotesWindow>(&program->window()).isEmpty() || !open.value(0)->isVisible());
+    EXPECT_EQ(shownEditors(), 0) << "the notes and the heat plant editor close";
     EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
 }

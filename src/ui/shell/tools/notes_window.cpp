@@ -548,6 +548,7 @@ void editNotes(QWidget* parent, Workspace& workspace) {
     showOnceBeside<NotesWindow>(parent, [&] {
         auto* window = new NotesWindow(workspace, parent);
         window->setModal(false);
+        closesWithProject(window);
         QObject::connect(window, &QDialog::accepted, window, [window, &workspace] {
             Project project = workspace.project();
             project.notes = window->draft();

@@ -377,6 +377,7 @@ void editHeatPlant(QWidget* parent, Workspace& workspace) {
     showOnceBeside<System>(parent, [&] {
         auto* editor = new System(workspace.project().HeatingSystem, workspace, parent);
         editor->setModal(false);
+        closesWithProject(editor);
         QObject::connect(editor, &QDialog::accepted, editor, [editor, &workspace] {
             Project project = workspace.project();
             project.HeatingSystem = editor->accepted();
