@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "core/interpolation.h"
-#include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
 #include "platform/error.h"
 
@@ -51,7 +50,7 @@ public:
         };
         const auto warmUp = [&] {
             const double surplus = copAt(temp) * conditions_.POwer - emission(temp);
-            if (surplus < 0) throw Error(Strings(20036));  // too small pump
+            if (surplus < 0) throw Error("too small pump");  // the cycle never reaches its stop temperature
             cycle.IntegradPower += surplus;
             temp += surplus / heatPerKelvin_;
         };

@@ -78,9 +78,12 @@ private:
         return true;
     }
 
-    /// Level by level, and within a level one consumer after the other.
+    /// Level by level, and within a level one consumer after the other. A level without consumers ends the
+    /// levels: those after it are not served.
     void serveByPriority() {
+        const auto& prior = unit_.Prior;
         for (int level : PriorityLevels{}) {
+            if (!prior(level, Radiators) && !prior(level, Ventilation) && !prior(level, HotWater)) return;
             for (HeatConsumer consumer : heatConsumers) {
                 if (!unit_.Prior(level, consumer)) continue;
                 if (!oneHeatingCircuit() || consumer == HotWater)

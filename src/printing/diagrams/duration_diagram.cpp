@@ -220,9 +220,10 @@ std::optional<CurveReading> DrawnDiagram::readingAt(QPointF pixel) const {
     if (!area.contains(pixel)) return std::nullopt;
     const auto distance = [&](const CurveReading& point) { return std::abs(point.position.y() - pixel.y()); };
     std::optional<CurveReading> nearest;
-    for (const CurveReading& point : points)  // Of curves that coincide, the one drawn last is seen.
+    // Curves are drawn in the order of their numbers; of two as near, the one with the lower number is named.
+    for (const CurveReading& point : points)
         if (point.from <= pixel.x() && pixel.x() <= point.position.x() &&
-            (!nearest || distance(point) <= distance(*nearest)))
+            (!nearest || distance(point) < distance(*nearest)))
             nearest = point;
     if (nearest) nearest->position.setX(pixel.x());
     return nearest;

@@ -1,5 +1,7 @@
 #include "ui/hvac/air_flow_views.h"
 
+#include <QPushButton>
+
 #include <cmath>
 
 #include "core/number_format.h"
@@ -38,6 +40,8 @@ AverageFlowDialog::AverageFlowDialog(const Run* run, QWidget* parent)
             });
         table.figures(Strings(caption), values, flowUnit).named(QString("Value%1_").arg(row++));
     }
+    if (QPushButton* close = buttonBox()->button(QDialogButtonBox::Close))
+        close->setText(Strings(287));  // Cancel
 }
 
 FlowAxis flowAxisFor(double largest) {

@@ -92,11 +92,13 @@ void SfpCurveDialog::addCurve(Form form) {
     if (layout_ == Layout::Older) kinds.removeLast();
     const auto choose = [this, &fans](int kind) {
         chooseFanCurve(fans, static_cast<FanCurveKind>(kind), storedKind_, fullFlow(draft()));
+        // Speed control is a property of the standard curve only; any other curve clears it.
+        if (layout_ == Layout::Current && fans.Bv_SFP_SI != Standard) fans.Bv_FreqContr = false;
     };
     // Curve
     form.choice(Strings(14112), {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
     // Speed-controlled fan
-    form.check(Strings(3485), fans.Bv_FreqContr).named("FreqContr").enabledIf([this, &fans] {
+    form.check(Strings(3485), fans.Bv_FreqContr).named("FreqContr").visibleIf([this, &fans] {
         return fans.Bv_SFP_SI == Standard &&
                (layout_ == Layout::Older || draft().Bv_Systemval == SystemType::VariableAirVolume);
     });

@@ -306,27 +306,28 @@ void ControlStateWindow::showZone(int zone) {
 AirChainWindow::AirChainWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), temp_(new QLineEdit("0")), week_(new QButtonGroup(this)) {
     setObjectName("ShowDatac");
-    setWindowTitle(Strings(30344));  // Show data
+    // A developer's view: its words are the same in every language.
+    setWindowTitle("Visa data");
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(Strings(30661)), 0, 0);  // Temp [°C]
+    layout->addWidget(new QLabel("Temp [C]"), 0, 0);
     temp_->setObjectName("Temp");
     layout->addWidget(temp_, 0, 1);
     for (int index = 0; index < 2; ++index) {
-        auto* option = new QRadioButton(Strings(index == 0 ? 30346 : 7579));  // Working day, weekend
+        auto* option = new QRadioButton(index == 0 ? "Vardag" : "Helg");
         option->setObjectName(QString("Week%1").arg(index));
         week_->addButton(option, index);
         layout->addWidget(option, 0, 2 + index);
     }
     week_->button(0)->setChecked(true);
-    layout->addWidget(new QLabel(Strings(481)), 1, 2);
-    layout->addWidget(new QLabel(Strings(480)), 1, 3);
+    layout->addWidget(new QLabel("Dag"), 1, 2);
+    layout->addWidget(new QLabel("Natt"), 1, 3);
     // The flow, then the air's temperatures along its way, as the unit's variables are named
-    const QString names[]{Strings(30347),  "InAirTemp_1(",    "InAirTemp_2(",     "InAirTemp_3(",
+    const QString names[]{"Flöde",         "InAirTemp_1(",    "InAirTemp_2(",     "InAirTemp_3(",
                           "InAirTemp_4(",  "InAirTemp_Room(", "ReturnTemp_Room(", "ReturnTemp_0(",
                           "ReturnTemp_1(", "ReturnTemp_2(",   "ReturnTemp_3("};
     for (int row = 0; row < 11; ++row) {
         layout->addWidget(new QLabel(names[row]), row + 2, 0);
-        layout->addWidget(new QLabel(row == 0 ? "[l/s·m²]" : "[°C]"), row + 2, 1);
+        layout->addWidget(new QLabel(row == 0 ? "[l/s,m2]" : "[°C]"), row + 2, 1);
         for (QList<QLineEdit*>* column : {&day_, &night_}) {
             auto* field = new QLineEdit;
             field->setObjectName(QString(column == &day_ ? "Data1%1" : "Data2%1").arg(row));
@@ -334,7 +335,7 @@ AirChainWindow::AirChainWindow(Workspace& workspace, QWidget* parent)
             layout->addWidget(field, row + 2, column == &day_ ? 2 : 3);
         }
     }
-    auto* cancel = new QPushButton(Strings(30348));
+    auto* cancel = new QPushButton("Avbryt");
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(cancel, 13, 3);
@@ -346,10 +347,9 @@ void AirChainWindow::fill() {
     const Run* run = workspace_.run();
     if (!run) return;
     const DayType d = week_->checkedId() == 1 ? DayType::Weekend : DayType::Workday;
-    // Twice the temperature is the class; beyond ±50 °C there is none, and the fields are emptied.
-    double typed = 0;
-    if (!takeTyped(*temp_, typed)) return;  // the box tells why
-    const double twice = 2 * typed;
+    // Twice the temperature is the class; beyond ±50 °C there is none, and the fields are emptied. Text
+    // that does not begin with a number is 0 °C.
+    const double twice = 2 * TextToValue(temp_->text());
     const int c = std::abs(twice) < 1000 ? roundToInt(twice) : 1000;
     for (DayPart part : dayParts) {
         const auto values = airChainAt(*run, d, part, c);

@@ -5,7 +5,9 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/unit_files.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/supply_editor.h"
 #include "ui/supply/prices/price_dialog.h"
@@ -32,9 +34,21 @@ void editHeatSupply(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, Strings(928));  // Heat production
 }
 
-bool editPrices(QWidget* parent, Workspace& workspace) {
-    CostSettings& costs = workspace.settings().costs;
-    return PriceDialog(costs, parent).editInto(costs);
+QWidget* showPrices(QWidget* parent, Workspace& workspace, std::function<void()> stored) {
+    for (PriceDialog* open : childrenOfKind<PriceDialog>(parent, Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) {
+            bringForward(open);
+            return open;
+        }
+    auto* prices = new PriceDialog(workspace.settings().costs, parent);
+    prices->setAttribute(Qt::WA_DeleteOnClose);
+    prices->setModal(false);
+    QObject::connect(prices, &QDialog::accepted, prices, [prices, &workspace, stored = std::move(stored)] {
+        workspace.settings().costs = prices->draft();
+        if (stored) stored();
+    });
+    bringForward(prices);
+    return prices;
 }
 
 void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {

@@ -2,13 +2,16 @@
 
 // The menu entries for the heat supply and its prices.
 
+#include <functional>
+
 class QWidget;
 class Workspace;
 
 void editHeatSupply(QWidget* parent, Workspace& workspace);
 
-/// The simple prices of the settings. After OK, the results must be shown anew.
-bool editPrices(QWidget* parent, Workspace& workspace);
+/// The simple prices of the settings, in a window beside the others, one at a time: a second command brings
+/// the open one forward. OK stores them and then calls `stored`, after which the results must be shown anew.
+QWidget* showPrices(QWidget* parent, Workspace& workspace, std::function<void()> stored = {});
 
 /// The project's heating system, or the unit at a place in it (from 1), in a file of its own.
 void LoadHeatingSystem(QWidget* parent, Workspace& workspace);

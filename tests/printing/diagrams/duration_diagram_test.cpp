@@ -96,6 +96,16 @@ TEST(DiagramMarks, NameTheTemperatureToATenthWithNoTrailingZero) {
         EXPECT_EQ(edgeMarkText(value), QString(text).replace('.', decimalSign())) << value;
 }
 
+TEST(DiagramReadOut, OfTwoCurvesAsNearThePointerTheLowerNumberIsNamed) {
+    DrawnDiagram diagram{.area = {0, 0, 100, 100}};
+    for (const char* name : {"first", "second"})
+        diagram.points << CurveReading{.name = name, .position = {60, 50}, .from = 40};
+    diagram.points << CurveReading{.name = "nearer", .position = {60, 52}, .from = 40};
+    EXPECT_EQ(diagram.readingAt({50, 49})->name, "first");
+    EXPECT_EQ(diagram.readingAt({50, 53})->name, "nearer");
+    EXPECT_FALSE(diagram.readingAt({70, 50})) << "no curve has a point in that class";
+}
+
 TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) {
     const ::Run run = runOf(plainBox({.ua = 100}));  // 1 W/m²K
     const DrawnDiagram night = drawn(run, {.kind = DiagramKind::Power}).last();

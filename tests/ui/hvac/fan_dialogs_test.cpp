@@ -50,6 +50,19 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
 }
 
+// Speed control belongs to the standard curve of a VAV system: it is offered only there, and any other curve
+// clears it.
+TEST(SfpCurve, AnyCurveButTheStandardOneClearsTheSpeedControl) {
+    ClimateControl vav = withFans(Standard, 2, 2);
+    vav.fans.Bv_FreqContr = true;
+    SfpCurveDialog dialog(vav, office, SfpCurveDialog::Layout::Current, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control<QWidget>(dialog, "FreqContr").isVisible());
+    choose(dialog, "SelectSFPMode", static_cast<int>(Linear));
+    EXPECT_FALSE(control<QWidget>(dialog, "FreqContr").isVisible());
+    EXPECT_FALSE(dialog.draft().fans.Bv_FreqContr);
+}
+
 TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne) {
     struct Case {
         FanCurveKind stored;

@@ -33,7 +33,7 @@ TEST(PartOfYear, OkSumsTheYearFromTheTypedDaysAndCancelLeavesIt) {
     const auto typeFebruary = [](QDialog& dialog, User&) {
         type(dialog, "TPart2", "14");
         EXPECT_TRUE(control<QCheckBox>(dialog, "TimeDefUse").isChecked());
-        EXPECT_EQ(shownText(dialog, "TPart0"), "351,0");
+        EXPECT_EQ(shownText(dialog, "TPart0"), "351");  // 365 − 28 + 14
     };
     User user;
     user.inDialog([&](QDialog& dialog) {

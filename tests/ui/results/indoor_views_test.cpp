@@ -3,11 +3,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
+#include "results/climate_control_state.h"
+#include "results/run.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/results/control_state_window.h"
 #include "ui/results/duration_panel.h"
 #include "ui/results/indoor_area_chooser.h"
@@ -27,6 +31,34 @@ TEST(ControlStateWindow, SweepTurnsAtEitherEndAndStaysOnAScaleOfOneTemperature) 
         EXPECT_EQ(sweptTemperature(value, low, high, turned), next) << value;
         EXPECT_EQ(turned, after) << value;
     }
+}
+
+TEST(AirChainWindow, ShowsTheClassOfTwiceTheTemperatureRoundedToEven) {
+    TestWorkspace workspace;
+    AirChainWindow window(workspace, nullptr);
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < 11; ++row)
+            texts << control<QLineEdit>(window, QString("Data1%1").arg(row)).text()
+                  << control<QLineEdit>(window, QString("Data2%1").arg(row)).text();
+        return texts;
+    };
+    const auto ofClass = [&](int c) {
+        QStringList texts;
+        const auto day = airChainAt(*workspace.run(), DayType::Workday, DayPart::Day, c);
+        const auto night = airChainAt(*workspace.run(), DayType::Workday, DayPart::Night, c);
+        const auto text = [](std::optional<float> value) { return value ? numberText(*value) : QString(); };
+        for (int row = 0; row < 11; ++row) texts << text(day[row]) << text(night[row]);
+        return texts;
+    };
+    ASSERT_NE(ofClass(-5), ofClass(0));
+    const std::pair<const char*, int> cases[]{{"", 0},     {"0", 0},    {"-2,5", -5}, {"-2.5", -5},
+                                              {"0.25", 0}, {"0.75", 2}, {"grad", 0}};
+    for (const auto& [text, c] : cases) {
+        control<QLineEdit>(window, "Temp").setText(text);
+        EXPECT_EQ(shown(), ofClass(c)) << text;
+    }
+    EXPECT_EQ(window.windowTitle(), "Visa data");
 }
 
 TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {

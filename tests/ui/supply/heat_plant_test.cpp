@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
+#include "ui/supply/heat_plant/heat_pump_dialog.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
 #include "ui/supply/heat_plant/power_table_window.h"
 
@@ -275,6 +277,21 @@ TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {
 }  // namespace
 
 namespace {
+
+/// The curves' list names the one preset twice after the typed table, and either entry gives its curves.
+TEST(HeatPumpCurves, EitherEntryOfThePresetGivesItsCurves) {
+    HeatPump dialog(nullptr);
+    dialog.show();
+    ASSERT_EQ(control<QComboBox>(dialog, "SelectPump").count(), 3);
+    for (int entry : {1, 2}) {
+        HeatPump pump(nullptr);
+        pump.choosePreset(entry);
+        const CopFactorTable& table = pump.state().table;
+        EXPECT_FLOAT_EQ(table.COP, 3) << entry;
+        EXPECT_FLOAT_EQ(table.cop(0, 2), 9) << entry;  // 70 °C at 10 °C brine: 3 × 3
+        EXPECT_EQ(table.Brine[0], -10) << entry;
+    }
+}
 
 TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QString folder = freshFolder();

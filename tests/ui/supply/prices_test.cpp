@@ -15,17 +15,20 @@ namespace {
 
 TEST(Prices, AreStoredByOkOnly) {
     TestWorkspace workspace;
+    QWidget main;
     for (bool ok : {false, true}) {
-        const Step edit = [](QDialog& prices) {
-            type(prices, "heatEnergy", "0,75");
-            click(prices, "showEnergy");
-            EXPECT_FALSE(control(prices, "heatEnergy").isVisible());
-            EXPECT_TRUE(control(prices, "heatPower").isVisible());
-        };
-        User user;
-        user.inDialog(ok ? confirmed(edit) : cancelled(edit));
-        editPrices(nullptr, workspace);
+        int stored = 0;
+        auto& prices = dynamic_cast<QDialog&>(*showPrices(&main, workspace, [&stored] { ++stored; }));
+        EXPECT_FALSE(prices.isModal()) << "it stands beside the other windows";
+        EXPECT_EQ(showPrices(&main, workspace), &prices) << "one at a time";
+        type(prices, "heatEnergy", "0,75");
+        click(prices, "showEnergy");
+        EXPECT_FALSE(control(prices, "heatEnergy").isVisible());
+        EXPECT_TRUE(control(prices, "heatPower").isVisible());
+        ok ? (void)pressOk(prices) : pressCancel(prices);
         EXPECT_EQ(workspace.settings().costs.EnergyCostHeat, ok ? 0.75f : CostSettings().EnergyCostHeat);
+        EXPECT_EQ(stored, ok ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/loads/seasons/hour_frequency_view.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -70,6 +71,8 @@ koll::koll(const ClimateClass& climate, QWidget* parent)
     const auto [low, high] = temperatureSpan(climate);
     form().figure(Strings(32353), formatFixed(high, 1), "°C").named("Text3_0");  // MAX
     form().figure(Strings(1834), formatFixed(low, 1), "°C").named("Text3_1");    // MIN
+    if (QPushButton* close = buttonBox()->button(QDialogButtonBox::Close))
+        close->setText(Strings(1833));  // CANCEL
 }
 
 void showHourFrequency(QWidget* parent, Workspace& workspace) { koll(workspace.climate(), parent).exec(); }

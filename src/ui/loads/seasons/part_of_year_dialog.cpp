@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -42,14 +43,14 @@ void storePartOfYear(OperatingPeriods& periods, const PartOfYearDraft& draft) {
 }
 
 TimeDef::TimeDef(const OperatingPeriods& periods, QWidget* parent)
-    : DraftDialog(Strings(32340), partOfYearDraftOf(periods), parent) {  // Part of the year
+    : DraftDialog(Strings(23041), partOfYearDraftOf(periods), parent) {  // Time definition
     form()
         .check(Strings(32341), draft().inUse)
         .named("TimeDefUse");                // Calculate the use for part of the year
     QList<LiveText> headings{Strings(479)};  // Total
     for (int month : months) headings << shortMonthName(month);
     form().headings(headings);
-    QList<QWidget*> cells{bindings().figure([this] { return formatFixed(draft().total(), 1); })};
+    QList<QWidget*> cells{bindings().figure([this] { return fieldText(draft().total()); })};
     cells.front()->setObjectName("TPart0");
     for (int month : months) {
         NumberField* field = bindings().number(

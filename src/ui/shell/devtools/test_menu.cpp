@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/regional_settings.h"
 #include "platform/text_files.h"
+#include "printing/envelope/material_sheet.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
@@ -415,7 +416,7 @@ const std::vector<Key>& keys() {
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
         {"Solinst per timma", [](Panel& panel) { showHourlyRadiation(&panel.window, panel.workspace); }},
-        {"HEATPUMP", [](Panel& panel) { HeatPump(&panel.window).exec(); }},
+        {"HEATPUMP", showWindow<HeatPump>()},
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", [](Panel& panel) { showSurfaceTemperature(&panel.window, panel.workspace); }},
@@ -519,6 +520,12 @@ const std::vector<Key>& keys() {
              window->show();
          }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
+        {"Materiallista",
+         [](Panel& panel) {
+             const Material& library = panel.workspace.libraries().MaterialLibrary;
+             print(&panel.window, panel.workspace,
+                   [&library](PrintJob& job) { printMaterialListSheet(job, library); });
+         }},
         {"Samkörning i resultatfönstret",
          [](Panel& panel) {
              CoRunSession& session = CoRunSession::of(panel.window, panel.workspace);
@@ -656,6 +663,7 @@ const QStringList& extraTestKeys() {
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
+        "Materiallista",                  // the material library on one page, as stored
         "calculator",                     // the pocket calculator with its tape and its expression's groups
         "Uppdateringslogg"};              // the update server's log by itself
     return keys;

@@ -426,9 +426,10 @@ void MainMenu::addEconomyMenu(Menu economy) {
     economy.add(7100, [this] { editEconomy(workspace_, &window_); });            // Life-cycle cost
     economy.add(701, [this] { showAlternativesWindow(workspace_, &window_); });  // Comparison of alternatives
     economy.add(5231, [this] {                                                   // Prices
-        if (!editPrices(&window_, workspace_)) return;
-        passCentralPricesToAlternatives();
-        redraw_();
+        showPrices(&window_, workspace_, [this] {
+            passCentralPricesToAlternatives();
+            redraw_();
+        });
     });
 }
 

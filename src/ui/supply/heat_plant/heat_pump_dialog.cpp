@@ -93,8 +93,10 @@ void HeatPump::loadList(int index) {
 
 void HeatPump::choosePreset(int preset) {
     state_.preset = preset;
-    applyCopPreset(state_.table, preset);
-    if (HEATPUMP_EN_Class* chosen = point(); chosen && preset == 1) chosen->COP = state_.table.COP;
+    const int names = static_cast<int>(copPresetNames().size());
+    const int applied = preset > names ? preset - names : preset;
+    applyCopPreset(state_.table, applied);
+    if (HEATPUMP_EN_Class* chosen = point(); chosen && applied == 1) chosen->COP = state_.table.COP;
     refresh();
 }
 
@@ -168,14 +170,16 @@ void HeatPump::addPoints(Form side) {
                               }};
     fields.radios(Strings(29593), standard, {{0, "EN 255"}, {1, "EN 14511"}}, Qt::Horizontal)
         .named("Standard_Option");  // Data by standard
-    side.note(
-        Strings(29594));  // Nominal heat power and COP (B0/35) by EN 14511; by EN 255 with circulation pumps
+    // Total power about 15 kW; heat power and COP (B0/35) by EN 14511, and by EN 255 with circulation pumps
+    for (int text : {23012, 23013, 23014, 23015, 23016}) side.note(Strings(text));
 }
 
 void HeatPump::addCurves(Form side) {
     Form curves = side.group(Strings(29595), 1);  // COP curves
     Options presets{{0, Strings(29596)}};         // Data by the table
-    for (const QString& name : copPresetNames()) presets << Option{presets.size(), name};
+    // The list names the preset twice over, and either entry applies it.
+    for (int twice = 0; twice < 2; ++twice)
+        for (const QString& name : copPresetNames()) presets << Option{presets.size(), name};
     curves
         .choice(Strings(29597),
                 {[this] { return state_.preset; }, [this](int preset) { choosePreset(preset); }},

@@ -243,7 +243,10 @@ void PlantUnitDialog::addPowerTab(Form page) {
     grid.line({named("SortP",
                      page.bindings().button(Strings(29694), [&curves] { sortPowerPoints(curves); })),  // Sort
                named("selectheatpump", page.bindings().button(Strings(29695), [this] {
-                   HeatPump(this).exec();
+                   // It stands beside the editor, which it leaves as it is.
+                   auto* pump = new HeatPump(this);
+                   pump->setAttribute(Qt::WA_DeleteOnClose);
+                   pump->show();
                }))});  // Choose a heat pump
 }
 
