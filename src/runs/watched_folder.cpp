@@ -16,8 +16,9 @@
 
 QString watchedLogLine(const QString& user, const QDateTime& time, const QString& fileName,
                        const QString& result) {
-    return "Calcylation User=" + user + " Time " + QLocale().toString(time, QLocale::ShortFormat) +
-           " File:" + fileName + " Result:" + result;
+    // The general date: the short date and the time with its seconds.
+    return "Calcylation User=" + user + " Time " + QLocale().toString(time.date(), QLocale::ShortFormat) +
+           ' ' + time.time().toString("HH:mm:ss") + " File:" + fileName + " Result:" + result;
 }
 
 QString finishedPath(const QString& outFolder, const QDateTime& start, const QString& fileName) {

@@ -327,6 +327,8 @@ TEST(WatchedFolder, NineGoodFilesAndADamagedOneGiveNineResultsAndOneFailure) {
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     EXPECT_THAT(watchedLogLine("7", start, "fil 1.qh5", "Passed").toStdString(),
                 testing::StartsWith("Calcylation User=7 Time "));
+    EXPECT_THAT(watchedLogLine("7", start, "fil 1.qh5", "Passed").toStdString(),
+                testing::HasSubstr(" 01:02:03 File:fil 1.qh5 Result:Passed"));  // the time with its seconds
 }
 
 TEST(WatchedFolder, TakesFilesDroppedIntoTheFolderOnceTheyStandStill) {

@@ -414,7 +414,7 @@ QString DataContainer::FSort(int number, const DisplayParameters& p) const {
             static const std::array<QString, 4> prefixes{u""_s, u"k"_s, u"M"_s, u"G"_s};
             const QString& prefix = prefixes[p.magnitude];
             if (p.quantityKind == 0) return prefix + (perM2 ? u"W/m²"_s : u"W"_s);
-            return prefix + (perM2 ? u"Wh/m²,"_s : u"Wh/"_s) + Strings(10024);  // Year
+            return prefix + (perM2 ? u"Wh/m²,"_s : u"Wh/"_s) + Strings(735);  // the year word
         }
         case 13: return u"Year"_s;
         case 14: return u"kr/kWh"_s;

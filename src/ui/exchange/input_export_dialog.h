@@ -19,5 +19,8 @@ private:
     ExchangeSession& session_;
     int identity_ = 0, construction_ = 0, internalHeat_ = 0, climateControl_ = 0;  ///< 0: complete
     bool coincidence_ = true, roomSplit_ = true;
+    /// The complete layout enables the two boxes, the split ones disable them, and no export of the loads
+    /// leaves them as they were.
+    bool boxesEnabled_ = true;
     bool designPower_ = false, hotWater_ = false, extraElectricity_ = false;
 };

@@ -96,7 +96,7 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
 
     // The settings page.
     auto* settings = new QWidget;
-    auto* ok = new QPushButton(Strings(16));
+    auto* ok = new QPushButton(Strings(31646));  // Ok
     auto* cancel = new QPushButton(Strings(30316));
     inEdit_ = new QLineEdit("-");
     outEdit_ = new QLineEdit("-");

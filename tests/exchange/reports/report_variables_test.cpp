@@ -65,7 +65,7 @@ TEST(ReportCatalogue, GivesUnitsAndDescribesTheParameters) {
         DisplayParameters p;
         QString unit;
     };
-    const QString year = Strings(10024);
+    const QString year = Strings(735);  // the year word
     for (const Case& c : std::vector<Case>{{1005, {3, 0, 1, 1, 2, 1}, u"kWh/m²,"_s + year},
                                            {1005, {3, 1, 0, 2, 2, 1}, u"MW"_s},
                                            {1005, {3, 1, 1, 4, 2, 1}, u""_s},

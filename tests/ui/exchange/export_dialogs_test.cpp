@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "core/settings/program_settings.h"
@@ -21,6 +23,7 @@
 #include "ui/exchange/export_menu_dialog.h"
 #include "ui/exchange/export_template_dialog.h"
 #include "ui/exchange/import_window.h"
+#include "ui/exchange/input_export_dialog.h"
 
 namespace {
 
@@ -146,6 +149,32 @@ TEST(ExportMenuDialog, KeepsItsSwedishCaptionsAndStoresOnlyOnOk) {
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(exchange.session.ExportSettings[6], 1);
     EXPECT_TRUE(exchange.session.resultsQuick);
+}
+
+// The split layouts of the loads grey the two boxes, the complete one offers them again, and no export of the
+// loads leaves them as they were. A file export keeps its folder as the project folder.
+TEST(InputExportDialog, GreysItsBoxesByTheLayoutOfTheLoadsAndKeepsTheFolder) {
+    Exchange exchange;
+    InputExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Exportera indata");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(287)));
+    const auto offered = [&] { return dialog.findChild<QCheckBox*>("sammanlagring")->isEnabled(); };
+    click(dialog, "IVOption3");
+    EXPECT_TRUE(offered()) << "after the complete layout";
+    click(dialog, "IVOption1");
+    EXPECT_FALSE(offered());
+    click(dialog, "IVOption3");
+    EXPECT_FALSE(offered()) << "after a split layout";
+    click(dialog, "IVOption0");
+    EXPECT_TRUE(offered());
+
+    const QTemporaryDir folder;
+    User user;
+    user.picksFile(folder.path() + "/indata.txt");
+    click(dialog, "ok");
+    EXPECT_TRUE(QFile::exists(folder.path() + "/indata.txt"));
+    EXPECT_EQ(exchange.workspace.settings().folders.DirName(FileKind::Project), folder.path());
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {

@@ -166,8 +166,8 @@ TEST(ReportGeneration, FillsTheTemplateForTheOfficeAndTheSchool) {
         EXPECT_THAT(paragraphs, Contains(u"Heated floor area: "_s + formatNumber(area, u"0") +
                                          u" m² of the building."_s));
         EXPECT_THAT(paragraphs, Contains(u"Project: Kv. Björken"_s));
-        EXPECT_THAT(paragraphs, Contains(perM2(Term::TotalHeat) + u" kWh/m²,"_s + Strings(10024)));
-        EXPECT_THAT(paragraphs, Contains(perM2(Term::ElTotal) + u" kWh/m²,"_s + Strings(10024)));
+        EXPECT_THAT(paragraphs, Contains(perM2(Term::TotalHeat) + u" kWh/m²,"_s + Strings(735)));
+        EXPECT_THAT(paragraphs, Contains(perM2(Term::ElTotal) + u" kWh/m²,"_s + Strings(735)));
         EXPECT_EQ(ReportDocument(path).placeholders().size(), 4U);  // two placeholders, each with its chart
     }
 }
