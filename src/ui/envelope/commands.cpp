@@ -37,6 +37,8 @@ void editBuildingWith(QWidget* parent, Workspace& workspace, const std::optional
         return;
     EnvelopeDraft opening = before;
     if (proposed) opening.building.leakage = *proposed;
+    // It waits for its answer: its OK gives back the whole building as it was opened, which would undo what
+    // a window beside it (the pressure test, say) had stored in the building meanwhile.
     const std::optional<EnvelopeDraft> after = BuildingDialog(opening, workspace, parent).edit();
     if (!after) return;
     Project project = withEnvelope(workspace.project(), *after);
@@ -79,10 +81,17 @@ void editBuildingType(QWidget* parent, Workspace& workspace) {
 
 void chooseWindowType(QWidget* parent, Workspace& workspace) {
     const QList<WindowType>& types = workspace.libraries().WindowTypeList;
-    Project project = workspace.project();
-    Windows& windows = project.building.windows;
-    if (!types.isEmpty() && WindowTypeDialog(windows, types, parent).editInto(windows))
+    if (types.isEmpty()) return;
+    // Beside the other windows, while the main window waits for it; its OK gives the building the values.
+    auto* dialog = new WindowTypeDialog(workspace.project().building.windows, types, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.building.windows = dialog->draft();
         workspace.commit(project, Strings(15220));  // Window list
+    });
+    dialog->show();
 }
 
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {

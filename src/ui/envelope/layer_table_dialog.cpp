@@ -1,6 +1,7 @@
 #include "ui/envelope/layer_table_dialog.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "printing/canvas/style.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ Options kindOptions() {
     for (int i = 0; i < layerKinds.size(); ++i) options << Option(i, layerKinds[i]);
     return options;
 }
+
+constexpr int countWidth = 60;  ///< pixels: a count box holds two digits
 
 QString cellText(float value) { return QString::number(value).replace('.', decimalSign()); }
 
@@ -39,43 +43,41 @@ private:
 }  // namespace
 
 LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
-    : DraftDialog(Strings(3207), layers, parent) {  // Calculate U-value
-    setRows(draft().UVal_Layer_Nr);
+    : DraftDialog("UvalueMenu", layers, parent) {
+    setCount(QString::number(roundToInt(draft().UVal_Layer_Nr)));
     QMenu* file = addMenu(Strings(30177));                                         // File
     addEntry(file, Strings(30178), [this] { prompts().inform(Strings(30178)); });  // Save
     addEntry(file, Strings(30179), [this] { prompts().inform(Strings(30179)); });  // Load
     file->addSeparator();
     addEntry(file, Strings(30180), [this] {  // Exit: do you want to exit?
-        if (Prompts(this, Strings(30180)).askYesNoCancel(Strings(30181)) == Answer::Yes) reject();
+        if (Prompts(this, Strings(23071)).askYesNoCancel(Strings(30181)) == Answer::Yes) reject();
     });
 
-    Form table = form().group({}, 1);
-    // Name and kind of layer, thickness, lambda, stud share, stud lambda, Ri, U-value
-    table.headings({Strings(30182),
-                    Strings(30183),
-                    Strings(659),
-                    Strings(3215),
-                    Strings(30184),
-                    Strings(30185),
-                    "Ri",
-                    Strings(3214),
-                    {}},
-                   "SkiktNr");
-    table.cells(
-        {}, {nullptr, nullptr, bindings().label("mm"), bindings().label("W/m·°C"), bindings().label("0-1"),
-             bindings().label("W/m·°C"), bindings().label("m²·°C/W"), bindings().label("W/m²·°C"), nullptr});
+    Form table = form().group({});
+    addHeadings(table, Strings(30185));  // Stud lambda
     for (int row = 1; row <= UValLayerSet::maxLayers; ++row) addRow(table, row);
     addCommands(form());
-    addThermalBridgeRow(form().group(Strings(3604)));  // Thermal bridges
-    form()
-        .figure(
-            Strings(30186),  // U-value of the construction
-            [this] {
-                const auto u = draft().uValue(rows_);
-                return u ? formatFixed(*u, 3) : QString("–");
-            },
-            "W/m²·°C")
-        .named("TotalU");
+    addThermalBridgeTable(form().group({}));
+    // The window shrinks and grows with the rows shown, so that OK stays just below them.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void LayerTableDialog::addHeadings(Form form, const QString& studLambda) {
+    // Name and kind of layer, thickness, lambda, stud share, stud lambda, Ri, U-value
+    Row headings = form.headings({Strings(30182),
+                                  Strings(30183),
+                                  Strings(659),
+                                  Strings(3215),
+                                  Strings(30184),
+                                  studLambda,
+                                  "Ri",
+                                  Strings(23070),
+                                  {}});
+    Row units = form.cells(
+        {}, {nullptr, nullptr, bindings().label("mm"), bindings().label("W/m K"), bindings().label("0-1"),
+             bindings().label("W/m K"), bindings().label("m²K/W"), bindings().label("W/m²K"), nullptr});
+    // The heading band is light blue across both lines.
+    for (QWidget* band : {headings.control(), units.control()}) setColours(band, {}, QColor(128, 255, 255));
 }
 
 Bound<QString> LayerTableDialog::cell(int row, float UValLayer::*value, std::int16_t UValLayer::*fromList,
@@ -134,37 +136,47 @@ void LayerTableDialog::addRow(Form form, int row) {
     tick->setObjectName(QString("CheckRow_%1").arg(row));
     cells << tick;
     name->setObjectName(QString("TextBox_%1%2").arg(row, 2, 10, QChar('0')).arg(1));
-    Row shown = form.cells(QString::number(row), cells);
+    // A click into a later row's name hides the list buttons; the first row's name has no click of its own.
+    if (row > 1) name->installEventFilter(new CellClicks(name, [this, row] { ClickTextbox(1, row); }));
+    Row shown = form.cells(QString::number(layer.nr), cells);
     shown.visibleIf([this, row] { return row <= rows_; });
-    bindings().watch(shown.control(), [this, row, control = shown.control()] {
+    // Behind each row a band from blue in the first to red in the last; the cells keep their own ground.
+    bindings().watch(shown.control(), [this, row, shown] {
         const QColor band = colourFromNumber(FindRGB(static_cast<float>(row / (rows_ + 1.0))));
-        control->setStyleSheet(
-            QString("QLineEdit, QComboBox { background-color: %1 }").arg(band.lighter(150).name()));
+        for (QWidget* part : {shown.control(), shown.caption()})
+            if (part) setColours(part, {}, band);
     });
 }
 
+QPushButton* LayerTableDialog::command(const QString& caption, const QString& name, Action action) {
+    QPushButton* made = bindings().button(caption, std::move(action));
+    made->setObjectName(name);
+    return made;
+}
+
+int LayerTableDialog::rowsOfCount(const QString& text, int step) {
+    return std::clamp(roundToInt(leadingNumber(text) + step), 1, UValLayerSet::maxLayers);
+}
+
 void LayerTableDialog::addCommands(Form form) {
-    const auto button = [this](const QString& caption, const QString& name, Action action) {
-        QPushButton* made = bindings().button(caption, std::move(action));
-        made->setObjectName(name);
-        return made;
-    };
-    form.line({button("+", "AddRow", [this] { setRows(rows_ + 1); }),
-               button("-", "SubRow", [this] { setRows(rows_ - 1); }),
-               button("^", "MoveUp", [this] { moveTicked(-1); }),
-               button("v", "MoveDown", [this] { moveTicked(1); })});
-    form.number(Strings(30187), {[this] { return double(rows_); }, [this](double count) { setRows(count); }},
-                {.min = 1, .max = UValLayerSet::maxLayers, .clamp = true, .applyOnLeave = true})
-        .named("NrOfLayer");
-    QPushButton* lambda = button(Strings(30188), "Set_Lambda0", [this] { takeFromList(0); });
-    QPushButton* studs = button(Strings(30188), "Set_Lambda1", [this] { takeFromList(1); });
+    // Both pairs of arrows move the ticked layers of the layer table.
+    form.line({command("+", "AddRow0", [this] { setCount(QString::number(rowsOfCount(count_, 1))); }),
+               command("-", "SubRow0", [this] { setCount(QString::number(rowsOfCount(count_, -1))); }),
+               command("^", "MoveUp0", [this] { moveTicked(-1); }),
+               command("v", "MoveDown0", [this] { moveTicked(1); })});
+    form.text(Strings(30187), {[this] { return count_; }, [this](const QString& text) { setCount(text); }})
+        .named("NrOfLayer")  // Number of layers
+        .control()
+        ->setMaximumWidth(countWidth);
+    QPushButton* lambda = command(Strings(30188), "Set_Lambda0", [this] { takeFromList(0); });
+    QPushButton* studs = command(Strings(30188), "Set_Lambda1", [this] { takeFromList(1); });
     bindings().showIf(lambda, [this] { return listColumn_ == 3; });
     bindings().showIf(studs, [this] { return listColumn_ == 5; });
     form.line({lambda, studs});
-    form.check(Strings(3604), thermalBridges_).named("Thermalbridge_Check");
+    form.check(Strings(3604), thermalBridges_).named("Thermalbridge_Check");  // Thermal bridges
 }
 
-void LayerTableDialog::addThermalBridgeRow(Form form) {
+void LayerTableDialog::addThermalBridgeTable(Form form) {
     UValLayer& layer = draft().thermalBridge;
     QList<QWidget*> cells;
     cells << bindings().text(layer.Name)
@@ -184,10 +196,21 @@ void LayerTableDialog::addThermalBridgeRow(Form form) {
                                       layer.*value = NumVal_S(text);
                                   }});
     }
-    form.headings({Strings(30182), Strings(30183), Strings(659), Strings(3215), Strings(30184), Strings(3215),
-                   "Ri", Strings(3214)},
-                  "SkiktNr");
+    QCheckBox* tick = bindings().check(
+        {}, {[&layer] { return layer.Chk == 1; }, [&layer](bool on) { layer.Chk = on ? 1 : 0; }});
+    tick->setObjectName("CheckRow_TB_1");
+    cells << tick;
+    addHeadings(form, Strings(3215));  // the stud lambda's column is headed Lambda here
     form.cells("1", cells);
+    // Its own count box only holds what is typed or stepped: the table has the one row.
+    const auto step = [this](int by) { bridgeCount_ = QString::number(rowsOfCount(bridgeCount_, by)); };
+    QLineEdit* count = bindings().text(bridgeCount_);
+    count->setObjectName("NrOfLayer_TB");
+    count->setMaximumWidth(countWidth);
+    form.line({command("+", "AddRow1", [step] { step(1); }), command("-", "SubRow1", [step] { step(-1); }),
+               command("^", "MoveUp1", [this] { moveTicked(-1); }),
+               command("v", "MoveDown1", [this] { moveTicked(1); }), bindings().label(Strings(30187)),
+               count});  // Number of layers
     form.visibleIf([this] { return thermalBridges_; });
 }
 
@@ -200,8 +223,9 @@ void LayerTableDialog::ClickTextbox(int column, int row) {
     refresh();
 }
 
-void LayerTableDialog::setRows(double count) {
-    rows_ = std::clamp(roundToInt(count), 1, UValLayerSet::maxLayers);
+void LayerTableDialog::setCount(const QString& text) {
+    count_ = text;
+    rows_ = rowsOfCount(text);
 }
 
 void LayerTableDialog::moveTicked(int direction) {

@@ -8,21 +8,37 @@
 #include "ui/kit/workspace.h"
 
 void editFacades(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (FacadeDescriptionDialog(project.facadeTree.Facade(0), parent).editInto(project.facadeTree.Facade(0)))
+    // Beside the other windows; its OK gives the first facade what it shows then.
+    auto* dialog = new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.facadeTree.Facade(0) = dialog->draft();
         workspace.amend(project);
+    });
+    dialog->show();
 }
 
 void editFacadeParts(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    const std::optional<FacadePartsDraft> edited = FacadePartsDialog(project.facadeTree, parent).edit();
-    if (!edited) return;
-    project.facadeTree = edited->facades;
-    workspace.amend(project);
+    // Beside the other windows; its OK gives the facades what it shows then.
+    auto* dialog = new FacadePartsDialog(workspace.project().facadeTree, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.facadeTree = dialog->draft().facades;
+        workspace.amend(project);
+    });
+    dialog->show();
 }
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
-    SurfaceTemperatureDialog(workspace.climate().siteYear.get(), parent).exec();
+    // Beside the other windows, with the site's year as it was when it opened.
+    auto* dialog = new SurfaceTemperatureDialog(workspace.climate().siteYear, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 void showFacadeWalls(QWidget* parent, Workspace& workspace) {

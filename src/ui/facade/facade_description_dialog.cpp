@@ -71,7 +71,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     setObjectName("Wall");
     draft().Calc_MaxMin();
     bindings().afterEdit([this] { draft().Calc_MaxMin(); });  // the drawing packs the elements from the left
-    form().heading([this] { return draft().Name; }).named("ValAvPeriod_Text");
+    form().heading(Strings(3531)).named("ValAvPeriod_Text");  // Facade
     QList<Form> top = form().columns({1, 1});
     top[0]
         .add(boundList(
@@ -132,6 +132,9 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
         .number(Strings(32466),  // Distance from the left
                 value(&W_ElementValues::Left), {.unit = "m"})
         .named("Text1_4");
+    // The direction of the normal and the elevation take what is typed, and nothing keeps it.
+    columns[1].text(Strings(23073), direction_).append(bindings().label("°")).named("Text1_5");
+    columns[1].text(Strings(21247), elevation_).append(bindings().label("°")).named("Text1_6");
     element
         .button(Strings(11445),  // Properties
                 [this] {

@@ -26,4 +26,5 @@ private:
     W_Element& chosen() { return draft().Element(selected_); }
 
     int selected_ = 0;
+    QString direction_, elevation_;  ///< typed into their fields, kept by nothing
 };

@@ -2,6 +2,8 @@
 
 #include "ui/facade/commands.h"
 
+#include <QApplication>
+
 #include "core/language.h"
 #include "core/language_file.h"
 #include "core/number_format.h"
@@ -86,7 +88,7 @@ QString lowered(int text) { return withinSentence(Strings(text)); }
 
 PressureTestDraft openingPressureTest(const Project& project, bool swedish) {
     const Building& building = project.building;
-    PressureTestDraft draft{.floorInEnvelope = building.Bl_FloorInEnvelope, .start = swedish ? 1 : 0};
+    PressureTestDraft draft{.start = swedish ? 1 : 0};
     PressureTest& test = draft.test;
     if (project.pressureTest.Bl_WindCalc) {
         test = project.pressureTest;
@@ -104,17 +106,18 @@ Project afterPressureTest(const Project& project, const PressureTestDraft& draft
     Project after = project;
     after.pressureTest = draft.test;
     after.pressureTest.Bl_WindCalc = true;
-    after.building.Bl_FloorInEnvelope = draft.floorInEnvelope;
+    if (draft.floorInEnvelope) after.building.Bl_FloorInEnvelope = *draft.floorInEnvelope;
     if (store)
         if (const std::optional<Leakage> leakage = leakageFromPressureTest(draft.test))
             after.building.leakage = *leakage;
     return after;
 }
 
-PressureTestDialog::PressureTestDialog(const Project& project, QWidget* parent)
-    : DraftDialog(Strings(7512), openingPressureTest(project, currentLanguage().toUpper() == "SVENSKA"),
+PressureTestDialog::PressureTestDialog(Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(7512),
+                  openingPressureTest(workspace.project(), currentLanguage().toUpper() == "SVENSKA"),
                   parent),  // Wind
-      building_(project.building) {
+      workspace_(workspace) {
     QList<Form> sides = form().columns({0, 0});
     addBuilding(sides[0]);
     addTest(sides[1]);
@@ -124,9 +127,15 @@ PressureTestDialog::PressureTestDialog(const Project& project, QWidget* parent)
     QPushButton* store = buttonBox()->button(QDialogButtonBox::Ok);
     store->setText(Strings(32501));  // Put these data into the building
     bindings().enableIf(store, [this] { return pressureTestLeakage(draft().test).has_value(); });
+    // Cancel remembers the inputs before the window closes; Escape and the close box do not.
     QPushButton* close = buttonBox()->button(QDialogButtonBox::Cancel);
     close->setObjectName("Ok");
-    connect(close, &QPushButton::clicked, this, [this] { remembers_ = true; });
+    buttonBox()->removeButton(close);
+    buttonBox()->addButton(close, QDialogButtonBox::ActionRole);
+    connect(close, &QPushButton::clicked, this, [this] {
+        remembers_ = true;
+        reject();
+    });
 }
 
 void PressureTestDialog::addBuilding(Form form) {
@@ -152,7 +161,7 @@ void PressureTestDialog::addBuilding(Form form) {
                                      sumParts();
                                  }};
         QLabel* area = bindings().figure([this, part] {
-            return counts(draft().test, part) ? formatFixed(areaOf(building_, part), 1) : QString("0");
+            return counts(draft().test, part) ? formatFixed(areaOf(building(), part), 1) : QString("0");
         });
         Row row = parts.check(partName(part), ticked)
                       .append(area)
@@ -251,15 +260,29 @@ void PressureTestDialog::applyStart(int start) {
     }
 }
 
-void PressureTestDialog::sumParts() { draft().test.envelopeArea = summedArea(draft().test, building_); }
+const Building& PressureTestDialog::building() const { return workspace_.project().building; }
+
+void PressureTestDialog::sumParts() { draft().test.envelopeArea = summedArea(draft().test, building()); }
 
 void showPressureTest(QWidget* parent, Workspace& workspace) {
-    PressureTestDialog dialog(workspace.project(), parent);
-    const bool store = dialog.exec() == QDialog::Accepted;
-    if (!store && !dialog.remembers()) return;
-    const Project after = afterPressureTest(workspace.project(), dialog.draft(), store);
-    if (store)
-        workspace.commit(after, Strings(30227));  // Pressure test values
-    else
-        workspace.amend(after);
+    // One window only: asked for again, the open one comes to the front.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* open = dynamic_cast<PressureTestDialog*>(window); open && open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    auto* dialog = new PressureTestDialog(workspace, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, &workspace](int result) {
+        const bool store = result == QDialog::Accepted;
+        if (!store && !dialog->remembers()) return;
+        const Project after = afterPressureTest(workspace.project(), dialog->draft(), store);
+        if (store)
+            workspace.commit(after, Strings(30227));  // Pressure test values
+        else
+            workspace.amend(after);
+    });
+    dialog->show();
 }

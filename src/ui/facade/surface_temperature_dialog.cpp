@@ -57,10 +57,11 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
     return results;
 }
 
-SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* year, QWidget* parent)
-    : Dialog(Strings(30195), parent, Buttons::Close), year_(year) {  // Surface heat of the facade
+SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16_ClimateClass> year,
+                                                   QWidget* parent)
+    : Dialog("CalcSheildTemp", parent, Buttons::Close), year_(std::move(year)) {
     setObjectName("CalcSheildTemp");
-    averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_);
+    averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_.get());
     QList<Form> top = form().columns({1, 0, 0});
     top[0]
         .radios({},
@@ -116,6 +117,7 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* y
 }
 
 const SurfaceResults& SurfaceTemperatureDialog::results() {
-    if (!shown_ || shown_->first != inputs_) shown_.emplace(inputs_, surfaceResults(Physic, inputs_, year_));
+    if (!shown_ || shown_->first != inputs_)
+        shown_.emplace(inputs_, surfaceResults(Physic, inputs_, year_.get()));
     return shown_->second;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <array>
 #include <optional>
 #include <utility>
@@ -39,7 +41,8 @@ QStringList surfaceListNames(const FacadeMaterials_Class& library, SurfaceList l
 class SurfaceTemperatureDialog : public Dialog {
 public:
     /// `year` is the site's hourly climate, or null where it has none.
-    SurfaceTemperatureDialog(const SVEBY16_ClimateClass* year, QWidget* parent);
+    /// It keeps the year it was given, whatever climate the program loads meanwhile.
+    SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16_ClimateClass> year, QWidget* parent);
 
     SurfaceTemperatureInputs& inputs() { return inputs_; }
 
@@ -49,7 +52,7 @@ private:
 
     CalcSheildTemp_Class Physic;
     std::optional<std::pair<SurfaceTemperatureInputs, SurfaceResults>> shown_;
-    const SVEBY16_ClimateClass* year_;
+    std::shared_ptr<const SVEBY16_ClimateClass> year_;
     SurfaceTemperatureInputs inputs_;
     double averageWind_ = 0;
 };

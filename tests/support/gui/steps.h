@@ -30,11 +30,13 @@ inline Step cancelled(const Step& edit) {
     };
 }
 
-/// Gives a command, and does `step` in the dialog that it opens.
+/// Gives a command, and does `step` in the dialog that it opens, whether it waits for it or shows it beside
+/// the others.
 inline void open(Workspace& workspace, Command command, const Step& step) {
     User user;
     user.inDialog(step);
     command(nullptr, workspace);
+    user.handleShownBeside();
 }
 
 /// Presses a button, and does `step` in the dialog that it opens.

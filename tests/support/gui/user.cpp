@@ -104,6 +104,13 @@ User& User::picksFile(const QString& path) {
     });
 }
 
+void User::handleShownBeside() {
+    while (!shownBeside_.isEmpty()) {
+        const QPointer<QDialog> dialog = shownBeside_.takeLast();
+        if (dialog && dialog->isVisible() && !steps_.empty()) return handle(*dialog);
+    }
+}
+
 User& User::cancelsTheRest() {
     cancelsTheRest_ = true;
     return *this;
@@ -112,6 +119,8 @@ User& User::cancelsTheRest() {
 bool User::eventFilter(QObject* watched, QEvent* event) {
     auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
     // A dialog that a test merely shows starts no event loop, and is left alone.
+    // One that starts no event loop of its own stands beside the others, for `handleShownBeside`.
+    if (dialog && !event->spontaneous()) shownBeside_ << dialog;
     if (dialog && dialog->isModal() && !event->spontaneous()) {
         const int level = QThread::currentThread()->loopLevel();
         QTimer::singleShot(0, this, [this, level, dialog = QPointer(dialog)] {

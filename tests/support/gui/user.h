@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <deque>
@@ -55,6 +56,9 @@ public:
     User& picksFile(const QString& path);
     /// From now on, windows that nobody expects are cancelled without failing the test.
     User& cancelsTheRest();
+    /// Takes the next step in the window that was last shown beside the others, without waiting for it,
+    /// if one is still open and a step is left.
+    void handleShownBeside();
 
     /// The texts of the message boxes so far.
     QStringList messages;
@@ -66,5 +70,6 @@ private:
     void handle(QDialog& dialog);
 
     std::deque<std::function<void(QDialog&)>> steps_;
+    QList<QPointer<QDialog>> shownBeside_;
     bool cancelsTheRest_ = false;
 };

@@ -55,6 +55,7 @@ const PartEdit partEdits[] = {
      [](const Project& p) { return p.building.windows.Bv_Window(Facade::West).area == 7.5F; }},
     {"windows",
      [](QDialog& d) {
+         EXPECT_FALSE(control(d, "skf").isVisible());  // no facade is shaded yet
          clickAndAnswer(d, "BenAd", "Ja");
          open(d, "skf", confirmed([](QDialog& shading) { click(shading, "StdSel14"); }));
      },

@@ -159,6 +159,21 @@ TEST(EnvelopeReview, ListsTheBandsFromTheTopAndShowsTheLowestFirst) {
     EXPECT_EQ(figuresOnly.findChild<QListWidget*>("Intervalllist"), nullptr);
 }
 
+TEST(EnvelopeReview, RowsThatTakeTheUsersValueAreYellow) {
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    dialog->show();
+    const auto ground = [&](const QString& name) {
+        return control(*dialog, name).palette().color(QPalette::Base);
+    };
+    const QColor yellow(255, 255, 0);
+    EXPECT_EQ(ground("DataOut8"), yellow);  // ticked at the last review
+    EXPECT_EQ(ground("DataOut9"), QColor(Qt::white));
+    type(*dialog, "DataOut0", "12");
+    EXPECT_EQ(ground("DataOut0"), yellow);
+    click(*dialog, "DataCC0");  // unticked: the computed value, on white
+    EXPECT_EQ(ground("DataOut0"), QColor(Qt::white));
+}
+
 TEST(EnvelopeReview, BandHeightsAreToTheCentimetreInTheUsersDecimalSign) {
     const QH5ArchFile model = modelOf({body("A", 10, 10, 5, 5, 0, 10.26158f)});
     const GraphResultClass calc = drawnEnvelopeRecord(model).value();

@@ -492,4 +492,18 @@ TEST(LeakageDialog, AddsAnEmptyDescriptionAndOkRefusesAShownLeakageThatFallsWhen
     model.Leakage[0].Data1 = 0.3f;  // above the 0.2 at 20 K colder
     LeakageDialog wrong(model, 1, nullptr);
     EXPECT_FALSE(pressOkAndAnswer(wrong));
+
+    // "Spara" stores the descriptions as they stand, which a Cancel afterwards keeps; a wrong one is refused.
+    LeakageDialog saving(wallAndWindow(), 1, nullptr);
+    saving.QDialog::show();
+    saving.addLeakage();
+    click(saving, "StorIt");
+    ASSERT_TRUE(saving.saved());
+    EXPECT_EQ(saving.saved()->Leakage.size(), 3u);
+    LeakageDialog refused(model, 1, nullptr);
+    refused.QDialog::show();
+    User user;
+    user.acknowledges();
+    click(refused, "StorIt");
+    EXPECT_FALSE(refused.saved());
 }

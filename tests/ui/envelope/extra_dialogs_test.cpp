@@ -146,7 +146,8 @@ TEST(LayerTableDialog, InsulationGivesTheCalculatorsUValue) {
     dialog.show();
     type(dialog, "TextBox_012", "200");
     type(dialog, "TextBox_013", "0,04");
-    EXPECT_EQ(shownText(dialog, "TotalU"), formatFixed(0.193, 3));
+    EXPECT_EQ(shownText(dialog, "TextBox_017"), QString("0,2").replace(',', decimalSign()));  // 0.04 / 0.2 m
+    EXPECT_FLOAT_EQ(*dialog.draft().uValue(1), 0.193F);
 
     Material library;
     library.materials << MaterialSpec{.Name = "Isolering", .Lambda = 0.04F, .Thickness = 200};
@@ -159,6 +160,40 @@ TEST(LayerTableDialog, InsulationGivesTheCalculatorsUValue) {
     EXPECT_EQ(shownText(dialog, "TextBox_013"), "Lösull (0.03)");
     type(dialog, "TextBox_013", "0,05");  // a value from the list is not overwritten by typing
     EXPECT_FLOAT_EQ(dialog.draft().UVal_Layer(1).Lambda, 0.03F);
+}
+
+TEST(LayerTableDialog, CountBoxAndStepsGiveOneToTwelveRows) {
+    // The count reads a point as its decimal sign, a comma ends it, halves go to the even neighbour.
+    const struct {
+        QString typed;
+        int rows, afterPlus, afterMinus;
+    } cases[] = {{"", 1, 1, 1},         {"0", 1, 1, 1},   {"-5", 1, 1, 1},  {"13", 12, 12, 12},
+                 {"99999", 12, 12, 12}, {"2.5", 2, 4, 2}, {"3.5", 4, 4, 2}, {"7,6", 7, 8, 6},
+                 {"1.5", 2, 2, 1},      {"3,5", 3, 4, 2}, {"abc", 1, 1, 1}, {"12", 12, 12, 11}};
+    for (const auto& [typed, rows, afterPlus, afterMinus] : cases) {
+        EXPECT_EQ(LayerTableDialog::rowsOfCount(typed), rows) << typed.toStdString();
+        EXPECT_EQ(LayerTableDialog::rowsOfCount(typed, 1), afterPlus) << typed.toStdString();
+        EXPECT_EQ(LayerTableDialog::rowsOfCount(typed, -1), afterMinus) << typed.toStdString();
+    }
+
+    UValLayerSet layers;
+    layers.UVal_Layer_Nr = 5;
+    LayerTableDialog dialog(layers, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.rowCount(), 5);
+    type(dialog, "NrOfLayer", "1");  // one row: its band is the middle of the scale, as it stands
+    EXPECT_EQ(dialog.findChild<QWidget*>("TextBox_011")->parentWidget()->palette().color(QPalette::Window),
+              QColor(230, 187, 54));
+    type(dialog, "NrOfLayer", "3");
+    EXPECT_FALSE(dialog.findChild<QWidget*>("TextBox_041")->isVisible());
+    click(dialog, "AddRow0");
+    EXPECT_EQ(shownText(dialog, "NrOfLayer"), "4");
+    EXPECT_TRUE(dialog.findChild<QWidget*>("TextBox_041")->isVisible());
+    // The thermal-bridge table's steps change only its own count box.
+    click(dialog, "Thermalbridge_Check");
+    click(dialog, "AddRow1");
+    EXPECT_EQ(shownText(dialog, "NrOfLayer_TB"), "1");
+    EXPECT_EQ(dialog.rowCount(), 4);
 }
 
 TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {

@@ -60,6 +60,11 @@ GALLERY_WINDOW(WallUValue, [] {
 }())
 GALLERY_WINDOW(DrawnLayers, new LayerEditor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr))
 GALLERY_WINDOW(LayerTable, new LayerTableDialog(wallOfThree(), nullptr))
+GALLERY_WINDOW(LayerTableBridges, [&] {
+    auto* dialog = new LayerTableDialog(wallOfThree(), nullptr);
+    click(*dialog, "Thermalbridge_Check");
+    return dialog;
+}())
 GALLERY_WINDOW(DayOfSun, new DayRadiationWindow(nullptr))
 GALLERY_WINDOW(MeanUValueTrial, [&] {
     static EnvelopeDraft envelope;

@@ -30,7 +30,7 @@ TEST(GroundDialog, RefusesUnreadableInputAndDropsTheWallsOfAnUntickedBasement) {
     type(dialog, "belowArea", "40");
     type(dialog, "belowU", "0,25");
     click(dialog, "BasementEnabled");
-    EXPECT_TRUE(control(dialog, "belowArea").isHidden());  // the walls show only with a basement
+    EXPECT_FALSE(control(dialog, "belowArea").isVisible());  // the walls show only with a basement
     type(dialog, "area", "x");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "area", "100");
@@ -150,13 +150,18 @@ TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {
             limits.Lv_MinTillatenTemp(DayPart::Day) = lowest;
             limits.Lv_MaxTillatenTemp(DayPart::Day) = highest;
         });
-        GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+        GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true);
         dialog.show();
         type(dialog, "area", area);
         type(dialog, "uValue", uValue);
         type(dialog, "groundTemp", "8");
         EXPECT_EQ(shownText(dialog, "uaval"), loss) << lowest << " to " << highest;
     }
+    // The slab's own layout keeps the estimate out of sight.
+    TestWorkspace workspace;
+    GroundDialog slab(envelopeOf(workspace.project()), workspace, nullptr);
+    slab.show();
+    EXPECT_FALSE(slab.findChild<QWidget*>("uaval")->isVisible());
 }
 
 TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGroundTheUValueToo) {

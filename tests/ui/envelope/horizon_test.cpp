@@ -94,7 +94,10 @@ TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
     TestWorkspace workspace;
     inDetailed(workspace, confirmed([](QDialog& d) {
                    EXPECT_EQ(shownText(d, "ShFak0_0"), "1,0000");  // with all four decimals
+                   EXPECT_FALSE(control(d, "Del").isVisible());    // the base part cannot be removed
+                   EXPECT_TRUE(control(d, "Simulate").isVisible());
                    type(d, "ShFak1_3", "0,4");
+                   EXPECT_FALSE(control(d, "Simulate").isVisible());  // typed factors are not calculated
                }));
     workspace.saveAndOpen();
     const ShadingFactor& horizon = workspace.project().buildingHorizon;

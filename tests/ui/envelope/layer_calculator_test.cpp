@@ -112,8 +112,8 @@ TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {
             window.reject();
         };
         user.inDialog(seen).inDialog(seen);
-        click(d, "MNULoad");
-        click(d, "MNUSave");
+        control<QAction>(d, "MNULoad").trigger();  // in the menu Arkiv
+        control<QAction>(d, "MNUSave").trigger();
     }));
     EXPECT_EQ(titles, (QStringList{"Hämta konstruktion", "Spara konstruktion"}));
 }

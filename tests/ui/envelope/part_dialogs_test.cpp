@@ -2,9 +2,11 @@
 
 #include "core/index_names.h"
 #include "core/texts.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/envelope/commands.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/envelope/windows/window_dialog.h"
@@ -137,6 +139,19 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     chooseRow(none, "types", 0);
     ASSERT_TRUE(pressOk(none));
     EXPECT_EQ(none.draft(), Windows{});
+}
+
+TEST(WindowTypeDialog, FromTheMenuItStandsBesideTheOthersWhileTheMainWindowWaits) {
+    TestWorkspace workspace;
+    workspace.libraries().WindowTypeList = {{"Single", "5", "0.85"}};
+    chooseWindowType(nullptr, workspace);
+    WindowTypeDialog* list = shownWindow<WindowTypeDialog>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowModality(), Qt::WindowModal);
+    click(*list, "facade0");
+    chooseRow(*list, "types", 0);
+    ASSERT_TRUE(pressOk(*list));
+    EXPECT_FLOAT_EQ(workspace.project().building.windows.Bv_Window(Facade::South).uValue, 5);
 }
 
 TEST(SolarProtectionDialog, AdvancedValuesGoToAllOrToTheTickedSurfaces) {

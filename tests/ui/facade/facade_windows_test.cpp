@@ -154,9 +154,16 @@ TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
     TestWorkspace workspace;
     open(workspace, editFacades, cancelled([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
     EXPECT_EQ(workspace.project().facadeTree, W_Facades{});
-    open(workspace, editFacades, confirmed([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
+    open(workspace, editFacades, confirmed([](QDialog& dialog) {
+             EXPECT_FALSE(dialog.isModal());  // beside the other windows
+             type(dialog, "Text1_0", "5");
+             type(dialog, "Text1_5", "30");  // the normal's direction is kept by nothing
+         }));
     EXPECT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.Width, 5);
-    open(workspace, editFacadeParts, confirmed([](QDialog& dialog) { type(dialog, "Gval_S", "0.5"); }));
+    open(workspace, editFacadeParts, confirmed([](QDialog& dialog) {
+             EXPECT_FALSE(dialog.isModal());  // beside the other windows
+             type(dialog, "Gval_S", "0.5");
+         }));
     EXPECT_FLOAT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.FönsterGVal, 0.5F);
 }
 
@@ -176,6 +183,14 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});
+
+    // From the menu it stands beside the other windows.
+    TestWorkspace workspace;
+    showSurfaceTemperature(nullptr, workspace);
+    SurfaceTemperatureDialog* shown = shownWindow<SurfaceTemperatureDialog>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isModal());
+    shown->close();
 }
 
 TEST(ConstructionWindow, PropertiesOpenTheElementBesideItsWall) {

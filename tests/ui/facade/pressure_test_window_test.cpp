@@ -92,3 +92,26 @@ TEST(PressureTestWindow, UntickedRoofLeavesTheEnclosingArea) {
          }));
     EXPECT_FALSE(workspace.project().pressureTest.roofCounts);
 }
+
+TEST(PressureTestWindow, BesideTheOthersItKeepsWhatTheyChangeMeanwhile) {
+    TestWorkspace workspace;
+    open(workspace, showPressureTest, closed([&](QDialog& dialog) {
+             EXPECT_FALSE(dialog.isModal());
+             // Another window counts the floor in the envelope while this one is open.
+             workspace.change([](Project& project) { project.building.Bl_FloorInEnvelope = true; });
+             choose(dialog, "Startvalue", 0);
+             User user;
+             user.answers("Nej");  // the base row's box, not stored for the building
+             click(dialog, "Part5");
+         }));
+    EXPECT_TRUE(workspace.project().building.Bl_FloorInEnvelope);
+    EXPECT_FALSE(workspace.project().pressureTest.baseCounts);
+
+    open(workspace, showPressureTest, closed([&](QDialog& dialog) {
+             choose(dialog, "Startvalue", 0);
+             User user;
+             user.answers("Ja");  // stored for the building
+             click(dialog, "Part5");
+         }));
+    EXPECT_EQ(workspace.project().building.Bl_FloorInEnvelope, workspace.project().pressureTest.baseCounts);
+}

@@ -229,7 +229,9 @@ void ConstructSpecDialog::editLeakages() {
     if (shown_ == 0) return;
     const int leakage = current().LeakageRef + 1;
     LeakageDialog dialog(draft(), leakage, this);
-    if (const auto edited = dialog.edit()) {
+    std::optional<QH5ArchFile> edited = dialog.edit();
+    if (!edited) edited = dialog.saved();  // what "Spara" stored stays after Cancel
+    if (edited) {
         // A removed description renumbers the constructions' choices; the shown one keeps its own.
         draft().Leakage = edited->Leakage;
         draft().Construct = edited->Construct;

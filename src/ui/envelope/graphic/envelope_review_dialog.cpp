@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/number_field.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -21,14 +22,19 @@ struct TableRow {
     QList<int> rows;
 };
 
+constexpr int windowAreaCaption =
+    2029;  ///< the first of the windows' rows, which have a heading of their own
+
 /// Facades south, east, west, north, then the roof.
 QList<TableRow> envelopeRows() {
     const auto row = [](int caption, QString unit, int first, int roof) {
         return TableRow{caption, std::move(unit), {first, first + 1, first + 2, first + 3, roof}};
     };
-    return {row(1961, "m²", 0, 36),  row(1945, "-", 4, 37),  row(1934, "W/m²·°C", 8, 38),
-            row(2029, "m²", 12, 39), row(2018, "%", 16, 40), row(855, "-", 20, 41),
-            row(858, "-", 24, 42),   row(2504, "-", 28, 43), row(2503, "W/m²·°C", 32, 44)};
+    return {row(1961, "m²", 0, 36),      row(1945, "-", 4, 37),
+            row(1934, "W/m²·°C", 8, 38), row(windowAreaCaption, "m²", 12, 39),
+            row(2018, "%", 16, 40),      row(855, "-", 20, 41),
+            row(858, "-", 24, 42),       row(2504, "-", 28, 43),
+            row(2503, "W/m²·°C", 32, 44)};
 }
 
 QList<TableRow> buildingRows() {
@@ -106,7 +112,7 @@ void drawBandFromAbove(const Canvas& canvas, const DrawnBuilding& building, cons
         canvas.fitted({1, 1}).scaled({left, left + side + 2 * margin, bottom + side + 2 * margin, bottom});
     plot.box(QRectF(0, 0, width, length), {Qt::white});
     drawPlanOfBand(plot, building, 1, {otherBand});
-    drawPlanOfBand(plot, building, band, {Qt::black, 2});
+    drawPlanOfBand(plot, building, band, {Qt::black});
 }
 
 void drawBandsFromTheSide(const Canvas& canvas, const DrawnBuilding& building, const BuildingLot& lot,
@@ -196,8 +202,14 @@ QWidget* EnvelopeReviewDialog::revisedCell(int row) {
                                             [this, row](double v) { editReview(draft(), row, v); }},
                                            {.decimals = 3, .applyOnLeave = true});
     field->setMinimumWidth(60);
+    field->setObjectName(QString("DataOut%1").arg(row));
+    // A row that takes the user's value stands out in yellow.
+    bindings().watch(field, [this, row, field] {
+        setFieldGround(field, draft().ticked.at(row) ? QColor(255, 255, 0) : QColor(Qt::white));
+    });
     QCheckBox* tick = bindings().check({}, {[this, row] { return draft().ticked.at(row); },
                                             [this, row](bool on) { tickReview(draft(), row, on); }});
+    tick->setObjectName(QString("DataCC%1").arg(row));
     layout->addWidget(field, 1);
     layout->addWidget(tick);
     return cell;
@@ -211,6 +223,7 @@ void EnvelopeReviewDialog::addRevised(Form& form, bool shading) {
         form.headings(facadeCaptions() + QList<LiveText>{Strings(1858)});
     }
     for (const TableRow& row : shading ? shadingRows() : envelopeRows()) {
+        if (row.caption == windowAreaCaption) form.heading(Strings(2008));  // Windows
         QList<QWidget*> cells;
         for (const int r : row.rows) cells << revisedCell(r);
         form.cells(Strings(row.caption), cells, row.unit);
@@ -231,6 +244,7 @@ void EnvelopeReviewDialog::addComputed(Form& form, bool shading) {
         return [this, r] { return shown(reviewValue(draft().calc, r)); };
     };
     for (const TableRow& row : shading ? shadingRows() : envelopeRows()) {
+        if (row.caption == windowAreaCaption) form.heading(Strings(2008));  // Windows
         QList<LiveText> values;
         for (const int r : row.rows) values << computed(r);
         form.figures(Strings(row.caption), values, row.unit);

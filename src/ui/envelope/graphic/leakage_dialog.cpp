@@ -108,6 +108,11 @@ LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* par
              Prompts asking = prompts();
              removeLeakage(asking);
          })});
+    addButton(Strings(3999),
+              [this] {  // Save: the descriptions as they stand, also if the window is cancelled
+                  if (confirm()) saved_ = draft();
+              })
+        ->setObjectName("StorIt");
     form().text(Strings(4013), [this]() -> QString& { return current().Name; });
     form().number(Strings(366), [this]() -> float& { return current().Data1; }, {.unit = Strings(11472)});
     form().number(Strings(367), [this]() -> float& { return current().Data2; }, {.unit = Strings(11472)});

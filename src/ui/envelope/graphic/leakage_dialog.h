@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "project/envelope/graphic/graphic_model.h"
 #include "ui/kit/dialog.h"
 
@@ -18,6 +20,8 @@ public:
     void addLeakage();
     /// Refuses to remove a description that a construction uses.
     void removeLeakage(Messages& messages);
+    /// The descriptions as "Spara" last stored them, which Cancel keeps; nothing before the first.
+    const std::optional<QH5ArchFile>& saved() const { return saved_; }
 
 protected:
     /// The shown description must be a leakage.
@@ -27,6 +31,7 @@ private:
     LeakageData& current() { return draft().Leakage.at(static_cast<std::size_t>(shown_ - 1)); }
 
     int shown_ = 0;
+    std::optional<QH5ArchFile> saved_;
 };
 
 /// The leakage's rise per √K of temperature difference, in per cent of the leakage without one; 0 when that

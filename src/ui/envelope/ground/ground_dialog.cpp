@@ -34,7 +34,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
     QList<Form> column = form().columns({1, 1});
     addSlab(column[0].group(Strings(1904), 1));  // Slab on ground
     if (layout_ == GroundLayout::Slab) {
-        addBasement(column[1].group(Strings(21001), 1));  // Basement
+        addBasement(column[1].group({}, 1));
     } else {
         Form walls = column[1].group(Strings(21001), 1);                      // Basement
         addWallPart(walls, ground().Basement.Ground, 22701, "above", 4421);   // Basement walls above ground
@@ -118,9 +118,11 @@ void GroundDialog::addSlab(Form form) {
         // Outdoor air; in the construction's layout it holds for the basement walls below ground too.
         .help(layout_ == GroundLayout::Construction ? Strings(7585) + "\n\n" + Strings(22703)
                                                     : Strings(7585));
+    // U·A·dt through the slab: the slab's own layout works it out out of sight, beside its expert choices.
     form.figure(
             Strings(1913), [this] { return numberText(slabLoss()); }, "W")
-        .named("uaval");      // U·A·dt through the slab
+        .named("uaval")
+        .visibleIf([this] { return layout_ == GroundLayout::Construction; });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
 
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value
@@ -140,15 +142,14 @@ void GroundDialog::addSlab(Form form) {
 void GroundDialog::addBasement(Form form) {
     Basement_Class& basement = ground().Basement;
     const auto present = [&basement] { return basement.Enabled; };
-    form.check(Strings(21002), basement.Enabled).named("BasementEnabled");  // The building has a basement
-    // The walls show only for a building with a basement.
-    const auto addWalls = [&](Area_Class& walls, const QString& name, int heading, int help) {
-        form.heading(Strings(heading)).visibleIf(present);
-        form.number(Strings(363), walls.Area, area)
-            .named(name + "Area")
-            .help(Strings(help))
-            .visibleIf(present);
-        form.number(Strings(358), walls.Uval, uValue).named(name + "U").visibleIf(present);
+    form.check(Strings(21001), basement.Enabled).named("BasementEnabled");  // Basement
+    // The basement walls show only for a building with a basement.
+    Form walls = form.group(Strings(23072));  // Basement walls
+    walls.visibleIf(present);
+    const auto addWalls = [&](Area_Class& part, const QString& name, int heading, int help) {
+        walls.heading(Strings(heading));
+        walls.number(Strings(363), part.Area, area).named(name + "Area").help(Strings(help));
+        walls.number(Strings(358), part.Uval, uValue).named(name + "U");
     };
     addWalls(basement.Ground, "above", 21003, 4421);   // Walls above ground
     addWalls(basement.Outdoor, "below", 21004, 4434);  // Walls below ground
@@ -158,7 +159,7 @@ void GroundDialog::addBasement(Form form) {
             .named("BasementZon")
             .help(Strings(4422))
             .visibleIf(present);
-    form.button(Strings(21011),
+    form.button(Strings(314) + "…",
                 [this, &basement] {  // Settings of the zone
                     BasementDialog(basement, ground().GroundSlab, this, classSpans()).editInto(basement);
                     warnOfAnEmptyZone(basement);

@@ -87,10 +87,13 @@ DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspac
     addDiagrams(column[1].page(tabs, Strings(21231)));     // Horizon and sun paths
     addFactorTable(column[1].page(tabs, Strings(21232)));  // Shading factors
 
-    addButton(Strings(21260), [this] { load(); })->setObjectName("Load");           // Read from file
-    addButton(Strings(21261), [this] { save(); })->setObjectName("Save");           // Save to file
-    addButton(Strings(21262), [this] { simplify(); })->setObjectName("Detalj");     // Use a simple horizon
-    addButton(Strings(11442), [this] { calculate(); })->setObjectName("Simulate");  // Calculate
+    addButton(Strings(21260), [this] { load(); })->setObjectName("Load");        // Read from file
+    addButton(Strings(21261), [this] { save(); })->setObjectName("Save");        // Save to file
+    addButton(Strings(21262), [this] { simplify(); })->setObjectName("Detalj");  // Use a simple horizon
+    QPushButton* simulate = addButton(Strings(11442), [this] { calculate(); });  // Calculate
+    simulate->setObjectName("Simulate");
+    // Factors typed by hand are not calculated.
+    bindings().showIf(simulate, [this] { return !horizon().Manual; });
 }
 
 void DetailedHorizonDialog::calculate() {
@@ -122,7 +125,7 @@ void DetailedHorizonDialog::addPartList(Form form) {
     QPushButton* add = bindings().button(Strings(4012) + "…", [this] { addPart(); });
     QPushButton* change = bindings().button(Strings(10045), [this] { changePart(); });
     QPushButton* remove = bindings().button(Strings(4014), [this] { deletePart(); });
-    bindings().enableIf(remove, [this] { return selected_ > 0; });
+    bindings().showIf(remove, [this] { return selected_ > 0; });  // the base part stays
     form.line({add, change, remove, helpButton(Strings(21263))});
     add->setObjectName("Add");
     change->setObjectName("Change");

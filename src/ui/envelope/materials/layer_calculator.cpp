@@ -21,6 +21,9 @@ namespace {
 
 constexpr int noMaterial = Material::airGapIndex - 1;
 
+/// The boxes of the parts that take the U-value: roof, the four facades, ground slab.
+constexpr int targetCaptions[] = {3474, 3475, 3013, 3012, 3492, 3477};
+
 /// The file dialog is titled as the command that opens it, without its ellipsis.
 FileChoice constructionFile(QWidget* parent, Workspace& workspace, int command) {
     return {parent, workspace.settings().folders, fileType(Strings(21400), "qhm"),  // Construction
@@ -53,15 +56,17 @@ LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>
         for (EnvelopeSurface surface : envelopeSurfaces) {
             const bool asks =
                 ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
-            targets.check(nameOf(surface), ticked_(surface))
+            // Without their Alt keys, which the layer commands beside them use.
+            targets.check(Strings(targetCaptions[static_cast<int>(surface)]).remove(u'&'), ticked_(surface))
                 .named("Var" + QString::number(static_cast<int>(surface)))
                 .enabledIf([asks] { return !asks; });
         }
     }
     column[1].alignGroups();
 
-    addButton(Strings(21402), [this] { load(); })->setObjectName("MNULoad");        // Open construction
-    addButton(Strings(21403), [this] { save(); })->setObjectName("MNUSave");        // Save construction
+    QMenu* file = addMenu(Strings(30177));                                          // File
+    addEntry(file, Strings(21402), [this] { load(); })->setObjectName("MNULoad");   // Open construction
+    addEntry(file, Strings(21403), [this] { save(); })->setObjectName("MNUSave");   // Save construction
     addButton(Strings(3216), [this] { editMaterials(); })->setObjectName("edits");  // Edit the materials
 }
 

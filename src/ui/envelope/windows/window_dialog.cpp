@@ -133,7 +133,7 @@ void WindowDialog::addShading(Form form) {
             })
         .named("skf")
         .help(Strings(2040))
-        .enabledIf([this] { return anyFacade(windows().Bl_Avskuggning); });
+        .visibleIf([this] { return anyFacade(windows().Bl_Avskuggning); });  // only for shaded facades
     form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
                 [this] {  // Add BEN %1 behaviour-controlled shading
                     // Add a behaviour-controlled external solar protection with a g-factor of %1
@@ -174,8 +174,9 @@ bool WindowDialog::valuesAreAcceptable() {
             &Window::uValue, [](float uValue) { return uValue > 5; }, 2049))
         return false;
     refuseNegative(&Window::uValue, 2050);
-    return isMeant(
-        &Window::glassShare, [](float share) { return share < 10; }, 15206);
+    // The glass share's question has a title of its own.
+    const bool glassTooSmall = any(&Window::glassShare, [](float share) { return share < 10; });
+    return !glassTooSmall || Prompts(this, Strings(32503)).askYesNo(Strings(15206));  // Question
 }
 
 bool WindowDialog::confirm() {
