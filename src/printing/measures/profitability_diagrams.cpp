@@ -99,6 +99,11 @@ bool swedish(const TotalAnalysCalcylClass& c) { return c.Language == "Svenska"; 
 bool english(const TotalAnalysCalcylClass& c) { return c.Language == "English"; }
 bool estonian(const TotalAnalysCalcylClass& c) { return c.Language == "Eesti"; }
 bool german(const TotalAnalysCalcylClass& c) { return c.Language == "Deutsch"; }
+/// A caption that the chart writes in Swedish for Swedish and English alike; Estonian and German have their
+/// own.
+QString swedishCaption(const TotalAnalysCalcylClass& c, const QString& swedish, int text) {
+    return estonian(c) || german(c) ? Strings(text) : swedish;
+}
 /// A language whose captions the diagrams write: the others leave most of them out.
 bool captioned(const TotalAnalysCalcylClass& c) {
     return swedish(c) || english(c) || estonian(c) || german(c);
@@ -441,14 +446,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
 
 }  // namespace
 
-float Calc(float factor, float years) {
-    // The annuity factor grows with the rate: halve the range 0 to 40 % until it holds the factor.
-    if (!(years > 0) || factor <= annuityFactor(1e-7, years) || factor > annuityFactor(40, years)) return 0;
-    const HalvingResult found = halvingSearch([years](double rate) { return annuityFactor(rate, years); },
-                                              factor, {.start = 20, .step = 10, .mostMoves = 60});
-    return static_cast<float>(found.x);
-}
-
 void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, const Canvas& canvas) {
     Surface s(canvas);
     const bool texts = c.ShowTexts != 0;
@@ -469,7 +466,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
     // The rate caption lies outside the drawing where it was first placed: it goes under the x axis.
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");
-    if (texts && english(c)) s.print("Rate r [%]");
+    if (texts && english(c)) s.print("Rent r [%]");
     if (texts && estonian(c)) s.print("Intress r [%]");
     if (texts && german(c)) s.print("Zins r [%]");
     for (int k = 1; k <= 20; ++k) s.line({k * 0.5, -0.01}, {k * 0.5, 1}, lightGrey);
@@ -485,7 +482,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         s.print("N [-]");
         s.moveTo({8, 1.15});
         if (swedish(c)) s.print("Antal år " + form.Value_0);
-        if (english(c)) s.print("Number of years " + form.Value_0);
+        if (english(c)) s.print("Number of year " + form.Value_0);
         if (estonian(c)) s.print("Aastate arv " + form.Value_0);
         if (german(c)) s.print("Anzahl Jahre " + form.Value_0);
     }
@@ -546,7 +543,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print(QString("%1").arg(y, 2, 10, QChar('0')));
     }
     s.moveTo({-3, 38});
-    if (texts) s.print(Strings(30636));  // Rate r [%]
+    if (texts) s.print(swedishCaption(c, "Ränta r [%]", 30636));  // Rate r [%]
     for (int x = 0; x <= 50; ++x) s.line({double(x), -0.5}, {double(x), 35}, lightGrey);
     for (int x = 0; x <= 50; x += 5) {
         s.line({double(x), -1}, {double(x), 35}, lightGrey);
@@ -555,7 +552,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     // The years caption goes under the axis's end, where it stays inside the chart.
     s.moveTo({44, -2.8});
-    if (texts && captioned(c)) s.print(Strings(30637));  // Number of years [years]
+    if (texts && captioned(c)) s.print(swedishCaption(c, "Antal år [år]", 30637));  // Number of years [years]
     s.line({0, 0}, {0, 35}, black);
     s.line({50, 0}, {50, 35}, black);
     s.line({0, 0}, {50, 0}, black);
@@ -586,13 +583,13 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print("P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
-    if (texts && captioned(c)) s.print(Strings(30638));  // Annuity factor
+    if (texts && captioned(c)) s.print(swedishCaption(c, "Annuitetsfaktor", 30638));  // Annuity factor
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (captioned(c)) form.Ct_1 = Strings(30639).arg(formatFixed(r, 1));  // Rate = %1
+    if (captioned(c)) form.Ct_1 = swedishCaption(c, "Ränta = %1", 30639).arg(formatFixed(r, 1));  // Rate = %1
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 

@@ -4,10 +4,8 @@
 // printer, PDF and clipboard agree.
 
 #include "printing/canvas/canvas.h"
+#include "printing/measures/cost_analysis.h"
 #include "results/measures/profitability.h"
-
-/// The rate in per cent whose annuity factor over `years` is `factor`; 0 where no rate of 0 to 40 % gives it.
-float Calc(float factor, float years);
 
 /// Straight lines through the origin whose slopes are the annuity factors of nine rates over the form's
 /// period.

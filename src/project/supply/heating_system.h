@@ -45,3 +45,7 @@ void read(BinaryReader& file, PrimärEnergiUnits& unit);
 /// gives its version as 201602.
 Primärenergi readSeparateHeatingSystem(BinaryReader& file);
 PrimärEnergiUnits readSeparateUnit(BinaryReader& file);
+
+/// The older heat-plant editor's record of one unit, in the file's current layout from its first byte.
+void writeHeatPlantRecord(BinaryWriter& file, const PrimärEnergiUnits& unit);
+PrimärEnergiUnits readHeatPlantRecord(BinaryReader& file);

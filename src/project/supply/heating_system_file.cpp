@@ -15,6 +15,9 @@ constexpr int firstWithSolarCellUse = 201606;
 /// The version whose tariffs and solar-cell settings a block holds. In a project file it is the file's own.
 struct Layout {
     int extrasVersion;
+    /// The heat-plant editor's record of one unit: three whole numbers 1, 2, 3 before the day-part flags, and
+    /// of the later additions only the horizon, CO2, source limit and extended COPs.
+    bool heatPlantRecord = false;
 };
 
 Layout separateFileLayout(const BinaryReader& file) {
@@ -167,7 +170,8 @@ void laterAdditions(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout l
     if (file.version() >= 200800) file(unit.solar.UseHorisont);
     if (file.version() >= 201201) {
         file(unit.FuelCO2);
-        fileFlags(file, unit.solarCellUse.Solceller_Export, unit.solarCellUse.Solceller_Export);
+        if (!layout.heatPlantRecord)
+            fileFlags(file, unit.solarCellUse.Solceller_Export, unit.solarCellUse.Solceller_Export);
     } else if constexpr (Filer::reading) {
         unit.lacksFuelCO2 = true;
         unit.solarCellUse.Solceller_Export = false;
@@ -175,6 +179,10 @@ void laterAdditions(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout l
     if (file.version() >= 201206) {
         fileFlags(file, pump.LimetedSourcePower);
         file(pump.LimetedSourcePowerValue_v, pump.LimetedSourcePowerValue_s, pump.EfficencyMode);
+    }
+    if (layout.heatPlantRecord) {
+        file(pump.AdvancedCOP);
+        return;
     }
     if (layout.extrasVersion >= firstWithSolarCellUse) solarCellFields(file, unit.solarCellUse);
     if (file.version() >= 201619) file(pump.AdvancedCOP);
@@ -196,6 +204,10 @@ void unitFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout layou
     workingValues(file, 1 + 5);  // accumulated energy, a collector's angles
     textFields(file, unit);
     workingValues(file, 108);  // powers by day part
+    if (layout.heatPlantRecord) {
+        std::int16_t one = 1, two = 2, three = 3;
+        file(one, two, three);
+    }
     file.template spare<bool>(3);
     file(pump.UMinDt, pump.NoLoEff);
     priced(file, unit.Fuel, layout);
@@ -242,6 +254,16 @@ Primärenergi readSeparateHeatingSystem(BinaryReader& file) {
     Primärenergi system;
     systemFields(file, system, separateFileLayout(file));
     return system;
+}
+
+void writeHeatPlantRecord(BinaryWriter& file, const PrimärEnergiUnits& unit) {
+    unitFields(file, unit, {file.version(), true});
+}
+
+PrimärEnergiUnits readHeatPlantRecord(BinaryReader& file) {
+    PrimärEnergiUnits unit;
+    unitFields(file, unit, {file.version(), true});
+    return unit;
 }
 
 PrimärEnergiUnits readSeparateUnit(BinaryReader& file) {

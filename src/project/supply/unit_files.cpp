@@ -67,7 +67,14 @@ void save(const QString& path, bool withVersion, const Block& block) {
 }  // namespace
 
 QString suffixOf(SystemFile kind) { return kind == SystemFile::HeatingSystem ? "qhh" : "hsu"; }
-QString suffixOf(UnitFile kind) { return kind == UnitFile::Part ? "qhp" : "huu"; }
+QString suffixOf(UnitFile kind) {
+    switch (kind) {
+        case UnitFile::Part: return "qhp";
+        case UnitFile::Unit: return "huu";
+        case UnitFile::HeatPlant: return "qh5heatp";
+    }
+    return {};
+}
 
 void saveSystemFile(const QString& path, SystemFile kind, const Primärenergi& system) {
     save(path, kind == SystemFile::Combination, system);
@@ -80,13 +87,20 @@ Primärenergi loadSystemFile(const QString& path, SystemFile kind, const PrimEne
 }
 
 void saveUnitFile(const QString& path, UnitFile kind, const PrimärEnergiUnits& unit) {
-    save(path, kind == UnitFile::Unit, unit);
+    if (kind != UnitFile::HeatPlant) return save(path, kind == UnitFile::Unit, unit);
+    BinaryWriter file(currentFileVersion);
+    writeHeatPlantRecord(file, unit);
+    writeFile(path, file.bytes());
 }
 
 PrimärEnergiUnits loadUnitFile(const QString& path, UnitFile kind, const PrimEnergyData& catalogue) {
-    BinaryReader file(readFile(path), currentFileVersion);
-    if (kind == UnitFile::Unit) readVersion(file);
-    PrimärEnergiUnits unit = readSeparateUnit(file);
+    const QByteArray bytes = readFile(path);
+    BinaryReader file(bytes, currentFileVersion);
+    // A heat-plant record begins with the unit's name; one written by earlier versions of this program, with
+    // a version code, is read as a unit file.
+    const bool record = kind == UnitFile::HeatPlant && !isVersion(BinaryReader(bytes).next<std::int32_t>());
+    if (!record && kind != UnitFile::Part) readVersion(file);
+    PrimärEnergiUnits unit = record ? readHeatPlantRecord(file) : readSeparateUnit(file);
     restoreFromCatalogue(unit, catalogue);
     return unit;
 }

@@ -13,8 +13,9 @@ enum class SystemFile {
 };
 
 enum class UnitFile {
-    Part,  ///< ".qhp": the block alone, always in the current layout
-    Unit,  ///< ".huu": a version code and the block
+    Part,       ///< ".qhp": the block alone, always in the current layout
+    Unit,       ///< ".huu": a version code and the block
+    HeatPlant,  ///< ".qh5heatp": the heat-plant editor's record of the unit, from the first byte
 };
 
 QString suffixOf(SystemFile kind);

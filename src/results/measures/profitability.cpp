@@ -92,9 +92,3 @@ double annuityFactor(double rate, double years) {
     const double u = rate / 100 * factor;  // 1 - (1 + i)^-n
     return std::abs(u) < 1e-25 ? 1e25 : 1 / factor;
 }
-
-float Pcalc(float factor) {
-    // The search covers 0 to 40 years: a factor at or below 1/40 gives 40.
-    if (factor <= 1.0F / 40) return 40;
-    return 1 / factor;
-}

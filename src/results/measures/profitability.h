@@ -121,5 +121,3 @@ public:
 
 /// The annuity factor of `rate` % over `years`: the yearly amount that pays back 1.
 double annuityFactor(double rate, double years);
-/// The number of years at which the annuity factor at no interest, 1 / N, is `factor`; at most 40.
-float Pcalc(float factor);

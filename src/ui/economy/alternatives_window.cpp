@@ -61,6 +61,8 @@ QPointer<AlternativesWindow>& openWindow() {
 AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralPrices, QWidget* parent)
     : DraftDialog(Strings(5592), model, parent) {  // Settings of the economy function
     several = model.NrCol > 1;
+    // With the central prices every alternative has the same prices: the option stands ticked and fixed.
+    if (centralPrices) draft().EqualEnergyprice = 1;
     addHelp(Strings(3655));
     Form analysis = form().group(Strings(5605));  // Type of analysis
     analysis

@@ -191,10 +191,14 @@ void AdjacentAreaDialog::addDiagram(Form form) {
 }
 
 void editAdjacentArea(QWidget* parent, Workspace& workspace) {
-    AdjacentAreaDialog dialog(workspace, parent);
-    const auto edited = dialog.edit();
-    if (!edited) return;
-    Project project = workspace.project();
-    project.adjacentArea = *edited;
-    workspace.commit(project, Strings(30241));  // Building surface
+    // Beside the other windows; its OK gives the project the area as it shows it then, and recalculates.
+    auto* dialog = new AdjacentAreaDialog(workspace, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
+        Project project = workspace.project();
+        project.adjacentArea = dialog->draft();
+        workspace.commit(project, Strings(30241));  // Building surface
+    });
+    dialog->show();
 }

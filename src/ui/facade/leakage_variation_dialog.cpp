@@ -109,11 +109,16 @@ LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasureme
 }
 
 void fitLeakageVariation(QWidget* parent, Workspace& workspace) {
-    LeakageVariationDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const LeakageFit fit = dialog.fit();
-    Leakage proposed;
-    proposed.Bv_Leaking = fit.baseAirChanges;
-    proposed.Bv_Leaking2 = fit.airChangesAtTwenty;
-    editBuildingWithLeakage(parent, workspace, proposed);
+    // Beside the other windows; its OK hands the fit to the building dialog, to be confirmed there.
+    auto* dialog = new LeakageVariationDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, parent, &workspace] {
+        const LeakageFit fit = dialog->fit();
+        Leakage proposed;
+        proposed.Bv_Leaking = fit.baseAirChanges;
+        proposed.Bv_Leaking2 = fit.airChangesAtTwenty;
+        editBuildingWithLeakage(parent, workspace, proposed);
+    });
+    dialog->show();
 }

@@ -187,4 +187,10 @@ void WindPressureDialog::addPart(Form form, int part, const QString& title) {
         .named("pressure" + number);  // Pressure
 }
 
-void showWindPressure(QWidget* parent, Workspace&) { WindPressureDialog(parent).exec(); }
+void showWindPressure(QWidget* parent, Workspace&) {
+    // Beside the other windows: it takes nothing from the project and gives nothing back.
+    auto* dialog = new WindPressureDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+}

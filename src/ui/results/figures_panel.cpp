@@ -14,15 +14,17 @@
 
 namespace {
 
-/// The figure with three decimals, and under a figure for the whole building the same per m².
-QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const FigureScale& scale) {
+/// The figure with three decimals; when stored runs are compared, under a figure for the whole building the
+/// same per m².
+QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const FigureScale& scale,
+              bool compared) {
     const auto text = [&](const FigureScale& shownAs) {
         const std::optional<float> figure = figureOf(run, row.quantity, part, shownAs);
         return figure ? formatFixed(*figure, 3) + ' ' + shownAs.unit() : QString();
     };
     const bool perArea =
         scale.kind == FigureKind::Energy ? isPerArea(scale.energyUnit) : isPerArea(scale.powerUnit);
-    if (perArea) return text(scale);
+    if (perArea || !compared) return text(scale);
     return (text(scale) + '\n' + text({scale.kind, EnergyUnit::kWh_m2, PowerUnit::W_m2})).trimmed();
 }
 
@@ -32,7 +34,8 @@ GridRow::Style styleOf(const FigureRow& row) {
     return aside ? GridRow::Style::Aside : GridRow::Style::Plain;
 }
 
-QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings) {
+QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings,
+                        bool compared) {
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings)) {
         QString heading = captionOf(section.group);
@@ -47,7 +50,8 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
                          .help = row.help() + '\n' + Strings(7046)};  // Help
             for (DayPart part : figureColumns) {
                 line.cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
-                if (settings.results.Pl_TableHelpBox) line.tips << tipOf(run, row, part, section.scale);
+                if (settings.results.Pl_TableHelpBox)
+                    line.tips << tipOf(run, row, part, section.scale, compared);
             }
             rows << line;
         }
@@ -86,6 +90,9 @@ private:
         QComboBox* runs =
             bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
         runs->setObjectName("SERIE");
+        // A right click on the list renames the stored runs, as the button beside it does.
+        runs->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(runs, &QWidget::customContextMenuRequested, this, [this] { renameRuns(this, workspace_); });
         runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
@@ -141,7 +148,7 @@ private:
         const FigureKind kind = figureKindOf(settings_.results);
         const std::optional<StoredRun> run = shownRun();
         grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
-                     run ? gridRows(*run, kind, settings_) : QList<GridRow>());
+                     run ? gridRows(*run, kind, settings_, comparesRuns()) : QList<GridRow>());
         const QString text = run ? remarkOn(*run) : QString();
         remark.setText(text);
         remark.setVisible(!text.isEmpty());

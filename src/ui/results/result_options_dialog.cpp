@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/run_names.h"
@@ -303,16 +304,31 @@ bool OptionRes::confirm() {
     return true;
 }
 
-void editResultOptions(QWidget* parent, Workspace& workspace) {
-    const std::optional<ResultOptions> options = OptionRes(workspace, parent).edit();
-    if (!options) return;
+namespace {
+
+void applyResultOptions(Workspace& workspace, const ResultOptions& options) {
     ProgramSettings& settings = workspace.settings();
-    settings.results = options->settings.results;
-    settings.bars = options->settings.bars;
-    settings.costs = options->settings.costs;
+    settings.results = options.settings.results;
+    settings.bars = options.settings.bars;
+    settings.costs = options.settings.costs;
 
     Project project = workspace.project();
-    project.storedRuns = options->runs;
+    project.storedRuns = options.runs;
     if (const Run* run = workspace.run()) fileRun(project.storedRuns, *run, settings);
     if (project.storedRuns != workspace.project().storedRuns) workspace.amend(project);
+}
+
+}  // namespace
+
+OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied) {
+    return showOnceBeside<OptionRes>(parent, [&] {
+        auto* dialog = new OptionRes(workspace, parent);
+        dialog->setModal(false);
+        QObject::connect(dialog, &QDialog::accepted, dialog,
+                         [dialog, &workspace, applied = std::move(applied)] {
+                             applyResultOptions(workspace, dialog->draft());
+                             if (applied) applied();
+                         });
+        return dialog;
+    });
 }

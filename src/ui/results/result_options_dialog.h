@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/settings/program_settings.h"
 #include "printing/charts/axis_scale.h"
 #include "project/stored_runs.h"
@@ -50,4 +52,6 @@ private:
     int namedSlot_ = 1;  ///< the bar whose name the name box edits
 };
 
-void editResultOptions(QWidget* parent, Workspace& workspace);
+/// Opens the options beside the other windows, or brings forward those that are open. Their OK stores them,
+/// and then `applied` runs.
+OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied = {});

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -241,8 +242,9 @@ void ResultsWindow::showDiagram(DiagramKind kind) {
 }
 
 void ResultsWindow::editOptions() {
-    editResultOptions(this, content_->workspace);
-    refresh();
+    showResultOptions(window(), content_->workspace, [window = QPointer(this)] {
+        if (window) window->refresh();
+    });
 }
 
 void ResultsWindow::exportText() {

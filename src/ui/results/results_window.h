@@ -27,6 +27,7 @@ public:
     void showDiagram(DiagramKind kind);
 
     // Commands. They report their own failures.
+    /// The result options beside the other windows; the results follow their OK.
     void editOptions();
     void exportText();
     void exportWorkbook();

@@ -113,10 +113,7 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
     auto* settings = new QPushButton(Strings(19221));  // Properties…
     settings->setObjectName("BBR_Options_Button");
     grid->addWidget(settings, 4, 2, 1, 2);
-    connect(settings, &QPushButton::clicked, this, [this] {
-        editRuleSettings(this, workspace_);
-        refresh();
-    });
+    connect(settings, &QPushButton::clicked, this, [this] { showRuleSettings(window(), workspace_); });
     refresh();
 }
 
@@ -144,7 +141,7 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
     setColours(line.limit, {}, limitGround(check.passes()));
-    setColours(line.actual, Qt::white, signalColour(met));
+    setColours(line.actual, signalColour(met));
 }
 
 void RulePanel::showNoCheck() {

@@ -15,7 +15,9 @@
 #include "ui/kit/widgets.h"
 #include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
+#include "ui/results/result_options_dialog.h"
 #include "ui/results/results_window.h"
+#include "ui/rules/settings_dialog.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/tools/notes_window.h"
@@ -27,6 +29,12 @@ QString siteText(const ProjectSite& site) {
     const QString text = Strings(18011).arg(site.climateName);  // Climate: %1
     if (site.temperatureCorrection == 0) return text;
     return text + Strings(18012).arg(numberText(site.temperatureCorrection));  // , corrected by %1 K
+}
+
+/// Closes, without storing, the windows of this kind that stand beside the main window.
+template <class Editor>
+void closeAll(QWidget* main) {
+    for (Editor* editor : childrenOfKind<Editor>(main, Qt::FindDirectChildrenOnly)) editor->reject();
 }
 
 }  // namespace
@@ -50,9 +58,12 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
     workspace.onChange = [this](ProgramWorkspace::Change change) {
         if (change == ProgramWorkspace::Change::Replaced) {
             results_->projectReplaced();
-            // Notes being written belong to the project that was open: they go with it.
+            // Notes and rule settings being written belong to the project that was open: they go with it.
             for (NotesWindow* notes : childrenOfKind<NotesWindow>(this, Qt::FindDirectChildrenOnly))
                 notes->reject();
+            for (RuleSettingsDialog* rules :
+                 childrenOfKind<RuleSettingsDialog>(this, Qt::FindDirectChildrenOnly))
+                rules->reject();
         }
         refresh();
     };

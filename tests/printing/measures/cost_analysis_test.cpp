@@ -62,6 +62,7 @@ TEST(RecoverySearch, RateAndPaybackAgreeWithTheRecoveryFactor) {
     EXPECT_EQ(Pcalc(0.05), 20);
     EXPECT_EQ(Pcalc(0.1), 10);
     EXPECT_EQ(Pcalc(0.2), 5);
+    EXPECT_NEAR(Pcalc(0.25), 4, 0.001);
     EXPECT_NEAR(Pcalc(0.07), 1 / 0.07, 0.01);
     EXPECT_EQ(Pcalc(0.02), 0) << "50 years, beyond the searched 40";
 }

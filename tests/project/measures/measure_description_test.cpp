@@ -145,7 +145,7 @@ TEST(MeasureDescription, TellsCostsGroupsAndLimits) {
     EXPECT_TRUE(text.contains("Åtgärden ska placeras på plats 2 från början\n"));
     EXPECT_TRUE(text.contains(Strings(30727) + "\n"));  // Working days only
     EXPECT_FALSE(text.contains("helger"));
-    EXPECT_TRUE(text.contains(Strings(30729) + "\nKontor, Förråd(50%), \n"));  // In these rooms only
+    EXPECT_TRUE(text.contains("Åtgärden ska bara i följande rum.\nKontor, Förråd(50%), \n"));
     EXPECT_FALSE(text.contains("horisont"));
     EXPECT_TRUE(text.endsWith('\n'));
     setDecimalSign(sign);

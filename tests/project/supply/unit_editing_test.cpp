@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "core/binary_filing.h"
+#include "core/stored_string.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "project/project.h"
 #include "project/supply/fluid_power.h"
 #include "project/supply/priorities.h"
 #include "project/supply/unit_files.h"
@@ -167,6 +169,25 @@ TEST_F(UnitEditing, FilesAreReadInTheirOwnVersionAndRefusedWhenDamaged) {
         EXPECT_FALSE(loaded.units[0].DoWater);
         EXPECT_EQ(loaded.units[1].Price.Value, 15000);
     }
+}
+
+TEST_F(UnitEditing, TheHeatPlantRecordStartsWithTheNameAndCountsOneTwoThreeBeforeTheDayPartFlags) {
+    const QString path = freshFolder() + "/unit.qh5heatp";
+    PrimärEnergiUnits pump = unit(13);
+    pump.Name = "Pump";
+    pump.ID = 7;
+    saveUnitFile(path, UnitFile::HeatPlant, pump);
+    const QByteArray bytes = readFile(path);
+    // Name, ID and type from the first byte: no header, no version.
+    BinaryReader record(bytes, currentFileVersion);
+    EXPECT_EQ(ReadCodedString(record), "Pump");
+    EXPECT_EQ(record.next<std::int16_t>(), 7);
+    EXPECT_EQ(record.next<std::int16_t>(), static_cast<std::int16_t>(pump.TypeNr));
+    EXPECT_EQ(bytes.count(QByteArray("\x01\x00\x02\x00\x03\x00", 6)), 1);
+    EXPECT_EQ(loadUnitFile(path, UnitFile::HeatPlant, catalogue), pump);
+    // A unit stored by earlier versions of this program, with its version code, still loads.
+    saveUnitFile(path, UnitFile::Unit, pump);
+    EXPECT_EQ(loadUnitFile(path, UnitFile::HeatPlant, catalogue), pump);
 }
 
 }  // namespace

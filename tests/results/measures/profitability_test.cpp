@@ -114,8 +114,6 @@ TEST(AnnuityFactor, PaysBackOne) {
     EXPECT_NEAR(annuityFactor(2, 10), 0.11133, 1e-5);
     EXPECT_NEAR(annuityFactor(2, 30), 0.04465, 1e-5);
     EXPECT_EQ(annuityFactor(5, 0), 1e25);
-    EXPECT_FLOAT_EQ(Pcalc(0.25F), 4);
-    EXPECT_FLOAT_EQ(Pcalc(0.01F), 40) << "the search ends at 40 years";
 }
 
 }  // namespace

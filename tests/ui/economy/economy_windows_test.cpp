@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
@@ -285,3 +286,15 @@ TEST_F(AlternativesWindows, HeatFromTheOneSupplyUnitIsItsBoughtMegawattHours) {
 }
 
 }  // namespace
+
+TEST(AlternativesOptions, CentralPricesTickTheSamePriceOptionAndHoldIt) {
+    MultiCalkyl model;
+    model.EqualEnergyprice = 0;
+    AlternativesOptions options(model, true, nullptr);
+    options.show();
+    auto& same = control<QCheckBox>(options, "EqualEnergyprice");
+    EXPECT_TRUE(same.isChecked());
+    EXPECT_FALSE(same.isEnabled());
+    ASSERT_TRUE(pressOk(options));
+    EXPECT_EQ(options.draft().EqualEnergyprice, 1);
+}

@@ -239,7 +239,10 @@ TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {
 TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
     TestWorkspace workspace;
     const Project before = workspace.project();
-    const auto roofOf99 = [](QDialog& dialog) { type(dialog, "Area0", "99"); };
+    const auto roofOf99 = [](QDialog& dialog) {
+        EXPECT_FALSE(dialog.isModal());  // beside the other windows
+        type(dialog, "Area0", "99");
+    };
     open(workspace, editControlledArea, cancelled(roofOf99));
     EXPECT_EQ(workspace.project(), before);
     open(workspace, editControlledArea, confirmed(roofOf99));

@@ -27,6 +27,7 @@ TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
             EXPECT_TRUE(pressOk(building));
         });
     fitLeakageVariation(nullptr, workspace);
+    user.handleShownBeside();  // the fit stands beside the other windows
     const Leakage& leakage = workspace.project().building.leakage;
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking, 0.277F);
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking2, 0.358F);
@@ -44,6 +45,7 @@ TEST(LeakageVariationWindow, CancelChangesNothing) {
 TEST(WindPressureWindow, OpensWithTheAutomaticFormFactors) {
     TestWorkspace workspace;
     open(workspace, showWindPressure, [](QDialog& dialog) {
+        EXPECT_FALSE(dialog.isModal());  // beside the other windows
         const double factors[] = {0.27, -0.27, -0.32, 0.12, -0.14, -0.45, 0};
         const double pressures[] = {4.05, -4.05, -4.80, 1.80, -2.10, -6.75};
         for (int part = 1; part <= 7; ++part) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 #include "core/number_format.h"
 #include "core/number_input.h"
@@ -15,6 +16,7 @@
 #include "printing/supply/heat_production_picture.h"
 #include "printing/supply/heat_pump_sheet.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/supply/editor/fluid_power_dialog.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
@@ -56,6 +58,22 @@ TEST(HeatDistributionWindow, HidesTheUnitListForASingleUnit) {
     EXPECT_EQ(shownText(window, "NameOfUnit0"), workspace.project().HeatingSystem.units[0].Name);
 }
 
+TEST(HeatDistributionWindow, KeepsItsOwnWordsInAnyLanguageWhereNoNumberedTextReplacesThem) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, electricBoiler});
+    const InEnglish english;
+    for (const bool tabbed : {false, true}) {
+        HeatDistributionWindow window(workspace, tabbed, nullptr);
+        EXPECT_EQ(window.windowTitle(), "Heat production distribution");
+        EXPECT_EQ(shownText(window, "LegendLabel1"), "Värmning av ventilation");
+        EXPECT_EQ(control<QPushButton>(window, "EXCEL_Command").text(), "Exportera till EXCEL");
+        QStringList labels;
+        for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_TRUE(labels.contains("Type of Energy"));
+        EXPECT_TRUE(labels.contains(Strings(2700)));  // the numbered ones follow the language
+    }
+}
+
 TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {
     TestWorkspace workspace;
     withPumpAndBoiler(workspace);
@@ -67,6 +85,7 @@ TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {
         User user;
         user.answers(Strings(1842));  // No
         click(window, "File_Command");
+        EXPECT_EQ(user.messages.value(0), "Vill du spara i fil Värmeproduktion.csv på mina dokument?");
     }
     EXPECT_FALSE(QFile::exists(path));
     {

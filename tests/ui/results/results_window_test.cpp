@@ -31,6 +31,7 @@
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/results/bar_view.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
@@ -81,6 +82,16 @@ protected:
         for (int row = 0; row < grid.rowCount(); ++row)
             if (grid.item(row, 0)->text().startsWith(start)) return grid.item(row, 0)->text();
         return "no such row";
+    }
+
+    /// Opens the result options beside the results, as the user does, and lets `use` work in them.
+    void withOptions(const std::function<void(QDialog&)>& use) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last one, closed
+        window.editOptions();
+        const QList<OptionRes*> open = childrenOfKind<OptionRes>(&window);
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_FALSE(open[0]->isModal());
+        use(*open[0]);
     }
 
     BarView& bars(const QString& name = "ChartEP") {
@@ -371,13 +382,10 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     };
     const ProgramSettings settingsBefore = settings;
     const Project projectBefore = workspace.project();
-    User user;
-    user.inDialog([&](QDialog& dialog) { edit(dialog), pressCancel(dialog); });
-    window.editOptions();
+    withOptions([&](QDialog& dialog) { edit(dialog), pressCancel(dialog); });
     EXPECT_TRUE(settings == settingsBefore && workspace.project() == projectBefore);
 
-    user.inDialog([&](QDialog& dialog) { edit(dialog), pressOk(dialog); });
-    window.editOptions();
+    withOptions([&](QDialog& dialog) { edit(dialog), pressOk(dialog); });
     EXPECT_EQ(settings.results.ResDecimals, -3);
     EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
     EXPECT_EQ(valueScale(bars().chart()).max, 500);
@@ -385,8 +393,7 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
 
     const ProgramSettings settingsAfter = settings;
     const Project projectAfter = workspace.project();
-    user.inDialog([](QDialog& dialog) { pressOk(dialog); });
-    window.editOptions();
+    withOptions([](QDialog& dialog) { pressOk(dialog); });
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
 }
@@ -396,8 +403,7 @@ TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
     settings.costs.EnergyCostSort = "kr";
     settings.costs.EnergyCostHeat = 1.5f;
     settings.costs.PowerCostElectr = 400;
-    User user;
-    user.inDialog([](QDialog& dialog) {
+    withOptions([](QDialog& dialog) {
         const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
         EXPECT_FALSE(shown("priceUnit0") || shown("priceUnit1") || shown("heatPrice0"));
         click(dialog, "UseEnergyCost");
@@ -410,13 +416,11 @@ TEST_F(Results, OptionsShowThePricesOfWhatIsShownAsCost) {
         EXPECT_TRUE(control(dialog, "UseEnergyCostTable").isEnabled()) << "the table boxes are never grey";
         pressCancel(dialog);
     });
-    window.editOptions();
 }
 
 TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
     settings.results.ResDecimals = -3;
-    User user;
-    user.inDialog([](QDialog& dialog) {
+    withOptions([](QDialog& dialog) {
         QStringList checked;
         for (const QRadioButton* mode : dialog.findChildren<QRadioButton*>())
             if (mode->isChecked()) checked << mode->text();
@@ -432,7 +436,6 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
         EXPECT_EQ(shownText(dialog, "Nameto0"), "Före") << "a name survives the bar's leaving the list";
         pressOk(dialog);
     });
-    window.editOptions();
     EXPECT_EQ(settings.results.ResDecimals, -3);
     EXPECT_EQ(settings.bars.StaplesDigs, 3);
     EXPECT_EQ(stored().slot(2).name, "Före");
@@ -463,12 +466,10 @@ TEST(ResultOptions, PrecisionHelpWritesOutTheExamplesForTheCount) {
 
 TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {
     const int kWhPerM2 = 3;
-    User user;
-    user.inDialog([&](QDialog& dialog) {
+    withOptions([&](QDialog& dialog) {
         choose(dialog, "primaryEnergyUnit0", kWhPerM2);
         pressOk(dialog);
     });
-    window.editOptions();
     EXPECT_EQ(settings.results.PrimEnergySort, kWhPerM2);
     EXPECT_EQ(stored().slot(1).name, "Senaste simulering");
 }
@@ -650,4 +651,32 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
         if (button->text() == "Copy graph") button->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(panel.result(), QDialog::Accepted);
+}
+
+TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompared) {
+    const auto tip = [&] {
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, "figures");
+        for (int row = grid.rowCount() - 1; row >= 0; --row)
+            if (grid.item(row, 0)->text() == figureRow(TotalHeat).label())
+                return grid.item(row, 3)->toolTip();
+        return QString("no such row");
+    };
+    settings.bars.StaplesPropESort = EnergyUnit::kWh;
+    window.showView(ResultView::EnergyBars);
+    EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/år"));
+    EXPECT_FALSE(tip().contains("kWh/m²")) << "one run: the figure alone";
+    withThreeRuns(workspace);
+    EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/m²,år")) << "compared runs: also per m²";
+
+    // A right click on the list of runs renames them.
+    QString opened;
+    User user;
+    user.inDialog([&](QDialog& names) {
+        opened = names.windowTitle();
+        names.reject();
+    });
+    auto& runs = control<QComboBox>(window, "SERIE");
+    emit runs.customContextMenuRequested({2, 2});
+    EXPECT_EQ(opened, Strings(4368));  // Bar names
 }

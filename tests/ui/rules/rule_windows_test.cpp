@@ -6,11 +6,13 @@
 #include "solar_office.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
 #include "ui/rules/report_window.h"
 #include "ui/rules/requirements_window.h"
 #include "ui/rules/rule_panel.h"
+#include "ui/rules/settings_dialog.h"
 
 namespace {
 
@@ -138,12 +140,13 @@ TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     RulePanel panel(workspace);
     panel.show();
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I (ej vald!)");
-    User user;
-    user.inDialog([](QDialog& dialog) {
-        choose(dialog, "ZonCom", 4);
-        pressOk(dialog);
-    });
     click(panel, "BBR_Options_Button");
+    const QList<RuleSettingsDialog*> open = childrenOfKind<RuleSettingsDialog>(&panel);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open[0]->isModal()) << "beside the results";
+    choose(*open[0], "ZonCom", 4);
+    pressOk(*open[0]);
+    panel.refresh();  // as the results window does after each calculation
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: IV");
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "75,0");
     EXPECT_EQ(shownText(panel, "markers"), "normal");

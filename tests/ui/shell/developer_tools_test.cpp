@@ -152,6 +152,18 @@ TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProjec
     EXPECT_EQ(project().measurePackage.Åtgärd(1).Namn, "Bättre fasad");
 }
 
+TEST_F(TestPanel, FillsThePackageByTheFillsThatNoWindowOffers) {
+    startWith("new1");
+    openPanel().press("Testpaket");
+    const TotalAnalysClass& test = project().measurePackage;
+    ASSERT_EQ(test.AntalÅtgärder(), 2);
+    EXPECT_EQ(test.Åtgärd(1).Namn, "Tilläggsisolering fasader");
+    EXPECT_EQ(test.Åtgärd(2).Data(1), "0,3");
+    openPanel().press("Paket NNE");
+    ASSERT_EQ(project().measurePackage.AntalÅtgärder(), 15);
+    EXPECT_EQ(project().measurePackage.Åtgärd(15).Namn, "Fastighetselåtgärder (belysning och SFP)");
+}
+
 TEST_F(TestPanel, ShowsTheChartsOfAnAnalysisOnTheDefaultOfficeWithoutWaitingForIt) {
     startWith("new1");
     openPanel().press("Åtgärdsdiagram");

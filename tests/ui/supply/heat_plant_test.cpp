@@ -1,15 +1,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
 #include "platform/files.h"
+#include "project/library/standard_units.h"
 #include "project/supply/unit_files.h"
 #include "results/run.h"
 #include "results/unit_peak_powers.h"
@@ -61,34 +64,119 @@ TEST_F(HeatPlant, TheTestRunGivesEachUnitTheEnergiesOfTheYearlyRun) {
               yearly.Combined.all(DayPart::WholeDay, All, EnergyStep::Bought));
 }
 
-TEST_F(HeatPlant, ASimpleSystemKeepsAllItsUnitsThroughOk) {
+// The editor stands beside the other windows, one at a time; only its OK hands the copy to the project.
+class HeatPlantEditor : public HeatPlant {
+protected:
+    System& open() {
+        editHeatPlant(&main, workspace);
+        const QList<System*> shown = childrenOfKind<System>(&main, Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(shown.size(), 1u);
+        return *shown.front();
+    }
+    QWidget main;
+};
+
+TEST_F(HeatPlantEditor, StandsBesideTheOthersOnceAndASimpleSystemKeepsAllItsUnitsThroughOk) {
     install(false);
     const Primärenergi before = system();
-    User user;
-    user.inDialog([](QDialog& editor) { pressOk(editor); });
-    editHeatPlant(nullptr, workspace);
+    System& editor = open();
+    EXPECT_FALSE(editor.isModal());
+    EXPECT_EQ(&open(), &editor);  // brought forward, not made again
+    pressOk(editor);
     EXPECT_EQ(system(), before);
 }
 
-TEST_F(HeatPlant, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
+TEST_F(HeatPlantEditor, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
     install(true, 3);
     const Primärenergi before = system();
-    User user;
-    user.inDialog([](QDialog& editor) {
-        click(editor, "SystemOption0");
-        EXPECT_EQ(static_cast<System&>(editor).accepted().UnitNr(), 1);
-        pressCancel(editor);
-    });
-    editHeatPlant(nullptr, workspace);
+    System& first = open();
+    click(first, "SystemOption0");
+    EXPECT_EQ(first.accepted().UnitNr(), 1);
+    pressCancel(first);
     EXPECT_EQ(system(), before);
 
-    user.inDialog([](QDialog& editor) {
-        click(editor, "SystemOption1");
-        pressOk(editor);
-    });
-    editHeatPlant(nullptr, workspace);
+    System& second = open();
+    click(second, "SystemOption1");
+    pressOk(second);
     ASSERT_EQ(system().UnitNr(), 2);
     EXPECT_EQ(system().units[1].Name, before.units[1].Name);
+}
+
+TEST_F(HeatPlantEditor, TheCountFollowsTheLayoutsAndTheTableOfAnyNumberShowsTheLastUnit) {
+    install(true, 5);
+    const Primärenergi before = system();
+    System& editor = open();
+    EXPECT_EQ(editor.draft().layout, PlantLayout::None);  // five units mark no option
+    EXPECT_EQ(editor.draft().SelSys3, 5);
+    click(editor, "SystemOption1");
+    click(editor, "SystemOption2");
+    EXPECT_EQ(editor.accepted().UnitNr(), 2);
+    type(editor, "UnitNr", "4");
+    EXPECT_EQ(editor.draft().SelSys3, 4);
+    click(editor, "SystemOption2");
+    const Primärenergi four = editor.accepted();
+    ASSERT_EQ(four.UnitNr(), 4);
+    EXPECT_EQ(four.units[1].Name, before.units[1].Name);
+    const PrimärEnergiUnits blank =
+        standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front();
+    EXPECT_EQ(four.units[2], blank);  // new units, not those released
+    EXPECT_EQ(four.units[3], blank);
+    for (const auto& [typed, count] : {std::pair{"0", 1}, {"", 1}, {"30", 25}}) {
+        type(editor, "UnitNr", typed);
+        EXPECT_EQ(editor.draft().unitCount, count) << typed;
+    }
+    // Leaving the detailed mode keeps the first unit only; Cancel leaves the project whole.
+    click(editor, "Advanced");
+    EXPECT_EQ(editor.accepted().UnitNr(), 1);
+    pressCancel(editor);
+    EXPECT_EQ(system(), before);
+}
+
+TEST_F(HeatPlantEditor, AStoredUnitBringsBackTheLayoutOfTheCountAndCancelKeepsThePanelsOwnFields) {
+    install(true, 5);
+    System& editor = open();
+    click(editor, "SystemOption2");
+    ASSERT_EQ(editor.draft().layout, PlantLayout::AnyNumber);
+    User user;
+    user.inDialog([](QDialog& unit) {
+        click(unit, "Chorcsim1");  // ventilation first, radiators second
+        pressCancel(unit);
+    });
+    editor.OpenSystem(1);
+    EXPECT_EQ(editor.draft().unitFields.priorities.at(1), Ventilation);
+    EXPECT_EQ(editor.draft().layout, PlantLayout::AnyNumber);  // nothing stored, nothing run
+
+    user.inDialog([](QDialog& unit) {
+        type(unit, "OptionText1", "Panna");
+        pressOk(unit);
+    });
+    editor.OpenSystem(1);
+    EXPECT_EQ(editor.accepted().units[0].Name, "Panna");
+    EXPECT_EQ(editor.draft().layout, PlantLayout::None);  // five units: no table until an option is chosen
+
+    type(editor, "UnitNr", "2");
+    user.inDialog([](QDialog& unit) { pressOk(unit); });
+    editor.OpenSystem(2);
+    EXPECT_EQ(editor.draft().layout, PlantLayout::TwoSources);
+}
+
+TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesItSo) {
+    install(false, 1);
+    System& editor = open();
+    ASSERT_EQ(system().units[0].retained.Advance, 0);
+    User user;
+    for (const bool ok : {false, true}) {
+        user.inDialog([](QDialog& library) {
+                chooseRow(library, "BaseEnergyProd", 0);  // "Nytt"
+                pressOk(library);
+            })
+            .inDialog([ok](QDialog& unit) {
+                EXPECT_TRUE(static_cast<PlantUnitDialog&>(unit).draft().advanced);
+                ok ? void(pressOk(unit)) : pressCancel(unit);
+            });
+        click(editor, "Change");
+        EXPECT_EQ(editor.accepted().units[0].retained.Advance, ok ? 1 : 0) << ok;
+    }
 }
 
 TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
@@ -150,6 +238,22 @@ TEST_F(HeatPlant, DayAndNightShowTheBoughtRowsOfASolarUnitWhoseTotalStandsOutOrS
     click(editor, "SystemOption0");
     EXPECT_TRUE(value("cell3_00").font().bold());
     EXPECT_FALSE(value("cell2_00").font().bold());
+}
+
+TEST_F(HeatPlant, TheTablesKeepTheirOwnCaptionsInAnyLanguage) {
+    install(true, 2);
+    const InEnglish english;
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    QStringList shown;
+    for (const QLabel* label : editor.findChildren<QLabel*>())
+        if (label->isVisibleTo(&editor)) shown << label->text();
+    for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&editor)) shown << button->text();
+    for (const char* caption : {"Producerad energi totalt", "Konsumerat bränsle för system 1",
+                                "Konsumerat bränsle för system 2", "System 2", "Radiatorer", "Varmvatten",
+                                "Totalt", "Uppdatera", "Visa energi uppdelat på dag och natt"})
+        EXPECT_TRUE(shown.contains(caption)) << caption;
 }
 
 TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {
@@ -298,7 +402,9 @@ TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
     writeFile(folder + "/stored.qh5heatp", "no header\r\nName Other\r\n");
     writeFile(folder + "/nameless.qh5heatp", "QH5 HEATPLANT FILE\r\nId 4\r\n");
-    // A file without a name line is listed as "0", as a missing key reads; one without the header is not.
+    writeFile(folder + "/empty.qh5heatp", "QH5 HEATPLANT FILE\r\nId 5\r\nName \r\n");
+    // A file without a name line is listed as "0", as a missing key reads; one whose name is empty, or one
+    // without the header, is not.
     EXPECT_EQ(libraryNames(folder), (QStringList{Strings(29991), "0", "Pump 1"}));
 }
 
@@ -332,6 +438,12 @@ TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollB
     click(dialog, "IncPlusP");
     EXPECT_EQ(dialog.draft().unit.curves.NrOfSetPointP, 6);
     EXPECT_FLOAT_EQ(dialog.draft().unit.curves.POwer(6), 6);
+    // Four points: the bar beside the rows runs from 3 to 4 and stands at 4, on points 2 to 4.
+    type(dialog, "NrOfPointP", "4");
+    const QScrollBar& bar = control<QScrollBar>(dialog, "ScrollP");
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+    EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.value()), std::tuple(3, 4, 4));
+    EXPECT_EQ(shownText(dialog, "MValueP0"), "2");
 }
 
 TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {
@@ -348,6 +460,29 @@ TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurve
     EXPECT_EQ(unit.curves.PowerType, 0);
     EXPECT_EQ(unit.retained.Advance, 0);
     EXPECT_EQ(unit.curves.NrOfSetPointP, 12);  // the points stay as they were
+}
+
+TEST_F(HeatPlantPanels, TheAdvancedFormStartsUnlimitedAndConstantAndOffersAHeatPumpBesideIt) {
+    PlantUnitDraft draft = boiler();
+    draft.advanced = false;
+    draft.unit.curves.EffiType = 2;
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    type(dialog, "OptionText1", "Panna");
+    click(dialog, "Avancerat");
+    EXPECT_EQ(dialog.draft().unit.curves.PowerType, 0);  // unlimited
+    EXPECT_EQ(dialog.draft().unit.curves.EffiType, 0);   // constant
+    EXPECT_EQ(shownText(dialog, "OptionText0"), "Panna");
+
+    PlantUnitDialog curve(boiler(), workspace, nullptr);
+    curve.show();
+    control<QTabWidget>(curve, {}).setCurrentIndex(0);
+    click(curve, "selectheatpump");
+    click(curve, "selectheatpump");
+    const QList<HeatPump*> pumps = childrenOfKind<HeatPump>(&curve, Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(pumps.size(), 1);
+    EXPECT_FALSE(pumps.front()->isModal());
+    EXPECT_TRUE(pumps.front()->isVisible());
 }
 
 TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBringsBackAll) {
@@ -371,6 +506,29 @@ TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBrin
     EXPECT_EQ(ticks(), (std::array{true, true, true}));
     click(dialog, "PrioUsesim1");
     EXPECT_EQ(dialog.draft().priorities.served, 0);  // as shown
+}
+
+TEST_F(HeatPlantPanels, OneBreakPointStandsWithoutItsNumberAndTwoBringTheBarBesideIt) {
+    FlowCurve curve;
+    curve.breakPoints = {{-5, 55, 45}, {5, 40, 33}};
+    FlowCurveDialog dialog("Radiatorer", curve, nullptr);
+    dialog.show();
+    const auto shown = [&dialog](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const QScrollBar& bar = control<QScrollBar>(dialog, "VScroll2");
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+    EXPECT_TRUE(shown("VScroll2"));
+    EXPECT_TRUE(shown("Snnr"));
+    EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.value()), std::tuple(1, 2, 1));
+    control<QScrollBar>(dialog, "VScroll2").setValue(2);
+    EXPECT_EQ(shownText(dialog, "Snnr"), "2");
+    EXPECT_EQ(shownText(dialog, "breakFram"), "40");
+    type(dialog, "FramLedningsBryt", "1");
+    EXPECT_TRUE(shown("breakOut"));
+    EXPECT_FALSE(shown("VScroll2"));
+    EXPECT_FALSE(shown("Snnr"));
+    EXPECT_EQ(shownText(dialog, "breakOut"), "-5");
+    type(dialog, "FramLedningsBryt", "0");
+    EXPECT_FALSE(shown("breakOut"));
 }
 
 TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {

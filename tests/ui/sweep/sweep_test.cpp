@@ -118,6 +118,8 @@ const QStringList mayDoNothing{
     "Edit fast file memory: sub",
     // It empties the file dialogs' memory, which lies outside what the sweep watches.
     "Manuell Lagra / Spara: ClearMemory",
+    // It writes the outside cost tool's input file in the user's folder, which the sweep does not watch.
+    "Totalanalys: ToVaruz",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
@@ -151,6 +153,8 @@ const QStringList unavailable{
     "Totalanalys: command30750",
     // The schedule editor's on/off graph, which it keeps off.
     "Inställningar: onoff",
+    // The solar measures' details, and the measure editor's type list offers no solar measure.
+    "Åtgärd: Detajed_indata",
 };
 
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types

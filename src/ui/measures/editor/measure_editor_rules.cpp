@@ -281,7 +281,8 @@ QString typedValue(int box, const QString& text) { return box == 1 ? text : numb
 bool chooseType(TotalAnalysÅtgärdClass& measure, int typ) {
     const int subtypes = ÅtgärdsSubTypAntal(typ);
     if (subtypes == 0 || typ == 13) return false;
-    if (typ == 14 || typ == 15)
+    // Detailed input is the solar collectors' and cells' own details; 14 and 15 are losses and person heat.
+    if (typ == solarCollectorTyp || typ == solarCellTyp)
         measure.Detajed_indata_enabled = 1;
     else if (typ != 11)
         measure.Detajed_indata_enabled = 0;

@@ -23,13 +23,17 @@
 #include <mutex>
 
 #include "climate/climate.h"
+#include "climate/climate_folders.h"
 #include "core/messages.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "measures/co_run_analysis.h"
 #include "measures/measures_analysis.h"
 #include "measures/packages/result_columns.h"
 #include "measures/result_rows.h"
 #include "printing/measures/charts/measure_charts.h"
+#include "project/corun/co_run_layout.h"
 #include "project/library/libraries.h"
 #include "project/measures/measure_package_file.h"
 #include "ui/kit/file_choice.h"
@@ -192,11 +196,13 @@ void applyMeasures(Project& building, const TotalAnalysClass& package, const std
 
 MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass package, AnalysedStates states,
                                        bool offerAnalysed, QWidget* parent)
-    : Dialog(Strings(28870), parent, Buttons::Close),  // Total analysis
+    : Dialog({}, parent, Buttons::Close),
       workspace_(workspace),
       package_(std::move(package)),
       states_(std::move(states)) {
     setObjectName("TotalAnalys_Reset");
+    // A question without a title; its own buttons and the close box are the ways out.
+    buttonBox()->hide();
     const int rows = std::min(maxRows, package_.AntalÅtgärder());
     for (int i = 1; i <= rows; ++i) ticked_.push_back(package_.Åtgärd(i).OrdningsPlats != 0);
 
@@ -215,7 +221,7 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
                                                   Bound<bool>([this, i] { return bool(ticked_[i]); },
                                                               [this, i](bool on) { ticked_[i] = on; }))
                                            .control());
-    auto* ok = named("ok", bindings().button(Strings(16), [this] { keepPicked(); }));  // OK
+    auto* ok = named("ok", bindings().button(Strings(31646), [this] { keepPicked(); }));  // Ok
     auto* cancel =
         named("Cancel", bindings().button(plainText(Strings(287)), [this] { picking_ = false; }));  // Cancel
     picking.line({ok, cancel});
@@ -282,6 +288,10 @@ TemplateMeasuresDialog::TemplateMeasuresDialog(Workspace& workspace, QWidget* pa
     auto* choose = named("Command1", bindings().button(Strings(28942), [this] { choosePackage(); }));
     auto* implement = named("Implement", bindings().button(Strings(28943), [this] { this->implement(); }));
     form().line({choose, implement});
+    // The box's one button leaves without a change.
+    QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
+    cancel->setText(plainText(Strings(287)));  // Cancel
+    cancel->setObjectName("cancel");
     fillRows();
 }
 
@@ -320,12 +330,24 @@ void TemplateMeasuresDialog::implement() {
     Prompts messages = prompts();
     applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
                   messages);
+    // Green rows: the measures are in, the year is being calculated.
+    for (QCheckBox* row : rows_->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        row->setAutoFillBackground(true);
+        QPalette green = row->palette();
+        green.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
+        row->setPalette(green);
+        row->repaint();
+    }
     workspace_.commit(building, "Totalanalys komplettering");
     accept();
 }
 
 void addTemplateMeasures(QWidget* parent, Workspace& workspace) {
-    TemplateMeasuresDialog(workspace, parent).exec();
+    // Beside the main window, which stays in use while measures are ticked.
+    auto* dialog = new TemplateMeasuresDialog(workspace, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 // The window
@@ -344,6 +366,9 @@ struct TotalAnalysisWindow::Job {
     AnalysisState state;
     Project building;
     ClimateClass climate;
+    /// The co-run description to analyse in place of the building, with where its zones' climates lie.
+    QString coRunFile;
+    ClimateFolders climateFolders;
     PrimEnergyData catalogue;
     AnalysisTariffs tariffs;
     std::int16_t UseAllMeasure = 0;
@@ -361,6 +386,10 @@ namespace {
 MeasurePackageWindow::Services withPutIn(MeasurePackageWindow::Services services,
                                          TotalAnalysisWindow* window) {
     services.listActions.putIntoBuilding = [window](int place) { window->putIntoBuilding(place, false); };
+    services.listActions.sortMode = [window, chained = services.listActions.sortMode](bool sorting) {
+        window->sortingChanged(sorting);
+        if (chained) chained(sorting);
+    };
     return services;
 }
 }  // namespace
@@ -382,8 +411,8 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     ResultStepCount_ = package.lastAnalysis.AntalImplementeringar;
     addErrorMenu();
     addHelp(Strings(20500));  // How the analysis steps, where it stopped, and the way back to the settings
-    named("MNUOptions", addEntry(fileMenu(), Strings(21701), [this] { showOptions(); }));  // Properties
     addReportMenus();
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31646));  // Ok
 
     pages_ = new QStackedWidget;
     auto* page = new QWidget;
@@ -421,14 +450,13 @@ TotalAnalysisWindow::~TotalAnalysisWindow() {
 }
 
 void TotalAnalysisWindow::addReportMenus() {
-    // The report goes on its own between two lines, after the text import.
+    // The report goes on its own between two lines, after the text import; the options open before the
+    // prices.
     QMenu* file = fileMenu();
     const QList<QAction*> entries = file->actions();
-    const auto importText =
-        std::ranges::find_if(entries, [](QAction* a) { return a->objectName() == "MNUImportText"; });
-    QAction* before = importText != entries.end() && std::next(importText) != entries.end()
-                          ? *std::next(importText)
-                          : nullptr;
+    const auto prices =
+        std::ranges::find_if(entries, [](QAction* a) { return a->objectName() == "MNUPriser"; });
+    QAction* before = prices != entries.end() ? *prices : nullptr;
     QAction* report = named("MNU_Print_Report", new QAction(Strings(23004), file));  // Print report
     connect(report, &QAction::triggered, this, [this] {
         const Project& building = analysedBuilding().value_or(workspace().project());
@@ -436,8 +464,12 @@ void TotalAnalysisWindow::addReportMenus() {
             this, workspace(),
             analysisReport(workingPackage(), *state_, building, analysisChartsOf(workingPackage(), *state_)));
     });
-    file->insertSeparator(before);
     file->insertAction(before, report);
+    file->insertSeparator(before);
+    QAction* options =
+        named("MNUOptions", addEntry(file, Strings(21701), [this] { showOptions(); }));  // Properties
+    file->removeAction(options);
+    file->insertAction(before, options);
 
     // The charts of the last run, copied as pictures; the menu stands after the file menu.
     QMenu* edit = addMenu(Strings(3522));  // Edit
@@ -484,7 +516,10 @@ QWidget* TotalAnalysisWindow::settings() {
     TotalAnalysClass& package = workingPackage();
     auto* host = new QWidget;
     Form form(bindings(), host);
+    // While the measures are put in a new order, nothing that would act on them in the old order is at hand.
+    const auto notSorting = [this] { return !sorting_; };
     Form method = form.group(Strings(28871));  // Analysis method
+    method.enabledIf(notSorting);
     method
         .radios({},
                 Bound<int>([&package] { return static_cast<int>(package.typ); },
@@ -500,7 +535,10 @@ QWidget* TotalAnalysisWindow::settings() {
                                            [&package](bool on) { package.BATCH_UseFile = on ? 1 : 0; }))
         .named("BatchFile")
         .visibleIf(coRun);
+    auto* browse =
+        named("BatchRunDescriptionFileCommand", bindings().button("...", [this] { chooseCoRunFile(); }));
     method.text(Strings(28876), package.BatchRunDescriptionFile)
+        .append(browse)
         .named("BatchRunDescriptionFile")
         .visibleIf([&package, coRun] { return coRun() && package.BATCH_UseFile == 1; });
     form.radios({},
@@ -510,10 +548,16 @@ QWidget* TotalAnalysisWindow::settings() {
                                    i == 0 ? MeasureRanking::InternalRate : MeasureRanking::SavingPerKrona;
                            }),
                 {{0, Strings(28877)}, {1, Strings(28878)}})
-        .named("ValKod");
+        .named("ValKod")
+        .enabledIf(notSorting);
     auto* analyse = named("AutoAnalyse0", bindings().button(Strings(28879), [this] { this->analyse(); }));
+    // A composite building without its description file has nothing to start on.
+    bindings().showIf(analyse,
+                      [&package, coRun] { return !coRun() || !package.BatchRunDescriptionFile.isEmpty(); });
     auto* again = named("AutoAnalyse1", bindings().button(Strings(28880), [this] { reassess(); }));
     bindings().showIf(again, [this] { return state_->AntalImplementeringar > 0; });
+    bindings().enableIf(analyse, notSorting);
+    bindings().enableIf(again, notSorting);
     form.line({analyse, again});
     form.figure(
             {},
@@ -535,8 +579,20 @@ QWidget* TotalAnalysisWindow::settings() {
     auto* show = named("ShowResult", bindings().button(Strings(28928), [this] { results_(*this); }));
     bindings().showIf(show, [this] { return results_ && ResultStepCount_ > 0 && !isRunning(); });
     bindings().enableIf(goTo, [this] { return !isRunning(); });
+    bindings().showIf(goTo, notSorting);
+    bindings().enableIf(show, notSorting);
     form.line({goTo, show});
     return host;
+}
+
+void TotalAnalysisWindow::chooseCoRunFile() {
+    // The file is read here only to refuse one that is no co-run description; the analysis reads it anew.
+    FileChoice(this, workspace().settings().folders, fileType("QH5 " + Strings(7489) + " (*.qhs)", "qhs"),
+               Strings(7491))  // co-run layout, Load a layout
+        .load([this](const QString& path) {
+            ReadCoRunLayout(path);
+            workingPackage().BatchRunDescriptionFile = path;
+        });
 }
 
 void TotalAnalysisWindow::hideSettingFrames() { options_->hide(); }
@@ -642,16 +698,23 @@ void TotalAnalysisWindow::analyse() {
     TotalAnalysClass& package = workingPackage();
     before_ = workspace().project();
     markResetOnOk();
+    // The results of the last run go, and the window comes to the front.
+    closeResults();
+    raise();
     package.KombineraÅtgärder = stepping_ ? 0 : -1;
+    auto job = std::make_shared<Job>();
     if (package.typ == AnalysisBasis::CoRun) {
         if (package.BatchRunDescriptionFile.isEmpty() ||
             !QFileInfo(package.BatchRunDescriptionFile).isFile()) {
-            // You must enter a correct composite-building file to analyse!
+            // You must enter a correct composite-building file to analyse! The run panel stays until its
+            // Stop.
+            showRunPanel(true);
             prompts().warn(Strings(28932));
             return;
         }
+        job->coRunFile = package.BatchRunDescriptionFile;
+        job->climateFolders = climateFolders(workspace().settings().folders);
     }
-    auto job = std::make_shared<Job>();
     job->package = package;
     job->building = workspace().project();
     job->climate = workspace().climate();
@@ -719,8 +782,15 @@ void TotalAnalysisWindow::analyse() {
         };
         try {
             MeasuresAnalysis analysis(job->package, job->state, environment);
-            job->completed =
-                job->stepping ? analysis.AutoAnalys(job->building) : analysis.Analys(job->building);
+            if (job->coRunFile.isEmpty()) {
+                job->completed =
+                    job->stepping ? analysis.AutoAnalys(job->building) : analysis.Analys(job->building);
+            } else {
+                // A composite building: every zone file of the description, each in its own climate.
+                const CoRunBuilding zones =
+                    readCoRunBuilding(ReadCoRunLayout(job->coRunFile), job->catalogue, job->climateFolders);
+                job->completed = job->stepping ? analysis.AutoAnalys(zones) : analysis.Analys(zones);
+            }
         } catch (const std::exception& error) {
             job->failure = QString::fromUtf8(error.what());
         }
@@ -787,8 +857,10 @@ void TotalAnalysisWindow::showRunPanel(bool shown) {
 }
 
 void TotalAnalysisWindow::stop() {
+    // A run under way ends at its next check; the settings come back at once.
     stopFlag_->store(true);
-    if (!isRunning()) showRunPanel(false);
+    showRunPanel(false);
+    refresh();
 }
 
 void TotalAnalysisWindow::finishRun() {
@@ -815,10 +887,11 @@ void TotalAnalysisWindow::finishRun() {
     }
     if (!job->failure.isEmpty()) prompts().warn(job->failure);
     if (stopped_) {
-        // The analysis was stopped. The tables show the steps that were finished.
-        status_->setText(Strings(28937));
+        // Stopped by the user, by an error or by a building that could not be read: back to the settings.
         bar_->hide();
+        showRunPanel(false);
         refresh();
+        raise();
         return;
     }
     finishResults();
@@ -852,6 +925,8 @@ void TotalAnalysisWindow::reassess() {
     if (isRunning()) return;
     markResetOnOk();
     if (!before_) before_ = workspace().project();
+    closeResults();
+    raise();
     reassessSteps(workingPackage(), *state_);
     showRunPanel(true);
     showRows(chosenTable_, state_->resultRows);
@@ -875,9 +950,12 @@ void TotalAnalysisWindow::accept() {
     if (result() != Accepted || !reset) return;
     AnalysedStates states{.before = before_ ? *before_ : workspace().project()};
     for (int s = 1; s <= state_->AntalÅtgärderValda; ++s) states.chosen.push_back(state_->slot(s).ValdÅtgärd);
-    MeasureStateDialog(workspace(), workspace().project().measurePackage, std::move(states),
-                       ResultStepCount_ > 0, parentWidget())
-        .exec();
+    // The question stands beside the main window until one of its buttons or its close box answers it.
+    auto* question = new MeasureStateDialog(workspace(), workspace().project().measurePackage,
+                                            std::move(states), ResultStepCount_ > 0, parentWidget());
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setModal(false);
+    question->show();
 }
 
 void TotalAnalysisWindow::reject() {
@@ -900,13 +978,17 @@ void TotalAnalysisWindow::changeEvent(QEvent* event) {
         if (width() > room.width() || height() > room.height())
             resize(std::min(width(), room.width()), std::min(height(), room.height()));
     }
-    for (QWidget* results : findChildren<QWidget*>("TotalAnalysResultat", Qt::FindDirectChildrenOnly))
-        results->close();
+    closeResults();
     QTimer::singleShot(300, this, [this] { raise(); });
     QTimer::singleShot(500, this, [this] {
         auto* list = findChild<QListWidget*>("MeasureList");
         if (list && list->count() > 0 && !isRunning()) list->setCurrentRow(0);
     });
+}
+
+void TotalAnalysisWindow::closeResults() {
+    for (QWidget* results : findChildren<QWidget*>("TotalAnalysResultat", Qt::FindDirectChildrenOnly))
+        results->close();
 }
 
 void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {

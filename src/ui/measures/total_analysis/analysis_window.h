@@ -112,6 +112,11 @@ public:
 
     void accept() override;
     void reject() override;
+    /// The measure list begins or ends putting its measures in a new order.
+    void sortingChanged(bool sorting) {
+        sorting_ = sorting;
+        refresh();
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -128,6 +133,10 @@ private:
     void addErrorMenu();
     void addReportMenus();
     void showOptions();
+    /// Asks for a co-run description file to analyse.
+    void chooseCoRunFile();
+    /// Closes the result window of the last run.
+    void closeResults();
     void showProgress(const Progress& progress);
     void showHeatMissing(bool missing, bool negativeRadiators);
     void finishRun();
@@ -148,6 +157,7 @@ private:
     bool closeAfterRun_ = false;
     bool sortAfter_ = false;
     bool stepping_ = true;
+    bool sorting_ = false;  ///< the measure list is in its sort mode
     std::int16_t ResultStepCount_ = 0;
     std::array<bool, 4> stopRule_{};
 

@@ -1,5 +1,9 @@
 #include "ui/measures/total_analysis/favourites_dialog.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -77,6 +81,19 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
     bindings().showIf(removal, [this] { return favourites_.count() > 1; });
     auto* reset = named("reset", bindings().button(Strings(28538), [this] { restore(); }));  // Restore
     form().line({add, removal, reset});
+
+    // Leaving the name, or Enter in the name or the file, shows the list anew with its last favourite chosen.
+    const auto again = [this, select] {
+        if (favourites_.count() > 0) select(favourites_.count() - 1);
+        refresh();
+    };
+    if (auto* name = findChild<QLineEdit*>("FavÅText"))
+        connect(name, &QLineEdit::editingFinished, this, again);
+    if (auto* file = findChild<QLineEdit*>("FileName2"))
+        connect(file, &QLineEdit::returnPressed, this, again);
+    QPushButton* close = buttonBox()->button(QDialogButtonBox::Close);
+    close->setText(Strings(23191));  // Close the window
+    close->setObjectName("AdminFavoritsClose");
 }
 
 void FavouritesDialog::chooseFile() {

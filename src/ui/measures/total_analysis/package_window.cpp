@@ -3,10 +3,12 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/error.h"
 #include "platform/text_files.h"
+#include "project/corun/co_run_layout.h"
 #include "project/measures/measure_package_file.h"
 #include "project/project.h"
 #include "ui/kit/file_choice.h"
@@ -55,7 +57,10 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     lifetimes->setObjectName("LifeTime_Command");
     bindings().enableIf(prices, [this] { return !list_->isSorting(); });
     bindings().enableIf(lifetimes, [this] { return !list_->isSorting(); });
-    part.line({prices, lifetimes});
+    auto* toVaruz = named(
+        "ToVaruz", bindings().button(Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
+    bindings().enableIf(toVaruz, [this] { return !list_->isSorting(); });
+    part.line({prices, lifetimes, toVaruz});
     column_->addWidget(packagePart_, 1);
     form().add(body, 1);
 }
@@ -65,12 +70,14 @@ void MeasurePackageWindow::addFileMenu() {
     named("MNULoad", addEntry(file, Strings(28571), [this] { loadPackage(); }));        // Open package
     named("MNUSaveAs", addEntry(file, Strings(28572), [this] { savePackage(true); }));  // Save as
     named("MNUSave", addEntry(file, Strings(28573), [this] { savePackage(false); }));   // Save
-    named("MNUImportText", addEntry(file, Strings(28574), [this] { importText(); }));   // Import text file
+    file->addSeparator();
+    named("MNUImportText", addEntry(file, Strings(28574), [this] { importText(); }));  // Import text file
     file->addSeparator();
     named("MNUPriser", addEntry(file, Strings(28560), [this] { editPrices(); }));  // Prices
     named("MNUBrukstioder", addEntry(file, Strings(28550), [this] { editLifetimes(); }));
     file->addSeparator();
-    named("ToVaruz", addEntry(file, Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
+    named("MNUExit",
+          addEntry(file, Strings(23190), [this] { close(); }));  // Exit: asks as the close box does
 }
 
 void MeasurePackageWindow::editPrices() {
@@ -96,9 +103,29 @@ void MeasurePackageWindow::fillFavouritesMenu() {
           }));
 }
 
+namespace {
+
+/// What the editor is told of the building: for a composite one, its zones as its description file has them.
+MeasureEditorOpening openingOf(const TotalAnalysClass& package, int place, bool isNew) {
+    MeasureEditorOpening opening{.ÅtgärdsNr = place, .NewItem = isNew};
+    opening.BatchLoaded = package.typ == AnalysisBasis::CoRun;
+    if (!opening.BatchLoaded || package.BatchRunDescriptionFile.isEmpty()) return opening;
+    try {
+        const CoRunLayout layout = ReadCoRunLayout(package.BatchRunDescriptionFile);
+        opening.MyBv_ZonAntalTime = layout.timeZones();
+        opening.MyBv_ZonAntalArea = roundToInt(layout.Bv_ZonAntalArea);
+        for (int a = 1; a <= layout.areaZones(); ++a) opening.zoneFiles << layout.entry(1, a).Filname;
+    } catch (const Error&) {
+        // A file that is not there yet offers no zones; the analysis says what is wrong with it.
+    }
+    return opening;
+}
+
+}  // namespace
+
 void MeasurePackageWindow::editMeasure(int place, bool isNew) {
     MeasureEditor(
-        workspace_, package_, {.ÅtgärdsNr = place, .NewItem = isNew}, programMeasureServices(),
+        workspace_, package_, openingOf(package_, place, isNew), programMeasureServices(),
         [this](const TotalAnalysClass& edited) { package_ = edited; }, this)
         .exec();
     bindings().refresh();
@@ -148,11 +175,9 @@ void MeasurePackageWindow::importText() {
 }
 
 void MeasurePackageWindow::exportToVaruz() {
-    const QString path =
-        prompts().fileToSave(varuzFilePath(), orAllFiles(Strings(28580) + " (*.txt)"), "txt");
-    if (path.isEmpty()) return;
+    // The outside tool reads its input from one place in the user's folder; the file there is written anew.
     try {
-        writeVaruzFile(path, package_, services_.analysedSteps);
+        writeVaruzFile(varuzFilePath(), package_, services_.analysedSteps);
     } catch (const Error& error) {
         prompts().warn(Strings(28585) + "\n" + error.message());  // Cannot write the VARUZ file.
     }

@@ -24,6 +24,7 @@
 #include "printing/measures/charts/measure_charts.h"
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
+#include "project/measures/builtin_packages.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "results/unit_totals.h"
@@ -157,6 +158,15 @@ void showMeasureEditor(Panel& panel) {
         &panel.window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
+}
+
+/// The project's package filled by one of the package's own fills that no window offers.
+Command fillPackage(void (*fill)(TotalAnalysClass&)) {
+    return [fill](Panel& panel) {
+        Project project = panel.workspace.project();
+        fill(project.measurePackage);
+        panel.workspace.amend(project);
+    };
 }
 
 /// The result windows of an analysis of the default office's standard measures.
@@ -455,6 +465,8 @@ const std::vector<Key>& keys() {
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
+        {"Testpaket", fillPackage(SetTest1)},
+        {"Paket NNE", fillPackage([](TotalAnalysClass& package) { SET_NNE(package, 1); })},
         {"Sommar/vinter", [](Panel& panel) { editSummerSeason(&panel.window, panel.workspace); }},
         {"Del av år", [](Panel& panel) { editPartOfYear(&panel.window, panel.workspace); }},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},
@@ -632,6 +644,8 @@ const QStringList& extraTestKeys() {
         "Årsbalans, termer per månad",
         "Åtgärdspaket",                 // the measure package's lists, favourites and files
         "Åtgärd",                       // the measure editor, on the project's first measure
+        "Testpaket",                    // the package's two-measure test fill
+        "Paket NNE",                    // the package's fifteen-measure fill of category 1
         "Åtgärdsdiagram",               // the charts of the project's package on the default office
         "Visa data",                    // the air chain's values in one class
         "Lönsamhetsdiagram",            // the profitability diagrams of an analysis of the project's measures

@@ -1,5 +1,6 @@
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 #include "core/texts.h"
@@ -33,7 +34,9 @@ FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidge
         cells << back;
         return form().cells(std::move(label), cells, "°C");
     };
-    form().headings({Strings(29753), Strings(29754), Strings(29755)});  // Outdoor, Flow, Return temperature
+    // Flow, return temperature; the row heads name the outdoor column
+    form().headings(
+        {QString(), Strings(29754), [this] { return draft().ReturShow ? Strings(29755) : QString(); }});
     row(
         Strings(29756), [this]() -> CircuitPoint& { return draft().design; },
         "cold");  // Lowest outdoor temperature
@@ -41,9 +44,10 @@ FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidge
         .number(Strings(29757),
                 Bound<double>{[this] { return breakCount(); },  // Break points between the ends
                               [this](double n) { setBreakCount(roundToInt(n)); }},
-                {.min = 0, .max = mostBreakPoints, .applyOnLeave = true})
+                {.min = 0, .max = mostBreakPoints})
         .named("FramLedningsBryt");
-    auto* bar = new QScrollBar(Qt::Horizontal);
+    // The break point in the middle row, chosen with an upright bar beside it once there are two or more.
+    auto* bar = new QScrollBar(Qt::Vertical);
     bar->setObjectName("VScroll2");
     bindings().watch(bar, [this, bar] {
         const QSignalBlocker blocker(bar);
@@ -53,9 +57,16 @@ FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidge
     });
     connect(bar, &QScrollBar::valueChanged, this,
             [this, bar](int value) { bindings().edit(bar, [this, value] { shownPoint_ = value; }); });
-    form().add(bar).visibleIf([this] { return breakCount() > 1; });
-    row([this] { return Strings(29758).arg(shownPoint_); }, [this]() -> CircuitPoint& { return shown(); },
-        "break")  // Break point %1
+    QLabel* number = named("Snnr", bindings().figure([this] { return QString::number(shownPoint_); }));
+    QFont large = number->font();
+    large.setPointSizeF(12);
+    large.setBold(true);
+    number->setFont(large);
+    bindings().showIf(number, [this] { return breakCount() > 1; });
+    row(
+        Strings(23100), [this]() -> CircuitPoint& { return shown(); }, "break")  // Break point
+        .append(number)
+        .append(bar)
         .visibleIf([this] { return breakCount() > 0; });
     row(
         Strings(29759), [this]() -> CircuitPoint& { return draft().warmEnd; },
@@ -92,5 +103,6 @@ bool FlowCurveDialog::confirm() {
 
 HotWaterFlowDialog::HotWaterFlowDialog(float FrWaterFram, QWidget* parent)
     : DraftDialog(Strings(29762), FrWaterFram, parent) {  // Flow and return temperatures for hot water
-    form().number(Strings(29763), draft(), {.unit = "°C"}).named("FramWater");  // Flow temperature
+    form().heading(Strings(29762)).named("Label1");
+    form().number(Strings(29763), draft(), {.unit = "[°C]"}).named("FramWater");  // Flow temperature
 }

@@ -13,6 +13,7 @@
 #include "project/supply/heat_plant_file.h"
 #include "results/run.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
@@ -25,19 +26,22 @@ using enum HeatConsumer;
 struct TableRow {
     DayPart part;
     EnergyStep step;
-    int caption;
+    const char* caption;
 };
 
-// Produced energy by day, by night, in total; consumed fuel likewise.
-constexpr std::array<TableRow, 6> tableRows{{{DayPart::Day, EnergyStep::Produced, 29851},
-                                             {DayPart::Night, EnergyStep::Produced, 29852},
-                                             {DayPart::WholeDay, EnergyStep::Produced, 29853},
-                                             {DayPart::Day, EnergyStep::Bought, 29854},
-                                             {DayPart::Night, EnergyStep::Bought, 29855},
-                                             {DayPart::WholeDay, EnergyStep::Bought, 29856}}};
+// Produced energy by day, by night, in total; consumed fuel likewise. The tables' captions are their own,
+// the same in every language.
+constexpr std::array<TableRow, 6> tableRows{
+    {{DayPart::Day, EnergyStep::Produced, "Producerad energi dag"},
+     {DayPart::Night, EnergyStep::Produced, "Producerad energi natt"},
+     {DayPart::WholeDay, EnergyStep::Produced, "Producerad energi totalt"},
+     {DayPart::Day, EnergyStep::Bought, "Konsumerat bränsle dag"},
+     {DayPart::Night, EnergyStep::Bought, "Konsumerat bränsle natt"},
+     {DayPart::WholeDay, EnergyStep::Bought, "Konsumerat bränsle totalt"}}};
+const QString boughtBy = QStringLiteral("Konsumerat bränsle för system %1");
 constexpr std::array<HeatConsumer, 4> tableColumns{Radiators, Ventilation, HotWater, All};
 
-QString systemName(int place) { return Strings(29661).arg(place); }  // System %1
+QString systemName(int place) { return QString("System %1").arg(place); }
 
 /// A little room between the energy produced and the fuel bought.
 QWidget* gap() {
@@ -65,7 +69,10 @@ void setAsTotal(const Row& row, bool allBold) {
 }  // namespace
 
 System::System(const Primärenergi& system, Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(29850), {.system = system, .unitCount = std::max(system.UnitNr(), 1)},
+    : DraftDialog(Strings(29850),
+                  {.system = system,
+                   .unitCount = std::max(system.UnitNr(), 1),
+                   .SelSys3 = std::clamp(system.UnitNr(), 1, Primärenergi::maxUnits)},
                   parent),  // Heating systems
       workspace_(workspace),
       blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()) {
@@ -126,13 +133,12 @@ void System::addTop() {
                bindings().check(Strings(29857), {[this] { return draft().system.Advanced == 1; },  // Advanced
                                                  [this](bool on) {
                                                      draft().system.Advanced = on ? 1 : 0;
-                                                     if (on)
-                                                         SystemOption_Click(layoutFor(draft().unitCount));
-                                                     else
-                                                         testRun();
+                                                     // Leaving the detailed mode keeps the first unit only.
+                                                     SystemOption_Click(on ? layoutFor(draft().unitCount)
+                                                                           : PlantLayout::OneSource);
                                                  }})),
          named("DayAndNight",
-               bindings().check(Strings(29858), draft().DayAndNight))});  // Show energy by day and night
+               bindings().check("Visa energi uppdelat på dag och natt", draft().DayAndNight))});
     QList<Form> frames = top.columns({0, 1}, 0);
     Form system = frames[0].group(Strings(29859));  // System
     system.visibleIf([this] { return draft().system.Advanced == 1; });
@@ -147,8 +153,11 @@ void System::addTop() {
         .number(Strings(29863),
                 Bound<double>{[this] { return draft().unitCount; },  // Number of primary heat sources
                               [this](double count) {
+                                  // The table of any number then shows the last unit beside the first.
                                   draft().unitCount = clampedUnitCount(count);
-                                  draft().SelSys3 = std::clamp(draft().SelSys3, 1, draft().unitCount);
+                                  draft().SelSys3 = draft().unitCount;
+                                  fitUnitCount(draft().system,
+                                               std::max(draft().system.UnitNr(), draft().SelSys3), blank_);
                               }},
                 {.applyOnLeave = true})
         .named("UnitNr");
@@ -199,8 +208,7 @@ void System::addTable(PlantLayout layout) {
     Form table = form().group();
     table.visibleIf([this, layout] { return shownLayout() == layout; });
     const auto updated = [&](Form block) {
-        block
-            .button(Strings(29871), [this] { testRun(); })  // Update
+        block.button("Uppdatera", [this] { testRun(); })
             .named(QString("Update%1").arg(static_cast<int>(layout) + 1));
     };
     const auto unitName = [this](std::function<int()> unit) -> LiveText {
@@ -215,7 +223,7 @@ void System::addTable(PlantLayout layout) {
         case PlantLayout::OneSource: {
             Form block = table.group();
             addBlock(
-                block, [] { return 0; }, unitName([] { return 1; }), {}, Strings(29856));
+                block, [] { return 0; }, unitName([] { return 1; }), {}, QString(tableRows[5].caption));
             updated(block);
             break;
         }
@@ -224,8 +232,7 @@ void System::addTable(PlantLayout layout) {
             const bool any = layout == PlantLayout::AnyNumber;
             QList<Form> blocks = table.columns({1, 1}, 0);
             addBlock(
-                blocks[0], [] { return 1; }, unitName([] { return 1; }), systemName(1),
-                Strings(29872).arg(1));
+                blocks[0], [] { return 1; }, unitName([] { return 1; }), systemName(1), boughtBy.arg(1));
             const std::function<int()> second = any ? std::function<int()>([this] { return draft().SelSys3; })
                                                     : std::function<int()>([] { return 2; });
             if (any)
@@ -242,7 +249,7 @@ void System::addTable(PlantLayout layout) {
                     .named("SelSys3");
             addBlock(
                 blocks[1], second, unitName(second), [second] { return systemName(second()); },
-                [second] { return Strings(29872).arg(second()); });  // Fuel consumed by system %1
+                [second] { return boughtBy.arg(second()); });
             if (!any)
                 blocks[1]
                     .button(Strings(29874),
@@ -256,7 +263,7 @@ void System::addTable(PlantLayout layout) {
                 totals << [this, consumer] {
                     return formatNumber(cell(0, DayPart::WholeDay, consumer, EnergyStep::Bought), u"0");
                 };
-            Row total = table.figures(Strings(29856), totals, "kWh");
+            Row total = table.figures(QString(tableRows[5].caption), totals, "kWh");
             total.named(QString("total%1").arg(static_cast<int>(layout) + 1)).visibleIf([this] {
                 return draft().SamePrimEnergi;
             });
@@ -272,10 +279,10 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
                       LiveText lastCaption) {
     if (!heading.isNone()) block.heading(heading);
     block.heading(title);
-    block.headings({Strings(29467), Strings(29468), Strings(29469),
-                    Strings(29462)});  // Radiators, Ventilation, Hot water, Total
+    block.headings({"Radiatorer", "Ventilation", "Varmvatten", "Totalt"});
+    // The table of one source follows its first unit.
     const auto unitOf = [this, unit]() -> const PrimärEnergiUnits* {
-        const int place = unit();
+        const int place = std::max(unit(), 1);
         return place >= 1 && place <= draft().system.UnitNr() ? &draft().system.units[std::size_t(place - 1)]
                                                               : nullptr;
     };
@@ -296,7 +303,7 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         const bool bought = row.step == EnergyStep::Bought;
         const LiveText caption = bought && row.part == DayPart::WholeDay && !lastCaption.isNone()
                                      ? lastCaption
-                                     : Strings(row.caption);
+                                     : QString(row.caption);
         const LiveText unitText = [unit, unitOf, bought] {
             const PrimärEnergiUnits* shown = unitOf();
             return bought && unit() != 0 && shown ? shown->sort : QString("kWh");
@@ -322,26 +329,29 @@ void System::change(int place) {
     const auto chosen = ChangeFrame(libraryNames(folder), this).edit();
     // Only "New" leads on: the library knows its units by name alone.
     if (chosen != 0) return;
-    fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
-    draft().system.units[std::size_t(place - 1)].retained.Advance = 1;
-    OpenSystem(place);
+    // The unit shows in its detailed panel; it becomes detailed when that panel's OK stores it.
+    OpenSystem(place, true);
 }
 
-void System::OpenSystem(int place) {
+void System::OpenSystem(int place, bool detailed) {
     if (place < 1) return;
     fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
     PlantUnitDraft unitDraft = draft().unitFields;
     unitDraft.unit = draft().system.units[std::size_t(place - 1)];
     unitDraft.place = place;
-    unitDraft.advanced = unitDraft.unit.retained.Advance != 0;
+    unitDraft.advanced = detailed || unitDraft.unit.retained.Advance != 0;
     unitDraft.sortCovered = place != 1 && shownLayout() != PlantLayout::OneSource && draft().SamePrimEnergi;
     PlantUnitDialog dialog(unitDraft, workspace_, this);
-    if (!dialog.editInto(unitDraft)) return;
+    const bool stored = dialog.exec() == QDialog::Accepted;
+    // The panels' own fields (priorities, fuel unit, direction) stay as they were left, stored or not.
+    draft().unitFields = dialog.draft();
+    if (!stored) return refresh();
     draft().system.units[std::size_t(place - 1)] = dialog.accepted();
-    draft().unitFields = unitDraft;
-    // The test run of the layout that is shown, now with the unit as stored.
-    if (shownLayout() == PlantLayout::None) return refresh();
-    testRun();
+    // The layout follows the count again, with its test run; past three units no table shows.
+    if (draft().system.Advanced == 1)
+        SystemOption_Click(layoutFor(draft().unitCount));
+    else
+        testRun();
 }
 
 /// The unit library: "Nytt", then the names of the heat-plant text files in the heat-plant folder.
@@ -364,9 +374,14 @@ ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
 }
 
 void editHeatPlant(QWidget* parent, Workspace& workspace) {
-    System editor(workspace.project().HeatingSystem, workspace, parent);
-    if (editor.exec() != QDialog::Accepted) return;
-    Project project = workspace.project();
-    project.HeatingSystem = editor.accepted();
-    workspace.commit(project, Strings(29850));
+    showOnceBeside<System>(parent, [&] {
+        auto* editor = new System(workspace.project().HeatingSystem, workspace, parent);
+        editor->setModal(false);
+        QObject::connect(editor, &QDialog::accepted, editor, [editor, &workspace] {
+            Project project = workspace.project();
+            project.HeatingSystem = editor->accepted();
+            workspace.commit(project, Strings(29850));  // Heating systems
+        });
+        return editor;
+    });
 }

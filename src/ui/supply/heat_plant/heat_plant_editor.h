@@ -29,8 +29,8 @@ public:
     void SystemOption_Click(PlantLayout layout);
     /// Calculates the year with the copy and shows what its units produced and bought.
     void testRun();
-    /// Opens the unit at a place in its panel.
-    void OpenSystem(int place);
+    /// Opens the unit at a place in its panel, or in the detailed one whatever its form.
+    void OpenSystem(int place, bool detailed = false);
     /// Offers the unit library for the unit at a place; its entry "New" opens the unit in its detailed form.
     void change(int place);
     /// The copy's units of the test run, or nothing before the first.
@@ -68,5 +68,6 @@ public:
     ChangeFrame(const QStringList& names, QWidget* parent);
 };
 
-/// Opens the editor on the project's heating system; OK makes the copy the project's and calculates it.
+/// Opens the editor beside the other windows on the project's heating system, or brings forward the one open;
+/// OK makes the copy the project's and calculates it.
 void editHeatPlant(QWidget* parent, Workspace& workspace);

@@ -12,6 +12,7 @@
 #include "project/supply/unit_files.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
@@ -53,7 +54,7 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
                                       static_cast<std::int16_t>(std::clamp(roundToInt(n), 0, 254));
                                   shared->lastShown() = shared->count();
                               }},
-                {.min = 0, .max = 254, .applyOnLeave = true})
+                {.min = 0, .max = 254})
         .named("NrOfPoint" + shared->prefix)
         .append(named("IncPlus" + shared->prefix, bindings.button("+",
                                                                   [shared] {
@@ -64,8 +65,9 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
         .append(named("IncMinus" + shared->prefix, bindings.button("-", [shared] {
             if (shared->count() > 0) shared->lastShown() = --shared->count();
         })));
-    auto* bar = new QScrollBar(Qt::Horizontal);
-    bar->setMinimumWidth(200);
+    // The bar stands beside the rows: further down, later points.
+    QList<Form> sides = form.columns({1, 0}, 0);
+    auto* bar = new QScrollBar(Qt::Vertical);
     bar->setObjectName("Scroll" + shared->prefix);
     bindings.watch(bar, [bar, shared] {
         const QSignalBlocker blocker(bar);
@@ -77,7 +79,7 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar, shared, &bindings](int value) {
         bindings.edit(bar, [shared, value] { shared->lastShown() = value; });
     });
-    Form rows = form.group();
+    Form rows = sides[0].group();
     for (int r = 0; r < 3; ++r) {
         const auto shown = [shared, r] { return shared->pointOf(r) > 0; };
         const auto at = [shared, r](const std::function<float&(int)>& store) {
@@ -93,7 +95,7 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
         Row row = rows.line({number, xLabel, xBox, xUnit, yLabel, yBox, yUnit});
         row.visibleIf(shown);
     }
-    form.line({bar}).visibleIf([shared] { return shared->count() >= 4; });
+    sides[1].add(bar, 0).visibleIf([shared] { return shared->count() >= 4; });
 }
 
 /// A limit: a check box, and the fields that it shows.
@@ -243,11 +245,12 @@ void PlantUnitDialog::addPowerTab(Form page) {
     grid.line({named("SortP",
                      page.bindings().button(Strings(29694), [&curves] { sortPowerPoints(curves); })),  // Sort
                named("selectheatpump", page.bindings().button(Strings(29695), [this] {
-                   // It stands beside the editor, which it leaves as it is.
-                   auto* pump = new HeatPump(this);
-                   pump->setAttribute(Qt::WA_DeleteOnClose);
-                   pump->show();
-               }))});  // Choose a heat pump
+                   showOnceBeside<HeatPump>(this, [this] {
+                       auto* window = new HeatPump(this);
+                       window->setModal(false);
+                       return window;
+                   });
+               }))});  // Choose a heat pump, beside the unit
 }
 
 void PlantUnitDialog::addEfficiencyTab(Form page) {
@@ -376,7 +379,7 @@ void PlantUnitDialog::addFiles() {
               addButton(Strings(29738),
                         [this, type] {  // Load unit
                             const auto read = [this](const QString& path) {
-                                draft().unit = loadUnitFile(path, UnitFile::Unit,
+                                draft().unit = loadUnitFile(path, UnitFile::HeatPlant,
                                                             workspace_.libraries().EnergyCatalogue);
                             };
                             if (!FileChoice(this, workspace_.settings().folders, type, Strings(29739))
@@ -386,7 +389,7 @@ void PlantUnitDialog::addFiles() {
         named("SavePrimSource", addButton(Strings(29741),
                                           [this, type] {  // Store unit
                                               const auto write = [this](const QString& path) {
-                                                  saveUnitFile(path, UnitFile::Unit, draft().unit);
+                                                  saveUnitFile(path, UnitFile::HeatPlant, draft().unit);
                                               };
                                               if (!FileChoice(this, workspace_.settings().folders, type,
                                                               Strings(29742))

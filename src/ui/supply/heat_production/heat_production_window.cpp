@@ -82,7 +82,8 @@ TabbedStart tabbedStart(const Project& project) {
 
 HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed, QWidget* parent)
     : QDialog(parent), workspace_(workspace), tabbed_(tabbed) {
-    setWindowTitle(Strings(24700));  // Heat production distribution
+    // The window's own words, the same in every language, where no numbered text replaces them.
+    setWindowTitle("Heat production distribution");
     setObjectName(tabbed ? "Heatdiffracton_17" : "Heatdiffracton");
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);  // the table widens with the splits
@@ -91,7 +92,7 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
     Slach->hide();  // a check line for the developer, not for the user
     layout->addWidget(Slach);
 
-    auto* excel = named("EXCEL_Command", new QPushButton(Strings(24705)));  // Export to a workbook
+    auto* excel = named("EXCEL_Command", new QPushButton("Exportera till EXCEL"));
     excel->setAutoDefault(false);
     connect(excel, &QPushButton::clicked, this, &HeatDistributionWindow::exportToWorkbook);
     if (tabbed) {
@@ -105,7 +106,7 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
         side->addWidget(makeSplitKeys());
         side->addStretch();
         diagramLayout->addLayout(side);
-        tabs->addTab(diagram, Strings(24710));  // Chart
+        tabs->addTab(diagram, "Diagram");
         auto* tablePage = new QWidget;
         auto* tableLayout = new QHBoxLayout(tablePage);
         tableLayout->addWidget(makeTable());
@@ -113,7 +114,7 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
         buttonColumn->addStretch();
         buttonColumn->addWidget(excel);
         tableLayout->addLayout(buttonColumn);
-        tabs->addTab(tablePage, Strings(24711));  // Table
+        tabs->addTab(tablePage, "Tabell");
         layout->addWidget(tabs, 1);
     } else {
         auto* body = new QHBoxLayout;
@@ -126,7 +127,7 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(excel);
-        auto* file = named("File_Command", new QPushButton(Strings(24706)));  // Export to a file
+        auto* file = named("File_Command", new QPushButton("Exportera till fil"));
         file->setAutoDefault(false);
         connect(file, &QPushButton::clicked, this, &HeatDistributionWindow::exportToFile);
         buttons->addWidget(file);
@@ -179,7 +180,7 @@ QWidget* HeatDistributionWindow::makeChoices() {
     DayAndNightSplit = named("DayAndNightSplit", new QCheckBox(Strings(2701)));
     auto* consumerLabel = plainLabel(Strings(2699));  // Consumer
     consumerLabel->setBuddy(SelectConsumer);
-    auto* energyLabel = plainLabel(Strings(24701));  // Type of energy
+    auto* energyLabel = plainLabel("Type of Energy");
     energyLabel->setBuddy(EnergyType);
     grid->addWidget(SelectUnit_Label, 0, 0);
     grid->addWidget(SelectUnit, 1, 0);
@@ -252,8 +253,7 @@ QWidget* HeatDistributionWindow::makeConsumerLegend() {
     auto* host = new QWidget;
     auto* grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);
-    // Radiator heat, Heating of the ventilation air, Hot-water heat
-    const int texts[]{24702, 24703, 24704};
+    const char* texts[]{"Radiatorvärme", "Värmning av ventilation", "Varmvattenvärme"};
     for (int consumer = 1; consumer <= 3; ++consumer) {
         const int pattern = consumer == 2 ? 4 : consumer == 3 ? 5 : 0;
         auto* box = new CanvasView(
@@ -267,9 +267,8 @@ QWidget* HeatDistributionWindow::makeConsumerLegend() {
         // Side by side under the picture; under each other beside it in the tabbed form.
         const int row = tabbed_ ? consumer : 0, column = tabbed_ ? 0 : 2 * (consumer - 1);
         grid->addWidget(box, row, column);
-        grid->addWidget(
-            named(QString("LegendLabel%1").arg(consumer - 1), plainLabel(Strings(texts[consumer - 1]))), row,
-            column + 1);
+        grid->addWidget(named(QString("LegendLabel%1").arg(consumer - 1), plainLabel(texts[consumer - 1])),
+                        row, column + 1);
     }
     grid->setColumnStretch(tabbed_ ? 1 : 6, 1);
     return host;
@@ -455,15 +454,15 @@ HeatProductionView HeatDistributionWindow::exportView() const {
 }
 
 void HeatDistributionWindow::exportToFile() {
-    Prompts prompts(this, Strings(24708));  // File export
-    // Do you want to save the file Värmeproduktion.csv in your documents?
-    if (!prompts.askYesNo(Strings(24707))) return;
+    // The export's own words, the same in every language.
+    Prompts prompts(this, "Filexport");
+    if (!prompts.askYesNo("Vill du spara i fil Värmeproduktion.csv på mina dokument?")) return;
     try {
         HeatProductionView view = exportView();
         writeLines(QDir(documentsFolder()).filePath(heatProductionFileName),
                    heatProductionLines(heatProductionGrid(view)));
     } catch (const Error&) {
-        Prompts(this).warn(Strings(24709));  // The data could not be exported
+        Prompts(this).warn("Fel vid export av data!");
     }
 }
 

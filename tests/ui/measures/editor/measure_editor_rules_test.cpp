@@ -131,7 +131,10 @@ TEST(MeasureType, ChoosingKeepsTheSubtypeInRangeAndSetsDetailedInput) {
     EXPECT_EQ(measure.typ, 2) << "a type without subtypes leaves the measure as it was";
     ASSERT_TRUE(chooseType(measure, 14));
     EXPECT_EQ(measure.UnderTyp, 1);
-    EXPECT_EQ(measure.Detajed_indata_enabled, 1);
+    EXPECT_EQ(measure.Detajed_indata_enabled, 0) << "losses have no solar details";
+    ASSERT_TRUE(chooseType(measure, 15));
+    EXPECT_EQ(measure.Detajed_indata_enabled, 0) << "nor has person heat";
+    measure.Detajed_indata_enabled = 1;  // as a solar measure read from a file has it
     measure.Detajed_indata = 1;
     ASSERT_TRUE(chooseType(measure, 11));
     EXPECT_EQ(measure.Detajed_indata, 1) << "hot water keeps the allowance";

@@ -5,6 +5,7 @@
 #include "measures/packages/interest.h"
 #include "printing/measures/profitability_diagrams.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/measures/profitability_window.h"
 
@@ -76,6 +77,12 @@ TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
     QPainter painter(&image);
     DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
     EXPECT_EQ(form.Ct_1, Strings(30639).arg(QString("7") + decimalSign() + "8"));  // Rate = %1
+    // The chart says it in Swedish in English too.
+    const InEnglish english;
+    calculation.Language = "English";
+    form.Ct_1.clear();
+    DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
+    EXPECT_EQ(form.Ct_1, QString("Ränta = 7") + decimalSign() + "8");
 }
 
 TEST(ProfitabilityDiagrams, RatesOfTheChainAgreeWithTheAnalysisRate) {

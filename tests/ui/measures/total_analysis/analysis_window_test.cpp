@@ -11,13 +11,17 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include "core/number_format.h"
+#include "project/corun/co_run_layout.h"
+#include "project/file/project_file.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -201,6 +205,17 @@ TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlistap").rowCount(), 5 + 4 + 3 + 2 + 1);
 }
 
+/// Answers the question that the window's OK leaves beside the main window after an analysis.
+void keepTheBuildingAsItWas() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "TotalAnalys_Reset" && window->isVisible()) {
+            click(*window, "ValAvByggnadDo0");  // the building as it was
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
+    ADD_FAILURE() << "no question which building to keep";
+}
+
 TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
     AnalysisWindow given;
     const Project before = given.workspace.project();
@@ -209,9 +224,8 @@ TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
     ASSERT_TRUE(given.finished());
     const TotalAnalysClass analysed = given.window->package();
     ASSERT_FALSE(analysed == before.measurePackage);
-    User user;
-    user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
     EXPECT_TRUE(pressOk(*given.window));
+    keepTheBuildingAsItWas();
     Project expected = before;
     expected.measurePackage = analysed;
     EXPECT_TRUE(given.workspace.project() == expected);
@@ -240,9 +254,8 @@ TEST(TotalAnalysisWindow, ANewPackageStepsAndAReopenedOneShowsTheProcedureItRan)
         click(*window, Strings(procedure));
         click(*window, "AutoAnalyse0");
         ASSERT_TRUE(waitFor([&] { return !window->isRunning(); }, 240'000));
-        User user;
-        user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
         EXPECT_TRUE(pressOk(*window));
+        keepTheBuildingAsItWas();
         EXPECT_TRUE(isChosen(*open(), Strings(procedure))) << procedure;
     }
 }
@@ -282,18 +295,19 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     EXPECT_LT(longestWait, timeBudget(100));
     EXPECT_EQ(given.window->state().AntalImplementeringar, 20);
 
-    // The panel's Stop after a run only closes the panel. A second run, stopped at once, ends early and says
-    // so.
+    // The panel's Stop after a run only closes the panel. A second run, stopped at once, gives the settings
+    // back at once and ends early.
+    QWidget& panel = control(*given.window, "RunIndikator");
     click(*given.window, "CancelCalc");
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
     click(*given.window, "AutoAnalyse0");
+    EXPECT_TRUE(panel.isVisibleTo(given.window.get()));
     click(*given.window, "CancelCalc");
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
     ASSERT_TRUE(given.finished());
     EXPECT_TRUE(given.window->wasStopped());
     EXPECT_LT(given.window->state().AntalImplementeringar, 20);
-    EXPECT_EQ(control<QLabel>(*given.window, "RunindicSiffX").text(), Strings(28937));
-    // What it finished stays shown.
-    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(),
-              static_cast<int>(given.window->state().resultRows.size()));
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
 }
 
 TEST(TotalAnalysisWindow, PutsAMeasureIntoTheBuildingAsOneChange) {
@@ -337,6 +351,74 @@ TEST(TotalAnalysisWindow, TheTwoBestMeasuresPutIntoTheBuildingGiveTheFiguresOfTh
     for (const UnitResults& unit : run.supply.units) heat += unit.yearly(EnergyStep::Bought);
     EXPECT_GT(heat, 0);
     EXPECT_NEAR(heat, second.EnergiResult(2), 0.5);
+}
+
+TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
+    QTemporaryDir folder;
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    CoRunLayout layout;
+    layout.Bv_ZonAntalTime = 1;
+    layout.Bv_ZonAntalArea = 1;
+    layout.areaZone(1).Area = 100;  // the zone file's own area
+    layout.timeZone(1).Time = 7;
+    layout.entry(1, 1).Filname = folder.filePath("zone.qh5");
+    const QString description = folder.filePath("building.qhs");
+    WriteCoRunLayout(layout, description);
+
+    click(window, "Analysmetod1");                                       // a composite building
+    EXPECT_FALSE(control(window, "AutoAnalyse0").isVisibleTo(&window));  // nothing to start on yet
+    click(window, "BatchFile");
+    {
+        User user;
+        user.picksFile(description);
+        click(window, "BatchRunDescriptionFileCommand");
+    }
+    EXPECT_EQ(shownText(window, "BatchRunDescriptionFile"), description);
+    ASSERT_TRUE(control(window, "AutoAnalyse0").isVisibleTo(&window));
+    {
+        // A measure may now be limited to zones of the building, the description's zones.
+        User user;
+        user.inDialog([](QDialog& editor) {
+            EXPECT_TRUE(control(editor, "PartOfBatch").isEnabled());
+            EXPECT_TRUE(control(editor, "TotalAnalysÅtgärdSet").isVisibleTo(&editor));
+            pressCancel(editor);
+        });
+        control<QListWidget>(window, "MeasureList").setCurrentRow(0);
+        click(window, "Edit");
+    }
+
+    {
+        // The zone's file is not there yet: the analysis names it and takes no step.
+        User user;
+        user.answers();
+        click(window, "AutoAnalyse0");
+        ASSERT_TRUE(given.finished());
+        EXPECT_THAT(user.messages.join('\n').toStdString(), testing::HasSubstr("zone.qh5"));
+        EXPECT_TRUE(window.wasStopped());
+    }
+    WriteProjectFile(given.workspace.project(), layout.entry(1, 1).Filname);
+    click(window, "UseAllMeasures");
+    click(window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_FALSE(window.wasStopped());
+    EXPECT_GT(window.state().AntalÅtgärderValda, 0);
+    EXPECT_THAT(window.state().RunindicSiffX.toStdString(), testing::HasSubstr("zoner"));
+}
+
+TEST(TotalAnalysisWindow, WhileTheMeasuresAreSortedNothingActsOnThem) {
+    AnalysisWindow given;
+    TotalAnalysisWindow& window = *given.window;
+    control<QListWidget>(window, "MeasureList").setCurrentRow(0);
+    click(window, "sort");
+    EXPECT_FALSE(control(window, "AutoAnalyse0").isEnabled());
+    EXPECT_FALSE(control(window, "ValKod0").isEnabled());
+    EXPECT_FALSE(control(window, "Analysmetod0").isEnabled());
+    EXPECT_FALSE(control(window, "GoTox").isVisibleTo(&window));
+    click(window, "CommandCancel");
+    EXPECT_TRUE(control(window, "AutoAnalyse0").isEnabled());
+    EXPECT_TRUE(control(window, "ValKod0").isEnabled());
+    EXPECT_TRUE(control(window, "GoTox").isVisibleTo(&window));
 }
 
 TEST(MeasureStateDialog, EachChoiceIsOneChangeOfTheProject) {
@@ -414,6 +496,43 @@ TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
 
 GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
 
+TEST(TemplateMeasuresDialog, StandsBesideTheMainWindowAndItsCancelChangesNothing) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    QWidget main;
+    addTemplateMeasures(&main, workspace);
+    QPointer<Dialog> dialog = main.findChild<Dialog*>("Set_totalmeasures");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    click(*dialog, "Check11");
+    auto* cancel = dialog->findChild<QPushButton*>("cancel");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->text(), "Avbryt");
+    cancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);  // closed and gone
+    EXPECT_TRUE(workspace.actions.empty());
+}
+
+TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    QWidget main;
+    auto* window = new TotalAnalysisWindow(
+        workspace, {}, [](TotalAnalysisWindow&) {}, &main);
+    window->show();
+    window->reassess();  // an analysis of the steps kept: the building may now be put back
+    window->accept();
+    auto* question = main.findChild<Dialog*>("TotalAnalys_Reset");
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->isVisible());
+    EXPECT_FALSE(question->isModal());
+    EXPECT_TRUE(question->windowTitle().isEmpty());
+    click(*question, "ValAvByggnadDo0");  // the building before the analysis
+    EXPECT_THAT(workspace.actions, testing::Contains("Totalanalys Reset 2"));
+}
+
 TEST(TotalAnalysisWindow, ComingBackToTheFrontDropsTheResultsAndPicksTheFirstMeasure) {
     AnalysisWindow given;
     TotalAnalysisWindow& window = *given.window;
@@ -440,16 +559,22 @@ TEST(TotalAnalysisWindow, CopiesTheChartsOfARunAndPrintsTheReportFromItsMenus) {
     const QList<QAction*> menus = window.findChild<QMenuBar*>()->actions();
     ASSERT_GE(menus.size(), 3);
     EXPECT_EQ(menus[1]->menu()->objectName(), "MNUEdit") << "Edit follows the file menu";
-    // In the file menu the report stands alone between two lines, after the text import.
-    const QList<QAction*> file = menus[0]->menu()->actions();
-    const auto at = [&](const char* name) {
-        return std::ranges::find_if(file, [&](QAction* a) { return a->objectName() == name; }) - file.begin();
-    };
-    const auto report = at("MNU_Print_Report");
-    ASSERT_LT(report, file.size());
-    EXPECT_EQ(report, at("MNUImportText") + 2);
-    EXPECT_TRUE(file[report - 1]->isSeparator());
-    EXPECT_TRUE(file[report + 1]->isSeparator());
+    // The file menu: the package's files, the text import, the report, the settings and Exit, each set
+    // between lines.
+    QStringList file;
+    for (const QAction* entry : menus[0]->menu()->actions())
+        file << (entry->isSeparator() ? "-" : entry->objectName());
+    EXPECT_EQ(file,
+              (QStringList{"MNULoad", "MNUSaveAs", "MNUSave", "-", "MNUImportText", "-", "MNU_Print_Report",
+                           "-", "MNUOptions", "MNUPriser", "MNUBrukstioder", "-", "MNUExit"}));
+    {
+        // Exit asks as the close box does; Cancel keeps the window.
+        User user;
+        user.answers("&Avbryt");
+        window.findChild<QAction*>("MNUExit")->trigger();
+        EXPECT_THAT(user.messages, testing::ElementsAre("Vill du spara värden?"));
+        EXPECT_TRUE(window.isVisible());
+    }
 
     auto* copy = window.findChild<QAction*>("MNU_Copy_Total");
     ASSERT_NE(copy, nullptr);

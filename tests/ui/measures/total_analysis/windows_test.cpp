@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <deque>
 
 #include "platform/files.h"
@@ -283,13 +285,14 @@ TEST(PackageFiles, AnImportThatFailsSaysWhereAndChangesNothing) {
     EXPECT_EQ(rowsOf(*w.window, "MeasureList"), QStringList{"1 - Fönster"});
 }
 
-TEST(PackageFiles, TheVaruzFileGoesWhereTheUserSays) {
+TEST(PackageFiles, TheVaruzFileIsWrittenAnewWhereTheToolReadsIt) {
     PackageWindow w;
-    const QString path = freshFolder() + "/till varuz.txt";
-    User user;
-    user.picksFile(path);
-    control<QAction>(*w.window, "ToVaruz").trigger();
+    const QString path = varuzFilePath();
+    writeFile(path, "an earlier export");
+    User user;  // nothing is asked
+    click(*w.window, "ToVaruz");
     EXPECT_EQ(readFile(path), varuzBytes(w.window->package(), {}));
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
@@ -318,4 +321,21 @@ TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
     EXPECT_FALSE(control(dialog, "DeleteFavorit").isVisible());
     clickAndAnswer(dialog, "reset", "Ja");
     EXPECT_EQ(table.count(), 7);
+    EXPECT_EQ(control<QPushButton>(dialog, "AdminFavoritsClose").text(), "Stäng fönster");
+}
+
+TEST(FavouritesDialog, LeavingARenamedFavouriteChoosesTheLastOneAgain) {
+    TestWorkspace workspace;
+    FavouriteTable table;
+    FavouritesDialog dialog(table, workspace.settings().folders, nullptr);
+    dialog.show();
+    chooseRow(dialog, "FavoritLista", 1);
+    type(dialog, "FavÅText", "Äldre bostäder");
+    emit control<QLineEdit>(dialog, "FavÅText").editingFinished();
+    EXPECT_EQ(table[1].TotalAnalys_Fav_Name, "Äldre bostäder");
+    EXPECT_EQ(shownText(dialog, "FavÅText"), "5 Bergvärmepumpar");  // the last one, as at the start
+    User user;
+    user.answers("Nej");
+    click(dialog, "DeleteFavorit");
+    EXPECT_THAT(user.messages, testing::ElementsAre("Vill du ta bort favorit 5 Bergvärmepumpar"));
 }
