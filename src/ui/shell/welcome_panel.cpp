@@ -58,7 +58,7 @@ WelcomePanel::WelcomePanel(QMainWindow& window, ProgramSettings& settings, std::
     setObjectName("welcome");
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
-    frame_->setObjectName("choices");
+    frame_->setObjectName("FR");
     frame_->setAutoFillBackground(true);
     frame_->setPalette(QPalette(QColor(255, 224, 192)));
     frame_->setFixedSize((choicesSize / twipsPerPixel).toSize());
@@ -75,7 +75,7 @@ WelcomePanel::WelcomePanel(QMainWindow& window, ProgramSettings& settings, std::
     const int captions[] = {5209, 5210, 7035, 7036};  // Duration, bars, and each with figures
     for (int place = 0; place < 4; ++place) {
         auto* button = new QPushButton(Strings(captions[place]), frame_);
-        button->setObjectName(QString("presentation%1").arg(place));
+        button->setObjectName(QString("PrecentationMode%1").arg(place));
         button->setMinimumHeight(140);
         QFont large = button->font();
         large.setPointSize(12);
@@ -86,7 +86,7 @@ WelcomePanel::WelcomePanel(QMainWindow& window, ProgramSettings& settings, std::
     }
     column->addLayout(grid, 1);
     keep_ = new QCheckBox(Strings(7034), frame_);  // Use this at the next start
-    keep_->setObjectName("keep");
+    keep_->setObjectName("Precentation_Mode_Select");
     keep_->setStyleSheet("color: rgb(128, 64, 0)");
     keep_->setChecked(settings.Precentation_Mode_Select);
     column->addWidget(keep_);

@@ -45,6 +45,7 @@ TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSche
         QCoreApplication::sendEvent(&control(dialog, "PersonAntal"), &space);
     }
     EXPECT_EQ(shownText(dialog, "load20"), "50");
+    EXPECT_EQ(control(dialog, "load20").palette().color(QPalette::Base), QColor(0, 0, 128));  // counted
     click(dialog, "TWOZONE2");
     EXPECT_EQ(shownText(dialog, "load20"), "20");
     click(dialog, "PersonAntal");

@@ -518,7 +518,7 @@ TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
     auto* welcome = program->window().findChild<QWidget*>("welcome");
     ASSERT_TRUE(welcome && welcome->isVisible());
     EXPECT_FALSE(program->window().menuBar()->isEnabled());
-    click(*welcome, "presentation0");
+    click(*welcome, "PrecentationMode0");
     EXPECT_TRUE(program->window().menuBar()->isEnabled());
     EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
 }

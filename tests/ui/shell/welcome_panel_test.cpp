@@ -55,10 +55,10 @@ TEST(WelcomePanel, LocksTheMenusUntilAChoiceIsStored) {
     int relayouts = 0;
     auto* panel = new WelcomePanel(window, settings, [&relayouts] { ++relayouts; });
     EXPECT_FALSE(window.menuBar()->isEnabled());
-    EXPECT_TRUE(panel->findChild<QCheckBox*>("keep")->isChecked());
+    EXPECT_TRUE(panel->findChild<QCheckBox*>("Precentation_Mode_Select")->isChecked());
 
-    panel->findChild<QCheckBox*>("keep")->setChecked(false);
-    panel->findChild<QPushButton*>("presentation3")->click();
+    panel->findChild<QCheckBox*>("Precentation_Mode_Select")->setChecked(false);
+    panel->findChild<QPushButton*>("PrecentationMode3")->click();
     EXPECT_TRUE(window.menuBar()->isEnabled());
     EXPECT_EQ(relayouts, 1);
     EXPECT_FALSE(settings.Precentation_Mode_Select);

@@ -8,6 +8,7 @@
 #include "printing/loads/internal_loads_table.h"
 #include "project/loads/load_names.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/internal/local_cooling_dialog.h"
@@ -204,6 +205,18 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
     if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons)
         unit->setMinimumHeight(2 * unit->fontMetrics().lineSpacing());
+    // Persons counted stand out in white on navy.
+    if (kind == LoadKind::Persons)
+        for (NumberField* field : load.control()->findChildren<NumberField*>())
+            bindings().watch(field, [field, counted] {
+                if (!field->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+                QPalette palette;
+                if (counted()) {
+                    palette.setColor(QPalette::Base, QColor(0, 0, 128));
+                    palette.setColor(QPalette::Text, Qt::white);
+                }
+                field->setPalette(palette);
+            });
     // Coincidence, and the same for energy and for power
     addValueRow(values, [this] { return Strings(loads().Bv_Ene_Eff ? 3139 : 3123); }, kind,
                 LoadRow::EnergyFactor, {.decimals = 3})
