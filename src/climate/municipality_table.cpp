@@ -8,7 +8,6 @@
 
 #include "core/binary_filing.h"
 #include "core/number_format.h"
-#include "core/texts.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -491,13 +490,13 @@ int PostNr_Class::GetNearestCity(float latitude, float longitude) const {
 
 QString PostNr_Class::GetInfo(int number) const {
     const PostCodeRecord& r = record(number);
-    // Chosen place, County, Place, Latitude, Longitude, Post number
-    return QStringList{Strings(27600),
-                       Strings(27601) + " : " + countyOf(number),
-                       Strings(27602) + " : " + placeOf(number),
-                       Strings(27743) + " : " + numberText(r.latitude),
-                       Strings(27744) + " : " + numberText(r.longitude),
-                       Strings(27603) + " : " + QString::number(r.postNumber)}
+    // The table's own words, in Swedish whatever the language, as its names are.
+    return QStringList{"Vald ort",
+                       "Län : " + countyOf(number),
+                       "Ort : " + placeOf(number),
+                       "Latitud : " + numberText(r.latitude),
+                       "Longitud : " + numberText(r.longitude),
+                       "Postnummer : " + QString::number(r.postNumber)}
         .join('\n');
 }
 

@@ -18,6 +18,8 @@ TEST(MunicipalityTable, HoldsTheMunicipalitiesWithoutAPostCodeFile) {
     EXPECT_TRUE(table.Write_PostNr().isEmpty());
     EXPECT_EQ(table.GetInfo(0).split('\n').last(), table.GetInfo(0).split('\n').last());
     EXPECT_THAT(table.GetInfo(0).toStdString(), testing::EndsWith(": 0"));
+    EXPECT_EQ(table.GetInfo(0).split('\n').mid(0, 3), QStringList({"Vald ort", "Län : ", "Ort : "}))
+        << "the same words in every language";
     long eskilstuna = std::ranges::count_if(PostNr_Class::municipalities(), [](const MunicipalityRow& row) {
         return QString::fromUtf8(row.station) == "Eskilstuna";
     });

@@ -25,7 +25,7 @@ constexpr double rowHeight = 0.45;  // a swatch is as high as it is wide
 const QSizeF chartSize(15.9, 10.2);
 
 void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLayout& layout) {
-    Page page = job.newPage({Strings(12517)});
+    Page page = job.newPage({"Värmebalans"});  // the sheet's own title, in every language
     const Canvas& paper = page.canvas();
     const Chart chart = balanceChart(bars);
     const QRectF place(layout.chart, chartSize);
@@ -94,5 +94,6 @@ void printMonthBalance(PrintJob& job, const std::array<BalanceBar, 12>& bars) {
                   .values = columns,
                   .valueWidth = 0.98,
                   .unit = 18.0,
+                  // At 10 points a bold total such as -13.03 is wider than the 1.01 cm between months.
                   .fontSize = 9});
 }

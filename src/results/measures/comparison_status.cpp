@@ -43,7 +43,8 @@ void Total_Status_3_Class::Subtract(const Total_Status_3_Class& other) {
 }
 
 void Total_Status_3_Class::Calc_M2_from_Tot(float Bv_Totalyta) {
-    const auto perM2 = [&](float whole) { return whole / Bv_Totalyta * 1000; };
+    // A building without area has nothing per m².
+    const auto perM2 = [&](float whole) { return Bv_Totalyta > 0 ? whole / Bv_Totalyta * 1000 : 0.0F; };
     Energy_m2 = perM2(Energy_tot);
     EnergyCost_m2 = perM2(EnergyCost_tot);
     Power_m2 = perM2(Power_tot);

@@ -2,24 +2,40 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/curve_export.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
 
-OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(991), parent, Buttons::Close), workspace_(workspace) {
+OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveChoice* remembered)
+    : Dialog(Strings(991), parent, Buttons::Close), workspace_(workspace), remembered_(remembered) {
+    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(1002)));  // Cancel
     const Run* run = workspace.run();
     const bool split = run && run->Pl_DayTypeSplit;
     choice_.weeks.fill(split ? WeekMean : NoSplit);
     const QStringList catalogue = olderCurveCatalogue(workspace.project());
+    if (remembered_) {
+        // A remembered position that the list no longer has (fewer supply units) leaves its column out.
+        choice_.reference = remembered_->reference == 1 ? 1 : 0;
+        for (int i = 0; i < 6; ++i) {
+            const int position = remembered_->columns[static_cast<std::size_t>(i)];
+            choice_.columns[static_cast<std::size_t>(i)] = position < catalogue.size() ? position : 0;
+            int& week = remembered_->weeks[static_cast<std::size_t>(i)];
+            if (split && week < 0) week = WeekMean;
+            if (split) choice_.weeks[static_cast<std::size_t>(i)] = week;
+        }
+    }
     Options quantities;
     for (int i = 0; i < catalogue.size(); ++i) quantities << Option(i, catalogue[i]);
     // Mean values, both working days and weekends, working days, weekends
@@ -43,7 +59,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
     for (int i = 0; i < signs.size(); ++i) separators << Option(i + 2, signs[i]);
     separators << Option(8, Strings(30270));  // Own character
     Form separator = sides[1].group(Strings(992));
-    separator.choice({}, separator_, separators);
+    separator.radios({}, separator_, separators).named("ValAvTEck");
     separator.text({}, ownSeparator_).enabledIf([this] { return separator_ == 8; });
 
     Form panel = form().group(Strings(30274));  // Test
@@ -59,6 +75,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
         .append(bindings().button("MAX", [this] {
             testTemperature_ = workspace_.run()->statistics.Kv_HighTemp(DayPart::WholeDay);
         }));
+    panel.button(Strings(5020), [this] { testPanel_ = false; }).named("TestRefCancel");  // Cancel
     panel.headings({Strings(481), Strings(480), Strings(10020)});  // Day, night, whole day
     for (int i = 0; i < 6; ++i)
         panel.figures([this, i, catalogue] { return catalogue.value(choice_.columns[i]); },
@@ -67,7 +84,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
 
     addButton(Strings(995), [this] { exportTo(false); })->setObjectName("memory");  // To the clipboard
     addButton(Strings(827), [this] { exportTo(true); })->setObjectName("ToFile");   // To a file
-    addButton(Strings(30274), [this] { testPanel_ = !testPanel_; })->setObjectName("TestRefShow");
+    addButton(Strings(30274), [this] { testPanel_ = true; })->setObjectName("TestRefShow");
 }
 
 QString OlderCurveDialog::panelValue(int column, int part) const {
@@ -95,9 +112,19 @@ void OlderCurveDialog::exportTo(bool file) {
     if (!file) {
         QApplication::clipboard()->setText(text);
     } else {
-        const QString path = prompts().fileToSave(exportProposal(workspace_, "txt"), Strings(829), "txt");
+        const QString path = Prompts(this, Strings(831))  // Save the export as
+                                 .fileToSave(exportProposal(workspace_, "txt"), Strings(829), "txt");
         if (path.isEmpty()) return;
         writeFile(path, toAnsi(text + "\r\n"));
+        // Later open and save dialogs start in the folder chosen.
+        workspace_.settings().folders(FileKind::Project).Dir = folderPart(path);
+    }
+    if (remembered_) {
+        remembered_->reference = choice_.reference;
+        for (int i = 0; i < 6; ++i) {
+            remembered_->columns[static_cast<std::size_t>(i)] = choice_.columns[static_cast<std::size_t>(i)];
+            remembered_->weeks[static_cast<std::size_t>(i)] = choice_.weeks[static_cast<std::size_t>(i)];
+        }
     }
     accept();
 }

@@ -4,12 +4,14 @@
 #include "ui/kit/dialog.h"
 
 class Workspace;
+struct CurveChoice;
 
 /// The older curve export: the reference and six quantities per class, for the day and the night, to the
-/// clipboard or a text file, with a panel that shows the values at one outdoor temperature.
+/// clipboard or a text file, with a panel that shows the values at one outdoor temperature. With `remembered`
+/// it starts from the curve export's remembered choices and leaves its own there after an export.
 class OlderCurveDialog : public Dialog {
 public:
-    OlderCurveDialog(Workspace& workspace, QWidget* parent);
+    OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveChoice* remembered = nullptr);
 
 private:
     void exportTo(bool file);
@@ -17,6 +19,7 @@ private:
     QString panelValue(int column, int part) const;
 
     Workspace& workspace_;
+    CurveChoice* remembered_;
     OlderCurveChoice choice_;
     int separator_ = 0;
     QString ownSeparator_ = "+";

@@ -20,11 +20,12 @@ namespace {
 
 constexpr int summerHalf = 13, winterHalf = 14;
 
+// The window's words are the same in every language.
 QString periodHead(int period) {
-    if (period == 0) return Strings(26612);           // Mean over the year
-    if (period == summerHalf) return Strings(26613);  // … the summer half
-    if (period == winterHalf) return Strings(26614);  // … the winter half
-    return Strings(26615).arg(MonthName(period));     // Mean of the month
+    if (period == 0) return "Medel över året";
+    if (period == summerHalf) return "Medel över Sommarhalvåret";
+    if (period == winterHalf) return "Medel över Vinterhalvåret";
+    return "Medel månaden " + MonthName(period);
 }
 
 }  // namespace
@@ -33,19 +34,19 @@ IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent),
       workspace_(workspace),
       period_(new QComboBox),
-      decimals_(new QCheckBox(Strings(26602))) {
+      decimals_(new QCheckBox("2 decimaler")) {
     setObjectName("IndoorTempAverageShow");
-    setWindowTitle(Strings(26600));  // Mean indoor temperature
+    setWindowTitle("Medeltemperatur inomhus");
     auto* layout = new QVBoxLayout(this);
 
     auto* choice = new QHBoxLayout;
-    auto* periodLabel = new QLabel(Strings(26601));  // Show period
+    auto* periodLabel = new QLabel("Visa tidsperiod");
     periodLabel->setBuddy(period_);
     period_->setObjectName("PeriodInd");
-    period_->addItem(Strings(26609));  // The whole year
+    period_->addItem("Hela året");
     for (int month : months) period_->addItem(MonthName(month));
-    period_->addItem(Strings(26610));  // The summer half
-    period_->addItem(Strings(26611));  // The winter half
+    period_->addItem("Sommarhalvåret");
+    period_->addItem("Vinterhalvåret");
     choice->addWidget(periodLabel);
     choice->addWidget(period_, 1);
     decimals_->setObjectName("dec");
@@ -54,13 +55,13 @@ IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
 
     auto* grid = new QGridLayout;
     for (int column = 0; column < 3; ++column) {
-        heads_ << new QLabel(Strings(26603 + column));  // Working days, Weekends, The year
+        heads_ << new QLabel(QStringList{"Vardagar", "Helger", "Året"}[column]);
         heads_.back()->setObjectName(QString("MedelinomhustemperaturHead%1").arg(column));
         heads_.back()->setAlignment(Qt::AlignCenter);
         grid->addWidget(heads_.back(), 0, column + 1);
     }
     for (int row = 0; row < 3; ++row) {
-        auto* caption = new QLabel(Strings(26606 + row));  // Daytime, Night-time, 24 hours
+        auto* caption = new QLabel(QStringList{"Dagtid", "Nattid", "Dygn"}[row]);
         caption->setObjectName(QString("MedelinomhustemperaturCaption%1").arg(row));
         grid->addWidget(caption, row + 1, 0);
         for (int column = 0; column < 3; ++column) {
@@ -71,7 +72,7 @@ IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
             grid->addWidget(value, row + 1, column + 1);
             values_ << value;
         }
-        auto* unit = new QLabel("°C");
+        auto* unit = new QLabel("[ °C ]");
         unit->setObjectName(QString("MedelinomhustemperaturSort%1").arg(row));
         grid->addWidget(unit, row + 1, 4);
     }
@@ -79,7 +80,7 @@ IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
     layout->addLayout(grid);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* cancel = buttons->addButton(Strings(26616), QDialogButtonBox::RejectRole);  // Cancel
+    QPushButton* cancel = buttons->addButton("Avbryt", QDialogButtonBox::RejectRole);
     cancel->setObjectName("Cancel");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

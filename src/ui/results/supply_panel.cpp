@@ -39,10 +39,11 @@ public:
         bool& perArea = workspace.settings().results.Pl_ShowPerM2;
         auto* choices = new QHBoxLayout;
         choices->setContentsMargins(0, 2, 0, 2);
-        choices->addWidget(bindings.radio({false, Strings(17210)}, perArea));  // Whole building
-        choices->addWidget(bindings.radio({true, Strings(17211)}, perArea));   // Per square metre
+        // The view's own words, the same in every language.
+        choices->addWidget(bindings.radio({false, "Hela byggnaden"}, perArea));
+        choices->addWidget(bindings.radio({true, "per kvadratmeter"}, perArea));
         choices->addStretch();
-        choices->addWidget(bindings.check(Strings(17212), CO2show_));  // Show CO2
+        choices->addWidget(bindings.check("Visa CO2 data", CO2show_));
 
         // The heat supply falls short
         QLabel* shortfall = warningNotice(Strings(4350) + ' ' + Strings(4335));

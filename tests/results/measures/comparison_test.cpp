@@ -96,6 +96,8 @@ TEST(ComparisonStatus, DayPartsAndCarriersAddUp) {
     part.Energy_m2 = 0;
     part.Calc_M2_from_Tot(600);
     EXPECT_FLOAT_EQ(part.Energy_m2, 1000);
+    part.Calc_M2_from_Tot(0);
+    EXPECT_EQ(part.Energy_m2, 0) << "no area, no figure per m²";
 }
 
 TEST(ComparisonStatus, DifferencesEarnTheirRate) {

@@ -12,6 +12,7 @@
 #include "printing/results/balance_sheets.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/results/balance_day_window.h"
 #include "ui/results/balance_detailed_day_window.h"
@@ -100,6 +101,12 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värmebalans"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värme från byggnaden"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(window.legend().text(1, 3).toStdString()));
+    const InEnglish english;
+    EXPECT_THAT(
+        printedText(workspace, [&](PrintJob& job) { printMonthBalance(job, monthBalance(*workspace.run())); })
+            .toStdString(),
+        testing::HasSubstr("Värmebalans"))
+        << "the same title in every language";
 }
 
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -24,6 +27,7 @@
 #include "ui/exchange/export_template_dialog.h"
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
+#include "ui/exchange/older_curve_dialog.h"
 
 namespace {
 
@@ -175,6 +179,28 @@ TEST(InputExportDialog, GreysItsBoxesByTheLayoutOfTheLoadsAndKeepsTheFolder) {
     click(dialog, "ok");
     EXPECT_TRUE(QFile::exists(folder.path() + "/indata.txt"));
     EXPECT_EQ(exchange.workspace.settings().folders.DirName(FileKind::Project), folder.path());
+}
+
+// The older curve export starts from the choices that the curve export remembers, leaves its own there after
+// an export, and offers its separators as options.
+TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
+    Exchange exchange;
+    CurveChoice remembered;
+    remembered.reference = 1;
+    remembered.columns[0] = 3;
+    remembered.columns[1] = 9999;  // a position that the list does not have
+    OlderCurveDialog dialog(exchange.workspace, nullptr, &remembered);
+    dialog.show();
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(1002)));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("Kolumnval_0")->currentIndex(), 3);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("Kolumnval_1")->currentIndex(), 0);
+    EXPECT_EQ(dialog.findChildren<QRadioButton*>(QRegularExpression("^ValAvTEck")).size(), 9);
+    dialog.findChild<QComboBox*>("Kolumnval_2")->setCurrentIndex(5);
+    emit dialog.findChild<QComboBox*>("Kolumnval_2")->activated(5);
+    click(dialog, "memory");
+    EXPECT_EQ(remembered.columns[2], 5);
+    EXPECT_EQ(remembered.columns[1], 0);
+    EXPECT_EQ(remembered.reference, 1);
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
 #include "results/climate_control_state.h"
+#include "results/indoor_temperature_exceedance.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -16,6 +20,7 @@
 #include "ui/results/duration_panel.h"
 #include "ui/results/indoor_area_chooser.h"
 #include "ui/results/indoor_exceedance_window.h"
+#include "ui/results/indoor_mean_window.h"
 
 TEST(ControlStateWindow, SweepTurnsAtEitherEndAndStaysOnAScaleOfOneTemperature) {
     struct Case {
@@ -59,6 +64,31 @@ TEST(AirChainWindow, ShowsTheClassOfTwiceTheTemperatureRoundedToEven) {
         EXPECT_EQ(shown(), ofClass(c)) << text;
     }
     EXPECT_EQ(window.windowTitle(), "Visa data");
+}
+
+TEST(IndoorMeanWindow, OpensOnTheYearWithOneDecimalAndKeepsThePeriodWhenTheDecimalsChange) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    IndoorMeanWindow window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Medeltemperatur inomhus") << "the same words in every language";
+    const auto head = [&] { return shownText(window, "MedelinomhustemperaturHead2"); };
+    const auto period = [&](int index) {
+        auto& periods = control<QComboBox>(window, "PeriodInd");
+        periods.setCurrentIndex(index);
+        emit periods.activated(index);
+    };
+    const auto wholeDay = [&] { return shownText(window, "MedelinomhustemperaturValue8"); };
+    EXPECT_EQ(head(), "Medel över året");
+    const double year = meanIndoorTemp(*workspace.run(), std::nullopt, 0, DayPart::WholeDay);
+    EXPECT_EQ(wholeDay(), formatNumber(year, u"0.0"));
+    period(3);
+    EXPECT_EQ(head(), "Medel månaden " + MonthName(3));
+    click(window, "dec");
+    EXPECT_EQ(head(), "Medel månaden " + MonthName(3));
+    const double march = meanIndoorTemp(*workspace.run(), std::nullopt, 3, DayPart::WholeDay);
+    EXPECT_EQ(wholeDay(), formatNumber(march, u"0.00"));
+    period(13);
+    EXPECT_EQ(head(), "Medel över Sommarhalvåret");
 }
 
 TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {

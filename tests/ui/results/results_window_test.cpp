@@ -336,6 +336,17 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
 }
 
+TEST_F(Results, TheSupplyViewsChoicesReadTheSameInEveryLanguage) {
+    const InEnglish english;
+    ResultsWindow inEnglish(workspace);
+    inEnglish.showView(ResultView::Supply);
+    QStringList captions;
+    for (const QAbstractButton* choice : inEnglish.findChildren<QAbstractButton*>())
+        if (choice->isVisibleTo(&inEnglish)) captions << choice->text();
+    for (const char* caption : {"Hela byggnaden", "per kvadratmeter", "Visa CO2 data"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
 TEST_F(Results, SupplyChartWaitsForAQuantityToBeChosen) {
     window.showView(ResultView::Supply);
     const QList<BarSeries> before = bars("supplyChart").chart().bars;

@@ -110,6 +110,7 @@ protected:
     void use(MenuText text, const Step& step) {
         user.inDialog(step);
         entry(static_cast<int>(text)).trigger();
+        user.handleShownBeside();  // a window that the entry shows beside the others
     }
     const RuleCheck& verdict() { return workspace().run()->ruleCheck.value(); }
     double yearly(Term term) { return workspace().run()->RunResult[term].Ene(WholeDay) / 1000; }

@@ -86,8 +86,12 @@ RecentFiles someFiles() {
 }  // namespace
 
 GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
-GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
-                                                   {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
+GALLERY_WINDOW(
+    ShellStartAfterCrash,
+    new StartMenu(
+        newOffice(workspace), true,
+        {"En ny version finns att uppdatera till\nTillgänglig version 2016.22.0. Tillverkad:2027-01-10",
+         true}))
 GALLERY_WINDOW(ShellMainWindow, placedMainWindow(newOffice(workspace)))
 GALLERY_WINDOW(ShellWelcome, welcomed(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))

@@ -17,8 +17,7 @@ constexpr int options = 18036, terminology = 18040, recentFiles = 3511;
 void editEverything(QDialog& dialog) {
     type(dialog, "workdays", "9");
     click(dialog, "bold");
-    // The languages stand in the order of their files' names, so English is found by its name.
-    choose(dialog, "language", control<QComboBox>(dialog, "language").findText("English"));
+    click(dialog, "language_English");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "running_program.h"
+#include "support/common/scoped_language.h"
 #include "ui/shell/update/update_dialog.h"
 
 namespace {
@@ -58,6 +59,10 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
     EXPECT_EQ(CheckAndUpdate(1).text, "Kan inte uppdatera information är låst!");
     storeWebAddresses({"https://uppdatering.invalid", {}});
     EXPECT_EQ(CheckAndUpdate(1, false).text, "Kan inte få kontakt med internet!");
+    {
+        const InEnglish english;  // the update service's words are Swedish in every language
+        EXPECT_EQ(CheckAndUpdate(1, false).text, "Kan inte få kontakt med internet!");
+    }
     EXPECT_THROW(UpdateServer("http://example.com"), Error);
 }
 

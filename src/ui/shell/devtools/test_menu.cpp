@@ -452,7 +452,12 @@ const std::vector<Key>& keys() {
              return Get_ProgramImage_OLD(settings, path);
          })},
         {"Detaljerad dag", showDetailedDay},
-        {"Äldre kurvexport", [](Panel& panel) { OlderCurveDialog(panel.workspace, &panel.window).exec(); }},
+        {"Äldre kurvexport",
+         [](Panel& panel) {
+             OlderCurveDialog(panel.workspace, &panel.window,
+                              &ExchangeSession::of(panel.window, panel.workspace).curves)
+                 .exec();
+         }},
         {"Fullständigt resultatblad",
          [](Panel& panel) { ExchangeSession::of(panel.window, panel.workspace).exportFullResults(); }},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},

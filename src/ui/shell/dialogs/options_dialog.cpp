@@ -193,20 +193,36 @@ void OptionsDialog::addTemperaturePage(Form page) {
 }
 
 void OptionsDialog::addNationalPage(Form page) {
-    // Language, with its flag
-    auto* flag = new LanguageFlag;
-    flag->setLanguage(draft().language);
-    auto* choice =
-        qobject_cast<QComboBox*>(addNameChoice(page, Strings(18352), draft().language,
-                                               languagesIn(settings().folders.DirName(FileKind::Language)))
-                                     .named("language")
-                                     .append(flag)
-                                     .control());
-    if (choice) connect(choice, &QComboBox::currentTextChanged, flag, &LanguageFlag::setLanguage);
-    // Older climate files are chosen on a map, from a list
-    page.radios(Strings(18353), settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});
+    // A button for each language file, at most nine, with its flag beside it.
+    constexpr int mostLanguages = 9;
+    const QStringList names =
+        languagesIn(settings().folders.DirName(FileKind::Language)).mid(0, mostLanguages);
+    const Bound<int> chosen{[this, names] {
+                                for (int i = 0; i < names.size(); ++i)
+                                    if (names[i].compare(draft().language, Qt::CaseInsensitive) == 0)
+                                        return i;
+                                return -1;
+                            },
+                            [this, names](int i) { draft().language = names.value(i); }};
+    Form languages = page.group("Välj språk");
+    QList<QWidget*> buttons;
+    int widest = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        buttons << bindings().radio(Option(i, names[i]), chosen);
+        buttons.back()->setObjectName("language_" + names[i]);
+        widest = std::max(widest, buttons.back()->sizeHint().width());
+    }
+    // The flags stand in a column of their own.
+    for (int i = 0; i < names.size(); ++i) {
+        auto* flag = new LanguageFlag;
+        flag->setLanguage(names[i]);
+        buttons[i]->setMinimumWidth(widest);
+        languages.line({buttons[i], flag});
+    }
+    Form region = page.group("Select region");
+    region.radios({}, settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});  // Map, list
     if (QCoreApplication::arguments().value(1) == developerWord)
-        page.check(Strings(18354), draft().Pl_ViewTextCodes);  // Show the texts' numbers
+        page.check("View only code for text field", draft().Pl_ViewTextCodes);
 }
 
 bool OptionsDialog::confirm() {

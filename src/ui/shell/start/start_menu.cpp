@@ -119,7 +119,7 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
     const QString text = update.text.isEmpty() ? releaseCaption(runningVersion, releaseDate) : update.text;
     line->addWidget(noteLabel(text), 1);
     const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
-    if (update.newer) line->addWidget(button(Strings(18436), "update", Outcome::Exit, install));  // Update
+    if (update.newer) line->addWidget(button("UPPDATERA", "update", Outcome::Exit, install));
     column_->addLayout(line);
 }
 

@@ -168,16 +168,19 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
     const QString address = webAddresses().updateServer;
     // No update server is set: nothing is asked for.
     if (address.isEmpty()) return {Strings(18437)};
-    if (!connected && !QUrl(address).isLocalFile()) return {Strings(18441)};  // No contact with the internet!
+    // The update service speaks Swedish in every language.
+    if (!connected && !QUrl(address).isLocalFile()) return {"Kan inte få kontakt med internet!"};
     UpdateInformation information;
     try {
         information = UpdateServer(address).information();
     } catch (const DownloadFailed&) {
-        return {Strings(18438)};  // Cannot update, the information is locked!
+        return {"Kan inte uppdatera information är låst!"};
     } catch (const Error& error) {
         return {error.message()};
     }
     if (information.newest <= runningVersion) return {};
     // A new version to update to. Available version …. Made:…
-    return {Strings(18435) + "\n" + Strings(18439).arg(information.newest.text(), information.date), true};
+    return {"En ny version finns att uppdatera till\nTillgänglig version " + information.newest.text() +
+                ". Tillverkad:" + information.date,
+            true};
 }

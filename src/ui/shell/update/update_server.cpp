@@ -23,7 +23,7 @@ QString valueOf(const QString& line) { return line.mid(line.indexOf('=') + 1).tr
 int numberOf(const QString& line) {
     bool whole = false;
     const int number = valueOf(line).toInt(&whole);
-    if (!whole) throw Error(Strings(18420));  // The update information cannot be read
+    if (!whole) throw Error("Misslyckades att läsa uppdateringsinformation.");
     return number;
 }
 
@@ -117,7 +117,9 @@ QString UpdateServer::fetchInstaller(const QString& name) const {
     const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
     // An earlier installer that cannot go, as it may still be running, is not fetched over.
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw Error((Strings(18444) + webAddresses().homePage).trimmed());  // Cannot remove the older …
+        throw Error(("Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan " +
+                     webAddresses().homePage)
+                        .trimmed());
     const QByteArray installer = fetch(name);
     const QByteArray published = download(addressOf(name + ".sha256")).value_or(QByteArray());
     const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
 
@@ -141,6 +142,7 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     QTabWidget* tabs = form().tabs();
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(23017));  // Close the window
     recalculate();
 }
 
