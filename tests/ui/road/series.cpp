@@ -123,6 +123,7 @@ void analyseTenMeasures(Program& program, User& user) {
         })
         .inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
     entry(program, MenuText::TotalAnalysis).trigger();
+    user.handleShownBeside();  // the question of which building to keep stands beside the main window
     EXPECT_EQ(workspace.run()->ruleCheck->SpecifikEnergi_ÄrVärde, before);
 }
 
