@@ -87,13 +87,14 @@ void editExtraLosses(QWidget* parent, Workspace& workspace) {
 }
 
 void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
-    ReturnAirDialog dialog(unit, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
     // The efficiency becomes the heat recovery of both day types.
-    Project project = workspace.project();
-    for (const DayType dayType : {DayType::Workday, DayType::Weekend})
-        project.control(dayType).recovery.Bv_Verkningsgrad = dialog.efficiency();
-    workspace.commit(project, Strings(18075));  // Return air
+    const auto take = [](Project& project, float efficiency) {
+        for (const DayType dayType : {DayType::Workday, DayType::Weekend})
+            project.control(dayType).recovery.Bv_Verkningsgrad = efficiency;
+    };
+    editBeside<ReturnAirDialog>(
+        parent, workspace, [&] { return new ReturnAirDialog(unit, parent); }, take,
+        Strings(18075));  // Return air
 }
 
 void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {

@@ -4,14 +4,15 @@
 #include "ui/kit/dialog.h"
 
 /// What the flows of a unit with return air come to: the supply temperature, and the efficiency that one heat
-/// exchanger alone would need for it. It works on `unit`, which keeps its flows and temperatures for the
-/// next time, whether the dialog closes by OK or not; the exchangers are chosen afresh each time.
+/// exchanger alone would need for it. It stays open beside the main window. It works on `unit`, which keeps
+/// its flows and temperatures for the next time, whether the dialog closes by OK or not; the exchangers are
+/// chosen afresh each time.
 class ReturnAirDialog : public Dialog {
 public:
     ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent);
 
-    /// The efficiency that the flows come to, %.
-    float efficiency() const { return efficiency_; }
+    /// The efficiency that the flows come to, %: what OK brings into the project.
+    float draft() const { return efficiency_; }
 
 private:
     /// Follows the flows through the unit after every change.

@@ -5,13 +5,16 @@
 #include "support/gui/user.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/return_air_dialog.h"
+#include "ui/kit/children_of_kind.h"
 
 namespace {
 
-void calculate(TestWorkspace& workspace, ReturnAirUnit& unit, const Step& step) {
-    User user;
-    user.inDialog(step);
-    calculateReturnAir(nullptr, workspace, unit);
+/// The calculator as the tools menu opens it, beside `main`.
+ReturnAirDialog* open(QWidget& main, TestWorkspace& workspace, ReturnAirUnit& unit) {
+    calculateReturnAir(&main, workspace, unit);
+    for (ReturnAirDialog* each : childrenOfKind<ReturnAirDialog>(&main))
+        if (each->isVisible()) return each;
+    return nullptr;
 }
 
 float recovery(const Project& project, DayType dayType) {
@@ -23,41 +26,51 @@ float recovery(const Project& project, DayType dayType) {
 TEST(ReturnAirCalculator, FlowsFollowEachOtherAndTheFigureFollowsThem) {
     TestWorkspace workspace;
     ReturnAirUnit unit;
-    calculate(workspace, unit, cancelled([](QDialog& dialog) {
-                  // Supply 2, of which 1 is return air at 23 °C and the rest outdoor air at 0 °C.
-                  EXPECT_EQ(numberIn(shownText(dialog, "SupTemp_Text")), 11.5);
-                  EXPECT_THAT(shownText(dialog, "ResLabel").toStdString(), testing::HasSubstr("50 %"));
-                  EXPECT_EQ(shownText(dialog, "InletFlow_Text"), "1");
+    QWidget main;
+    ReturnAirDialog* dialog = open(main, workspace, unit);
+    ASSERT_TRUE(dialog);
+    // Supply 2, of which 1 is return air at 23 °C and the rest outdoor air at 0 °C.
+    EXPECT_EQ(numberIn(shownText(*dialog, "SupTemp_Text")), 11.5);
+    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("50 %"));
+    EXPECT_EQ(shownText(*dialog, "InletFlow_Text"), "1");
 
-                  type(dialog, "ReFlow_Text", "3");  // more return air than exhaust takes the exhaust up
-                  EXPECT_EQ(shownText(dialog, "ExtFlow_Text"), "3");
-                  type(dialog, "ExtFlow_Text", "1.5");  // and less exhaust takes the return air down
-                  EXPECT_EQ(numberIn(shownText(dialog, "ReFlow_Text")), 1.5);
-                  EXPECT_EQ(numberIn(shownText(dialog, "InletFlow_Text")), 0.5);
-                  type(dialog, "SupFlow_Text", "1");  // all supply air is return air
-                  EXPECT_THAT(shownText(dialog, "ResLabel").toStdString(), testing::HasSubstr("100 %"));
-              }));
+    type(*dialog, "ReFlow_Text", "3");  // more return air than exhaust takes the exhaust up
+    EXPECT_EQ(shownText(*dialog, "ExtFlow_Text"), "3");
+    type(*dialog, "ExtFlow_Text", "1.5");  // and less exhaust takes the return air down
+    EXPECT_EQ(numberIn(shownText(*dialog, "ReFlow_Text")), 1.5);
+    EXPECT_EQ(numberIn(shownText(*dialog, "InletFlow_Text")), 0.5);
+    type(*dialog, "SupFlow_Text", "1");  // all supply air is return air
+    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("100 %"));
+    pressCancel(*dialog);
     // The calculator keeps what was typed, though the project does not change.
     EXPECT_EQ(unit.ExtFlow, 1.5F);
     EXPECT_EQ(unit.SupFlow, 1);
+    EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
 TEST(ReturnAirCalculator, OkMakesTheFigureTheHeatRecoveryOfBothDayTypes) {
     TestWorkspace workspace;
     ReturnAirUnit unit;
     unit.InletFlow = 1;
-    calculate(workspace, unit, confirmed([](QDialog& dialog) {
-                  // Outdoor air warmed to 0.8 × 23 °C and mixed half and half with room air: 90 %.
-                  click(dialog, "AfterVXX_use");
-                  EXPECT_THAT(shownText(dialog, "ResLabel").toStdString(), testing::HasSubstr("90 %"));
-              }));
+    QWidget main;
+    ReturnAirDialog* dialog = open(main, workspace, unit);
+    ASSERT_TRUE(dialog);
+    // The calculator stays open beside the main window, the one of its kind.
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(open(main, workspace, unit), dialog);
+    // Outdoor air warmed to 0.8 × 23 °C and mixed half and half with room air: 90 %.
+    click(*dialog, "AfterVXX_use");
+    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("90 %"));
+    EXPECT_TRUE(pressOk(*dialog));
     EXPECT_EQ(recovery(workspace.project(), DayType::Workday), 90);
     EXPECT_EQ(recovery(workspace.project(), DayType::Weekend), 90);
     EXPECT_EQ(workspace.actions.size(), 1);
     EXPECT_NE(workspace.run(), nullptr);
 
     // The exchangers are chosen afresh each time: without them the figure falls back to the plain mix.
-    calculate(workspace, unit, confirmed());
+    dialog = open(main, workspace, unit);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(pressOk(*dialog));
     EXPECT_FLOAT_EQ(recovery(workspace.project(), DayType::Workday), 50);
 }
 
