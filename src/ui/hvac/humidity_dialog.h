@@ -23,4 +23,6 @@ private:
     HumidityStudy study_;
 };
 
-void showHumidityStudy(QWidget* parent, class Workspace& workspace);
+/// Shows the study beside the main window, the one of its kind; `modal`, it holds the window that opened it
+/// until it closes.
+void showHumidityStudy(QWidget* parent, class Workspace& workspace, bool modal = false);
