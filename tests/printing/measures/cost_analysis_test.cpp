@@ -107,6 +107,11 @@ TEST(RateCurvesByCapitalCost, WithoutCorrectionsTheCurvesRiseByTheYearlyCapitalC
     // 10 %: 1000 / 6.1446 + 2000 / 8.5136
     EXPECT_NEAR(curves[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000 / annuityFactor(10, 20), 0.01);
     EXPECT_FLOAT_EQ(analysis.MeasureRatio[0], 1000.0F / 150);
+    // A measure without a lifetime bears its whole investment in its one year, at every rate.
+    analysis.measures[1].MyBruk = 0;
+    const std::vector<RateCurve> withoutLifetime = rateCurvesAccA(analysis);
+    EXPECT_NEAR(withoutLifetime[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000, 0.01);
+    EXPECT_NEAR(withoutLifetime[0].points[2].y(), 2000, 1e-3);
 }
 
 TEST(RateCurvesByCapitalCost, ACurveIsCutAtTheTopEdge) {
