@@ -9,7 +9,6 @@
 #include "printing/canvas/canvas.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -134,10 +133,6 @@ void HumidityDialog::draw(const Canvas& pixels) const {
     }
 }
 
-void showHumidityStudy(QWidget* parent, Workspace& workspace, bool modal) {
-    if (modal) {
-        HumidityDialog(workspace.climate(), parent).exec();
-        return;
-    }
-    showOnceBeside<HumidityDialog>(parent, [&] { return new HumidityDialog(workspace.climate(), parent); });
+void showHumidityStudy(QWidget* parent, Workspace& workspace) {
+    HumidityDialog(workspace.climate(), parent).exec();
 }

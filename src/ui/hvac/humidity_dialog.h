@@ -23,6 +23,4 @@ private:
     HumidityStudy study_;
 };
 
-/// Shows the study beside the main window, the one of its kind; `modal`, it holds the window that opened it
-/// until it closes.
-void showHumidityStudy(QWidget* parent, class Workspace& workspace, bool modal = false);
+void showHumidityStudy(QWidget* parent, class Workspace& workspace);
