@@ -19,7 +19,9 @@ float efficiencyOf(const ReturnAirUnit& unit, float temp) {
     const float rise = temp - unit.InletTemp, span = unit.ExtTemp - unit.InletTemp;
     // Without a difference between the rooms and the outdoors there is nothing to recover.
     const float efficiency = std::abs(rise) < 0.0001F || span == 0 ? 0 : rise / span;
-    return static_cast<float>(std::floor(efficiency * 1000.0) / 10.0);
+    // Worked in single precision throughout, as the temperatures are: a share of 0.457 that single precision
+    // holds just below it still gives 45.7 %.
+    return std::floor(efficiency * 1000.F) / 10.F;
 }
 
 void throughRoomSide(ReturnAirUnit& unit, float efficiency) {

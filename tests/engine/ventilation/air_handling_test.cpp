@@ -81,6 +81,14 @@ TEST(ReturnAir, FiguresAreRoundedDown) {
     unit.InletFlow = 0.54322F;
     unit.SupFlow = 1;
     EXPECT_FLOAT_EQ(CalcEff(unit), 45.6F);
+
+    // 0.457 of the way, from 0 °C outdoors to 1 °C in the rooms, is 45.7 %, not one step below it.
+    unit = {};
+    unit.ExtTemp = 1;
+    unit.ReFlow = 0.457F;
+    unit.InletFlow = 0.543F;
+    unit.SupFlow = 1;
+    EXPECT_FLOAT_EQ(CalcEff(unit), 45.7F);
 }
 
 TEST(AverageFlow, TheWeekWeighsWorkingDaysFiveAndWeekendsTwo) {
