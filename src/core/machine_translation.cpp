@@ -286,7 +286,8 @@ void MachineTranslation::SetAllCharSet() {
 
 void MachineTranslation::AddCash(const QString& SourceText, const QString& SelectedLanguage_From,
                                  const QString& TargetText, const QString& SelectedLanguage_To) {
-    cache_.insert({SelectedLanguage_From, SelectedLanguage_To, SourceText}, TargetText);
+    const std::tuple key{SelectedLanguage_From, SelectedLanguage_To, SourceText};
+    if (!cache_.contains(key)) cache_.insert(key, TargetText);
 }
 
 bool MachineTranslation::TryCash(QString& SourceText, const QString& sourceLang,

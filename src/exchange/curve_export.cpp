@@ -324,13 +324,13 @@ QList<CurveRecord> curveRecords(const Run& run, const Project& project, const Cl
     for (int scope = 0; scope < curveScopeCount; ++scope) {
         if (!choice.scopes[scope]) continue;
         const bool days = scope == 1;
-        if (days && !climate.DetaljedTemp) {
-            if (noDays) *noDays = true;
-            continue;
-        }
         curves.startBlock(scope);
         records << CurveRecord{{curveScopeCaption(scope)}, true, days};
         curves.headings(records);
+        if (days && !climate.DetaljedTemp) {  // the block keeps its title and headings, without days
+            if (noDays) *noDays = true;
+            continue;
+        }
         if (!days) {
             for (int c = range.low; c <= range.high; ++c) {
                 QStringList fields;

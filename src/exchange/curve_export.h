@@ -56,8 +56,8 @@ struct CurveRecord {
     bool daysScope = false;  ///< its second field is a date
 };
 
-/// The records of the chosen scopes in their order. Without detailed day temperatures the days scope is left
-/// out and `noDays` is set.
+/// The records of the chosen scopes in their order. Without detailed day temperatures the days scope has its
+/// title and headings but no days, and `noDays` is set.
 QList<CurveRecord> curveRecords(const Run& run, const Project& project, const ClimateClass& climate,
                                 const CurveChoice& choice, bool* noDays = nullptr);
 

@@ -213,9 +213,7 @@ PlaceholderSettings readPlaceholder(const Placeholder& shape, bool anyKey, int l
     PlaceholderSettings settings{shape.name, lastFontSize, lastFontName, {}};
     QString rest = shape.alternativeText;
     rest.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    for (const QString& raw : rest.split(u'\n')) {
-        if (raw.isEmpty()) break;  // an empty line ends the description
-        const QString line = raw.toLower();
+    const auto read = [&](const QString& line) {
         bool understood = false;
         if (const qsizetype at = line.indexOf(u"idname:"_s); at >= 0) {
             settings.identity = line.mid(at + 7);
@@ -233,10 +231,18 @@ PlaceholderSettings readPlaceholder(const Placeholder& shape, bool anyKey, int l
             settings.identity = line.section(u':', 1);
             understood = true;
         }
-        if (!understood) settings.faults << line;
+        // Told with the identity as it stands at this line.
+        if (!understood) settings.faults << Strings(31808).arg(settings.identity, line);  // Error in def of …
+    };
+    QString line;
+    for (const QString& raw : rest.split(u'\n')) {
+        // An empty line ends the description, and the line before it is read once more.
+        if (!raw.isEmpty()) line = raw.toLower();
+        if (!line.isEmpty()) read(line);
+        if (raw.isEmpty()) break;
     }
     if (settings.fontSize == 0) settings.fontSize = 6;
-    if (settings.fontName.isEmpty()) settings.fontName = u"arial"_s;
+    if (settings.fontName.isEmpty()) settings.fontName = u"Arial"_s;
     return settings;
 }
 
@@ -305,9 +311,7 @@ int ReportDocument::ReplaceDiagram(const QString& name, const std::function<QByt
         for (const FoundShape& found : shapes) {
             const PlaceholderSettings settings = readPlaceholder(found.shape, true);
             if (messages)
-                for (const QString& fault : settings.faults)
-                    messages->inform(u"Error in def of diagram "_s + settings.identity +
-                                     u" Correct this =>"_s + fault);
+                for (const QString& fault : settings.faults) messages->inform(fault);
             if (settings.identity != name.toLower() || found.afterRun < 0) continue;
             const QSizeF size = found.shape.size.isEmpty() ? fallback : found.shape.size;
             insertPicture(part, found.afterRun, png(size), size);

@@ -38,8 +38,8 @@ struct Placeholder {
 struct PlaceholderSettings {
     QString identity;    ///< the shape's name unless the text names one, then lower case
     int fontSize = 0;    ///< 6 when none is given
-    QString fontName;    ///< "arial" unless given
-    QStringList faults;  ///< lines that say nothing understood
+    QString fontName;    ///< "Arial" unless given
+    QStringList faults;  ///< the message for each line that says nothing understood
 };
 
 /// Reads a placeholder's description; with `anyKey` a line "key:value" of another key names it too.

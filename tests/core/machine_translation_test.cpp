@@ -123,6 +123,10 @@ TEST(MachineTranslation, AsksTheServiceOnceAndTakesTheFirstSegment) {
     QString other = "Radiatorer";
     EXPECT_FALSE(client.TryCash(other, "sv", "de"));
     EXPECT_EQ(other, "Radiatorer");
+
+    // A text already kept for its languages keeps its first translation.
+    client.AddCash("Radiatorer", "sv", "Heaters", "en");
+    EXPECT_EQ(client.Translate_Google("Radiatorer", "sv", "en"), "Radiators");
 }
 
 TEST(MachineTranslation, ServiceThatDoesNotAnswerIsAnError) {

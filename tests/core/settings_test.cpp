@@ -47,7 +47,9 @@ TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
         {"*", ""},
         {"gone", ""},
         {"D:\\Old\\Reports\\", root + "/Reports"},
-        {"D:\\Old\\Climate\\InfoFiles", root + "/Climate/InfoFiles"}};
+        {"D:\\Old\\Climate\\InfoFiles", root + "/Climate/InfoFiles"},
+        {"D:\\Old\\climate\\infofiles", root + "/infofiles"},
+        {"D:\\Old\\Climate\\klm", root + "/Climate/klm"}};
     for (const auto& [stored, found] : folders) {
         table(FileKind::Reports).Dir = stored;
         EXPECT_EQ(table.DirName(FileKind::Reports), found);
@@ -56,6 +58,22 @@ TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
     EXPECT_EQ(table.FileName(FileKind::TypeStart1, " English "), "Kontor [English].QH5");
     table.moveProgramTo("/new");
     EXPECT_EQ(table(FileKind::Climate).Dir, "/new/Climate");
+}
+
+TEST(FolderTable, FileDialogsLeaveTheFolderOfTheChosenFileWhereTheEntryFollowsThem) {
+    const std::pair<QString, QString> paths[] = {{"C:\\Projects\\House.qh5", "C:\\Projects"},
+                                                 {"C:\\House.qh5", "C:"},
+                                                 {"House.qh5", "/was"},
+                                                 {"\\House.qh5", "/was"}};
+    Adress table("/opt/qh5");
+    for (const auto& [chosen, folder] : paths) {
+        table(FileKind::Project).Dir = "/was";
+        table.remember(FileKind::Project, chosen);
+        EXPECT_EQ(table(FileKind::Project).Dir, folder) << chosen.toStdString();
+    }
+    table(FileKind::Project).Update = false;
+    table.remember(FileKind::Project, "C:\\Projects\\House.qh5");
+    EXPECT_EQ(table(FileKind::Project).Dir, "/was");
 }
 
 TEST(FolderTable, EditedLibrariesGoToTheUsersFolder) {

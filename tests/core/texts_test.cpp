@@ -148,6 +148,15 @@ TEST(Terminology, ActsOnStringsOnlyWhenSwitchedOn) {
     terminology.UseThis = true;
     useTerminology(terminology);
     EXPECT_EQ(Strings(440) + Strings(444) + Strings(10027), "YtterväggarFönsterkWh/år");
+
+    // Of the entries that share a text, the first answers; a name cleared leaves its text empty.
+    terminology.entries(9).MittNamn = "Summa";
+    terminology.entries(18).MittNamn = "Elsumma";
+    terminology.entries(3).MittNamn = "";
+    useTerminology(terminology);
+    EXPECT_EQ(Strings(2872), "Summa");
+    EXPECT_EQ(Strings(441), "");
+    useTerminology(BenämningarClass{});
 }
 
 TEST(Terminology, SurvivesItsFileAndTheProjectFile) {

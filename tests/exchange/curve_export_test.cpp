@@ -83,9 +83,13 @@ TEST(CurveExport, HeadingsTextAndWorkbookTurnedAQuarter) {
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Årsdata");
     EXPECT_EQ(std::get<double>(sheet.cells.at({1, 4}).value), -10);  // the first class's temperature
     EXPECT_EQ(curveCatalogue(box.project).size(), 26);               // no supply units
+    // Without detailed day temperatures the days block is its title and its two heading lines.
     bool noDays = false;
     choice.scopes = {false, true};
-    EXPECT_TRUE(curveRecords(box.run, box.project, box.climate, choice, &noDays).isEmpty());
+    const auto days = curveRecords(box.run, box.project, box.climate, choice, &noDays);
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days[0].fields, QStringList({"Dagar"}));
+    EXPECT_EQ(days[2].fields.mid(0, 2), QStringList({"Dagnr", "Datum"}));
     EXPECT_TRUE(noDays);
 }
 

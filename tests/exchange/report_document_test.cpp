@@ -109,18 +109,31 @@ TEST(ReportDocument, ReadsThePlaceholdersDescription) {
         int faults;
     };
     for (const Case& c :
-         std::vector<Case>{{u"idname:Chart1\nFontSize: 12"_s, false, u"chart1"_s, 12, u"arial"_s, 0},
-                           {u"idname:chart1\n\nfontsize:9"_s, false, u"chart1"_s, 6, u"arial"_s, 0},
+         std::vector<Case>{{u"idname:Chart1\nFontSize: 12"_s, false, u"chart1"_s, 12, u"Arial"_s, 0},
+                           {u"idname:chart1\n\nfontsize:9"_s, false, u"chart1"_s, 6, u"Arial"_s, 0},
                            {u"fontname:  Times"_s, false, u"Frame"_s, 6, u"  times"_s, 0},
-                           {u"colour:red"_s, false, u"Frame"_s, 6, u"arial"_s, 1},
-                           {u"colour:red"_s, true, u"red"_s, 6, u"arial"_s, 0},
-                           {u""_s, false, u"Frame"_s, 6, u"arial"_s, 0}}) {
+                           {u"colour:red"_s, false, u"Frame"_s, 6, u"Arial"_s, 1},
+                           {u"colour:red"_s, true, u"red"_s, 6, u"Arial"_s, 0},
+                           {u""_s, false, u"Frame"_s, 6, u"Arial"_s, 0}}) {
         const PlaceholderSettings s = readPlaceholder({u"Frame"_s, c.text, {}, {}}, c.anyKey);
         EXPECT_EQ(s.identity, c.identity) << c.text.toStdString();
         EXPECT_EQ(s.fontSize, c.fontSize) << c.text.toStdString();
         EXPECT_EQ(s.fontName, c.fontName) << c.text.toStdString();
         EXPECT_EQ(int(s.faults.size()), c.faults) << c.text.toStdString();
     }
+}
+
+// A line that says nothing is told with the identity as it stands at that line, and the line before an
+// empty one is read twice, so its fault is told twice; the lines after it are not read.
+TEST(ReportDocument, TellsEachFaultyLineWithTheIdentityOfItsTime) {
+    const PlaceholderSettings s = readPlaceholder(
+        {u"Frame 3"_s, u"Colour:red\r\nidname:Chart1\r\nsize 9\r\n\r\nfontsize:12"_s, {}, {}}, false, 9);
+    EXPECT_EQ(s.identity, u"chart1"_s);
+    EXPECT_EQ(s.fontSize, 9);  // kept from the shape before
+    EXPECT_EQ(s.fontName, u"Arial"_s);
+    EXPECT_THAT(s.faults, testing::ElementsAre(u"Error in def of diagram Frame 3 Correct this =>colour:red"_s,
+                                               u"Error in def of diagram chart1 Correct this =>size 9"_s,
+                                               u"Error in def of diagram chart1 Correct this =>size 9"_s));
 }
 
 // A body of 20 000 paragraphs took minutes when each paragraph looked through every text of the body, and

@@ -57,7 +57,7 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
     const QRectF top = flow.take(0);
     flow.table(columns, rows, fontSize);
     if (summary.AreaError) crossOut(flow.page().canvas(), {top.topLeft(), flow.take(0).topRight()});
-    flow.paragraph("Um = " + FormatNumberForPrint(summary.sum.Um()) + " W/m²·°C", {.size = 12, .bold = true});
+    flow.paragraph("Um = " + sheetUm(summary) + " W/m²·°C", {.size = 12, .bold = true});
 }
 
 }  // namespace

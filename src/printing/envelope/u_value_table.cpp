@@ -15,6 +15,7 @@ struct RowLayout {
     Quantity value;
     Quantity shownAboveZero = [](const C&) { return 1; };
     bool isTotal = false;
+    bool perGrossArea = false;  ///< a mean over the gross area
 };
 
 QList<RowLayout> layout(SummaryWeight weight) {
@@ -23,23 +24,30 @@ QList<RowLayout> layout(SummaryWeight weight) {
     const Quantity windowUA = [](const C& column) { return column.windowArea * column.windowU; };
     const Quantity doorUA = [](const C& column) { return column.doorArea * column.doorU; };
     return {
-        {net ? 4391 : 4198, &C::netArea},                          // Base construction
-        {4199, opaqueU, opaqueU},                                  // its U-value
-        {4200, &C::windowArea, windowUA},                          // Windows
-        {4202, &C::windowU, windowUA},                             // their U-value
-        {4369, &C::doorArea, doorUA},                              // Doors
-        {4370, &C::doorU, doorUA},                                 // their U-value
-        {4371, &C::plainU},                                        // Mean U-value without bridges
-        {4372, &C::plainUA},                                       // UA without bridges
-        {4373, &C::pointUA},                                       // UA of point bridges
-        {4374, &C::linearUA},                                      // UA of linear bridges
-        {4375, &C::bridgeArea},                                    // Bridges with area
-        {4376, &C::areaUA},                                        // their UA
-        {.caption = 4377, .value = &C::totalUA, .isTotal = true},  // Total UA
-        {.caption = 4378, .value = &C::Um, .isTotal = true},       // Um
-        {4379, &C::grossArea},                                     // Total area
+        {net ? 4391 : 4198, &C::netArea},                              // Base construction
+        {4199, opaqueU, opaqueU},                                      // its U-value
+        {4200, &C::windowArea, windowUA},                              // Windows
+        {4202, &C::windowU, windowUA},                                 // their U-value
+        {4369, &C::doorArea, doorUA},                                  // Doors
+        {4370, &C::doorU, doorUA},                                     // their U-value
+        {.caption = 4371, .value = &C::plainU, .perGrossArea = true},  // Mean U-value without bridges
+        {4372, &C::plainUA},                                           // UA without bridges
+        {4373, &C::pointUA},                                           // UA of point bridges
+        {4374, &C::linearUA},                                          // UA of linear bridges
+        {4375, &C::bridgeArea},                                        // Bridges with area
+        {4376, &C::areaUA},                                            // their UA
+        {.caption = 4377, .value = &C::totalUA, .isTotal = true},      // Total UA
+        {.caption = 4378, .value = &C::Um, .isTotal = true, .perGrossArea = true},  // Um
+        {4379, &C::grossArea},                                                      // Total area
     };
 }
+
+/// On paper the sum column's means over no area at all read -1, which a surface's column never shows.
+bool noEnvelopeArea(const UValueSummary& summary, SummaryWeight weight) {
+    return weight == SummaryWeight::NetArea && summary.sum.grossArea == 0;
+}
+
+const QString noAreaMean = QStringLiteral("-1");
 
 QString cellOf(const RowLayout& row, const SummaryColumn& column) {
     // The inputs are single precision; more digits would only show their rounding.
@@ -62,7 +70,14 @@ QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight
     for (const RowLayout& row : layout(weight)) {
         QStringList cells;
         for (const SummaryColumn& column : summary.surfaces) cells << cellOf(row, column);
-        rows << SummaryRow{Strings(row.caption), cells << cellOf(row, summary.sum), row.isTotal};
+        cells << (row.perGrossArea && noEnvelopeArea(summary, weight) ? noAreaMean
+                                                                      : cellOf(row, summary.sum));
+        rows << SummaryRow{Strings(row.caption), cells, row.isTotal};
     }
     return rows;
+}
+
+QString sheetUm(const UValueSummary& summary) {
+    return noEnvelopeArea(summary, SummaryWeight::NetArea) ? noAreaMean
+                                                           : FormatNumberForPrint(summary.sum.Um());
 }

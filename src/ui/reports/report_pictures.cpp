@@ -237,8 +237,7 @@ void checkDiagrams(const QString& templatePath, const QString& outputPath, const
         fontSize = settings.fontSize;
         fontName = settings.fontName;
         if (messages)
-            for (const QString& fault : settings.faults)
-                messages->inform(Strings(31808).arg(settings.identity, fault));  // Error in the definition
+            for (const QString& fault : settings.faults) messages->inform(fault);
         QString type;
         for (int k = 0; k < templateNames.size(); ++k)
             if (templateNames[k].toLower() == settings.identity) type = graphNames.value(k);

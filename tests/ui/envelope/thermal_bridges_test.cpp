@@ -221,6 +221,39 @@ TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
     EXPECT_EQ(dialog.draft(), envelope.thermalBridges);
 }
 
+TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
+    TestWorkspace workspace;
+    const auto sheet = [&](const Building& building) {
+        return printedText(workspace, [&](PrintJob& job) { printUValueSummary(job, building, UmClass{}); });
+    };
+    // The seven cells of the row with the caption: roof, the four walls, base slab and sum.
+    const auto cellsOf = [](const QString& text, int caption) {
+        const QStringList cells =
+            text.mid(text.indexOf(Strings(caption))).section('\n', 0, 0).simplified().split(' ');
+        return cells.mid(cells.size() - 7);
+    };
+    Building none;  // no roof, walls, windows, doors or base slab
+    none.Bv_Roof.area = none.Bv_Roof.windows.area = none.Bv_Base.area = 0;
+    for (Facade facade : facades)
+        none.walls.Bv_Wall(facade).area = none.windows.Bv_Window(facade).area =
+            none.doors.Bv_PortArea(facade) = 0;
+    const QString empty = sheet(none);
+    EXPECT_TRUE(empty.contains("Um = -1 W/m²·°C")) << empty.toStdString();
+    // The mean U-value without bridges and Um: the sum column alone holds the -1.
+    for (int caption : {4371, 4378})
+        EXPECT_EQ(cellsOf(empty, caption), QStringList({"0", "0", "0", "0", "0", "0", "-1"})) << caption;
+
+    Building roofOnly = none;  // 100 m² at 0.25 W/m²·°C: 25 W/°C over 100 m².
+    roofOnly.Bv_Roof.area = 100;
+    roofOnly.Bv_Roof.uValue = 0.25F;
+    const QString roof = sheet(roofOnly);
+    const QString quarter = FormatNumberForPrint(0.25);
+    EXPECT_TRUE(roof.contains("Um = " + quarter + " W/m²·°C")) << roof.toStdString();
+    for (int caption : {4371, 4378})
+        EXPECT_EQ(cellsOf(roof, caption), QStringList({quarter, "0", "0", "0", "0", "0", quarter}))
+            << caption;
+}
+
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     TestWorkspace workspace;
     EnvelopeDraft envelope = withLinearGroups(70);

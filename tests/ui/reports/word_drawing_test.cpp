@@ -84,7 +84,7 @@ TEST(ReportDrawing, DrawsTheBuiltInComparisonIntoItsPlaceholders) {
 
 TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
     const QImage picture =
-        QImage::fromData(builtInDiagramPng(u"ComparEkonomi_2"_s, {425, 255}, 9, u"arial"_s));
+        QImage::fromData(builtInDiagramPng(u"ComparEkonomi_2"_s, {425, 255}, 9, u"Arial"_s));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(850, 510));
     // Beside the gallery's pictures, to be looked at.
