@@ -46,15 +46,21 @@ struct Frame {
         s.bold = bold;
         canvas.text(at, text, s);
     }
-    /// A text that would run past the right edge of the picture moves left to end there.
-    void grid(double yNumberLeft12, int yDecimals, const QString& yearWord) const {
-        if (stepX <= 0 || stepY <= 0) return;
+    /// The grids, axis numbers, titles and frame; `afterXGrid` draws what lies over the x grid and under the
+    /// y grid and the frame.
+    void grid(double yNumberLeft12, int yDecimals, const QString& yearWord,
+              const std::function<void()>& afterXGrid = {}) const {
+        if (stepX <= 0 || stepY <= 0) {
+            if (afterXGrid) afterXGrid();
+            return;
+        }
         for (double x = 0; x <= X * 1.000001; x += stepX / 2) canvas.line({x, 0}, {x, Y}, {grey, 1});
         for (double y = 0; y <= Y * 1.000001; y += stepY / 2) canvas.line({0, y}, {X, y}, {grey, 1});
         for (double x = 0; x <= X * 1.000001; x += stepX) {
             canvas.line({x, -0.01 * Y}, {x, Y}, {grey, 2});
             if (analysis.ShowTexts) print({x - (size() <= 12 ? 0.05 : 0.1) * X, -0.025 * Y}, grouped(x));
         }
+        if (afterXGrid) afterXGrid();
         const CostAnalysisTexts& t = analysis.texts;
         if (analysis.ShowTexts)
             print({0.85 * X, -0.1 * Y}, unitTitle(t.Investering, t.Money, analysis.options.CFC));
@@ -214,9 +220,10 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
     const Frame frame(surface, analysis);
     const double X = frame.X, Y = frame.Y, IF = analysis.CFC, SF = analysis.CFB;
     const QPointF cross = requiredRateCross(analysis);
-    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.YearUnit);
-    frame.canvas.line({cross.x() * IF, 0}, {cross.x() * IF, Y}, {QColor(128, 128, 255), 2});
-    frame.canvas.line({0, cross.y() * SF}, {X, cross.y() * SF}, {QColor(128, 128, 255), 2});
+    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.YearUnit, [&] {
+        frame.canvas.line({cross.x() * IF, 0}, {cross.x() * IF, Y}, {QColor(128, 128, 255), 2});
+        frame.canvas.line({0, cross.y() * SF}, {X, cross.y() * SF}, {QColor(128, 128, 255), 2});
+    });
     if (analysis.options.Advanced == 1) frame.lifetimeNote();
     frame.curves(curves, QColor(128, 0, 0), 4);
     const auto& o = analysis.options;

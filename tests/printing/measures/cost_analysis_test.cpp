@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/measures/cost_analysis_diagrams.h"
 
 namespace {
 
@@ -106,6 +107,11 @@ TEST(RateCurvesByCapitalCost, WithoutCorrectionsTheCurvesRiseByTheYearlyCapitalC
     // 10 %: 1000 / 6.1446 + 2000 / 8.5136
     EXPECT_NEAR(curves[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000 / annuityFactor(10, 20), 0.01);
     EXPECT_FLOAT_EQ(analysis.MeasureRatio[0], 1000.0F / 150);
+    // A measure without a lifetime bears its whole investment in its one year, at every rate.
+    analysis.measures[1].MyBruk = 0;
+    const std::vector<RateCurve> withoutLifetime = rateCurvesAccA(analysis);
+    EXPECT_NEAR(withoutLifetime[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000, 0.01);
+    EXPECT_NEAR(withoutLifetime[0].points[2].y(), 2000, 1e-3);
 }
 
 TEST(RateCurvesByCapitalCost, ACurveIsCutAtTheTopEdge) {
@@ -132,6 +138,20 @@ TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
     EXPECT_EQ(requiredRateCross(analysis), QPointF(3000, 350));
     analysis.RequiredRateBox = "8";
     EXPECT_EQ(requiredRateCross(analysis), QPointF(1000, 150)) << "the second brings the package below 8 %";
+}
+
+TEST(RateCurvesByPresentValue, TheFrameLiesOverTheRequiredRateCross) {
+    // Without measures the cross lines lie on the axes; the black frame is drawn after them. The picture is
+    // 130 pixels for the frame's 130 units: the left axis is column 20, and the row 55 holds no grid line.
+    CostAnalysis analysis;
+    analysis.options.MsX0 = analysis.options.MsX1 = 100;
+    analysis.options.MsP0 = analysis.options.MsP1 = 20;
+    analysis.ShowTexts = false;
+    const QImage image =
+        renderImage([&](const Canvas& canvas) { DrawRateCurvesAccN(canvas, analysis); }, {130, 130}, 1);
+    int darkest = 255;
+    for (int x = 17; x <= 23; ++x) darkest = std::min(darkest, qRed(image.pixel(x, 55)));
+    EXPECT_LT(darkest, 100) << "black of the frame, not the cross's blue (red 128) or the grid's grey";
 }
 
 TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {

@@ -378,6 +378,36 @@ TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {
     EXPECT_EQ(workspace.project(), before);
 }
 
+TEST_F(HeatPlant, TheCyclingTestShowsAUtilisationAbove1InWhiteOnRed) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    CyclingTest& test = dialog.test();
+    dialog.recalculate();
+    // Night: each consumer needs exactly what the pump can give, 1 each, 3 in sum; by day the hot water
+    // needs twice that, the others nothing.
+    for (HeatConsumer consumer : heatConsumers) {
+        test.need(DayPart::Night, consumer) = test.maxPower(DayPart::Night, consumer);
+        test.need(DayPart::Day, consumer) =
+            consumer == HotWater ? 2 * test.maxPower(DayPart::Day, consumer) : 0;
+    }
+    dialog.recalculate();
+    const auto red = [&](const QString& cell) {
+        const QPalette palette = control<QLabel>(dialog, cell).palette();
+        return palette.color(QPalette::Window) == QColor(255, 0, 0) &&
+               palette.color(QPalette::WindowText) == QColor(Qt::white);
+    };
+    const auto white = [&](const QString& cell) {
+        const QPalette palette = control<QLabel>(dialog, cell).palette();
+        return palette.color(QPalette::Window) == QColor(Qt::white) &&
+               palette.color(QPalette::WindowText) == QColor(Qt::black);
+    };
+    EXPECT_TRUE(white("useDay0"));
+    EXPECT_TRUE(red("useDay2"));
+    EXPECT_TRUE(red("useDay3")) << "the sum, 2";
+    for (int cell = 0; cell < 3; ++cell) EXPECT_TRUE(white(QString("useNight%1").arg(cell))) << cell;
+    EXPECT_TRUE(red("useNight3")) << "the sum, 3";
+}
+
 }  // namespace
 
 namespace {

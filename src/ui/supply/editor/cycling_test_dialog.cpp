@@ -194,19 +194,31 @@ void HeatPumpTest::addStatic(Form form) {
     const auto own = [this](HeatConsumer consumer, const QString& text) {
         return consumer == Ventilation && test_.RadVent ? QString("-") : text;
     };
-    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 29467); }, Strings(29468), Strings(29469),
+    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 2892); }, Strings(29468), Strings(818),
                     Strings(5448)});
     // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
+    // A cell whose ratio is above 1 stands out in white on red.
+    using Ratio = std::function<float(DayPart, HeatConsumer)>;
     const auto perPart = [&](int caption, const QString& unit,
                              const std::function<QString(DayPart, HeatConsumer)>& value, bool withSum,
-                             const QString& name) {
+                             const QString& name, const Ratio& ratio = {}) {
         for (DayPart part : dayParts) {
             QList<QWidget*> cells;
-            for (HeatConsumer consumer : heatConsumers) {
-                cells << bindings.figure(
-                    [own, value, part, consumer] { return own(consumer, value(part, consumer)); });
-            }
-            cells << (withSum ? bindings.figure([value, part] { return value(part, All); }) : nullptr);
+            const auto cell = [&](HeatConsumer consumer, LiveText text) {
+                QLabel* figure = bindings.figure(std::move(text));
+                if (ratio)
+                    bindings.watch(figure, [figure, ratio, part, consumer] {
+                        if (ratio(part, consumer) > 1)
+                            setColours(figure, Qt::white, QColor(255, 0, 0));
+                        else
+                            setColours(figure, Qt::black, Qt::white);
+                    });
+                return figure;
+            };
+            for (HeatConsumer consumer : heatConsumers)
+                cells << cell(consumer,
+                              [own, value, part, consumer] { return own(consumer, value(part, consumer)); });
+            cells << (withSum ? cell(All, [value, part] { return value(part, All); }) : nullptr);
             const QString label =
                 Strings(caption) + " " + Strings(part == DayPart::Day ? 29465 : 29466);  // Day, Night
             table.cells(label, cells, unit).named(name + (part == DayPart::Day ? "Day" : "Night"));
@@ -264,15 +276,16 @@ void HeatPumpTest::addStatic(Form form) {
     perPart(
         29969, "kW", [this](DayPart p, HeatConsumer c) { return formatFixed(test_.maxPower(p, c), 3); },
         false, "maxPower");  // Highest power available
+    const auto utilisation = [this](DayPart p, HeatConsumer c) {
+        if (c != All) return test_.utilisation(p, c);
+        float sum = 0;
+        for (HeatConsumer each : heatConsumers) sum += test_.utilisation(p, each);
+        return sum;
+    };
     perPart(
-        29970, "-",
-        [this](DayPart p, HeatConsumer c) {
-            if (c != All) return formatFixed(test_.utilisation(p, c), 3);
-            float sum = 0;
-            for (HeatConsumer each : heatConsumers) sum += test_.utilisation(p, each);
-            return formatFixed(sum, 3);
-        },
-        true, "use");  // Degree of utilisation
+        29970, "-", [utilisation](DayPart p, HeatConsumer c) { return formatFixed(utilisation(p, c), 3); },
+        true, "use",
+        utilisation);  // Degree of utilisation
 }
 
 void HeatPumpTest::addDynamic(Form form) {
@@ -298,9 +311,9 @@ void HeatPumpTest::addDynamic(Form form) {
         const DayPart part = partOfRun(int(k));
         const HeatConsumer consumer = consumerOfRun(int(k));
         headings << [this, part, consumer] {
-            const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 29467)
+            const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 2892)
                              : consumer == Ventilation ? 29468
-                                                       : 29469;
+                                                       : 818;
             return Strings(part == DayPart::Day ? 29465 : 29466) + "\n" + Strings(name);  // Day, Night
         };
         QCheckBox* box =
