@@ -149,6 +149,7 @@ void CurveExportDialog::exportTo(int output) {
     Workspace& workspace = session_.workspace();
     const Run* run = workspace.run();
     if (!run) return;
+    QApplication::clipboard()->clear();  // whatever the output
     bool noDays = false;
     const QList<CurveRecord> records =
         curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
@@ -157,7 +158,7 @@ void CurveExportDialog::exportTo(int output) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
         const QString path = prompts().fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
-        if (path.isEmpty()) return;
+        if (path.isEmpty()) return reject();  // nothing written and nothing remembered
         writeFile(path, toAnsi(curveText(records, separator(), "\r\n")));
     } else {
         exportWorkbook(this, workspace, {curveSheet(records)});
@@ -172,6 +173,8 @@ void CurveExportDialog::preview(int scope) {
     const Run* run = workspace.run();
     if (!run) return;
     const CurvePreview curves = curvePreview(*run, workspace.project(), workspace.climate(), choice_, scope);
+    if (scope == 1 && !workspace.climate().DetaljedTemp)
+        prompts().inform(Strings(30271));  // No detailed temperatures for the site
     if (curves.series.isEmpty() || curves.series.first().isEmpty())
         return Prompts(this, Strings(30272)).inform(Strings(30273));  // No output chosen
     Chart chart;

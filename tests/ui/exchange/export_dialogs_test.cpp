@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +25,7 @@
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/exchange/confirm_export_dialog.h"
+#include "ui/exchange/curve_export_dialog.h"
 #include "ui/exchange/exchange_session.h"
 #include "ui/exchange/export_menu_dialog.h"
 #include "ui/exchange/export_template_dialog.h"
@@ -201,6 +205,29 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     EXPECT_EQ(remembered.columns[2], 5);
     EXPECT_EQ(remembered.columns[1], 0);
     EXPECT_EQ(remembered.reference, 1);
+}
+
+// Any export empties the clipboard first; a file export whose save dialog is cancelled writes nothing,
+// remembers nothing and closes the window.
+TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) {
+    Exchange exchange;
+    ASSERT_TRUE(exchange.workspace.run());
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const CurveChoice before = exchange.session.curves;
+    dialog.findChild<QComboBox*>("Kolumnval_0")->setCurrentIndex(3);
+    emit dialog.findChild<QComboBox*>("Kolumnval_0")->activated(3);
+    QApplication::clipboard()->setText("the user's own text");
+    User user;
+    user.inDialog([](QDialog& save) {
+        ASSERT_TRUE(qobject_cast<QFileDialog*>(&save));
+        save.reject();
+    });
+    click(dialog, "Export_1");
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(exchange.session.curves.columns, before.columns);
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {

@@ -281,4 +281,13 @@ TEST(LanguageFileTool, OpensOnARightClickOnTheBackgroundOfItsWindows) {
         EXPECT_EQ(client, window->objectName());
         EXPECT_FALSE(window->objectName().isEmpty());
     }
+    // Not from the panel of the curves' lists, nor from a label in it.
+    auto* panel = curves.findChild<QWidget*>("Controo");
+    ASSERT_NE(panel, nullptr);
+    for (QWidget* target : {panel, static_cast<QWidget*>(panel->findChild<QLabel*>())}) {
+        User nobody;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)),
+                          Qt::RightButton, Qt::RightButton, {});
+        QApplication::sendEvent(target, &press);
+    }
 }

@@ -254,6 +254,10 @@ void EnergyCurves::clickAt(QPointF point, bool rightButton) {
 
 bool EnergyCurves::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Controo && event->type() == QEvent::MouseMove) DrawCurve();
+    // The language-file tool opens from the chart and the window's own background, not from the panel below.
+    if (watched == Controo && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
