@@ -85,7 +85,7 @@ struct Project {
     ShadingFactor buildingHorizon;
     LayerMaterials layerMaterials;
     PressureTest pressureTest;
-    /// Not in the file: the facades in detail, which a new or opened project starts with as built in.
+    /// Not in the file: the facades in detail, kept as they are when another project is started or opened.
     W_Facades facadeTree;
     SolarLoadTable solarLoad;
     QH5ArchFile graphicModel;

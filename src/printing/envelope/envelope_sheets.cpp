@@ -67,9 +67,10 @@ void printUValueSummary(PrintJob& job, const Building& building, const UmClass& 
     addSummary(flow, building, bridges);
 }
 
-void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges) {
+void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges,
+                         WithoutBridges withoutBridges) {
     PageFlow flow(job, {.title = Strings(3604)});  // Thermal bridges
-    if (bridges.TotalNrBridge() == 0) {            // Only the framed page: there is no input to show.
+    if (bridges.TotalNrBridge() == 0 && withoutBridges == WithoutBridges::FrameOnly) {
         flow.take(0);
         return;
     }

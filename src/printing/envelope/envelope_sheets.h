@@ -8,5 +8,10 @@ struct UmClass;
 /// Areas, U-values and UA-values of each surface, and the building's Um.
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges);
 
+/// What the thermal-bridge sheet holds for an envelope without thermal bridges: the bridge editor prints its
+/// framed page alone, the print selection the summary under the frame.
+enum class WithoutBridges { FrameOnly, Summary };
+
 /// Every group of thermal bridges, followed by the summary.
-void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges);
+void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges,
+                         WithoutBridges withoutBridges);

@@ -158,7 +158,7 @@ QList<SheetEntry> makeCatalogue() {
         {ThermalBridges, 3604,
          ofProject([](const Project& p) { return p.thermalBridges.TotalNrBridge() > 0; }),
          withProject([](PrintJob& job, const Project& p) {
-             printThermalBridges(job, p.building, p.thermalBridges);
+             printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary);
          })},
         {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {
              printUValueSummary(job, p.building, p.thermalBridges);

@@ -94,9 +94,10 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action) {
     const BusyCursor busy;
     if (!fileExists(path))
         prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
-    else if (document_.restoreFrom(path)) {
+    else if (W_Facades facadeTree = project().facadeTree; document_.restoreFrom(path)) {
         Project restored = project();
         restored.terminology = terminology_;
+        restored.facadeTree = std::move(facadeTree);  // the backup does not carry it
         document_.adopt(std::move(restored));
     }
     document_.backUp(action);
@@ -200,13 +201,14 @@ bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
 
 void ProgramWorkspace::startNew(Project project, const QString& title, const QString& startText) {
     project.terminology = terminology_;
+    W_Facades facadeTree = this->project().facadeTree;
     document_.startNew(std::move(project));
     newTitle_ = title;
     // Each new project tells how it began until its first change: a new office started after a new dwelling
     // is "Nytt kontor", not the dwelling's "Ny bostad" that the program began with.
     start_ = {.description = startText};
     begun_ = false;
-    activateNewProject(title);
+    activateNewProject(title, std::move(facadeTree));
 }
 
 void ProgramWorkspace::markUnsaved() {
@@ -221,12 +223,13 @@ void ProgramWorkspace::markUnsaved() {
 }
 
 bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, const QString& action) {
+    W_Facades facadeTree = project().facadeTree;
     if (!document_.OpenProject(path, options)) return false;
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     start_ = {};  // a project read from its file is told by its own stamp
-    activateNewProject(action.isEmpty() ? Strings(220) : action);  // Open project
+    activateNewProject(action.isEmpty() ? Strings(220) : action, std::move(facadeTree));  // Open project
     if (onFileOpened) onFileOpened(description);
     return true;
 }
@@ -251,10 +254,11 @@ bool ProgramWorkspace::restoreLatestBackup() {
         // Read apart from the open project, so that the backup never comes to stand for that project's file.
         ProjectDocument backup(prompts_, libraries_.EnergyCatalogue, {});
         if (!backup.OpenProject(path)) continue;
+        W_Facades facadeTree = project().facadeTree;
         document_.startNew({});
         document_.change(backup.project());
-        newTitle_ = Strings(18007);          // Restored project
-        activateNewProject(Strings(18004));  // Restoring
+        newTitle_ = Strings(18007);                                 // Restored project
+        activateNewProject(Strings(18004), std::move(facadeTree));  // Restoring
         return true;
     }
     // Can't find the file %1
@@ -263,9 +267,11 @@ bool ProgramWorkspace::restoreLatestBackup() {
     return false;
 }
 
-void ProgramWorkspace::activateNewProject(const QString& action) {
+void ProgramWorkspace::activateNewProject(const QString& action, W_Facades facadeTree) {
     const BusyCursor busy;
     Project opened = project();
+    // The facades in detail are no part of a project's file: they stay as they were through the change.
+    opened.facadeTree = std::move(facadeTree);
     terminology_.adopt(opened.terminology);
     useTerminology(terminology_);
     opened.terminology = terminology_;

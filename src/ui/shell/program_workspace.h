@@ -118,7 +118,8 @@ public:
 
 private:
     bool loadClimate(const ClimateIdentity& identity);
-    void activateNewProject(const QString& action);
+    /// Makes the project in the document the open one, with `facadeTree` as the facades in detail.
+    void activateNewProject(const QString& action, W_Facades facadeTree);
     void calculateYear();
     /// With `backup`, the change is backed up under that note once its results are painted.
     void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);

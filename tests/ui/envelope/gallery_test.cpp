@@ -98,5 +98,5 @@ GALLERY_PRINTOUT(UValueSummarySheet, [&envelope = oversized(workspace)](PrintJob
     printUValueSummary(job, envelope.building, envelope.thermalBridges);
 })
 GALLERY_PRINTOUT(ThermalBridgeSheet, [&envelope = furnished(workspace)](PrintJob& job) {
-    printThermalBridges(job, envelope.building, envelope.thermalBridges);
+    printThermalBridges(job, envelope.building, envelope.thermalBridges, WithoutBridges::FrameOnly);
 })

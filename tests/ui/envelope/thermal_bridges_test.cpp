@@ -259,14 +259,20 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     EnvelopeDraft envelope = withLinearGroups(70);
     envelope.building.Bv_Roof.area = 4321;
     const QString text = printedText(workspace, [&](PrintJob& job) {
-        printThermalBridges(job, envelope.building, envelope.thermalBridges);
+        printThermalBridges(job, envelope.building, envelope.thermalBridges, WithoutBridges::FrameOnly);
     });
     for (const BridgeGroup& group : envelope.thermalBridges.groups(BridgeKind::Linear))
         EXPECT_TRUE(text.contains(group.Name)) << group.Name.toStdString();
     EXPECT_TRUE(text.contains("4321"));
 
-    const QString empty = printedText(
-        workspace, [&](PrintJob& job) { printThermalBridges(job, envelope.building, UmClass{}); });
-    EXPECT_TRUE(empty.contains("Köldbryggor"));
-    EXPECT_FALSE(empty.contains("Sammanställning")) << empty.toStdString();
+    // Without bridges the editor prints its framed page alone, the print selection the summary under it.
+    for (WithoutBridges without : {WithoutBridges::FrameOnly, WithoutBridges::Summary}) {
+        const QString empty = printedText(workspace, [&](PrintJob& job) {
+            printThermalBridges(job, envelope.building, UmClass{}, without);
+        });
+        const bool summary = without == WithoutBridges::Summary;
+        EXPECT_TRUE(empty.contains("Köldbryggor"));
+        EXPECT_EQ(empty.contains(Strings(3614)), summary) << empty.toStdString();
+        EXPECT_EQ(empty.contains("4321"), summary) << "the roof's area";
+    }
 }

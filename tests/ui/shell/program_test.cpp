@@ -246,6 +246,25 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_TRUE(workspace().run());
 }
 
+TEST_F(RunningProgram, TheFacadesInDetailOutliveTheProjectsThatAreOpened) {
+    // No file carries them, so neither another project nor an undo may take them back to the built-in ones.
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    Project edited = project();
+    edited.facadeTree.Facade(2).Element(1).values.Width = 5;
+    workspace().commit(edited, "Facade");
+    const W_Facades described = project().facadeTree;
+    ASSERT_NE(described, W_Facades{});
+    setFloorArea(701);
+    entry(undo).trigger();
+    EXPECT_EQ(project().facadeTree, described) << "undo";
+    user.answers("Nej");
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_EQ(project().facadeTree, described) << "new project";
+    ASSERT_TRUE(workspace().open(path));
+    EXPECT_EQ(project().facadeTree, described) << "opened project";
+}
+
 TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     startWith("new1");
     const auto shownOnTheBar = [this] {

@@ -212,7 +212,8 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
 void ThermalBridgeDialog::printInput() {
     if (draft().TotalNrBridge() == 0 && !prompts().askYesNo(Strings(4389)))
         return;  // No bridges. Print anyway?
-    print(this, workspace_, [this](PrintJob& job) { printThermalBridges(job, building_, draft()); });
+    print(this, workspace_,
+          [this](PrintJob& job) { printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly); });
 }
 
 bool ThermalBridgeDialog::confirm() {
