@@ -8,12 +8,11 @@
 #include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
-/// Leaves a draft dialog open beside the main window, the one of its kind: a second command brings the open
-/// one forward. The main window stays in use meanwhile. OK brings what the dialog edits into the project as
-/// it stands then, so that what was changed elsewhere meanwhile is kept; an OK that changes nothing
-/// recalculates nothing.
-template <class Window, std::invocable Make, class Take>
-Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action) {
+/// Leaves a dialog that edits the open project beside the main window, the one of its kind: a second command
+/// brings the open one forward. The main window stays in use meanwhile; `ok` runs with the dialog at its OK.
+/// It closes, storing nothing, when another project takes the open one's place.
+template <class Window, std::invocable Make, class Ok>
+Window* openBeside(QWidget* parent, Make make, Ok ok) {
     for (Window* open : childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly))
         if (open->isVisible()) {
             bringForward(open);
@@ -23,11 +22,18 @@ Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     closesWithProject(window);
-    QObject::connect(window, &QDialog::accepted, window, [window, take, action, &workspace] {
-        Project edited = workspace.project();
-        take(edited, window->draft());
-        if (edited != workspace.project()) workspace.commit(edited, action);
-    });
+    QObject::connect(window, &QDialog::accepted, window, [window, ok] { ok(*window); });
     bringForward(window);
     return window;
+}
+
+/// The same for a draft dialog whose OK brings what it edits into the project as it stands then, so that what
+/// was changed elsewhere meanwhile is kept; an OK that changes nothing recalculates nothing.
+template <class Window, std::invocable Make, class Take>
+Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action) {
+    return openBeside<Window>(parent, make, [take, action, &workspace](Window& window) {
+        Project edited = workspace.project();
+        take(edited, window.draft());
+        if (edited != workspace.project()) workspace.commit(edited, action);
+    });
 }

@@ -5,7 +5,7 @@
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/run_names.h"
@@ -321,15 +321,10 @@ void applyResultOptions(Workspace& workspace, const ResultOptions& options) {
 }  // namespace
 
 OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied) {
-    return showOnceBeside<OptionRes>(parent, [&] {
-        auto* dialog = new OptionRes(workspace, parent);
-        dialog->setModal(false);
-        closesWithProject(dialog);
-        QObject::connect(dialog, &QDialog::accepted, dialog,
-                         [dialog, &workspace, applied = std::move(applied)] {
-                             applyResultOptions(workspace, dialog->draft());
-                             if (applied) applied();
-                         });
-        return dialog;
-    });
+    return openBeside<OptionRes>(
+        parent, [&] { return new OptionRes(workspace, parent); },
+        [&workspace, applied = std::move(applied)](OptionRes& dialog) {
+            applyResultOptions(workspace, dialog.draft());
+            if (applied) applied();
+        });
 }

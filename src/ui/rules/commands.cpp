@@ -1,7 +1,7 @@
 #include "ui/rules/commands.h"
 
 #include "project/project.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/report_window.h"
 #include "ui/rules/settings_dialog.h"
@@ -26,15 +26,11 @@ void editRuleSettings(QWidget* parent, Workspace& workspace) {
 }
 
 void showRuleSettings(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<RuleSettingsDialog>(parent, [&] {
-        auto* dialog = new RuleSettingsDialog(workspace, parent);
-        dialog->setModal(false);
-        closesWithProject(dialog);
-        QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
-            storeRuleSettings(workspace, dialog->draft(), dialog->windowTitle());
+    openBeside<RuleSettingsDialog>(
+        parent, [&] { return new RuleSettingsDialog(workspace, parent); },
+        [&workspace](RuleSettingsDialog& dialog) {
+            storeRuleSettings(workspace, dialog.draft(), dialog.windowTitle());
         });
-        return dialog;
-    });
 }
 
 void showRulesWebPage(QWidget* parent) { openWithDesktop(parent, rulesWebPage); }

@@ -69,7 +69,8 @@ class HeatPlantEditor : public HeatPlant {
 protected:
     System& open() {
         editHeatPlant(&main, workspace);
-        const QList<System*> shown = childrenOfKind<System>(&main, Qt::FindDirectChildrenOnly);
+        QList<System*> shown = childrenOfKind<System>(&main, Qt::FindDirectChildrenOnly);
+        shown.removeIf([](const System* editor) { return !editor->isVisible(); });  // one closed before
         EXPECT_EQ(shown.size(), 1u);
         return *shown.front();
     }

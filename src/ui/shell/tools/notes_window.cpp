@@ -28,7 +28,7 @@
 #include "printing/notes/notes_printout.h"
 #include "printing/notes/rich_text.h"
 #include "project/project.h"
-#include "ui/kit/open_once.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
 
@@ -545,15 +545,11 @@ void NotesWindow::showHelp() {
 
 void editNotes(QWidget* parent, Workspace& workspace) {
     // One window beside the others; its OK stores the notes in the project that is open.
-    showOnceBeside<NotesWindow>(parent, [&] {
-        auto* window = new NotesWindow(workspace, parent);
-        window->setModal(false);
-        closesWithProject(window);
-        QObject::connect(window, &QDialog::accepted, window, [window, &workspace] {
+    openBeside<NotesWindow>(
+        parent, [&] { return new NotesWindow(workspace, parent); },
+        [&workspace](NotesWindow& window) {
             Project project = workspace.project();
-            project.notes = window->draft();
+            project.notes = window.draft();
             workspace.amend(project);
         });
-        return window;
-    });
 }

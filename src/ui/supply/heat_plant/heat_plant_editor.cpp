@@ -12,8 +12,8 @@
 #include "project/project.h"
 #include "project/supply/heat_plant_file.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
-#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
@@ -374,15 +374,11 @@ ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
 }
 
 void editHeatPlant(QWidget* parent, Workspace& workspace) {
-    showOnceBeside<System>(parent, [&] {
-        auto* editor = new System(workspace.project().HeatingSystem, workspace, parent);
-        editor->setModal(false);
-        closesWithProject(editor);
-        QObject::connect(editor, &QDialog::accepted, editor, [editor, &workspace] {
+    openBeside<System>(
+        parent, [&] { return new System(workspace.project().HeatingSystem, workspace, parent); },
+        [&workspace](System& editor) {
             Project project = workspace.project();
-            project.HeatingSystem = editor->accepted();
+            project.HeatingSystem = editor.accepted();
             workspace.commit(project, Strings(29850));  // Heating systems
         });
-        return editor;
-    });
 }
