@@ -13,6 +13,14 @@ std::pair<int, int> CoRunLayout::firstCellWithoutFile() const {
     return {0, 0};
 }
 
+CoRunLayout newProjectCoRunLayout() {
+    CoRunLayout layout{.Bv_ZonAntalArea = 1, .Bv_ZonAntalTime = 2};
+    layout.timeZone(1).Time = 5;
+    layout.timeZone(2).Time = 2;
+    for (int a = 1; a <= mostAreaZones; ++a) layout.areaZone(a).Area = 100;
+    return layout;
+}
+
 namespace {
 
 template <class Filer>

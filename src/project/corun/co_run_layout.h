@@ -67,6 +67,10 @@ struct CoRunLayout {
     bool operator==(const CoRunLayout&) const = default;
 };
 
+/// The table a new project starts with: two time zones, weekdays (5 days a week) and weekend (2), and one
+/// area zone in which every file keeps its own area (100 %). Zone 7 and the zone cells stay empty.
+CoRunLayout newProjectCoRunLayout();
+
 /// The contents of a co-run description file (".qhs", a text file of field lines).
 QByteArray coRunLayoutBytes(const CoRunLayout& layout);
 

@@ -4,29 +4,88 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
+#include <QSignalBlocker>
 
 #include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "exchange/reports/report_variables.h"
 #include "printing/pages/page_frame.h"
 #include "project/project.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
 
-/// What a field can show, by its code. The codes between the project file and the first identification
-/// field print nothing, and are not offered.
+/// What a field can show, by its code: the standard headings of codes 0..10, the four free identification
+/// fields and a report variable. Codes 1..3 print nothing.
 Options fieldOptions(const FormHeader& header) {
-    Options options{{HeaderItem::ProjectFile, header.Standard_Header(HeaderItem::ProjectFile)}};
-    for (int field : IdentificationFields{})
-        options << Option(identificationItem(field), header.BlanketOriginal(field));
-    options << Option(HeaderItem::InputValue, Strings(28083));  // Input (report variable)
+    Options options;
+    for (int code = 0; code < static_cast<int>(HeaderItem::FirstIdentification) + 7; ++code)
+        options << Option(code, header.Standard_Header(static_cast<HeaderItem>(code)));
+    for (int free = 1; free <= 4; ++free)
+        options << Option(identificationItem(6 + free), "ID" + QString::number(free));
+    options << Option(HeaderItem::InputValue, "INDATA");
     return options;
 }
+
+/// The report variables that a header field may show.
+constexpr int lastHeaderVariable = 91;
+
+/// Which report variable a header field shows, and the facade of one that is given per facade.
+class InputValueChooser : public DraftDialog<HeaderRow> {
+public:
+    InputValueChooser(const HeaderRow& row, const DataContainer& catalogue, QWidget* parent)
+        : DraftDialog(Strings(28083), row, parent), catalogue_(catalogue) {  // Input (report variable)
+        auto* names = new QListWidget;
+        names->setObjectName("SelecedIndata");
+        for (int number = 1; number <= lastHeaderVariable; ++number) names->addItem(catalogue.Name(number));
+        bindings().watch(names, [this, names] {
+            const QSignalBlocker quiet(names);
+            names->setCurrentRow(draft().variable - 1);
+        });
+        connect(names, &QListWidget::currentRowChanged, this, [this, names](int index) {
+            if (index >= 0) bindings().edit(names, [this, index] { draft().variable = index + 1; });
+        });
+        form().add(names, 1);
+        form()
+            .number(Strings(23131), draft().variable, {.decimals = 0, .min = 0, .max = lastHeaderVariable})
+            .named("SelecedIndataIndex");                                           // Number
+        form().figure(Strings(20037), [this] { return value(); }).named("Label6");  // Value
+        const Options directions{{Facade::South, Strings(30583)},
+                                 {Facade::East, Strings(30584)},
+                                 {Facade::West, Strings(30585)},
+                                 {Facade::North, Strings(30586)}};
+        form()
+            .radios(Strings(29720), draft().subIndex, directions, Qt::Horizontal)  // Direction
+            .visibleIf([this] { return perFacade(); })
+            .named("DirsFrame");
+    }
+
+private:
+    /// Variables whose first relation is a facade take one.
+    bool perFacade() const {
+        const int relation = catalogue_.RelType1(draft().variable);
+        return relation >= 6 && relation <= 9;
+    }
+    QString value() const {
+        const int number = draft().variable;
+        if (number < 1 || number > lastHeaderVariable) return {};
+        return catalogue_.FormatedValue(number, {.timePart = perFacade() ? draft().subIndex : 1,
+                                                 .areaBasis = 1,
+                                                 .quantityKind = 1,
+                                                 .magnitude = 0,
+                                                 .decimals = 1,
+                                                 .withUnit = 1});
+    }
+
+    const DataContainer& catalogue_;
+};
 
 }  // namespace
 
@@ -45,8 +104,8 @@ HeaderLayoutDialog::HeaderLayoutDialog(const FormHeader& header, QWidget* parent
     form().add(grid, 1);
     addButton(Strings(28079), [this] { showPreview(); })->setObjectName("PrewievL");  // Preview
     addButton(Strings(28080),
-              [this] {  // Restore the original
-                  if (prompts().askYesNo(Strings(28081))) draft() = ResetBlanket(draft());
+              [this] {  // Restore original; All header will be reset, is this right?
+                  if (Prompts(this, "RESET").askYesNo(Strings(28081))) draft() = ResetBlanket(draft());
               })
         ->setObjectName("Reset");
 }
@@ -66,6 +125,10 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
                    [this, row](int code) { draft().rows(row).item = static_cast<HeaderItem>(code); }),
         [this] { return fieldOptions(draft()); });
     shows->setObjectName(QString("FrameIndata%1").arg(row));
+    // Choosing INDATA, also once more, asks which variable.
+    connect(shows, &QComboBox::activated, this, [this, row, shows](int index) {
+        if (shows->itemData(index).toInt() == static_cast<int>(HeaderItem::InputValue)) chooseInputValue(row);
+    });
     shows->setAccessibleName(Strings(28085));  // Shows
     for (QWidget* part : std::initializer_list<QWidget*>{heading, shows})
         bindings().enableIf(part, [this, row] { return draft().rows(row).BlanketHeaderVisible; });
@@ -74,6 +137,19 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
     layout->addWidget(heading, 0, 1);
     layout->addWidget(shows, 1, 1);
     return cell;
+}
+
+void HeaderLayoutDialog::chooseInputValue(int row) {
+    const Project fresh;
+    DataContainer catalogue(workspace_
+                                ? VariableSources{.project = &workspace_->project(), .run = workspace_->run()}
+                                : VariableSources{.project = &fresh});
+    if (const std::optional<HeaderRow> chosen =
+            InputValueChooser(draft().rows(row), catalogue, this).edit()) {
+        draft().rows(row).variable = chosen->variable;
+        draft().rows(row).subIndex = chosen->subIndex;
+    }
+    bindings().refresh();
 }
 
 /// The top of a page as the printer will have it with this layout.

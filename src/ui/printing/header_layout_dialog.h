@@ -14,6 +14,7 @@ public:
 
 private:
     QWidget* fieldCell(int row);
+    void chooseInputValue(int row);
     void showPreview();
 
     Workspace* workspace_;

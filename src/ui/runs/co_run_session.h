@@ -26,8 +26,8 @@ public:
     Workspace& workspace() const { return workspace_; }
     QWidget& mainWindow() const { return mainWindow_; }
 
-    /// The co-run table and its counts; empty until a co-run is defined or loaded.
-    CoRunLayout layout;
+    /// The co-run table and its counts; a new project's until a co-run is defined or loaded.
+    CoRunLayout layout = newProjectCoRunLayout();
     /// The latest co-run, while its results are shown.
     std::optional<CoRunResult> result;
     /// Before the editor opens: the open project is saved, or the user lets its changes go.

@@ -30,6 +30,18 @@ CoRunLayout schoolLayout() {
     return layout;
 }
 
+TEST(CoRunLayout, ANewProjectSplitsTheWeekInFiveAndTwoDaysOverTheFilesOwnAreas) {
+    const CoRunLayout layout = newProjectCoRunLayout();
+    EXPECT_EQ(layout.timeZones(), 2);
+    EXPECT_EQ(layout.areaZones(), 1);
+    EXPECT_EQ(layout.timeZone(1).Time, 5);
+    EXPECT_EQ(layout.timeZone(2).Time, 2);
+    EXPECT_EQ(layout.timeZone(7).Time, 0);
+    EXPECT_EQ(layout.areaZone(10).Area, 100);
+    EXPECT_TRUE(layout.usesFileAreas());
+    EXPECT_EQ(layout.firstCellWithoutFile(), std::make_pair(1, 1));
+}
+
 TEST(CoRunLayout, SavedAndLoadedGivesTheSameBytes) {
     const CoRunLayout layout = schoolLayout();
     const QByteArray bytes = coRunLayoutBytes(layout);

@@ -1,5 +1,7 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "core/settings/program_settings.h"
 #include "project/project.h"
@@ -7,6 +9,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/printing/header_layout_dialog.h"
 #include "ui/printing/project_identity_dialog.h"
 
 TEST(ProjectIdentity, OkKeepsTextsInTheProjectAndNamesInTheSettings) {
@@ -57,4 +60,29 @@ TEST(ProjectIdentity, ARightPressOnAFieldsNameRenamesThatField) {
     EXPECT_EQ(offered, workspace.settings().header.BlanketOriginal(5));
     EXPECT_EQ(dialog.draft().names(5), "Uppgift");
     EXPECT_EQ(dialog.draft().names(4), workspace.settings().header.BlanketOriginal(4));
+}
+
+TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
+    TestWorkspace workspace;
+    workspace.change(
+        [](Project& project) { project.identification.Bs_beskriv(IdText::ProjectName) = "Kv. Lärkan"; });
+    HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
+    QString shown;
+    User user;
+    user.inDialog([&](QDialog& chooser) {
+        control<QListWidget>(chooser, "SelecedIndata").setCurrentRow(1);  // variable 2, the project's name
+        shown = shownText(chooser, "Label6");
+        pressOk(chooser);
+    });
+    choose(dialog, "FrameIndata3", 15);
+    EXPECT_EQ(shown.trimmed(), "Kv. Lärkan");
+    // Every code has its place in the list: codes 1..3 too, the four free fields and the report variable.
+    EXPECT_EQ(control<QComboBox>(dialog, "FrameIndata3").count(), 16);
+    EXPECT_EQ(dialog.draft().rows(3).item, HeaderItem::InputValue);
+    EXPECT_EQ(dialog.draft().rows(3).variable, 2);
+
+    // Cancel keeps the variable chosen before.
+    user.inDialog([](QDialog& chooser) { pressCancel(chooser); });
+    choose(dialog, "FrameIndata3", 15);
+    EXPECT_EQ(dialog.draft().rows(3).variable, 2);
 }
