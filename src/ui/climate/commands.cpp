@@ -18,6 +18,7 @@
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/user_climate_window.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -104,10 +105,16 @@ void showSolarGraphs(QWidget* parent, Workspace& workspace) {
 void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
     // Kept for as long as the program runs; nothing else reads it yet.
     static AddedClimateSource source{.CustomCimate_Dir = AddedClimateSource::startFolder()};
-    const auto chosen = AddedClimateFiles(source, parent).edit();
-    if (!chosen) return;
-    source.CustomCimate_Source = chosen->CustomCimate_Source;
-    source.CustomCimate_Dir = chosen->CustomCimate_Dir;
+    // It stays open beside the other windows; each opening starts from what the last OK stored.
+    showOnceBeside<AddedClimateFiles>(parent, [parent] {
+        auto* dialog = new AddedClimateFiles(source, parent);
+        dialog->setModal(false);
+        QObject::connect(dialog, &QDialog::accepted, dialog, [dialog] {
+            source.CustomCimate_Source = dialog->draft().CustomCimate_Source;
+            source.CustomCimate_Dir = dialog->draft().CustomCimate_Dir;
+        });
+        return dialog;
+    });
 }
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {
