@@ -18,6 +18,7 @@
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/user_climate_window.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
@@ -35,11 +36,19 @@ void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperat
 }  // namespace
 
 void chooseSvebySite(QWidget* parent, Workspace& workspace) {
-    const ProjectSite site = workspace.project().site;
-    const auto chosen =
-        SvebySiteDialog(site.climate, climateFolders(workspace.settings().folders), parent).edit();
-    // A correction was meant for the climate that it was entered with.
-    if (chosen) moveTo(workspace, *chosen, *chosen == site.climate ? site.temperatureCorrection : 0);
+    // It stays beside the main window; OK moves the project as it stands then.
+    openBeside<SvebySiteDialog>(
+        parent,
+        [parent, &workspace] {
+            return new SvebySiteDialog(workspace.project().site.climate,
+                                       climateFolders(workspace.settings().folders), parent);
+        },
+        [&workspace](SvebySiteDialog& dialog) {
+            const ProjectSite& site = workspace.project().site;
+            // A correction was meant for the climate that it was entered with.
+            const ClimateIdentity chosen = dialog.draft();
+            moveTo(workspace, chosen, chosen == site.climate ? site.temperatureCorrection : 0);
+        });
 }
 
 void chooseStandardSite(QWidget* parent, Workspace& workspace) {

@@ -77,10 +77,12 @@ QList<int> SvebySiteDialog::listedSites() const {
 }
 
 void SvebySiteDialog::addList(Form form) {
-    // Order: alphabetical, from south to north
-    form.choice(Strings(18204), order_,
-                {{Order::Alphabetical, Strings(18205)}, {Order::SouthToNorth, Strings(18206)}})
-        .named("order");
+    // Alphabetical order (the table's), from south to north
+    QPushButton* tableOrder = bindings().button(Strings(18205), [this] { order_ = Order::Alphabetical; });
+    tableOrder->setObjectName("List0");
+    QPushButton* southToNorth = bindings().button(Strings(18206), [this] { order_ = Order::SouthToNorth; });
+    southToNorth->setObjectName("List1");
+    form.line({tableOrder, southToNorth});
     const auto rows = [this] {
         QList<QStringList> rows;
         for (const int site : listedSites()) rows << QStringList{svebySite(site).name};
@@ -112,9 +114,6 @@ void SvebySiteDialog::addSitePanel(Form form) {
                             colours::climateZone(shown() ? svebySite(shown()).BBR : 0).name());
     });
     form.add(Strings(18208), zone).named("zone");  // BBR zone
-    // Geographic factor
-    form.add(Strings(18209), about([](int site) { return formatFixed(geographicFactor(site), 1); }))
-        .named("factor");
     form.add(Strings(18210), about([](int site) {  // Latitude and longitude
                  return formatFixed(placeOf(site).y(), 2) + " : " + formatFixed(placeOf(site).x(), 2);
              }))
@@ -133,9 +132,13 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
     const QString getThem = hasHourlyFiles(folders, TestYear2015) ? QString() : Strings(18228) + "\n\n";
     addChoice(TestYear2015, 18213).help(getThem + Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015)));
     addChoice(TestYear2016, 18214).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2016)));
-    QLabel* warning = noteLabel(Strings(18216));  // A test year is no normal year
-    warning->setStyleSheet("background: #ffa000; padding: 4px");
-    form.add(warning).visibleIf([this] { return generation_ != NormalYear; });
+    // A test year is no normal year: the frame turns orange while one is chosen.
+    QWidget* frame = form.widget();
+    frame->setObjectName("Klimatfilstyp_frame");
+    bindings().watch(frame, [this, frame] {
+        frame->setStyleSheet(generation_ == NormalYear ? QString()
+                                                       : "#Klimatfilstyp_frame { background: #ffa000 }");
+    });
 }
 
 void SvebySiteDialog::addSpecialSites(Form form, const ClimateFolders& folders) {

@@ -40,8 +40,9 @@ TEST(SiteChoice, KirunaOnTheMapGivesItsClimateAndRuleData) {
     workspace.change([](Project& project) { project.site.temperatureCorrection = 1; });
     const float inGöteborg = radiatorHeat(workspace);
     use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        EXPECT_FALSE(dialog.isModal());  // the main window stays in use beside it
         clickMap(dialog, {20.3, 67.8});
-        choose(dialog, "order", 1);
+        click(dialog, "List1");  // from south to north
         EXPECT_EQ(shownText(dialog, "name"), "Kiruna");
         EXPECT_EQ(shownText(dialog, "latLong"), "67,85 : 20,25");  // 67.853° N, 20.251° E
     });
