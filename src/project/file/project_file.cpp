@@ -25,7 +25,7 @@ constexpr int lastKnownVersion = 300000;
 int readableVersion(const QByteArray& bytes, const QString& shownPath) {
     const float code = bytes.size() < 4 ? 0 : qFromLittleEndian<float>(bytes.constData());
     if (!(code >= firstKnownVersion && code <= lastKnownVersion))
-        throw FileError(Strings(10502).arg(shownPath));  // … is not a QH5 project file
+        throw FileError("Kan ej tolka " + shownPath + " som en QH5 projektfil!");  // in every language
     const int version = roundToInt(code);
     if (version < firstLayoutVersion)
         throw FileError(Strings(10503).arg(shownPath).arg(version / 100));  // … is from …, too old to be read

@@ -87,13 +87,15 @@ bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder
 void ProgramWorkspace::restoreBackup(int generation) {
     // Each change makes a backup of what it leads to, so the one before the newest holds the project as it
     // was before the latest change. Restoring is a change too, so a second undo takes the project back again.
-    restoreFrom(backupPath(userFolder(), generation), Strings(18004));  // Restoring
+    const QString path = backupPath(userFolder(), generation);
+    // A missing one is told in the same words in every language, and the project is calculated as it stands.
+    restoreFrom(path, Strings(18004), "Hittar ej filen " + QDir::toNativeSeparators(path));  // Restoring
 }
 
-void ProgramWorkspace::restoreFrom(const QString& path, const QString& action) {
+void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, const QString& missing) {
     const BusyCursor busy;
-    if (!fileExists(path))
-        prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
+    if (!fileExists(path))  // Can't find the file %1
+        prompts_.warn(missing.isEmpty() ? Strings(18008).arg(QDir::toNativeSeparators(path)) : missing);
     else if (W_Facades facadeTree = project().facadeTree; document_.restoreFrom(path)) {
         Project restored = project();
         restored.terminology = terminology_;

@@ -101,8 +101,10 @@ public:
     void undo() { restoreBackup(2); }
     /// The same with the automatic backup of this generation, 1 the newest to 3 the oldest.
     void restoreBackup(int generation);
-    /// The same with any backup file, such as a time-stamped one; `action` names the change.
-    void restoreFrom(const QString& backup, const QString& action);
+    /// The same with any backup file, such as a time-stamped one; `action` names the change. A file that is
+    /// not there is told with `missing`, or else with the usual words, and the project is calculated as it
+    /// is.
+    void restoreFrom(const QString& backup, const QString& action, const QString& missing = {});
 
     /// Reads the climate again too.
     void recalculate();

@@ -8,6 +8,7 @@
 #include "project/library/standard_units.h"
 #include "project/rules/file_link.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 #include "varied_records.h"
 
@@ -331,6 +332,17 @@ TEST(DamagedFiles, AWrongMarkOrVersionIsRefused) {
         EXPECT_THROW(opened(withValueAt(file.bytes, mark, 9997.0F)), FileError) << mark;
     for (float code : {199499.0F, 199500.0F, 199601.0F, 300001.0F, NAN})
         EXPECT_THROW(opened(withValueAt(file.bytes, 0, code)), FileError) << code;
+    // A code that no project file carries is told in the same words in every language.
+    const InEnglish english;
+    const auto refusal = [&file] {
+        try {
+            opened(withValueAt(file.bytes, 0, 300001.0F));
+        } catch (const FileError& error) {
+            return error.message().toStdString();
+        }
+        return std::string();
+    };
+    EXPECT_THAT(refusal(), testing::MatchesRegex("Kan ej tolka .* som en QH5 projektfil!"));
 }
 
 TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {

@@ -213,6 +213,7 @@ TEST_F(RunningProgram, AnOfficeInAStandardClimateIsCheckedAsPremisesWhereTheClim
     startWith("new1");
     user.inDialog(confirmed([](QDialog& sites) { chooseNamed(sites, "Kiruna"); }));
     entry(static_cast<int>(MenuText::Site)).trigger();
+    user.handleShownBeside();
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 37405};  // Göteborg
     workspace().commit(moved, "Site");

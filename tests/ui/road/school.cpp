@@ -58,6 +58,7 @@ QAction& SchoolRoad::entry(MenuText text) { return RunningProgram::entry(static_
 void SchoolRoad::use(MenuText text, const Step& step) {
     user.inDialog(step);
     entry(text).trigger();
+    user.handleShownBeside();  // a window that the entry shows beside the others
 }
 
 void SchoolRoad::startInTheChosenLanguage() {

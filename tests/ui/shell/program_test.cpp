@@ -22,6 +22,7 @@
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
 #include "running_program.h"
+#include "support/common/scoped_language.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/project_commands.h"
@@ -239,8 +240,9 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     program->window().refresh();
     EXPECT_FALSE(entry(undo).isVisible());
     user.acknowledges();
+    const InEnglish english;  // the message has the same words in every language
     workspace().undo();
-    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Hittar ej filen"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Hittar ej filen "));
     EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("QH5_BackUp_2.qh5"));
     EXPECT_EQ(floorArea(), 701);
     EXPECT_TRUE(workspace().run());

@@ -139,7 +139,9 @@ const QStringList unavailable{
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named
-    "Visa reg: ändra till detta",                 // no icon of project files to change on this system
+    "Visa reg: ändra till detta",                       // no icon of project files to change on this system
+    "Val av ort: List0",                                // the list stands in the table's order already
+    "Samkörning av filer: Kontrollera tidsfördelning",  // a new project's 5 and 2 days fill the week
     "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
     "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
     // The lowest temperatures of the air handlers, which were never given a calculation.
