@@ -126,7 +126,7 @@ PanelLayout lossesOf(const TotalAnalysÅtgärdClass& measure) {
     return panel;
 }
 
-PanelLayout ventilationOf(int subtype) {
+PanelLayout ventilationOf(const TotalAnalysÅtgärdClass& measure, int subtype) {
     if (subtype < 1 || subtype > 6) return {.error = "-"};
     PanelLayout panel;
     panel.heading = Strings(25205);
@@ -140,6 +140,10 @@ PanelLayout ventilationOf(int subtype) {
         fan.unit.clear();
         fan.choices = {Strings(25270), Strings(25271), Strings(25272), Strings(25273)};
         fan.choice = 4;
+        // A reduction by the flow reduction follows from the new flow: only a new value or a percentage is
+        // typed.
+        const int chosen = choiceOf(measure.Data(4));
+        if (chosen == 1 || chosen == 2) fan.first = 0;
     }
     panel.rows.push_back(fan);
     return panel;
@@ -212,7 +216,7 @@ PanelLayout layoutOf(const TotalAnalysÅtgärdClass& measure) {
             panel.roof = true;
             return panel;
         }
-        case 6: return ventilationOf(subtype);
+        case 6: return ventilationOf(measure, subtype);
         case 7:
         case 9:
         case 15: return loadsOf(measure, subtype);

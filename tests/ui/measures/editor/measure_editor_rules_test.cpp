@@ -192,6 +192,9 @@ TEST(MeasurePanel, SystemsShowFilesAndChoices) {
     ASSERT_EQ(fans.rows.size(), 2u);
     EXPECT_EQ(fans.rows[1].choices.size(), 4);
     EXPECT_EQ(fans.rows[1].choice, 4);
+    // The fan power is typed as a new value or a percentage; a reduction by the flow reduction has no box.
+    for (const auto& [position, box] : {std::pair{"0", 2}, {"1", 0}, {"2", 0}, {"3", 2}})
+        EXPECT_EQ(panelOf(measureOf(6, 4, {"5", "0,5", "0", position})).rows[1].first, box) << position;
     EXPECT_EQ(panelOf(measureOf(6, 5, {})).rows[1].unit, "[%]");
     const PanelLayout swap = panelOf(measureOf(8, 2, {}));
     ASSERT_EQ(swap.rows.size(), 2u);

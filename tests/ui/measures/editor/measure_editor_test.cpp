@@ -137,6 +137,16 @@ TEST(MeasureEditor, TypedValuesKeepTheirNumberAndTheFileItsText) {
     editing.pick("TypAvÅtgärdList", 8);
     editing.typeInto("TextText_1", "C:\\Sys\\Panna.qhh");
     EXPECT_EQ(editing.editor->measure().Data(1), "C:\\Sys\\Panna.qhh");
+    const QString name = editing.editor->measure().Namn;
+    editing.reach("AutoName");
+    click(*editing.editor, "AutoName");
+    editing.typeInto("TextText_1", "C:\\Sys\\Pellets.qhh");
+    EXPECT_EQ(editing.editor->measure().Namn.toStdString(),
+              (GetÅtgärdsTypNamn(8, 0) + " " + GetÅtgärdsTypNamn(8, editing.editor->measure().UnderTyp) +
+               " Pellets")
+                  .toStdString())
+        << "an automatic name follows the typed file";
+    EXPECT_NE(name, editing.editor->measure().Namn);
     EXPECT_FALSE(control(*editing.editor, "Andel").isVisible()) << "a heating system has no share";
 }
 
