@@ -168,6 +168,12 @@ void MeasureEditor::buildInput(Form page) {
                         subtypes << Option(s, GetÅtgärdsTypNamn(measure().typ, s));
                     return subtypes;
                 })
+        .append([this] {
+            // The number of the subtype, by which the descriptions and the analysis name it.
+            QLabel* number = bindings().label([this] { return QString::number(measure().UnderTyp); });
+            number->setObjectName("SubTypeCombo_nr");
+            return number;
+        }())
         .named("SubTypeCombo")
         .visibleIf([this] { return !notChosen_ && layout_.subtypes; });
     page.note(Strings(25176)).visibleIf([this] { return notChosen_; }).named("NotImplemented");

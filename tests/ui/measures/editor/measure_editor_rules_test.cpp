@@ -203,6 +203,10 @@ TEST(MeasurePanel, SystemsShowFilesAndChoices) {
     EXPECT_TRUE(panelOf(measureOf(8, 3, {})).fileCaption.isEmpty());
     EXPECT_EQ(panelOf(measureOf(16, 3, {})).rows.size(), 2u);
     EXPECT_EQ(panelOf(measureOf(1, 1, {})).rows[2].choice, 7);
+    EXPECT_THAT(panelOf(measureOf(1, 1, {})).rows[0].choices, ElementsAre("%", "MWh/år", "kWh/m².år"));
+    for (const auto& [subtype, unit] :
+         {std::pair{1, "[-]"}, {2, "[kWh/år.m²]"}, {3, "[kWh/år.m²]"}, {4, "[%]"}})
+        EXPECT_EQ(panelOf(measureOf(11, subtype, {})).rows[0].unit, unit) << subtype;
     EXPECT_EQ(panelOf(measureOf(4, 0, {})).error, "Fel i initsiering av meny Typ =4 Undertyp =0");
 }
 

@@ -112,6 +112,7 @@ TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {
     editing.pick("TypAvÅtgärdList", 16);
     editing.pick("SubTypeCombo", 4);
     EXPECT_EQ(editing.editor->measure().Namn, "Tätning av byggnad Tätning av byggnad i procent av läckage");
+    EXPECT_EQ(shownText(*editing.editor, "SubTypeCombo_nr"), "4");
     editing.typeInto("Namn", "Tätare");
     editing.pick("SubTypeCombo", 3);
     EXPECT_EQ(editing.editor->measure().Namn, "Tätare");
