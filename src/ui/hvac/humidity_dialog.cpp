@@ -9,6 +9,7 @@
 #include "printing/canvas/canvas.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -36,7 +37,7 @@ private:
 
 HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
     : Dialog(Strings(18049).remove(QChar(0x2026)), parent, Buttons::Close),  // Humidity
-      hours_(moistureHours(climate.SVEBYFIL ? climate.SVEBYFIL.get() : climate.siteYear.get())) {
+      climate_(climate) {
     auto sides = form().columns({0, 1});
     Form coil = sides[0].group(Strings(30530));                                             // Cooling coil
     coil.number(Strings(30531), inputs_.coolantIn, celsius).named("SetPointTemp_1_Text");   // Coolant in
@@ -71,14 +72,33 @@ HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
     diagram->setDrawing([this](const Canvas& canvas) { draw(canvas); });
     bindings().watch(diagram, [diagram] { diagram->update(); });
     sides[1].group(Strings(30543), 1).add(diagram, 1);  // Show state
-    bindings().afterEdit([this] { study_ = studyHumidity(hours_, inputs_); });
+    bindings().afterEdit([this] { recalculate(); });
+    recalculate();
+}
+
+namespace {
+
+MoistureHours hoursOf(const ClimateClass& climate) {
+    return moistureHours(climate.SVEBYFIL ? climate.SVEBYFIL.get() : climate.siteYear.get());
+}
+
+}  // namespace
+
+void HumidityDialog::recalculate() {
+    hours_ = hoursOf(climate_);
     study_ = studyHumidity(hours_, inputs_);
+}
+
+void HumidityDialog::followClimate() {
+    if (hoursOf(climate_) == hours_) return;
+    recalculate();
+    refresh();
 }
 
 void HumidityDialog::lookAt(QPointF point) {
     inputs_.lookContent = static_cast<float>(std::round(point.x() * 10) / 10);
     inputs_.lookTemp = static_cast<float>(std::round(point.y() * 10) / 10);
-    study_ = studyHumidity(hours_, inputs_);
+    recalculate();
     refresh();
 }
 
@@ -134,5 +154,9 @@ void HumidityDialog::draw(const Canvas& pixels) const {
 }
 
 void showHumidityStudy(QWidget* parent, Workspace& workspace) {
-    HumidityDialog(workspace.climate(), parent).exec();
+    showOnceBeside<HumidityDialog>(parent, [&] {
+        auto* study = new HumidityDialog(workspace.climate(), parent);
+        study->setModal(false);
+        return study;
+    });
 }
