@@ -44,6 +44,12 @@ TEST(HumidityStudy, AClickInTheDiagramPicksTheStateLookedAt) {
     EXPECT_EQ(dialog.study().lookContent, 12);
     type(dialog, "ReturnAirPortion_Text", "100");
     EXPECT_EQ(numberIn(shownText(dialog, "Label4")), -1);
+    // At the supply temperature the coil has nothing to do.
+    type(dialog, "LookPointTemp_Text", "16");
+    EXPECT_THAT(
+        shownText(dialog, "Label7").toStdString(),
+        testing::MatchesRegex("Detta klimat förekommer [0-9]+ timmar [0-9]+ timmar med detta eller värre, "
+                              "effekt utnyttjas till 0,0%"));
 }
 
 TEST(HumidityStudy, TheMenuLeavesTheStudyOpenBesideTheMainWindowOneAtATime) {
