@@ -1,10 +1,12 @@
 #include "ui/shell/program_workspace.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/settings/settings_file.h"
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
+#include "platform/paths.h"
 #include "project/file/auto_backup.h"
 #include "project/site_rule_data.h"
 #include "results/figures/run_store.h"
@@ -226,6 +228,10 @@ void ProgramWorkspace::markUnsaved() {
 
 bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, const QString& action) {
     W_Facades facadeTree = project().facadeTree;
+    // A file that is there goes on the recent list before it is read, so that one which fails to read can be
+    // tried again from there.
+    if (const QString found = resolvePath(path); fileExists(found))
+        settings_.recent.SetMemory(QFileInfo(found).absoluteFilePath());
     if (!document_.OpenProject(path, options)) return false;
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());

@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "climate/sites.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/libraries.h"
@@ -187,6 +189,18 @@ TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
     control<QAction>(program->window(), "recent0").trigger();
     EXPECT_EQ(workspace().settings().recent.files(), QStringList{first});
     EXPECT_EQ(workspace().projectPath(), first);
+}
+
+TEST_F(RunningProgram, AFileThatFailsToReadStaysOnTheRecentList) {
+    startWith("new1");
+    const QString damaged = QFileInfo(saveAs("A.qh5")).absoluteFilePath();
+    writeFile(damaged, readFile(damaged).left(5000));
+    entry(5224).trigger();  // New school
+    saveAs("B.qh5");        // now first on the list
+    user.acknowledges();    // the project file could not be read
+    EXPECT_FALSE(workspace().open(damaged));
+    EXPECT_EQ(workspace().settings().recent.files().value(0), damaged);
+    EXPECT_TRUE(workspace().projectPath().endsWith("B.qh5"));  // the open project stays
 }
 
 TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) {

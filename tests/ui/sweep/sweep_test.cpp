@@ -14,6 +14,9 @@ const QStringList mayDoNothing{
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Restore original",             // The names are the original ones.
     "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.
+    // The Sveby list's order while it stands in it, and the co-run's check of a week split into 5 and 2 days.
+    "Val av ort: List0",
+    "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
     "Schema för fläkt: Sortera",
     "Schema för belysning: Sortera",
@@ -139,9 +142,7 @@ const QStringList unavailable{
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named
-    "Visa reg: ändra till detta",                       // no icon of project files to change on this system
-    "Val av ort: List0",                                // the list stands in the table's order already
-    "Samkörning av filer: Kontrollera tidsfördelning",  // a new project's 5 and 2 days fill the week
+    "Visa reg: ändra till detta",                 // no icon of project files to change on this system
     "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
     "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
     // The lowest temperatures of the air handlers, which were never given a calculation.
