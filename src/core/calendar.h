@@ -16,8 +16,12 @@ constexpr int DaysInMonth(int month) {
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
-/// "Januari" to "December" in the chosen language.
+/// "Januari" to "December", the same in every language, as the supply, power, solar-cell and radiation views
+/// name their months; "Periodtyp " and the number for any other.
 QString MonthName(int month);
+
+/// The month's name in the chosen language, for the windows and exports that are worded in it.
+QString localMonthName(int month);
 
 /// "Jan" to "Dec", as the language shortens them.
 QString shortMonthName(int month);

@@ -392,7 +392,7 @@ CurvePreview curvePreview(const Run& run, const Project& project, const ClimateC
     CurvePreview preview;
     preview.axis = Strings(scope == 1 ? 30734 : 30733);  // Chosen day no., chosen temperature
     // The whole year, the whole year in days, or the month
-    preview.title = scope == 0 ? Strings(30735) : scope == 1 ? Strings(30736) : MonthName(scope - 1);
+    preview.title = scope == 0 ? Strings(30735) : scope == 1 ? Strings(30736) : localMonthName(scope - 1);
     const QList<CurveRecord> records = curveRecords(run, project, climate, both);
     if (records.size() < 3) return preview;
     const QString reference = curveCatalogue(project).value(choice.reference == 0 ? 1 : 2);

@@ -137,6 +137,13 @@ TEST(NumberFormat, ResultFormats) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+TEST(Calendar, MonthNamesAreSwedishInEveryLanguage) {
+    const InLanguage german(germanLanguage, ',');
+    EXPECT_EQ(MonthName(1) + ' ' + MonthName(5) + ' ' + MonthName(12), "Januari Maj December");
+    EXPECT_EQ(MonthName(0), "Periodtyp 0");
+    EXPECT_EQ(localMonthName(5), "Mai");
+}
+
 TEST(Calendar, ShortMonthNamesAreTheLanguagesOwn) {
     EXPECT_EQ(shortMonthName(3) + shortMonthName(5) + shortMonthName(12), "MarMajDec");
     const InLanguage estonian(estonianLanguage, ',');

@@ -26,6 +26,7 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
     workspace().settings().folders(FileKind::TypeBuild).Dir = library;
 
     user.inDialog([](QDialog& dialog) {
+        EXPECT_FALSE(dialog.isModal());
         EXPECT_EQ(static_cast<QPlainTextEdit&>(control(dialog, "I_Info")).toPlainText(),
                   "Tre våningar\nbetong");
         // A type without constructions says where nothing was found.
@@ -38,6 +39,7 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
         pressOk(dialog);
     });
     entry(quickStart).trigger();
+    user.handleShownBeside();  // it stands beside the main window
 
     // 40 × 20 m on three storeys of the office's 2.7 m.
     EXPECT_FLOAT_EQ(floorArea(), 2400);
@@ -61,6 +63,7 @@ TEST_F(RunningProgram, AQuickStartFromAnEmptyLibrarySaysSoAndStartsNothing) {
         })
         .acknowledges();
     entry(quickStart).trigger();
+    user.handleShownBeside();  // it stands beside the main window
     EXPECT_EQ(floorArea(), before);
 }
 
@@ -99,6 +102,7 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
         .answers("Nej")
         .answers("Ja");
     entry(quickStart).trigger();
+    user.handleShownBeside();  // it stands beside the main window
 
     EXPECT_FALSE(fileExists(first));
     EXPECT_TRUE(fileExists(library + "/Kontor/Kontor B.qh5"));

@@ -346,14 +346,14 @@ void HotWaterBenDialog::addMonth(Form form) {
     BenDraft& d = draft();
     form.note(Strings(31338));
     Options monthNames;
-    for (int month : months) monthNames << Option(month, MonthName(month));
+    for (int month : months) monthNames << Option(month, localMonthName(month));
     form.choice(Strings(10025), d.month, monthNames).named("Minput_Combo");  // Month
     form.number(Strings(31339), d.monthValue, {.unit = Strings(31340), .decimals = 2, .min = 0})
         .named("Minput_textbox");
     form.note([this] {
             const BenDraft& b = draft();
             // With %1 MWh in %2 the year's use is %3 MWh
-            return Strings(31343).arg(formatFixed(b.monthValue, 2), MonthName(b.month),
+            return Strings(31343).arg(formatFixed(b.monthValue, 2), localMonthName(b.month),
                                       formatFixed(b.yearFromMonth(), 2));
         })
         .named("resultat");

@@ -27,6 +27,7 @@
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_commands.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_heat_dialog.h"
@@ -115,7 +116,13 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5223, startNew(DefaultBuilding::Apartments));  // Dwelling
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
-    file.add(125, [this] { QuickStartDialog(workspace_, &window_).exec(); });  // Quick input
+    file.add(125, [this] {  // Quick input, beside the main window
+        showOnceBeside<QuickStartDialog>(&window_, [this] {
+            auto* dialog = new QuickStartDialog(workspace_, &window_);
+            dialog->setModal(false);
+            return dialog;
+        });
+    });
 
     const auto coRuns = [this] {
         CoRunSession& session = CoRunSession::of(window_, workspace_);
