@@ -41,48 +41,44 @@ TEST(StandardMaterials, FieldsAreSeparatedByTwoOrMoreSpaces) {
 }
 
 TEST(SolarLoadTable, BuiltInRowsLeaveTheUnusedSurfaceAloneAndSetTheStorageFactors) {
+    struct Cell {
+        Radiation kind;
+        SolarSurface surface;
+        Season season;
+        StorageClass storage;
+        int column;
+        std::int16_t share;
+    };
+    using enum SolarSurface;
+    using enum StorageClass;
+    // Cells where the two kinds of radiation differ, the winter of a light building, and the unused surface.
+    const Cell builtIn[] = {{Radiation::Direct, South, Season::Summer, Heavy, 6, 63},
+                            {Radiation::Diffuse, South, Season::Summer, Heavy, 6, 57},
+                            {Radiation::Direct, North, Season::Summer, Light, 4, 35},
+                            {Radiation::Diffuse, West, Season::Winter, Light, 9, 100},
+                            {Radiation::Direct, Horizontal, Season::Winter, Light, 6, 96},
+                            {Radiation::Direct, Unused, Season::Summer, Normal, 5, 0}};
+    const auto share = [](const SolarLoadTable& table, const Cell& c) {
+        return table.Pv_SolLastFlyttningFacLat(c.kind, c.surface, c.season, c.storage, c.column);
+    };
     SolarLoadTable table;
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::Unused, Season::Summer,
-                                              StorageClass::Normal, 5),
-              0);
-    // Cells that differ between the two kinds of radiation, and the winter of a light building.
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::South, Season::Summer,
-                                              StorageClass::Heavy, 6),
-              63);
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Diffuse, SolarSurface::South, Season::Summer,
-                                              StorageClass::Heavy, 6),
-              57);
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::North, Season::Summer,
-                                              StorageClass::Light, 4),
-              35);
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Diffuse, SolarSurface::West, Season::Winter,
-                                              StorageClass::Light, 9),
-              100);
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::Horizontal, Season::Winter,
-                                              StorageClass::Light, 6),
-              96);
+    for (const Cell& c : builtIn) EXPECT_EQ(share(table, c), c.share) << c.column;
 
-    for (int column : LatitudeColumns{})
-        table.Pv_SolLastFlyttningFacLat(Radiation::Diffuse, SolarSurface::Unused, Season::Winter,
-                                        StorageClass::Heavy, column) = 7;
-    table.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::East, Season::Summer, StorageClass::None,
-                                    0) = 1;
-    table.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::West) = 0.9F;
-    SolarLoadTable edited = table;
+    const Cell unused{Radiation::Diffuse, Unused, Season::Winter, Heavy, 3, 7};
+    const Cell edited{Radiation::Direct, East, Season::Summer, None, 0, 76};
+    table.Pv_SolLastFlyttningFacLat(unused.kind, unused.surface, unused.season, unused.storage,
+                                    unused.column) = 7;
+    table.Pv_SolLastFlyttningFacLat(edited.kind, edited.surface, edited.season, edited.storage,
+                                    edited.column) = 1;
+    table.Kv_SolarStorageFactor(Heavy, West) = 0.9F;
+    SolarLoadTable copy = table;
     InitSolarLoadTable(table);
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Diffuse, SolarSurface::Unused, Season::Winter,
-                                              StorageClass::Heavy, 3),
-              7);
-    EXPECT_EQ(table.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::East, Season::Summer,
-                                              StorageClass::None, 0),
-              76);
-    for (SolarSurface surface : SolarSurfaces{}) {
-        EXPECT_EQ(table.Kv_SolarStorageFactor(StorageClass::None, surface), 0);
-        EXPECT_EQ(table.Kv_SolarStorageFactor(StorageClass::Light, surface), 0);
-        EXPECT_FLOAT_EQ(table.Kv_SolarStorageFactor(StorageClass::Normal, surface), 0.1F);
-        EXPECT_FLOAT_EQ(table.Kv_SolarStorageFactor(StorageClass::Heavy, surface), 0.5F);
-    }
-    InitSolarLoadTable(edited);
-    InitSolarLoadTable(edited);
-    EXPECT_EQ(edited, table);
+    EXPECT_EQ(share(table, unused), 7);
+    EXPECT_EQ(share(table, edited), 76);
+    for (SolarSurface surface : SolarSurfaces{})
+        for (auto [storage, factor] : {std::pair{None, 0.0F}, {Light, 0.0F}, {Normal, 0.1F}, {Heavy, 0.5F}})
+            EXPECT_FLOAT_EQ(table.Kv_SolarStorageFactor(storage, surface), factor);
+    InitSolarLoadTable(copy);
+    InitSolarLoadTable(copy);
+    EXPECT_EQ(copy, table);
 }
