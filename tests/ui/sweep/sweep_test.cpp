@@ -78,12 +78,13 @@ const QStringList mayDoNothing{
     "System: Update1",
     "System: Update2",
     "System: Update3",
-    "Simuleringsfiler: Ta bort",      // Removes the file chosen in the list.
-    "Scenario: 1",                    // Sets the counts of the steps to one, as they start out.
-    "Rapportgenerator: Ändra filen",  // Opens the template once one is chosen.
-    "Leta efter fil: PatternIsQh5",   // The mask shows the project files from the start.
-    "Kommandotolk: Send",             // The command runs as it is typed.
-    "Klimathållningssystem: Week_0",  // Shows the working day, which is in view from the start.
+    "Simuleringsfiler: Ta bort",          // Removes the file chosen in the list.
+    "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.
+    "Körning av ett scenario: ReDraw_1",  // Lays the grid out again, as it is until a column is resized.
+    "Rapportgenerator: Ändra filen",      // Opens the template once one is chosen.
+    "Leta efter fil: PatternIsQh5",       // The mask shows the project files from the start.
+    "Kommandotolk: Send",                 // The command runs as it is typed.
+    "Klimathållningssystem: Week_0",      // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Ekvationer: Infoga en parameter",
     "Variabler: Kopiera variabelnamnet",  // Copies the chosen variable's name; none is chosen.
