@@ -134,9 +134,13 @@ const QStringList unavailable{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     // No format of a file of import definitions or of the internal loads exists.
-    "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
-    "Importera Exceldata: Arkiv > Spara som ...",                  // import definitions
-    "Importera Exceldata: Arkiv > Spara ändringar",                // import definitions
+    "Importera Exceldata: Arkiv > Spara i mallfil",  // import definitions
+    "Importera Exceldata: Arkiv > Spara som ...",    // import definitions
+    "Importera Exceldata: Arkiv > Spara ändringar",  // import definitions
+    "Importera Exceldata: EqualAll_Command0",        // no action is given them
+    "Importera Exceldata: EqualAll_Command1",
+    "Importera Exceldata: EqualAll_Command2",
+    "Importera Exceldata: Arkiv > Avsluta",                        // an entry without an action
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named
