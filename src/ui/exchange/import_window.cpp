@@ -169,6 +169,6 @@ void ImportWindow::import() {
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
     if (const auto* fault = std::get_if<ImportFault>(&result))
         return prompts().warn(Strings(30302) + fault->cell + ": " + fault->reason);
-    workspace.commit(std::get<Project>(result), Strings(30280));  // Import Excel data
+    workspace.commit(std::get<Project>(result), Strings(23214));  // IMPORT FROM EXCEL
     accept();
 }

@@ -249,7 +249,7 @@ TEST(ImportWindow, ImportsAllOrNothing) {
     window.show();
     type(window, "BokLista", fixtures + "/import_building.xlsx");
     click(window, "Import_Command");
-    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre(Strings(30280)));
+    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre("IMPORT FROM EXCEL"));
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
 }
 
