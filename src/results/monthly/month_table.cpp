@@ -94,14 +94,15 @@ MonthRowGroup groupOfTermRow(int row) {
     return MonthRowGroup::FreeHeat;
 }
 
+/// The table's captions read the same in every language.
 QString termRowCaption(int row) {
-    // Radiator, Heating coil, Hot water, Total, Recovery, Chillers, Chillers, Lighting, Equipment, Fans,
-    // Extra, Total, Water circuit, Cooling coil, Total, Recovery
-    static constexpr std::array<int, 16> texts{26300, 26301, 26302, 26303, 26304, 26305, 26305, 26306,
-                                               26307, 26308, 26309, 26303, 26310, 26311, 26303, 26304};
-    if (row == MonthRow::PersonPart) return Strings(26312);
-    if (row == MonthRow::SolarPart) return Strings(26313);
-    return Strings(texts.at(static_cast<std::size_t>(row)));
+    static const std::array<QString, 16> captions{"Radiator",    "Värmebatt",   "Tappvarmv",   "Totalt",
+                                                  "Återvinning", "Kylmaskiner", "Kylmaskiner", "Belysning",
+                                                  "Maskiner",    "Fläktar",     "Extra",       "Totalt",
+                                                  "Vattenkrets", "Kylbatt",     "Totalt",      "Återvinning"};
+    if (row == MonthRow::PersonPart) return "Person";
+    if (row == MonthRow::SolarPart) return "Solinstrålning";
+    return captions.at(static_cast<std::size_t>(row));
 }
 
 QString unitName(const Project& project, int unit) {
@@ -417,7 +418,8 @@ MonthTable Builder::dataval() {
          {MonthRow::TotalCool, MonthRowGroup::Cooling}}};
     for (const auto& [number, priced] : totals) {
         MonthTableRow row =
-            presented(number, MonthRowGroup::Totals, Strings(26314 + number - MonthRow::TotalEl),
+            presented(number, MonthRowGroup::Totals,
+                      QStringList{"Total El", "Total Värme", "Total Kyla"}.at(number - MonthRow::TotalEl),
                       totalCells(number, unitHeat, otherHeat), priceOf(priced, power, settings_));
         table.rows << row;
     }
@@ -443,11 +445,11 @@ CoolingElectricityBox coolingElectricityBox(const Project& project) {
 
 QString groupCaption(MonthRowGroup group) {
     switch (group) {
-        case MonthRowGroup::Heat: return Strings(26320);         // H E A T
-        case MonthRowGroup::Electricity: return Strings(26321);  // E L
-        case MonthRowGroup::Cooling: return Strings(26322);      // C O O L I N G
-        case MonthRowGroup::FreeHeat: return Strings(26323);     // F R E E
-        case MonthRowGroup::Production: return Strings(26324);   // H E A T  P R O D .
+        case MonthRowGroup::Heat: return "V Ä R M E";
+        case MonthRowGroup::Electricity: return "E L";
+        case MonthRowGroup::Cooling: return "K Y L A";
+        case MonthRowGroup::FreeHeat: return "F R I";
+        case MonthRowGroup::Production: return "V Ä R M E P R O D .";
         case MonthRowGroup::Totals: break;
     }
     return {};
