@@ -127,10 +127,12 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
 }
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {
-    auto* window = new UserClimateWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->show();
+    // While it is open the same window comes forward, with its pattern and choices as they stand.
+    showOnceBeside<UserClimateWindow>(parent, [&] {
+        auto* window = new UserClimateWindow(workspace, parent);
+        window->setModal(false);
+        return window;
+    });
 }
 
 void editRadiationCurves(QWidget* parent, Workspace& workspace) {
