@@ -1,5 +1,6 @@
 #include "ui/printing/header_layout_dialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,15 @@ Options fieldOptions(const FormHeader& header) {
         options << Option(identificationItem(6 + free), "ID" + QString::number(free));
     options << Option(HeaderItem::InputValue, "INDATA");
     return options;
+}
+
+/// The headings offered to pick from: the standard ones of codes 0..10 and the four free fields'.
+QStringList standardHeadings(const FormHeader& header) {
+    QStringList headings;
+    for (int code = 0; code < static_cast<int>(HeaderItem::FirstIdentification) + 7; ++code)
+        headings << header.Standard_Header(static_cast<HeaderItem>(code));
+    for (int free = 1; free <= 4; ++free) headings << "ID" + QString::number(free);
+    return headings;
 }
 
 /// The report variables that a header field may show.
@@ -120,6 +130,27 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
     QLineEdit* heading = bindings().text(draft().rows(row).BlanketHeader);
     heading->setObjectName(QString("IndataText%1").arg(row));
     heading->setAccessibleName(Strings(28084));  // Heading
+    // The heading is typed, or picked among the standard ones.
+    auto* headingBox = new QComboBox;
+    headingBox->setEditable(true);
+    headingBox->setInsertPolicy(QComboBox::NoInsert);
+    headingBox->setLineEdit(heading);
+    headingBox->setObjectName(QString("InsetStadard%1").arg(row));
+    bindings().watch(headingBox, [this, headingBox, heading] {
+        const QStringList offered = standardHeadings(draft());
+        QStringList listed;
+        for (int item = 0; item < headingBox->count(); ++item) listed << headingBox->itemText(item);
+        if (listed == offered) return;
+        const QSignalBlocker quiet(headingBox);
+        const QString typed = heading->text();
+        headingBox->clear();
+        headingBox->addItems(offered);
+        headingBox->setCurrentIndex(-1);
+        heading->setText(typed);
+    });
+    connect(headingBox, &QComboBox::activated, this, [this, row, headingBox](int index) {
+        bindings().edit(headingBox, [&] { draft().rows(row).BlanketHeader = headingBox->itemText(index); });
+    });
     QComboBox* shows = bindings().choice(
         Bound<int>([this, row] { return static_cast<int>(draft().rows(row).item); },
                    [this, row](int code) { draft().rows(row).item = static_cast<HeaderItem>(code); }),
@@ -130,11 +161,11 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
         if (shows->itemData(index).toInt() == static_cast<int>(HeaderItem::InputValue)) chooseInputValue(row);
     });
     shows->setAccessibleName(Strings(28085));  // Shows
-    for (QWidget* part : std::initializer_list<QWidget*>{heading, shows})
+    for (QWidget* part : std::initializer_list<QWidget*>{headingBox, shows})
         bindings().enableIf(part, [this, row] { return draft().rows(row).BlanketHeaderVisible; });
-    heading->setMinimumWidth(150);
+    headingBox->setMinimumWidth(150);
     layout->addWidget(visible, 0, 0);
-    layout->addWidget(heading, 0, 1);
+    layout->addWidget(headingBox, 0, 1);
     layout->addWidget(shows, 1, 1);
     return cell;
 }

@@ -203,7 +203,8 @@ bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
     return true;
 }
 
-void ProgramWorkspace::startNew(Project project, const QString& title, const QString& startText) {
+void ProgramWorkspace::startNew(Project project, const QString& title, const QString& startText,
+                                const QString& action) {
     project.terminology = terminology_;
     W_Facades facadeTree = this->project().facadeTree;
     document_.startNew(std::move(project));
@@ -212,7 +213,7 @@ void ProgramWorkspace::startNew(Project project, const QString& title, const QSt
     // is "Nytt kontor", not the dwelling's "Ny bostad" that the program began with.
     start_ = {.description = startText};
     begun_ = false;
-    activateNewProject(title, std::move(facadeTree));
+    activateNewProject(action.isEmpty() ? title : action, std::move(facadeTree));
 }
 
 void ProgramWorkspace::markUnsaved() {

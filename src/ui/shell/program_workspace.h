@@ -73,8 +73,9 @@ public:
     bool AskSaveChanges(const SaveQuestion& question = SaveQuestion::beforeOpening());
     ProjectStart start() const override { return start_; }
     // These three replace the open project without asking. `startText` tells how a new project began, for
-    // the program's first project.
-    void startNew(Project project, const QString& title, const QString& startText = {});
+    // the program's first project; `action` names its first backup, the title where it is empty.
+    void startNew(Project project, const QString& title, const QString& startText = {},
+                  const QString& action = {});
     /// `action` names the opening among the backups; empty for "Open project".
     bool open(const QString& path, const ReadOptions& options = {}, const QString& action = {});
     /// Opens the last zone file of a co-run, as the co-run leaves it, and shows `combined`, the co-run's

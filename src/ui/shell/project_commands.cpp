@@ -36,7 +36,7 @@ bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const Q
     ClimateIdentity& climate = project.site.climate;
     if (siteNr && (climate.isSveby() || climate.Kl_SiteNr != *siteNr)) climate = {.Kl_SiteNr = *siteNr};
     RescaleEnvelope(project, size);
-    workspace.startNew(std::move(project), title);
+    workspace.startNew(std::move(project), title, {}, "Laddning av fil");  // its backup's note
     workspace.markUnsaved();
     return true;
 }

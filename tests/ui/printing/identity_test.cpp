@@ -86,3 +86,18 @@ TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
     choose(dialog, "FrameIndata3", 15);
     EXPECT_EQ(dialog.draft().rows(3).variable, 2);
 }
+
+TEST(HeaderLayout, AHeadingIsTypedOrPickedAmongTheStandardOnes) {
+    TestWorkspace workspace;
+    HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
+    shownText(dialog, "IndataText3");  // shown, and so filled
+    auto& headings = control<QComboBox>(dialog, "InsetStadard3");
+    ASSERT_EQ(headings.count(), 15);  // codes 0..10 and the four free fields
+    EXPECT_EQ(headings.itemText(11), "ID1");
+    headings.setCurrentIndex(0);
+    emit headings.activated(0);
+    EXPECT_EQ(dialog.draft().rows(3).BlanketHeader,
+              workspace.settings().header.Standard_Header(HeaderItem::ProjectFile));
+    type(dialog, "IndataText3", "Fastighet");
+    EXPECT_EQ(dialog.draft().rows(3).BlanketHeader, "Fastighet");
+}

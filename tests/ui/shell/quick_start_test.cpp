@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
@@ -48,6 +49,8 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
     EXPECT_FLOAT_EQ(project().building.walls.Bv_Wall(Facade::East).area, 162);
     EXPECT_TRUE(workspace().projectPath().isEmpty());
     EXPECT_TRUE(workspace().isChanged());
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*_Laddning av fil.qhb"}).isEmpty())
+        << "the start is backed up";
     EXPECT_NE(workspace().run(), nullptr);
     EXPECT_EQ(readFile(construction), stored);
 }
