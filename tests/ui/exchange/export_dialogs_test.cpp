@@ -65,6 +65,32 @@ TEST(ExportTemplateDialog, ClearingABlockRenumbersAndCancelAsks) {
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 6);
 }
 
+// "Spara som..." whose dialog is cancelled writes nothing; a chosen name gets the working file's copy, and
+// its folder becomes the project folder.
+TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const QString working = userFolder() + "/ExportTemplateFile.ETF";
+    QFile::remove(working);
+    auto* saveAs = dialog.findChild<QAction*>("MNUSaveAs");
+    ASSERT_TRUE(saveAs);
+    {
+        User user;
+        user.inDialog([](QDialog& save) { save.reject(); });
+        saveAs->trigger();
+    }
+    EXPECT_FALSE(QFile::exists(working));
+    const QTemporaryDir folder;
+    User user;
+    user.picksFile(folder.path() + "/mall.ETF");
+    saveAs->trigger();
+    EXPECT_TRUE(QFile::exists(working));
+    EXPECT_TRUE(QFile::exists(folder.path() + "/mall.ETF"));
+    EXPECT_EQ(QDir(exchange.workspace.settings().folders.DirName(FileKind::Project)).canonicalPath(),
+              QDir(folder.path()).canonicalPath());
+}
+
 TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) {
     Exchange exchange;
     ExportTemplateDialog dialog(exchange.session, nullptr);
