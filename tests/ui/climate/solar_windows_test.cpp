@@ -19,6 +19,7 @@
 #include "ui/climate/commands.h"
 #include "ui/climate/hourly_radiation_window.h"
 #include "ui/climate/radiation_curve_editor.h"
+#include "ui/climate/solar_graph_window.h"
 #include "ui/climate/solar_load_window.h"
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/user_climate_window.h"
@@ -279,6 +280,28 @@ TEST(UserClimatePattern, TheMenuBringsTheOpenWindowForwardAsItStands) {
     const auto open = main.findChildren<UserClimateWindow*>();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open[0]->tables().counts, applied.counts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    SolarGraphWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Solinstrålning vid olika utetemperaturer");
+    EXPECT_EQ(shownText(window, "Vstr"), "Summa alla väderstreck");
+    EXPECT_FALSE(control(window, "PrintDo").isVisible());
+    click(window, "Print");
+    EXPECT_TRUE(control(window, "PrintDo").isVisible());
+    EXPECT_FALSE(control(window, "PrintDo").isEnabled()) << "no page ticked";
+    click(window, "PrintVal2");
+    EXPECT_TRUE(control(window, "PrintDo").isEnabled());
+    EXPECT_EQ(window.pages(), QList<int>{2});
+    click(window, "PrintCancel");
+    EXPECT_FALSE(control(window, "PrintVal2").isVisible());
 }
 
 }  // namespace
