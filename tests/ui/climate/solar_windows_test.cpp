@@ -216,6 +216,18 @@ TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
 }
 
+TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
+    TestWorkspace workspace;
+    const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
+    open(workspace, editRadiationCurves,
+         confirmed([](QDialog& dialog) { click(dialog, Strings(646)); }));  // Zero
+    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
+    EXPECT_EQ(workspace.climate().Kv_SolarCurve(workspace.project().building.windows.Kl_ReflectionKind,
+                                                Radiation::Direct, Direction::South),
+              SolarCurve{});
+    EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
 TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
     TestWorkspace workspace;
     HourlyRadiationWindow none(workspace, nullptr);
