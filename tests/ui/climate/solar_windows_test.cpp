@@ -57,6 +57,19 @@ TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
     EXPECT_NE(after.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::East), 0.3f);
 }
 
+TEST(SolarLoadWindow, StandsBesideTheMainWindowOnceInItsOwnWords) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    QWidget main;
+    editSolarLoad(&main, workspace);
+    editSolarLoad(&main, workspace);
+    const auto open = main.findChildren<SolarLoadWindow*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open[0]->isModal());
+    EXPECT_EQ(open[0]->windowTitle(), "Sollastfördelning");
+    open[0]->close();
+}
+
 TEST(SolarLoadWindow, RecommendsByStorageAndCurtains) {
     struct Case {
         float store;
