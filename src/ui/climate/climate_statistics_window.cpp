@@ -68,7 +68,8 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
         .radios({}, settings_.mode,
                 {{0, QString("Ange tid av år för att se temp")}, {1, QString("Ange temp för att se tid")}})
         .named("mode");
-    choice.heading([this] { return Strings(settings_.mode == 0 ? 27632 : 27633); });
+    choice.heading(
+        [this] { return QString(settings_.mode == 0 ? "Ange del av år i %" : "Ange temperatur i °C"); });
     for (int box = 0; box < 6; ++box) {
         const Bound<double> value{
             [this, box] { return settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box); },
@@ -129,7 +130,8 @@ QString ClimateStatisticsWindow::rowCaption(int box) const {
     const float value = settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box);
     if (settings_.mode == 0)
         return QString("Temp överskrids under %1 %").arg(numberText(value));  // Exceeded during %1 %
-    return Strings(box < 3 ? 27637 : 27638).arg(numberText(value));  // Time at and above/below %1 °C
+    return QString(box < 3 ? "Tid då temperatur är och över %1 °C" : "Tid då temperatur är och under %1 °C")
+        .arg(numberText(value));
 }
 
 QString ClimateStatisticsWindow::rowValue(int box) const {
