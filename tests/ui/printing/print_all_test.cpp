@@ -347,3 +347,17 @@ TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
     EXPECT_TRUE(text.contains("Stapeldiagram Energi")) << text.toStdString();
     EXPECT_TRUE(text.contains("Stapeldiagram Effekt"));
 }
+
+TEST(PrintSelection, TheEnergyDistributionIsTheDetailedBreakdownOnOnePage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    const QStringList pages =
+        pagesOf(printedText(workspace, selectionPrintout(sources, {{PrintedSheet::EnergyDistribution}})));
+    ASSERT_EQ(pages.size(), 1) << "the summary is the window's own printout";
+    EXPECT_TRUE(pages[0].contains("Energy distribution")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains("summary"));
+    EXPECT_TRUE(pages[0].contains("Transmission, walls")) << "facade by facade";
+    EXPECT_TRUE(pages[0].contains("The ventilation losses are included."));
+    EXPECT_FALSE(pages[0].contains("Night")) << "the whole day alone";
+}
