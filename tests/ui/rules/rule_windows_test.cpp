@@ -130,7 +130,7 @@ TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore)
     });
 }
 
-TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
+TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
         project.site.climate = {.Kl_SiteNr = 337418};  // Tallinn
@@ -139,7 +139,7 @@ TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     });
     RulePanel panel(workspace);
     panel.show();
-    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I (ej vald!)");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I");
     click(panel, "BBR_Options_Button");
     const QList<RuleSettingsDialog*> open = childrenOfKind<RuleSettingsDialog>(&panel);
     ASSERT_EQ(open.size(), 1);
@@ -150,6 +150,28 @@ TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: IV");
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "75,0");
     EXPECT_EQ(shownText(panel, "markers"), "normal");
+}
+
+TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
+    TestWorkspace workspace;
+    workspace.change(
+        [](Project& project) { project.rules = {.Zon = 4, .Zon_Auto = false, .Byggnads_Index = 2}; });
+    const RuleCheck& check = *workspace.run()->ruleCheck;
+    ASSERT_FALSE(check.Energi_Ok);
+    ASSERT_TRUE(check.UM_Godkänd);
+    RulePanel panel(workspace);
+    const auto ground = [&](const QString& name) {
+        return control(panel, name).palette().color(QPalette::Window);
+    };
+    EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0xFF, 0xB0, 0xB0));
+    for (const char* row : {"0", "1", "2"}) {
+        EXPECT_EQ(ground(QString("BBR_Demand") + row), QColor(0xFF, 0xC0, 0xC0));
+        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0x80, 0xFF, 0x80));
+        EXPECT_EQ(control(panel, QString("BBR_Simulated") + row).palette().color(QPalette::WindowText),
+                  QColor(Qt::white));
+    }
+    EXPECT_EQ(ground("BBR_Simulated0"), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(ground("BBR_Simulated2"), QColor(0x00, 0x80, 0x00));
 }
 
 TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
