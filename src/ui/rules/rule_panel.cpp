@@ -23,20 +23,26 @@ QString nameOf(Requirement requirement, bool primaryEnergy) {
     return QString("%1 [%2]").arg(Strings(names(requirement)), unitOf(requirement));
 }
 
+/// The units as the pop-ups write them.
+QString popUpUnit(Requirement requirement) {
+    return Array<QString, Requirements>{" kWh / m²", " kW", " W/m²,°C"}(requirement);
+}
+
 QString limitHelp(const RuleCheck& check, Requirement requirement) {
-    const Array<int, Requirements> decimals{1, 2, 3};
     if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 1);
-    // The highest primary-energy number, specific energy, installed power or mean U-value allowed is %1 %2
-    const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19211 : 19210, 19212, 19213};
+    // The highest specific energy, installed power or mean U-value allowed is %1%2; every version words the
+    // energy so, the primary-energy number too.
+    const Array<int, Requirements> texts{19210, 19212, 19213};
+    const Array<int, Requirements> decimals{1, 2, 3};
     return Strings(texts(requirement))
-        .arg(limitText(check, requirement, decimals(requirement)), unitOf(requirement));
+        .arg(limitText(check, requirement, decimals(requirement)), popUpUnit(requirement));
 }
 
 QString actualHelp(const RuleCheck& check, Requirement requirement) {
     if (requirement == Power && check.Effekt_ÄrVärde == 0) return Strings(19218);  // No installed power
-    // The primary-energy number, specific energy, highest power need or mean U-value is %1 %2
+    // The primary-energy number, specific energy, highest power need or mean U-value is %1%2
     const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19215 : 19214, 19216, 19217};
-    return Strings(texts(requirement)).arg(actualText(check, requirement, 2), unitOf(requirement));
+    return Strings(texts(requirement)).arg(actualText(check, requirement, 2), popUpUnit(requirement));
 }
 
 /// Green for a requirement that is met, red for one that is not.

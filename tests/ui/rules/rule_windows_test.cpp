@@ -174,6 +174,25 @@ TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
     EXPECT_EQ(ground("BBR_Simulated2"), QColor(0x00, 0x80, 0x00));
 }
 
+TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {
+    for (std::int16_t version : {24, 25}) {
+        TestWorkspace workspace;
+        solarOffice(workspace, version);
+        const RuleCheck& check = *workspace.run()->ruleCheck;
+        RulePanel panel(workspace);
+        const auto popUp = [&](const QString& name) { return control(panel, name).toolTip(); };
+        EXPECT_TRUE(popUp("BBR_Demand0")
+                        .contains("Max specifik energi\nfår vara " +
+                                  formatFixed(check.SpecifikEnergi_Max, 1) + " kWh / m²"));
+        EXPECT_TRUE(popUp("BBR_Demand1").contains(" kW<br>"));
+        EXPECT_TRUE(
+            popUp("BBR_Demand2").contains("får vara max " + formatFixed(check.UM_Max, 3) + " W/m²,°C"));
+        EXPECT_TRUE(popUp("BBR_Simulated0")
+                        .contains((version == 25 ? "PE-tal är = " : "Specifik energi = ") +
+                                  formatFixed(check.SpecifikEnergi_ÄrVärde, 2) + " kWh / m²"));
+    }
+}
+
 TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
     TestWorkspace workspace;
     solarOffice(workspace, 25);
@@ -226,7 +245,8 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                 EXPECT_NEAR(numberIn(shown), numberIn(figure), 0.056);
                 EXPECT_TRUE(sheet.contains(figure)) << figure.toStdString();
                 // The limit of energy has as few decimals in the pop-up as in the panel.
-                EXPECT_TRUE(popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure))
+                EXPECT_TRUE(
+                    popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
                     << popUp.toStdString();
                 EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
             }
