@@ -384,6 +384,36 @@ TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
     expectFinishedLook(window);
 }
 
+TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
+    RequirementsWindow window({}, nullptr);
+    window.show();
+    const auto cell = [&](int type, int demand) {
+        chooseRow(window, "Byggnadstyp_List", type);
+        chooseRow(window, "Krav_List", demand);
+        return shownText(window, "BBRTEXT");
+    };
+    const QString tight =
+        "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och "
+        "installerad eleffekt för uppvärmning uppfylls.";
+    EXPECT_EQ(cell(1, 0), "Inget krav");
+    EXPECT_EQ(cell(4, 3), "0,6");
+    EXPECT_EQ(cell(0, 3), tight);
+    EXPECT_TRUE(
+        cell(0, 1).startsWith("4,5 + 1,7 * (Fgeo - 1)\n\nTillägg får göras med (0,025 + 0,02(Fgeo -1)) * "
+                              "(Atemp - 130) då Atemp är större än 130 m²."));
+    const QString premisesPower = cell(3, 1);
+    EXPECT_TRUE(premisesPower.contains("vid beräkning av installerad eleffekt. (3)\n\n"));
+    EXPECT_TRUE(
+        premisesPower.endsWith("Där q är det maximala specifika uteluftsflödet vid DVUT. Om den geografiska "
+                               "justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid beräkning av "
+                               "installerad eleffekt."));
+    EXPECT_TRUE(cell(2, 0).startsWith("85\n\nTillägg får göras med 70(qmedel - 0,35) i flerbostadshus"));
+    EXPECT_TRUE(
+        cell(2, 0).endsWith("toalett och kök.\n\nEPpet = ( Energi-uppvärmning * "
+                            "Energibärare-Primärenergifaktor / Geografiska justeringsfaktorer + "
+                            "Energi_övrigt * Energibärare-Primärenergifaktor ) / A-temp"));
+}
+
 TEST(Requirements, WorksOutTheLimitForTriedValues) {
     RequirementsWindow window({}, nullptr);
     window.show();
@@ -393,10 +423,9 @@ TEST(Requirements, WorksOutTheLimitForTriedValues) {
     const struct {
         int type, demand;
         const char* line;
-    } cases[] = {
-        {3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"},  {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
-        {2, 1, "4,5 + 0,85 + 3,50 + 0,00 = 8,85 [kW]"},       {1, 1, "Inget krav"},
-        {4, 2, "0,33 [W/m²·°C] (kontrollen räknar med 0,4)"}, {1, 3, "0,6 [l/s·m²]"}};
+    } cases[] = {{3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"}, {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
+                 {2, 1, "4,5 + 0,85 + 3,50 + 0,00 = 8,85 [kW]"},      {1, 1, "Inget krav"},
+                 {4, 2, "0,33 [W/m² K] (kontrollen räknar med 0,4)"}, {1, 3, "0,6 [l/s m²]"}};
     for (const auto& row : cases) {
         chooseRow(window, "Byggnadstyp_List", row.type);
         chooseRow(window, "Krav_List", row.demand);
