@@ -88,9 +88,10 @@ void showPostCodes(QWidget* parent, Workspace& workspace) {
 }
 
 void editSolarLoad(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (SolarLoadWindow(workspace, parent).editInto(project.solarLoad))
-        workspace.commit(project, Strings(27650));  // Distribution of the solar load
+    editBeside<SolarLoadWindow>(
+        parent, workspace, [&] { return new SolarLoadWindow(workspace, parent); },
+        [](Project& project, const SolarLoadTable& table) { project.solarLoad = table; },
+        "Sollastfördelning");
 }
 
 void showSunData(QWidget* parent, Workspace& workspace) {
