@@ -63,8 +63,8 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
-    append->setToolTip(Strings(16056));  // Add a change after the last
-    drop->setToolTip(Strings(16057));    // Remove the last change
+    append->setToolTip(Strings(16056));  // Extend the schedule by one change
+    drop->setToolTip(Strings(16057));    // Reduce the schedule by one change
     QPushButton* add = bindings().button(Strings(16010) + "…", opening<ChangeDialog>());  // Add a change
     QPushButton* remove =
         bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
