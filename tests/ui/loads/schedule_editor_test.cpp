@@ -18,6 +18,7 @@
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
+#include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
 
 namespace {
@@ -352,4 +353,13 @@ TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
     EXPECT_EQ(copy.Mat, templates.GShema[1].Mat);
     const Shema kept = startAfresh([](QDialog& panel) { click(panel, "New_sced_frame_cancel"); });
     EXPECT_EQ(kept, dayAndNightLevels(4, 1));
+}
+
+TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control(dialog, "Label11").isHidden());
+    type(dialog, "Eff1", "1");
+    EXPECT_FALSE(control(dialog, "Label11").isHidden());
+    EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
 }

@@ -32,8 +32,13 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
     QWidget* preview =
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
     form().add(preview, 1);
-    // Two equal levels make no pattern to show.
-    bindings().showIf(preview, [this] { return pattern_.levels[0] != pattern_.levels[1]; });
+    // Two equal levels make no pattern to show, and the window says so in its place.
+    const Condition patterned = [this] { return pattern_.levels[0] != pattern_.levels[1]; };
+    bindings().showIf(preview, patterned);
+    form()
+        .note(Strings(2202))
+        .visibleIf([patterned] { return !patterned(); })
+        .named("Label11");  // NO PATTERN
 }
 
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
