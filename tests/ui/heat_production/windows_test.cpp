@@ -216,6 +216,8 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     pump.Prior.fill(false);
     pump.Prior(2, HeatConsumer::Radiators) = pump.Prior(3, HeatConsumer::Radiators) = true;
     pump.Prior(1, HeatConsumer::HotWater) = true;
+    InEnglish english;  // the line and the life time's unit read the same in every language
+    EXPECT_EQ(heatPumpRows(pump, 1)[11][2], "[År]");
     EXPECT_EQ(heatPumpPriorities(pump),
               "Prioritet Radiatorer = 2, Ventilationsvärme = 0 och Varmvatten  = 1");
     const std::pair<WorkMode, int> modes[]{{WorkMode::Off, 0},
