@@ -183,7 +183,8 @@ void FlowWizard::showPage(Page page, int period) {
 }
 
 QString FlowWizard::timePeriod() const {
-    return period_ == 0 ? Strings(31591) : period_ == 1 ? Strings(31589) : Strings(31590);  // All day; …
+    // The whole day is named by nothing, the day and the night parts by their times.
+    return period_ == 0 ? QString() : period_ == 1 ? Strings(31589) : Strings(31590);  // Daytime, Night-time
 }
 
 Form FlowWizard::addPage(Page page, const QString& title) {
