@@ -139,6 +139,17 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
     EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
     EXPECT_EQ(shownText(w, "MaxFlow"), "2,5") << "with the user's decimal sign";
     EXPECT_FALSE(control<QWidget>(w, "HygFlow").isVisible());  // not for constant air volume
+
+    // The supply-air page names no period for the whole day; the air-flow page names it.
+    pressCancel(w);
+    click(w, "TwoPart");
+    click(w, "DayAndNight0");
+    EXPECT_EQ(w.page(), Page::AirTemp);
+    const auto periodOn = [&w](const char* page) {
+        return control<QLabel>(*w.findChild<QWidget*>(page), "TimePeriod").text();
+    };
+    EXPECT_EQ(periodOn("Page1"), "");
+    EXPECT_EQ(periodOn("Page2"), Strings(31591));  // All day
 }
 
 TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {

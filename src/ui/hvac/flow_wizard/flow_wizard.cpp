@@ -183,8 +183,7 @@ void FlowWizard::showPage(Page page, int period) {
 }
 
 QString FlowWizard::timePeriod() const {
-    // The whole day is named by nothing, the day and the night parts by their times.
-    return period_ == 0 ? QString() : period_ == 1 ? Strings(31589) : Strings(31590);  // Daytime, Night-time
+    return period_ == 0 ? Strings(31591) : period_ == 1 ? Strings(31589) : Strings(31590);  // All day; …
 }
 
 Form FlowWizard::addPage(Page page, const QString& title) {
@@ -260,7 +259,9 @@ void FlowWizard::addMain() {
 void FlowWizard::addAirTemp() {
     Form form = addPage(Page::AirTemp, Strings(31575));  // Supply-air temperature
     form.add(bindings().label([this] { return systemName(systemType()); }));
-    form.add(bindings().label([this] { return timePeriod(); })).named("TimePeriod");
+    // This page names the day and the night part, and nothing for the whole day.
+    form.add(bindings().label([this] { return period_ == 0 ? QString() : timePeriod(); }))
+        .named("TimePeriod");
     Form curve = form.group(Strings(27819));  // Supply-air temperature against outdoor temperature
     const NumberOptions celsius{.unit = "°C"};
     curve.numbers(Strings(27805), {supplyCurve_[0], supplyCurve_[1]}, celsius).named("invalue_outdoor");
