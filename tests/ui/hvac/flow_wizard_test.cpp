@@ -161,6 +161,10 @@ TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
     w.showPage(Page::AirFlow, 1);
     click(w, "Auto_flow");
     EXPECT_EQ(shownText(w, "MaxFlow"), "0,87");
+    EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
+    // In m³/h·m² the same flow is 3.6 × 0.876 = 3.15, cut to 3.1.
+    choose(w, "SelSortMaxFlow", static_cast<int>(AirFlowUnit::m3_h_m2));
+    EXPECT_EQ(shownText(w, "MaxFlow"), "3,1");
     click(w, "Auto_flow");
     EXPECT_EQ(shownText(w, "MaxFlow"),
               numberText(original.Hvac2012Project(DayType::Workday).period(DayPart::Day).MaxFlow));

@@ -330,14 +330,18 @@ void FlowWizard::addAirFlow() {
                                                 if (flow_.automatic) automaticFullFlow();
                                             }},
                                            units);
-    bindings().enableIf(maxUnit, [this, atNight] { return !atNight() && !flow_.automatic; });
-    narrow(form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
-                     flow_.maxFlow))
-        .append(maxUnit)
-        .help(Strings(3293))
-        .visibleIf(fullFlowShown)
-        .enabledIf([this, atNight] { return !atNight() && !flow_.automatic; })
-        .named("MaxFlow");
+    maxUnit->setObjectName("SelSortMaxFlow");
+    // The unit stays open to choice while the flow is chosen automatically: the flow follows it.
+    bindings().enableIf(maxUnit, [atNight] { return !atNight(); });
+    const Row fullFlow =
+        narrow(
+            form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
+                      flow_.maxFlow))
+            .append(maxUnit)
+            .help(Strings(3293))
+            .visibleIf(fullFlowShown)
+            .named("MaxFlow");
+    bindings().enableIf(fullFlow.control(), [this, atNight] { return !atNight() && !flow_.automatic; });
     QComboBox* minUnit = bindings().choice(flow_.minUnit, units);
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });
     narrow(form.text(Strings(31594), flow_.minFlow))  // Flow at low speed
