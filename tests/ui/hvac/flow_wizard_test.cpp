@@ -194,3 +194,14 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
 }
 
 }  // namespace
+
+TEST_F(FlowWizardTest, WithoutHeatRecoveryTheSharesInTheExchangerGo) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    const auto shown = [&w](const char* name) { return control(w, name).isVisibleTo(&w); };
+    EXPECT_TRUE(shown("Lees1"));
+    type(w, "Verkningsgrad", "0");
+    EXPECT_FALSE(shown("Lees1"));
+    EXPECT_FALSE(shown("Lees4"));
+    EXPECT_TRUE(shown("Lees0"));
+}

@@ -503,10 +503,14 @@ void FlowWizard::addLossFans(Form form) {
         .visibleIf([this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
 
     Form shares = columns[0].group(Strings(27832));  // Distribution of the losses
+    // Without heat recovery a unit with two fans has no section in the exchanger.
+    const auto inExchangerShown = [this] { return loss_.fans.exhaustAirOnly || loss_.efficiency > 0; };
     const auto shareRow = [&](Form& group, const QString& caption, int k) {
-        group.number(caption, Bound<double>(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
-            .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
-            .named("Lees" + QString::number(k));
+        Row row =
+            group.number(caption, Bound<double>(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
+                .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
+                .named("Lees" + QString::number(k));
+        if (k == 1 || k == 4) row.visibleIf(inExchangerShown);
     };
     const QString parts[] = {Strings(27869), Strings(27870),
                              Strings(27871)};  // before, in, after the recovery
