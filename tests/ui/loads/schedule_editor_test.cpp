@@ -363,3 +363,21 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     EXPECT_FALSE(control(dialog, "Label11").isHidden());
     EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
 }
+
+// The window for adding a change, and the pattern window, start from what they last held while the editor is
+// open, whether they were left with OK or Cancel.
+TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
+    User user;
+    user.inDialog(cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
+    click(editor, "Lägg till en förändring…");
+    QString shown;
+    user.inDialog(cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
+    click(editor, "Lägg till en förändring…");
+    EXPECT_EQ(shown, "15:00");
+
+    user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));
+    pickFromMenu(editor, 2270);
+    user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
+    pickFromMenu(editor, 2270);
+    EXPECT_EQ(shown, "6");
+}

@@ -7,9 +7,10 @@
 #include "project/loads/load_names.h"
 #include "ui/kit/canvas_view.h"
 
-PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
-    : DraftDialog(Strings(16020), schedule, parent) {  // Regular pattern
-    form().note(Strings(16021));                       // Make a pattern of a number of sequences
+PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
+                             SchedulePattern* kept)
+    : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
+    form().note(Strings(16021));  // Make a pattern of a number of sequences
     form()
         .number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})
         .named("påsl");  // Sequences
