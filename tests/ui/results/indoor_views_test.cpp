@@ -147,9 +147,12 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
             printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
         });
     };
+    {
+        const InEnglish english;
+        EXPECT_THAT(sheet().toStdString(), testing::HasSubstr("Status Klimatanläggning"));
+    }
     const QString withUnit = sheet();
-    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Status Klimatanläggning"));
-    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C"));
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C")) << "at the supply duct's inlet";
     EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Tilluftskanal efter aggregat"));
     workspace.change([](Project& project) {
         for (DayType d : dayTypes) project.control(d).Bv_Systemval = SystemType::ExhaustAir;
