@@ -1,7 +1,53 @@
 #include "exchange/import_catalogue.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+/// The limit pairs that differ from 0, 0: by name, from index position 1 on.
+QList<ImportDataName> withLimits(QList<ImportDataName> names) {
+    static const std::map<QString, std::vector<std::pair<int, int>>> limits{
+        {"Bv_Wall", {{3, 0}}},
+        {"Bv_Window", {{3, 0}}},
+        {"Lv_MinTillatenTemp", {{2, 0}}},
+        {"Lv_MaxTillatenTemp", {{2, 0}}},
+        {"Bv_MinFlow", {{1, 0}}},
+        {"S: Bv_DFlowBreak", {{1, 0}}},
+        {"Bv_HygienFlow", {{2, 0}}},
+        {"Lv_Load", {{5, -1}, {2, 0}, {2, 0}}},
+        {"Lv_SamEne", {{0, 0}, {2, 0}, {2, 0}}},
+        {"Lv_SamEff", {{0, 0}, {2, 0}, {2, 0}}},
+        {"Bv_ShadeOnTemp", {{1, 0}}},
+        {"Bv_ShadeFaktorDir", {{1, 0}}},
+        {"Bv_ShadeFaktorDiff", {{1, 0}}},
+        {"Lv_BörTemp", {{2, 0}}},
+        {"EffDim.DUT_Eg", {{1, 0}}},
+        {"EffDim.DUT_EgA", {{1, 0}}},
+        {"EffDim.DUTEff", {{1, 0}}},
+        {"EffDim.DUTEffA", {{1, 0}}},
+        {"EffDim.EUT_Eg", {{1, 0}}},
+        {"EffDim.EUTEff", {{1, 0}}},
+        {"EffDim.EUTEffA", {{1, 0}}},
+        {"Lv_extrem", {{2, 0}}},
+        {"Fönsteröppningar.Öppningsgr", {{1, 0}}},
+        {"Pv_SolLastFlyttningFac", {{0, 0}, {2, 0}}},
+        {"Pv_SolLastFlyttningFacLat", {{0, 0}, {2, 0}}},
+        {"Bv_DiffrentInAirTemp", {{2, 0}}},
+        {"Bv_VerkningsgradVariabel", {{2, 0}}},
+        {"Bv_VerkningsgradVariUse", {{4, 0}}},
+    };
+    for (ImportDataName& entry : names)
+        if (const auto found = limits.find(entry.name); found != limits.end())
+            std::ranges::copy(found->second, entry.limits.begin());
+    return names;
+}
+
+}  // namespace
+
 const QList<ImportDataName>& importDataNames() {
-    static const QList<ImportDataName> names{
+    static const QList<ImportDataName> names = withLimits({
         {"Bv_Wall", 2},
         {"Bl_Wall", 1},
         {"Bv_Window", 2},
@@ -233,6 +279,6 @@ const QList<ImportDataName>& importDataNames() {
         {"bv_Korr_officiell", 0},
         {"bv_Korr_officiell_value", 0},
         {"bv_Korr_officiell_nr", 0},
-    };
+    });
     return names;
 }

@@ -4,6 +4,7 @@
 
 #include "climate/sites.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "exchange/workbook_reader.h"
 #include "project/project.h"
 
@@ -22,7 +23,7 @@ struct ColumnReader {
         if (std::holds_alternative<std::monostate>(value)) return 0;
         const auto read = sheet.number(row, column);
         if (!read || !std::isfinite(*read) || std::abs(*read) > 1e30) {
-            fault = ImportFault{cell(row), "inget tal"};
+            fault = ImportFault{cell(row), Strings(23209)};  // not a number
             return 0;
         }
         return static_cast<float>(*read);
@@ -36,7 +37,7 @@ struct ColumnReader {
         if (rounded == 1) return 0.05F;
         if (rounded == 2) return 0.02F;
         if (rounded == 3) return 0.0075F;
-        fault = ImportFault{cell(row), "tyngd ska vara 1, 2 eller 3"};
+        fault = ImportFault{cell(row), Strings(23210)};  // heaviness 1, 2 or 3
         return 0;
     }
 };
@@ -52,7 +53,7 @@ ImportVariant importVariant(int index) {
 std::variant<Project, ImportFault> importBuilding(const ReadWorkbook& workbook, QChar column,
                                                   const Project& project) {
     const ReadSheet* sheet = workbook.sheet(importedSheetName);
-    if (!sheet) return ImportFault{importedSheetName, "bladet saknas"};
+    if (!sheet) return ImportFault{importedSheetName, Strings(23212)};  // no such sheet
     ColumnReader read{*sheet, column.unicode() - 'A' + 1, {}};
 
     Project p = project;
@@ -61,7 +62,7 @@ std::variant<Project, ImportFault> importBuilding(const ReadWorkbook& workbook, 
     b.Bv_VOLYM = read.number(6);
     b.Bl_VolChange = true;
     const float storeys = read.number(7);
-    if (!read.fault && storeys == 0) read.fault = ImportFault{read.cell(7), "antal plan är 0"};
+    if (!read.fault && storeys == 0) read.fault = ImportFault{read.cell(7), Strings(23211)};  // no storeys
     if (!read.fault) b.Bv_Floor.areaPerStorey = b.Bv_Totalyta / storeys;
     b.Bv_Floor.activeDepth = read.number(4);
     b.Bv_Floor.belowGround = read.number(4);

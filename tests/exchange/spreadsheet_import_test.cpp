@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "climate/sites.h"
+#include "exchange/workbook.h"
 #include "exchange/workbook_reader.h"
 #include "project/project.h"
+#include "support/common/sandbox.h"
 
 namespace {
 
@@ -64,6 +66,32 @@ TEST(SpreadsheetImport, OneBadCellChangesNothingAndIsNamed) {
     const auto other = importBuilding(readWorkbook(fixtures + "/import_building.xlsx"), 'H', office);
     ASSERT_TRUE(std::holds_alternative<ImportFault>(other));  // the column of BBR 22 is empty
     EXPECT_EQ(std::get<ImportFault>(other).cell, "H7");
+}
+
+// The site cell names a site by a piece of its name in any case, the lowest-numbered match winning; an empty
+// cell names none, and the project keeps its site.
+TEST(SpreadsheetImport, TheSiteCellNamesASiteAndAnEmptyOneKeepsTheProjects) {
+    const auto bookWithSite = [](const QString& site) {
+        Sheet sheet{.name = "BYGGNAD"};
+        sheet.setNumber(4, 6, 1000.0);
+        sheet.setNumber(7, 6, 2.0);
+        for (const int row : {22, 23, 24, 25, 74}) sheet.setNumber(row, 6, 2.0);  // medium heavy
+        if (!site.isEmpty()) sheet.setText(99, 6, site);
+        const QString path = freshFolder() + "/site.xlsx";
+        writeWorkbook(path, {sheet});
+        return readWorkbook(path);
+    };
+    Project project;
+    project.site.climate = svebyIdentity(findSvebySite("Kiruna"), SvebyGeneration::TestYear2016);
+    const auto named = importBuilding(bookWithSite("göteborg"), 'F', project);
+    ASSERT_TRUE(std::holds_alternative<Project>(named));
+    EXPECT_EQ(std::get<Project>(named).site.climate.SVEBY16_SiteName.left(8), "Göteborg");
+    EXPECT_EQ(std::get<Project>(named).site.climate.SVEBY16_Generation, SvebyGeneration::NormalYear);
+    const auto empty = importBuilding(bookWithSite({}), 'F', project);
+    ASSERT_TRUE(std::holds_alternative<Project>(empty));
+    EXPECT_EQ(std::get<Project>(empty).site.climate.SVEBY16, project.site.climate.SVEBY16);
+    EXPECT_EQ(std::get<Project>(empty).site.climate.SVEBY16_Generation, SvebyGeneration::NormalYear);
+    EXPECT_EQ(std::get<Project>(empty).building.Bv_Floor.areaPerStorey, 500);
 }
 
 }  // namespace

@@ -247,13 +247,17 @@ TEST(Scenarios, CountsEstimatesAndTimeTexts) {
     EXPECT_EQ(perType, 5);
     EXPECT_EQ(total, 50);
     const auto [typeText, wholeText] = scenarioEstimateTexts(defaultScenarioCounts);
-    EXPECT_EQ(typeText, Strings(32724).arg("5", Strings(32731).arg(1)));  // about a second
-    EXPECT_EQ(wholeText, Strings(32725).arg("50", Strings(32731).arg(7)));
-    EXPECT_EQ(TimSTr(0), Strings(32731).arg(0));  // seconds
-    EXPECT_EQ(TimSTr(59.6F), Strings(32731).arg(60));
-    EXPECT_EQ(TimSTr(119.6F), Strings(32730).arg("1", "60"));  // minutes and seconds
-    EXPECT_EQ(TimSTr(3725), Strings(32729).arg("1", "02"));    // hours and minutes
-    EXPECT_EQ(TimSTr(90000), Strings(32728).arg("1", "01"));   // days and hours
+    // 5 × 0.14 s is 0.7 s, a second to the nearest; the window's texts are the same in every language.
+    EXPECT_EQ(typeText, "För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekunder ");
+    EXPECT_EQ(wholeText, "För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder ");
+    EXPECT_EQ(TimSTr(0), "0 sekunder ");
+    EXPECT_EQ(TimSTr(59.6F), "60 sekunder ");  // no whole minute, so the seconds round up to 60
+    EXPECT_EQ(TimSTr(119.6F), "1 minuter 60 sekunder ");
+    EXPECT_EQ(TimSTr(3725), "1 timmar 02 minuter ");
+    EXPECT_EQ(TimSTr(90000), "1 dagar och 01 timmar");
+    EXPECT_EQ(scenarioProgressText(3, 50, 0.15F, 0),
+              "Nu är det 3 (50) beräkningar gjorda. beräknad återstående tid är 7 sekunder \r\n"
+              "total åtgången tid är 0 sekunder ");
     EXPECT_EQ(LargeStr(999), "999");
     EXPECT_EQ(LargeStr(1000), "1 000");
     EXPECT_EQ(LargeStr(1234567), "1 234 567");

@@ -322,12 +322,13 @@ void settleDayCycle(DayCycle& cycle) {
     cycle.lowest = std::max(cycle.lowest, second.lowerLimit);
 }
 
-float fullNightFlowHours(DayCycle& cycle) {
+std::optional<float> fullNightFlowHours(DayCycle& cycle) {
     const Phase& second = cycle.second;
-    const float night = hoursPerDay(DayPart::Night);
-    if (second.maxFlowTemp >= second.lowerLimit) return night;
-    return followToLimit(
-               cycle, second, {3, 125},
-               atFullFlow(second, Course::Falling, cycle.highest, second.lowerLimit, second.hours()))
-        .time;
+    if (second.maxFlowTemp >= second.lowerLimit) return std::nullopt;
+    const float time =
+        followToLimit(cycle, second, {3, 125},
+                      atFullFlow(second, Course::Falling, cycle.highest, second.lowerLimit, second.hours()))
+            .time;
+    if (time < hoursPerDay(DayPart::Night)) return time;
+    return std::nullopt;
 }

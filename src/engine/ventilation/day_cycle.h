@@ -2,6 +2,8 @@
 
 // The room temperature of one class through a day that repeats itself, in a building that stores heat.
 
+#include <optional>
+
 #include "results/system_tables.h"
 
 /// A day part as a phase of the cycle.
@@ -45,5 +47,5 @@ struct DayCycle {
 void settleDayCycle(DayCycle& cycle);
 
 /// Forced night cooling that goes down to the hygiene flow once the room is cold enough: finds for how many
-/// hours (at most the night's) the full flow can run.
-float fullNightFlowHours(DayCycle& cycle);
+/// hours the full flow can run, or nothing when it runs all night.
+std::optional<float> fullNightFlowHours(DayCycle& cycle);

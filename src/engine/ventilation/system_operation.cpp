@@ -136,7 +136,11 @@ void limitNightCoolingTime(const SystemModel& model, DayCycle& cycle) {
         model.control.fans.Bv_NightFan)
         return;
     Phase& night = cycle.phaseOf(Night);
-    night.timeToLimit = night.stepHours.before = fullNightFlowHours(cycle);
+    const std::optional<float> fullFlow = fullNightFlowHours(cycle);
+    // A night that never gets cold enough runs at full flow to its end; the hours below the set-point stay
+    // as the day's course left them.
+    night.timeToLimit = fullFlow.value_or(hoursPerDay(Night));
+    if (fullFlow) night.stepHours.before = *fullFlow;
 }
 
 void storeCycle(SystemTables& system, int c, const DayCycle& cycle) {

@@ -1,7 +1,5 @@
 #include "printing/chart_files/chart_definition.h"
 
-#include <QSet>
-
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "platform/text_files.h"
@@ -10,30 +8,6 @@
 #include "printing/charts/legend_templates.h"
 
 namespace {
-
-/// Keys of the description and the templates, without their index.
-const QSet<QString>& knownKeys() {
-    static const QSet<QString> keys{"LegendName",     "SeriePresent",  "SerieCount",
-                                    "SerieLegent",    "SerieRef",      "SerieFillColorAuto",
-                                    "SerieFillColor", "SerieInfo",     "FilePresent",
-                                    "FileCount",      "FileRef",       "FileInfo",
-                                    "FileInfoData",   "UsePrimAxis",   "PrimAxisAuto",
-                                    "PrimAxisValue",  "UseSecAxis",    "SecAxisAuto",
-                                    "SecAxisValue",   "UseCatAxis",    "CatAxisAuto",
-                                    "CatAxisValue",   "CatAxLabAuto",  "CatAxLabOrient",
-                                    "Stacking",       "G.Font",        "ScaleAuto",
-                                    "G.Scale",        "G.Size",        "NrOfLegend",
-                                    "PresentLegend",  "Name",          "HorzAlignment",
-                                    "Orientation",    "VertAlignment", "WordWrap",
-                                    "LocationType",   "Font",          "Scale"};
-    return keys;
-}
-
-QString baseKey(const QString& line) {
-    QString key = line.section(chartSplitSign, 0, 0);
-    if (key.endsWith(')') && key.contains('(')) key.truncate(key.indexOf('('));
-    return key;
-}
 
 QString joined(const QString& key, QChar split, const QStringList& fields) {
     return key + split + fields.join(split);
@@ -167,8 +141,6 @@ QStringList chartDefinitionLines(const Graph& graph, const Legends& legends, con
     QStringList file;
     graph.Save(file, chartSplitSign, reader);
     legends.Save(file, chartSplitSign, reader);
-    for (const QString& held : reader.lines())
-        if (!held.isEmpty() && !knownKeys().contains(baseKey(held))) file << held;
     return file;
 }
 

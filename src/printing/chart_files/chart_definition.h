@@ -1,7 +1,7 @@
 #pragma once
 
-// Chart-definition files: a chart description's lines, then its legend templates, then whatever lines of the
-// file read before this program knows no key for, so that a later version's settings survive a save here.
+// Chart-definition files: a chart description's lines, then its legend templates. Lines of other keys are
+// passed over when a file is read.
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ class Messages;
 
 inline const QString chartDefinitionSuffix = "QH5ReportDiagram";
 
-/// The lines of a chart-definition file. `reader` holds the file that the description was read from.
+/// The lines of a chart-definition file.
 QStringList chartDefinitionLines(const Graph& graph, const Legends& legends, const FileReader& reader);
 
 /// Reads a file into the reader, then the description and the templates from it. A missing or unreadable file

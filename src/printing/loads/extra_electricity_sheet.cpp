@@ -2,45 +2,81 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "printing/pages/page_flow.h"
+#include "printing/pages/page.h"
 #include "project/loads/extra_electricity_input.h"
 
 namespace {
 
-QString dataText(const ExtraElUser& user) {
+/// A cell of the sheet: a left-aligned text of 8 points without a frame, 0.6 cm high.
+struct SheetCell {
+    double x, width;
+    QString text;
+};
+
+/// The cells of a user's data, by the kind of data it is given as.
+QList<SheetCell> dataCells(const ExtraElUser& user) {
     const auto item = [](int label, float value, const QString& unit) {
         return Strings(label).trimmed() + " " + numberText(value) + unit;
     };
-    const QString power = item(2693, user.Data_1, " [kW]");  // Power
     switch (static_cast<ExtraElInput>(user.typ)) {
-        case ExtraElInput::Power: return power;
-        case ExtraElInput::PowerAndFactor:
-            return power + "; " + item(2694, user.Data_2, " [-]");  // Load factor
-        case ExtraElInput::Fan:                                     // Pressure, Air flow, Efficiency
-            return item(2695, user.Data_1, " [Pa]") + "; " + item(1286, user.Data_2, " [m³/s]") + "; " +
-                   item(2698, user.Data_3, " [%]");
+        case ExtraElInput::Power: return {{9.5, 8, item(2693, user.Data_1, " [kW]")}};  // Power
+        case ExtraElInput::PowerAndFactor:                                              // Power, Load factor
+            return {{9.5, 3.2, item(2693, user.Data_1, " [kW]")}, {12.7, 4, item(2694, user.Data_2, " [-]")}};
+        case ExtraElInput::Fan:  // Pressure, Air flow, Efficiency
+            return {{9.5, 3.2, item(2695, user.Data_1, " [Pa]")},
+                    {12.7, 2.8, item(1286, user.Data_2, " [m³/s]")},
+                    {15.5, 2.5, item(2698, user.Data_3, " [%]")}};
     }
-    return Strings(16150).arg(user.typ).arg(numberText(user.Data_1), numberText(user.Data_2),
-                                            numberText(user.Data_3));  // Data type
+    return {{10, 2, "Datatyp=" + QString::number(user.typ)},
+            {12, 2, "D1=" + numberText(user.Data_1)},
+            {14, 2, "D2=" + numberText(user.Data_2)},
+            {16, 2, "D3=" + numberText(user.Data_3)}};
 }
 
 }  // namespace
 
 void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, PageHead::Layout layout) {
-    QList<TableRow> rows;
-    for (const ExtraElUser& user : users)
-        rows.append({{QString::number(rows.size()), user.Beskriv,
-                      numberText(user.Antal) + " [" + Strings(3640) + "]",                      // pcs
-                      numberText(user.Drifttid) + " [" + Strings(32738) + "]", dataText(user),  // h
-                      numberText(user.Effekt) + " [kW]"}});
+    // The editor's own print has no form header and takes more rows a page.
+    const bool plain = layout == PageHead::Layout::Plain;
+    const double top = plain ? 2.5 : 6;
+    const int rowsPerPage = plain ? 70 : 60;
+    const int count = static_cast<int>(users.size());
+    // One page more whenever the list fills its pages exactly, so that the totals have a page of their own.
+    const int pages = (count + rowsPerPage) / rowsPerPage;
 
-    PageFlow flow(job, {.title = Strings(817), .layout = layout});  // Extra electrical users
-    flow.table({{Strings(16045), 0.8},                              // No.
-                {Strings(837), 3.8, Qt::AlignLeft},                 // Description
-                {Strings(984), 1.4},                                // Number
-                {Strings(985), 2.7},                                // Operating time
-                {Strings(16151), 7.6, Qt::AlignLeft},               // Input per unit
-                {Strings(989), 1.9}},                               // Power
-               rows, 8);
-    flow.paragraph(extraElTotalsText(users), {.bold = true});
+    float power = 0, energy = 0;  // kW, MWh a year
+    for (const ExtraElUser& user : users) {
+        power += user.Effekt;
+        energy += yearlyEnergy(user);
+    }
+    // Total use of electricity …; MWh/year, total power …
+    const QString totals = Strings(1105) + numberText(energy) + Strings(1106) + numberText(power) + " kW";
+
+    const CellStyle style{.size = 8, .frame = Frame::None};
+    for (int pageIndex = 0; pageIndex < pages; ++pageIndex) {
+        const QString title = pages == 1 ? Strings(817)  // Extra electrical users
+                                         : Strings(2689) + QString::number(pageIndex + 1) + " (" +
+                                               QString::number(pages) + ")";  // …, page
+        const Page page = job.newPage({.title = title, .layout = layout});
+        const auto cell = [&](double x, double y, double width, const QString& text) {
+            page.PrintCell(text, {}, {x, y, width, 0.6}, style, style);
+        };
+        // Description, Number, Operating time, Power. The number's heading keeps to its column's width, so
+        // that a long word shrinks rather than running into the next heading.
+        for (const auto& [x, width, text] :
+             {std::tuple{2.0, 4.0, 837}, {7.0, 1.0, 984}, {8.0, 4.0, 985}, {18.0, 4.0, 989}})
+            cell(x, top, width, Strings(text));
+        const int first = rowsPerPage * pageIndex, last = std::min(first + rowsPerPage, count);
+        for (int index = first; index < last; ++index) {
+            const ExtraElUser& user = users[static_cast<std::size_t>(index)];
+            const double y = top + 0.35 * (index - first + 1);
+            cell(1.5, y, 0.5, QString::number(index));
+            cell(2, y, 5, user.Beskriv);
+            cell(7, y, 1, numberText(user.Antal) + " [st]");
+            cell(8, y, 1.5, numberText(user.Drifttid) + " [tim]");
+            cell(18, y, 4, numberText(user.Effekt) + " [kW]");
+            for (const SheetCell& data : dataCells(user)) cell(data.x, y, data.width, data.text);
+        }
+        cell(1.5, top + 0.35 * (last - first + 2), 17, totals);
+    }
 }

@@ -4,6 +4,7 @@
 #include "printing/pages/page_flow.h"
 #include "results/monthly/month_table.h"
 #include "results/monthly/month_values.h"
+#include "results/run.h"
 
 QColor monthGroupColour(MonthRowGroup group) {
     switch (group) {
@@ -26,31 +27,32 @@ QColor monthRowColour(const MonthTableRow& row) {
 
 namespace {
 
-void printChoices(PageFlow& flow, const MonthTable& table, const MonthTableChoice& choice) {
-    // Table type, Part of the day, Quantity, Unit, Kind of heat production
-    const QList<TableColumn> columns{{Strings(26371), 1, Qt::AlignLeft},
-                                     {Strings(26374), 1, Qt::AlignLeft},
-                                     {Strings(26378), 1, Qt::AlignLeft},
-                                     {Strings(26381), 1, Qt::AlignLeft},
-                                     {Strings(26385), 1.4, Qt::AlignLeft}};
+/// The choices as the sheet's panel words them, the same in every language.
+void printChoices(PageFlow& flow, const MonthTableChoice& choice) {
+    const QList<TableColumn> columns{{"Tabell typ", 1, Qt::AlignLeft},
+                                     {"Del av dygn", 1, Qt::AlignLeft},
+                                     {"Storhet", 1, Qt::AlignLeft},
+                                     {"Sort", 1, Qt::AlignLeft}};
     const bool power = choice.quantity == MonthQuantity::Power;
-    const QStringList cells{
-        Strings(26372 + static_cast<int>(choice.tableType)),
-        Strings(26375 + static_cast<int>(choice.dayPart)), Strings(26379 + static_cast<int>(choice.quantity)),
-        Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit)), table.production};
+    const QStringList cells{QStringList{"Månadsdata", "Årsdata"}.at(static_cast<int>(choice.tableType)),
+                            QStringList{"Totalt", "Dag", "Natt"}.at(static_cast<int>(choice.dayPart)),
+                            QStringList{"Energi", "Effekt"}.at(static_cast<int>(choice.quantity)),
+                            Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit))};  // kWh … W/m²
     flow.table(columns, {TableRow{cells}}, 8);
 }
 
 }  // namespace
 
-void printMonthTable(PrintJob& job, const MonthTable& table, const MonthTableChoice& choice) {
-    PageFlow flow(job, {Strings(26370)});  // Monthly values
-    printChoices(flow, table, choice);
+void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& shown,
+                     const ProgramSettings& settings) {
+    const MonthTableChoice choice = printedChoice(shown, *run.inputs);
+    const MonthTable table = monthTable(run, choice, settings, MonthTableStyle::Print);
+    PageFlow flow(job, {"Månadsdata"});
+    printChoices(flow, choice);
     flow.space(0.4);
 
     QList<TableColumn> columns{{table.heading, 3.7, Qt::AlignLeft}};
     for (int column = 0; column < table.columns; ++column) columns << TableColumn{table.heads[column], 1.07};
-    columns << TableColumn{{}, 1.1, Qt::AlignLeft};  // the unit of the heat-production rows
     QList<TableRow> rows;
     std::optional<MonthRowGroup> group;
     for (const MonthTableRow& row : table.rows) {
@@ -62,7 +64,7 @@ void printMonthTable(PrintJob& job, const MonthTable& table, const MonthTableCho
         }
         QStringList cells{row.caption};
         for (int column = 0; column < table.columns; ++column) cells << row.texts[column];
-        rows << TableRow{cells << row.unit, row.group == MonthRowGroup::Totals, monthRowColour(row)};
+        rows << TableRow{cells, row.group == MonthRowGroup::Totals, monthRowColour(row)};
     }
     flow.table(columns, rows, 7.5);
 }

@@ -4,9 +4,10 @@
 
 #include "printing/pages/print_job.h"
 
-struct MonthTable;
 struct MonthTableRow;
 struct MonthTableChoice;
+struct ProgramSettings;
+struct Run;
 enum class MonthRowGroup;
 
 /// The ground of a group's rows, on screen and on paper.
@@ -15,5 +16,7 @@ QColor monthGroupColour(MonthRowGroup group);
 /// The ground of a row; the totals take the colour of what they add up.
 QColor monthRowColour(const MonthTableRow& row);
 
-/// One sheet with the choices above the monthly table, and the table with the rows that the window shows.
-void printMonthTable(PrintJob& job, const MonthTable& table, const MonthTableChoice& choice);
+/// One sheet with the choices above the monthly table, and the table as the window shows it for the table
+/// type, day part, quantity and unit chosen there (`printedChoice`).
+void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& shown,
+                     const ProgramSettings& settings);

@@ -131,13 +131,14 @@ void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, co
     };
     double y = body.top() + 0.3;
     for (const HeatGenerationBlock& block : heatGenerationBlocks(run)) {
-        // The head: heading, column heads and, where the need was not met, the warning.
+        // The head: heading, column heads and, where the need was not met, the warning; the warning and the
+        // heads read the same in every language.
         band(y + 0.9, 0.9);
         canvas.text({left, y + 0.4}, block.heading, {.size = 11, .bold = true});
         if (!run.supply.OkCalc)
-            canvas.text({left, y + 1.35}, Strings(24744), {.size = 9, .bold = true, .colour = Qt::red});
-        // Radiators, Ventilation, Tap water, Total
-        const QStringList heads{Strings(5431), Strings(5470), Strings(24745), Strings(4349)};
+            canvas.text({left, y + 1.35}, "OBS Underskott i värmeproduktion!",
+                        {.size = 9, .bold = true, .colour = Qt::red});
+        const QStringList heads{"Radiatorer", "Ventilation", "Tappvatten", "Totalt"};
         for (int column = 0; column < 4; ++column)
             canvas.text({left + nameWidth + (column + 0.5) * columnWidth, y + 1.35}, heads[column],
                         {.size = 9, .bold = true, .align = Qt::AlignCenter});

@@ -29,13 +29,13 @@ void unitPart(const Page& page, const PrimärEnergiUnits& unit, int place, QRect
         canvas.text({box.left() + labelWidth + valueWidth, y + rowHeight / 2}, row.value(2), style);
         y += rowHeight + (title ? 0.15 : 0);
     }
-    // Daily storage for radiators, ventilation and hot water
-    const int storageTexts[]{5367, 5369, 24746};
+    // Daily storage for radiators, ventilation and hot water; the last reads the same in every language.
+    const QString storageTexts[]{Strings(5367), Strings(5369), "Dygnsackumulering för varmvatten"};
     const double third = (box.width() - 0.2) / 3;
     for (HeatConsumer consumer : heatConsumers) {
         const int index = static_cast<int>(consumer) - 1;
         const bool ticked = unit.DayAcc(consumer);
-        page.PrintCheckBox(ticked, Strings(storageTexts[index]), {},
+        page.PrintCheckBox(ticked, storageTexts[index], {},
                            QRectF(box.left() + 0.1 + index * third, y + 0.05, third - 0.1, 0.4),
                            {.size = 7.5, .frame = Frame::None});
     }
@@ -188,8 +188,9 @@ QString heatPumpPriorities(const PrimärEnergiUnits& unit) {
             if (unit.Prior(priority, consumer)) return priority;
         return 0;
     };
-    return Strings(32521)
-        .arg(level(HeatConsumer::Radiators))  // Priority radiators, ventilation, hot water
+    // The same words in every language.
+    return QString("Prioritet Radiatorer = %1, Ventilationsvärme = %2 och Varmvatten  = %3")
+        .arg(level(HeatConsumer::Radiators))
         .arg(level(HeatConsumer::Ventilation))
         .arg(level(HeatConsumer::HotWater));
 }
@@ -212,7 +213,7 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
                   : QStringList{Strings(5375), text(unit.Energy), "[kWh/" + measure + ']'},
         {Strings(5377), text(unit.Fuel.PriceA.Value), "[kr/" + measure + ']'},  // Energy price
         {Strings(5398), notUsed, "[kr]"},                                       // Capital cost
-        {Strings(5405), notUsed, "[" + Strings(10024) + "]"},                   // Service life, years
+        {Strings(5405), notUsed, "[År]"},                                       // Service life
     };
 }
 

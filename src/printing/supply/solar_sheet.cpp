@@ -12,36 +12,44 @@ namespace {
 
 constexpr int collectorSet = 5;
 
-QList<TableColumn> valueColumns() {
-    return {
-        {{}, 6, Qt::AlignLeft}, {Strings(20037), 1.5}, {Strings(10052), 1.5, Qt::AlignLeft}};  // Value, Unit
-}
+QList<TableColumn> valueColumns() { return {{{}, 6, Qt::AlignLeft}, {{}, 1.5}, {{}, 1.5, Qt::AlignLeft}}; }
 
-QList<TableRow> inputRows(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue) {
+/// Units stand in brackets on the sheet.
+QString bracketed(const QString& unit) { return unit.isEmpty() ? unit : "[" + unit + "]"; }
+
+QList<TableRow> inputRows(PrimärEnergiUnits& unit, int place, const PrimEnergyData& catalogue) {
     const SolarPanelData& solar = unit.solar;
-    const QString degrees = Strings(7345);
+    const QString degrees = bracketed(Strings(7345));
     QList<TableRow> rows{
-        {{Strings(hasCellModel(unit) ? 20038 : 5441), numberText(solar.SolarArea), "m²"}},  // Area
-        {{Strings(5435), numberText(solar.SolarDirection), degrees}},                       // Direction
-        {{Strings(5393), numberText(solar.SolarInClin), degrees}}};                         // Tilt
+        {{Strings(7337), Strings(5378) + " " + numberText(place), {}}},  // Unit identity
+        {{Strings(5440) + " " + unit.Name, {}, {}}},                     // Solar collector
+        {{Strings(hasCellModel(unit) ? 20038 : 5441), numberText(solar.SolarArea), "[m²]"}},  // Area
+        {{Strings(5435), numberText(solar.SolarDirection), degrees}},                         // Direction
+        {{Strings(5393), numberText(solar.SolarInClin), degrees}}};                           // Tilt
     for (int number = 1; number <= solarParameterCount; ++number) {
         if (!hasSolarParameter(unit, number)) continue;
         const SolarParameter parameter = solarParameter(catalogue, number);
-        rows << TableRow{{parameter.label, numberText(solarParameterValue(unit, number)), parameter.unit}};
+        rows << TableRow{
+            {parameter.label, numberText(solarParameterValue(unit, number)), bracketed(parameter.unit)}};
     }
     return rows;
 }
 
+/// The sheet words its horizon lines the same in every language.
 QStringList horizonLines(HorizonChoice choice, const Project& project) {
-    const auto lines = [](int heading, const ShadingFactor& horizon, int reference) {
-        const bool simple = horizon.WorkingMode == HorizonMode::Simple;
-        const QString angle = numberText(horizon.Parts.front().TopAngleHigh);
-        return QStringList{Strings(heading), simple ? Strings(20042).arg(angle) : Strings(reference)};
+    const auto lines = [](const QString& heading, const ShadingFactor& horizon, const QString& whose) {
+        if (horizon.WorkingMode == HorizonMode::Simple)
+            return QStringList{heading, "Horisontal avskärmning är " +
+                                            numberText(horizon.Parts.front().TopAngleHigh) + " grader"};
+        return QStringList{heading,
+                           "Se data för avskärmning under utskrift av Horisontavskärmning för " + whose};
     };
     switch (choice) {
-        case HorizonChoice::None: return {Strings(20039)};                                  // No shading
-        case HorizonChoice::Building: return lines(20040, project.buildingHorizon, 20043);  // The building's
-        case HorizonChoice::Collectors: return lines(20041, project.collectorHorizon, 20044);  // Its own
+        case HorizonChoice::None: return {"Ingen horisontavskärmning"};
+        case HorizonChoice::Building:
+            return lines("Samma horisontavskärmning som för byggnad", project.buildingHorizon, "byggnad");
+        case HorizonChoice::Collectors:
+            return lines("Egen angiven horisontavskärmning", project.collectorHorizon, "solfångare");
     }
     return {};
 }
@@ -51,13 +59,20 @@ QStringList horizonLines(HorizonChoice choice, const Project& project) {
 QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const SolarUnitYield& yield) {
     const double area = unit.solar.SolarArea;
     const bool heat = !unit.isSolarCells();
-    const auto perArea = [area](double value) { return area > 0.001 ? formatFixed(value / area, 0) : "-"; };
+    const auto perArea = [area](double value, int decimals = 0) {
+        return area > 0.001 ? formatFixed(value / area, decimals) : "-";
+    };
     const QString netPerArea = perArea(yield.afterLosses.energy / 1000);
-    // Energies in MWh show one decimal, as the whole collector's does.
-    const auto megawattHours = [](double kilowattHours) { return formatFixed(kilowattHours / 1000, 1); };
-    const QString netInAll = megawattHours(yield.afterLosses.energy / 1000);
+    const QString netInAll = formatFixed(yield.afterLosses.energy / 1e6, 1);  // MWh
     const bool usesAll = unit.solar.storesItsYield();
     const double used = yield.netEnergy;
+    // The building's share in MWh: four decimals up to 10 000 MWh, one fewer for each power of ten above.
+    const double thousandsOfMegawattHours = used / 1e6;
+    const int usedDecimals = thousandsOfMegawattHours < 10      ? 4
+                             : thousandsOfMegawattHours < 100   ? 3
+                             : thousandsOfMegawattHours < 1000  ? 2
+                             : thousandsOfMegawattHours < 10000 ? 1
+                                                                : 0;
     return {
         {Strings(5411), perArea(yield.incident.peak), "W/m²"},              // Highest daily mean radiation
         {Strings(5372), formatFixed(yield.incident.peak / 1000, 1), "kW"},  // on the whole area
@@ -68,9 +83,9 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
         {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
         {Strings(heat ? 2999 : 2998), netInAll, "MWh"},                     // for the whole area
         // Net energy collected for this building
-        {Strings(5394), usesAll ? netPerArea : perArea(used), "kWh/m²", heat},
+        {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
         // Net energy for this building
-        {Strings(5426), usesAll ? netInAll : megawattHours(used), "MWh", heat},
+        {Strings(5426), usesAll ? netInAll : formatFixed(used / 1000, usedDecimals), "MWh", heat},
     };
 }
 
@@ -97,8 +112,8 @@ bool hasSolarParameter(const PrimärEnergiUnits& unit, int number) {
 void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
                     const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue) {
     PageFlow flow(job, {.title = title});
-    flow.heading(QString("%1 %2: %3").arg(Strings(5378), numberText(place), unit.Name));  // Unit no.
-    flow.table(valueColumns(), inputRows(unit, catalogue));
+    flow.table(valueColumns(), inputRows(unit, place, catalogue));
+    flow.heading(hasCellModel(unit) ? Strings(5319) : "Solfångare");  // Solar cells
     flow.drawing(
         [solar = unit.solar](const Canvas& canvas) {
             const Canvas halves = canvas.scaled({0, 4, 0, 1});
@@ -110,10 +125,10 @@ void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit
     flow.heading(Strings(5354));  // Calculated output
     QList<TableRow> rows;
     for (const YieldRow& row : SolarCollectorSummaryTexts(unit, yield))
-        if (row.applies) rows << TableRow{{row.title, row.value, row.unit}};
+        if (row.applies) rows << TableRow{{row.title, row.value, bracketed(row.unit)}};
     flow.table(valueColumns(), rows);
 
-    flow.heading(Strings(20045));  // Horizon shading
+    flow.space(0.3);
     flow.paragraph(horizonLines(unit.solar.UseHorisont, project).join('\n'));
 }
 

@@ -24,14 +24,14 @@ const CellStyle value{.size = 10, .bold = true};
 PriorityPanel priorityPanel(const PrimärEnergiUnits& unit) {
     PriorityPanel panel;
     panel.workMode = workModeIndex(unit.Connect);
-    const std::array<int, 3> consumers{28062, 28063, 28064};  // Radiators, Ventilation, Tap water
+    // The panel's own captions read the same in every language; the rule below words some anew.
+    const std::array<QString, 3> consumers{"Radiatorer", "Ventilation", "Tappvarmvatten"};
     for (int consumer = 0; consumer < 3; ++consumer) {
         const auto key = static_cast<HeatConsumer>(consumer + 1);
         panel.dayStorage[consumer] = {true, unit.DayAcc(key), false,
                                       Strings(std::array{5367, 5369, 5366}[consumer])};
         for (int level = 0; level < 3; ++level)
-            panel.levels[level][consumer] = {true, unit.Prior(level + 1, key), false,
-                                             Strings(consumers[consumer])};
+            panel.levels[level][consumer] = {true, unit.Prior(level + 1, key), false, consumers[consumer]};
     }
     auto& first = panel.levels[0];
     switch (panel.workMode) {
@@ -88,8 +88,9 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
     };
     const QString measure = unit.sort + ' ' + unit.Fuel.NameShort;
     const bool hasContent = unit.FuelNr < 1 || unit.FuelNr > 3;
-    page.PrintLabelBoxFilled({}, {1.5, y - 0.2, 17.6, (hasContent ? 5 : 4) * 0.7 + 0.3});
-    line(Strings(28050), Strings(5378) + ' ' + QString::number(place));  // Unit identity: unit no.
+    page.PrintLabelBoxFilled({}, {1.5, y - 0.2, 17.6, (hasContent ? 6 : 5) * 0.7 + 0.3});
+    // The sheet's labels read the same in every language.
+    line("Enhetsidentitet:", Strings(5378) + ' ' + QString::number(place));  // Unit no.
     line(QString(), unit.Name, 10.4, 8.6);
     y += 0.7;
     if (unit.Limited)
@@ -97,22 +98,28 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
     else
         line(Strings(5429), {}, 1.6, 17.4);  // All the heat that is asked for
     y += 0.7;
-    line(Strings(28051), unit.Fuel.Name);        // Fuel
-    line(Strings(28052), unit.sort, 10.4, 8.6);  // measure
+    line("Bränsle", unit.Fuel.Name);
+    line("sort", unit.sort, 10.4, 8.6);
     y += 0.7;
     if (hasContent) {
         line(Strings(5375), numberText(unit.Energy) + " [kWh/" + measure + ']', 1.6, 17.4);  // Energy content
         y += 0.7;
     }
-    line(Strings(28053), numberText(unit.Fuel.PriceA.Value) + " [kr/" + measure + ']', 1.6, 17.4);  // Price
+    line("Energi-Pris", numberText(unit.Fuel.PriceA.Value) + " [kr/" + measure + ']', 1.6, 17.4);
+    y += 0.7;
+    line("Kapitalkostnad", "Not used !! [kr]");
+    line("Livslängd", "Not used !! [År]", 10.4, 8.6);
     y += 1.2;
 
     const PriorityPanel panel = priorityPanel(unit);
-    page.PrintLabelBoxFilled(Strings(28054), {1.5, y, 8.8, 0.6},
+    page.PrintLabelBoxFilled("Arbetssätt", {1.5, y, 8.8, 0.6},
                              {.size = 10, .bold = true, .frame = Frame::None});
     double modes = y + 0.6;
-    for (int mode = 0; mode < 4; ++mode, modes += 0.6)  // Off, each separately, two together, all together
-        page.PrintCheckBox(panel.workMode == mode, Strings(28055 + mode), {}, {1.5, modes, 8.8, 0.6}, label);
+    const std::array<QString, 4> modeTexts{"Enheten är avstängd", "Enheten värmer varje typ separat",
+                                           "Enheten värmer radiator och ventilation samtidigt",
+                                           "Enheten värmer alla enheter samtidigt"};
+    for (int mode = 0; mode < 4; ++mode, modes += 0.6)
+        page.PrintCheckBox(panel.workMode == mode, modeTexts[mode], {}, {1.5, modes, 8.8, 0.6}, label);
     double storage = y + 0.6;
     for (const PanelBox& box : panel.dayStorage) {
         if (!box.shown) continue;
@@ -126,8 +133,8 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
         if (!panel.levelShown[level]) continue;
         const QRectF frame{1.5 + 5.9 * level, y, 5.7, 2.7};
         page.PrintLabelBoxFilled({}, frame);
-        page.PrintCell(Strings(28059 + level), {}, {frame.left(), y, 5.7, 0.6},
-                       {.size = 9, .bold = true, .frame = Frame::None});
+        page.PrintCell(QString("Uppvärmning med %1 prioritet").arg(std::array{"1'a", "2'a", "3'e"}[level]),
+                       {}, {frame.left(), y, 5.7, 0.6}, {.size = 9, .bold = true, .frame = Frame::None});
         double row = y + 0.7;
         for (const PanelBox& box : panel.levels[level]) {
             if (!box.shown) continue;

@@ -94,14 +94,15 @@ MonthRowGroup groupOfTermRow(int row) {
     return MonthRowGroup::FreeHeat;
 }
 
+/// The table's captions read the same in every language.
 QString termRowCaption(int row) {
-    // Radiator, Heating coil, Hot water, Total, Recovery, Chillers, Chillers, Lighting, Equipment, Fans,
-    // Extra, Total, Water circuit, Cooling coil, Total, Recovery
-    static constexpr std::array<int, 16> texts{26300, 26301, 26302, 26303, 26304, 26305, 26305, 26306,
-                                               26307, 26308, 26309, 26303, 26310, 26311, 26303, 26304};
-    if (row == MonthRow::PersonPart) return Strings(26312);
-    if (row == MonthRow::SolarPart) return Strings(26313);
-    return Strings(texts.at(static_cast<std::size_t>(row)));
+    static const std::array<QString, 16> captions{"Radiator",    "Värmebatt",   "Tappvarmv",   "Totalt",
+                                                  "Återvinning", "Kylmaskiner", "Kylmaskiner", "Belysning",
+                                                  "Maskiner",    "Fläktar",     "Extra",       "Totalt",
+                                                  "Vattenkrets", "Kylbatt",     "Totalt",      "Återvinning"};
+    if (row == MonthRow::PersonPart) return "Person";
+    if (row == MonthRow::SolarPart) return "Solinstrålning";
+    return captions.at(static_cast<std::size_t>(row));
 }
 
 QString unitName(const Project& project, int unit) {
@@ -112,8 +113,10 @@ QString unitName(const Project& project, int unit) {
 /// Everything that one build reads, and the figures per m² before they are put in the table's unit.
 class Builder {
 public:
-    Builder(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings)
-        : run_(run),
+    Builder(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings,
+            MonthTableStyle style)
+        : style_(style),
+          run_(run),
           project_(*run.inputs),
           choice_(choice),
           settings_(settings),
@@ -136,7 +139,10 @@ private:
                             float price) const;
     MonthTableRow productionRow(int number, QString caption, int unit, HeatConsumer consumer, int step) const;
     void addProductionRows(MonthTable& table) const;
+    void addPrintedProductionRows(MonthTable& table) const;
+    QString heading() const;
 
+    MonthTableStyle style_;
     const Run& run_;
     const Project& project_;
     const MonthTableChoice& choice_;
@@ -306,9 +312,53 @@ void Builder::addProductionRows(MonthTable& table) const {
     for (MonthTableRow& row : rows) table.rows << row;
 }
 
+void Builder::addPrintedProductionRows(MonthTable& table) const {
+    // The month values hold the first unit's heat in rows 16 to 19 and the second's in 20 to 23.
+    const int units = static_cast<int>(project_.HeatingSystem.units.size());
+    static const std::array<QString, 4> consumers{" Radiatorer", " Ventilation", " Tappvarmvatten",
+                                                  " Totalt"};
+    for (int i = 0; i < 8; ++i) {
+        const int unit = i < 4 ? 1 : 2;
+        const int number = MonthRow::FirstProduction + i;
+        const QString& consumer = consumers[i % 4];
+        MonthTableRow row{.number = number, .group = MonthRowGroup::Production, .shown = unit <= units};
+        row.caption =
+            units == 1 || i == 3 ? unitName(project_, 1) + consumer : QString("Enhet%1").arg(unit) + consumer;
+        if (row.shown && choice_.quantity == MonthQuantity::Energy) {
+            const auto put = [&](int column, float value) {
+                const float shown = EnergyInPresentationUnit(value, energyUnitOf(choice_.unit),
+                                                             project_.building.Bv_Totalyta);
+                row.values[column] = shown;
+                row.texts[column] = FormatWithPrecision(shown_.decimals, shown, 0, byDecimalsMode);
+            };
+            if (yearTable()) {
+                // The heating system's figures are for the whole week.
+                for (int column = 0; column < 3; ++column)
+                    put(column, values_.EValTotal(number, dayPartOfColumn(column)));
+            } else {
+                put(0, values_.EValTotal(number, choice_.dayPart));
+                for (int month = 1; month < monthTableColumns; ++month)
+                    put(month, values_.EVal1(number, month, choice_.dayPart));
+            }
+        }
+        table.rows << row;
+    }
+}
+
+QString Builder::heading() const {
+    const CostSettings& costs = settings_.costs;
+    const bool energy = choice_.quantity == MonthQuantity::Energy;
+    const bool cost = energy ? costs.UseEnergyCost && costs.UseEnergyCostTable
+                             : costs.UsePowerCost && costs.UsePowerCostTable;
+    if (style_ == MonthTableStyle::Screen || cost)
+        return HeadWithSort(choice_.quantity, true, choice_.unit, settings_);
+    return QString(energy ? "Energi" : "Effekt") + " [" +
+           Strings((energy ? 26382 : 26400) + static_cast<int>(choice_.unit)) + "]";  // kWh … W/m²
+}
+
 MonthTable Builder::dataval() {
     MonthTable table;
-    table.heading = HeadWithSort(choice_.quantity, true, choice_.unit, settings_);
+    table.heading = heading();
     // The cells behind the table, whose heads it shows.
     DetailedData_Class cells;
     cells.TableType = static_cast<std::int16_t>(choice_.tableType);
@@ -352,7 +402,10 @@ MonthTable Builder::dataval() {
     for (int number = MonthRow::HeatRad; number <= MonthRow::CoolHX; ++number) set_rad_month_ene(number);
     set_rad_month_ene(MonthRow::PersonPart);
     set_rad_month_ene(MonthRow::SolarPart);
-    addProductionRows(table);
+    if (style_ == MonthTableStyle::Print)
+        addPrintedProductionRows(table);
+    else
+        addProductionRows(table);
 
     // The heat of all units, the first apart, as the supply made it.
     const Cells allHeat = productionCells(0, HeatConsumer::All, 2);
@@ -365,7 +418,8 @@ MonthTable Builder::dataval() {
          {MonthRow::TotalCool, MonthRowGroup::Cooling}}};
     for (const auto& [number, priced] : totals) {
         MonthTableRow row =
-            presented(number, MonthRowGroup::Totals, Strings(26314 + number - MonthRow::TotalEl),
+            presented(number, MonthRowGroup::Totals,
+                      QStringList{"Total El", "Total Värme", "Total Kyla"}.at(number - MonthRow::TotalEl),
                       totalCells(number, unitHeat, otherHeat), priceOf(priced, power, settings_));
         table.rows << row;
     }
@@ -391,11 +445,11 @@ CoolingElectricityBox coolingElectricityBox(const Project& project) {
 
 QString groupCaption(MonthRowGroup group) {
     switch (group) {
-        case MonthRowGroup::Heat: return Strings(26320);         // H E A T
-        case MonthRowGroup::Electricity: return Strings(26321);  // E L
-        case MonthRowGroup::Cooling: return Strings(26322);      // C O O L I N G
-        case MonthRowGroup::FreeHeat: return Strings(26323);     // F R E E
-        case MonthRowGroup::Production: return Strings(26324);   // H E A T  P R O D .
+        case MonthRowGroup::Heat: return "V Ä R M E";
+        case MonthRowGroup::Electricity: return "E L";
+        case MonthRowGroup::Cooling: return "K Y L A";
+        case MonthRowGroup::FreeHeat: return "F R I";
+        case MonthRowGroup::Production: return "V Ä R M E P R O D .";
         case MonthRowGroup::Totals: break;
     }
     return {};
@@ -424,6 +478,17 @@ std::array<QString, monthTableColumns> monthTableHeads(MonthTableType type) {
     return heads;
 }
 
-MonthTable monthTable(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings) {
-    return Builder(run, choice, settings).dataval();
+MonthTable monthTable(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings,
+                      MonthTableStyle style) {
+    return Builder(run, choice, settings, style).dataval();
+}
+
+MonthTableChoice printedChoice(const MonthTableChoice& shown, const Project& project) {
+    MonthTableChoice printed{.dayType = shown.dayType,
+                             .tableType = shown.tableType,
+                             .dayPart = shown.dayPart,
+                             .quantity = shown.quantity,
+                             .unit = shown.unit};
+    printed.electricity[2] = coolingElectricityBox(project).ticked;
+    return printed;
 }

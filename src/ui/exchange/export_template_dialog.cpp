@@ -280,7 +280,7 @@ void ExportTemplateDialog::addItemTabs(Form form) {
 }
 
 void ExportTemplateDialog::addMenus() {
-    QMenu* file = addMenu(Strings(30110));  // File
+    QMenu* file = addMenu(Strings(23232));  // File
     addEntry(file, Strings(32447),          // New empty template
              [this] { newTemplate(); });
     addEntry(file, Strings(32448),  // Open a template
@@ -291,7 +291,7 @@ void ExportTemplateDialog::addMenus() {
     file->addSeparator();
     addEntry(file, Strings(32450),  // Save and close
              [this] { accept(); });
-    addEntry(file, Strings(30115),  // Exit
+    addEntry(file, Strings(23233),  // Exit
              [this] { reject(); });
     addMenu(Strings(32451))  // Earlier templates
         ->setEnabled(false);

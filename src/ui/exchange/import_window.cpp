@@ -4,10 +4,17 @@
 #include "ui/kit/widgets.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include "core/number_input.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "exchange/import_catalogue.h"
 #include "exchange/spreadsheet_import.h"
@@ -40,7 +47,11 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     // Save in template file, save as, save changes: no import definition is kept in a file.
     for (const int entry : {30286, 30287, 30288}) file->addAction(Strings(entry))->setEnabled(false);
     file->addSeparator();
-    addEntry(file, Strings(30289) /* Exit */, [this] { reject(); });
+    // Exit has no action either: the window closes by Avbryt or its close box.
+    file->addAction(Strings(30289))->setEnabled(false);
+    QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
+    cancel->setText(Strings(5020));  // Cancel
+    cancel->setObjectName("Cancel");
 }
 
 void ImportWindow::loadTemplate() {
@@ -57,42 +68,107 @@ void ImportWindow::addDefinitionGrid() {
     for (int i = 0; i < 5; ++i) heads << QString();
     auto* grid = named("DataGrid", new QTableWidget(definitions_, static_cast<int>(heads.size())));
     grid->setHorizontalHeaderLabels(heads);
+    grid->setVerticalHeaderLabels(QStringList(definitions_, "DataNr_Label"));
     const QList<ImportDataName>& names = importDataNames();
-    for (int row = 0; row < definitions_; ++row) {
-        auto* name = new QComboBox;
-        for (const ImportDataName& entry : names) name->addItem(entry.name);
-        grid->setCellWidget(row, 0, name);
-        grid->setItem(row, 1, new QTableWidgetItem(Strings(30299)));
-        for (const auto& [column, text] : {std::pair{2, "excel.xls"}, {3, "excel.xls"}, {4, "A1"}})
-            grid->setItem(row, column, new QTableWidgetItem(text));
-        const auto showIndexes = [grid, row, &names](int chosen) {
-            const int count = names.value(chosen).indexCount;
-            for (int i = 0; i < 6; ++i) {
-                auto* cell = new QTableWidgetItem(i < count ? "0" : "");
-                if (i >= count) cell->setFlags(Qt::NoItemFlags);
-                grid->setItem(row, 8 + i, cell);
+    const auto editableList = [](const QString& text) {
+        auto* list = new QComboBox;
+        list->setEditable(true);
+        list->setEditText(text);
+        return list;
+    };
+    // The index boxes of a row up to the datum's count are shown; a hidden one keeps what it holds.
+    const auto showIndexes = [grid](int row, int count) {
+        for (int i = 0; i < 6; ++i) {
+            QTableWidgetItem* box = grid->item(row, 8 + i);
+            const bool shown = i < count;
+            if (shown == (box->flags() != Qt::NoItemFlags)) continue;
+            if (shown) {
+                box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+                box->setText(box->data(Qt::UserRole).toString());
+            } else {
+                box->setData(Qt::UserRole, box->text());
+                box->setFlags(Qt::NoItemFlags);
+                box->setText({});
             }
-        };
-        showIndexes(0);
-        connect(name, &QComboBox::currentIndexChanged, grid, showIndexes);
+        }
+    };
+    std::vector<QComboBox*> choices;
+    for (int row = 0; row < definitions_; ++row) {
+        auto* name = editableList("Data");
+        auto* choice = editableList("Data");
+        grid->setCellWidget(row, 0, name);
+        grid->setCellWidget(row, 1, choice);
+        for (const auto& [column, text] :
+             {std::pair{2, "excel.xls"}, {3, "excel.xls"}, {4, "A1"}, {5, "NrOfRow"}, {6, "NrOfRow"}})
+            grid->setItem(row, column, new QTableWidgetItem(text));
+        grid->setCellWidget(row, 7, editableList("InDataType_Combo"));  // no kinds of input are offered
+        for (int i = 0; i < 6; ++i) grid->setItem(row, 8 + i, new QTableWidgetItem("0"));
+        connect(name, &QComboBox::activated, grid,
+                [row, showIndexes, &names](int chosen) { showIndexes(row, names.value(chosen).indexCount); });
+        // The base program's data: the row offers every name of the catalogue, the first chosen.
+        connect(choice, &QComboBox::activated, grid, [row, name, showIndexes, &names](int chosen) {
+            if (chosen != 0) return;
+            name->clear();
+            for (const ImportDataName& entry : names) name->addItem(entry.name);
+            name->setCurrentIndex(0);
+            showIndexes(row, names.value(0).indexCount);
+        });
+        choices.push_back(choice);
     }
     grid->resizeColumnsToContents();
+    // Room for the longest data names and for the kind of input's own text.
+    grid->setColumnWidth(0, 240);
+    grid->setColumnWidth(7, 170);
     grid->setMinimumSize(960, 300);
-    form().group(Strings(30300) /* Number of inputs */).add(grid, 1);
+
+    auto* scroll = named("VScroll", new QScrollBar(Qt::Vertical));
+    connect(scroll, &QScrollBar::valueChanged, grid, [choices] {
+        for (QComboBox* choice : choices) {
+            choice->clear();
+            choice->addItem(Strings(30299));  // Base program
+            choice->setCurrentIndex(0);
+            emit choice->activated(0);
+        }
+    });
+    // Scroll bars run from 0 up here: a count below 18 leaves the bar at 0 alone.
+    auto* count = named("NrOfData", new QLineEdit("NrOfData"));
+    count->setMaximumWidth(120);
+    connect(count, &QLineEdit::textEdited, scroll, [scroll](const QString& text) {
+        scroll->setRange(0, roundToInt(leadingNumber(text)) - 18);
+        scroll->setValue(0);
+        scroll->setPageStep(19);
+    });
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(new QLabel(Strings(30300)));  // Number of inputs
+    beside->addWidget(count);
+    for (int i = 0; i < 3; ++i) {
+        // Set all to this: no action is given them.
+        auto* all = named("EqualAll_Command" + QString::number(i), new QPushButton(Strings(23213)));
+        all->setEnabled(false);
+        beside->addWidget(all);
+    }
+    beside->addStretch();
+    auto* panel = new QWidget;
+    auto* layout = new QGridLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(beside, 0, 0, 1, 2);
+    layout->addWidget(grid, 1, 0);
+    layout->addWidget(scroll, 1, 1);
+    form().group().add(panel, 1);
 }
 
 void ImportWindow::import() {
     Workspace& workspace = session_.workspace();
-    if (workbook_.isEmpty()) return prompts().warn(Strings(30301));
+    if (workbook_.isEmpty()) return prompts().warn(Strings(30301));  // Select a book!
     ReadWorkbook book;
     try {
         book = readWorkbook(workbook_, {importedSheetName});
     } catch (const Error& error) {
-        return prompts().warn(Strings(30302) + " " + error.message());
+        return prompts().warn(Strings(30302) + error.message());  // ERROR!
     }
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
     if (const auto* fault = std::get_if<ImportFault>(&result))
-        return prompts().warn(Strings(30302) + " " + fault->cell + ": " + fault->reason);
-    workspace.commit(std::get<Project>(result), Strings(30280));  // Import Excel data
+        return prompts().warn(Strings(30302) + fault->cell + ": " + fault->reason);
+    workspace.commit(std::get<Project>(result), Strings(23214));  // IMPORT FROM EXCEL
     accept();
 }

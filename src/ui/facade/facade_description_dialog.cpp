@@ -113,11 +113,11 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     };
     QList<Form> columns = element.columns({1, 1}, 0);
     columns[0]
-        .number(Strings(30094),  // Width
+        .number(Strings(23230),  // Width
                 value(&W_ElementValues::Width), {.unit = "m"})
         .named("Text1_0");
     columns[0]
-        .number(Strings(30095),  // Height
+        .number(Strings(23231),  // Height
                 value(&W_ElementValues::Height), {.unit = "m"})
         .named("Text1_1");
     columns[0]

@@ -9,6 +9,7 @@
 #include "printing/canvas/canvas.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -35,10 +36,10 @@ private:
 }  // namespace
 
 HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
-    : Dialog(Strings(18049).remove(QChar(0x2026)), parent, Buttons::Close),  // Humidity
-      hours_(moistureHours(climate.SVEBYFIL ? climate.SVEBYFIL.get() : climate.siteYear.get())) {
+    : Dialog(Strings(18049).remove(QChar(0x2026)), parent),  // Humidity
+      climate_(climate) {
     auto sides = form().columns({0, 1});
-    Form coil = sides[0].group(Strings(30530));                                             // Cooling coil
+    Form coil = sides[0].group(Strings(30530));  // Moisture requirement
     coil.number(Strings(30531), inputs_.coolantIn, celsius).named("SetPointTemp_1_Text");   // Coolant in
     coil.number(Strings(30532), inputs_.coolantOut, celsius).named("SetPointTemp_2_Text");  // Coolant out
     coil.number(Strings(30533), inputs_.supplyTemp, celsius).named("InletAirTemp_Text");    // Supply-air …
@@ -59,7 +60,7 @@ HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
             Strings(30541), [this] { return formatFixed(study_.cooledEnthalpy, 1); }, "kJ/kg")
         .named("Label_4");  // Enthalpy when cooled
     look.note([this] {
-            // This climate occurs %1 hours, %2 hours with this or worse; the coil's power is used to %3 %
+            // This climate occurs %1 hours, %2 hours with this or worse; the coil's power is used to %3%
             return Strings(30542)
                 .arg(study_.lookHours)
                 .arg(study_.worseHours)
@@ -71,14 +72,33 @@ HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
     diagram->setDrawing([this](const Canvas& canvas) { draw(canvas); });
     bindings().watch(diagram, [diagram] { diagram->update(); });
     sides[1].group(Strings(30543), 1).add(diagram, 1);  // Show state
-    bindings().afterEdit([this] { study_ = studyHumidity(hours_, inputs_); });
+    bindings().afterEdit([this] { recalculate(); });
+    recalculate();
+}
+
+namespace {
+
+MoistureHours hoursOf(const ClimateClass& climate) {
+    return moistureHours(climate.SVEBYFIL ? climate.SVEBYFIL.get() : climate.siteYear.get());
+}
+
+}  // namespace
+
+void HumidityDialog::recalculate() {
+    hours_ = hoursOf(climate_);
     study_ = studyHumidity(hours_, inputs_);
+}
+
+void HumidityDialog::followClimate() {
+    if (hoursOf(climate_) == hours_) return;
+    recalculate();
+    refresh();
 }
 
 void HumidityDialog::lookAt(QPointF point) {
     inputs_.lookContent = static_cast<float>(std::round(point.x() * 10) / 10);
     inputs_.lookTemp = static_cast<float>(std::round(point.y() * 10) / 10);
-    study_ = studyHumidity(hours_, inputs_);
+    recalculate();
     refresh();
 }
 
@@ -115,24 +135,28 @@ void HumidityDialog::draw(const Canvas& pixels) const {
     plot.text({0.5, 49.5}, "°C", {.size = 7, .align = Qt::AlignLeft | Qt::AlignTop});
 
     const float supply = inputs_.supplyTemp;
-    plot.line({0, supply}, {30, supply}, {Qt::darkBlue});
+    plot.line({0, supply}, {30, supply});
     QPolygonF saturation;
     for (int temp = 4; temp <= 30; ++temp) saturation << QPointF(saturationContent(temp), temp);
-    plot.polyline(saturation, {Qt::blue, 1.5});
+    plot.polyline(saturation);
     const QPointF coil(study_.coilContent, study_.coilTemp), supplied(study_.supplyContent, supply);
     const QPointF looked(study_.lookContent, study_.lookTemp),
         left(study_.leavingContent, study_.leavingTemp);
-    plot.line(coil, supplied, {Qt::black, 1.5});
+    plot.line(coil, supplied);
     if (left.x() < looked.x())
-        plot.line(left, looked, {Qt::red, 1.5});  // drying
+        plot.line(left, looked);  // drying
     else
-        plot.line({looked.x(), left.y()}, looked, {Qt::red, 1.5});  // cooling at the same moisture content
+        plot.line({looked.x(), left.y()}, looked);  // cooling at the same moisture content
     for (const QPointF point : {coil, supplied, looked, left}) {
-        const double radius = 0.25;
+        const double radius = 0.1;
         plot.ellipse(QRectF(point - QPointF(radius, -radius), point + QPointF(radius, -radius)), {Qt::red});
     }
 }
 
 void showHumidityStudy(QWidget* parent, Workspace& workspace) {
-    HumidityDialog(workspace.climate(), parent).exec();
+    showOnceBeside<HumidityDialog>(parent, [&] {
+        auto* study = new HumidityDialog(workspace.climate(), parent);
+        study->setModal(false);
+        return study;
+    });
 }

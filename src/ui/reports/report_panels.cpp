@@ -218,19 +218,29 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
 }
 
 void DiagramDialog::editChart() {
-    // The chart editor on the chosen chart definition, with the report's variables and values.
-    GraphOption editor(session_.reportFolder(), this);
+    // The chart editor on the chosen chart definition, with the report's variables and values. It stands
+    // beside the dialog, which stays usable; a second opening loads the chosen definition into it.
+    if (!editor_) {
+        editor_ = new GraphOption(session_.reportFolder(), this);
+        editor_->setAttribute(Qt::WA_DeleteOnClose);
+        // Definitions that the editor saved join the list.
+        connect(editor_, &QDialog::finished, this, &DiagramDialog::listCharts);
+    }
     const int row = graphs_->currentRow();
     if (row > 0) {
         Prompts prompts(this);
         const QString file = graphs_->item(row)->text();
-        SetDataToGraph(session_.reportFolder(), file, editor.fileReader(), editor.graph(), editor.legend(),
-                       session_.definition, session_.values, prompts);
-        editor.FileToLoad = resolvePath(session_.reportFolder(), file);
+        SetDataToGraph(session_.reportFolder(), file, editor_->fileReader(), editor_->graph(),
+                       editor_->legend(), session_.definition, session_.values, prompts);
+        editor_->FileToLoad = resolvePath(session_.reportFolder(), file);
     }
-    editor.InitMe();
-    editor.exec();
-    // Definitions that the editor saved join the list.
+    editor_->InitMe();
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+void DiagramDialog::listCharts() {
     const QString chosen = graphs_->currentItem() ? graphs_->currentItem()->text() : QString();
     QStringList charts = chartDefinitionFiles(session_.reportFolder());
     charts.prepend(graphs_->item(0)->text());

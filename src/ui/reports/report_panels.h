@@ -3,9 +3,11 @@
 // The smaller panels of the report window: the simulation files, the split sign, a diagram.
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/reports/report_session.h"
 
+class GraphOption;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -53,9 +55,13 @@ private:
     void confirm();
     void preview();
     void editChart();
+    /// Lists the chart definitions of the folder again, keeping the chosen one.
+    void listCharts();
 
     ReportSession& session_;
     int diagram_;
+    /// The chart editor while it is open beside the dialog.
+    QPointer<GraphOption> editor_;
     ReportDiagram draft_;
     QListWidget* graphs_;
     QLineEdit* name_;

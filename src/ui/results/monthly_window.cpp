@@ -82,10 +82,11 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     parts->addStretch(1);  // the room kept for the operating days, when they are not on show
     form().add(content, 1);
     addButton(Strings(26398), [this] {  // Print
-        if (table_)
-            print(this, workspace_, [table = *table_, choice = choice_](PrintJob& job) {
-                printMonthTable(job, table, choice);
-            });
+        if (const Run* run = workspace_.run())
+            print(this, workspace_,
+                  [run, choice = choice_, &settings = workspace_.settings()](PrintJob& job) {
+                      printMonthTable(job, *run, choice, settings);
+                  });
     });
     addButton(Strings(26399), [this] { exportTable(); });  // Export to a spreadsheet
     mayHide(daysPanel_);

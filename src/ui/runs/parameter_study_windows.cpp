@@ -150,7 +150,7 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     choices->addWidget(analysis_, 1, 0);
     choices->addWidget(new QLabel(Strings(32635)), 0, 1);  // Parameter to vary
     choices->addWidget(quantity_, 1, 1);
-    choices->addWidget(new QLabel(Strings(30089)), 0, 2);  // Chart type
+    choices->addWidget(new QLabel(Strings(23234)), 0, 2);  // Chart type
     choices->addWidget(diagramChoice_, 1, 2);
     choices->addWidget(systemLabel_, 2, 0);
     choices->addWidget(systems_, 3, 0);
@@ -313,7 +313,7 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     top->addWidget(analysis, 1, 0);
     top->addWidget(new QLabel(Strings(32635)), 0, 1);  // Parameter to vary
     top->addWidget(parameters_, 1, 1);
-    top->addWidget(new QLabel(Strings(30089)), 0, 2);  // Chart type
+    top->addWidget(new QLabel(Strings(23234)), 0, 2);  // Chart type
     top->addWidget(diagramChoice_, 1, 2);
     top->addWidget(unitsLabel_, 0, 3);
     top->addWidget(units_, 1, 3);

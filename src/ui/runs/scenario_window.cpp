@@ -18,7 +18,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "climate/climate_loading.h"
@@ -228,6 +230,7 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     progressText_ = new QLabel;
     progressText_->setWordWrap(true);
     waiting_ = new QLabel(Strings(32606));  // Waiting for the calculations to finish
+    waiting_->setObjectName("besked");
     waiting_->hide();
     typeBar_ = new QProgressBar;
     totalBar_ = new QProgressBar;
@@ -237,9 +240,9 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     viewLayout->addWidget(typeBar_);
     viewLayout->addWidget(totalBar_);
     viewLayout->addWidget(progressText_);
-    viewLayout->addWidget(waiting_);
     viewLayout->addWidget(list_, 1);
     viewLayout->addWidget(runner_->stopButton(), 0, Qt::AlignLeft);
+    resultView_->setObjectName("ResultView");
     resultView_->hide();
 
     // The run's view takes the place of the settings while it is shown.
@@ -251,6 +254,7 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings_);
     layout->addWidget(resultView_, 1);
+    layout->addWidget(waiting_);  // outside the run's view, which a stop hides
 
     connect(one, &QPushButton::clicked, this, [this] {
         for (int i = 2; i <= 10; ++i) counts_[static_cast<std::size_t>(i)]->setText("1");
@@ -294,9 +298,9 @@ namespace {
 /// A panel's Ok and Cancel.
 QDialogButtonBox* panelButtons(QDialog* panel, QDialogButtonBox::StandardButtons which) {
     auto* buttons = new QDialogButtonBox(which);
-    const std::pair<QDialogButtonBox::StandardButton, int> texts[] = {
-        {QDialogButtonBox::Ok, 16}, {QDialogButtonBox::Cancel, 5020}, {QDialogButtonBox::Close, 10040}};
-    for (const auto& [button, text] : texts)  // OK, Cancel, Close
+    const std::pair<QDialogButtonBox::StandardButton, int> texts[] = {{QDialogButtonBox::Ok, 23208},
+                                                                      {QDialogButtonBox::Cancel, 23222}};
+    for (const auto& [button, text] : texts)  // Ok, Cancel
         if (which.testFlag(button)) buttons->button(button)->setText(Strings(text));
     QObject::connect(buttons, &QDialogButtonBox::accepted, panel, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, panel, &QDialog::reject);
@@ -369,8 +373,8 @@ void ScenarioVariantPanel::store(ScenarioTable& table) const {
     if (variants_ < 2) return;
     for (int i = 1; i <= variants_; ++i) {
         const auto& [share, factor] = pairs_[static_cast<std::size_t>(i - 1)];
-        takeTyped(*share, table(parameter_, i, 0));
-        takeTyped(*factor, table(parameter_, i, 1));
+        table(parameter_, i, 0) = static_cast<float>(TextToValue(share->text()));
+        table(parameter_, i, 1) = static_cast<float>(TextToValue(factor->text()));
     }
 }
 
@@ -391,13 +395,38 @@ ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWid
             for (int j = 1; j <= types; ++j)
                 grid->setItem(i, j, new QTableWidgetItem(QString::number(i * j)));
     }
-    grid->resizeColumnsToContents();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(title));
     layout->addWidget(grid);
-    layout->addWidget(panelButtons(
-        this, stock ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Close));
     resize(700, 400);
+    if (stock) {
+        grid->resizeColumnsToContents();
+        layout->addWidget(panelButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+        return;
+    }
+    // The grid of the building types fills the panel: a column at least 2000 twips wide, a row 1000 high.
+    const auto layOut = [grid] {
+        QSize room = grid->maximumViewportSize();
+        if (grid->rowCount() * 67 > room.height())
+            room.rwidth() -= grid->verticalScrollBar()->sizeHint().width();
+        for (int j = 0; j < grid->columnCount(); ++j)
+            grid->setColumnWidth(j,
+                                 std::max(133, static_cast<int>(0.99 * room.width() / grid->columnCount())));
+        for (int i = 0; i < grid->rowCount(); ++i)
+            grid->setRowHeight(i, std::max(67, static_cast<int>(0.99 * room.height() / grid->rowCount())));
+    };
+    auto* hide = new QPushButton(Strings(23206));    // Hide
+    auto* redraw = new QPushButton(Strings(23207));  // Redraw
+    hide->setObjectName("Hide_1");
+    redraw->setObjectName("ReDraw_1");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(hide);
+    buttons->addWidget(redraw);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(hide, &QPushButton::clicked, this, &QDialog::reject);
+    connect(redraw, &QPushButton::clicked, this, layOut);
+    QTimer::singleShot(0, this, layOut);
 }
 
 void ScenarioWindow::openVariants(int parameter) {
@@ -408,7 +437,7 @@ void ScenarioWindow::openVariants(int parameter) {
     }
     if (n < 0 || n > 5) return waitForTheSoftware(this);
     ScenarioVariantPanel panel(parameter, roundToInt(n), this);
-    if (n != std::floor(n)) waitForTheSoftware(this);
+    if (n != std::floor(n)) QTimer::singleShot(0, &panel, [&panel] { waitForTheSoftware(&panel); });
     if (panel.exec() == QDialog::Accepted) panel.store(scenarioTable());
 }
 
@@ -569,11 +598,9 @@ void ScenarioWindow::nextClimate() {
 }
 
 void ScenarioWindow::cancelCalc() {
-    if (!run_) {
-        resultView_->hide();
-        settings_->show();
-        return;
-    }
+    resultView_->hide();
+    settings_->show();
+    if (!run_) return;
     waiting_->show();
     run_->stopped = true;
     runner_->requestStop();

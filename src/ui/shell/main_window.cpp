@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
@@ -81,7 +82,10 @@ void MainWindow::refresh() {
     showRunInViews(*this);
     if (MonthlyWindow* monthly = openMonthlyWindow(this)) monthly->refresh();
     for (QDialog* dialog : findChildren<QDialog*>())
-        if (auto* view = dynamic_cast<BalanceWindow*>(dialog)) view->redraw();
+        if (auto* view = dynamic_cast<BalanceWindow*>(dialog))
+            view->redraw();
+        else if (auto* study = dynamic_cast<HumidityDialog*>(dialog))
+            study->followClimate();
 }
 
 void MainWindow::showNotice() {

@@ -175,4 +175,42 @@ TEST(MeanUValue, IsTheLossOverTheGrossArea) {
               0.4f);
 }
 
+TEST(MeanUValue, CountsEachThermalBridgeWithItsSurface) {
+    auto surfaces = PerSurface<SurfaceParts>::filledWith(
+        {.area = 100, .uValue = 0.2f, .windowArea = 20, .windowU = 1.2f});
+    surfaces(EnvelopeSurface::Roof) = {.area = 100, .uValue = 0.1f};
+    surfaces(EnvelopeSurface::Base) = {.area = 100, .uValue = 0.15f};
+    const auto onSurfaces = [](std::initializer_list<EnvelopeSurface> list) {
+        PerSurface<float> numbers{};
+        for (EnvelopeSurface surface : list) numbers(surface) = 1;
+        return numbers;
+    };
+    using enum EnvelopeSurface;
+    {  // 10 m of 0.1 W/mK on each facade: 4 W/K more
+        UmClass bridges;
+        BridgeGroup& linear = bridges.addGroup(BridgeKind::Linear);
+        linear.Uvalue = 0.1f;
+        linear.size = 10;
+        linear.NumberPerDirection = onSurfaces({South, East, West, North});
+        EXPECT_FLOAT_EQ(CalcMeanUValueBBR(bridges, surfaces), 189 / 600.f);
+    }
+    {  // 2 m² of 0.5 W/m²K in the base take 2 m² of 0.15 off it: 185 - 0.3 + 1
+        UmClass bridges;
+        BridgeGroup& area = bridges.addGroup(BridgeKind::Area);
+        area.Uvalue = 0.5f;
+        area.size = 2;
+        area.NumberPerDirection = onSurfaces({Base});
+        EXPECT_NEAR(CalcMeanUValueBBR(bridges, surfaces), 185.7 / 600, 1e-6);
+    }
+    {  // a facade of 5e-7 m² adds its point bridge of 0.5 W/K and nothing of its own
+        UmClass bridges;
+        BridgeGroup& point = bridges.addGroup(BridgeKind::Point);
+        point.Uvalue = 0.5f;
+        point.Meas = BridgeMeasure::Count;
+        point.NumberPerDirection = onSurfaces({North});
+        surfaces(North) = {.area = 5e-7f, .uValue = 0.2f, .windowArea = 20, .windowU = 1.2f};
+        EXPECT_NEAR(CalcMeanUValueBBR(bridges, surfaces), (185 - 40 + 0.5) / (500 + 5e-7), 1e-6);
+    }
+}
+
 }  // namespace

@@ -89,3 +89,17 @@ TEST(DayCycle, HoursAndTemperaturesStayWithinWhatIsPossible) {
                 }
             }
 }
+
+TEST(DayCycle, NightCoolingRunsAtFullFlowUntilTheRoomIsColdEnough) {
+    // From 24 °C towards 10 °C with a time constant of ten hours, the room reaches 20 °C after 10 ln 1.4 h.
+    const auto hours = [](float maxFlowTemp, float rate) {
+        DayCycle cycle{.setPoint = 24, .heatingSetPoint = {20, 20}, .highest = 24};
+        cycle.first = Phase{Day, 24, 24, 20, 0.1f, 0.1f, false};
+        cycle.second = Phase{Night, 22, maxFlowTemp, 20, 0.1f, rate, true};
+        return fullNightFlowHours(cycle);
+    };
+    ASSERT_TRUE(hours(10, 0.1f));
+    EXPECT_NEAR(*hours(10, 0.1f), 10 * std::log(1.4), 1e-3);
+    EXPECT_FALSE(hours(21, 0.1f));   // full flow never brings it down to 20 °C
+    EXPECT_FALSE(hours(10, 0.01f));  // 100 ln 1.4 = 33.6 h: the whole night
+}

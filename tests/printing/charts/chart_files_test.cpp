@@ -270,7 +270,7 @@ TEST(ChartDefinition, MissingLinesAndDamagedFilesAreReadAsFarAsTheyGo) {
     EXPECT_THAT(none.ListAll(), ElementsAre("Standard"));
 }
 
-TEST(ChartDefinition, KeepsLinesOfUnknownKeysWhenSavedAgain) {
+TEST(ChartDefinition, PassesOverLinesOfOtherKeysAndWritesItsOwnAlone) {
     const QString path = QDir(freshFolder()).filePath("chart.QH5ReportDiagram");
     QStringList lines = chartDefinitionLines(Graph(), Legends(), FileReader());
     lines.insert(3, "FutureSetting" + S + "7" + S + "å");
@@ -282,9 +282,11 @@ TEST(ChartDefinition, KeepsLinesOfUnknownKeysWhenSavedAgain) {
     ASSERT_TRUE(loadChartDefinition(path, reader, graph, legends, messages));
     EXPECT_EQ(graph, Graph());
     graph.SerieCount = 1;
+    graph.FileCount = 1;
     saveChartDefinition(path, graph, legends, reader);
+    // One series and one compared file: 4 + 4 + 2 + 3 + 16 lines, then the 10 lines of one template.
     const QStringList saved = readLines(path);
-    EXPECT_EQ(saved.count("FutureSetting" + S + "7" + S + "å"), 1);
-    EXPECT_EQ(saved.filter("SerieRef(").size(), 1);  // the lines of series 2 to 4 went with them
+    EXPECT_EQ(saved.size(), 29 + 10);
+    EXPECT_TRUE(saved.filter("FutureSetting").isEmpty());
     EXPECT_TRUE(messages.told.isEmpty());
 }

@@ -80,10 +80,10 @@ TEST(ChartEditor, ANewDescriptionOpens) {
         return texts;
     };
     EXPECT_EQ(entries("SelectedSerie"), (QStringList{"Serie 1", "Serie 2", "Serie 3", "Serie 4"}));
-    EXPECT_EQ(entries("SelectedFileIndex"), (QStringList{"Fil 1"}));
+    EXPECT_EQ(entries("SelectedFileIndex"), (QStringList{"File 1"}));
     EXPECT_EQ(editor.graph().FileCount, 1);
-    EXPECT_EQ(entries("SelectedFile"), (QStringList{"Inga data"}));
-    EXPECT_EQ(shownText(editor, "GraphType"), "2D-kombination");
+    EXPECT_EQ(entries("SelectedFile"), (QStringList{"noData"}));
+    EXPECT_EQ(shownText(editor, "GraphType"), "2D Combination");
     EXPECT_TRUE(control<QCheckBox>(editor, "ScaleAuto").isChecked());
     EXPECT_EQ(shownText(editor, "PictureboxSize(2)"), "9000");
     EXPECT_EQ(shownText(editor, "PictureBoxScale(3)"), "5000");
@@ -242,6 +242,6 @@ TEST(ChartEditor, SavesLoadsAndSaysWhenAFileIsMissing) {
     editor->FileToLoad = QDir(freshFolder()).filePath("none.QH5ReportDiagram");
     editor->mnuLoad_Click();
     ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Hittar inte filen:"));
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Can't find the file:"));
     EXPECT_EQ(editor->graph().SerieCount, 2);
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -239,15 +241,62 @@ TEST(ImportWindow, ImportsAllOrNothing) {
         User user;
         user.acknowledges();
         click(window, "Import_Command");
-        EXPECT_THAT(user.messages.value(0).toStdString(), testing::HasSubstr("F23"));
+        EXPECT_TRUE(user.messages.value(0).startsWith("ERROR! F23: "))
+            << user.messages.value(0).toStdString();
         EXPECT_TRUE(exchange.workspace.actions.isEmpty());
     }
     ImportWindow window(exchange.session, nullptr);
     window.show();
     type(window, "BokLista", fixtures + "/import_building.xlsx");
     click(window, "Import_Command");
-    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre(Strings(30280)));
+    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre("IMPORT FROM EXCEL"));
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
+}
+
+// The definition grid's lists stay empty until the bar beside it moves: then every row offers the base
+// program, whose names the row then lists, with as many index boxes as the chosen datum has indexes.
+TEST(ImportWindow, TheDefinitionGridFillsItsListsWhenTheBarMoves) {
+    Exchange exchange;
+    ImportWindow window(exchange.session, nullptr);
+    window.show();
+    auto& grid = control<QTableWidget>(window, "DataGrid");
+    auto& bar = control<QScrollBar>(window, "VScroll");
+    const auto list = [&](int row, int column) {
+        return qobject_cast<QComboBox*>(grid.cellWidget(row, column));
+    };
+    const auto shownIndexes = [&](int row) {
+        int shown = 0;
+        for (int i = 0; i < 6; ++i) shown += grid.item(row, 8 + i)->flags() != Qt::NoItemFlags;
+        return shown;
+    };
+    EXPECT_EQ(list(7, 0)->count(), 0);
+    EXPECT_EQ(list(7, 0)->currentText(), "Data");
+    EXPECT_EQ(shownIndexes(7), 6);
+    type(window, "NrOfData", "40");
+    EXPECT_EQ(bar.maximum(), 22);  // 40 − 18
+    EXPECT_EQ(bar.pageStep(), 19);
+    EXPECT_EQ(bar.value(), 0);
+    grid.item(7, 2)->setText("bok.xlsx");
+    bar.setValue(3);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        ASSERT_EQ(list(row, 1)->count(), 1);
+        EXPECT_EQ(list(row, 1)->currentText(), Strings(30299));  // Base program
+    }
+    EXPECT_EQ(list(7, 0)->count(), 231);
+    EXPECT_EQ(list(7, 0)->currentText(), "Bv_Wall");
+    EXPECT_EQ(shownIndexes(7), 2);
+    EXPECT_EQ(grid.item(7, 2)->text(), "bok.xlsx");
+    for (const auto& [name, count] : {std::pair{"Lv_Load", 5},
+                                      {"Pv_SolLastFlyttningFac", 4},
+                                      {"Lv_extrem", 3},
+                                      {"Bl_Wall", 1},
+                                      {"Bv_VOLYM", 0},
+                                      {"bv_Korr_officiell_nr", 0}}) {
+        const int at = list(7, 0)->findText(name);
+        list(7, 0)->setCurrentIndex(at);
+        emit list(7, 0)->activated(at);
+        EXPECT_EQ(shownIndexes(7), count) << name;
+    }
 }
 
 // A template file chosen from the file menu sets the folder that the project dialogs start in.

@@ -17,6 +17,7 @@
 #include "printing/supply/heat_pump_sheet.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/supply/editor/fluid_power_dialog.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
@@ -216,6 +217,8 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     pump.Prior.fill(false);
     pump.Prior(2, HeatConsumer::Radiators) = pump.Prior(3, HeatConsumer::Radiators) = true;
     pump.Prior(1, HeatConsumer::HotWater) = true;
+    InEnglish english;  // the line and the life time's unit read the same in every language
+    EXPECT_EQ(heatPumpRows(pump, 1)[11][2], "[År]");
     EXPECT_EQ(heatPumpPriorities(pump),
               "Prioritet Radiatorer = 2, Ventilationsvärme = 0 och Varmvatten  = 1");
     const std::pair<WorkMode, int> modes[]{{WorkMode::Off, 0},
@@ -230,6 +233,17 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     EXPECT_EQ(heatPumpRows(pump, 1)[3], QStringList({Strings(7350), QString()}));
     EXPECT_EQ(heatPumpRows(pump, 1)[2][2], Strings(7352));
     EXPECT_EQ(heatPumpRows(pump, 1)[10][1], "Not used !!");
+}
+
+TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    InEnglish english;
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printHeatGeneration(job, Strings(3610), *workspace.run(), workspace.settings());
+    });
+    for (const char* head : {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"})
+        EXPECT_GE(text.count(head), 3) << head;  // one head a block, and the chart may name them too
 }
 
 TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {

@@ -6,6 +6,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/hvac/humidity_dialog.h"
+#include "ui/kit/children_of_kind.h"
 
 namespace {
 
@@ -43,6 +44,26 @@ TEST(HumidityStudy, AClickInTheDiagramPicksTheStateLookedAt) {
     EXPECT_EQ(dialog.study().lookContent, 12);
     type(dialog, "ReturnAirPortion_Text", "100");
     EXPECT_EQ(numberIn(shownText(dialog, "Label4")), -1);
+    // At the supply temperature the coil has nothing to do.
+    type(dialog, "LookPointTemp_Text", "16");
+    EXPECT_THAT(
+        shownText(dialog, "Label7").toStdString(),
+        testing::MatchesRegex("Detta klimat förekommer [0-9]+ timmar [0-9]+ timmar med detta eller värre, "
+                              "effekt utnyttjas till 0,0%"));
+}
+
+TEST(HumidityStudy, TheMenuLeavesTheStudyOpenBesideTheMainWindowOneAtATime) {
+    TestWorkspace workspace;
+    QWidget main;
+    showHumidityStudy(&main, workspace);
+    HumidityDialog* study = childrenOfKind<HumidityDialog>(&main).value(0);
+    ASSERT_TRUE(study);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_FALSE(study->isModal());
+    showHumidityStudy(&main, workspace);
+    EXPECT_EQ(childrenOfKind<HumidityDialog>(&main).size(), 1);
+    EXPECT_TRUE(workspace.actions.isEmpty());
+    study->close();
 }
 
 GALLERY_WINDOW(AirHumidity, [&] {

@@ -33,30 +33,38 @@ TEST(ExtraElectricity, TheListStaysBetweenEmptyAndWhatAProjectHolds) {
     }
 }
 
-TEST(ExtraElectricity, ALongListIsPrintedToItsEnd) {
+TEST(ExtraElectricity, ALongListIsPrintedToItsEndWithTheTotalsOnEveryPage) {
     TestWorkspace workspace;
+    // 2 kW for 1000 hours each: 101 users take 202 kW and 202 MWh a year.
     std::vector<ExtraElUser> users(101, {.Drifttid = 1000, .Data_1 = 2, .Effekt = 2});
     users.back().Beskriv = "Den sista";
-    const std::string text =
-        printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
-    EXPECT_THAT(text, testing::HasSubstr("Den sista"));
-    EXPECT_THAT(text, testing::HasSubstr("202,00 MWh"));
+    const QString text = printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); });
+    EXPECT_TRUE(text.contains("Den sista"));
+    // 60 rows a page: two pages, each titled with its number and each with the totals.
+    EXPECT_TRUE(text.contains(Strings(2689) + "1 (2)"));
+    EXPECT_TRUE(text.contains(Strings(2689) + "2 (2)"));
+    EXPECT_EQ(text.count(Strings(1105) + "202" + Strings(1106) + "202 kW"), 2) << text.toStdString();
+
+    // A list that fills its page exactly leaves its totals to a page of their own; an empty list prints one.
+    for (const auto& [size, pages] : {std::pair{60, 2}, {59, 1}, {0, 1}}) {
+        const QString sheet = printedText(workspace, [&](PrintJob& job) {
+            PrintExtraElSheet(job, std::vector<ExtraElUser>(static_cast<std::size_t>(size)));
+        });
+        EXPECT_EQ(sheet.count(Strings(1105)), pages) << size;
+    }
 }
 
-TEST(ExtraElectricity, TheSheetWritesItsUnitsInTheUsersLanguage) {
-    using Row = std::array<const char*, 3>;  // language, count, operating time
-    for (const auto& [name, count, hours] :
-         {Row{swedishLanguage, "12 [st]", "4000 [tim]"}, Row{englishLanguage, "12 [pcs]", "4000 [h]"},
-          Row{estonianLanguage, "12 [tk]", "4000 [h]"}, Row{germanLanguage, "12 [Stk.]", "4000 [h]"}}) {
+TEST(ExtraElectricity, TheSheetWritesItsCountAndHourUnitsTheSameInEveryLanguage) {
+    for (const char* name : {swedishLanguage, englishLanguage, estonianLanguage, germanLanguage}) {
         SCOPED_TRACE(name);
         const InLanguage language(name, ',');
         TestWorkspace workspace;
         const std::vector<ExtraElUser> users{
-            {.Antal = 12, .Drifttid = 4000, .Data_1 = 0.06F, .Effekt = 0.72F}};
-        const std::string text =
-            printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
-        EXPECT_THAT(text, testing::HasSubstr(count));
-        EXPECT_THAT(text, testing::HasSubstr(hours));
+            {.Antal = 12, .Drifttid = 4000, .Data_1 = 0.06F, .Effekt = 0.72F},
+            {.typ = 5, .Data_1 = 1, .Data_2 = 2, .Data_3 = 3}};
+        const QString text = printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); });
+        for (const char* expected : {"12 [st]", "4000 [tim]", "Datatyp=5", "D1=1", "D2=2", "D3=3"})
+            EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     }
 }
 

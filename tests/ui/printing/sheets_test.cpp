@@ -4,6 +4,7 @@
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/schedule_sheet.h"
+#include "printing/supply/supply_unit_sheet.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -119,4 +120,74 @@ TEST(SheetTitles, TheDayTypeIsLowerCaseButAGermanNounKeepsItsCapital) {
     EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", helg"));
     const InLanguage german(germanLanguage, ',');
     EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", Wochenende"));
+}
+
+namespace {
+
+PrimärEnergiUnits boilerIn(TestWorkspace& workspace, WorkMode mode) {
+    PrimärEnergiUnits unit = workspace.project().HeatingSystem.units.at(0);
+    unit.Heater_TypeNr = UnitKind::Boiler;
+    unit.Connect = mode;
+    unit.Prior.fill(false);
+    return unit;
+}
+
+}  // namespace
+
+TEST(SupplyUnitSheet, TheWorkModeDecidesWhichStorageAndPriorityBoxesPrint) {
+    TestWorkspace workspace;
+    const auto ticks = [](const std::array<PanelBox, 3>& boxes) {
+        return std::array{boxes[0].ticked, boxes[1].ticked, boxes[2].ticked};
+    };
+    const auto greys = [](const std::array<PanelBox, 3>& boxes) {
+        return std::array{boxes[0].greyed, boxes[1].greyed, boxes[2].greyed};
+    };
+
+    // Switched off: no storage, no priority frame, and nothing first.
+    PrimärEnergiUnits off = boilerIn(workspace, WorkMode::Off);
+    off.Prior(1, HeatConsumer::Radiators) = true;
+    const PriorityPanel none = priorityPanel(off);
+    EXPECT_FALSE(none.dayStorage[0].shown || none.dayStorage[1].shown || none.dayStorage[2].shown);
+    EXPECT_EQ(none.levelShown, (std::array{false, false, false}));
+    EXPECT_EQ(ticks(none.levels[0]), (std::array{false, false, false}));
+
+    // All together: one storage box, everything first, no frame.
+    const PriorityPanel all = priorityPanel(boilerIn(workspace, WorkMode::AllTogether));
+    EXPECT_EQ(all.dayStorage[0].caption, Strings(5502));
+    EXPECT_FALSE(all.dayStorage[1].shown || all.dayStorage[2].shown);
+    EXPECT_EQ(ticks(all.levels[0]), (std::array{true, true, true}));
+    EXPECT_EQ(all.levelShown, (std::array{false, false, false}));
+
+    // Radiators with ventilation: ventilation follows the radiators' first priority, one frame.
+    PrimärEnergiUnits two = boilerIn(workspace, WorkMode::RadiatorsWithVentilation);
+    two.Prior(1, HeatConsumer::Radiators) = true;
+    const PriorityPanel together = priorityPanel(two);
+    EXPECT_EQ(together.levels[0][0].caption, Strings(5432));
+    EXPECT_FALSE(together.levels[0][1].shown);
+    EXPECT_TRUE(together.levels[0][1].ticked);
+    EXPECT_EQ(together.levelShown, (std::array{true, false, false}));
+
+    // Each separately: radiators first, ventilation second, hot water at neither. The radiators are done with
+    // at the second level; at the third only the hot water is left to choose.
+    PrimärEnergiUnits each = boilerIn(workspace, WorkMode::Separately);
+    each.Prior(1, HeatConsumer::Radiators) = each.Prior(2, HeatConsumer::Ventilation) = true;
+    each.Prior(3, HeatConsumer::Radiators) = each.Prior(3, HeatConsumer::Ventilation) = true;
+    const PriorityPanel separately = priorityPanel(each);
+    EXPECT_EQ(separately.levelShown, (std::array{true, true, true}));
+    EXPECT_EQ(greys(separately.levels[0]), (std::array{true, false, false}));
+    EXPECT_EQ(greys(separately.levels[1]), (std::array{true, false, false}));
+    EXPECT_EQ(ticks(separately.levels[2]), (std::array{false, false, false}));
+    EXPECT_EQ(greys(separately.levels[2]), (std::array{true, true, false}));
+}
+
+TEST(SupplyUnitSheet, PrintsItsLabelsAsTheyStandInEveryLanguage) {
+    TestWorkspace workspace;
+    InEnglish english;
+    const PrimärEnergiUnits unit = boilerIn(workspace, WorkMode::Separately);
+    const QString text = printedText(workspace, [&](PrintJob& job) { PrintSupplyUnitSheet(job, unit, 2); });
+    for (const char* label :
+         {"Enhetsidentitet:", "Bränsle", "Energi-Pris", "Kapitalkostnad", "Not used !! [kr]", "Livslängd",
+          "Not used !! [År]", "Arbetssätt", "Enheten värmer varje typ separat",
+          "Uppvärmning med 1'a prioritet", "Tappvarmvatten"})
+        EXPECT_TRUE(text.contains(label)) << label << "\n" << text.toStdString();
 }

@@ -18,6 +18,7 @@
 #include "exchange/report_document.h"
 #include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
+#include "printing/chart_files/chart_definition.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
@@ -25,6 +26,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/charts/chart_editor.h"
 #include "ui/reports/report_panels.h"
 #include "ui/reports/report_pictures.h"
 #include "ui/reports/report_window.h"
@@ -598,4 +600,38 @@ TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     EXPECT_EQ(window.session().definition.diagrams[0].MallNameGraph, u"electricity"_s);
     EXPECT_FALSE(control(window, u"DiagramListDel"_s).isEnabled());
     EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
+}
+
+TEST(ReportDiagrams, TheChartEditorStandsBesideTheDialogOnceAndLoadsTheChosenChart) {
+    TestWorkspace workspace;
+    const QDir reports(workspace.settings().folders.DirName(FileKind::Reports));
+    for (const QString& name : {u"first"_s, u"second"_s})
+        saveChartDefinition(reports.filePath(name + u".QH5ReportDiagram"_s), Graph(), Legends(),
+                            FileReader());
+    std::unique_ptr<QWidget> panel(panelOn<DiagramDialog>(workspace, 1));
+    panel->show();
+    auto& charts = control<QListWidget>(*panel, u"Graphlist"_s);
+    ASSERT_EQ(charts.count(), 3) << "the diagram's own bars and the two definitions";
+    const auto editors = [&] { return panel->findChildren<GraphOption*>(); };
+    charts.setCurrentRow(1);
+    click(*panel, Strings(31801));  // Options
+    ASSERT_EQ(editors().size(), 1);
+    GraphOption& editor = *editors().first();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_FALSE(editor.isModal());
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(editor.FileToLoad.endsWith(charts.item(1)->text()));
+
+    // A second opening while it is open loads the other chart into the same editor.
+    charts.setCurrentRow(2);
+    click(*panel, Strings(31801));
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(editors().first(), &editor);
+    EXPECT_TRUE(editor.FileToLoad.endsWith(charts.item(2)->text()));
+
+    // Closed, it is gone, and the list still shows the chosen chart.
+    editor.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editors().isEmpty());
+    EXPECT_EQ(charts.currentRow(), 2);
 }

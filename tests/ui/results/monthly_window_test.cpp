@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "project/project.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 
 namespace {
@@ -30,9 +32,9 @@ QString cellText(const MonthlyWindow& window, int row, int column) {
     return cell ? cell->text() : "no such cell";
 }
 
-Printout sheetOf(const MonthlyWindow& window) {
-    return [table = *window.table(), choice = window.choice()](PrintJob& job) {
-        printMonthTable(job, table, choice);
+Printout sheetOf(TestWorkspace& workspace, const MonthlyWindow& window) {
+    return [&workspace, choice = window.choice()](PrintJob& job) {
+        printMonthTable(job, *workspace.run(), choice, workspace.settings());
     };
 }
 
@@ -77,8 +79,11 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
             SCOPED_TRACE((quantity + ' ' + unit).toStdString());
             const MonthTable& table = *window.table();
             const Sheet sheet = monthTableSheet(table);
-            const QString printed = printedText(workspace, sheetOf(window));
-            EXPECT_THAT(printed.toStdString(), testing::HasSubstr(table.heading.toStdString()));
+            const QString printed = printedText(workspace, sheetOf(workspace, window));
+            const MonthTable paper =
+                monthTable(*workspace.run(), printedChoice(window.choice(), workspace.project()),
+                           workspace.settings(), MonthTableStyle::Print);
+            EXPECT_THAT(printed.toStdString(), testing::HasSubstr(paper.heading.toStdString()));
             for (int line = 0; line < table.rows.size(); ++line) {
                 const MonthTableRow& row = table.rows[line];
                 if (!row.shown) continue;
@@ -92,12 +97,64 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
                     ASSERT_NE(cell, sheet.cells.end());
                     EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
                 }
-                if (!row.texts[0].isEmpty()) {
-                    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
+                // With the window's first choices the paper's term rows and totals are the screen's.
+                if (row.group != MonthRowGroup::Production) {
+                    EXPECT_EQ(paper.row(row.number).texts, row.texts);
+                    if (!row.texts[0].isEmpty()) {
+                        EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
+                    }
                 }
             }
         }
     }
+}
+
+TEST(MonthlySheet, TakesTheQuantityAndUnitButNamesItsOwnChoicesAndUnits) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    MonthlyWindow window(workspace, nullptr);
+    const QString unitName = workspace.project().HeatingSystem.units.at(0).Name;
+    const auto paper = [&] {
+        return monthTable(*workspace.run(), printedChoice(window.choice(), workspace.project()),
+                          workspace.settings(), MonthTableStyle::Print);
+    };
+    const auto captions = [](const MonthTable& table) {
+        QStringList shown;
+        for (const MonthTableRow& row : table.rows)
+            if (row.group == MonthRowGroup::Production && row.shown) shown << row.caption;
+        return shown;
+    };
+    InEnglish english;
+    choose(window, "Sort_1");  // MWh
+    const MonthTable one = paper();
+    EXPECT_EQ(one.heading, "Energi [MWh]");
+    EXPECT_EQ(captions(one), QStringList({unitName + " Radiatorer", unitName + " Ventilation",
+                                          unitName + " Tappvarmvatten", unitName + " Totalt"}));
+    // One unit: the heat it produced for each consumer, in the table's unit, as the window shows it.
+    for (int number = MonthRow::FirstProduction; number < MonthRow::FirstProduction + 4; ++number)
+        EXPECT_EQ(one.row(number).texts, window.table()->row(number).texts) << number;
+    const QString printed = printedText(workspace, sheetOf(workspace, window));
+    for (const char* fixed :
+         {"Månadsdata", "Tabell typ", "Del av dygn", "Storhet", "Sort", "Totalt", "Energi"})
+        EXPECT_TRUE(printed.contains(fixed)) << fixed;
+
+    choose(window, "Types_1");
+    choose(window, "Sort_2");
+    EXPECT_EQ(paper().heading, "Effekt [W/m²]");
+
+    // The window's electricity boxes stay on the screen: the paper counts the electricity total, and the
+    // chillers' as the cooling presets their box.
+    window.findChild<QCheckBox*>("IsEl0")->click();
+    const MonthTableChoice& shown = window.choice();
+    ASSERT_TRUE(shown.electricity[0]);
+    EXPECT_EQ(printedChoice(shown, workspace.project()).electricity,
+              (std::array<bool, 5>{false, true, shown.electricity[2], false, false}));
+
+    workspace.change(
+        [](Project& project) { project.HeatingSystem.units.push_back(project.HeatingSystem.units.front()); });
+    EXPECT_EQ(
+        captions(paper()),
+        QStringList({"Enhet1 Radiatorer", "Enhet1 Ventilation", "Enhet1 Tappvarmvatten", unitName + " Totalt",
+                     "Enhet2 Radiatorer", "Enhet2 Ventilation", "Enhet2 Tappvarmvatten", "Enhet2 Totalt"}));
 }
 
 TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
@@ -136,7 +193,7 @@ TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {
         printInGallery(QString("MonthlySheet%1").arg(static_cast<int>(building)), [&](TestWorkspace&) {
             own.emplace(building);
             const MonthlyWindow window(*own, nullptr);
-            return sheetOf(window);
+            return sheetOf(*own, window);
         });
     }
 }

@@ -242,6 +242,27 @@ TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
     EXPECT_EQ(calculate(workspace.project(), workspace.climate()).RunResult, workspace.run()->RunResult);
 }
 
+// A stop hides the run's view at once and says that it waits for the calculation under way; the notice goes
+// when the run has ended.
+TEST(Scenarios, AStopHidesTheRunAndWaitsForTheCalculationUnderWay) {
+    TestWorkspace workspace;
+    WriteProjectFile(workspace.project(), scenarioFile(ProgramTempFolder(), 1));
+    ScenarioWindow window(workspace);
+    window.show();
+    window.setCount(0, "3");  // the first two sites do not ship: the third climate's calculation runs
+    window.setCount(1, "1");
+    window.calc();
+    auto* view = window.findChild<QWidget*>("ResultView");
+    auto* waiting = window.findChild<QWidget*>("besked");
+    ASSERT_TRUE(view && waiting && window.busy());
+    EXPECT_TRUE(view->isVisible());
+    window.cancelCalc();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(waiting->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    EXPECT_FALSE(waiting->isVisible());
+}
+
 TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
     ScenarioTable& table = scenarioTable();
     table(5, 2, 1) = 0;
@@ -253,6 +274,13 @@ TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
     EXPECT_EQ(table(5, 1, 0), 0.3F);
     EXPECT_EQ(table(5, 2, 1), 1.0F);
     EXPECT_EQ(table(5, 3, 1), 1.1F);
+    // A typed text counts by its leading number; one without a number stores 0.
+    const QList<QLineEdit*> boxes = panel.findChildren<QLineEdit*>();
+    boxes[0]->setText("0,45 av stocken");
+    boxes[1]->setText("ingen");
+    panel.store(table);
+    EXPECT_EQ(table(5, 1, 0), 0.45F);
+    EXPECT_EQ(table(5, 1, 1), 0);
 }
 
 TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
@@ -346,6 +374,7 @@ GALLERY_WINDOW(ScenarioVariants, [&] {
 }())
 GALLERY_WINDOW(ScenarioSupply, new ScenarioSupplyPanel(3, nullptr))
 GALLERY_WINDOW(ScenarioStock, new ScenarioStockPanel(5, 2, true, nullptr))
+GALLERY_WINDOW(ScenarioBuildingTypes, new ScenarioStockPanel(5, 2, false, nullptr))
 GALLERY_WINDOW(AutoCalcFolders, [&] {
     auto* window = new AutoCalcWindow(workspace);
     window->showSettings(true);

@@ -78,12 +78,13 @@ const QStringList mayDoNothing{
     "System: Update1",
     "System: Update2",
     "System: Update3",
-    "Simuleringsfiler: Ta bort",      // Removes the file chosen in the list.
-    "Scenario: 1",                    // Sets the counts of the steps to one, as they start out.
-    "Rapportgenerator: Ändra filen",  // Opens the template once one is chosen.
-    "Leta efter fil: PatternIsQh5",   // The mask shows the project files from the start.
-    "Kommandotolk: Send",             // The command runs as it is typed.
-    "Klimathållningssystem: Week_0",  // Shows the working day, which is in view from the start.
+    "Simuleringsfiler: Ta bort",          // Removes the file chosen in the list.
+    "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.
+    "Körning av ett scenario: ReDraw_1",  // Lays the grid out again, as it is until a column is resized.
+    "Rapportgenerator: Ändra filen",      // Opens the template once one is chosen.
+    "Leta efter fil: PatternIsQh5",       // The mask shows the project files from the start.
+    "Kommandotolk: Send",                 // The command runs as it is typed.
+    "Klimathållningssystem: Week_0",      // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Ekvationer: Infoga en parameter",
     "Variabler: Kopiera variabelnamnet",  // Copies the chosen variable's name; none is chosen.
@@ -133,9 +134,13 @@ const QStringList unavailable{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     // No format of a file of import definitions or of the internal loads exists.
-    "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
-    "Importera Exceldata: Arkiv > Spara som ...",                  // import definitions
-    "Importera Exceldata: Arkiv > Spara ändringar",                // import definitions
+    "Importera Exceldata: Arkiv > Spara i mallfil",  // import definitions
+    "Importera Exceldata: Arkiv > Spara som ...",    // import definitions
+    "Importera Exceldata: Arkiv > Spara ändringar",  // import definitions
+    "Importera Exceldata: EqualAll_Command0",        // no action is given them
+    "Importera Exceldata: EqualAll_Command1",
+    "Importera Exceldata: EqualAll_Command2",
+    "Importera Exceldata: Arkiv > Avsluta",                        // an entry without an action
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named

@@ -608,7 +608,8 @@ void GetIndoorTempWarmNight(Model& model, int c) {
     } else {
         if (storage > 20'000'000) {
             y.trace(181, 1);
-            const float mean = (b.IndoorTempWithMinCoolNight * 14 + b.IndoorTempWithMinCoolDay * 10) / 24;
+            const auto mean = static_cast<float>(
+                (b.IndoorTempWithMinCoolNight * 14.0 + b.IndoorTempWithMinCoolDay * 10.0) / 24);
             b.AverageTempDay = heldBetween(y, mean, false, b.IndoorTempWithMaxCoolDay, y.lowestDay, 182);
             b.AverageTempNight = b.AverageTempDay;
         } else {
@@ -636,7 +637,8 @@ void GetIndoorTempWarnDay(Model& model, int c) {
     y.morningFloor = b.LimitTemp_Min(Night);
     const float storage = b.MaxStoreHeat;
     if (storage > 20'000'000) {
-        b.AverageTempDay = wholeDayMean(b.StaticTempDay, b.StaticTempNight);
+        // Hour-weighted in double precision, as every intermediate of the model.
+        b.AverageTempDay = static_cast<float>((10.0 * b.StaticTempDay + 14.0 * b.StaticTempNight) / 24);
         if (b.AverageTempDay < y.minDay) b.AverageTempDay = y.minDay;
         b.AverageTempNight = b.AverageTempDay;
         b.IndoorTempMax(c) = b.IndoorTempMin(c) = b.AverageTempNight;

@@ -112,7 +112,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Delete = button(Strings(4014), this);         // Remove
     Upp_Command = button(Strings(20055), this);   // Move up
     Down_Command = button(Strings(20056), this);  // Move down
-    auto* ok0 = button(Strings(596), this);
+    auto* ok0 = button(Strings(31646), this);     // Ok
     ok0->setObjectName("ok0");
     Delete->setObjectName("Delete");
     auto* cancel0 = button(Strings(287), this);
@@ -159,7 +159,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     auto* propertyRow = new QHBoxLayout(propertyButtons_);
     propertyRow->setContentsMargins(0, 0, 0, 0);
     propertyRow->addStretch();
-    auto* ok1 = button(Strings(596), this);
+    auto* ok1 = button(Strings(31646), this);  // Ok
     ok1->setObjectName("ok1");
     auto* cancel1 = button(Strings(287), this);
     propertyRow->addWidget(ok1);
@@ -204,7 +204,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Delete_alternative->setEnabled(false);                          // never given an action
     listButtons->addWidget(Delete_alternative);
     listButtons->addStretch();
-    auto* ok2 = button(Strings(596), this);
+    auto* ok2 = button(Strings(31646), this);  // Ok
     auto* cancel2 = button(Strings(287), this);
     listButtons->addWidget(ok2);
     listButtons->addWidget(cancel2);
@@ -224,7 +224,13 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
 void SimpleComparisonWindow::ShowStoredAnalysis() {
     TS.CopyOf(StoredSimpleComparison());
     NewMeasure->setVisible(TS.Flag_GroundDefined != 0);
+    showName();
+}
+
+void SimpleComparisonWindow::showName() {
+    // The name shown is the one the working copy takes, as if it were typed.
     nameText_->setText(TS.Name);
+    Temp.Name = TS.Name;
 }
 
 void SimpleComparisonWindow::fill(QLineEdit* field, const QString& text) {
@@ -302,7 +308,7 @@ void SimpleComparisonWindow::newComparison() {
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) mnu_arkiv->actions().at(0)->trigger();
     TS = {};
-    nameText_->setText(TS.Name);
+    showName();
 }
 
 void SimpleComparisonWindow::storeGround() {

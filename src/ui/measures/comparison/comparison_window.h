@@ -69,6 +69,7 @@ private:
         QCheckBox* Select_Check;
     };
     void ShowStoredAnalysis();
+    void showName();
     void refillList();
     int selectedLine() const;
     void fill(QLineEdit* field, const QString& text);

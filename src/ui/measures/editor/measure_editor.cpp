@@ -168,6 +168,12 @@ void MeasureEditor::buildInput(Form page) {
                         subtypes << Option(s, GetÅtgärdsTypNamn(measure().typ, s));
                     return subtypes;
                 })
+        .append([this] {
+            // The number of the subtype, by which the descriptions and the analysis name it.
+            QLabel* number = bindings().label([this] { return QString::number(measure().UnderTyp); });
+            number->setObjectName("SubTypeCombo_nr");
+            return number;
+        }())
         .named("SubTypeCombo")
         .visibleIf([this] { return !notChosen_ && layout_.subtypes; });
     page.note(Strings(25176)).visibleIf([this] { return notChosen_; }).named("NotImplemented");
@@ -186,6 +192,9 @@ void MeasureEditor::buildPanel(Form panel) {
     // The file of a stored system, in data value 1.
     auto* file = dataBox([] { return 1; }, [] { return false; });
     file->setObjectName("TextText_1");
+    QObject::connect(file, &QLineEdit::textEdited, this, [this, file](const QString& typed) {
+        bindings().edit(file, [&] { nameAfterFile(typed); });
+    });
     file->setMinimumWidth(260);
     auto* fetch = bindings().button("...", [this] { chooseFile(true); });
     // The caption stands above the file, so that a long one wraps instead of widening the window at each
@@ -533,6 +542,11 @@ void MeasureEditor::chooseFile(bool) {
     if (path.isEmpty()) return;
     folders.remember(FileKind::Project, path);
     measure().setData(1, path);
+    nameAfterFile(path);
+}
+
+void MeasureEditor::nameAfterFile(const QString& path) {
+    // With an automatic name, a measure that puts in a stored system is named after its file too.
     if (autoName_)
         measure().Namn = GetÅtgärdsTypNamn(measure().typ, 0) + " " +
                          GetÅtgärdsTypNamn(measure().typ, measure().UnderTyp) + " " + FileBaseName(path);

@@ -48,6 +48,7 @@ private:
     QLineEdit* dataBox(std::function<int()> data, std::function<bool()> asNumber);
     void derive();
     void chooseFile(bool system);
+    void nameAfterFile(const QString& path);
     void chooseHorizonFile();
     void readPresentValues();
     void changeGroup(int element);

@@ -19,6 +19,7 @@ const QString percent = "[%]";
 const QString millimetres = "[mm]";
 const QString degrees = "[°C]";
 const QString watts = "[W]";
+const QString energyPerArea = "[kWh/år.m²]";
 
 /// A row of one box and its unit.
 FieldRow row(const QString& caption, int data, const QString& unit) {
@@ -118,7 +119,7 @@ PanelLayout lossesOf(const TotalAnalysÅtgärdClass& measure) {
         panel.columns[1] = Strings(25320);  // Night
     }
     panel.rows.push_back(
-        {.caption = Strings(25317), .first = 1, .second = night ? 2 : 0, .unit = "[kWh/år.m²]"});
+        {.caption = Strings(25317), .first = 1, .second = night ? 2 : 0, .unit = energyPerArea});
     panel.rows.push_back({.caption = Strings(25318), .first = 3, .second = night ? 4 : 0, .unit = percent});
     panel.checks = {{Strings(25321), 17}, {Strings(25322), 18}};
     panel.note = Strings(25324);
@@ -126,7 +127,7 @@ PanelLayout lossesOf(const TotalAnalysÅtgärdClass& measure) {
     return panel;
 }
 
-PanelLayout ventilationOf(int subtype) {
+PanelLayout ventilationOf(const TotalAnalysÅtgärdClass& measure, int subtype) {
     if (subtype < 1 || subtype > 6) return {.error = "-"};
     PanelLayout panel;
     panel.heading = Strings(25205);
@@ -140,6 +141,10 @@ PanelLayout ventilationOf(int subtype) {
         fan.unit.clear();
         fan.choices = {Strings(25270), Strings(25271), Strings(25272), Strings(25273)};
         fan.choice = 4;
+        // A reduction by the flow reduction follows from the new flow: only a new value or a percentage is
+        // typed.
+        const int chosen = choiceOf(measure.Data(4));
+        if (chosen == 1 || chosen == 2) fan.first = 0;
     }
     panel.rows.push_back(fan);
     return panel;
@@ -212,7 +217,7 @@ PanelLayout layoutOf(const TotalAnalysÅtgärdClass& measure) {
             panel.roof = true;
             return panel;
         }
-        case 6: return ventilationOf(subtype);
+        case 6: return ventilationOf(measure, subtype);
         case 7:
         case 9:
         case 15: return loadsOf(measure, subtype);
@@ -220,7 +225,7 @@ PanelLayout layoutOf(const TotalAnalysÅtgärdClass& measure) {
         case 10: return indoorOf(measure, subtype);
         case 11: {
             if (subtype < 1 || subtype > 4) return {.error = "-"};
-            static const QString units[4] = {unitless, Strings(25326), Strings(25326), percent};
+            static const QString units[4] = {unitless, energyPerArea, energyPerArea, percent};
             PanelLayout panel;
             panel.heading = Strings(25210);
             panel.rows.push_back(row(Strings(25250 + subtype), 1, units[subtype - 1]));

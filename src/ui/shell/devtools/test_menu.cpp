@@ -417,7 +417,8 @@ const std::vector<Key>& keys() {
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", showTariff},  // no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
-        {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
+        {"Latent kylbehov",
+         [](Panel& panel) { HumidityDialog(panel.workspace.climate(), &panel.window).exec(); }},
         {"Balans flöde", showWindow<DimensionedFlowDialog>()},
         {"Sankey", nothing},
         {"User version 2017", [](Panel& panel) { editInternalLoadEntries(&panel.window, panel.workspace); }},

@@ -40,6 +40,7 @@ TEST(SimpleComparison, TakesTheLastRunIntoAnAlternative) {
     TestWorkspace workspace;
     std::unique_ptr<SimpleComparisonWindow> window(withAlternative(workspace));
     EXPECT_TRUE(window->alternativesPanel()->isVisibleTo(window.get()));
+    for (const char* ok : {"ok0", "ok1"}) EXPECT_EQ(shownText(*window, ok), "Ok");
     ASSERT_EQ(window->Alternativ.Measures_NrOf(), 1);
     const TotalAnalyse_Simple_Measure_Class& entry = *window->Alternativ.Measures(1);
     EXPECT_EQ(entry.Name, "Tilläggsisolering");
@@ -135,6 +136,7 @@ TEST(SimpleComparison, FileWrittenAndFetchedEqualsItself) {
     other.fetchFromFile(path);
     EXPECT_TRUE(other.TS.sameFileContents(written));
     EXPECT_EQ(shownText(other, "Name_Text0"), "Kv. Eken");
+    EXPECT_EQ(other.Temp.Name, "Kv. Eken") << "the name shown is the working copy's, as if typed";
     EXPECT_EQ(readFile(comparisonFolder().path + "/File_001.qh5"), "a building");
     StoredSimpleComparison() = {};
 }

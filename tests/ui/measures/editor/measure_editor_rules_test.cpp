@@ -192,6 +192,9 @@ TEST(MeasurePanel, SystemsShowFilesAndChoices) {
     ASSERT_EQ(fans.rows.size(), 2u);
     EXPECT_EQ(fans.rows[1].choices.size(), 4);
     EXPECT_EQ(fans.rows[1].choice, 4);
+    // The fan power is typed as a new value or a percentage; a reduction by the flow reduction has no box.
+    for (const auto& [position, box] : {std::pair{"0", 2}, {"1", 0}, {"2", 0}, {"3", 2}})
+        EXPECT_EQ(panelOf(measureOf(6, 4, {"5", "0,5", "0", position})).rows[1].first, box) << position;
     EXPECT_EQ(panelOf(measureOf(6, 5, {})).rows[1].unit, "[%]");
     const PanelLayout swap = panelOf(measureOf(8, 2, {}));
     ASSERT_EQ(swap.rows.size(), 2u);
@@ -200,6 +203,10 @@ TEST(MeasurePanel, SystemsShowFilesAndChoices) {
     EXPECT_TRUE(panelOf(measureOf(8, 3, {})).fileCaption.isEmpty());
     EXPECT_EQ(panelOf(measureOf(16, 3, {})).rows.size(), 2u);
     EXPECT_EQ(panelOf(measureOf(1, 1, {})).rows[2].choice, 7);
+    EXPECT_THAT(panelOf(measureOf(1, 1, {})).rows[0].choices, ElementsAre("%", "MWh/år", "kWh/m².år"));
+    for (const auto& [subtype, unit] :
+         {std::pair{1, "[-]"}, {2, "[kWh/år.m²]"}, {3, "[kWh/år.m²]"}, {4, "[%]"}})
+        EXPECT_EQ(panelOf(measureOf(11, subtype, {})).rows[0].unit, unit) << subtype;
     EXPECT_EQ(panelOf(measureOf(4, 0, {})).error, "Fel i initsiering av meny Typ =4 Undertyp =0");
 }
 

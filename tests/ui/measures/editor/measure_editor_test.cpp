@@ -112,6 +112,7 @@ TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {
     editing.pick("TypAvÅtgärdList", 16);
     editing.pick("SubTypeCombo", 4);
     EXPECT_EQ(editing.editor->measure().Namn, "Tätning av byggnad Tätning av byggnad i procent av läckage");
+    EXPECT_EQ(shownText(*editing.editor, "SubTypeCombo_nr"), "4");
     editing.typeInto("Namn", "Tätare");
     editing.pick("SubTypeCombo", 3);
     EXPECT_EQ(editing.editor->measure().Namn, "Tätare");
@@ -137,6 +138,16 @@ TEST(MeasureEditor, TypedValuesKeepTheirNumberAndTheFileItsText) {
     editing.pick("TypAvÅtgärdList", 8);
     editing.typeInto("TextText_1", "C:\\Sys\\Panna.qhh");
     EXPECT_EQ(editing.editor->measure().Data(1), "C:\\Sys\\Panna.qhh");
+    const QString name = editing.editor->measure().Namn;
+    editing.reach("AutoName");
+    click(*editing.editor, "AutoName");
+    editing.typeInto("TextText_1", "C:\\Sys\\Pellets.qhh");
+    EXPECT_EQ(editing.editor->measure().Namn.toStdString(),
+              (GetÅtgärdsTypNamn(8, 0) + " " + GetÅtgärdsTypNamn(8, editing.editor->measure().UnderTyp) +
+               " Pellets")
+                  .toStdString())
+        << "an automatic name follows the typed file";
+    EXPECT_NE(name, editing.editor->measure().Namn);
     EXPECT_FALSE(control(*editing.editor, "Andel").isVisible()) << "a heating system has no share";
 }
 

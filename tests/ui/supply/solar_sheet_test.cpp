@@ -1,0 +1,92 @@
+#include "printing/supply/solar_sheet.h"
+#include "core/texts.h"
+#include "plant.h"
+#include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
+
+namespace {
+
+PrimärEnergiUnits collector(TestWorkspace& workspace, float area) {
+    installPlant(workspace, {solarCollectorHeater});
+    PrimärEnergiUnits unit = workspace.project().HeatingSystem.units[0];
+    unit.solar.SolarArea = area;
+    return unit;
+}
+
+QStringList valuesOf(const QList<YieldRow>& rows) {
+    QStringList values;
+    for (const YieldRow& row : rows) values << row.value;
+    return values;
+}
+
+}  // namespace
+
+TEST(SolarSheet, YieldFiguresPerAreaAndForTheWhole) {
+    TestWorkspace workspace;
+    // Peaks in W and energies in Wh: 10 m² receiving 8 kW at most and 12 MWh a year, 60 % collected,
+    // 40 % left after losses; the building uses the net energy in kWh.
+    const SolarUnitYield yield{
+        .incident = {8000, 12e6}, .collected = {4800, 7.2e6}, .afterLosses = {3200, 4.8e6}};
+    struct Case {
+        double net;  ///< kWh
+        QString perArea, whole;
+    } cases[] = {
+        {1234, "123,4", "1,2340"},               // below 10 000 MWh: four decimals
+        {25'000'000, "2500000,0", "25000,000"},  // 25 000 MWh: three
+        {2e10, "2000000000,0", "20000000"},      // 20 million MWh: none
+    };
+    for (const Case& c : cases) {
+        SolarUnitYield used = yield;
+        used.netEnergy = c.net;
+        EXPECT_EQ(valuesOf(SolarCollectorSummaryTexts(collector(workspace, 10), used)),
+                  QStringList({"800", "8,0", "480", "320", "1200", "720", "480", "4,8", c.perArea, c.whole}))
+            << c.net;
+    }
+
+    // Without area the figures per m² are dashes; those for the whole stay.
+    SolarUnitYield used = yield;
+    used.netEnergy = 1234;
+    EXPECT_EQ(valuesOf(SolarCollectorSummaryTexts(collector(workspace, 0), used)),
+              QStringList({"-", "8,0", "-", "-", "-", "-", "-", "4,8", "-", "1,2340"}));
+
+    // A collector that stores its yield gives the building its net energy after losses.
+    PrimärEnergiUnits storing = collector(workspace, 10);
+    storing.solar.SolarOptimation = 1;
+    EXPECT_EQ(valuesOf(SolarCollectorSummaryTexts(storing, used)).mid(6),
+              QStringList({"480", "4,8", "480", "4,8"}));
+}
+
+TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
+    TestWorkspace workspace;
+    PrimärEnergiUnits unit = collector(workspace, 12.5F);
+    unit.Name = "Tak";
+    unit.solar.UseHorisont = HorizonChoice::Building;
+    workspace.change([](Project& p) {
+        p.buildingHorizon.WorkingMode = HorizonMode::Simple;
+        p.buildingHorizon.Parts.front().TopAngleHigh = 12;
+        p.collectorHorizon.WorkingMode = HorizonMode::Detailed;
+    });
+    const auto sheet = [&](const PrimärEnergiUnits& printed) {
+        return printedText(workspace, [&](PrintJob& job) {
+            printSolarUnit(job, Strings(5440), printed, 3, {}, workspace.project(),
+                           workspace.libraries().EnergyCatalogue);
+        });
+    };
+    InEnglish english;
+    const QString building = sheet(unit);
+    for (const QString& expected :
+         QStringList{Strings(7337), Strings(5378) + " 3", Strings(5440) + " Tak", "[" + Strings(7345) + "]",
+                     "[m²]", "[W/m²]", "[kWh/m²]", "Solfångare", "Samma horisontavskärmning som för byggnad",
+                     "Horisontal avskärmning är 12 grader"})
+        EXPECT_TRUE(building.contains(expected)) << expected.toStdString() << "\n" << building.toStdString();
+
+    unit.solar.UseHorisont = HorizonChoice::Collectors;
+    const QString own = sheet(unit);
+    EXPECT_TRUE(own.contains("Egen angiven horisontavskärmning"));
+    EXPECT_TRUE(own.contains("Se data för avskärmning under utskrift av Horisontavskärmning för solfångare"));
+
+    unit.solar.UseHorisont = HorizonChoice::None;
+    const QString none = sheet(unit);
+    EXPECT_TRUE(none.contains("Ingen horisontavskärmning"));
+    EXPECT_FALSE(none.contains("Horisontal avskärmning är"));
+}
