@@ -17,25 +17,10 @@ QString typicalStartText(DefaultBuilding building, const QString& file) {
     return file;
 }
 
-namespace {
-
-/// The stamp yymmddhhmmss as a date and time of this century. What is no such time stays a number.
-QString changeTimeText(double stamp) {
-    const auto whole = static_cast<qint64>(stamp);
-    const auto pair = [whole](qint64 place) { return static_cast<int>(whole / place % 100); };
-    const QDate date(2000 + pair(10'000'000'000), pair(100'000'000), pair(1'000'000));
-    const QTime time(pair(10'000), pair(100), pair(1));
-    if (stamp < 0 || stamp >= 1e12 || whole != stamp || !date.isValid() || !time.isValid())
-        return numberText(stamp);
-    return date.toString("yyyy-MM-dd") + ' ' + time.toString("HH:mm:ss");
-}
-
-}  // namespace
-
 QString changeLine(const Project& project, const ProjectStart& start) {
     if (!start.description.isEmpty() && project.Pv_ChangeTime == start.stamp) return start.description;
     if (project.Pv_ChangeTime == neverChanged) return Strings(4357);  // New project
-    return changeTimeText(project.Pv_ChangeTime);
+    return numberText(project.Pv_ChangeTime);                         // the stamp as the number it is
 }
 
 QString projectFileLine(const QString& path) { return path.isEmpty() ? Strings(2893) : path; }  // (not saved)

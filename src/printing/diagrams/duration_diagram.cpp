@@ -91,10 +91,13 @@ public:
         const QRectF room = drawHead(shown);
         if (request_.layout != DiagramLayout::SideBySide && request_.layout != DiagramLayout::Stacked)
             return drawFrame(room, shown);
-        const QPointF half = request_.layout == DiagramLayout::Stacked ? QPointF(0, room.height() / 2)
-                                                                       : QPointF(room.width() / 2, 0);
-        const QRectF first = room.adjusted(0, 0, -half.x(), -half.y());
-        return drawFrame(first, {shown.first()}) + drawFrame(first.translated(half), {shown.last()});
+        const double share = std::clamp(request_.dayShare, 0.0, 1.0);
+        const bool stacked = request_.layout == DiagramLayout::Stacked;
+        const QPointF day = stacked ? QPointF(0, room.height() * share) : QPointF(room.width() * share, 0);
+        const QRectF first = stacked ? room.adjusted(0, 0, 0, day.y() - room.height())
+                                     : room.adjusted(0, 0, day.x() - room.width(), 0);
+        const QRectF second = stacked ? room.adjusted(0, day.y(), 0, 0) : room.adjusted(day.x(), 0, 0, 0);
+        return drawFrame(first, {shown.first()}) + drawFrame(second, {shown.last()});
     }
 
 private:

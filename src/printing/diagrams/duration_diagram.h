@@ -33,6 +33,8 @@ struct DiagramRequest {
     std::optional<AirTreatmentShare> hatched;
     bool legend = true;
     bool airChanges = false;  ///< the natural-draught diagram draws the air changes per hour
+    /// Of the room that the day's diagram takes beside or above the night's.
+    double dayShare = 0.5;
 };
 
 /// What a curve shows for one class.

@@ -325,35 +325,40 @@ private:
         const bool exchanger = recovery.Bv_VerkningsgradVariUse.advanced;
         if (!intake && !control_.flows.byOutdoorTemp.inUse && !exchanger) return;
         row_ = row;
+        // The blocks speak in the program's own Swedish sentences, whatever the language.
+        const QString below = "Vid en utetemperatur av (och under) ",
+                      above = "Vid en utetemperatur av (och över) ";
         if (intake) {
-            heading(Strings(32577));  // Special supply-air temperature to the building
-            // At an outdoor temperature of (and below, and above) … the intake's temperature is …
-            sentence(Strings(32578).arg(plain(air.intake.outdoorLow), plain(air.intake.intakeAtLow)));
-            sentence(Strings(32579).arg(plain(air.intake.outdoorHigh), plain(air.intake.intakeAtHigh)), true);
+            heading("Special tilluftstemperatur till byggnaden");
+            const QString intakeIs = " °C är tilluftintagets temperatur ";
+            sentence(below + plain(air.intake.outdoorLow) + intakeIs + plain(air.intake.intakeAtLow) + " °C");
+            sentence(
+                above + plain(air.intake.outdoorHigh) + intakeIs + plain(air.intake.intakeAtHigh) + " °C",
+                true);
         }
         if (byOutdoor) {
             const ShownFlow low = shownFlow(control_, FlowInput::Min, flowOf(control_, FlowInput::Min));
             const ShownFlow design = shownFlow(control_, FlowInput::Max, control_.flows.Bv_SupplyAirFlow_Dim);
-            heading(Strings(32580));  // Air flow controlled by the outdoor temperature
-            // At an outdoor temperature of (and below, and above) … the air flow is …
-            sentence(Strings(32581).arg(plain(control_.flows.byOutdoorTemp.tempAtMinFlow),
-                                        plain(low.value) + low.unit));
-            sentence(Strings(32582).arg(plain(control_.flows.byOutdoorTemp.tempAtFullFlow),
-                                        plain(design.value) + design.unit),
+            heading("Utetemperaturstyrt luftflöde");
+            const QString flowIs = " °C är luftflödet ";
+            sentence(below + plain(control_.flows.byOutdoorTemp.tempAtMinFlow) + flowIs + plain(low.value) +
+                     low.unit);
+            sentence(above + plain(control_.flows.byOutdoorTemp.tempAtFullFlow) + flowIs +
+                         plain(design.value) + design.unit,
                      true);
         }
         if (exchanger) {
             const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
-            heading(Strings(32583));  // Detailed data of the heat recovery
-            // At an outdoor temperature of (and below, and above) … the efficiency is …
-            sentence(Strings(32584).arg(plain(values.outdoorTemp1), plain(values.efficiency1)));
-            sentence(Strings(32585).arg(plain(values.outdoorTemp2), plain(values.efficiency2)));
-            // …% reduction of the efficiency below an exhaust temperature of …
-            sentence(Strings(32586).arg(plain(values.reduction), plain(values.reduceBelowExhaustTemp)));
+            heading("Detaljerad data för värmeåtervinning");
+            const QString efficiencyIs = " °C är verkningsgraden ";
+            sentence(below + plain(values.outdoorTemp1) + efficiencyIs + plain(values.efficiency1) + " %");
+            sentence(above + plain(values.outdoorTemp2) + efficiencyIs + plain(values.efficiency2) + " %");
+            sentence(plain(values.reduction) +
+                     " % Minskning av verkningsgrad när temperatur på avluft är lägre än " +
+                     plain(values.reduceBelowExhaustTemp) + " °C");
             sentence(recovery.Bv_VerkningsgradLimit
-                         ? Strings(32587).arg(
-                               plain(values.lowestExhaustTemp))  // Lowest allowed exhaust temperature
-                         : Strings(32588),                       // No lowest allowed one
+                         ? "Lägsta tillåtna avluftstemperatur " + plain(values.lowestExhaustTemp) + " °C"
+                         : QString("Ingen lägsta tillåtna avluftstemperatur"),
                      true);
         }
     }

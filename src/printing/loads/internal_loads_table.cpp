@@ -101,9 +101,7 @@ void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayTy
         printColumnHeads(page, row);
         printRoomLoads(page, row + 1.75, loads.roomType(number).day(dayType), totals);
     }
-    if (last > first)  // The sums are not weighted by area.
-        page.PrintLabelBox(Strings(16101), {}, {1.5, valueRowTop(top + totalsRow), 18, cellHeight},
-                           {.size = 8, .italic = true, .frame = Frame::None});
+    // The totals are plain sums of the room types on the page, not weighted by their areas.
     printTotals(page, top + totalsRow + rowStep, totals);
 }
 

@@ -112,15 +112,16 @@ private:
                  Strings(2631) + averageText(schedule.Avg(DayPart::Night)) + perArea,
              1.5, 17);
         const double graphBottom = y_ + 0.5 + graphHeight;
-        const Page* graphPage = &*page_;
-        PrintScheduleGraph(*graphPage, schedule, key.kind, {1.6, y_ + 0.5, 5, graphHeight});
+        PrintScheduleGraph(*page_, schedule, key.kind, {1.6, y_ + 0.5, 5, graphHeight});
         for (const SwitchLine& line : switchLines(schedule)) {
             nextLine();
             cell(Strings(2254) + ' ' + line.from + Strings(305) + line.to + Strings(2640) +
                      averageText(line.level) + perArea,
                  7, 12);
         }
-        if (&*page_ == graphPage) y_ = std::max(y_, graphBottom);
+        // The next schedule starts below this one's graph, as positions on a page go, even when its lines
+        // went on to another page.
+        y_ = std::max(y_, graphBottom);
     }
 
     PrintJob& job_;

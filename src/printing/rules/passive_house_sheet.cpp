@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char energyUnit[] = "kWh/m².ATemp";
+constexpr const char* energyUnit = zeroEnergyUnit;
 
 const std::array<PassiveHouseRow, passiveHouseRows> rows{{
     {31880, energyUnit, true},   // Electricity
@@ -47,6 +47,17 @@ QString autoOrManual(bool automatic) { return Strings(automatic ? 31830 : 31909)
 }  // namespace
 
 const PassiveHouseRow& passiveHouseRow(int row) { return rows.at(static_cast<std::size_t>(row)); }
+
+const std::array<QString, 6>& zeroEnergyRowNames() {
+    static const std::array<QString, 6> names{"El",        "Övrigt bränsle", "Fjärrvärme",
+                                              "Fjärrkyla", "Summa",          "Balans"};
+    return names;
+}
+
+const std::array<QString, 4>& zeroEnergyWeights() {
+    static const std::array<QString, 4> weights{"2.5", "1", "0.8", "0.4"};
+    return weights;
+}
 
 float rowValue(PassiveHouseCheck& check, const FEBY12_PAM_Class& record, int row) {
     switch (row) {
@@ -246,35 +257,37 @@ Printout zeroEnergySheet(const FEBY12_Nollenergihus_Class& record, const Passive
     return [record, sources](PrintJob& job) {
         FEBY12_Nollenergihus_Class shown = record;
         ZeroEnergyCheck check(shown, sources);
-        const Page page = job.newPage({.title = Strings(31908)});  // Zero-energy house
+        const Page page = job.newPage({.title = "Nollenergihus FEBY12"});
         const auto print = [&](Place place, const QString& text) {
             page.canvas().text(onPaper(place, 600), text, paperText);
         };
+        const auto& names = zeroEnergyRowNames();
+        const auto automatic = [](bool on) { return QString(on ? "Auto" : "Manuell"); };
         constexpr double bought = 2280, boughtAuto = 3720, made = 4680, madeAuto = 6120, unit = 7080,
                          weight = 9000;
-        print({bought, 240}, Strings(31835));  // Bought energy
-        print({made, 240}, Strings(31836));    // Produced energy
-        print({weight, 240}, Strings(31837));  // Weighting
+        print({bought, 240}, "Köpt energi");
+        print({made, 240}, "Producerad energi");
+        print({weight, 240}, "Vägning");
         const std::array<FEBY12_Nollenergihus_E_Class*, 4> lines{&check.E_el(), &check.E_ö(), &check.E_fjv(),
                                                                  &check.E_kyla()};
         for (int row = 0; row < 4; ++row) {
             const FEBY12_Nollenergihus_E_Class& line = *lines[static_cast<std::size_t>(row)];
             const double top = 600 + 360 * row;
-            print({nameLeft, top}, Strings(passiveHouseRow(row).name));  // the carriers of the first rows
-            print({bought, top}, fixed(line.Till, 2));                   // as the total under them
-            print({boughtAuto, top}, autoOrManual(line.Till_Auto));
+            print({nameLeft, top}, names[row]);
+            print({bought, top}, fixed(line.Till, 2));  // as the total under them
+            print({boughtAuto, top}, automatic(line.Till_Auto));
             print({made, top}, fixed(line.Från, 2));
-            print({madeAuto, top}, autoOrManual(line.Från_Auto));
-            print({unit, top}, energyUnit);
-            print({weight, top}, numberText(line.Qvote));
+            print({madeAuto, top}, automatic(line.Från_Auto));
+            print({unit, top}, zeroEnergyUnit);
+            print({weight, top}, zeroEnergyWeights()[row]);
         }
         const float in = E_Sum_Till(shown), out = E_Sum_Från(shown);
-        print({nameLeft, 2040}, Strings(passiveHouseRow(sumRow).name));  // Total
+        print({nameLeft, 2040}, names[4]);
         print({bought, 2040}, fixed(in, 2));
         print({made, 2040}, fixed(out, 2));
-        print({unit, 2040}, energyUnit);
-        print({nameLeft, 2400}, Strings(31838));  // Balance
+        print({unit, 2040}, zeroEnergyUnit);
+        print({nameLeft, 2400}, names[5]);
         print({bought, 2400}, fixed(in - out, 2));
-        print({unit, 2400}, energyUnit);
+        print({unit, 2400}, zeroEnergyUnit);
     };
 }

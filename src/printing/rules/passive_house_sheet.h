@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "engine/rules/passive_house_check.h"
 #include "printing/canvas/canvas.h"
@@ -20,6 +21,13 @@ struct PassiveHouseRow {
     bool hasAuto;  ///< the value may be taken automatically
 };
 const PassiveHouseRow& passiveHouseRow(int row);
+
+// The zero-energy house's window and page keep their own Swedish words in every language.
+/// Electricity, other fuels, district heating, district cooling, the sum and the balance.
+const std::array<QString, 6>& zeroEnergyRowNames();
+/// The weighting factors of the four carriers as the window writes them.
+const std::array<QString, 4>& zeroEnergyWeights();
+inline constexpr const char* zeroEnergyUnit = "kWh/m².ATemp";
 
 /// The value of a row as the record gives it, automatic or entered; the sum for row 4.
 float rowValue(PassiveHouseCheck& check, const FEBY12_PAM_Class& record, int row);

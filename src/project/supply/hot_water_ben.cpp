@@ -118,6 +118,7 @@ void BenDraft::setPower(double kilowatts) {
 BenDraft benDraftOf(const Project& project) {
     BenDraft draft;
     draft.hot = hotWaterDraftOf(project);
+    draft.hot.rounding = {.flowSteps = 10, .powerInKilowatts = true, .powerSteps = 1000};
     QVV_Class& record = draft.hot.record;
     draft.building = benBuildingOf(draft.hot.building(), project.Bv_Byggnad_Typ);
     draft.input = inputOf(record);

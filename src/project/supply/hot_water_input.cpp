@@ -32,8 +32,8 @@ double heatPerLitre(const QVV_Class& record) {
     return double{record.racp} * (record.TempVarmvatten - record.TempKallvatten);
 }
 
-float probableFlow(const QVV_Class& record) {
-    return static_cast<float>(roundTo(probableFlow(parametersOf(record), record.Normfl), 1000));
+float probableFlow(const QVV_Class& record, double stepsPerLitre) {
+    return static_cast<float>(roundTo(probableFlow(parametersOf(record), record.Normfl), stepsPerLitre));
 }
 
 /// Older files mark the method with a minus, and no method with -99.
@@ -107,13 +107,17 @@ void UpdateLinkedValues(HotWaterDraft& draft) {
         record.Lägenh = std::nearbyint(record.Area / record.YtaPerlagenh);
     if (record.NormflperC) record.Normflper = std::max(record.Qm, 0.0f);
     if (record.Normflc) record.Normfl = std::max(record.Lägenh * record.Normflper, 0.0f);
-    if (record.sannoflc) record.sannofl = probableFlow(record);
+    if (record.sannoflc) record.sannofl = probableFlow(record, draft.rounding.flowSteps);
     if (record.QtvvPowc && draft.floorArea > 0) {
         double kilowatts = std::max(record.sannofl * heatPerLitre(record), 0.0);
         // A tank lowers it by the share of its volume that the probable flow draws each second.
         if (draft.tank != 0 && record.sannofl != 0 && record.sannofl < draft.tank)
             kilowatts = std::max(kilowatts * record.sannofl / draft.tank, double{draft.minDesignPower});
-        record.Eff(WholeDay) = roundAsShown(draft, kilowatts * 1000 / draft.floorArea, 100);
+        const ChainRounding& rounding = draft.rounding;
+        record.Eff(WholeDay) =
+            rounding.powerInKilowatts
+                ? static_cast<float>(roundTo(kilowatts, rounding.powerSteps) * 1000 / draft.floorArea)
+                : roundAsShown(draft, kilowatts * 1000 / draft.floorArea, rounding.powerSteps);
     }
 
     if (draft.options.Bl_VvcSplit) {

@@ -29,6 +29,15 @@ struct FlowParameters {
 };
 
 /// Power and energy are always held per m², whichever way they are shown.
+/// How finely the linked quantities keep what their dialog shows: the older dialog the probable flow to
+/// 0.001 l/s and the design power to 0.01 in the unit shown; the dialog of the normalised input the flow to
+/// 0.1 l/s, which its design power is worked out from, and the power to 0.001 kW.
+struct ChainRounding {
+    double flowSteps = 1000;  ///< steps in a litre per second
+    bool powerInKilowatts = false;
+    double powerSteps = 100;  ///< steps in the unit of the power
+};
+
 struct HotWaterDraft {
     QVV_Class record;
     HotWaterOptions options;
@@ -42,6 +51,7 @@ struct HotWaterDraft {
     /// `minDesignPower`, kW.
     float tank = 0;
     float minDesignPower = 0;
+    ChainRounding rounding;
 
     HotWaterBuilding building() const { return static_cast<HotWaterBuilding>(record.QVV_Type); }
     /// What turns W/m² into kW and kWh/m² into MWh while the whole building is shown; otherwise 1.

@@ -245,12 +245,10 @@ void ClimateEditor::createShifted() {
     const bool moved = own_ && own_->Kl_OwnClimateMode == 1;
     const ClimateIdentity baseIdentity = moved ? own_->base : workspace_.project().site.climate;
     if (shift_ == 0) {
-        // No change: the climate as loaded.
-        if (moved) {
-            Project project = workspace_.project();
-            project.site.climate = baseIdentity;
-            workspace_.commit(project, Strings(27595));  // Klimatdata 2
-        }
+        // No change: the climate as loaded, and the year calculated again.
+        Project project = workspace_.project();
+        project.site.climate = baseIdentity;
+        workspace_.commit(project, Strings(27595));  // Klimatdata 2
         accept();
         return;
     }

@@ -18,6 +18,7 @@
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/user_climate_window.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -111,10 +112,12 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
 }
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {
-    auto* window = new UserClimateWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->show();
+    // While it is open the same window comes forward, with its pattern and choices as they stand.
+    showOnceBeside<UserClimateWindow>(parent, [&] {
+        auto* window = new UserClimateWindow(workspace, parent);
+        window->setModal(false);
+        return window;
+    });
 }
 
 void editRadiationCurves(QWidget* parent, Workspace& workspace) {

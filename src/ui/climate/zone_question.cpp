@@ -1,11 +1,13 @@
 #include "ui/climate/zone_question.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "climate/climate.h"
 #include "core/texts.h"
 
 ZoneQuestion::ZoneQuestion(const ZoneAnswer& answer, QWidget* parent)
-    : DraftDialog(Strings(18230), answer, parent) {  // Choose the zone for the BBR calculation
-    form().note(Strings(18231));                     // The climate file does not say which zone
+    : DraftDialog(Strings(18230), answer, parent) {  // Välj tillhörande zon för BBR beräkning
     QList<Form> side = form().columns({1, 1});
     const auto zones = [](int count) {
         Options options;
@@ -13,16 +15,32 @@ ZoneQuestion::ZoneQuestion(const ZoneAnswer& answer, QWidget* parent)
             options << Option(zone, Strings(18235).arg(zone));  // ZON %1
         return options;
     };
-    side[0].group("BBR 2006", 1).radios({}, draft().Kl_BBRZone2006, zones(2));
-    side[1].group("BBR 2008", 1).radios({}, draft().Kl_BBRZone2008, zones(3)).named("zone");
-    form().check(Strings(18226), draft().GetBBRZone);                        // Ask when the site changes
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(18234));  // Skip
+    // Zonindelning enligt BBR 2006, 2008
+    side[0].group(Strings(23101), 1).radios({}, draft().Kl_BBRZone2006, zones(2)).named("BBR2006_Option");
+    side[1].group(Strings(23102), 1).radios({}, draft().Kl_BBRZone2008, zones(3)).named("BBR2008_Option");
+    // Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil
+    form().check(Strings(23103), draft().GetBBRZone).named("BBRZon");
+    buttonBox()->button(QDialogButtonBox::Cancel)->hide();
+    addButton(Strings(18234),
+              [this] {  // Hoppa över
+                  draft().skipped = true;
+                  accept();
+              })
+        ->setObjectName("Command3");
 }
 
 void askForZones(QWidget* parent, ClimateClass& climate, bool& GetBBRZone) {
     if (!GetBBRZone || climate.Kl_BBRZone2008 != 0) return;
-    const ZoneAnswer answer = ZoneQuestion({climate.Kl_BBRZone2006}, parent).edit().value_or(ZoneAnswer());
-    climate.Kl_BBRZone2006 = answer.Kl_BBRZone2006;
-    climate.Kl_BBRZone2008 = answer.Kl_BBRZone2008;
-    GetBBRZone = answer.GetBBRZone;
+    const std::optional<ZoneAnswer> answer = ZoneQuestion({.GetBBRZone = GetBBRZone}, parent).edit();
+    if (!answer) return;  // the close box changes nothing
+    if (answer->skipped) {
+        // The file's zones are dropped, and the ask setting stays as it was.
+        climate.Kl_BBRZone2006 = 0;
+        climate.Kl_BBRZone2008 = 0;
+        return;
+    }
+    // A division left unanswered keeps the zone it had.
+    if (answer->Kl_BBRZone2006 != 0) climate.Kl_BBRZone2006 = answer->Kl_BBRZone2006;
+    if (answer->Kl_BBRZone2008 != 0) climate.Kl_BBRZone2008 = answer->Kl_BBRZone2008;
+    GetBBRZone = answer->GetBBRZone;
 }

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "project/project.h"
+#include "results/figures/result_view.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -58,8 +59,14 @@ void DurationView::refresh() {
 void DurationView::draw(const Canvas& canvas) {
     const Run* run = workspace_.run();
     if (!run) return;
+    DiagramRequest request = chosenDiagram(workspace_);
+    // The day's ten hours and the night's fourteen share the room: one above the other where the figures
+    // stand beside the diagrams, side by side where they do not.
+    request.layout =
+        figuresShown(workspace_.settings().results) ? DiagramLayout::Stacked : DiagramLayout::SideBySide;
+    request.dayShare = 10.0 / 24;
     const QList<DrawnDiagram> diagrams =
-        drawDurationDiagram(canvas, *run, chosenDiagram(workspace_), workspace_.settings().diagrams);
+        drawDurationDiagram(canvas, *run, request, workspace_.settings().diagrams);
     for (const DrawnDiagram& diagram : diagrams)
         for (double share : marks_) {
             const double x = diagram.plot.toPixels(QPointF(share, 0)).x();

@@ -95,6 +95,20 @@ std::optional<SupplyQuantity> chartedQuantity(Workspace& workspace) {
 
 }  // namespace
 
+QString supplyQuantityCaption(SupplyQuantity quantity, bool perArea) {
+    // Produced heat, bought fuel, each with its energy unit; fuel cost with its money; CO2
+    switch (quantity) {
+        case SupplyQuantity::Produced:
+        case SupplyQuantity::Bought: {
+            const QString caption = Strings(quantity == SupplyQuantity::Produced ? 4343 : 4344);
+            return perArea ? QString(caption).replace("kWh", "kWh/m²") : caption;
+        }
+        case SupplyQuantity::Cost: return perArea ? Strings(4345).replace("kr", "kr/m²") : Strings(4345);
+        case SupplyQuantity::CO2: return perArea ? "CO2 [kg/m²]" : "CO2 [kg]";
+    }
+    return {};
+}
+
 QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace) {
     return new SupplyFigures(bindings, workspace);
 }
@@ -104,12 +118,13 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     const Bound<int> quantity{[&settings] { return settings.results.Precentation_Mode_PE; },
                               [&settings](int code) { settings.results.Precentation_Mode_PE = code; }};
     auto* choice = new QGridLayout;
-    // Produced heat, bought fuel, fuel cost, each with its unit; CO2
-    const QString captions[]{Strings(4343), Strings(4344), Strings(4345), "CO2 [kg]"};
     for (SupplyQuantity offered : Range<Produced, CO2>{}) {
         const int code = static_cast<int>(offered);
-        QRadioButton* option = bindings.radio(Option(code, captions[code - 1]), quantity);
+        QRadioButton* option = bindings.radio(Option(code, supplyQuantityCaption(offered, false)), quantity);
         option->setObjectName(QString("Graf%1").arg(code));
+        bindings.watch(option, [option, offered, &settings] {
+            option->setText(supplyQuantityCaption(offered, settings.results.Pl_ShowPerM2));
+        });
         choice->addWidget(option, code - 1, 0);  // one above the other, so that the window stays narrow
     }
     choice->setColumnStretch(1, 1);

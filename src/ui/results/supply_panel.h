@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "results/figures/supply_figures.h"
+
 class Bindings;
 class QWidget;
 class Workspace;
@@ -9,3 +13,6 @@ QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace);
 
 /// The same as a chart, with the choice of quantity.
 QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace);
+
+/// The caption of a quantity's choice, its units per m² of floor area when the figures are.
+QString supplyQuantityCaption(SupplyQuantity quantity, bool perArea);

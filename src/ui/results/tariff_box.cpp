@@ -10,6 +10,7 @@
 #include "project/supply/tariff_text.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/prices/tariff_dialog.h"
 
@@ -71,11 +72,23 @@ private:
         return run->supply.units[unit_].tariff.value_or(TariffCost());
     }
 
+    /// The tariff of the chosen unit in its dialog beside the results, which stay in use; OK puts it back
+    /// into that unit.
     void editTariffOfUnit() {
-        Project project = workspace_.project();
-        Taxesystem_Class& tariff = project.HeatingSystem.units.at(unit_).Price.Taxa;
-        if (TariffDialog(tariff, workspace_.settings().folders, this).editInto(tariff))
-            workspace_.commit(project, Strings(22603));  // Tariff change
+        Workspace& workspace = workspace_;
+        const int unit = unit_;
+        QWidget* main = window();
+        editBeside<TariffDialog>(
+            main, workspace,
+            [&workspace, unit, main] {
+                return new TariffDialog(workspace.project().HeatingSystem.units.at(unit).Price.Taxa,
+                                        workspace.settings().folders, main);
+            },
+            [unit](Project& project, const Taxesystem_Class& tariff) {
+                if (unit < std::ssize(project.HeatingSystem.units))
+                    project.HeatingSystem.units[unit].Price.Taxa = tariff;
+            },
+            Strings(22603));  // Tariff change
     }
 
     Workspace& workspace_;

@@ -17,6 +17,7 @@
 #include "project/site_rule_data.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -309,10 +310,11 @@ void LegacyRuleWindow::addSettings(Form form) {
         .visibleIf([this] { return draft().version >= 2 && draft().version <= 4; });
     left.button("BBR 2006:12",
                 [this] {
-                    auto* texts = new LegacyRuleTextWindow(this);
-                    texts->setAttribute(Qt::WA_DeleteOnClose);
-                    texts->setModal(false);
-                    texts->show();
+                    showOnceBeside<LegacyRuleTextWindow>(this, [this] {
+                        auto* texts = new LegacyRuleTextWindow(this);
+                        texts->setModal(false);
+                        return texts;
+                    });
                 })
         .named("bbr");
     addZones(left);

@@ -52,9 +52,9 @@ NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) 
         said.AntalLägenheter = Strings(32232);  // The building has no dwellings!
         said.AntalPeroner = Strings(32233);     // No people!
     } else {
-        // Per m² where the persons follow the area.
+        // Counted by flat in dwellings, else by the building's whole floor area.
         said.AntalPeroner =
-            Strings(32234).arg(numberText(record.AntalPersoner_Totalt(1)));  // Number of people
+            Strings(32234).arg(numberText(record.AntalPersoner_Totalt(totalArea)));  // Number of people
     }
     if (hasParts(type)) {
         const int count = partsOf(type);

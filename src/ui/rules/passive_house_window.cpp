@@ -22,6 +22,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -295,16 +296,16 @@ void PassiveHouseWindow::store() {
 // The zero-energy house
 
 ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
-    // FEBY12 zero-energy house requirements
-    : DraftDialog(Strings(31822), workspace.project().passiveHouse.Nollenergihus, parent),
+    // The window's words are its own, the same in every language.
+    : DraftDialog("FEBY12 Nollenergihuskrav", workspace.project().passiveHouse.Nollenergihus, parent),
       workspace_(workspace),
       links_(linksOf(workspace, parent)) {
     using Line = FEBY12_Nollenergihus_E_Class& (ZeroEnergyCheck::*)();
     const std::array<Line, 4> lines{&ZeroEnergyCheck::E_el, &ZeroEnergyCheck::E_ö, &ZeroEnergyCheck::E_fjv,
                                     &ZeroEnergyCheck::E_kyla};
-    const QStringList weights{numberText(2.5), numberText(1.0), numberText(0.8), numberText(0.4)};
-    form().headings(
-        {Strings(31835), "", Strings(31836), "", "", Strings(31837)});  // Bought, produced, weighting
+    const auto& names = zeroEnergyRowNames();
+    const auto& weights = zeroEnergyWeights();
+    form().headings({QString("Köpt energi"), "", QString("Producerad energi"), "", "", QString("Vägning")});
     for (int row = 0; row < 4; ++row) {
         const auto line = [this,
                            member = lines[static_cast<std::size_t>(row)]]() -> FEBY12_Nollenergihus_E_Class& {
@@ -313,10 +314,10 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
         };
         NumberField* bought = bindings().number([line]() -> float& { return line().Till; });
         QCheckBox* boughtAuto =
-            bindings().check(Strings(31830), [line]() -> bool& { return line().Till_Auto; });
+            bindings().check(QString("Auto"), [line]() -> bool& { return line().Till_Auto; });
         NumberField* made = bindings().number([line]() -> float& { return line().Från; });
         QCheckBox* madeAuto =
-            bindings().check(Strings(31830), [line]() -> bool& { return line().Från_Auto; });
+            bindings().check(QString("Auto"), [line]() -> bool& { return line().Från_Auto; });
         bindings().enableIf(bought, [line] { return !line().Till_Auto; });
         bindings().enableIf(made, [line] { return !line().Från_Auto; });
         QLabel* weight = bindings().figure(weights[row]);
@@ -325,9 +326,9 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
         boughtAuto->setObjectName("AT" + number);
         made->setObjectName("EF" + number);
         madeAuto->setObjectName("AF" + number);
-        // The carriers, as they head the passive house's first rows
-        form().cells(Strings(passiveHouseRow(row).name),
-                     {bought, boughtAuto, made, madeAuto, bindings().label("kWh/m².ATemp"), weight});
+        weight->setObjectName("Qvote" + number);
+        form().cells(names[row],
+                     {bought, boughtAuto, made, madeAuto, bindings().label(zeroEnergyUnit), weight});
     }
     const auto sums = [this] {
         ZeroEnergyCheck reading = check();
@@ -341,13 +342,12 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
     boughtSum->setObjectName("ET4");
     madeSum->setObjectName("EF4");
     balance->setObjectName("Bal");
-    // Total and balance
-    form().cells(Strings(31884),
-                 {boughtSum, nullptr, madeSum, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
-    form().cells(Strings(31838),
-                 {balance, nullptr, nullptr, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
+    form().cells(names[4], {boughtSum, nullptr, madeSum, nullptr, bindings().label(zeroEnergyUnit), nullptr});
+    form().cells(names[5], {balance, nullptr, nullptr, nullptr, bindings().label(zeroEnergyUnit), nullptr});
 
-    addPrintButton(*this, workspace_, [this](PrintJob& job) { zeroEnergySheet(draft(), sources())(job); });
+    addPrintButton(
+        *this, workspace_, [this](PrintJob& job) { zeroEnergySheet(draft(), sources())(job); },
+        literalCaption("Skriv ut"));
     connect(this, &QDialog::accepted, this, [this] {
         draft().DataChecked = true;
         Project project = workspace_.project();

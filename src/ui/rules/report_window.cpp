@@ -10,6 +10,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
+#include "ui/kit/open_once.h"
 #include "ui/rules/requirements_window.h"
 
 namespace {
@@ -104,7 +105,7 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
               })
         ->setObjectName("ShowSetting");
     QPushButton* table = addButton(Strings(19230), [this] {  // BBR requirements
-        RequirementsWindow(*check(), this).exec();
+        showOnceBeside<RequirementsWindow>(this, [this] { return new RequirementsWindow(*check(), this); });
     });
     addButton(Strings(19231), [this] { showRulesWebPage(this); });  // Boverket's page on BBR
     for (QPushButton* button : {printButton, table}) bindings().enableIf(button, [this] { return check(); });

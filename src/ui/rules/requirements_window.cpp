@@ -1,10 +1,11 @@
 #include "ui/rules/requirements_window.h"
 
+#include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/rules/energy_carriers.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/widgets.h"
 
@@ -44,12 +45,6 @@ QString BBRTEXT(Type type, Demand demand) {
     return paragraphs.join("\n\n");
 }
 
-QString sumText(float base, const QList<float>& additions, float limit) {
-    QString text = numberText(base);
-    for (float addition : additions) text += " + " + formatFixed(addition, 2);
-    return additions.isEmpty() ? text : text + " = " + formatFixed(limit, 2);
-}
-
 QTreeWidget* textList(Bindings& bindings, int title, int firstText, int count, int& current) {
     QList<QStringList> rows;
     for (int index = 0; index < count; ++index) rows << QStringList{Strings(firstText + index)};
@@ -63,19 +58,12 @@ QTreeWidget* textList(Bindings& bindings, int title, int firstText, int count, i
 }  // namespace
 
 RequirementsWindow::RequirementsWindow(const RuleCheck& check, QWidget* parent)
-    : Dialog(Strings(19323), parent, Buttons::Close),  // BBR requirements for BBR 25
-      trial_{.Version = 25,
-             .Primärenergifaktor_Ort = check.settings.Primärenergifaktor_Ort,
-             .NormalStorlek = true,
-             .NormalStorlek_Auto = false,
-             .Luftflöde_Typ = RuleAirFlow::Own,
-             .Luftflöde_Eget = check.Luftflöde_ÄrVärde},
-      basis_{.area = check.TotalArea, .designFlow = check.Luftflöde_DVUT_ÄrVärde} {
-    const BuildingCategory category = categoryOf(check.edition(), check.settings.Byggnads_Index);
-    const bool normal = check.settings.NormalStorlek;
-    type_ = static_cast<int>(category == BuildingCategory::Flats   ? Flats
-                             : category == BuildingCategory::House ? (normal ? House : SmallHouse)
-                                                                   : (normal ? Premises : SmallPremises));
+    : Dialog(Strings(19323), parent, Buttons::Close),  // BBR krav för BBR25
+      Atemp_(check.TotalArea),
+      Fgeo_(check.settings.Primärenergifaktor_Ort),
+      qmedel_(check.Luftflöde_ÄrVärde),
+      q_(check.Luftflöde_DVUT_ÄrVärde) {
+    setModal(false);  // a scratch calculation beside the report
     const auto side = form().columns({0, 1});
     addLists(side[0]);
     addTrial(side[1]);
@@ -84,61 +72,78 @@ RequirementsWindow::RequirementsWindow(const RuleCheck& check, QWidget* parent)
 void RequirementsWindow::addLists(Form side) {
     side.add(textList(bindings(), 19324, typeNames, 5, type_)).named("Byggnadstyp_List");  // Building type
     side.add(textList(bindings(), 19204, demandNames, 4, demand_)).named("Krav_List");     // Requirement
-    Form factors = side.group(Strings(19325), 1);  // Energy carrier, primary-energy factor (PEi)
-    // Each carrier with the symbol of its factor: electricity, district heating, district cooling, biofuel,
-    // oil, gas
-    const QString symbols[]{"PEel", "PEfjv", "PEkyl", "PEbio", "PEolja", "PEgas"};
-    for (int carrier : Range<1, 6>{})
-        factors.figure(carrierName(carrier) + " (" + symbols[carrier - 1] + ')',
-                       formatFixed(standardPrimärenergifaktor(carrier), 1));
+    // The weighting factors of the 2017 rules as they stand, whatever the carriers' own factors are.
+    auto* names =
+        new QLabel(QStringList{"Energibärare Primärenergifaktor(PEi)", "El(PEel)", "Fjärrvärme(PEfjv)",
+                               "Fjärrkyla(PEkyl)", "Biobränsle(PEbio)", "Olja(PEolja)", "Gas(PEgas)"}
+                       .join('\n'));
+    auto* values = new QLabel(QStringList{"", "1,6", "1,0", "1,0", "1,0", "1,0", "1,0"}.join('\n'));
+    names->setObjectName("Label6_0");
+    values->setObjectName("Label6_1");
+    side.line({names, values});
 }
 
 void RequirementsWindow::addTrial(Form side) {
-    Form text = side.group([this] { return Strings(demandNames + demand_); }, 1);
-    text.heading([this] { return Strings(demandUnits + demand_); });
-    QWidget* wording = text.note([this] { return BBRTEXT(Type{type_}, Demand{demand_}); }).control();
+    QLabel* heading = headingLabel();
+    QFont large = heading->font();
+    if (large.pointSizeF() > 0)
+        large.setPointSizeF(large.pointSizeF() * 1.25);
+    else
+        large.setPixelSize(large.pixelSize() * 5 / 4);
+    heading->setFont(large);
+    bindings().watch(heading, [this, heading] { heading->setText(Strings(demandNames + demand_)); });
+    side.add(heading).named("Label5");
+    QWidget* wording = side.note([this] { return BBRTEXT(Type{type_}, Demand{demand_}); }).control();
     wording->setMinimumSize(600, 250);
     static_cast<QLabel*>(wording)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wording->setObjectName("Label3");
+    auto* unit = new QLabel;
+    QFont plainLarge = large;
+    plainLarge.setBold(false);
+    unit->setFont(plainLarge);
+    bindings().watch(unit, [this, unit] { unit->setText(Strings(demandUnits + demand_)); });
+    side.add(unit).named("Label4");
 
-    Form trial = side.group(Strings(19326));  // Try other values
-    trial.number("Atemp", basis_.area, {.unit = "m²", .decimals = 1, .min = 0}).named("Atemp");
-    trial.number("Fgeo", trial_.Primärenergifaktor_Ort, {.decimals = 2, .min = 0.5, .max = 2}).named("Fgeo");
-    trial.number("qmedel", trial_.Luftflöde_Eget, {.unit = "l/s·m²", .decimals = 3, .min = 0})
-        .named("qmedel");
-    trial.number("q", basis_.designFlow, {.unit = "l/s·m²", .decimals = 3, .min = 0}).named("q");
-    trial.heading([this] { return limitLine(); }).named("limit");
-    trial
-        .note([this] {  // The flow counts up to 1.00 l/s·m²
-            const bool capped = Demand{demand_} == Energy && trial_.Luftflöde_Eget > largestCountedFlow;
-            return capped ? Strings(19150) : QString();
-        })
-        .named("countedFlow");
+    side.headings({"Atemp", "Fgeo", "qmedel", "q"});
+    QList<QWidget*> inputs;
+    const auto input = [&](const char* name, double& value) {
+        NumberField* field = bindings().number(
+            {[&value] { return value; }, [&value](double v) { value = v; }}, {.decimals = 3});
+        field->setObjectName(name);
+        inputs << field;
+    };
+    input("Atemp", Atemp_);
+    input("Fgeo", Fgeo_);
+    input("qmedel", qmedel_);
+    input("q", q_);
+    side.cells({}, inputs);
+    side.heading([this] { return limitLine(); }).named("limit");
 }
 
 QString RequirementsWindow::limitLine() const {
     const Type type{type_};
     const Demand demand{demand_};
-    if (isSmall(type) && demand <= Power) return Strings(19111);  // No requirement
-    if (demand == Leakage && !isSmall(type)) return "-";
-
-    BBR_Class settings = trial_;
-    settings.Byggnads_Index = type <= SmallHouse ? 0 : type == Flats ? 1 : 2;
-    settings.NormalStorlek = !isSmall(type);
-    const RuleCheck check = ruleLimits(settings, basis_);
     const QString unit = ' ' + Strings(demandUnits + demand_);
-    if (demand == Energy) {
-        const auto additions = type == House ? QList<float>{} : QList<float>{check.TillLägg_Flöde_Energi};
-        return sumText(check.SpecifikEnergi_Max_UtanTillägg, additions, check.SpecifikEnergi_Max) + unit;
+    const auto two = [](double value) { return formatFixed(value, 2); };
+    if (isSmall(type) && demand <= Power) return Strings(19111);  // Inget krav
+    switch (demand) {
+        case Energy: {
+            if (type == House) return "90" + unit;
+            // 45.5 is the addition for 1.00 l/s·m², the most that premises count.
+            double addition = std::max(70 * (qmedel_ - 0.35), 0.0);
+            if (type == Premises) addition = std::min(addition, 45.5);
+            const int base = type == Flats ? 85 : 80;
+            return QString::number(base) + " + " + two(addition) + " = " + two(base + addition) + unit;
+        }
+        case Power: {
+            // The flow's addition at the design winter temperature is in the rule's text, not in this line.
+            const double g = std::max(Fgeo_ - 1, 0.0);
+            const double b = 1.7 * g;
+            const double c = Atemp_ > 130 ? (0.025 + 0.02 * g) * (Atemp_ - 130) : 0;
+            return "4,5 + " + two(b) + " + " + two(c) + " = " + two(4.5 + b + c) + unit;
+        }
+        case MeanUValue: return QString(isSmall(type) ? "0,33" : type == Premises ? "0,6" : "0,4") + unit;
+        case Leakage: return isSmall(type) ? "0,6" + unit : QString("-");
     }
-    if (demand == Power) {
-        constexpr float mildestBase = 4.5f;
-        QList<float> additions{check.Effekt_MaxInstallerad_UtanTillägg - mildestBase,
-                               check.TillLägg_Area_Effekt};
-        if (type != House) additions << check.TillLägg_Flöde_Effekt;
-        return sumText(mildestBase, additions, check.Effekt_MaxInstallerad) + unit;
-    }
-    const QString stated = baseText(type, demand);
-    const QString applied = numberText(check.UM_Max);
-    if (demand == Leakage || stated == applied) return stated + unit;
-    return stated + unit + ' ' + Strings(19327).arg(applied);  // (the check uses %1)
+    return {};
 }

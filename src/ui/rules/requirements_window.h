@@ -6,7 +6,7 @@
 /// The requirements of BBR 25 in words, with a limit worked out for values that the user may try.
 class RequirementsWindow : public Dialog {
 public:
-    /// The values start as those of `check`.
+    /// The values start as those of `check`. Nothing is written back.
     RequirementsWindow(const RuleCheck& check, QWidget* parent);
 
     enum class Type { House, SmallHouse, Flats, Premises, SmallPremises };
@@ -19,6 +19,10 @@ private:
 
     int type_ = 0;    ///< a Type
     int demand_ = 0;  ///< a Demand
-    BBR_Class trial_;
-    RuleBasis basis_;
+    // What the user tries: A_temp (m²), Fgeo, the mean flow and the flow at the design winter temperature
+    // (l/s·m²)
+    double Atemp_;
+    double Fgeo_;
+    double qmedel_;
+    double q_;
 };

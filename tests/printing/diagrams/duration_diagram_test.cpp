@@ -126,6 +126,23 @@ TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) 
     EXPECT_FALSE(night.readingAt(night.area.topLeft() - QPointF(5, 0)));
 }
 
+TEST_F(Diagrams, DayAndNightShareTheRoomAsTheRequestSays) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    // One above the other: the night's frame begins where the day's share of the room ends, so its offset
+    // at a share of 10/24 is 10/12 of the offset at a half.
+    const auto offset = [&](DiagramLayout layout, double share) {
+        const QList<DrawnDiagram> both =
+            drawn(run, {.kind = DiagramKind::Power, .layout = layout, .dayShare = share});
+        return both.last().area.topLeft() - both.first().area.topLeft();
+    };
+    const QPointF half = offset(DiagramLayout::Stacked, 0.5),
+                  tenHours = offset(DiagramLayout::Stacked, 10.0 / 24);
+    EXPECT_DOUBLE_EQ(half.x(), 0);
+    EXPECT_NEAR(tenHours.y() / half.y(), 10.0 / 12, 1e-9);
+    // Side by side the same along the width, which the head does not take: 10/24 of the 900 pixels.
+    EXPECT_NEAR(offset(DiagramLayout::SideBySide, 10.0 / 24).x(), 900 * 10.0 / 24, 1e-9);
+}
+
 TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
     const ::Run before = runOf(plainBox({.ua = 200})), now = runOf(plainBox({.ua = 100}));
     for (int redraw = 0; redraw < 2; ++redraw) {

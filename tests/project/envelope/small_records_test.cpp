@@ -1,5 +1,6 @@
 #include "project/envelope/adjacent_area.h"
 #include "project/envelope/layer_materials.h"
+#include "project/envelope/solar_load_table.h"
 #include "project/library/standard_materials.h"
 #include "support/common/recorded_messages.h"
 #include "support/records/block_bytes.h"
@@ -37,4 +38,47 @@ TEST(StandardMaterials, FieldsAreSeparatedByTwoOrMoreSpaces) {
     EXPECT_EQ(list.Material[0],
               (StdMaterialPart_Class{"Lätt betong", 3, 1, 1800, 840, 0.6f, 120, 255, 2, 0}));
     EXPECT_EQ(messages.told, QStringList{"Lambda för Okänt ämne är noll!"});
+}
+
+TEST(SolarLoadTable, BuiltInRowsLeaveTheUnusedSurfaceAloneAndSetTheStorageFactors) {
+    struct Cell {
+        Radiation kind;
+        SolarSurface surface;
+        Season season;
+        StorageClass storage;
+        int column;
+        std::int16_t share;
+    };
+    using enum SolarSurface;
+    using enum StorageClass;
+    // Cells where the two kinds of radiation differ, the winter of a light building, and the unused surface.
+    const Cell builtIn[] = {{Radiation::Direct, South, Season::Summer, Heavy, 6, 63},
+                            {Radiation::Diffuse, South, Season::Summer, Heavy, 6, 57},
+                            {Radiation::Direct, North, Season::Summer, Light, 4, 35},
+                            {Radiation::Diffuse, West, Season::Winter, Light, 9, 100},
+                            {Radiation::Direct, Horizontal, Season::Winter, Light, 6, 96},
+                            {Radiation::Direct, Unused, Season::Summer, Normal, 5, 0}};
+    const auto share = [](const SolarLoadTable& table, const Cell& c) {
+        return table.Pv_SolLastFlyttningFacLat(c.kind, c.surface, c.season, c.storage, c.column);
+    };
+    SolarLoadTable table;
+    for (const Cell& c : builtIn) EXPECT_EQ(share(table, c), c.share) << c.column;
+
+    const Cell unused{Radiation::Diffuse, Unused, Season::Winter, Heavy, 3, 7};
+    const Cell edited{Radiation::Direct, East, Season::Summer, None, 0, 76};
+    table.Pv_SolLastFlyttningFacLat(unused.kind, unused.surface, unused.season, unused.storage,
+                                    unused.column) = 7;
+    table.Pv_SolLastFlyttningFacLat(edited.kind, edited.surface, edited.season, edited.storage,
+                                    edited.column) = 1;
+    table.Kv_SolarStorageFactor(Heavy, West) = 0.9F;
+    SolarLoadTable copy = table;
+    InitSolarLoadTable(table);
+    EXPECT_EQ(share(table, unused), 7);
+    EXPECT_EQ(share(table, edited), 76);
+    for (SolarSurface surface : SolarSurfaces{})
+        for (auto [storage, factor] : {std::pair{None, 0.0F}, {Light, 0.0F}, {Normal, 0.1F}, {Heavy, 0.5F}})
+            EXPECT_FLOAT_EQ(table.Kv_SolarStorageFactor(storage, surface), factor);
+    InitSolarLoadTable(copy);
+    InitSolarLoadTable(copy);
+    EXPECT_EQ(copy, table);
 }

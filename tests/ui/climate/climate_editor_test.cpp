@@ -103,6 +103,14 @@ TEST(ClimateEditor, WarmerGöteborgHeatsLessAndCoolsMoreUntilGöteborgIsChosenAg
     const float cooling = coolingKwh(*workspace.run());
     const float mean = workspace.climate().AverageTemperature;
 
+    // A change of 0 keeps the climate as loaded and calculates the year again.
+    ClimateEditor unchanged(workspace, nullptr);
+    unchanged.setShift(0);
+    unchanged.createShifted();
+    ASSERT_FALSE(workspace.actions.isEmpty());
+    EXPECT_EQ(workspace.actions.last(), Strings(27595));
+    EXPECT_EQ(workspace.project().site.climate.Kl_SiteNr, göteborg);
+
     ClimateEditor editor(workspace, nullptr);
     editor.setShift(2);
     editor.createShifted();

@@ -1,4 +1,5 @@
 
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QWhatsThis>
@@ -14,6 +15,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/site_map.h"
+#include "ui/climate/zone_question.h"
 
 namespace {
 
@@ -124,3 +126,67 @@ TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {
     EXPECT_EQ(list.sites.size(), 6 + 3);
     EXPECT_THAT(list.problems.join(' ').toStdString(), testing::HasSubstr("Trasig"));
 }
+
+namespace {
+
+void clickZone(QDialog& dialog, const QString& division, int zone) {
+    QList<QRadioButton*> options = control(dialog, division).findChildren<QRadioButton*>();
+    ASSERT_GE(options.size(), zone);
+    options[zone - 1]->click();
+}
+
+bool anyZoneMarked(const QDialog& dialog) {
+    for (const QRadioButton* option : dialog.findChildren<QRadioButton*>())
+        if (option->isChecked()) return true;
+    return false;
+}
+
+TEST(ZoneQuestion, OkSetsTheChosenZonesAndSkippingClearsBoth) {
+    ClimateClass climate;
+    climate.Kl_BBRZone2006 = 2;
+    bool ask = true;
+    {
+        // Nothing marked at the start; a later click wins; the 2006 zone left unanswered keeps its value.
+        User user;
+        user.inDialog([](QDialog& dialog) {
+            EXPECT_FALSE(anyZoneMarked(dialog));
+            clickZone(dialog, "BBR2008_Option", 2);
+            clickZone(dialog, "BBR2008_Option", 1);
+            pressOk(dialog);
+        });
+        askForZones(nullptr, climate, ask);
+    }
+    EXPECT_EQ(climate.Kl_BBRZone2006, 2);
+    EXPECT_EQ(climate.Kl_BBRZone2008, 1);
+    EXPECT_TRUE(ask);
+
+    // Only the 2008 zone keeps the question away.
+    askForZones(nullptr, climate, ask);
+    climate.Kl_BBRZone2008 = 0;
+    {
+        // Skipping clears both zones, and the box is not stored.
+        User user;
+        user.inDialog([](QDialog& dialog) {
+            clickZone(dialog, "BBR2006_Option", 1);
+            click(dialog, "BBRZon");
+            click(dialog, "Command3");
+        });
+        askForZones(nullptr, climate, ask);
+    }
+    EXPECT_EQ(climate.Kl_BBRZone2006, 0);
+    EXPECT_EQ(climate.Kl_BBRZone2008, 0);
+    EXPECT_TRUE(ask);
+    {
+        // The box cleared and OK: no more questions.
+        User user;
+        user.inDialog([](QDialog& dialog) {
+            click(dialog, "BBRZon");
+            pressOk(dialog);
+        });
+        askForZones(nullptr, climate, ask);
+    }
+    EXPECT_FALSE(ask);
+    askForZones(nullptr, climate, ask);
+}
+
+}  // namespace

@@ -262,3 +262,23 @@ TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateM
     EXPECT_FALSE(window.markersShown());
     EXPECT_FALSE(control(window, "DateOfCurve0").isVisible());
 }
+
+namespace {
+
+TEST(UserClimatePattern, TheMenuBringsTheOpenWindowForwardAsItStands) {
+    TestWorkspace workspace;
+    QWidget main;
+    showUserClimate(&main, workspace);
+    auto* first = main.findChild<UserClimateWindow*>();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isModal());
+    first->choose(1, 2);
+    first->apply(0);
+    const UserClimateTables applied = first->tables();
+    showUserClimate(&main, workspace);
+    const auto open = main.findChildren<UserClimateWindow*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0]->tables().counts, applied.counts);
+}
+
+}  // namespace

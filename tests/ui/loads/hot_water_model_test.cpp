@@ -57,9 +57,40 @@ TEST(HotWaterBen, TwentyFlatsByHand) {
     choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
     type(dialog, "NrOfUnits", "20");
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Norm")), 4.0);
-    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 0.496);
-    // 0.496 l/s warmed from 5 to 55 °C at 4.18 kJ/l·K
-    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 103.66);
+    // 0.496 l/s shown as 0.5, and the power worked out from what is shown: 0.5 l/s warmed from 5 to 55 °C at
+    // 4.18 kJ/l·K
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 0.5);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 104.5);
+}
+
+TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 2400;
+        QVV_Class& record = project.hotWaterRecord;
+        record.TempKallvatten = 5;
+        record.TempVarmvatten = 55;
+        record.racp = 4.18f;
+        record.DimType = ownValuesMethod;
+        record.gm = 0.08f;
+        record.Fi = 0.15f;
+        record.a = 3.1f;
+        record.YtaPerlagenh = 80;
+        record.Normflper = 0.2f;
+        record.NormflperC = false;
+        record.Volume = 500;
+        record.Ene.fill(0);  // no energy, so no lowest power either
+        record.Tvvenergic = false;
+        project.hotWaterOptions.Bl_VvcSplit = false;
+    });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Area));
+    // 30 flats of 80 m², 6 l/s, 1.7943 l/s shown as 1.8; 1.8 × 50 × 4.18 = 376.2 kW, times 1.8 / 500
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 30);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Norm")), 6);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 1.8);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 1.354);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Spec")), 0.6);
 }
 
 TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {

@@ -93,12 +93,14 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     for (int point = 1; point <= 14; ++point)
         fan.Mat.insert(fan.Mat.end() - 1, {60.0F * point, point % 2 * 1.0F});
     project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    InEnglish english;  // the details are the program's Swedish sentences in every language
     const QString text = printedText(
         workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
     EXPECT_EQ(pagesOf(text), 2);
     const QString second = text.section('\f', 1);
     EXPECT_TRUE(second.contains("Special tilluftstemperatur till byggnaden"));
-    EXPECT_TRUE(second.contains("(och under) -20 °C är verkningsgraden"));
+    EXPECT_TRUE(second.contains("Vid en utetemperatur av (och under) -20 °C är verkningsgraden"));
+    EXPECT_TRUE(second.contains("Ingen lägsta tillåtna avluftstemperatur"));
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 

@@ -293,7 +293,8 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     window.showDiagram(DiagramKind::Power);
     QApplication::processEvents();
     auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
-    const QPointF inDayDiagram(view.width() * 0.25, view.height() * 0.5);
+    // Beside the figures, the day's diagram stands above the night's.
+    const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
     view.grab();
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
     EXPECT_THAT(
@@ -307,6 +308,21 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_NEAR(numberIn(shownText(view, "hours1")) / numberIn(shownText(view, "hours0")), 1.4, 0.02);
     settings.results.Pl_ChartHelpBox = false;
     EXPECT_EQ(view.tipAt(inDayDiagram), "");
+}
+
+TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
+    withTwoSources(workspace);
+    window.showView(ResultView::Supply);
+    User user;
+    user.inDialog([&](QDialog& tariff) {
+        EXPECT_FALSE(tariff.isModal());
+        EXPECT_TRUE(window.isEnabled()) << "the results stay in use";
+        type(tariff, "Namn", "Stadsnät");
+        EXPECT_TRUE(pressOk(tariff));
+    });
+    click(window, "Taxeegenskaper…");
+    user.handleShownBeside();
+    EXPECT_EQ(workspace.project().HeatingSystem.units.front().Price.Taxa.Namn, "Stadsnät");
 }
 
 TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
@@ -330,7 +346,12 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
         project.HeatingSystem.units.pop_back();
         project.HeatingSystem.units.front().LimitedPower = 5;
     });
+    EXPECT_EQ(control<QAbstractButton>(window, "Graf4").text(), "CO2 [kg]");
     click(window, "per kvadratmeter");
+    // The choices of quantity name their units per m² as the figures are.
+    EXPECT_EQ(control<QAbstractButton>(window, "Graf2").text(), "Köpt bränsle för värmeproduktion [kWh/m²]");
+    EXPECT_EQ(control<QAbstractButton>(window, "Graf3").text(), "Bränslekostnad för värmeproduktion [kr/m²]");
+    EXPECT_EQ(control<QAbstractButton>(window, "Graf4").text(), "CO2 [kg/m²]");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
@@ -543,7 +564,7 @@ TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
     }
     workspace.change([](Project& project) { project.Pv_ChangeTime = 261228201759; });
     window.refresh();
-    EXPECT_EQ(shownText(window, "changed"), "2026-12-28 20:17:59");
+    EXPECT_EQ(shownText(window, "changed"), "261228201759");
     const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", settings);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Projektfil: C:\\Hus.qh5");
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 261228201759");

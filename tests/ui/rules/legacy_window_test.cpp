@@ -180,3 +180,20 @@ GALLERY_PRINTOUT(LegacySheetDwelling20,
 GALLERY_WINDOW(LegacyRequirementsOfPremises,
                newLegacyRequirementPanel(LegacyChoices{}, *workspace.run(), true, nullptr))
 GALLERY_WINDOW(LegacyRuleTexts, new LegacyRuleTextWindow(nullptr))
+
+namespace {
+
+TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    click(window, "bbr");
+    click(window, "bbr");
+    const auto texts = window.findChildren<LegacyRuleTextWindow*>();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0]->isVisible());
+    EXPECT_FALSE(texts[0]->isModal());
+}
+
+}  // namespace

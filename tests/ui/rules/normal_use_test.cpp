@@ -53,6 +53,11 @@ TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
         << university.Innomhustemperatur_Of.toStdString();
     EXPECT_TRUE(normalUseSentences(school(), 1000).Innomhustemperatur_Of.isEmpty());
 
+    // Offices have 0.05 persons to the square metre of the whole building.
+    const NormalUseSentences office = normalUseSentences({.ByggnadsIndex = Office}, 600);
+    EXPECT_EQ(office.AntalPeroner, Strings(32234).arg(30));
+    EXPECT_TRUE(office.AntalLägenheter.isEmpty());
+
     const NormalUseSentences unknown = normalUseSentences({}, 1000);
     EXPECT_EQ(unknown.Innomhustemperatur, Strings(32239).arg("21 °C"));  // Indoor temperature at least
 }

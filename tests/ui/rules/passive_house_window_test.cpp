@@ -10,6 +10,7 @@
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "support/buildings/buildings.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -141,6 +142,20 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyBalanceSumsWhatIsBoughtAndMade) {
     EXPECT_TRUE(pressOk(window));
     EXPECT_FLOAT_EQ(workspace.project().passiveHouse.Nollenergihus.E_el_.Till, 10);
     EXPECT_TRUE(workspace.project().passiveHouse.Nollenergihus.DataChecked);
+}
+
+TEST_F(PassiveHouseWindows, TheZeroEnergyWindowAndPageKeepTheirSwedishWordsInAnyLanguage) {
+    const InEnglish english;
+    ZeroEnergyWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "FEBY12 Nollenergihuskrav");
+    EXPECT_EQ(shownText(window, "Qvote0"), "2.5");
+    EXPECT_EQ(shownText(window, "AT0"), "Auto");
+    click(window, "AF1");
+    const QString text = printedText(workspace, zeroEnergySheet(window.draft(), window.sources()));
+    for (const char* words :
+         {"Nollenergihus FEBY12", "Övrigt bränsle", "Köpt energi", "Balans", "Manuell", "0.8"})
+        EXPECT_TRUE(text.contains(words)) << words << '\n' << text.toStdString();
 }
 
 TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {

@@ -345,6 +345,9 @@ TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
 TEST(Requirements, WorksOutTheLimitForTriedValues) {
     RequirementsWindow window({}, nullptr);
     window.show();
+    // The first type and the first requirement are chosen at the start.
+    EXPECT_EQ(shownText(window, "limit"), "90 [kWh/m² Atemp och år]");
+    EXPECT_EQ(shownText(window, "Label6_1"), "\n1,6\n1,0\n1,0\n1,0\n1,0\n1,0");
     type(window, "Atemp", "230");
     type(window, "Fgeo", "1,5");
     type(window, "qmedel", "1,5");
@@ -352,17 +355,46 @@ TEST(Requirements, WorksOutTheLimitForTriedValues) {
         int type, demand;
         const char* line;
     } cases[] = {
-        {3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"},  {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
-        {2, 1, "4,5 + 0,85 + 3,50 + 0,00 = 8,85 [kW]"},       {1, 1, "Inget krav"},
-        {4, 2, "0,33 [W/m²·°C] (kontrollen räknar med 0,4)"}, {1, 3, "0,6 [l/s·m²]"}};
+        // Premises count the flow up to 1.00 l/s·m² (70 × 0.65); blocks of flats the whole 70 × 1.15.
+        {3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"},
+        {2, 0, "85 + 80,50 = 165,50 [kWh/m² Atemp och år]"},
+        // 1.7 × 0.5 and (0.025 + 0.02 × 0.5) × 100, and no addition for the flow at the design temperature.
+        {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
+        {2, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
+        {1, 1, "Inget krav"},
+        {4, 0, "Inget krav"},
+        {4, 2, "0,33 [W/m² K]"},
+        {3, 2, "0,6 [W/m² K]"},
+        {1, 3, "0,6 [l/s m²]"},
+        {2, 3, "-"}};
     for (const auto& row : cases) {
         chooseRow(window, "Byggnadstyp_List", row.type);
         chooseRow(window, "Krav_List", row.demand);
-        EXPECT_EQ(shownText(window, "limit"), row.line);
-        // The tried flow of 1.5 counts as 1.00 for the energy limit, and the window says so.
-        EXPECT_EQ(shownText(window, "countedFlow").isEmpty(), row.demand != 0);
+        EXPECT_EQ(shownText(window, "limit"), row.line) << row.type << ' ' << row.demand;
         expectFinishedLook(window);
     }
+    // A mild site below 130 m², and a flow below the basic one.
+    type(window, "Atemp", "100");
+    type(window, "Fgeo", "0,9");
+    type(window, "qmedel", "0,2");
+    chooseRow(window, "Byggnadstyp_List", 0);
+    chooseRow(window, "Krav_List", 1);
+    EXPECT_EQ(shownText(window, "limit"), "4,5 + 0,00 + 0,00 = 4,50 [kW]");
+    chooseRow(window, "Byggnadstyp_List", 3);
+    chooseRow(window, "Krav_List", 0);
+    EXPECT_EQ(shownText(window, "limit"), "80 + 0,00 = 80,00 [kWh/m² Atemp och år]");
+}
+
+TEST(Requirements, OpenBesideTheReportOnce) {
+    TestWorkspace workspace;
+    RuleReportWindow report(workspace, nullptr);
+    report.show();
+    click(report, Strings(19230));
+    click(report, Strings(19230));
+    const auto open = report.findChildren<RequirementsWindow*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_TRUE(open[0]->isVisible());
+    EXPECT_FALSE(open[0]->isModal());
 }
 
 }  // namespace

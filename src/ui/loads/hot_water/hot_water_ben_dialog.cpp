@@ -199,7 +199,7 @@ void HotWaterBenDialog::addPower(Form form) {
         .enabledIf([input] { return input() == NormFlow; })
         .visibleIf(upTo(NormFlow))
         .named("Flow_Norm");
-    form.number(Strings(16212), r.sannofl, {.unit = "l/s", .decimals = 3, .min = 0})
+    form.number(Strings(16212), r.sannofl, {.unit = "l/s", .decimals = 1, .min = 0})
         .enabledIf([input] { return input() == ProbableFlow; })
         .visibleIf(upTo(ProbableFlow))
         .named("Flow_Expected");
@@ -208,7 +208,7 @@ void HotWaterBenDialog::addPower(Form form) {
         .named("HotWaterAcumulator");
     form.number(Strings(16213),
                 {[this] { return draft().power(); }, [this](double kw) { draft().setPower(kw); }},
-                {.unit = "kW", .decimals = 2, .min = 0})  // Design power
+                {.unit = "kW", .decimals = 3, .min = 0})  // Design power
         .enabledIf([input] { return input() == Power; })
         .named("Power_Building")
         .help(joinedTexts(3500, 3503));

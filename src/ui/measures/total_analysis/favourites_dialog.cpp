@@ -23,11 +23,11 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
         shownName_ = selected().TotalAnalys_Fav_Name;
     };
     select(selected_);
+    relist();
     auto* list = boundList(bindings(), {{Strings(28530)}},  // Favourites
                            [this] {
                                QList<QStringList> rows;
-                               for (int index = 0; index < favourites_.count(); ++index)
-                                   rows << QStringList{favourites_[index].TotalAnalys_Fav_Name};
+                               for (const QString& name : listed_) rows << QStringList{name};
                                return rows;
                            },
                            {[this] { return selected_; }, [select](int index) { select(index); }});
@@ -73,6 +73,7 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
                                     [this, select] {  // Add new
                                         favourites_.add();
                                         select(favourites_.count() - 1);
+                                        relist();
                                     },
                                     [this] { return !favourites_.isFull(); }));
     auto* removal =
@@ -85,6 +86,7 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
     // Leaving the name, or Enter in the name or the file, shows the list anew with its last favourite chosen.
     const auto again = [this, select] {
         if (favourites_.count() > 0) select(favourites_.count() - 1);
+        relist();
         refresh();
     };
     if (auto* name = findChild<QLineEdit*>("FavÅText"))
@@ -111,13 +113,21 @@ void FavouritesDialog::remove() {
     selected_ = std::max(favourites_.count() - 1, 0);
     source_ = standardFavouriteOf(selected().TotalAnalys_Fav_File) >= 0 ? 0 : 1;
     shownName_ = selected().TotalAnalys_Fav_Name;
+    relist();
 }
 
 void FavouritesDialog::restore() {
-    Prompts prompts(this, Strings(28541));          // Restore!
-    if (!prompts.askYesNo(Strings(28542))) return;  // Do you want to restore all favourites?
+    Prompts prompts(this, Strings(28541));                // Restore!
+    if (!prompts.askYesNo(Strings(28542) + ' ')) return;  // Do you want to restore all favourites?
     favourites_.restore();
     selected_ = favourites_.count() - 1;
     source_ = 0;
     shownName_ = selected().TotalAnalys_Fav_Name;
+    relist();
+}
+
+void FavouritesDialog::relist() {
+    listed_.clear();
+    for (int index = 0; index < favourites_.count(); ++index)
+        listed_ << favourites_[index].TotalAnalys_Fav_Name;
 }

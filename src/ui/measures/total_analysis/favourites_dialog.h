@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "ui/kit/dialog.h"
 #include "ui/measures/total_analysis/package_edits.h"
 
@@ -17,10 +19,14 @@ private:
     void chooseFile();
     void remove();
     void restore();
+    /// Shows the names in the list as they are now. The list is shown anew only at the frame's refreshes, so
+    /// a name being typed reaches it at Enter or when the name box is left.
+    void relist();
 
     FavouriteTable& favourites_;
     Adress& folders_;
-    int selected_ = 0;   ///< the favourite in the list
-    int source_ = 0;     ///< 0 a standard package, 1 a file of the user's
-    QString shownName_;  ///< the name box, which shows a standard package's name once it is chosen
+    int selected_ = 0;    ///< the favourite in the list
+    int source_ = 0;      ///< 0 a standard package, 1 a file of the user's
+    QString shownName_;   ///< the name box, which shows a standard package's name once it is chosen
+    QStringList listed_;  ///< the names the list shows
 };

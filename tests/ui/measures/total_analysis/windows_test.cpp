@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <deque>
 
 #include "platform/files.h"
@@ -330,9 +331,15 @@ TEST(FavouritesDialog, LeavingARenamedFavouriteChoosesTheLastOneAgain) {
     FavouritesDialog dialog(table, workspace.settings().folders, nullptr);
     dialog.show();
     chooseRow(dialog, "FavoritLista", 1);
-    type(dialog, "FavÅText", "Äldre bostäder");
-    emit control<QLineEdit>(dialog, "FavÅText").editingFinished();
+    const QTreeWidget& list = control<QTreeWidget>(dialog, "FavoritLista");
+    const QString before = list.topLevelItem(1)->text(0);
+    QLineEdit& name = control<QLineEdit>(dialog, "FavÅText");
+    name.setText("Äldre bostäder");  // typed, the box not yet left
+    emit name.textEdited(name.text());
     EXPECT_EQ(table[1].TotalAnalys_Fav_Name, "Äldre bostäder");
+    EXPECT_EQ(list.topLevelItem(1)->text(0), before) << "the list shows a typed name once the box is left";
+    emit name.editingFinished();
+    EXPECT_EQ(list.topLevelItem(1)->text(0), "Äldre bostäder");
     EXPECT_EQ(shownText(dialog, "FavÅText"), "5 Bergvärmepumpar");  // the last one, as at the start
     User user;
     user.answers("Nej");
