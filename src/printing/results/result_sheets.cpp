@@ -62,10 +62,11 @@ void PrintResultatTabAll(PrintJob& job, const Project& project, const Run* run,
         PrintResultatTab(job, stored, settings, project.EffDim.Fixed && isLatest(stored));
 }
 
-void printRunsChart(PrintJob& job, const Project& project, FigureKind kind, const ProgramSettings& settings) {
+void printRunsChart(PrintJob& job, const Project& project, FigureKind kind, const ProgramSettings& settings,
+                    const QString& title) {
     const Chart chart = runsChart(shownRuns(project), kind, settings);
-    // Bar chart of energy, of power; an empty subtitle, as the sheets of the print selection have
-    const Page page = job.newPage({Strings(kind == FigureKind::Energy ? 7083 : 7084), QString()});
+    // An empty subtitle, as the sheets of the print selection have
+    const Page page = job.newPage({title, QString()});
     // As wide as the results window's chart prints, 17.7 × 15.9 cm, two centimetres below the header
     const double top = std::max(6.5, page.body().top());
     drawChart(page.canvas().part({1.6, top, 17.7, 15.875}), chart);

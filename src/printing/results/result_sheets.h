@@ -14,5 +14,6 @@ void PrintResultatTab(PrintJob& job, const StoredRun& run, const ProgramSettings
 void PrintResultatTabAll(PrintJob& job, const Project& project, const Run* run,
                          const ProgramSettings& settings);
 
-/// One sheet with the bar chart of the project's shown runs.
-void printRunsChart(PrintJob& job, const Project& project, FigureKind kind, const ProgramSettings& settings);
+/// One sheet with the bar chart of the project's shown runs, under `title`.
+void printRunsChart(PrintJob& job, const Project& project, FigureKind kind, const ProgramSettings& settings,
+                    const QString& title);

@@ -111,7 +111,9 @@ SheetPrinter barChart(FigureKind kind) {
     return [kind](PrintJob& job, const Sources& sources, const Choice&) {
         const QList<StoredRun> runs = shownRuns(sources.project);
         if (std::ranges::any_of(runs, [](const StoredRun& run) { return !isEmpty(run); }))
-            printRunsChart(job, sources.project, kind, sources.settings);
+            // The sheets' own titles, the same in every language
+            printRunsChart(job, sources.project, kind, sources.settings,
+                           kind == FigureKind::Energy ? "Stapeldiagram Energi" : "Stapeldiagram Effekt");
     };
 }
 

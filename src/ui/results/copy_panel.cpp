@@ -38,7 +38,8 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     addPrintButton(
         *this, workspace,
         [this, &workspace](PrintJob& job) {
-            printRunsChart(job, workspace.project(), kind_, workspace.settings());
+            printRunsChart(job, workspace.project(), kind_, workspace.settings(),
+                           Strings(kind_ == FigureKind::Energy ? 7083 : 7084));  // Bar chart of energy, power
         },
         "Print");
     addButton("Copy graph", [this, picture] {

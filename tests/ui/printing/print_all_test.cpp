@@ -17,6 +17,7 @@
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
+#include "results/figures/run_store.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -334,4 +335,15 @@ TEST(PrintSelection, TheDrawnCaptionsReadTheSameInEveryLanguageAndRowsNameTheirD
     EXPECT_EQ(dialog.findChild<QCheckBox*>("Qption1")->text(), Strings(823) + " weekday");
     EXPECT_EQ(dialog.findChild<QCheckBox*>("Qption21")->text(), "Horisontavskärmning för byggnad");
     EXPECT_EQ(dialog.findChild<QCheckBox*>("Allsides")->text(), "Behåll alla sidorna i samma pdf dokument");
+}
+
+TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
+    TestWorkspace workspace;
+    workspace.change([&](Project& project) { StoreData(project.storedRuns, 1, *workspace.run()); });
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    const QString text = printedText(
+        workspace, selectionPrintout(sources, {{PrintedSheet::EnergyBars}, {PrintedSheet::PowerBars}}));
+    EXPECT_TRUE(text.contains("Stapeldiagram Energi")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Stapeldiagram Effekt"));
 }

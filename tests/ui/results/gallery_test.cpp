@@ -73,7 +73,7 @@ GALLERY_PRINTOUT(ResultTables, [&runs = withThreeRuns(workspace)](PrintJob& job)
     PrintResultatTabAll(job, runs.project(), runs.run(), runs.settings());
 })
 GALLERY_PRINTOUT(RunsChartSheet, [&runs = withThreeRuns(workspace)](PrintJob& job) {
-    printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings());
+    printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings(), Strings(7083));
 })
 GALLERY_WINDOW(ResultsTransmission, new TransmissionWindow(workspace, nullptr))
 
