@@ -74,7 +74,7 @@ QString lossRowName(int row) {
         case OpaqueRoof: return Strings(7323);         // Roof construction
         case RoofWindows: return Strings(7324);        // Roof windows
         case Drain:
-        case DetailDrain: return Strings(12501);  // Drain losses
+        case DetailDrain: return "Avloppsförluster";  // the same word in every language
         default: break;
     }
     static constexpr int facadeNames[] = {620, 618, 619, 617};  // south, east, west, north

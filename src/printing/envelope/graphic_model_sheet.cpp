@@ -51,17 +51,18 @@ const ListingLayout editorLayout{
     }};
 
 /// 51 lines at 0.45 cm from 4.5 cm end above the footer.
-const ListingLayout sheetLayout{.left = 1.6,
-                                .top = 4.5,
-                                .step = 0.45,
-                                .linesPerPage = 51,
-                                .leastPages = 0,
-                                .head = [](int page, int pages) {
-                                    return PageHead{.title = Strings(3620),  // Graphic input
-                                                    .subtitle = pages < 2
-                                                                    ? Strings(11530)  // One page
-                                                                    : Strings(11531).arg(page).arg(pages)};
-                                }};
+const ListingLayout sheetLayout{
+    .left = 1.6,
+    .top = 4.5,
+    .step = 0.45,
+    .linesPerPage = 51,
+    .leastPages = 0,
+    .head = [](int page, int pages) {
+        // The sheet's own words, the same in every language
+        return PageHead{.title = "Grafisk indata",
+                        .subtitle = pages < 2 ? QString("En sida")
+                                              : QString("Sida %1 av totalt %2").arg(page).arg(pages)};
+    }};
 
 }  // namespace
 

@@ -100,7 +100,7 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
     for (const RowPlace& place : summaryPlaces) {
         if (!shows(place.row, choice)) continue;
         const double top = at(0, place.top).y();
-        if (const std::optional<Fill> fill = rowFill(place.row, false))
+        if (const std::optional<Fill> fill = rowFill(place.row, true))  // the floor brown, as on the bars
             drawSwatch(canvas, {at(0, place.top - 30), QSizeF(cm(255), cm(255))}, *fill);
         canvas.text({at(480, 0).x(), top}, lossRowName(place.row), textStyle());
         drawValues(canvas, table, place.row, top, lefts, ShareStyle::Sheet);
@@ -110,7 +110,7 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
 
     const double right = std::min(page.usable().right(), 19.6);
     const QRectF bars(QPointF(cm(5640) + 2.0, cm(120) + 5), QPointF(right, cm(120 + 2535) + 5));
-    drawChart(canvas.part(bars), ställgraf(table));
+    drawChart(canvas.part(bars), ställgraf(table, true));
     const QRectF pie(QPointF(cm(6120) + 2.8, bars.bottom() + 0.2), QSizeF(cm(2655), cm(2415)));
     drawChart(canvas.part(pie), distributionPie(table));
 }
@@ -198,7 +198,7 @@ std::optional<Fill> rowFill(int row, bool detailed) {
     return std::nullopt;
 }
 
-Chart ställgraf(const LossTable& table) {
+Chart ställgraf(const LossTable& table, bool brownFloor) {
     const DistributionChoice& choice = table.choice();
     Chart chart;
     chart.legend = false;
@@ -219,7 +219,7 @@ Chart ställgraf(const LossTable& table) {
             if (part == LossPart::Doors) name = groupHead(2);
             if (part == LossPart::Roof) name = groupHead(3);
         }
-        BarSeries series{.name = name, .fill = lossFill(part, choice.detailed)};
+        BarSeries series{.name = name, .fill = lossFill(part, choice.detailed || brownFloor)};
         for (DayPart dayPart : parts) series.values << table.barValue(row, dayPart);
         chart.bars << series;
     }

@@ -14,7 +14,9 @@ Fill lossFill(LossPart part, bool detailed);
 std::optional<Fill> rowFill(int row, bool detailed);
 
 /// The stacked bars: one for the whole day, or one each for the day, the night and the whole day.
-Chart ställgraf(const LossTable& table);
+/// `brownFloor`: the floor in the detailed breakdown's brown, as the first printed sheet has it; the window's
+/// summary has it orange.
+Chart ställgraf(const LossTable& table, bool brownFloor = false);
 /// The pie of transmission, ventilation, leakage and drained hot water.
 Chart distributionPie(const LossTable& table);
 /// The piece of the pie at an angle, degrees clockwise from the top; its row in the summary table.

@@ -64,6 +64,15 @@ float unitSum(const Run& run, std::size_t index, int block, HeatConsumer consume
     return block == 1 ? bought : bought * run.inputs->HeatingSystem.units[index].Price.Value;
 }
 
+/// The chart of the kind that the results window's options choose, in the energy unit of its bars.
+void drawSupplyChart(const Canvas& canvas, const Run& run, const ProgramSettings& settings) {
+    const int kind = settings.results.Precentation_Mode_PE;
+    if (kind < 1 || kind > 4) return;
+    const bool perArea = static_cast<int>(settings.bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);
+    drawChart(canvas,
+              supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, settings.bars.StaplesPropBW));
+}
+
 }  // namespace
 
 QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
@@ -153,10 +162,12 @@ void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, co
     }
     const auto& units = run.inputs->HeatingSystem.units;
     const bool leaveOut = chartOption == 1 && units.size() == 1 && units[0].Heater_TypeNr == UnitKind::Boiler;
-    const int kind = settings.results.Precentation_Mode_PE;
-    if (leaveOut || kind < 1 || kind > 4 || body.bottom() - y < 2) return;
-    const bool perArea = static_cast<int>(settings.bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);
-    const Chart chart =
-        supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, settings.bars.StaplesPropBW);
-    drawChart(canvas.part(QRectF(left, y, width, body.bottom() - y)), chart);
+    if (leaveOut || body.bottom() - y < 2) return;
+    drawSupplyChart(canvas.part(QRectF(left, y, width, body.bottom() - y)), run, settings);
+}
+
+void printHeatProductionChart(const Page& page, double top, const Run& run, const ProgramSettings& settings) {
+    constexpr double bottom = 27;  // cm
+    if (bottom - top < 2) return;
+    drawSupplyChart(page.canvas().part(QRectF(1.6, top, 17.7, bottom - top)), run, settings);
 }

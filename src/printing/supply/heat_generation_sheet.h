@@ -11,6 +11,10 @@ struct Run;
 void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, const ProgramSettings& settings,
                          int chartOption = 0);
 
+/// The results window's chart of the heat supply (the kind its options choose) on `page`, from `top` down to
+/// 27 cm. Nothing is drawn while no kind is chosen.
+void printHeatProductionChart(const Page& page, double top, const Run& run, const ProgramSettings& settings);
+
 /// The cells of the sheet's three blocks, for the units and the total row.
 struct HeatGenerationBlock {
     QString heading;

@@ -37,6 +37,7 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
     : Dialog(Strings(991), parent, Buttons::Close),  // Export curves
       session_(session),
       choice_(session.curves) {
+    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(1002)));  // Cancel
     const Workspace& workspace = session.workspace();
     catalogue_ = curveCatalogue(workspace.project());
     // What the catalogue no longer holds is left out, and the days need detailed temperatures.
@@ -44,9 +45,12 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
         if (position >= catalogue_.size()) position = 0;
     if (choice_.reference > 1) choice_.reference = 0;
     if (!workspace.climate().DetaljedTemp) choice_.scopes[1] = false;
+    // The week choices are the older curve window's to remember; with the split this one shows them, a
+    // negative one as the mean, and leaves them as they are.
+    if (split())
+        for (int& week : session.curves.weeks) week = std::max(week, int(WeekMean));
+    choice_.weeks = session.curves.weeks;
     if (!split()) choice_.weeks.fill(NoSplit);
-    for (int& week : choice_.weeks)
-        if (split() && week < 0) week = WeekMean;
 
     QList<Form> sides = form().columns({1, 0});
     Form parts = sides[0].group(Strings(30260));  // Part of the day
@@ -90,7 +94,12 @@ void CurveExportDialog::addColumns(Form form) {
     Form reference = form.group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))})
         .named("Kolumnval0");
-    // The reference, a class's temperature, is the same on working days and weekends: it has no week choice.
+    // The reference, a class's temperature, is the same on working days and weekends: its week is shown as
+    // it was left, and changes no value.
+    if (split())
+        reference.choice({}, referenceWeek_, weekOptions()).named("WeekPeriod0");
+    else
+        reference.note(noSplit);
     const std::array<int, curveColumnCount> frames{1001, 1000, 999, 998, 997, 996, 996, 996};
     QList<Form> halves = form.columns({1, 1});
     for (int j = 0; j < curveColumnCount; ++j) {
@@ -115,7 +124,7 @@ void CurveExportDialog::addScopes(Form form) {
         if (i == 1 && !days) row.enabledIf([] { return false; });
         QPushButton* look = bindings().button(
             Strings(30267) /* preview */, [this, i] { preview(i); },
-            [this, i, days] { return choice_.chosenColumns() > 0 && (i != 1 || days); });
+            [this] { return choice_.chosenColumns() > 0; });
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
     // The boxes are made as wide as the widest, so that their preview buttons stand in a column.
@@ -135,7 +144,7 @@ void CurveExportDialog::addSeparators(Form form) {
     for (int i = 0; i < signs.size(); ++i) options << Option(i + 2, signs[i]);
     options << Option(8, Strings(30270));        // Own character
     Form separators = form.group(Strings(992));  // Separator
-    separators.choice({}, separator_, options).named("ValAvTEck");
+    separators.radios({}, separator_, options, Qt::Horizontal).named("ValAvTEck");
     separators.text({}, ownSeparator_).named("ValAvTEckT").enabledIf([this] { return separator_ == 8; });
 }
 
@@ -163,8 +172,10 @@ void CurveExportDialog::exportTo(int output) {
     } else {
         exportWorkbook(this, workspace, {curveSheet(records)});
     }
-    // The choices stay for the next time; the week choices too, since this window shows them.
+    // The choices stay for the next time, but for the weeks.
+    const std::array<int, curveColumnCount> weeks = session_.curves.weeks;
     session_.curves = choice_;
+    session_.curves.weeks = weeks;
     accept();
 }
 

@@ -18,6 +18,7 @@
 #include <QClipboard>
 
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "exchange/configured_export.h"
 #include "exchange/export_numbering.h"
 #include "platform/error.h"
@@ -91,6 +92,7 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
     QPushButton* save =
         addButton(Strings(10042), [this] { session_.exportTemplate.CopyOf(draft_); });  // Save
     save->setObjectName("Save");
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(31646)));  // Ok
     bindings().enableIf(save, [this] { return draft_.Different(session_.exportTemplate) != "EQUAL"; });
     addMenus();
 }
@@ -150,9 +152,8 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
              [this] {
                  if (draft_.Exceldok.isEmpty())
                      return Prompts(this, Strings(32432)).warn(Strings(32433));  // No Excel file chosen
-                 if (!prompts().askYesNo(
-                         Strings(32434).arg(draft_.Exceldok)))  // This starts a new set of runs
-                     return;
+                 // This starts a new set of runs
+                 if (!Prompts(this, Strings(23215)).askYesNo(Strings(32434).arg(draft_.Exceldok))) return;
                  startRunWorkbook(session_, draft_, this);
                  handBack();
                  Dialog::accept();
@@ -284,10 +285,12 @@ void ExportTemplateDialog::addMenus() {
     addEntry(file, Strings(32447),          // New empty template
              [this] { newTemplate(); });
     addEntry(file, Strings(32448),  // Open a template
-             [this] { loadTemplate(); });
+             [this] { loadTemplate(); })
+        ->setObjectName("MNULoad");
     addEntry(file, Strings(10042), [this] { saveTemplate(false); });
     addEntry(file, Strings(32449),  // Save as
-             [this] { saveTemplate(true); });
+             [this] { saveTemplate(true); })
+        ->setObjectName("MNUSaveAs");
     file->addSeparator();
     addEntry(file, Strings(32450),  // Save and close
              [this] { accept(); });
@@ -295,8 +298,7 @@ void ExportTemplateDialog::addMenus() {
              [this] { reject(); });
     addMenu(Strings(32451))  // Earlier templates
         ->setEnabled(false);
-    QMenu* view = addMenu(Strings(32452));  // Preview
-    previewEntry_ = addEntry(view, Strings(32452), [this] { togglePreview(); });
+    previewEntry_ = addEntry(Strings(32452), [this] { togglePreview(); });  // Preview
 }
 
 void ExportTemplateDialog::clickEntry(int group, int index, bool chosen) {
@@ -374,6 +376,7 @@ void ExportTemplateDialog::browse(bool workbook) {
     const QString filter = workbook ? Strings(17091) + " (*.xlsx)" : "QH5 (*.qh5)";  // Workbooks
     const QString chosen = prompts().fileToSave(current, filter, workbook ? "xlsx" : "qh5");
     if (chosen.isEmpty()) return;
+    rememberFolder(chosen);
     draft_.SetProjektFiles(workbook ? "Exceldok" : "QH5Fil", chosen);
 }
 
@@ -386,6 +389,7 @@ void ExportTemplateDialog::newTemplate() {
 void ExportTemplateDialog::loadTemplate() {
     const QString path = prompts().fileToOpen(folderPart(draft_.QH5Fil), "ETF (*.ETF *.etf);;* (*)");
     if (path.isEmpty()) return;
+    rememberFolder(path);
     draft_.load(readLines(path));
     // The two files share the project file's folder.
     draft_.SetProjektFiles("QH5Fil", draft_.QH5Fil);
@@ -393,12 +397,20 @@ void ExportTemplateDialog::loadTemplate() {
 }
 
 void ExportTemplateDialog::saveTemplate(bool askName) {
+    QString path;
+    if (askName) {
+        path = prompts().fileToSave(folderPart(draft_.QH5Fil) + "/ExportTemplateFile.ETF",
+                                    "ETF (*.ETF *.etf)", "ETF");
+        if (path.isEmpty()) return;  // nothing written
+        rememberFolder(path);
+    }
     writeLines(workingTemplateFile(), draft_.Save());
-    if (!askName) return;
-    const QString path = prompts().fileToSave(folderPart(draft_.QH5Fil) + "/ExportTemplateFile.ETF",
-                                              "ETF (*.ETF *.etf)", "ETF");
-    if (path.isEmpty()) return;
-    writeLines(path, draft_.Save());
+    if (askName) writeLines(path, draft_.Save());
+}
+
+void ExportTemplateDialog::rememberFolder(const QString& path) {
+    // Later file dialogs start where this file was chosen.
+    session_.workspace().settings().folders(FileKind::Project).SetDir(path);
 }
 
 void ExportTemplateDialog::togglePreview() {

@@ -45,6 +45,7 @@ private:
     void newTemplate();
     void loadTemplate();
     void saveTemplate(bool askName);
+    void rememberFolder(const QString& path);
     void togglePreview();
     void showPreview();
     QString explanation() const;

@@ -43,9 +43,13 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
                         Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
 
     QList<Form> sides = form().columns({1, 1});
-    sides[0]
-        .group(Strings(763))
-        .choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
+    Form reference = sides[0].group(Strings(763));  // Reference
+    reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
+    // The reference's week is shown as it was left, and changes no value.
+    if (split)
+        reference.choice({}, referenceWeek_, weeks).named("WeekPeriod0");
+    else
+        reference.note(Strings(30264));  // No split into working days and weekends
     for (int i = 0; i < 6; ++i) {
         Form column = sides[i % 2].group(Strings(1001 - i));  // Column 1 to 6
         column.choice({}, choice_.columns[i], quantities).named(QString("Kolumnval_%1").arg(i));

@@ -22,6 +22,7 @@ private:
     CurveChoice* remembered_;
     OlderCurveChoice choice_;
     int separator_ = 0;
+    int referenceWeek_ = 0;  ///< shown only: the reference has no week of its own
     QString ownSeparator_ = "+";
     bool testPanel_ = false;
     double testTemperature_ = 0;

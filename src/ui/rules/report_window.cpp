@@ -6,11 +6,11 @@
 #include "printing/rules/rule_report.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
-#include "ui/kit/open_once.h"
 #include "ui/rules/requirements_window.h"
 
 namespace {

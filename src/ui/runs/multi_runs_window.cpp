@@ -35,8 +35,8 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     for (QLineEdit* box : {first_, last_}) box->setMaximumWidth(60);
     run_ = new QPushButton(Strings(30626));  // Run
     total_ = new QCheckBox(Strings(30627));  // Total
-    day_ = new QCheckBox(Strings(30617));    // Day
-    night_ = new QCheckBox(Strings(30618));  // Night
+    day_ = new QCheckBox(Strings(23216));    // Day
+    night_ = new QCheckBox(Strings(23217));  // Night
     total_->setChecked(true);
     notes_ = new QListWidget;
     notes_->setMinimumHeight(90);

@@ -1,4 +1,5 @@
 #include "printing/envelope/graphic_model_sheet.h"
+#include "support/common/scoped_language.h"
 
 #include "printing/selection/sheets.h"
 
@@ -102,6 +103,12 @@ TEST(GraphicModelDescription, SheetNumbersItsPagesAndPutsEveryLineOnOne) {
             EXPECT_TRUE(all.contains(QString("Byggnadskropp %1: Hus %1").arg(body))) << body;
         EXPECT_TRUE(printed.last().contains("Konstruktioner: 0 st"));
     }
+    // The sheet's title and page words are its own in every language.
+    const InEnglish english;
+    const QStringList printed = pagesOf(workspace, sheetPrintout(modelOfLines(52)));
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(printed[0].contains("Grafisk indata"));
+    EXPECT_TRUE(printed[1].contains("Sida 2 av totalt 2"));
 }
 
 TEST(GraphicModelDescription, PrintSelectionPrintsTheProjectsModel) {

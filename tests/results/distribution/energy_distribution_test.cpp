@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -140,3 +141,10 @@ TEST(EnergyDistribution, TextFollowsTheTable) {
 }
 
 }  // namespace
+
+TEST(EnergyDistribution, TheDrainLossesAreNamedAlikeInEveryLanguage) {
+    const InEnglish english;
+    EXPECT_EQ(lossRowName(Drain), "Avloppsförluster");
+    EXPECT_EQ(lossRowName(DetailDrain), "Avloppsförluster");
+    EXPECT_EQ(lossRowName(Ventilation), Strings(7309));  // a numbered text stays the language's
+}

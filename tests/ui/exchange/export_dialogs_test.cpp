@@ -65,6 +65,32 @@ TEST(ExportTemplateDialog, ClearingABlockRenumbersAndCancelAsks) {
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 6);
 }
 
+// "Spara som..." whose dialog is cancelled writes nothing; a chosen name gets the working file's copy, and
+// its folder becomes the project folder.
+TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const QString working = userFolder() + "/ExportTemplateFile.ETF";
+    QFile::remove(working);
+    auto* saveAs = dialog.findChild<QAction*>("MNUSaveAs");
+    ASSERT_TRUE(saveAs);
+    {
+        User user;
+        user.inDialog([](QDialog& save) { save.reject(); });
+        saveAs->trigger();
+    }
+    EXPECT_FALSE(QFile::exists(working));
+    const QTemporaryDir folder;
+    User user;
+    user.picksFile(folder.path() + "/mall.ETF");
+    saveAs->trigger();
+    EXPECT_TRUE(QFile::exists(working));
+    EXPECT_TRUE(QFile::exists(folder.path() + "/mall.ETF"));
+    EXPECT_EQ(QDir(exchange.workspace.settings().folders.DirName(FileKind::Project)).canonicalPath(),
+              QDir(folder.path()).canonicalPath());
+}
+
 TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) {
     Exchange exchange;
     ExportTemplateDialog dialog(exchange.session, nullptr);
@@ -209,6 +235,22 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     EXPECT_EQ(remembered.reference, 1);
 }
 
+// A completed export remembers the choices for the next opening, but not the week choices, which the older
+// curve window alone leaves.
+TEST(CurveExportDialog, AnExportRemembersTheColumnsButNotTheWeeks) {
+    Exchange exchange;
+    ASSERT_TRUE(exchange.workspace.run());
+    exchange.session.curves.weeks[0] = Workdays;
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    dialog.findChild<QComboBox*>("Kolumnval_0")->setCurrentIndex(3);
+    emit dialog.findChild<QComboBox*>("Kolumnval_0")->activated(3);
+    click(dialog, "Export_0");
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(exchange.session.curves.columns[0], 3);
+    EXPECT_EQ(exchange.session.curves.weeks[0], Workdays);
+}
+
 // Any export empties the clipboard first; a file export whose save dialog is cancelled writes nothing,
 // remembers nothing and closes the window.
 TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) {
@@ -219,6 +261,11 @@ TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) 
     const CurveChoice before = exchange.session.curves;
     dialog.findChild<QComboBox*>("Kolumnval_0")->setCurrentIndex(3);
     emit dialog.findChild<QComboBox*>("Kolumnval_0")->activated(3);
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(1002)));
+    EXPECT_EQ(dialog.findChildren<QRadioButton*>(QRegularExpression("^ValAvTEck")).size(), 9);
+    // Every preview is offered once a quantity is chosen; that of the days says so when there are none.
+    for (int scope = 0; scope < 14; ++scope)
+        EXPECT_TRUE(dialog.findChild<QPushButton*>(QString("PreShow_%1").arg(scope))->isEnabled()) << scope;
     QApplication::clipboard()->setText("the user's own text");
     User user;
     user.inDialog([](QDialog& save) {

@@ -246,6 +246,20 @@ TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
         EXPECT_GE(text.count(head), 3) << head;  // one head a block, and the chart may name them too
 }
 
+TEST(HeatSheets, TheHeatProductionChartShowsTheKindTheResultsWindowChose) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, oilBoiler});
+    const QString pump = workspace.project().HeatingSystem.units[0].Name;
+    const auto chartText = [&](int kind) {
+        workspace.settings().results.Precentation_Mode_PE = kind;
+        return printedText(workspace, [&](PrintJob& job) {
+            printHeatProductionChart(job.newPage({"-"}), 4.5, *workspace.run(), workspace.settings());
+        });
+    };
+    EXPECT_TRUE(chartText(1).contains(pump));  // a bar for each unit, under its name
+    EXPECT_FALSE(chartText(0).contains(pump));
+}
+
 TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {
     TestWorkspace workspace;
     withPumpAndBoiler(workspace);

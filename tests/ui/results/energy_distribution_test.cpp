@@ -305,3 +305,15 @@ TEST(EnergyDistributionWindow, BothWaysTogetherAreTheSumOfEachWay) {
     choose(*window, "TypeD", 0);
     EXPECT_EQ(window->choice().TypeData, HeatFlow::Sum);
 }
+
+TEST(EnergyDistributionSheet, TheFirstSheetHasTheFloorBrownWhereTheWindowsSummaryHasItOrange) {
+    TestWorkspace workspace;
+    const LossTable table(workspace.run()->RunResult, {});
+    const auto floorColour = [](const Chart& chart) {
+        for (const BarSeries& series : chart.bars)
+            if (series.name == lossRowName(Floor)) return series.fill.colour;
+        return QColor();
+    };
+    EXPECT_EQ(floorColour(ställgraf(table)), QColor(255, 128, 0));
+    EXPECT_EQ(floorColour(ställgraf(table, true)), QColor(128, 64, 0));
+}

@@ -79,6 +79,7 @@ const QStringList mayDoNothing{
     "System: Update2",
     "System: Update3",
     "Simuleringsfiler: Ta bort",          // Removes the file chosen in the list.
+    "Exportera kurvor: WeekPeriod0",      // Shows the reference's week, which changes no value.
     "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.
     "Körning av ett scenario: ReDraw_1",  // Lays the grid out again, as it is until a column is resized.
     "Rapportgenerator: Ändra filen",      // Opens the template once one is chosen.

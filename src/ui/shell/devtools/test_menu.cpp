@@ -22,6 +22,7 @@
 #include "platform/text_files.h"
 #include "printing/envelope/material_sheet.h"
 #include "printing/measures/charts/measure_charts.h"
+#include "printing/supply/heat_generation_sheet.h"
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/measures/builtin_packages.h"
@@ -544,6 +545,16 @@ const std::vector<Key>& keys() {
              print(&panel.window, panel.workspace,
                    [&library](PrintJob& job) { printMaterialListSheet(job, library); });
          }},
+        {"Värmeproduktionsdiagram",
+         [](Panel& panel) {
+             // The heat supply's chart of the latest run on a page of its own, from 4.5 cm down.
+             ProgramWorkspace& workspace = panel.workspace;
+             if (!workspace.run()) return;
+             print(&panel.window, workspace, [&workspace](PrintJob& job) {
+                 printHeatProductionChart(job.newPage({Strings(4340)}), 4.5, *workspace.run(),
+                                          workspace.settings());  // Produced heat
+             });
+         }},
         {"Samkörning i resultatfönstret",
          [](Panel& panel) {
              CoRunSession& session = CoRunSession::of(panel.window, panel.workspace);
@@ -684,6 +695,7 @@ const QStringList& extraTestKeys() {
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
         "Materiallista",                  // the material library on one page, as stored
+        "Värmeproduktionsdiagram",        // the heat supply's chart of the latest run on a page
         "calculator",                     // the pocket calculator with its tape and its expression's groups
         "Uppdateringslogg"};              // the update server's log by itself
     return keys;
