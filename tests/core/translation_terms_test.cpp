@@ -64,6 +64,7 @@ TEST(TranslationTerms, EachThingHasOneWordInEachLanguage) {
         for (const auto& [number, wording] : shipped(term.language).texts) {
             ++texts;
             if (term.swedish && !context.match(swedish.text(number)).hasMatch()) continue;
+            if (wording == swedish.text(number)) continue;  // the rules' own words, Swedish in every language
             const QString text = plainText(wording);
             const QRegularExpressionMatch found = rejected.match(text);
             EXPECT_FALSE(found.hasMatch())

@@ -158,6 +158,18 @@ int priorityOf(const SolarCellUse& cells, SolarUse use) {
     return priorities(use);
 }
 
+bool GETPRI(const SolarCellUse& cells, int priority, int use, int heater) {
+    if (use < static_cast<int>(PropertyLighting) || use > static_cast<int>(HotWater)) return false;
+    const auto solarUse = static_cast<SolarUse>(use);
+    const int forAll = priorityOf(cells, solarUse);
+    if (solarUse < Radiators) return forAll == priority;
+    const SolarCellUse::PerPosition& atHeaters = solarUse == Radiators     ? cells.Solceller_UseForRad
+                                                 : solarUse == Ventilation ? cells.Solceller_UseForVent
+                                                                           : cells.Solceller_UseForHotWater;
+    const bool atHeater = heater >= 0 && heater <= 25 && atHeaters(heater) == priority;
+    return atHeater || (forAll == priority && cells.Solceller_UseAllHeater == 1);
+}
+
 void CheckPrior(const SolarCellUse& cells, double production, PerSolarUse& demand, PerSolarUse& delivered) {
     Array<int, SolarUses> priorities;
     for (SolarUse use : solarUses) priorities(use) = priorityOf(cells, use);

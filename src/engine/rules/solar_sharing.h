@@ -26,8 +26,12 @@ inline constexpr SolarUses solarUses;
 /// An energy for each use, kWh/m².
 using PerSolarUse = Array<double, SolarUses>;
 
-/// The priority at which a field of solar cells serves a use; 1 is first.
+/// The priority at which a field of solar cells serves a use; 1 is first. A heat use counts for all heaters.
 int priorityOf(const SolarCellUse& cells, SolarUse use);
+
+/// Whether the field serves `use` (1..12) at `priority`; a heat use by the priority it has for the heater at
+/// `heater`, or by that for all heaters when it is set to serve them all.
+bool GETPRI(const SolarCellUse& cells, int priority, int use, int heater);
 
 /// Serves the open `demand` of one class and day part from `production`, priority by priority, and adds what
 /// each use gets to `delivered`. Uses of one priority share in proportion to their demand.

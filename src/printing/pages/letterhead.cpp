@@ -29,7 +29,7 @@ QString designFlowText(const ClimateControl& control) {
         control.Bv_Systemval != SystemType::VariableAirVolume)
         return {};
     const float flow = std::floor(100 * control.flows.Bv_SupplyAirFlow_Dim) / 100;
-    return Strings(2458).trimmed() + ' ' + numberText(flow) + " l/s·m²";  // Design flow
+    return Strings(2458).trimmed() + ' ' + numberText(flow) + " l/s,m²";  // Design flow
 }
 
 }  // namespace
@@ -55,8 +55,7 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
                           .systemFlow = designFlowText(control),
                           .climate = Strings(1467) + ": " + climate.Name};  // Climate
     if (const float correction = project.site.temperatureCorrection; correction != 0)
-        letterhead.climate +=
-            ' ' + Strings(13025).arg(numberText(correction));  // Yearly mean changed by %1 °C
+        letterhead.climate += " (Årsmedeltemp ändrad " + numberText(correction) + " °C)";
     for (int index : FormHeader::Rows{}) {
         const HeaderRow& row = settings.header.rows(index);
         if (row.BlanketHeaderVisible)

@@ -1,5 +1,7 @@
 #include "printing/pages/page_frame.h"
 
+#include <algorithm>
+
 #include "core/texts.h"
 
 namespace {
@@ -10,17 +12,19 @@ constexpr auto programYear = "2016";
 
 CellStyle bare(double size) { return {.size = size, .frame = Frame::None}; }
 
+/// The program, its year and the page's place in the printout, in the same words in every language.
 void drawFooter(const Page& page, int number, int total) {
-    CellStyle style = bare(8);
-    style.align = Qt::AlignRight;
-    const QString text = Strings(13022).arg(programYear).arg(number).arg(total);  // QH5 %1 page %2 (%3)
-    page.PrintLabelBoxFilled(text, {15, footerTop, 4.6, 0.5}, style);
+    const double top = std::min(28.0, page.usable().bottom() - 0.5);
+    if (number < 1 || number > 999)
+        return page.PrintLabelBoxFilled(QString("QH5 ") + programYear, {17.5, top, 2.8, 0.5}, bare(8));
+    const QString text = QString("QH5 %1 sida %2 (%3)").arg(programYear).arg(number).arg(total);
+    page.PrintLabelBoxFilled(text, {15, top, 3.8, 0.5}, bare(8));
 }
 
 void drawLogo(const Page& page) {
     page.PrintLabelBoxFilled("QH5", {1.5, 0.1, 3.9, 1}, {.size = 20, .bold = true});
     page.PrintLabelBoxFilled(Strings(2431), {3.6, 0.2, 1.8, 0.5}, bare(8));  // Version
-    page.PrintLabelBoxFilled(programYear, {3.6, 0.55, 1.7, 0.5}, bare(8));
+    page.PrintLabelBoxFilled(programYear, {3.9, 0.6, 1.7, 0.5}, bare(8));
 }
 
 void drawTitle(const Page& page, const PageHead& head, double width) {
@@ -36,7 +40,7 @@ void drawTitle(const Page& page, const PageHead& head, double width) {
 double drawFormHeader(const Page& page, const Letterhead& letterhead) {
     double top = headBottom;
     for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
-        const double end = 19.6;
+        const double end = 19.5;
         double right = end;
         for (int column = 2; column >= 0; --column) {
             const auto& field = letterhead.fields.at(column * FormHeader::rowsPerColumn + line);

@@ -16,7 +16,7 @@ QColor monthGroupColour(MonthRowGroup group);
 /// The ground of a row; the totals take the colour of what they add up.
 QColor monthRowColour(const MonthTableRow& row);
 
-/// One sheet with the choices above the monthly table, and the table as the window shows it for the table
-/// type, day part, quantity and unit chosen there (`printedChoice`).
-void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& shown,
+/// One sheet with the choices above the monthly table, and the table with the rows, boxes and figures that
+/// the window shows.
+void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choice,
                      const ProgramSettings& settings);

@@ -205,8 +205,9 @@ QList<SheetEntry> makeCatalogue() {
          3613,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             for (const bool detailed : {false, true})
-                 printDistributionSheet(job, sources.run->RunResult, {.detailed = detailed});
+             // The detailed breakdown, ventilation counted, for the whole day, under the selection's title
+             const Page page = job.newPage({Strings(3613)});  // Energy distribution
+             drawDistributionSheet(page, sources.run->RunResult, {.detailed = true});
          },
          true},
         {VentilationLosses, 7335, {}, withProject([](PrintJob& job, const Project& p) {

@@ -22,6 +22,9 @@ QColor useColour(int use) {
     return {255, 0, 0};
 }
 
+/// A heat use is shown when the field serves it for every heater, or for the last place of the list.
+constexpr int lastHeater = 25;
+
 /// The uses that the first field serves, in the order of its priorities 1..12 and then of the uses.
 std::vector<int> servedUses(const Run& run) {
     const std::vector<std::size_t> fields = solarCellFields(run);
@@ -30,7 +33,7 @@ std::vector<int> servedUses(const Run& run) {
     const SolarCellUse& cells = run.inputs->HeatingSystem.units[fields.front()].solarCellUse;
     for (int priority = 1; priority <= 12; ++priority)
         for (int use : solarWindowUses)
-            if (priorityOf(cells, static_cast<SolarUse>(use)) == priority) served.push_back(use);
+            if (GETPRI(cells, priority, use, lastHeater)) served.push_back(use);
     return served;
 }
 

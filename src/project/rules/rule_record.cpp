@@ -9,6 +9,9 @@ void BBR_Class::reset() {
     BenVersion = before.BenVersion;
     Primärenergifaktor_Ort = before.Primärenergifaktor_Ort;
     Frikyla_ÄrVärde = before.Frikyla_ÄrVärde;
+    BEN = before.BEN;
+    Atemp_LägenhetMax_Auto = before.Atemp_LägenhetMax_Auto;
+    Atemp_LägenhetMax = before.Atemp_LägenhetMax;
 
     using Figures = StoredRuleFigures;
     for (const auto figure : {&Figures::Primärenergifaktor_Kyla, &Figures::Primärenergifaktor_FastEl,

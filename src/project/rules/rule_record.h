@@ -84,7 +84,7 @@ struct BBR_Class {
     BEN_Class BEN;
 
     /// Back to the settings of a new project, with no limits or verdicts. The primary-energy figures, the
-    /// tenants' electricity, the free cooling and the normal-use version stay.
+    /// tenants' electricity, the free cooling, the flat area and the normal use stay.
     void reset();
 
     bool operator==(const BBR_Class&) const = default;

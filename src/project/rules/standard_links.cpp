@@ -53,7 +53,7 @@ void read(BinaryReader& file, Swedish_Roules_Class& links) {
 Swedish_Roules_Class LoadLinkFile(const ClimateFolders& folders, Messages& messages) {
     const QString path = findClimateFile(ClimateFolders{userFolder()} + folders, standardLinkFile);
     if (path.isEmpty()) {
-        messages.warn(Strings(19055).arg(standardLinkFile));  // Cannot find the climate link file %1
+        messages.warn(Strings(19055));  // Cannot find the climate link file!
         return {};
     }
     try {

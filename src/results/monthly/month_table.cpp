@@ -139,7 +139,6 @@ private:
                             float price) const;
     MonthTableRow productionRow(int number, QString caption, int unit, HeatConsumer consumer, int step) const;
     void addProductionRows(MonthTable& table) const;
-    void addPrintedProductionRows(MonthTable& table) const;
     QString heading() const;
 
     MonthTableStyle style_;
@@ -312,39 +311,6 @@ void Builder::addProductionRows(MonthTable& table) const {
     for (MonthTableRow& row : rows) table.rows << row;
 }
 
-void Builder::addPrintedProductionRows(MonthTable& table) const {
-    // The month values hold the first unit's heat in rows 16 to 19 and the second's in 20 to 23.
-    const int units = static_cast<int>(project_.HeatingSystem.units.size());
-    static const std::array<QString, 4> consumers{" Radiatorer", " Ventilation", " Tappvarmvatten",
-                                                  " Totalt"};
-    for (int i = 0; i < 8; ++i) {
-        const int unit = i < 4 ? 1 : 2;
-        const int number = MonthRow::FirstProduction + i;
-        const QString& consumer = consumers[i % 4];
-        MonthTableRow row{.number = number, .group = MonthRowGroup::Production, .shown = unit <= units};
-        row.caption =
-            units == 1 || i == 3 ? unitName(project_, 1) + consumer : QString("Enhet%1").arg(unit) + consumer;
-        if (row.shown && choice_.quantity == MonthQuantity::Energy) {
-            const auto put = [&](int column, float value) {
-                const float shown = EnergyInPresentationUnit(value, energyUnitOf(choice_.unit),
-                                                             project_.building.Bv_Totalyta);
-                row.values[column] = shown;
-                row.texts[column] = FormatWithPrecision(shown_.decimals, shown, 0, byDecimalsMode);
-            };
-            if (yearTable()) {
-                // The heating system's figures are for the whole week.
-                for (int column = 0; column < 3; ++column)
-                    put(column, values_.EValTotal(number, dayPartOfColumn(column)));
-            } else {
-                put(0, values_.EValTotal(number, choice_.dayPart));
-                for (int month = 1; month < monthTableColumns; ++month)
-                    put(month, values_.EVal1(number, month, choice_.dayPart));
-            }
-        }
-        table.rows << row;
-    }
-}
-
 QString Builder::heading() const {
     const CostSettings& costs = settings_.costs;
     const bool energy = choice_.quantity == MonthQuantity::Energy;
@@ -402,10 +368,7 @@ MonthTable Builder::dataval() {
     for (int number = MonthRow::HeatRad; number <= MonthRow::CoolHX; ++number) set_rad_month_ene(number);
     set_rad_month_ene(MonthRow::PersonPart);
     set_rad_month_ene(MonthRow::SolarPart);
-    if (style_ == MonthTableStyle::Print)
-        addPrintedProductionRows(table);
-    else
-        addProductionRows(table);
+    addProductionRows(table);
 
     // The heat of all units, the first apart, as the supply made it.
     const Cells allHeat = productionCells(0, HeatConsumer::All, 2);
@@ -481,14 +444,4 @@ std::array<QString, monthTableColumns> monthTableHeads(MonthTableType type) {
 MonthTable monthTable(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings,
                       MonthTableStyle style) {
     return Builder(run, choice, settings, style).dataval();
-}
-
-MonthTableChoice printedChoice(const MonthTableChoice& shown, const Project& project) {
-    MonthTableChoice printed{.dayType = shown.dayType,
-                             .tableType = shown.tableType,
-                             .dayPart = shown.dayPart,
-                             .quantity = shown.quantity,
-                             .unit = shown.unit};
-    printed.electricity[2] = coolingElectricityBox(project).ticked;
-    return printed;
 }

@@ -87,15 +87,9 @@ QString HeadWithSort(MonthQuantity quantity, bool forTable, MonthUnit unit, cons
 /// The heads of the thirteen columns.
 std::array<QString, monthTableColumns> monthTableHeads(MonthTableType type);
 
-/// The printout's table has heat-production rows of its own: the first unit's heat by consumer and the
-/// second's, under fixed captions and without a unit column, and its heading names the quantity and the unit.
+/// The printout's heading names the quantity and the unit in its own words.
 enum class MonthTableStyle { Screen, Print };
 
 /// The whole table of the latest run.
 MonthTable monthTable(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings,
                       MonthTableStyle style = MonthTableStyle::Screen);
-
-/// What the printout takes over from the window: the table type, day part, quantity and unit. The rest is as
-/// the printout starts: only the electricity total counts as electricity (the chillers' box as the cooling
-/// sets it), the whole year, the heat produced.
-MonthTableChoice printedChoice(const MonthTableChoice& shown, const Project& project);

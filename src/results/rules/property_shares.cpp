@@ -1,5 +1,7 @@
 #include "results/rules/property_shares.h"
 
+#include <cmath>
+
 #include "core/rounding.h"
 
 namespace {
@@ -27,7 +29,10 @@ const SharedUseFields& fieldsOf(SharedUse use) {
 float Andelskvot(const BBR_Class& settings, const ResultatClass& year, SharedUse use) {
     const SharedUseFields& fields = fieldsOf(use);
     if (settings.Fastighetsel_Sort == PropertyElectricityEntry::Shares) return settings.*fields.percent / 100;
-    return std::min(divideOr(settings.*fields.amount, yearlyKwhPerArea(year, fields.term)), 1.0f);
+    // A use of no more than 1e-10 Wh/m² a year is none.
+    const float all = yearlyKwhPerArea(year, fields.term);
+    if (!(std::abs(all) > 1e-13f)) return 0;
+    return std::min(settings.*fields.amount / all, 1.0f);
 }
 
 float GETFASTPART(const RuleCheck& check, SharedUse use) {

@@ -57,19 +57,12 @@ QString TilläggsText_Effekt_Area(const RuleCheck& check) {
 
 // The earlier versions say only what was added.
 
-/// A mean flow above what counts gets no more addition than that flow, which a reader of the addition alone
-/// could not tell.
-QString countedFlowNote(float meanFlow) {
-    return meanFlow > largestCountedFlow ? ' ' + Strings(19150) : QString();  // The flow counts up to 1.00
-}
-
 QString TilläggsText_Energi_1(const RuleCheck& check) {
     if (check.Luftflöde_Tillskott <= 0)
         return Strings(19104);  // No addition has been made for a high air flow.
     // An addition has been made for a high air flow (%1 l/s·m²) = %2 kWh/m²
     return Strings(19116).arg(formatFixed(check.Luftflöde_ÄrVärde, 2),
-                              formatFixed(check.Luftflöde_Tillskott, 1)) +
-           countedFlowNote(check.Luftflöde_ÄrVärde);
+                              formatFixed(check.Luftflöde_Tillskott, 1));
 }
 
 QString TilläggsText_Effekt_1(const RuleCheck& check) {
@@ -107,8 +100,7 @@ QStringList energyExplanations(const RuleCheck& check) {
     QStringList texts{GrundVärdeText_Energi(check)};
     if (check.SpecifikEnergi_Max_UtanTillägg < noRequirement)
         texts << TilläggsText_Flöde(check, check.TillLägg_Flöde_Energi, unitOf(Requirement::Energy),
-                                    check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi) +
-                     (check.TillLägg_Flöde_Energi > 0 ? countedFlowNote(check.Luftflöde_ÄrVärde) : QString());
+                                    check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi);
     if (isBlockOfFlats(check)) texts << flatAreaText(check);
     return texts;
 }

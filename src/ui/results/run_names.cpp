@@ -5,10 +5,16 @@
 #include "ui/kit/dialog.h"
 #include "ui/kit/workspace.h"
 
+QString runCaption(const StoredRuns& runs, int slot) {
+    // A run without a name would leave its button blank.
+    const QString& name = runs.slot(slot).name;
+    return name.isEmpty() ? QString::number(slot) : name;
+}
+
 Options runOptions(const StoredRuns& runs) {
     Options options;
     for (int slot = 1; slot <= runs.StaplesPropNrOfCol; ++slot)
-        options << Option(slot, QString::number(slot) + ". " + runs.slot(slot).name);
+        options << Option(slot, runCaption(runs, slot));
     return options;
 }
 

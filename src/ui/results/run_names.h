@@ -5,7 +5,9 @@
 class Workspace;
 struct StoredRuns;
 
-/// The shown slots by number and name.
+/// A slot's run by its name; by its number while it has none.
+QString runCaption(const StoredRuns& runs, int slot);
+/// The shown slots by their captions.
 Options runOptions(const StoredRuns& runs);
 
 /// A name field for each shown slot. That of a slot which the program names is disabled.

@@ -12,6 +12,7 @@
 #include "ui/kit/bindings.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/results/run_names.h"
 
 SlotChooser::SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSlot)
     : workspace_(workspace), chosenSlot_(chosenSlot) {
@@ -24,8 +25,7 @@ SlotChooser::SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSl
     layout->setColumnStretch(buttonsInRow + 1, 1);
     for (int slot : StoredRunSlots{}) {
         const auto caption = [this, slot] {
-            const QString name =
-                QString::number(slot) + ". " + workspace_.project().storedRuns.slot(slot).name;
+            const QString name = runCaption(workspace_.project().storedRuns, slot);
             return literalCaption(fontMetrics().elidedText(name, Qt::ElideRight, 135));
         };
         QPushButton* button = bindings.button(caption, [this, slot] { choose(slot); });

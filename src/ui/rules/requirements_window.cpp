@@ -23,23 +23,21 @@ constexpr int demandUnits = 19310;
 
 bool isSmall(Type type) { return type == SmallHouse || type == SmallPremises; }
 
-/// The limit itself, as the rule text gives it.
+/// The limit itself, as the rule text gives it. The rules' own words are Swedish whatever the language.
 QString baseText(Type type, Demand demand) {
-    if (demand == MeanUValue) return numberText(isSmall(type) ? 0.33 : type == Premises ? 0.6 : 0.4);
-    if (demand == Leakage)
-        return isSmall(type) ? numberText(0.6) : Strings(19315);  // The envelope shall be …
-    if (isSmall(type)) return Strings(19111);                     // No requirement
-    if (demand == Power) return Strings(19316).arg(numberText(4.5), numberText(1.7));  // %1 + %2 × (Fgeo - 1)
-    return numberText(type == House ? 90 : type == Flats ? 85 : 80);
+    if (demand == MeanUValue) return isSmall(type) ? "0,33" : type == Premises ? "0,6" : "0,4";
+    if (demand == Leakage) return isSmall(type) ? "0,6" : Strings(19315);  // The envelope shall be …
+    if (isSmall(type)) return "Inget krav";
+    if (demand == Power) return Strings(19316);  // 4,5 + 1,7 * (Fgeo - 1)
+    return type == House ? "90" : type == Flats ? "85" : "80";
 }
 
 QString BBRTEXT(Type type, Demand demand) {
     QStringList paragraphs{baseText(type, demand)};
-    if (demand == Power && !isSmall(type)) paragraphs << Strings(19317);  // The addition for area
+    if (demand == Power && !isSmall(type))  // the addition for area; the premises' with its note number
+        paragraphs << Strings(19317) + (type == Premises ? " (3)" : "");
     // The additions for air flow
     if (type == Flats && demand <= Power) paragraphs << Strings(demand == Energy ? 19318 : 19319);
-    // The rule text for flats leaves out the cap that the check applies, as that for premises says it.
-    if (type == Flats && demand == Energy) paragraphs.last() += ' ' + Strings(19150);  // counts up to 1.00
     if (type == Premises && demand <= Power) paragraphs << Strings(demand == Energy ? 19320 : 19321);
     if (demand == Energy && !isSmall(type)) paragraphs << Strings(19322);  // EPpet = …
     return paragraphs.join("\n\n");

@@ -7,7 +7,6 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
@@ -24,20 +23,26 @@ QString nameOf(Requirement requirement, bool primaryEnergy) {
     return QString("%1 [%2]").arg(Strings(names(requirement)), unitOf(requirement));
 }
 
+/// The units as the pop-ups write them.
+QString popUpUnit(Requirement requirement) {
+    return Array<QString, Requirements>{" kWh / m²", " kW", " W/m²,°C"}(requirement);
+}
+
 QString limitHelp(const RuleCheck& check, Requirement requirement) {
-    const Array<int, Requirements> decimals{1, 2, 3};
     if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 1);
-    // The highest primary-energy number, specific energy, installed power or mean U-value allowed is %1 %2
-    const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19211 : 19210, 19212, 19213};
+    // The highest specific energy, installed power or mean U-value allowed is %1%2; every version words the
+    // energy so, the primary-energy number too.
+    const Array<int, Requirements> texts{19210, 19212, 19213};
+    const Array<int, Requirements> decimals{1, 2, 3};
     return Strings(texts(requirement))
-        .arg(limitText(check, requirement, decimals(requirement)), unitOf(requirement));
+        .arg(limitText(check, requirement, decimals(requirement)), popUpUnit(requirement));
 }
 
 QString actualHelp(const RuleCheck& check, Requirement requirement) {
     if (requirement == Power && check.Effekt_ÄrVärde == 0) return Strings(19218);  // No installed power
-    // The primary-energy number, specific energy, highest power need or mean U-value is %1 %2
+    // The primary-energy number, specific energy, highest power need or mean U-value is %1%2
     const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19215 : 19214, 19216, 19217};
-    return Strings(texts(requirement)).arg(actualText(check, requirement, 2), unitOf(requirement));
+    return Strings(texts(requirement)).arg(actualText(check, requirement, 2), popUpUnit(requirement));
 }
 
 /// Green for a requirement that is met, red for one that is not.
@@ -54,15 +59,12 @@ QString popUp(const QString& text, bool met) {
         .arg(signalColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
 }
 
-/// Asks for a look at a zone or factor that should follow the climate, when the climate does not give one.
-QString siteText(const RuleCheck& check, int site) {
+/// The climate zone, or under BBR 25 the geographic factor as it stands.
+QString siteText(const RuleCheck& check) {
     const BBR_Class& settings = check.settings;
-    const float factor = settings.Primärenergifaktor_Ort;
-    const QString text = check.isPrimaryEnergy()
-                             ? Strings(19207).arg(numberText(factor))      // Geographic factor
-                             : Strings(19206).arg(ZonNamn(settings.Zon));  // Climate zone
-    const bool automatic = check.isPrimaryEnergy() ? factor == geographicFactorOfSite : settings.Zon_Auto;
-    return automatic && site == 0 ? Strings(19224).arg(text) : text;  // %1 (not chosen)
+    if (check.isPrimaryEnergy())
+        return Strings(19207).arg(numberText(settings.Primärenergifaktor_Ort));  // Geographic factor
+    return Strings(19206).arg(ZonNamn(settings.Zon));                            // Climate zone
 }
 
 QString markersOf(const RuleCheck& check) {
@@ -126,7 +128,7 @@ void RulePanel::refresh() {
     setColours(this, {}, panelGround(check.passes()));
     version_->setText(VersionsNamn(settings.Version));
     building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
-    site_->setText(siteText(check, ruleSite(*run->inputs, workspace_.climate())));
+    site_->setText(siteText(check));
     markers_->setText(markersOf(check));
     for (Requirement requirement : requirements) showLine(requirement, check);
 }
@@ -140,8 +142,10 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
+    // The row's name keeps the panel's ground of a check that passes; the figure is white on its verdict.
+    setColours(line.name, {}, panelGround(true));
     setColours(line.limit, {}, limitGround(check.passes()));
-    setColours(line.actual, signalColour(met));
+    setColours(line.actual, Qt::white, signalColour(met));
 }
 
 void RulePanel::showNoCheck() {
@@ -151,6 +155,7 @@ void RulePanel::showNoCheck() {
     for (Requirement requirement : requirements) {
         const Line& line = lines_(requirement);
         line.name->setText(nameOf(requirement, false));
+        setColours(line.name, {});
         for (QLabel* label : {line.limit, line.actual}) {
             label->setText("-");
             label->setToolTip({});

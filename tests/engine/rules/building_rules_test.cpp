@@ -120,6 +120,20 @@ TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
     EXPECT_FLOAT_EQ(GETBRUKPART(check(24), SharedUse::Equipment), 0.9f);
 }
 
+TEST_F(HandMadeYear, APropertyShareIsTheEnteredPartOfTheRunsUse) {
+    use(Term::LightPart, 20);
+    BBR_Class& rules = project->rules;
+    const auto lighting = [&] { return Andelskvot(rules, run.RunResult, SharedUse::Lighting); };
+    rules.Fastighetsel_Belysning = 5;
+    EXPECT_FLOAT_EQ(lighting(), 0.25f);
+    rules.Fastighetsel_Belysning = -5;
+    EXPECT_FLOAT_EQ(lighting(), -0.25f);                               // no lower limit
+    EXPECT_EQ(Andelskvot(rules, run.RunResult, SharedUse::Extra), 0);  // nothing used
+    rules.Fastighetsel_Sort = PropertyElectricityEntry::Shares;
+    rules.Fastighetsel_Belysning_Andel = 150;
+    EXPECT_FLOAT_EQ(lighting(), 1.5f);  // no upper limit either
+}
+
 TEST_F(HandMadeYear, AFigureEqualToItsLimitPasses) {
     buy(boiler(districtHeat), 115);
     project->rules.Effekt_MaxInstallerad_Auto = project->rules.ElUppvärmt_Auto = false;
@@ -160,6 +174,21 @@ TEST(SolarSharing, UsesOfOnePriorityShareAndTheNextGetsTheRest) {
         EXPECT_EQ(delivered(TenantExtra), 0);
         EXPECT_EQ(demand(Fans), 6 - row.fans);
     }
+}
+
+TEST(SolarSharing, AHeatUseIsServedForItsHeaterOrForAllWhenSetSo) {
+    SolarCellUse cells{.Solceller_UseForFan = 4, .Solceller_UseAllHeater = 0};
+    cells.Solceller_UseForRad.fill(0);
+    cells.Solceller_UseForRad(0) = 3;  // for all heaters
+    cells.Solceller_UseForRad(2) = 5;
+    const int fans = 6, radiators = 10;
+    EXPECT_TRUE(GETPRI(cells, 4, fans, 0));
+    EXPECT_FALSE(GETPRI(cells, 3, radiators, 1));
+    EXPECT_TRUE(GETPRI(cells, 5, radiators, 2));
+    cells.Solceller_UseAllHeater = 1;
+    EXPECT_TRUE(GETPRI(cells, 3, radiators, 1));
+    EXPECT_TRUE(GETPRI(cells, 5, radiators, 2));
+    for (int use : {0, 13}) EXPECT_FALSE(GETPRI(cells, 4, use, 0));
 }
 
 /// Cooled, with extra users, a small electric boiler and district heating.

@@ -1,6 +1,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "platform/error.h"
 #include "printing/pages/page_flow.h"
@@ -48,6 +49,22 @@ TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {
     EXPECT_EQ(text.count("Kv. Björken"), pages);
     EXPECT_EQ(text.count("Längd"), pages);
     EXPECT_TRUE(text.contains(QString("sida %1 (%1)").arg(pages)));
+}
+
+TEST(PrintJob, TheHeadAndFooterWriteTheFixedWordsOfTheFormInEveryLanguage) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    project.site.temperatureCorrection = -1.5;
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ConstantAirVolume;
+    control.flows.Bv_SupplyAirFlow_Dim = 2.349F;  // rounded down to whole hundredths
+    workspace.amend(project);
+    const InEnglish english;
+    const QString text = printedText(workspace, tableOf(1));
+    const QChar sign = decimalSign();
+    EXPECT_TRUE(text.contains(QString("(Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("2") + sign + "34 l/s,m²"));
+    EXPECT_TRUE(text.contains("QH5 2016 sida 1 (1)"));
 }
 
 TEST(PrintJob, TheHeaderLeavesOutFieldsThatNobodyFilledInWhateverTheirLanguage) {

@@ -63,7 +63,11 @@ TEST(RuleBlock, ACutBlockIsAnErrorAndABenVersionBelowOneIsNone) {
 
 TEST(RuleRecord, ResetKeepsTheFactorsAndTheFreeCooling) {
     BBR_Class rules = variedRules();
+    rules.Atemp_LägenhetMax = 42;
+    rules.BEN.AntalLägenheter(2) = 3;
     rules.reset();
+    EXPECT_EQ(rules.Atemp_LägenhetMax, 42);
+    EXPECT_EQ(rules.BEN.AntalLägenheter(2), 3);
     EXPECT_EQ(rules.Version, 24);
     EXPECT_EQ(rules.lastCheck.SpecifikEnergi_Max, 0);
     EXPECT_EQ(rules.Frikyla_ÄrVärde, variedRules().Frikyla_ÄrVärde);

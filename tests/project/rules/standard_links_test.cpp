@@ -32,6 +32,7 @@ TEST(StandardLinks, TheCountMayBeOfAnyNumberTypeButTheLinksMustFollowIt) {
         return LoadLinkFile({folder}, messages).FileLink.size();
     };
     EXPECT_TRUE(LoadLinkFile({folder}, messages).FileLink.empty());
+    EXPECT_EQ(messages.told.value(0), "Kan inte hitta klimatlänkfil!");
     EXPECT_EQ(linksRead(1, 1), 1u);
     EXPECT_EQ(linksRead(1, 2), 0u);
     EXPECT_EQ(linksRead(1e9f, 1), 0u);

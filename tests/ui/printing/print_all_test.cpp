@@ -56,7 +56,7 @@ QStringList pagesOf(const QString& text) {
     return pages;
 }
 
-void expectWholePrintout(DefaultBuilding building, const QString& language, const QString& pageWord) {
+void expectWholePrintout(DefaultBuilding building, const QString& language) {
     SCOPED_TRACE(language.toStdString());
     TestWorkspace workspace(building);
     Project project = workspace.project();
@@ -73,7 +73,8 @@ void expectWholePrintout(DefaultBuilding building, const QString& language, cons
     for (int page = 0; page < pages.size(); ++page) {
         SCOPED_TRACE(page + 1);
         const QString& text = pages.at(page);
-        EXPECT_TRUE(text.contains(QString("%1 %2 (%3)").arg(pageWord).arg(page + 1).arg(pages.size())));
+        // The footer reads the same in every language.
+        EXPECT_TRUE(text.contains(QString("QH5 2016 sida %1 (%2)").arg(page + 1).arg(pages.size())));
         EXPECT_TRUE(text.contains("Kv. Björken"));  // the form header
         // A page holds more than its frame: header, title, footer and a few lines at the least.
         EXPECT_GT(text.split('\n', Qt::SkipEmptyParts).size(), 8);
@@ -86,19 +87,19 @@ void expectWholePrintout(DefaultBuilding building, const QString& language, cons
 TEST(PrintAll, EachDefaultBuildingIsOneNumberedDocumentInEitherLanguage) {
     for (DefaultBuilding building :
          {DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School}) {
-        expectWholePrintout(building, "sv", "sida");
+        expectWholePrintout(building, "sv");
         const InEnglish english;
-        expectWholePrintout(building, "en", "page");
+        expectWholePrintout(building, "en");
     }
 }
 
 TEST(PrintAll, TheOfficeIsOneNumberedDocumentInEstonianAndGerman) {
     {
         const InLanguage estonian(estonianLanguage, ',');
-        expectWholePrintout(DefaultBuilding::Office, "et", "lk");
+        expectWholePrintout(DefaultBuilding::Office, "et");
     }
     const InLanguage german(germanLanguage, ',');
-    expectWholePrintout(DefaultBuilding::Office, "de", "Seite");
+    expectWholePrintout(DefaultBuilding::Office, "de");
 }
 
 TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {
@@ -346,4 +347,18 @@ TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
         workspace, selectionPrintout(sources, {{PrintedSheet::EnergyBars}, {PrintedSheet::PowerBars}}));
     EXPECT_TRUE(text.contains("Stapeldiagram Energi")) << text.toStdString();
     EXPECT_TRUE(text.contains("Stapeldiagram Effekt"));
+}
+
+TEST(PrintSelection, TheEnergyDistributionIsTheDetailedBreakdownOnOnePage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const SheetSources sources = sourcesOf(workspace);
+    const QStringList pages =
+        pagesOf(printedText(workspace, selectionPrintout(sources, {{PrintedSheet::EnergyDistribution}})));
+    ASSERT_EQ(pages.size(), 1) << "the summary is the window's own printout";
+    EXPECT_TRUE(pages[0].contains("Energy distribution")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains("summary"));
+    EXPECT_TRUE(pages[0].contains("Transmission, walls")) << "facade by facade";
+    EXPECT_TRUE(pages[0].contains("The ventilation losses are included."));
+    EXPECT_FALSE(pages[0].contains("Night")) << "the whole day alone";
 }

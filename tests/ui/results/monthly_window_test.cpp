@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <optional>
@@ -81,8 +80,7 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
             const Sheet sheet = monthTableSheet(table);
             const QString printed = printedText(workspace, sheetOf(workspace, window));
             const MonthTable paper =
-                monthTable(*workspace.run(), printedChoice(window.choice(), workspace.project()),
-                           workspace.settings(), MonthTableStyle::Print);
+                monthTable(*workspace.run(), window.choice(), workspace.settings(), MonthTableStyle::Print);
             EXPECT_THAT(printed.toStdString(), testing::HasSubstr(paper.heading.toStdString()));
             for (int line = 0; line < table.rows.size(); ++line) {
                 const MonthTableRow& row = table.rows[line];
@@ -97,64 +95,34 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
                     ASSERT_NE(cell, sheet.cells.end());
                     EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
                 }
-                // With the window's first choices the paper's term rows and totals are the screen's.
-                if (row.group != MonthRowGroup::Production) {
-                    EXPECT_EQ(paper.row(row.number).texts, row.texts);
-                    if (!row.texts[0].isEmpty()) {
-                        EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
-                    }
+                // The paper has the window's rows and figures.
+                EXPECT_EQ(paper.row(row.number).texts, row.texts);
+                if (!row.texts[0].isEmpty()) {
+                    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
                 }
             }
         }
     }
 }
 
-TEST(MonthlySheet, TakesTheQuantityAndUnitButNamesItsOwnChoicesAndUnits) {
+TEST(MonthlySheet, NamesItsChoicesQuantityAndUnitInItsOwnWords) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     MonthlyWindow window(workspace, nullptr);
-    const QString unitName = workspace.project().HeatingSystem.units.at(0).Name;
-    const auto paper = [&] {
-        return monthTable(*workspace.run(), printedChoice(window.choice(), workspace.project()),
-                          workspace.settings(), MonthTableStyle::Print);
-    };
-    const auto captions = [](const MonthTable& table) {
-        QStringList shown;
-        for (const MonthTableRow& row : table.rows)
-            if (row.group == MonthRowGroup::Production && row.shown) shown << row.caption;
-        return shown;
+    const auto heading = [&] {
+        return monthTable(*workspace.run(), window.choice(), workspace.settings(), MonthTableStyle::Print)
+            .heading;
     };
     InEnglish english;
     choose(window, "Sort_1");  // MWh
-    const MonthTable one = paper();
-    EXPECT_EQ(one.heading, "Energi [MWh]");
-    EXPECT_EQ(captions(one), QStringList({unitName + " Radiatorer", unitName + " Ventilation",
-                                          unitName + " Tappvarmvatten", unitName + " Totalt"}));
-    // One unit: the heat it produced for each consumer, in the table's unit, as the window shows it.
-    for (int number = MonthRow::FirstProduction; number < MonthRow::FirstProduction + 4; ++number)
-        EXPECT_EQ(one.row(number).texts, window.table()->row(number).texts) << number;
+    EXPECT_EQ(heading(), "Energi [MWh]");
     const QString printed = printedText(workspace, sheetOf(workspace, window));
-    for (const char* fixed :
-         {"Månadsdata", "Tabell typ", "Del av dygn", "Storhet", "Sort", "Totalt", "Energi"})
+    for (const char* fixed : {"Månadsdata", "Tabell typ", "Del av dygn", "Storhet", "Sort", "Totalt",
+                              "Energi", "Typ av värmeproduktion", "Producerad värme", "Radiator", "Total El"})
         EXPECT_TRUE(printed.contains(fixed)) << fixed;
-
+    EXPECT_EQ(groupCaption(MonthRowGroup::Heat), "V Ä R M E");  // drawn letter-spaced, so looked up here
     choose(window, "Types_1");
     choose(window, "Sort_2");
-    EXPECT_EQ(paper().heading, "Effekt [W/m²]");
-
-    // The window's electricity boxes stay on the screen: the paper counts the electricity total, and the
-    // chillers' as the cooling presets their box.
-    window.findChild<QCheckBox*>("IsEl0")->click();
-    const MonthTableChoice& shown = window.choice();
-    ASSERT_TRUE(shown.electricity[0]);
-    EXPECT_EQ(printedChoice(shown, workspace.project()).electricity,
-              (std::array<bool, 5>{false, true, shown.electricity[2], false, false}));
-
-    workspace.change(
-        [](Project& project) { project.HeatingSystem.units.push_back(project.HeatingSystem.units.front()); });
-    EXPECT_EQ(
-        captions(paper()),
-        QStringList({"Enhet1 Radiatorer", "Enhet1 Ventilation", "Enhet1 Tappvarmvatten", unitName + " Totalt",
-                     "Enhet2 Radiatorer", "Enhet2 Ventilation", "Enhet2 Tappvarmvatten", "Enhet2 Totalt"}));
+    EXPECT_EQ(heading(), "Effekt [W/m²]");
 }
 
 TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {

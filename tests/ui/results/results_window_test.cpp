@@ -260,6 +260,9 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     const StoredRuns before = stored();
     recalculate(4);
     EXPECT_EQ(stored(), before);
+    // The buttons and the list of runs name each run by its own name.
+    EXPECT_EQ(control<QAbstractButton>(window, "StapleName2").text(), "Simulering 2");
+    EXPECT_EQ(control<QComboBox>(window, "SERIE").itemText(1), "Simulering 2");
     click(window, "StapleName2");
     EXPECT_EQ(stored().slot(2).StoredDataMem, snapshotOf(*workspace.run()).StoredDataMem);
     EXPECT_FALSE(control(window, "witchsaple").isVisible());

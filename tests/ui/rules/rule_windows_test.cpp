@@ -130,7 +130,7 @@ TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore)
     });
 }
 
-TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
+TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
         project.site.climate = {.Kl_SiteNr = 337418};  // Tallinn
@@ -139,7 +139,7 @@ TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     });
     RulePanel panel(workspace);
     panel.show();
-    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I (ej vald!)");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I");
     click(panel, "BBR_Options_Button");
     const QList<RuleSettingsDialog*> open = childrenOfKind<RuleSettingsDialog>(&panel);
     ASSERT_EQ(open.size(), 1);
@@ -150,6 +150,47 @@ TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: IV");
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "75,0");
     EXPECT_EQ(shownText(panel, "markers"), "normal");
+}
+
+TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
+    TestWorkspace workspace;
+    workspace.change(
+        [](Project& project) { project.rules = {.Zon = 4, .Zon_Auto = false, .Byggnads_Index = 2}; });
+    const RuleCheck& check = *workspace.run()->ruleCheck;
+    ASSERT_FALSE(check.Energi_Ok);
+    ASSERT_TRUE(check.UM_Godkänd);
+    RulePanel panel(workspace);
+    const auto ground = [&](const QString& name) {
+        return control(panel, name).palette().color(QPalette::Window);
+    };
+    EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0xFF, 0xB0, 0xB0));
+    for (const char* row : {"0", "1", "2"}) {
+        EXPECT_EQ(ground(QString("BBR_Demand") + row), QColor(0xFF, 0xC0, 0xC0));
+        EXPECT_EQ(ground(QString("BBR_Variable") + row), QColor(0x80, 0xFF, 0x80));
+        EXPECT_EQ(control(panel, QString("BBR_Simulated") + row).palette().color(QPalette::WindowText),
+                  QColor(Qt::white));
+    }
+    EXPECT_EQ(ground("BBR_Simulated0"), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(ground("BBR_Simulated2"), QColor(0x00, 0x80, 0x00));
+}
+
+TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {
+    for (std::int16_t version : {24, 25}) {
+        TestWorkspace workspace;
+        solarOffice(workspace, version);
+        const RuleCheck& check = *workspace.run()->ruleCheck;
+        RulePanel panel(workspace);
+        const auto popUp = [&](const QString& name) { return control(panel, name).toolTip(); };
+        EXPECT_TRUE(popUp("BBR_Demand0")
+                        .contains("Max specifik energi\nfår vara " +
+                                  formatFixed(check.SpecifikEnergi_Max, 1) + " kWh / m²"));
+        EXPECT_TRUE(popUp("BBR_Demand1").contains(" kW<br>"));
+        EXPECT_TRUE(
+            popUp("BBR_Demand2").contains("får vara max " + formatFixed(check.UM_Max, 3) + " W/m²,°C"));
+        EXPECT_TRUE(popUp("BBR_Simulated0")
+                        .contains((version == 25 ? "PE-tal är = " : "Specifik energi = ") +
+                                  formatFixed(check.SpecifikEnergi_ÄrVärde, 2) + " kWh / m²"));
+    }
 }
 
 TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
@@ -204,7 +245,8 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                 EXPECT_NEAR(numberIn(shown), numberIn(figure), 0.056);
                 EXPECT_TRUE(sheet.contains(figure)) << figure.toStdString();
                 // The limit of energy has as few decimals in the pop-up as in the panel.
-                EXPECT_TRUE(popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure))
+                EXPECT_TRUE(
+                    popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
                     << popUp.toStdString();
                 EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
             }
@@ -340,6 +382,36 @@ TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
     click(window, "ShowSetting");
     EXPECT_TRUE(shownText(window, "HEADER").endsWith("enligt BBR 25 (2017)"));
     expectFinishedLook(window);
+}
+
+TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
+    RequirementsWindow window({}, nullptr);
+    window.show();
+    const auto cell = [&](int type, int demand) {
+        chooseRow(window, "Byggnadstyp_List", type);
+        chooseRow(window, "Krav_List", demand);
+        return shownText(window, "Label3");
+    };
+    const QString tight =
+        "Byggnadens klimatskärm ska vara så tät att kraven på byggnadens primärenergital och "
+        "installerad eleffekt för uppvärmning uppfylls.";
+    EXPECT_EQ(cell(1, 0), "Inget krav");
+    EXPECT_EQ(cell(4, 3), "0,6");
+    EXPECT_EQ(cell(0, 3), tight);
+    EXPECT_TRUE(
+        cell(0, 1).startsWith("4,5 + 1,7 * (Fgeo - 1)\n\nTillägg får göras med (0,025 + 0,02(Fgeo -1)) * "
+                              "(Atemp - 130) då Atemp är större än 130 m²."));
+    const QString premisesPower = cell(3, 1);
+    EXPECT_TRUE(premisesPower.contains("vid beräkning av installerad eleffekt. (3)\n\n"));
+    EXPECT_TRUE(
+        premisesPower.endsWith("Där q är det maximala specifika uteluftsflödet vid DVUT. Om den geografiska "
+                               "justeringsfaktorn Fgeo är mindre än 1,0 sätts den till 1,0 vid beräkning av "
+                               "installerad eleffekt."));
+    EXPECT_TRUE(cell(2, 0).startsWith("85\n\nTillägg får göras med 70(qmedel - 0,35) i flerbostadshus"));
+    EXPECT_TRUE(
+        cell(2, 0).endsWith("toalett och kök.\n\nEPpet = ( Energi-uppvärmning * "
+                            "Energibärare-Primärenergifaktor / Geografiska justeringsfaktorer + "
+                            "Energi_övrigt * Energibärare-Primärenergifaktor ) / A-temp"));
 }
 
 TEST(Requirements, WorksOutTheLimitForTriedValues) {
