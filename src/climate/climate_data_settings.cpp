@@ -5,7 +5,6 @@
 
 #include "core/number_format.h"
 #include "core/rounding.h"
-#include "core/texts.h"
 
 float partHours(const HeavinessClassHours& hours, int part, int c) {
     const float day = hours(DayPart::Day, 1, c);
@@ -57,9 +56,9 @@ std::optional<float> exceededDuring(const HeavinessClassHours& hours, int part, 
 QString shareOfTimeText(float share, float total, bool upper) {
     if (total <= 0) return {};
     const float t = (upper ? share : 100 - share) * total / 100;
-    if (t <= 24) return Strings(27620).arg(formatNumber(t, u"0"));  // %1 timmar
+    if (t <= 24) return QString("%1 timmar").arg(formatNumber(t, u"0"));  // the same words in every language
     const double days = std::round(t / 24.0);
-    return Strings(27621).arg(formatNumber(days, u"0"), formatNumber(t, u"0"));  // %1 dagar (%2 timmar)
+    return QString("%1 dagar (%2 timmar)").arg(formatNumber(days, u"0"), formatNumber(t, u"0"));
 }
 
 float hoursBeyond(const HeavinessClassHours& hours, int part, float temperature, bool above) {

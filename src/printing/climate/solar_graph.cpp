@@ -11,7 +11,11 @@ namespace {
 
 constexpr Direction surfaces[5] = {Direction::Horizontal, Direction::South, Direction::East, Direction::West,
                                    Direction::North};
-constexpr int surfaceTexts[6] = {27690, 620, 618, 619, 617, 27691};
+// The graphs keep their own Swedish words in every language.
+constexpr const char* surfaceNames[6] = {"Horisontellt", "Söder", "Öster",
+                                         "Väster",       "Norr",  "Summa alla väderstreck"};
+constexpr const char* direct = "Direkt Solinstrålning";
+constexpr const char* diffuse = "Diffus Solinstrålning";
 
 const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0), silver(192, 192, 192),
     lightGrey(224, 224, 224);
@@ -33,6 +37,8 @@ ClassRange rangeOf(const Run& run) {
 }
 
 }  // namespace
+
+QString solarSurfaceName(int surface) { return surfaceNames[std::clamp(surface, 0, 5)]; }
 
 QList<double> solarSeries(const Run& run, float floorArea, const SolarGraphChoice& choice) {
     const ClassRange range = rangeOf(run);
@@ -68,7 +74,8 @@ std::pair<double, double> solarAxis(double largest) {
 }
 
 void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const SolarGraphChoice& choice,
-                    bool onPaper) {
+                    double paperTextSize) {
+    const bool onPaper = paperTextSize > 0;
     const ClassRange range = rangeOf(run);
     const QList<double> series = solarSeries(run, floorArea, choice);
     const auto [top, step] = solarAxis(series.isEmpty() ? 0 : *std::ranges::max_element(series));
@@ -77,7 +84,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     int x9 = static_cast<int>(std::ceil(range.high / 10.0)) * 10;
     if (x9 <= x5) x9 = x5 + 10;
     const Canvas canvas = whole.scaled({x5 - 9.0, x9 + 4.0, 1.12 * top, -0.12 * top});
-    const double size = onPaper ? 8 : 7.5;
+    const double size = onPaper ? paperTextSize : 7.5;
     if (onPaper)
         canvas.box(QRectF(QPointF(x5 - 9.0, 1.12 * top), QPointF(x9 + 4.0, -0.12 * top)), {Qt::white});
     else
@@ -120,26 +127,27 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     switch (choice.kind) {
         case SolarGraphChoice::Heat:
             canvas.line({xL - 5, 1.045 * top}, {xL - 1, 1.045 * top}, {red, 1.5});
-            canvas.text({xL, 1.045 * top}, Strings(27692), legend);  // The sun by day
+            canvas.text({xL, 1.045 * top}, QString("Solinstrålning dagtid"), legend);
             canvas.line({xR - 5, 1.045 * top}, {xR - 1, 1.045 * top}, {blue, 1.5});
-            canvas.text({xR, 1.045 * top}, Strings(27693), legend);  // The sun by night
+            canvas.text({xR, 1.045 * top}, QString("Solinstrålning nattetid"), legend);
             break;
         case SolarGraphChoice::Total:
             square(xL, yellow);
-            canvas.text({xL, 1.045 * top}, Strings(27694), legend);  // Direct
+            canvas.text({xL, 1.045 * top}, direct, legend);
             square(xR, silver);
-            canvas.text({xR, 1.045 * top}, Strings(27695), legend);  // Diffuse
+            canvas.text({xR, 1.045 * top}, diffuse, legend);
             break;
-        case SolarGraphChoice::Direct: canvas.text({xR, 1.045 * top}, Strings(27694), legend); break;
-        default: canvas.text({xR, 1.045 * top}, Strings(27695), legend); break;
+        case SolarGraphChoice::Direct: canvas.text({xR, 1.045 * top}, direct, legend); break;
+        default: canvas.text({xR, 1.045 * top}, diffuse, legend); break;
     }
-    canvas.text({double(x9), 0.05 * top}, Strings(27696),
+    canvas.text({double(x9), 0.05 * top}, "Utetemperatur [°C]",
                 {.size = size, .align = Qt::AlignRight | Qt::AlignBottom}, {-3, 0});  // Outdoor temperature
-    QString title = Strings(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? 27697 : 27698);
+    QString title(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? "Solinstrålning [W]"
+                                                                           : "Solinstrålning [W/m²]");
     if (onPaper) {
-        title += "  " + Strings(surfaceTexts[choice.surface]);
+        title += "  " + solarSurfaceName(choice.surface);
         // The horizontal surface and the sum of all five are no facades.
-        if (choice.surface >= 1 && choice.surface <= 4) title += ' ' + Strings(27767);  // facade
+        if (choice.surface >= 1 && choice.surface <= 4) title += " fasad";
     }
     canvas.text({x5 + 1.0, 1.1 * top}, title,
                 {.size = size, .bold = onPaper, .align = Qt::AlignLeft | Qt::AlignTop});
@@ -150,9 +158,10 @@ Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& p
         for (int page : pages) {
             const Page sheet = job.newPage({Strings(1014)});  // Solar radiation
             const QRectF body = sheet.body();
+            // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13.
             const auto graph = [&](const QRectF& place, int kind, int surface) {
                 const Canvas part = sheet.canvas().part(place);
-                drawSolarGraph(part, run, floorArea, {.kind = kind, .surface = surface}, true);
+                drawSolarGraph(part, run, floorArea, {.kind = kind, .surface = surface}, page == 0 ? 8 : 13);
             };
             if (page == 0) {
                 const double width = (body.width() - 0.6) / 2;

@@ -18,14 +18,19 @@ struct SolarGraphChoice {
     bool operator==(const SolarGraphChoice&) const = default;
 };
 
+/// The surface's name as the graphs write it: 0 "Horisontellt", 1..4 the facades, 5 the sum of all five.
+QString solarSurfaceName(int surface);
+
 /// The values of the graph by class, over the site's classes; above +5 °C none falls below the class under
 /// it.
 QList<double> solarSeries(const Run& run, float floorArea, const SolarGraphChoice& choice);
 /// The top of the vertical axis and its step.
 std::pair<double, double> solarAxis(double largest);
 
+/// On paper the graph gets a white ground and its title names the surface; `paperTextSize` is the size of its
+/// texts there, points. 0 draws it for the screen.
 void drawSolarGraph(const Canvas& canvas, const Run& run, float floorArea, const SolarGraphChoice& choice,
-                    bool onPaper = false);
+                    double paperTextSize = 0);
 
 /// Pages 0 the overview of the five surfaces, 1..5 the horizontal surface, south, east, west and north.
 Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages);

@@ -1,6 +1,5 @@
 #include "printing/hvac/control_state_sheet.h"
 
-#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/hvac/control_state_drawing.h"
 #include "printing/pages/page_flow.h"
@@ -17,9 +16,8 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     const SystemType workday = run.inputs->control(DayType::Workday).Bv_Systemval;
     view.state.noAirTreatment = workday == SystemType::ExhaustAir || workday == SystemType::NaturalDraught;
 
-    PageFlow flow(job, {.title = Strings(32589), .subtitle = QString()});
-    flow.paragraph(Strings(26692) + ": " +
-                   formatNumber(view.state.TempShown, u"0.0 °C"));  // Outdoor temperature
+    // The sheet's own title, the same in every language; the outdoor temperature stands at the duct's inlet.
+    PageFlow flow(job, {.title = "Status Klimatanläggning", .subtitle = QString()});
     const QRectF place = flow.take(airPartSize.height() / airPartSize.width() * 17);
     flow.page().PrintPictureBox([&](const Canvas& canvas) { drawAirPart(canvas, view); }, airPartSize, place);
     flow.space(0.4);

@@ -81,7 +81,7 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
         return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + textMargin;
     };
     while (labelWidth() + canvas_.textSize(value, second).width() > cell.width() - 2 * textMargin &&
-           first.size > smallestSize) {
+           first.size > 1) {
         first.size -= sizeStep;
         second.size = first.size * valueStyle.size / labelStyle.size;
     }
@@ -114,7 +114,7 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
     const auto at = [&](double x, double y) { return cell.topLeft() + QPointF(x, y) * height; };
     canvas_.box({at(0.2, 0.2), at(0.7, 0.7)}, {}, {.width = hairline * style.lineWidth});
     if (ticked) {
-        const Stroke cross{.width = 3 * hairline * style.lineWidth};
+        const Stroke cross{.width = 4 * hairline * style.lineWidth};
         canvas_.line(at(0.3, 0.3), at(0.6, 0.6), cross);
         canvas_.line(at(0.3, 0.6), at(0.6, 0.3), cross);
     }

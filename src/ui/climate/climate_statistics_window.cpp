@@ -15,22 +15,25 @@ DayPart dayPartOf(int part) {
 
 ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, ClimateDataSettings& settings,
                                                  QWidget* parent)
+    // The texts that have no number of their own are the window's own Swedish words in every language.
     : Dialog(Strings(459), parent, Buttons::Close), climate_(climate), settings_(settings) {
     QList<Form> side = form().columns({1, 1}, 0);
-    Form site = side[0].group(Strings(27622));  // Climate file from Sveby 2016
+    Form site = side[0].group(QString("Klimatfil från SVEBY 2016"));  // Climate file from Sveby 2016
     const int number = climate_.identity.SVEBY16;
     const bool sveby = SvebySites::contains(number);
     site.heading(climate_.Name).named("siteName");
     site.figure(Strings(511), numberText(sveby ? svebySite(number).Longitud : -climate_.Longitude),
                 Strings(18221));
     site.figure(Strings(510), numberText(sveby ? svebySite(number).Latitude : climate_.Latitude), "°");
-    site.figure(Strings(27601), sveby ? svebySite(number).Lan : QString("–"));                   // County
-    site.figure(Strings(27623), sveby ? QString::number(svebySite(number).BBR) : QString("–"));  // Rule zone
+    site.figure(QString("Län"), sveby ? svebySite(number).Lan : QString("–"));  // County
+    site.figure(QString("BBR Zon"),
+                sveby ? QString::number(svebySite(number).BBR) : QString("–"));  // Rule zone
 
     Form table = side[0].group(Strings(501));  // Hourly values
     // Room for the longest captions, which follow the boxes.
-    table.widget()->setMinimumWidth(
-        table.widget()->fontMetrics().horizontalAdvance(Strings(27638).arg("-20.00")) + 190);
+    table.widget()->setMinimumWidth(table.widget()->fontMetrics().horizontalAdvance(
+                                        QString("Tid då temperatur är och under %1 °C").arg("-20.00")) +
+                                    190);
     table
         .figure(
             Strings(508), [this] { return formatNumber(limits().highest, u"0.00"); }, "°C")
@@ -41,7 +44,7 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
                 Strings(509), [this] { return formatNumber(mean(), u"0.00"); }, "°C");
         table
             .figure([this, box] { return rowCaption(box); }, [this, box] { return rowValue(box); },
-                    [this] { return settings_.mode == 0 ? QString("°C") : Strings(27624); })  // hours
+                    [this] { return settings_.mode == 0 ? QString("°C") : QString("timmar"); })  // hours
             .named(QString("row%1").arg(box));
     }
     table.figure(
@@ -49,16 +52,24 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
 
     Form choice = side[1];
     choice.widget()->setMinimumWidth(
-        choice.widget()->fontMetrics().horizontalAdvance(Strings(27639).arg("8760", "100.00")) + 200);
+        choice.widget()->fontMetrics().horizontalAdvance(QString("%1 timmar = %2 %").arg("8760", "100.00")) +
+        200);
     choice
         .choice(Strings(27625), settings_.part,
-                {{0, Strings(27626)}, {1, Strings(27627)}, {2, Strings(27628)}})  // Part of the year
+                {{0, QString("Hela året")},
+                 {1, QString("Årets dagtid")},
+                 {2, QString("Årets nattid")}})  // Part of the year
         .named("part");
     choice.note([this] {  // The hours in all
-        return Strings(27629).arg(formatNumber(partTotal(climate_.Kl_ClassHoursHeavy, settings_.part), u"0"));
+        return QString("Antal timmar totalt är %1")
+            .arg(formatNumber(partTotal(climate_.Kl_ClassHoursHeavy, settings_.part), u"0"));
     });
-    choice.radios({}, settings_.mode, {{0, Strings(27630)}, {1, Strings(27631)}}).named("mode");
-    choice.heading([this] { return Strings(settings_.mode == 0 ? 27632 : 27633); });
+    choice
+        .radios({}, settings_.mode,
+                {{0, QString("Ange tid av år för att se temp")}, {1, QString("Ange temp för att se tid")}})
+        .named("mode");
+    choice.heading(
+        [this] { return QString(settings_.mode == 0 ? "Ange del av år i %" : "Ange temperatur i °C"); });
     for (int box = 0; box < 6; ++box) {
         const Bound<double> value{
             [this, box] { return settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box); },
@@ -75,14 +86,16 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
 
     Form degrees = form().group(Strings(476));  // Degree hours
     degrees
-        .radios({}, settings_.kind, {{0, Strings(471)}, {1, Strings(470)}, {2, Strings(27634)}},
-                Qt::Horizontal)
+        .radios({}, settings_.kind,
+                {{0, Strings(471)}, {1, Strings(470)}, {2, QString("Värmning och kylning")}}, Qt::Horizontal)
         .named("kind");
     degrees
-        .number([this] { return Strings(settings_.kind == 0   ? 478
-                                        : settings_.kind == 1 ? 541
-                                                              : 27635); },
-                settings_.setPoint, {.unit = "°C"})
+        .number(
+            [this] {
+                return settings_.kind == 2 ? QString("Värmning och kylning till")
+                                           : Strings(settings_.kind == 0 ? 478 : 541);
+            },
+            settings_.setPoint, {.unit = "°C"})
         .named("setPoint");
     degrees.number(Strings(477), settings_.upperLimit, {.unit = "°C"}).named("upper");
     degrees.number(Strings(542), settings_.lowerLimit, {.unit = "°C"}).named("lower");
@@ -115,8 +128,10 @@ float ClimateStatisticsWindow::mean() const {
 
 QString ClimateStatisticsWindow::rowCaption(int box) const {
     const float value = settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box);
-    if (settings_.mode == 0) return Strings(27636).arg(numberText(value));  // Exceeded during %1 %
-    return Strings(box < 3 ? 27637 : 27638).arg(numberText(value));         // Time at and above/below %1 °C
+    if (settings_.mode == 0)
+        return QString("Temp överskrids under %1 %").arg(numberText(value));  // Exceeded during %1 %
+    return QString(box < 3 ? "Tid då temperatur är och över %1 °C" : "Tid då temperatur är och under %1 °C")
+        .arg(numberText(value));
 }
 
 QString ClimateStatisticsWindow::rowValue(int box) const {
@@ -136,6 +151,6 @@ QString ClimateStatisticsWindow::boxNote(int box) const {
         return text.isEmpty() ? QString("–") : text;
     }
     const float beyond = hoursBeyond(hours, settings_.part, settings_.temperatures(box), box < 3);
-    return Strings(27639).arg(formatNumber(beyond, u"0"),
-                              formatNumber(divideOr(beyond, total) * 100, u"0.00"));
+    return QString("%1 timmar = %2 %")
+        .arg(formatNumber(beyond, u"0"), formatNumber(divideOr(beyond, total) * 100, u"0.00"));
 }

@@ -18,6 +18,7 @@
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/user_climate_window.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
@@ -79,9 +80,10 @@ void showPostCodes(QWidget* parent, Workspace& workspace) {
 }
 
 void editSolarLoad(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    if (SolarLoadWindow(workspace, parent).editInto(project.solarLoad))
-        workspace.commit(project, Strings(27650));  // Distribution of the solar load
+    editBeside<SolarLoadWindow>(
+        parent, workspace, [&] { return new SolarLoadWindow(workspace, parent); },
+        [](Project& project, const SolarLoadTable& table) { project.solarLoad = table; },
+        "Sollastfördelning");
 }
 
 void showSunData(QWidget* parent, Workspace& workspace) {

@@ -94,7 +94,14 @@ RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent
                   bindings().button(Strings(643), [this] { restoreDefaults(); })});  // Restore
     picture.button(Strings(612), [this] {  // Store the changes in a file
         const QString path = QFileDialog::getSaveFileName(this, Strings(612));
-        if (!path.isEmpty()) adopt(path);
+        if (path.isEmpty()) return;
+        adopt(path);
+        adopted_ = true;
+        accept();
+    });
+    // OK keeps the curves too, without a file of their own.
+    connect(this, &QDialog::accepted, this, [this] {
+        if (!adopted_) adopt();
     });
 }
 
@@ -174,5 +181,4 @@ void RadiationCurveEditor::adopt(const QString& bodyFile) {
     Project project = workspace_.project();
     project.site.climate = saveOwnClimate(climate, record, climateFolders(workspace_.settings().folders));
     workspace_.commit(project, Strings(27755));  // Editsun
-    accept();
 }

@@ -9,8 +9,8 @@ class Workspace;
 /// The curves of one set of glass for both kinds of radiation and the five directions.
 using CurveSet = Array<SolarCurve, RadiationKinds, Directions>;
 
-/// Edits the site's solar radiation curves of the building's kind of glass. OK makes the climate with these
-/// curves a climate of the user's own and the project's site.
+/// Edits the site's solar radiation curves of the building's kind of glass. OK, or storing them in a file,
+/// makes the climate with these curves a climate of the user's own and the project's site.
 class RadiationCurveEditor : public DraftDialog<CurveSet> {
 public:
     RadiationCurveEditor(Workspace& workspace, QWidget* parent);
@@ -31,6 +31,7 @@ private:
 
     Workspace& workspace_;
     GlassReflection reflection_;
-    int kind_ = 0;       ///< 0 diffuse, 1 direct, 2 both
-    int direction_ = 0;  ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north
+    int kind_ = 0;          ///< 0 diffuse, 1 direct, 2 both
+    int direction_ = 0;     ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north
+    bool adopted_ = false;  ///< the save button has kept the curves already
 };

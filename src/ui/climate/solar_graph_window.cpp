@@ -1,5 +1,8 @@
 #include "ui/climate/solar_graph_window.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -8,7 +11,8 @@
 #include "ui/kit/workspace.h"
 
 SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(27700), parent, Buttons::Close), workspace_(workspace) {
+    // The window keeps its own Swedish words in every language.
+    : Dialog("Solinstrålning vid olika utetemperaturer", parent, Buttons::Close), workspace_(workspace) {
     const float area = workspace.project().building.Bv_Totalyta;
     form().add(boundDrawing(bindings(),
                             [this, area](const Canvas& canvas) {
@@ -17,35 +21,45 @@ SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
                             },
                             {620, 340}),
                1);
-    if (!workspace.run()) form().note(Strings(27689));
+    if (!workspace.run()) form().note(Strings(27689));  // The radiation is shown after a calculation
     QList<Form> side = form().columns({1, 1}, 0);
+    Options surfaces;
+    for (int surface : Range<0, 5>{}) surfaces << Option(surface, solarSurfaceName(surface));
+    side[0].choice(QString("Väderstreck"), choice_.surface, surfaces).named("Vstr");
     side[0]
-        .choice(Strings(27701), choice_.surface,
-                {{0, Strings(27690)},
-                 {1, Strings(620)},
-                 {2, Strings(618)},
-                 {3, Strings(619)},
-                 {4, Strings(617)},
-                 {5, Strings(27691)}})  // Direction
-        .named("surface");
+        .choice(QString("Diagram"), choice_.kind,
+                {{SolarGraphChoice::Heat, "Värme i huset"},
+                 {SolarGraphChoice::Total, "Total instrålning"},
+                 {SolarGraphChoice::Direct, "Direkt instrålning"},
+                 {SolarGraphChoice::Diffuse, "Diffus instrålning"}})
+        .named("TypSolar");
     side[0]
-        .choice(Strings(27702), choice_.kind,
-                {{SolarGraphChoice::Heat, Strings(27703)},
-                 {SolarGraphChoice::Total, Strings(27704)},
-                 {SolarGraphChoice::Direct, Strings(27705)},
-                 {SolarGraphChoice::Diffuse, Strings(27706)}})
-        .named("kind");
-    side[0]
-        .choice(Strings(27707), choice_.perArea, {{0, Strings(27708)}, {1, Strings(27709)}})  // Unit
-        .named("unit")
+        .choice(QString("Sort"), choice_.perArea,
+                {{0, "Medeleffekt på dygnsbasis [W]"}, {1, "Medeleffekt på dygnsbasis per A-Temp [W/m²]"}})
+        .named("sort")
         .visibleIf([this] { return choice_.kind == SolarGraphChoice::Heat; });
-    Form print = side[1].group(Strings(27710));  // Pages to print
+
+    // The pages to print, on a panel that the print button opens.
+    Form panel = side[1].group();
+    const char* const pageNames[6] = {
+        "Alla väderstreck direkt och diffus strålning", "Direkt och diffus strålning mot horisontalplanet",
+        "Direkt och diffus strålning mot söder fasad",  "Direkt och diffus strålning mot öster fasad",
+        "Direkt och diffus strålning mot väster fasad", "Direkt och diffus strålning mot norr fasad"};
     for (int page : Range<0, 5>{})
-        print.check(Strings(27711 + page), pages_(page)).named(QString("page%1").arg(page));
-    QPushButton* button = addPrintButton(*this, workspace, [this, area](PrintJob& job) {
-        if (const Run* run = workspace_.run()) solarGraphPrintout(*run, area, pages())(job);
+        panel.check(QString(pageNames[page]), pages_(page)).named(QString("PrintVal%1").arg(page));
+    QPushButton* printDo = bindings().button(QString("Skriv ut"), [this, area] {
+        if (const Run* run = workspace_.run())
+            print(this, workspace_, solarGraphPrintout(*run, area, pages()));
+        printPanel_ = false;
     });
-    bindings().enableIf(button, [this] { return !pages().isEmpty() && workspace_.run(); });
+    printDo->setObjectName("PrintDo");
+    bindings().enableIf(printDo, [this] { return !pages().isEmpty() && workspace_.run(); });
+    QPushButton* printCancel = bindings().button(QString("Avbryt"), [this] { printPanel_ = false; });
+    printCancel->setObjectName("PrintCancel");
+    panel.line({printDo, printCancel});
+    panel.visibleIf([this] { return printPanel_; });
+    addButton(QString("Skriv ut"), [this] { printPanel_ = true; })->setObjectName("Print");
+    buttonBox()->button(QDialogButtonBox::Close)->setText("Avbryt");
 }
 
 QList<int> SolarGraphWindow::pages() const {

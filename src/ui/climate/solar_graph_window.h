@@ -18,4 +18,5 @@ private:
     Workspace& workspace_;
     SolarGraphChoice choice_;
     Array<bool, Range<0, 5>> pages_;
+    bool printPanel_ = false;  ///< the pages to print are shown
 };

@@ -49,58 +49,67 @@ int SolarLoadWindow::olderDayShare(StorageClass storage, SolarSurface surface) {
 }
 
 SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(27650), workspace.project().solarLoad, parent), workspace_(workspace) {
+    // The window keeps its own Swedish words in every language.
+    : DraftDialog(QString("Sollastfördelning"), workspace.project().solarLoad, parent),
+      workspace_(workspace) {
     const Building& building = workspace.project().building;
     storage_ = static_cast<int>(StorageClassOfBuilding(building.Lv_MaxStoreEffekt));
-    form().note(Strings(27651));  // What the table holds
+    form().note(
+        QString("Solinstrålningens konvektiva värmning inom byggnaden. Uttryckt i procent som värmer dagtid "
+                "(8:00 till 18:00)."));  // What the table holds
     QList<Form> side = form().columns({0, 1});
 
     const Array<float, SolarSurfaces> shares = windowShares(building);
-    Form choice = side[0].group(Strings(27652));  // Facade direction
-    const Options surfaces{{SolarSurface::South, Strings(620)},
-                           {SolarSurface::East, Strings(618)},
-                           {SolarSurface::West, Strings(619)},
-                           {SolarSurface::North, Strings(617)},
-                           {SolarSurface::Horizontal, Strings(27653)}};
+    Form choice = side[0].group(QString("Fasadriktning"));  // Facade direction
+    const Options surfaces{{SolarSurface::South, QString("Söder")},
+                           {SolarSurface::East, QString("Öster")},
+                           {SolarSurface::West, QString("Väster")},
+                           {SolarSurface::North, QString("Norr")},
+                           {SolarSurface::Horizontal, QString("Horisontell")}};
     choice.radios({}, surface_, surfaces).named("direction");
     for (const Option& option : surfaces)  // Share of the sun = %
         choice.figure(option.caption,
-                      Strings(27654).arg(formatNumber(100 * shares(static_cast<SolarSurface>(option.code)) /
-                                                          (shares(SolarSurface::Unused) + 0.00001),
-                                                      u"0") +
-                                         " %"));   // with a blank, as the other shares
-    Form storage = side[0].group(Strings(27655));  // Storage
+                      QString("Andel av sol = %1")
+                          .arg(formatNumber(100 * shares(static_cast<SolarSurface>(option.code)) /
+                                                (shares(SolarSurface::Unused) + 0.00001),
+                                            u"0") +
+                               " %"));                         // with a blank, as the other shares
+    Form storage = side[0].group(QString("Lagringsförmåga"));  // Storage
     storage
         .radios({}, storage_,
-                {{StorageClass::None, Strings(27656)},
-                 {StorageClass::Light, Strings(27657)},
-                 {StorageClass::Normal, Strings(27658)},
-                 {StorageClass::Heavy, Strings(27659)}})
+                {{StorageClass::None, QString("Ingen lagring")},
+                 {StorageClass::Light, QString("Lätt byggnad")},
+                 {StorageClass::Normal, QString("Normal byggnad")},
+                 {StorageClass::Heavy, QString("Tung byggnad")}})
         .named("storage");
     storage.note([this] {  // Recommended for this building
-        const int texts[] = {27656, 27657, 27658, 27659};
-        return Strings(27660).arg(Strings(texts[static_cast<int>(recommended())]));
+        const char* const kinds[] = {"Ingen lagring", "Lätt byggnad", "Normal byggnad", "Tung byggnad"};
+        return QString("Rekommenderad för byggnaden: %1").arg(kinds[static_cast<int>(recommended())]);
     });
     storage.note([this] {  // Older reckoning
-        return Strings(27661).arg(
-            olderDayShare(static_cast<StorageClass>(storage_), static_cast<SolarSurface>(surface_)));
+        return QString("Original, solens del på dagtid = %1 %")
+            .arg(olderDayShare(static_cast<StorageClass>(storage_), static_cast<SolarSurface>(surface_)));
     });
     storage
-        .number(Strings(27662),
+        .number(QString("Faktor för lagring av sol mellan dygn"),
                 [this]() -> float& {
                     return draft().Kv_SolarStorageFactor(static_cast<StorageClass>(storage_),
                                                          static_cast<SolarSurface>(surface_));
                 },
                 {.decimals = 3, .min = 0, .max = 1})
         .named("storageFactor")
-        .help(Strings(27663));
-    storage.button(Strings(27664), [this] { sameInAllDirections(); });  // The same in all directions
-    side[0].line({bindings().button(Strings(27665), [this] { resetToBuiltIn(); }),
-                  bindings().button(Strings(27666), [this] { loadOld(); })});
+        .help(QString("0=ingen lagring mellan dygn, 1=lagring så att medelsol erhålls varje dygn"));
+    storage.button(QString("Riktningar lika"),
+                   [this] { sameInAllDirections(); });  // The same in all directions
+    side[0].line(
+        {bindings().button(QString("Återställ standardvärden"), [this] { resetToBuiltIn(); }),
+         bindings().button(QString("Lägg in värden motsvarande äldre algoritm"), [this] { loadOld(); })});
     side[0].alignGroups();
 
-    Form grid = side[1].group(Strings(27667));  // Day share, %
-    grid.headings({Strings(27668), Strings(27669), Strings(27670), Strings(27671)}, Strings(27743));
+    Form grid = side[1].group(QString("Andel som värmer dagtid, %"));  // Day share, %
+    grid.headings({QString("Sommar direkt"), QString("Sommar diffus"), QString("Vinter direkt"),
+                   QString("Vinter diffus")},
+                  QString("Latitud"));
     const float latitude = workspace.climate().Latitude;
     const int siteRow = static_cast<int>(std::lround(latitude * 3360 / 90 / 360));
     for (int row : LatitudeColumns{}) {
@@ -122,7 +131,8 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
             return sums ? formatNumber((*sums)[which], u"0.0") : QString("–");
         };
     };
-    grid.figures(Strings(27672), {sum(0), sum(1), sum(2), sum(3)}, "kWh").named("sun");  // Sun
+    grid.figures(QString("Sol, varmaste och kallaste femtedelen"), {sum(0), sum(1), sum(2), sum(3)}, "kWh")
+        .named("sun");  // Sun
 }
 
 StorageClass SolarLoadWindow::recommended() const {

@@ -65,15 +65,16 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
         const float wall = b.walls.Bv_Wall(f).area;
         windows += window;
         walls += wall;
-        areas.figures(Strings(compassTexts[static_cast<int>(f)]),
-                      {numberText(window), numberText(wall),
-                       wall > 0 ? formatFixed(100 * window / wall, 1) : QString("–"),
-                       b.Bv_Totalyta > 0 ? formatFixed(100 * window / b.Bv_Totalyta, 1) : QString("–")});
+        // The shares as they are, not rounded
+        areas.figures(
+            Strings(compassTexts[static_cast<int>(f)]),
+            {numberText(window), numberText(wall), wall > 0 ? numberText(100 * window / wall) : QString("–"),
+             b.Bv_Totalyta > 0 ? numberText(100 * window / b.Bv_Totalyta) : QString("–")});
     }
-    areas.figures(Strings(2573),
-                  {numberText(windows), numberText(walls),
-                   walls > 0 ? formatFixed(100 * windows / walls, 1) : QString("–"),
-                   b.Bv_Totalyta > 0 ? formatFixed(100 * windows / b.Bv_Totalyta, 1) : QString("–")});
+    areas.figures(
+        Strings(2573),
+        {numberText(windows), numberText(walls), walls > 0 ? numberText(100 * windows / walls) : QString("–"),
+         b.Bv_Totalyta > 0 ? numberText(100 * windows / b.Bv_Totalyta) : QString("–")});
     areas.figure(Strings(2996), numberText(b.Bv_Totalyta), "m²");  // Heated floor area
 
     Form sun = side[0].group(Strings(2982));  // Mean radiation per day hour
@@ -84,7 +85,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
                     {[this, k] { return floored(radiation(compass[k], Radiation::Direct), 0.001); },
                      [this, k] { return floored(radiation(compass[k], Radiation::Diffuse), 0.001); },
                      floored(b.windows.Bv_Window(f).solarFactor, 0.01),
-                     formatFixed(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)), 2)},
+                     numberText(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)))},
                     "W/m²");
     }
     side[0].alignGroups();

@@ -1,5 +1,7 @@
 #include "ui/results/indoor_area_chooser.h"
 
+#include <array>
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -16,12 +18,14 @@ IndoorAreaChooser::IndoorAreaChooser(DurationDiagramSettings& settings, std::fun
     setObjectName("ShowEnergy");
     setWindowTitle("DELYTOR");
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Strings(26621)));  // Choose an area of the diagram
+    // The window's own words, the same in every language
+    layout->addWidget(new QLabel("Välj delyta i diagrammet"));
     auto* group = new QButtonGroup(this);
-    // Recovered energy, reheating in the heating coil, cooling in the cooling coil, reheating by radiators,
-    // cooling of the building by the supply air
+    const std::array<QString, 5> areas{
+        "Återvunnen energi", "Eftervärmning av tilluft i värmebatteri ", "Kylning av tilluft i kylbatteri",
+        "Eftervärmning av tilluft i byggnaden mha radiator", "Kyleffekt på byggnad mha tilluft"};
     for (int area = 0; area < 5; ++area) {
-        auto* option = new QRadioButton(Strings(17810 + area));
+        auto* option = new QRadioButton(areas[area]);
         option->setObjectName(QString("Selection%1").arg(area));
         group->addButton(option, area);
         layout->addWidget(option);
@@ -31,8 +35,7 @@ IndoorAreaChooser::IndoorAreaChooser(DurationDiagramSettings& settings, std::fun
         redraw_();
     });
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
-        ->setObjectName("OK_knapp");  // Cancel
+    buttons->addButton("&Avbryt", QDialogButtonBox::RejectRole)->setObjectName("OK_knapp");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

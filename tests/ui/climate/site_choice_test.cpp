@@ -5,14 +5,17 @@
 #include <QWhatsThis>
 
 #include "climate/climate.h"
+#include "climate/climate_data_settings.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
 #include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/site_map.h"
 #include "ui/climate/zone_question.h"
@@ -187,6 +190,21 @@ TEST(ZoneQuestion, OkSetsTheChosenZonesAndSkippingClearsBoth) {
     }
     EXPECT_FALSE(ask);
     askForZones(nullptr, climate, ask);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClimateStatistics, KeepsTheWordsThatHaveNoNumberInAnyLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    ClimateDataSettings settings;
+    ClimateStatisticsWindow window(workspace.climate(), settings, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "part"), "Hela året");
+    choose(window, "part", 1);
+    EXPECT_EQ(shownText(window, "part"), "Årets dagtid");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/climate/commands.h"
 #include "ui/climate/hourly_radiation_window.h"
 #include "ui/climate/radiation_curve_editor.h"
+#include "ui/climate/solar_graph_window.h"
 #include "ui/climate/solar_load_window.h"
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/user_climate_window.h"
@@ -54,6 +55,19 @@ TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
     for (SolarSurface surface : SolarSurfaces{})
         EXPECT_FLOAT_EQ(after.Kv_SolarStorageFactor(StorageClass::Normal, surface), 0.3f);
     EXPECT_NE(after.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::East), 0.3f);
+}
+
+TEST(SolarLoadWindow, StandsBesideTheMainWindowOnceInItsOwnWords) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    QWidget main;
+    editSolarLoad(&main, workspace);
+    editSolarLoad(&main, workspace);
+    const auto open = main.findChildren<SolarLoadWindow*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open[0]->isModal());
+    EXPECT_EQ(open[0]->windowTitle(), "Sollastfördelning");
+    open[0]->close();
 }
 
 TEST(SolarLoadWindow, RecommendsByStorageAndCurtains) {
@@ -215,6 +229,18 @@ TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
 }
 
+TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
+    TestWorkspace workspace;
+    const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
+    open(workspace, editRadiationCurves,
+         confirmed([](QDialog& dialog) { click(dialog, Strings(646)); }));  // Zero
+    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
+    EXPECT_EQ(workspace.climate().Kv_SolarCurve(workspace.project().building.windows.Kl_ReflectionKind,
+                                                Radiation::Direct, Direction::South),
+              SolarCurve{});
+    EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
 TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
     TestWorkspace workspace;
     HourlyRadiationWindow none(workspace, nullptr);
@@ -279,6 +305,28 @@ TEST(UserClimatePattern, TheMenuBringsTheOpenWindowForwardAsItStands) {
     const auto open = main.findChildren<UserClimateWindow*>();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open[0]->tables().counts, applied.counts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    SolarGraphWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Solinstrålning vid olika utetemperaturer");
+    EXPECT_EQ(shownText(window, "Vstr"), "Summa alla väderstreck");
+    EXPECT_FALSE(control(window, "PrintDo").isVisible());
+    click(window, "Print");
+    EXPECT_TRUE(control(window, "PrintDo").isVisible());
+    EXPECT_FALSE(control(window, "PrintDo").isEnabled()) << "no page ticked";
+    click(window, "PrintVal2");
+    EXPECT_TRUE(control(window, "PrintDo").isEnabled());
+    EXPECT_EQ(window.pages(), QList<int>{2});
+    click(window, "PrintCancel");
+    EXPECT_FALSE(control(window, "PrintVal2").isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/calendar.h"
@@ -125,6 +126,13 @@ TEST(IndoorAreaChooser, MarksTheChosenAreaAndNoneOnClosing) {
     int redrawn = 0;
     IndoorAreaChooser chooser(
         workspace.settings().duration, [&] { ++redrawn; }, nullptr);
+    {
+        InEnglish english;  // the window's own words in every language
+        IndoorAreaChooser worded(
+            workspace.settings().duration, [] {}, nullptr);
+        EXPECT_EQ(worded.findChild<QRadioButton*>("Selection2")->text(), "Kylning av tilluft i kylbatteri");
+        EXPECT_EQ(worded.findChild<QPushButton*>("OK_knapp")->text(), "&Avbryt");
+    }
     chooser.findChild<QRadioButton*>("Selection2")->click();
     EXPECT_EQ(chosenDiagram(workspace).hatched, AirTreatmentShare::CoolingBattery);
     chooser.reject();
@@ -139,9 +147,12 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
             printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
         });
     };
+    {
+        const InEnglish english;
+        EXPECT_THAT(sheet().toStdString(), testing::HasSubstr("Status Klimatanläggning"));
+    }
     const QString withUnit = sheet();
-    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Status Klimatanläggning"));
-    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C"));
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C")) << "at the supply duct's inlet";
     EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Tilluftskanal efter aggregat"));
     workspace.change([](Project& project) {
         for (DayType d : dayTypes) project.control(d).Bv_Systemval = SystemType::ExhaustAir;
