@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "printing/hvac/control_state_drawing.h"
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
 #include "results/climate_control_state.h"
@@ -149,7 +150,10 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
     };
     {
         const InEnglish english;
-        EXPECT_THAT(sheet().toStdString(), testing::HasSubstr("Status Klimatanläggning"));
+        const std::string text = sheet().toStdString();
+        EXPECT_THAT(text, testing::HasSubstr("Status Klimatanläggning"));
+        EXPECT_THAT(text, testing::HasSubstr("[l/s,m²]"));
+        EXPECT_THAT(text, testing::ContainsRegex("[0-9] l/s,m²")) << "the flow with one decimal and its unit";
     }
     const QString withUnit = sheet();
     EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C")) << "at the supply duct's inlet";
@@ -160,4 +164,17 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
     const QString exhaustOnly = sheet();
     EXPECT_THAT(exhaustOnly.toStdString(), testing::HasSubstr("Frånluftskanal före aggregat"));
     EXPECT_THAT(exhaustOnly.toStdString(), testing::Not(testing::HasSubstr("Tilluftskanal")));
+}
+
+TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const QString text = printedText(workspace, [](PrintJob& job) {
+        const Page page = job.newPage({"Värmepump"});
+        page.PrintPictureBox([](const Canvas& canvas) { drawHeatPumpPart(canvas, ControlStateView{}); },
+                             heatPumpPartSize, {1.6, 5, 17, 0});
+    });
+    for (const char* caption : {"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", "Köldbärarkrets",
+                                "Värmebärartemperatur = ", "Brinetemperatur = "})
+        EXPECT_TRUE(text.contains(caption)) << caption;
 }
