@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -177,4 +179,24 @@ TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLan
     for (const char* caption : {"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", "Köldbärarkrets",
                                 "Värmebärartemperatur = ", "Brinetemperatur = "})
         EXPECT_TRUE(text.contains(caption)) << caption;
+}
+
+TEST(IndoorExceedanceWindow, TheChartNamesItsDayTypeInTheSameWordsInEveryLanguage) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    const InEnglish english;
+    IndoorExceedanceWindow window(workspace, true, nullptr);
+    window.show();
+    auto* chart = window.findChild<QWidget*>("Staples_G");
+    ASSERT_TRUE(chart);
+    const auto point = [chart](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+    };
+    point(chart->rect().center());
+    EXPECT_EQ(shownText(window, "WT_Text"), "Vardag");
+    click(window, "TYpd1");
+    point(chart->rect().center() + QPoint(5, 0));
+    EXPECT_EQ(shownText(window, "WT_Text"), "Helg");
 }
