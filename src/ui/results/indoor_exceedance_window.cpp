@@ -234,7 +234,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(valueFrame);
         auto* side = new QVBoxLayout;
-        auto* chart = new QPushButton(Strings(26630));  // Show the chart
+        auto* chart = new QPushButton("Visa ny variant");  // the same words in every language
         chart->setObjectName("ShowExt");
         chart->setAutoDefault(false);
         connect(chart, &QPushButton::clicked, this, &IndoorExceedanceWindow::showChart);

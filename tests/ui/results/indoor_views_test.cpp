@@ -181,10 +181,12 @@ TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLan
         EXPECT_TRUE(text.contains(caption)) << caption;
 }
 
-TEST(IndoorExceedanceWindow, TheChartNamesItsDayTypeInTheSameWordsInEveryLanguage) {
+TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLanguage) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.HVACDAY = true; });
     const InEnglish english;
+    EXPECT_EQ(IndoorExceedanceWindow(workspace, false, nullptr).findChild<QPushButton*>("ShowExt")->text(),
+              "Visa ny variant");
     IndoorExceedanceWindow window(workspace, true, nullptr);
     window.show();
     auto* chart = window.findChild<QWidget*>("Staples_G");
