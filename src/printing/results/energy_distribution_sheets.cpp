@@ -260,7 +260,8 @@ void drawDistributionSheet(const Page& page, const ResultatClass& set, Distribut
 }
 
 void printDistributionSheet(PrintJob& job, const ResultatClass& set, DistributionChoice choice) {
-    const Page page = job.newPage({Strings(choice.detailed ? 7361 : 7355)});  // Energy distribution, …
+    // Energy distribution, …; an empty subtitle, as both sheets have
+    const Page page = job.newPage({Strings(choice.detailed ? 7361 : 7355), QString()});
     drawDistributionSheet(page, set, choice);
 }
 
