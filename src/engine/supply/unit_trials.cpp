@@ -61,15 +61,36 @@ PerConsumer<float> highestNeed(const Run& run, int c) {
     return highest;
 }
 
-HeatPumpTrial::PowerRow powersAt(const PrimärEnergiUnits& unit, const Run& run, int outdoor) {
+/// Without a run the building needs nothing yet.
+HeatPumpTrial::PowerRow powersAt(const PrimärEnergiUnits& unit, const Run* run, int outdoor) {
     HeatPumpTrial::PowerRow row;
     row.outdoor = static_cast<float>(outdoor);
     const HeatPumpPoint point = CalcHeatPumpCOP(unit, row.outdoor);
     for (HeatConsumer consumer : heatConsumers)
         if (unit.canServe(consumer))
             row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
-    if (const int c = 2 * outdoor; run.statistics.classes().contains(c)) row.need = highestNeed(run, c);
+    if (!run)
+        row.need = PerConsumer<float>{};
+    else if (const int c = 2 * outdoor; run->statistics.classes().contains(c))
+        row.need = highestNeed(*run, c);
     return row;
+}
+
+/// As the pump is tried: a heat pump whose purchases are its compressor's kWh.
+PrimärEnergiUnits asTried(PrimärEnergiUnits unit) {
+    unit.Heater_TypeNr = UnitKind::HeatPump;
+    unit.Efficiency = unit.Energy = 1;  // What it buys is then its compressor's kWh.
+    return unit;
+}
+
+std::array<HeatPumpTrial::PowerRow, 5> powerRows(const PrimärEnergiUnits& unit, const Run* run) {
+    std::array<HeatPumpTrial::PowerRow, 5> rows;
+    int outdoor = -20;
+    for (HeatPumpTrial::PowerRow& row : rows) {
+        row = powersAt(unit, run, outdoor);
+        outdoor += 10;
+    }
+    return rows;
 }
 
 }  // namespace
@@ -85,17 +106,18 @@ SolarUnitYield trySolarUnit(const PrimärEnergiUnits& unit, const SupplySite& si
             .netEnergy = yearAlone(unit, site, run).produced(HeatConsumer::All)};
 }
 
+HeatPumpTrial tryHeatPump(const PrimärEnergiUnits& unit) {
+    HeatPumpTrial trial;
+    trial.powers = powerRows(asTried(unit), nullptr);
+    return trial;
+}
+
 HeatPumpTrial tryHeatPump(PrimärEnergiUnits unit, const Run& run) {
-    unit.Heater_TypeNr = UnitKind::HeatPump;
-    unit.Efficiency = unit.Energy = 1;  // What it buys is then its compressor's kWh.
+    unit = asTried(std::move(unit));
     const SupplySite site{run.statistics, {}};
 
     HeatPumpTrial trial;
-    int outdoor = -20;
-    for (HeatPumpTrial::PowerRow& row : trial.powers) {
-        row = powersAt(unit, run, outdoor);
-        outdoor += 10;
-    }
+    trial.powers = powerRows(unit, &run);
 
     const YearAlone asEntered = yearAlone(unit, site, run);
     trial.need = asEntered.need;

@@ -35,3 +35,5 @@ struct HeatPumpTrial {
 };
 
 HeatPumpTrial tryHeatPump(PrimärEnergiUnits unit, const Run& run);
+/// Before any calculation: the pump's powers beside a need of nothing, and no year.
+HeatPumpTrial tryHeatPump(const PrimärEnergiUnits& unit);

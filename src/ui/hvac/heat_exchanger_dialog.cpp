@@ -29,11 +29,11 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     QList<Form> side = form().columns({1, 1});
     addEfficiency(side[0].group(Strings(14011), 1));  // Heat exchanger
     // Test at the temperatures below
-    addTest(side[1].group(Strings(14012), 1).enabledIf(transmits));
+    addTest(side[1].group(Strings(14012), 1).visibleIf(transmits));
     Form ducts = form().group(Strings(14013));  // Ducts
     // Transmission through the duct walls
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
-    Form table = ducts.group().enabledIf(transmits);
+    Form table = ducts.group().visibleIf(transmits);
     // Total UA [W/K]; Temperature [°C]; Drop in the test [°C]
     table.headings({{}, Strings(14015), Strings(14016), Strings(14017)});
     addDuct(table,
@@ -59,8 +59,8 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     const auto varies = [&use] { return use.variesWithOutdoor; };
     const auto reduced = [&use] { return use.reducedAtLowExhaust; };
 
-    // Heat-recovery efficiency
-    form.number(Strings(3258), draft().Bv_Verkningsgrad, efficiency).named("efficiency").enabledIf([=] {
+    // Heat-recovery efficiency: one figure, or a curve over the outdoor temperature that takes its place
+    form.number(Strings(3258), draft().Bv_Verkningsgrad, efficiency).named("efficiency").visibleIf([=] {
         return !varies();
     });
     // The efficiency varies with the outdoor temperature
@@ -68,24 +68,28 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     // Outdoor temperature
     form.numbers(Strings(14021), {values.outdoorTemp1, values.outdoorTemp2}, celsius)
         .named("curveTemp")
-        .enabledIf(varies);
-    // Efficiency
-    form.numbers(Strings(14022), {values.efficiency1, values.efficiency2}, efficiency)
+        .visibleIf(varies);
+    // Heat-recovery efficiency
+    form.numbers(Strings(3258), {values.efficiency1, values.efficiency2}, efficiency)
         .named("curveEfficiency")
-        .enabledIf(varies);
+        .visibleIf(varies);
     // The efficiency falls when the exhaust air is cold
     form.check(Strings(14023), use.reducedAtLowExhaust).named("Desi");
-    // Reduction
-    form.number(Strings(14024), values.reduction, percent).named("reduction").enabledIf(reduced);
-    // When the exhaust air is colder than
-    form.number(Strings(14025), values.reduceBelowExhaustTemp, celsius)
-        .named("reduceBelow")
-        .enabledIf(reduced);
-    // Limit the exhaust-air temperature
-    form.check(Strings(14026), draft().Bv_VerkningsgradLimit).named("FiLimit");
-    form.number(Strings(14027), values.lowestExhaustTemp, celsius)  // Lowest allowed exhaust-air temperature
-        .named("lowestExhaust")
-        .enabledIf([this] { return draft().Bv_VerkningsgradLimit; });
+    // [reduction] % Reduction of the efficiency when the exhaust-air temperature is below [temperature] °C
+    QWidget* reduction = bindings().number(values.reduction, percent);
+    reduction->setObjectName("reduction");
+    QWidget* below = bindings().number(values.reduceBelowExhaustTemp, celsius);
+    below->setObjectName("reduceBelow");
+    form.line({reduction, bindings().label(QString("%")), bindings().label(Strings(14025)), below,
+               bindings().label(QString("°C"))})
+        .visibleIf(reduced);
+    // Lowest allowed exhaust-air temperature
+    QWidget* lowest = bindings().number(values.lowestExhaustTemp, celsius);
+    lowest->setObjectName("lowestExhaust");
+    form.check(Strings(14027), draft().Bv_VerkningsgradLimit)
+        .named("FiLimit")
+        .append(lowest)
+        .append(bindings().label(QString("°C")));
     // Always run the heat recovery fully
     form.check(Strings(14028), draft().Bv_VerkningsgradFull).named("FullUse");
     form.check(Strings(14029), use.noHeatAfter).named("NoHeat");  // No heating after the heat recovery
@@ -101,11 +105,12 @@ void HeatExchangerDialog::addDuct(Form form, const QStringList& captions, const 
         bool& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
         const QString number =
             QString::number(static_cast<int>(lossAt(place)) - static_cast<int>(DuctLosses::first));
+        // A drop shows only for a loss that counts; its UA and temperature can be typed either way.
+        QWidget* shownDrop = bindings().figure([=] { return formatFixed(drop(place), 2); });
+        bindings().showIf(shownDrop, [&counts] { return counts; });
         const QList<QWidget*> values{
             bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}),
-            place == 2 ? bindings().number(fixedTemp) : new QWidget,
-            bindings().figure([=] { return formatFixed(drop(place), 2); })};
-        for (QWidget* value : values) bindings().enableIf(value, [&counts] { return counts; });
+            place == 2 ? bindings().number(fixedTemp) : new QWidget, shownDrop};
         form.cells(captions[place], QList<QWidget*>{bindings().check({}, counts)} + values)
             .named("Trans" + number + "_");
     }

@@ -49,7 +49,11 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
                          .tips = {""},
                          .help = row.help() + '\n' + Strings(7046)};  // Help
             for (DayPart part : figureColumns) {
-                line.cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
+                const std::optional<float> figure = figureOf(run, row.quantity, part, section.scale);
+                // The building's net needs are whole numbers, whatever the decimals of the other figures.
+                line.cells << (row.group == FigureGroup::NetNeed
+                                   ? (figure ? FormatWithPrecision(0, *figure, 0, byDecimalsMode) : QString())
+                                   : figureText(figure, settings));
                 if (settings.results.Pl_TableHelpBox)
                     line.tips << tipOf(run, row, part, section.scale, compared);
             }

@@ -50,6 +50,20 @@ TEST_F(UnitTrials, AHeatPumpIsTriedOnTheWholeWeek) {
     EXPECT_NEAR(trial.meanHeatFactor(Radiators), 4, 1e-3);
 }
 
+TEST_F(UnitTrials, BeforeAnyCalculationThePumpStandsBesideANeedOfNothing) {
+    const HeatPumpTrial trial = tryHeatPump(pumpWithCop(4, 2));
+    for (const HeatPumpTrial::PowerRow& row : trial.powers) {
+        EXPECT_FLOAT_EQ(row.heatPower(Radiators), 8) << row.outdoor;  // 2 kW of compressor at COP 4
+        ASSERT_TRUE(row.need);
+        EXPECT_EQ((*row.need)(Radiators), 0);
+    }
+    EXPECT_EQ(trial.powers[0].outdoor, -20);
+    EXPECT_EQ(trial.powers[4].outdoor, 20);
+    EXPECT_EQ(trial.need(All), 0);
+    EXPECT_EQ(trial.produced(All), 0);
+    EXPECT_EQ(trial.electricity(All), 0);
+}
+
 TEST_F(UnitTrials, ACollectorLosesStepByStep) {
     PrimärEnergiUnits collector = unit(solarCollectorHeater);
     collector.solar = {.SolarArea = 20,

@@ -108,3 +108,25 @@ TEST(Calculators, GiveTheirHandCalculatedFigures) {
 }
 
 }  // namespace
+
+// What a cleared box leaves out is out of sight: the curve gives way to one efficiency, the reduction and the
+// ducts go, and a loss shows its drop only while it counts. The lowest exhaust temperature is always typed.
+TEST(AdvancedHeatRecovery, ClearedBoxesHideWhatTheyLeaveOut) {
+    HeatExchangerDialog dialog({}, {}, 1000, nullptr);
+    dialog.show();
+    const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+    EXPECT_TRUE(shown("efficiency"));
+    for (const char* name : {"curveTemp0", "reduction", "HeatLossings", "Trans0_1"})
+        EXPECT_EQ(shown(name), std::string(name) == "HeatLossings") << name;
+    EXPECT_TRUE(control(dialog, "lowestExhaust").isEnabled());
+    click(dialog, "VariVerk");
+    click(dialog, "Desi");
+    click(dialog, "HeatLossings");
+    EXPECT_FALSE(shown("efficiency"));
+    EXPECT_TRUE(shown("curveTemp0"));
+    EXPECT_TRUE(shown("reduction"));
+    EXPECT_TRUE(shown("Trans0_0"));
+    EXPECT_FALSE(shown("Trans0_3")) << "the drop of a loss that does not count";
+    click(dialog, "Trans0_0");
+    EXPECT_TRUE(shown("Trans0_3"));
+}

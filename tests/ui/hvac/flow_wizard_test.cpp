@@ -139,6 +139,17 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
     EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
     EXPECT_EQ(shownText(w, "MaxFlow"), "2,5") << "with the user's decimal sign";
     EXPECT_FALSE(control<QWidget>(w, "HygFlow").isVisible());  // not for constant air volume
+
+    // The supply-air page names no period for the whole day; the air-flow page names it.
+    pressCancel(w);
+    click(w, "TwoPart");
+    click(w, "DayAndNight0");
+    EXPECT_EQ(w.page(), Page::AirTemp);
+    const auto periodOn = [&w](const char* page) {
+        return control<QLabel>(*w.findChild<QWidget*>(page), "TimePeriod").text();
+    };
+    EXPECT_EQ(periodOn("Page1"), "");
+    EXPECT_EQ(periodOn("Page2"), Strings(31591));  // All day
 }
 
 TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
@@ -150,6 +161,10 @@ TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
     w.showPage(Page::AirFlow, 1);
     click(w, "Auto_flow");
     EXPECT_EQ(shownText(w, "MaxFlow"), "0,87");
+    EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
+    // In m³/h·m² the same flow is 3.6 × 0.876 = 3.15, cut to 3.1.
+    choose(w, "SelSortMaxFlow", static_cast<int>(AirFlowUnit::m3_h_m2));
+    EXPECT_EQ(shownText(w, "MaxFlow"), "3,1");
     click(w, "Auto_flow");
     EXPECT_EQ(shownText(w, "MaxFlow"),
               numberText(original.Hvac2012Project(DayType::Workday).period(DayPart::Day).MaxFlow));
@@ -179,3 +194,14 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
 }
 
 }  // namespace
+
+TEST_F(FlowWizardTest, WithoutHeatRecoveryTheSharesInTheExchangerGo) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    const auto shown = [&w](const char* name) { return control(w, name).isVisibleTo(&w); };
+    EXPECT_TRUE(shown("Lees1"));
+    type(w, "Verkningsgrad", "0");
+    EXPECT_FALSE(shown("Lees1"));
+    EXPECT_FALSE(shown("Lees4"));
+    EXPECT_TRUE(shown("Lees0"));
+}

@@ -141,6 +141,14 @@ GALLERY_WINDOW(AirControlledFlow, new ControlledFlowDialog({true, -5, 15}, true,
 GALLERY_WINDOW(AirUnbalancedFlow, new UnbalancedFlowDialog(nullptr))
 GALLERY_WINDOW(AirDimensionedFlow, new DimensionedFlowDialog(nullptr))
 GALLERY_WINDOW(AirHeatExchanger, new HeatExchangerDialog({}, {}, 600, nullptr))
+GALLERY_WINDOW(AirHeatExchangerInUse, [] {
+    HeatRecoverySettings recovery;
+    recovery.Bv_VerkningsgradVariUse.variesWithOutdoor =
+        recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust = true;
+    recovery.Bv_VerkningsgradVariabel.ductTransmission = true;
+    recovery.Bv_VerkningsgradVariUse.duct(DuctLoss::SupplyToOutdoor) = true;
+    return new HeatExchangerDialog(recovery, {}, 600, nullptr);
+}())
 GALLERY_WINDOW(AirNightCooling, new NightCoolingDialog({.UseCoolingset = true}, workday(workspace), nullptr))
 GALLERY_WINDOW(AirWindowAiring, new WindowAiringDialog({}, 21, nullptr))
 GALLERY_WINDOW(ExtraLosses, new ExtraLossesDialog({.Bl_LossActive = true}, nullptr))

@@ -18,6 +18,7 @@
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
+#include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
 
 namespace {
@@ -352,4 +353,31 @@ TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
     EXPECT_EQ(copy.Mat, templates.GShema[1].Mat);
     const Shema kept = startAfresh([](QDialog& panel) { click(panel, "New_sced_frame_cancel"); });
     EXPECT_EQ(kept, dayAndNightLevels(4, 1));
+}
+
+TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
+    PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control(dialog, "Label11").isHidden());
+    type(dialog, "Eff1", "1");
+    EXPECT_FALSE(control(dialog, "Label11").isHidden());
+    EXPECT_EQ(shownText(dialog, "Label11"), "INGET MÖNSTER");
+}
+
+// The window for adding a change, and the pattern window, start from what they last held while the editor is
+// open, whether they were left with OK or Cancel.
+TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
+    User user;
+    user.inDialog(cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
+    click(editor, "Lägg till en förändring…");
+    QString shown;
+    user.inDialog(cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
+    click(editor, "Lägg till en förändring…");
+    EXPECT_EQ(shown, "15:00");
+
+    user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));
+    pickFromMenu(editor, 2270);
+    user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
+    pickFromMenu(editor, 2270);
+    EXPECT_EQ(shown, "6");
 }

@@ -6,6 +6,7 @@
 #include "results/run.h"
 #include "support/gui/user.h"
 #include "through_dialog.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/loads/seasons/class_pattern_view.h"
 #include "ui/loads/seasons/hour_frequency_view.h"
 #include "ui/loads/seasons/part_of_year_dialog.h"
@@ -132,4 +133,16 @@ TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated
     type(view, "Ftempiin", "0,5");
     type(view, "Ftempiin", "0");
     EXPECT_NE(table.topLevelItem(0)->text(5), before) << "each run fills the patterns anew";
+}
+
+TEST(ClassPattern, TheMenuLeavesOneViewOpenBesideTheMainWindow) {
+    TestWorkspace workspace;
+    QWidget main;
+    showClassPatterns(&main, workspace);
+    showClassPatterns(&main, workspace);
+    const QList<ShowPattern*> shown = childrenOfKind<ShowPattern>(&main);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0]->isModal());
+    EXPECT_EQ(shown[0]->windowTitle(), "Dygnsförlopp vid ett visst utetemperaturtillstånd");
+    shown[0]->close();
 }

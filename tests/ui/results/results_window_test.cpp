@@ -193,9 +193,14 @@ TEST_F(Results, CostsStandUnderACostHeadingOnly) {
 
 TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     settings.results.ShowBuildingNetNeed = true;
+    settings.results.ResDecimals = 2;
+    window.refresh();
     const auto& run = *workspace.run();
     EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
+    // The net needs are whole numbers where the other figures have their two decimals.
+    EXPECT_FALSE(cell("Byggnadens värmebehov", 3).contains(decimalSign()));
+    EXPECT_TRUE(total(TotalHeat).contains(decimalSign()));
     EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // In the workbook the net needs follow their headings, cooling first, without labels.
     const Sheet sheet = figuresSheet(workspace.project(), {}, settings);

@@ -29,7 +29,7 @@ const QStringList mayDoNothing{
     "Um: Command5",
     "Um: Command6",
     // Keeps the courses as they stand, to be drawn beside those of a later run.
-    "Dygnsförlopp vid en viss utetemperatur: Store1",
+    "Dygnsförlopp vid ett visst utetemperaturtillstånd: Store1",
     // The figures follow every typed value already: Calc brings in those of a run made since.
     "Beräkna transmission: Calc",
     // The boxes only show which earlier versions have left settings.

@@ -259,7 +259,9 @@ void FlowWizard::addMain() {
 void FlowWizard::addAirTemp() {
     Form form = addPage(Page::AirTemp, Strings(31575));  // Supply-air temperature
     form.add(bindings().label([this] { return systemName(systemType()); }));
-    form.add(bindings().label([this] { return timePeriod(); })).named("TimePeriod");
+    // This page names the day and the night part, and nothing for the whole day.
+    form.add(bindings().label([this] { return period_ == 0 ? QString() : timePeriod(); }))
+        .named("TimePeriod");
     Form curve = form.group(Strings(27819));  // Supply-air temperature against outdoor temperature
     const NumberOptions celsius{.unit = "°C"};
     curve.numbers(Strings(27805), {supplyCurve_[0], supplyCurve_[1]}, celsius).named("invalue_outdoor");
@@ -328,14 +330,18 @@ void FlowWizard::addAirFlow() {
                                                 if (flow_.automatic) automaticFullFlow();
                                             }},
                                            units);
-    bindings().enableIf(maxUnit, [this, atNight] { return !atNight() && !flow_.automatic; });
-    narrow(form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
-                     flow_.maxFlow))
-        .append(maxUnit)
-        .help(Strings(3293))
-        .visibleIf(fullFlowShown)
-        .enabledIf([this, atNight] { return !atNight() && !flow_.automatic; })
-        .named("MaxFlow");
+    maxUnit->setObjectName("SelSortMaxFlow");
+    // The unit stays open to choice while the flow is chosen automatically: the flow follows it.
+    bindings().enableIf(maxUnit, [atNight] { return !atNight(); });
+    const Row fullFlow =
+        narrow(
+            form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
+                      flow_.maxFlow))
+            .append(maxUnit)
+            .help(Strings(3293))
+            .visibleIf(fullFlowShown)
+            .named("MaxFlow");
+    bindings().enableIf(fullFlow.control(), [this, atNight] { return !atNight() && !flow_.automatic; });
     QComboBox* minUnit = bindings().choice(flow_.minUnit, units);
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });
     narrow(form.text(Strings(31594), flow_.minFlow))  // Flow at low speed
@@ -497,10 +503,14 @@ void FlowWizard::addLossFans(Form form) {
         .visibleIf([this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
 
     Form shares = columns[0].group(Strings(27832));  // Distribution of the losses
+    // Without heat recovery a unit with two fans has no section in the exchanger.
+    const auto inExchangerShown = [this] { return loss_.fans.exhaustAirOnly || loss_.efficiency > 0; };
     const auto shareRow = [&](Form& group, const QString& caption, int k) {
-        group.number(caption, Bound<double>(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
-            .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
-            .named("Lees" + QString::number(k));
+        Row row =
+            group.number(caption, Bound<double>(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
+                .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
+                .named("Lees" + QString::number(k));
+        if (k == 1 || k == 4) row.visibleIf(inExchangerShown);
     };
     const QString parts[] = {Strings(27869), Strings(27870),
                              Strings(27871)};  // before, in, after the recovery

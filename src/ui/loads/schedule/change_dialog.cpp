@@ -3,30 +3,32 @@
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 
-ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
+ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
+                           ChangeInputs* kept)
     : DraftDialog(Strings(16010), schedule, parent),  // Add a change
-      change_{12 * 60, allowedLevel(schedule, 2)},
+      in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
-    form().cells(Strings(16011), {clockField(bindings(), change_.time)}).named("AdFoTime");  // Time of day
+    in_.change.level = allowedLevel(schedule, in_.change.level);
+    form().cells(Strings(16011), {clockField(bindings(), in_.change.time)}).named("AdFoTime");  // Time of day
     // %1 after that time, %1 after midnight
-    addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, change_.level)
+    addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, in_.change.level)
         .named("AdFoEff");
     addLevelRow(form(), Strings(16013).arg(quantity.name), schedule, quantity,
                 {[this] { return levelAfterMidnight(); }, Bound<double>(afterMidnight_).set})
-        .enabledIf([this] { return !sameAsBeforeMidnight_; })
+        .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_");
-    form().check(Strings(16014), sameAsBeforeMidnight_).named("AdFo_samma");  // Same as before midnight
+    form().check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
 float ChangeDialog::levelAfterMidnight() const {
-    if (!sameAsBeforeMidnight_) return afterMidnight_;
+    if (!in_.sameAsBeforeMidnight) return afterMidnight_;
     const SchedulePoint& last = draft().Mat[draft().Ntal()];
-    return change_.time >= last.time ? change_.level : last.level;
+    return in_.change.time >= last.time ? in_.change.level : last.level;
 }
 
 bool ChangeDialog::confirm() {
-    if (change_.time > minutesPerDay) throw Error(Strings(16015));  // The time must be between 0 and 24.
+    if (in_.change.time > minutesPerDay) throw Error(Strings(16015));  // The time must be between 0 and 24.
     const float atMidnight = levelAfterMidnight();
-    if (insertChange(draft(), change_) > 0) setLevel(draft(), 0, atMidnight);
+    if (insertChange(draft(), in_.change) > 0) setLevel(draft(), 0, atMidnight);
     return true;
 }

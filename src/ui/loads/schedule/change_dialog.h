@@ -3,16 +3,23 @@
 #include "ui/kit/dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 
-/// Adds a switch at a typed time.
+/// What the window for adding a change holds from one opening to the next while the editor is open.
+struct ChangeInputs {
+    SchedulePoint change{12 * 60, 2};
+    bool sameAsBeforeMidnight = false;
+};
+
+/// Adds a switch at a typed time. With `kept`, it starts from what it held when it was last closed.
 class ChangeDialog : public DraftDialog<Shema> {
 public:
-    ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent);
+    ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
+                 ChangeInputs* kept = nullptr);
 
 private:
     bool confirm() override;
     float levelAfterMidnight() const;
 
-    SchedulePoint change_;
+    ChangeInputs own_;
+    ChangeInputs& in_;
     float afterMidnight_;
-    bool sameAsBeforeMidnight_ = false;
 };

@@ -7,9 +7,10 @@
 #include "project/loads/load_names.h"
 #include "ui/kit/canvas_view.h"
 
-PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
-    : DraftDialog(Strings(16020), schedule, parent) {  // Regular pattern
-    form().note(Strings(16021));                       // Make a pattern of a number of sequences
+PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
+                             SchedulePattern* kept)
+    : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
+    form().note(Strings(16021));  // Make a pattern of a number of sequences
     form()
         .number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})
         .named("påsl");  // Sequences
@@ -32,8 +33,13 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
     QWidget* preview =
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
     form().add(preview, 1);
-    // Two equal levels make no pattern to show.
-    bindings().showIf(preview, [this] { return pattern_.levels[0] != pattern_.levels[1]; });
+    // Two equal levels make no pattern to show, and the window says so in its place.
+    const Condition patterned = [this] { return pattern_.levels[0] != pattern_.levels[1]; };
+    bindings().showIf(preview, patterned);
+    form()
+        .note(Strings(2202))
+        .visibleIf([patterned] { return !patterned(); })
+        .named("Label11");  // NO PATTERN
 }
 
 void PatternDialog::PatternPreview(const Canvas& canvas) const {

@@ -6,15 +6,18 @@
 
 class Canvas;
 
-/// Writes a regular pattern of two levels into a schedule.
+/// Writes a regular pattern of two levels into a schedule. With `kept`, it starts from the pattern it held
+/// when it was last closed.
 class PatternDialog : public DraftDialog<Shema> {
 public:
-    PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent);
+    PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
+                  SchedulePattern* kept = nullptr);
 
 private:
     bool confirm() override;
     /// The pattern alone, before it is put into the schedule.
     void PatternPreview(const Canvas& canvas) const;
 
-    SchedulePattern pattern_;
+    SchedulePattern own_;
+    SchedulePattern& pattern_;
 };

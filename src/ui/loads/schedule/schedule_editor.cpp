@@ -24,6 +24,11 @@ Action PowerSche::opening() {
     return [this] { Tool(draft(), subject_.quantity, this).editInto(draft()); };
 }
 
+template <class Tool, class Kept>
+Action PowerSche::opening(Kept& kept) {
+    return [this, &kept] { Tool(draft(), subject_.quantity, this, &kept).editInto(draft()); };
+}
+
 PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
                      ProgramSettings& settings, QWidget* parent, EditorLook look)
     : DraftDialog(subject.title, schedule, parent),
@@ -63,9 +68,10 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
-    append->setToolTip(Strings(16056));  // Add a change after the last
-    drop->setToolTip(Strings(16057));    // Remove the last change
-    QPushButton* add = bindings().button(Strings(16010) + "…", opening<ChangeDialog>());  // Add a change
+    append->setToolTip(Strings(16056));  // Extend the schedule by one change
+    drop->setToolTip(Strings(16057));    // Reduce the schedule by one change
+    QPushButton* add =
+        bindings().button(Strings(16010) + "…", opening<ChangeDialog>(lastChange_));  // Add a change
     QPushButton* remove =
         bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
     // "-" is there only while there is a last change to take away; the list of changes opens on none too.
@@ -154,7 +160,7 @@ void PowerSche::addOtherMenus() {
     });
 
     QMenu* tools = addMenu(Strings(2269));  // Tools
-    addEntry(tools, Strings(2270), opening<PatternDialog>());
+    addEntry(tools, Strings(2270), opening<PatternDialog>(lastPattern_));
     if (!draft().Vag) addEntry(tools, Strings(2271), opening<ScaleDialog>());
 
     QMenu* view = addMenu(Strings(2272));  // View

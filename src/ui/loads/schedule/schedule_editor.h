@@ -5,6 +5,7 @@
 #include "project/hvac/schedule_set.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
+#include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/template_dialog.h"
@@ -50,6 +51,9 @@ private:
     void addOtherMenus();
     template <class Tool>
     Action opening();
+    /// The same for a tool that holds its inputs in `kept` from one opening to the next.
+    template <class Tool, class Kept>
+    Action opening(Kept& kept);
 
     void useTemplates(TemplateAction action);
     void copyFromProject();
@@ -64,6 +68,8 @@ private:
     ScheduleTemplates templates_;
     bool listView_ = false;
     ScheduleOptions options_;
+    ChangeInputs lastChange_;
+    SchedulePattern lastPattern_;
     ScheduleGrid grid_;
     QString templateName_;  ///< of the template last picked or read from a file
 };

@@ -12,6 +12,7 @@
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -162,7 +163,8 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
 }
 
 ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(58), parent, Buttons::Close), workspace_(workspace) {
+    : Dialog(Strings(23043), parent),
+      workspace_(workspace) {  // The day's course at an outdoor-temperature state
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
     const auto redraw = [this] { rita(2 * fictive_); };
 
@@ -311,7 +313,9 @@ void ShowPattern::rita(double twiceTemperature) {
 }
 
 void showClassPatterns(QWidget* parent, Workspace& workspace) {
-    auto* view = new ShowPattern(workspace, parent);
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    view->show();
+    showOnceBeside<ShowPattern>(parent, [&] {
+        auto* view = new ShowPattern(workspace, parent);
+        view->setModal(false);
+        return view;
+    });
 }

@@ -122,14 +122,14 @@ QString describe(const CarnotModel& model) {
 void addTestButtons(Form form, EnergiTillforsel& editor) {
     Bindings& bindings = form.bindings();
     QPushButton* onBuilding = bindings.button(Strings(20119), [&editor] {  // Test on the building
-        if (editor.bindings().confirmFields())
-            HeatPumpTrialDialog(tryHeatPump(editor.unit(), *editor.workspace().run()), &editor).exec();
+        if (!editor.bindings().confirmFields()) return;
+        const Run* run = editor.workspace().run();
+        HeatPumpTrialDialog(run ? tryHeatPump(editor.unit(), *run) : tryHeatPump(editor.unit()), &editor)
+            .exec();
     });
     onBuilding->setObjectName("tryOnBuilding");
-    // A heat factor that follows the power alone has no test on the building; without a run there is no
-    // building to test on yet.
+    // A heat factor that follows the power alone has no test on the building.
     bindings.showIf(onBuilding, [&editor] { return !followsPowerAlone(editor.unit().heatPump); });
-    bindings.enableIf(onBuilding, [&editor] { return editor.workspace().run() != nullptr; });
 
     // The test of operation, under the name that the unit's data call it by.
     QPushButton* operation = bindings.button(QString("TestHp"), [&editor] {
