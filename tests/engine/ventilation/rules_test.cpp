@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/calculate.h"
 #include "engine/ventilation/fan_power.h"
 #include "engine/ventilation/flow_rules.h"
@@ -102,6 +104,38 @@ TEST(IndoorFrequency, CountsEachHourOnceEvenIfTheMeanLiesOutsideTheSwing) {
     system.highestIndoorTemp(0) = system.Lv_ClassIndoorTemp(Day, 0) = INFINITY;  // absurd inputs can do that
     Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
     EXPECT_EQ(system.Lv_IndoorTempFreq(Day, TempClasses::last), 3650);
+}
+
+TEST(IndoorFrequency, SpreadsTheSwingInHourStepsAndRanksOutdoorOnIndoor) {
+    EXPECT_EQ(IndoorTempToClass(49.7), 99);
+    EXPECT_EQ(IndoorTempToClass(49.71), 100);
+    EXPECT_EQ(IndoorTempToClass(-0.3), -1);
+
+    // One class of 3650 day and 5110 night hours, the room between 20 and 24 °C.
+    const auto run = std::make_unique<::Run>(calculate(plainBox(), climateAt({0})));
+    DayTypeTables& tables = run->day(DayType::Workday);
+    SystemTables& system = tables.system;
+    system.lowestIndoorTemp(0) = 20;
+    system.highestIndoorTemp(0) = 24;
+    system.Lv_ClassIndoorTemp(Day, 0) = 23;    // three quarters: five steps of 365 h, five hours at 24 °C
+    system.Lv_ClassIndoorTemp(Night, 0) = 21;  // a quarter: seven steps of 365 h, seven hours at 20 °C
+    Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
+    // Day steps at 20.8, 21.6 … 24.0 °C; night steps at 20 + 4 i / 7 °C.
+    const std::map<int, float> day{{40, 0},   {41, 0},   {42, 365}, {43, 365}, {44, 0},
+                                   {45, 365}, {46, 365}, {47, 0},   {48, 2190}};
+    const std::map<int, float> night{{40, 2555}, {41, 365}, {42, 365}, {43, 365}, {44, 0},
+                                     {45, 365},  {46, 365}, {47, 365}, {48, 365}};
+    for (const auto& [indoor, hours] : day) EXPECT_NEAR(system.Lv_IndoorTempFreq(Day, indoor), hours, 0.01);
+    for (const auto& [indoor, hours] : night)
+        EXPECT_NEAR(system.Lv_IndoorTempFreq(Night, indoor), hours, 0.01);
+
+    // Below the site's class no outdoor share is reached, so the room is at its lower limit there; from it on
+    // all outdoor hours are passed, and so are all indoor hours only at the warmest indoor class, 24 °C.
+    for (DayPart part : dayParts) {
+        EXPECT_EQ(system.Lv_SortedIndoorTemp(part, -1), tables.setPoints.Lv_InDoorTemp_Min(part, -1));
+        EXPECT_EQ(system.Lv_SortedIndoorTemp(part, 0), 24);
+        EXPECT_EQ(system.Lv_SortedIndoorTemp(part, TempClasses::last), 24);
+    }
 }
 
 TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
