@@ -167,3 +167,37 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
     for (float flow : {0.05f, 0.1f, 0.4f})
         EXPECT_FLOAT_EQ(CalcFanFlowEquivalent(scheduled, flow), 0.1f) << flow;
 }
+
+TEST(DesignFlow, FollowsTheFlowChoiceAndNeverFallsBelowTheHygieneFlows) {
+    using enum SystemType;
+    struct Case {
+        SystemType type;
+        DesignFlowChoice choice;
+        float supplyHigh;  ///< −999 for a fixed supply temperature, °C
+        PerDayPart<float> hygiene;
+        float expected;  ///< l/s·m²
+    };
+    // The entered maximum flow is 4 l/s·m², the stored design flow 0.2; an exhaust-air system starts from
+    // the larger of its hygiene flows.
+    for (const Case& c : {Case{ConstantAirVolume, DesignFlowChoice::Max, 18, {4.5f, 3}, 4.5f},
+                          {ConstantAirVolume, DesignFlowChoice::Max, 18, {1, 3}, 4},
+                          {VariableAirVolume, DesignFlowChoice::Computed, -999, {0.3f, 0.3f}, 4},
+                          {ExhaustAir, DesignFlowChoice::Max, 18, {0.5f, 0.8f}, 0.8f}}) {
+        Project office = ventilatedOffice(c.type);
+        AirFlowSettings& flows = office.control(DayType::Workday).flows;
+        flows.Bl_UserFlowSel = c.choice;
+        flows.Bv_SupplyAirFlow_Max = 4;
+        flows.Bv_SupplyAirFlow_Dim = 0.2f;
+        flows.Bv_HygienFlow = c.hygiene;
+        office.control(DayType::Workday).supplyAir.Bv_SupplyAirTemp_high = c.supplyHigh;
+        const auto run = std::make_unique<::Run>(calculate(office, climateAt({-10, 10, 25})));
+        const AirFlowSettings& derived = run->inputs->control(DayType::Workday).flows;
+        EXPECT_NEAR(derived.Bv_SupplyAirFlow_Dim, c.expected, 1e-6) << static_cast<int>(c.type);
+        const float lowest = c.type == ConstantAirVolume   ? flows.Bv_MinFlow
+                             : c.type == VariableAirVolume ? flows.olderMinFlow
+                                                           : -1;
+        if (lowest >= 0) {
+            EXPECT_EQ(run->day(DayType::Workday).system.design.Bv_MinFlowRun, lowest);
+        }
+    }
+}
