@@ -26,6 +26,12 @@ float SolarAltitude(float solarTime, int JulianDay, float latitude);
 float CosTata(float declination, float latitude, float slope, float surfaceAzimuth, float hourAngle);
 float Tata(float declination, float latitude, float slope, float surfaceAzimuth, float hourAngle);
 
+/// Radians; ±1 and beyond give ±1.57.
+float ArcSin(double value);
+/// Radians, with the exact π / 2 at 0; beyond ±1 it is taken as ±1.
+float ArcCos(double value);
+
+float CosSunsetAngle(float declination, float latitude);
 /// Hour angle at sunset: 0 in polar night, half a turn under the midnight sun.
 float SunsetAngle(float declination, float latitude);
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 double EquationOfTime(int JulianDay) {
-    const float a = static_cast<float>((JulianDay * 0.985647 + 279.134) * solarPi / 180);
+    const double a = static_cast<float>((JulianDay * 0.985647 + 279.134) * solarPi / 180);
     const float e =
         static_cast<float>(5.0323 - 430.847 * std::cos(a) + 12.47 * std::cos(2 * a) +
                            18.25 * std::cos(3 * a) - 100.976 * std::sin(a) + 595.275 * std::sin(2 * a) +
@@ -13,9 +13,10 @@ double EquationOfTime(int JulianDay) {
 }
 
 double TanAzimuth(float declination, float latitude, float hourAngle) {
-    const float q = static_cast<float>(std::sin(latitude) * std::cos(hourAngle)) -
-                    static_cast<float>(std::cos(latitude) * std::tan(declination));
-    return std::sin(hourAngle) / (q == 0 ? 1e-20 : double(q));
+    const double d = declination, f = latitude, w = hourAngle;
+    const float q =
+        static_cast<float>(std::cos(w) * std::sin(f)) - static_cast<float>(std::tan(d) * std::cos(f));
+    return std::sin(w) / (q == 0 ? 1e-20 : double(q));
 }
 
 float Azimuth(float declination, float latitude, float hourAngle, int mode) {
@@ -74,23 +75,11 @@ float CosTata2(float zenith, float, float slope, float surfaceAzimuth, float hou
                               std::sin(zenith) * std::sin(slope) * std::cos(hourAngle - surfaceAzimuth));
 }
 
-float CosSunsetAngle(float declination, float latitude) {
-    return static_cast<float>(std::tan(declination) * -std::tan(latitude));
-}
-
 float Cosinus(double degrees) { return static_cast<float>(std::cos(Radianer(degrees))); }
 float Sinus(double degrees) { return static_cast<float>(std::sin(Radianer(degrees))); }
 float Tangus(double degrees) { return static_cast<float>(std::tan(Radianer(degrees))); }
 
 float ArcSinus(double value) { return static_cast<float>(Grader(std::asin(std::clamp(value, -1.0, 1.0)))); }
-
-float ArcSin(double value) {
-    if (value >= 1) return 1.57F;
-    if (value <= -1) return -1.57F;
-    return static_cast<float>(std::atan(value / std::sqrt(1 - value * value)));
-}
-
-float ArcCos(double value) { return static_cast<float>(std::acos(std::clamp(value, -1.0, 1.0))); }
 
 namespace {
 

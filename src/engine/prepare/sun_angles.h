@@ -24,17 +24,12 @@ float Solar_Azimuth(float LocalTime, int JulianDay, float latitude);
 
 /// The cosine of the angle of incidence from the sun's zenith angle, taking the hour angle as its azimuth.
 float CosTata2(float zenith, float latitude, float slope, float surfaceAzimuth, float hourAngle);
-float CosSunsetAngle(float declination, float latitude);
 
 float Cosinus(double degrees);
 float Sinus(double degrees);
 float Tangus(double degrees);
 /// Degrees. Values beyond ±1 are taken as ±1.
 float ArcSinus(double value);
-/// Radians; ±1 gives ±1.57.
-float ArcSin(double value);
-/// Radians, with the exact π / 2 at 0.
-float ArcCos(double value);
 
 /// A day followed in 240 steps of a tenth of an hour: the sun's altitude and its beam on a surface.
 struct DayTable {

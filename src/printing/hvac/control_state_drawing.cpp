@@ -191,7 +191,7 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
         QColor colour;
     };
     const Column columns[]{
-        {26658, "[l/s·m²]", formatNumber(air.flow, u"0.00"), air.flowShare, darkGrey},
+        {26658, "[l/s,m²]", formatNumber(air.flow, u"0.0 l/s,m²"), air.flowShare, darkGrey},
         {26659, "[%]", percent(air.efficiency), air.efficiencyShare, darkGrey},
         {26660, "[kW]", kilowatts(air.heatingBattery), air.heatingBatteryShare, red},
         {26661, "[kW]", kilowatts(air.radiators), air.radiatorShare, red},
@@ -259,8 +259,9 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
     }
 
     // Three circuits and their sum, each a column of free energy, electricity and supplement
-    const QStringList names{Strings(32508), Strings(32509), Strings(32510),
-                            Strings(26693)};  // Radiator, ventilation, hot-water circuit, total
+    // The circuits' captions are the same in every language; the total column names the brine circuit.
+    const QStringList names{"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets",
+                            Strings(26693)};  // Total
     for (int k = 0; k < 4; ++k) {
         const HeatPumpCircuit& circuit = k < 3 ? pump.circuits[k] : pump.sum;
         const double centre = 380 + 140 * k;
@@ -278,9 +279,8 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
             }
         canvas.box(frame, {}, {Qt::black, 1});
         const QString temperature = degrees(circuit.carrierTemp).replace(' ', QChar::Nbsp);  // one line
-        const QString second =
-            k < 3 ? Strings(29591) + " = " + temperature   // Heat-carrier temperature
-                  : Strings(32511) + " = " + temperature;  // Brine circuit: brine temperature
+        const QString second = k < 3 ? "Värmebärartemperatur = " + temperature
+                                     : "Köldbärarkrets\nBrinetemperatur = " + temperature;
         canvas.text({centre, 186}, names[k], {.size = 8.5, .bold = true, .align = Qt::AlignCenter});
         canvas.paragraph({centre - 66, 194, 132, 46}, second,
                          {.size = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop});
@@ -288,7 +288,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
             {formatNumber(circuit.free, u"0.0"), circuit.freeShare},
             {formatNumber(circuit.electricity, u"0.0"), circuit.electricityShare},
             {formatNumber(circuit.supplement, u"0.0"), circuit.supplementShare},
-            {formatNumber(circuit.total, u"0.0"), circuit.totalShare}};  // as the rows above it
+            {formatNumber(circuit.total, k < 3 ? u"0.00" : u"0.0"), circuit.totalShare}};
         for (int row = 0; row < 4; ++row) {
             const double y = 252 + 19.0 * row;
             canvas.text({centre + 14, y}, rows[row].first + " kW",

@@ -56,5 +56,10 @@ float Floorheat_Value_Class::MediaTemp(int c) const {
                                              FloorTemp_High, FloorTemp_Low));
 }
 
+void shareServingEntries(BuildingSheild_Class& constructions) {
+    constructions.Base.Basement.spreadSharedEntries();
+    constructions.Base.FloorHeat.spreadSharedEntries();
+}
+
 void write(BinaryWriter& file, const BuildingSheild_Class& constructions) { fields(file, constructions); }
 void read(BinaryReader& file, BuildingSheild_Class& constructions) { fields(file, constructions); }

@@ -131,5 +131,9 @@ struct BuildingSheild_Class {
     bool operator==(const BuildingSheild_Class&) const = default;
 };
 
+/// Gives every period of the basement and the floor heating the entry that serves it now, as a copy of the
+/// constructions does: a split made later starts from the values in use, not from older ones.
+void shareServingEntries(BuildingSheild_Class& constructions);
+
 void write(BinaryWriter& file, const BuildingSheild_Class& constructions);
 void read(BinaryReader& file, BuildingSheild_Class& constructions);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 void prepareGroundInput(EnvelopeDraft& envelope) {
+    shareServingEntries(envelope.groundConstructions);
     BaseOfBuilding_Class& ground = envelope.groundConstructions.Base;
     const BaseSlab& base = envelope.building.Bv_Base;
     if (base.area == 0 ||
@@ -19,6 +20,7 @@ void prepareGroundInput(EnvelopeDraft& envelope) {
 }
 
 void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
+    shareServingEntries(envelope.groundConstructions);
     Basement_Class& basement = envelope.groundConstructions.Base.Basement;
     if (wallsNeedBasement && !basement.Enabled) basement.Ground.Area = basement.Outdoor.Area = 0;
     for (Area_Class* surface : {&basement.Ground, &basement.Outdoor, &basement.GroundSlab})

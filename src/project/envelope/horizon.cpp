@@ -6,7 +6,7 @@
 #include "core/texts.h"
 
 void ShadingFactor::reset() {
-    Name = Strings(11003);                     // Horizon
+    Name = "Horisont";
     Parts = {{.Name = Strings(7594) + " - 0",  // Part
               .AngleLow = -180,
               .AngleHigh = 180,

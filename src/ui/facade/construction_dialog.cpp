@@ -11,6 +11,9 @@
 
 namespace {
 
+/// The share of the view on each side of the section, where the panel of a held choice shows.
+constexpr double sectionMargin = 0.04;
+
 /// The section, which reports the box under the pointer.
 class SectionView : public CanvasView {
 public:
@@ -24,7 +27,8 @@ protected:
 
 private:
     int boxAt(QPointF position) const {
-        const QPointF inOutline(position.x() / width(), position.y() / height());
+        const QPointF inOutline((position.x() / width() - sectionMargin) / (1 - 2 * sectionMargin),
+                                (position.y() / height() - sectionMargin) / (1 - 2 * sectionMargin));
         const std::vector<SectionBox> boxes = dialog_.boxes();
         for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i)  // strips lie over their divided layer
             if (boxes[i].shown && boxes[i].rect.contains(inOutline)) return i;
@@ -46,7 +50,12 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     QList<Form> sides = form().columns({1, 1});
     auto* section = new SectionView(*this);
     section->setDrawing([this](const Canvas& canvas) {
-        const Canvas plane = canvas.scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
+        const Canvas view = canvas.scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
+        // While a choice is held, the section stands on a light grey panel.
+        if (fixed_) view.box({0, 0, 1, 1}, {QColor(206, 206, 206)});
+        const double m = sectionMargin;
+        const Canvas plane = view.part(QRectF(m, m, 1 - 2 * m, 1 - 2 * m))
+                                 .scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
         drawSection(plane, boxes(), fixed_ || hovered_ >= 0 ? hovered_ : -1);
     });
     bindings().watch(section, [section] { section->update(); });

@@ -22,6 +22,9 @@
 
 /// The hours of the year above each indoor temperature from 20 to 30 °C in steps of 0.1 K: the night's at the
 /// bottom of each bar, the day's on top. The pointer reads it.
+/// The day type that the chart shows, in the same words in every language.
+QString dayTypeWord(DayType dayType) { return dayType == DayType::Workday ? "Vardag" : "Helg"; }
+
 class HoursAboveChart : public CanvasView {
 public:
     HoursAboveChart() : CanvasView({}, {640, 330}) {
@@ -90,7 +93,7 @@ private:
                   {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignTop, .angle = 90});  // Hours above
         if (!run) return;
         if (dayType)
-            plot.text({7.5, 0.75 * top}, Strings(*dayType == DayType::Workday ? 26631 : 26632),
+            plot.text({7.5, 0.75 * top}, dayTypeWord(*dayType),
                       {.size = 9, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
         for (int step = 0; step < 100; ++step) {
             const float temp = 20 + step * 0.1F;
@@ -231,7 +234,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(valueFrame);
         auto* side = new QVBoxLayout;
-        auto* chart = new QPushButton(Strings(26630));  // Show the chart
+        auto* chart = new QPushButton("Visa ny variant");  // the same words in every language
         chart->setObjectName("ShowExt");
         chart->setAutoDefault(false);
         connect(chart, &QPushButton::clicked, this, &IndoorExceedanceWindow::showChart);
@@ -290,8 +293,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             values[2]->setText(QString::number(night));
             values[3]->setText(formatNumber(temp, u"0.0"));
             values[4]->setText(formatNumber(hours, u"0"));
-            dayTypeText->setText(chart_->dayType ? Strings(d == DayType::Workday ? 26631 : 26632)
-                                                 : QString());
+            dayTypeText->setText(chart_->dayType ? dayTypeWord(d) : QString());
             readOut->show();
         };
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/calculate.h"
 #include "engine/ventilation/fan_power.h"
 #include "engine/ventilation/flow_rules.h"
@@ -104,6 +106,38 @@ TEST(IndoorFrequency, CountsEachHourOnceEvenIfTheMeanLiesOutsideTheSwing) {
     EXPECT_EQ(system.Lv_IndoorTempFreq(Day, TempClasses::last), 3650);
 }
 
+TEST(IndoorFrequency, SpreadsTheSwingInHourStepsAndRanksOutdoorOnIndoor) {
+    EXPECT_EQ(IndoorTempToClass(49.7), 99);
+    EXPECT_EQ(IndoorTempToClass(49.71), 100);
+    EXPECT_EQ(IndoorTempToClass(-0.3), -1);
+
+    // One class of 3650 day and 5110 night hours, the room between 20 and 24 °C.
+    const auto run = std::make_unique<::Run>(calculate(plainBox(), climateAt({0})));
+    DayTypeTables& tables = run->day(DayType::Workday);
+    SystemTables& system = tables.system;
+    system.lowestIndoorTemp(0) = 20;
+    system.highestIndoorTemp(0) = 24;
+    system.Lv_ClassIndoorTemp(Day, 0) = 23;    // three quarters: five steps of 365 h, five hours at 24 °C
+    system.Lv_ClassIndoorTemp(Night, 0) = 21;  // a quarter: seven steps of 365 h, seven hours at 20 °C
+    Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
+    // Day steps at 20.8, 21.6 … 24.0 °C; night steps at 20 + 4 i / 7 °C.
+    const std::map<int, float> day{{40, 0},   {41, 0},   {42, 365}, {43, 365}, {44, 0},
+                                   {45, 365}, {46, 365}, {47, 0},   {48, 2190}};
+    const std::map<int, float> night{{40, 2555}, {41, 365}, {42, 365}, {43, 365}, {44, 0},
+                                     {45, 365},  {46, 365}, {47, 365}, {48, 365}};
+    for (const auto& [indoor, hours] : day) EXPECT_NEAR(system.Lv_IndoorTempFreq(Day, indoor), hours, 0.01);
+    for (const auto& [indoor, hours] : night)
+        EXPECT_NEAR(system.Lv_IndoorTempFreq(Night, indoor), hours, 0.01);
+
+    // Below the site's class no outdoor share is reached, so the room is at its lower limit there; from it on
+    // all outdoor hours are passed, and so are all indoor hours only at the warmest indoor class, 24 °C.
+    for (DayPart part : dayParts) {
+        EXPECT_EQ(system.Lv_SortedIndoorTemp(part, -1), tables.setPoints.Lv_InDoorTemp_Min(part, -1));
+        EXPECT_EQ(system.Lv_SortedIndoorTemp(part, 0), 24);
+        EXPECT_EQ(system.Lv_SortedIndoorTemp(part, TempClasses::last), 24);
+    }
+}
+
 TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
     using enum FanCurveKind;
     struct Case {
@@ -132,4 +166,38 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
         .designFlow = 0.1f, .designSfp = 2, .variableFlow = true, .exponent = 1.5f, .baseFlow = 0.2f};
     for (float flow : {0.05f, 0.1f, 0.4f})
         EXPECT_FLOAT_EQ(CalcFanFlowEquivalent(scheduled, flow), 0.1f) << flow;
+}
+
+TEST(DesignFlow, FollowsTheFlowChoiceAndNeverFallsBelowTheHygieneFlows) {
+    using enum SystemType;
+    struct Case {
+        SystemType type;
+        DesignFlowChoice choice;
+        float supplyHigh;  ///< −999 for a fixed supply temperature, °C
+        PerDayPart<float> hygiene;
+        float expected;  ///< l/s·m²
+    };
+    // The entered maximum flow is 4 l/s·m², the stored design flow 0.2; an exhaust-air system starts from
+    // the larger of its hygiene flows.
+    for (const Case& c : {Case{ConstantAirVolume, DesignFlowChoice::Max, 18, {4.5f, 3}, 4.5f},
+                          {ConstantAirVolume, DesignFlowChoice::Max, 18, {1, 3}, 4},
+                          {VariableAirVolume, DesignFlowChoice::Computed, -999, {0.3f, 0.3f}, 4},
+                          {ExhaustAir, DesignFlowChoice::Max, 18, {0.5f, 0.8f}, 0.8f}}) {
+        Project office = ventilatedOffice(c.type);
+        AirFlowSettings& flows = office.control(DayType::Workday).flows;
+        flows.Bl_UserFlowSel = c.choice;
+        flows.Bv_SupplyAirFlow_Max = 4;
+        flows.Bv_SupplyAirFlow_Dim = 0.2f;
+        flows.Bv_HygienFlow = c.hygiene;
+        office.control(DayType::Workday).supplyAir.Bv_SupplyAirTemp_high = c.supplyHigh;
+        const auto run = std::make_unique<::Run>(calculate(office, climateAt({-10, 10, 25})));
+        const AirFlowSettings& derived = run->inputs->control(DayType::Workday).flows;
+        EXPECT_NEAR(derived.Bv_SupplyAirFlow_Dim, c.expected, 1e-6) << static_cast<int>(c.type);
+        const float lowest = c.type == ConstantAirVolume   ? flows.Bv_MinFlow
+                             : c.type == VariableAirVolume ? flows.olderMinFlow
+                                                           : -1;
+        if (lowest >= 0) {
+            EXPECT_EQ(run->day(DayType::Workday).system.design.Bv_MinFlowRun, lowest);
+        }
+    }
 }

@@ -72,3 +72,21 @@ TEST(GroundConstructions, TheStandardMarkGoesWithAChangeOfMoreThanACentOrWithBas
     finishGroundInput(envelope);
     EXPECT_FALSE(envelope.building.Pl_stdkomp(StandardPart::Base));
 }
+
+TEST(GroundConstructions, ASplitAfterTheDialogStartsFromTheSharedValues) {
+    EnvelopeDraft envelope;
+    Basement_Class& basement = envelope.groundConstructions.Base.Basement;
+    basement.entries(DayType::Weekend, DayPart::Night).BasementTemp_Low = 5;  // an older weekend night
+    basement.Value(DayType::Weekend, DayPart::Night).BasementTemp_Low = 10;   // all periods share one entry
+    FloorheatClass& floor = envelope.groundConstructions.Base.FloorHeat;
+    floor.Different_Day = true;
+    floor.Value(DayType::Workday, DayPart::Night).FloorTemp_High = 28;
+    finishGroundInput(envelope);
+
+    basement.Different_Week = basement.Different_Day = true;
+    for (DayType day : dayTypes)
+        for (DayPart part : dayParts) EXPECT_EQ(basement.Value(day, part).BasementTemp_Low, 10);
+    floor.Different_Week = true;
+    EXPECT_EQ(floor.Value(DayType::Weekend, DayPart::Night).FloorTemp_High, 28);
+    EXPECT_EQ(floor.Value(DayType::Weekend, DayPart::Day).FloorTemp_High, 32);
+}

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "project/envelope/horizon_texts.h"
+#include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 
 namespace {
@@ -87,4 +88,19 @@ TEST(Horizon, IsDescribedInWords) {
     EXPECT_EQ(PointDescription(horizon, 2), "Del 2 är ej definierad!");
     EXPECT_TRUE(
         PointDescription(horizon, 1).endsWith("höjdvinkel på 20 grader med en skuggningseffekt på 50%."));
+}
+
+TEST(Horizon, AResetOneIsOpenAllRoundAndNamedInSwedishWhateverTheLanguage) {
+    const InEnglish english;
+    ShadingFactor horizon = horizonOf({wall(-30, 10, 20)});
+    horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Summer) = 0.4f;
+    horizon.reset();
+    EXPECT_EQ(horizon.Name, "Horisont");
+    ASSERT_EQ(horizon.NrOfPart(), 0);
+    EXPECT_EQ(horizon.Parts[0].AngleLow, -180);
+    EXPECT_EQ(horizon.Parts[0].AngleHigh, 180);
+    EXPECT_EQ(hiddenCells(horizon), 0);
+    EXPECT_EQ(horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Summer), 1);
+    EXPECT_FALSE(horizon.EditData);
+    EXPECT_TRUE(horizon.Actual);
 }

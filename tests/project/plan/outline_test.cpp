@@ -100,6 +100,11 @@ TEST(Outline, TallerBodyTakesTheRoofAndTheBandsFollowTheHeights) {
     EXPECT_NEAR(bases.at(1), 50, 1e-3);
     EXPECT_NEAR(bases.at(3), 100, 1e-3);  // outside the lowest band
     EXPECT_NEAR(bandFigures(plan, bands, 2).planArea, 200, 1e-3);
+    // In the lowest band the taller block has its whole plan; the low wing what it adds beside it.
+    const BandFigures lowest = bandFigures(plan, bands, 1);
+    EXPECT_NEAR(lowest.slice.at(1), 100, 1e-3);
+    EXPECT_NEAR(lowest.slice.at(0), 50, 1e-3);
+    EXPECT_NEAR(lowest.planArea, 250, 1e-3);
 }
 
 TEST(Outline, TouchingBodiesLoseTheirSharedWall) {

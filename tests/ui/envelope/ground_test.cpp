@@ -80,6 +80,20 @@ TEST(FloorHeatDialog, AsksWhoseValuesToKeepWhenDayAndNightAreMerged) {
     }
 }
 
+TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeriod) {
+    BasementDialog dialog({}, {}, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "TimeSelector").isVisible());
+    EXPECT_EQ(shownText(dialog, "WHEN"), "Alla dagar, hela dygnet");
+    click(dialog, "Different_Day");
+    EXPECT_TRUE(control(dialog, "TimeSelector").isVisible());
+    EXPECT_EQ(shownText(dialog, "WHEN"), "");
+    click(dialog, "Different_Week");
+    EXPECT_EQ(shownText(dialog, "WHEN"), "Vardagar, dagtid");
+    choose(dialog, "TimeSelector", 22);
+    EXPECT_EQ(shownText(dialog, "WHEN"), "Helger, nattid");
+}
+
 TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
     const struct {
         UvalBaseType input;

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QTabWidget>
 
 #include "core/index_names.h"
@@ -8,6 +9,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/wall_dialog.h"
+#include "ui/envelope/windows/shade_pictures.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/envelope/windows/window_dialog.h"
 #include "ui/envelope/windows/window_figures_dialog.h"
@@ -200,6 +202,28 @@ TEST(SolarProtectionDialog, TheStandardSolutionsShowTheValuesOfAFacadeOnly) {
     EXPECT_FALSE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
     click(dialog, "StdSel01");  // South: film
     EXPECT_TRUE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
+
+    // Opened for a facade, its values are covered too until a solution is chosen.
+    SolarProtectionDialog south({}, EnvelopeSurface::South, workspace, nullptr);
+    south.show();
+    EXPECT_FALSE(isOffered(&control<QWidget>(south, "standardLimit0")));
+    click(south, "StdSel14");  // East: awning
+    EXPECT_TRUE(isOffered(&control<QWidget>(south, "standardLimit0")));
+    EXPECT_EQ(shownText(south, "standardLimit0"), "15");
+}
+
+TEST(SolarProtectionDialog, TheSameParametersForAllHideTheChoiceOfSurfaces) {
+    TestWorkspace workspace;
+    SolarProtection protection;
+    protection.Bv_ShadeSame = true;
+    SolarProtectionDialog dialog(protection, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+    for (const char* name : {"Facadedescript", "Facade0", "ShowData4"})
+        EXPECT_FALSE(control(dialog, name).isVisibleTo(&dialog)) << name;
+    click(dialog, "Same");
+    for (const char* name : {"Facadedescript", "Facade0", "ShowData4"})
+        EXPECT_TRUE(control(dialog, name).isVisibleTo(&dialog)) << name;
 }
 
 TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
@@ -262,4 +286,49 @@ TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {
     EXPECT_EQ(result.roof.Bv_ShadeFaktorDiff, (ShadePoints{0.69F, 0.61F}));
     EXPECT_EQ(result.facade(Facade::South).Bv_ShadeStandard, 5);
     EXPECT_EQ(result.facade(Facade::North), MovableShade());
+}
+
+TEST(ShadeSchematic, DrawsTwoLimitsAtThirtyDegreesEachSideAndOneInTheMiddle) {
+    // 10 pixels a degree from -50 to +50, 100 pixels a share from 1.2 down to -0.2.
+    const auto drawn = [](ShadePoints limits, ShadePoints diffuse) {
+        QImage image(1000, 140, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        MovableShade shade;
+        shade.Bv_ShadeOnTemp = limits;
+        shade.Bv_ShadeFaktorDir = {1, 0.4F};
+        shade.Bv_ShadeFaktorDiff = diffuse;
+        drawShadeSchematic(Canvas(painter, QRectF(0, 0, 1000, 140)), shade);
+        return image;
+    };
+    const auto colourAt = [](const QImage& image, double t, double share) {
+        const QColor c =
+            image.pixelColor(int(std::lround(10 * (t + 50))), int(std::lround(100 * (1.2 - share))));
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return 'r';
+        if (c.blue() > 200 && c.red() < 80 && c.green() < 80) return 'b';
+        if (c.red() < 80 && c.green() < 80 && c.blue() < 80) return 'k';
+        if (c.red() > 240 && c.green() > 240 && c.blue() > 240) return 'w';
+        return '?';
+    };
+
+    // Two limits: winter shares up to -30, straight lines to +30, summer shares after; diffuse 0.01 higher.
+    const QImage two = drawn({15, 17}, {0.5F, 0.2F});
+    EXPECT_EQ(colourAt(two, -30, 0.3), 'k');
+    EXPECT_EQ(colourAt(two, 30, 0.3), 'k');
+    EXPECT_EQ(colourAt(two, -40, 1), 'r');
+    EXPECT_EQ(colourAt(two, -40, 0.51), 'b');
+    EXPECT_EQ(colourAt(two, 0, 0.7), 'r');
+    EXPECT_EQ(colourAt(two, 0, 0.36), 'b');
+    EXPECT_EQ(colourAt(two, 40, 0.4), 'r');
+    EXPECT_EQ(colourAt(two, 40, 0.21), 'b');
+    EXPECT_EQ(colourAt(two, 0, 0.55), 'w');
+
+    // One switching temperature: the step lies in the middle, whatever the temperature is.
+    const QImage one = drawn({12, 12}, {0.8F, 0.6F});
+    EXPECT_EQ(colourAt(one, 0, 0.3), 'k');
+    EXPECT_EQ(colourAt(one, -30, 0.3), 'w');
+    EXPECT_EQ(colourAt(one, -20, 1), 'r');
+    EXPECT_EQ(colourAt(one, -20, 0.81), 'b');
+    EXPECT_EQ(colourAt(one, 20, 0.4), 'r');
+    EXPECT_EQ(colourAt(one, 20, 0.61), 'b');
 }

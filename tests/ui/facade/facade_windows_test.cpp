@@ -125,6 +125,21 @@ TEST(ConstructionWindow, SharesLayersAndDivisionsChangeTheDraftOnly) {
     EXPECT_EQ(before, standardWall());
 }
 
+TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
+    ConstructionDialog dialog(standardWall(), nullptr);
+    dialog.show();
+    QWidget& section = control(dialog, "Template");
+    const auto corner = [&] { return section.grab().toImage().pixelColor(2, 2); };
+    const QColor panel(206, 206, 206);
+    EXPECT_NE(corner(), panel);
+    dialog.point(0);
+    EXPECT_NE(corner(), panel) << "pointing holds nothing";
+    dialog.click(0);
+    EXPECT_EQ(corner(), panel);
+    dialog.click(-1);  // beside the section: the choice is let go
+    EXPECT_NE(corner(), panel);
+}
+
 TEST(FacadeWindow, ElementsAreAddedAndMovedPastTheirNeighbours) {
     W_Facades tree;
     FacadeDescriptionDialog dialog(tree.Facade(0), nullptr);

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "printing/hvac/control_state_drawing.h"
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
 #include "results/climate_control_state.h"
@@ -149,7 +152,10 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
     };
     {
         const InEnglish english;
-        EXPECT_THAT(sheet().toStdString(), testing::HasSubstr("Status Klimatanläggning"));
+        const std::string text = sheet().toStdString();
+        EXPECT_THAT(text, testing::HasSubstr("Status Klimatanläggning"));
+        EXPECT_THAT(text, testing::HasSubstr("[l/s,m²]"));
+        EXPECT_THAT(text, testing::ContainsRegex("[0-9] l/s,m²")) << "the flow with one decimal and its unit";
     }
     const QString withUnit = sheet();
     EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C")) << "at the supply duct's inlet";
@@ -160,4 +166,39 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
     const QString exhaustOnly = sheet();
     EXPECT_THAT(exhaustOnly.toStdString(), testing::HasSubstr("Frånluftskanal före aggregat"));
     EXPECT_THAT(exhaustOnly.toStdString(), testing::Not(testing::HasSubstr("Tilluftskanal")));
+}
+
+TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const QString text = printedText(workspace, [](PrintJob& job) {
+        const Page page = job.newPage({"Värmepump"});
+        page.PrintPictureBox([](const Canvas& canvas) { drawHeatPumpPart(canvas, ControlStateView{}); },
+                             heatPumpPartSize, {1.6, 5, 17, 0});
+    });
+    for (const char* caption : {"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", "Köldbärarkrets",
+                                "Värmebärartemperatur = ", "Brinetemperatur = "})
+        EXPECT_TRUE(text.contains(caption)) << caption;
+}
+
+TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLanguage) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    const InEnglish english;
+    EXPECT_EQ(IndoorExceedanceWindow(workspace, false, nullptr).findChild<QPushButton*>("ShowExt")->text(),
+              "Visa ny variant");
+    IndoorExceedanceWindow window(workspace, true, nullptr);
+    window.show();
+    auto* chart = window.findChild<QWidget*>("Staples_G");
+    ASSERT_TRUE(chart);
+    const auto point = [chart](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+    };
+    point(chart->rect().center());
+    EXPECT_EQ(shownText(window, "WT_Text"), "Vardag");
+    click(window, "TYpd1");
+    point(chart->rect().center() + QPoint(5, 0));
+    EXPECT_EQ(shownText(window, "WT_Text"), "Helg");
 }

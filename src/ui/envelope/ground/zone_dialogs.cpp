@@ -43,7 +43,19 @@ void TimedSettingsDialog<Settings>::addPeriodChoice(Form form) {
     form.choice(Strings(21050), this->bindings().selector(period),
                 [this] { return periods(); })  // Values for
         .named("TimeSelector")
-        .enabledIf([&settings] { return settings.Different_Day || settings.Different_Week; });
+        .visibleIf([&settings] { return settings.Different_Day || settings.Different_Week; });
+    form.note([this] { return periodCaption(); }).named("WHEN");
+}
+
+template <class Settings>
+QString TimedSettingsDialog<Settings>::periodCaption() const {
+    const bool byWeek = this->draft().Different_Week;
+    const bool byDay = this->draft().Different_Day;
+    // Split by day and night only, the choice itself names the period.
+    if (!byWeek && byDay) return {};
+    if (!byWeek) return Strings(21051);                                  // All days, all hours
+    if (!byDay) return Strings(day_ == DayType::Workday ? 4428 : 4429);  // Working days or weekends
+    return Strings(4430 + 2 * (static_cast<int>(day_) - 1) + static_cast<int>(part_) - 1);
 }
 
 template <class Settings>

@@ -31,6 +31,8 @@ private:
     void splitDay(bool split);
     void splitWeek(bool split);
     Options periods() const;
+    /// Words naming the period shown, beside the choice.
+    QString periodCaption() const;
 
     DayType day_ = DayType::Workday;
     DayPart part_ = DayPart::Day;

@@ -20,13 +20,6 @@ void drawRay(const Canvas& canvas, QPointF to, const QPointF& from = {17, 15}) {
     canvas.arrow(from, to, {colours::sun, 1.3});
 }
 
-QList<QPointF> curveOf(ShadePoints temps, ShadePoints shares) {
-    return {{std::min(-30.0F, temps.winter), shares.winter},
-            {temps.winter, shares.winter},
-            {temps.summer, shares.summer},
-            {std::max(40.0F, temps.summer), shares.summer}};
-}
-
 /// From the coldest to the warmest temperature drawn: the winter share up to the lower limit, a straight line
 /// between the limits and the summer share above the upper one.
 QList<QPointF> fullCurveOf(ShadePoints temps, ShadePoints shares) {
@@ -70,19 +63,34 @@ void drawShadeStandard(const Canvas& area, ShadeStandard standard) {
     }
 }
 
-Chart shadeChart(const MovableShade& shade) {
-    Chart chart{.x = {Strings(1004) + " [°C]"},
-                .y = {.title = Strings(3020), .fromZero = true}};  // More light let through
-    // The direct curve is dashed, so that both show where they coincide.
-    chart.lines << LineSeries{
-        Strings(1137), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDiff), {colours::cooling, 3}};
-    chart.lines << LineSeries{Strings(1138),
-                              curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDir),
-                              {colours::heat, 2.5, Qt::DashLine}};
-    // Always from no sun to undamped sun, and a little beyond to keep the curves off the frame.
-    const AxisScale shares = valueScale(chart);
-    if (shares.min >= 0 && shares.max <= 1.2) chart.y.scale = AxisScale{.max = 1.2, .divisions = 6};
-    return chart;
+void drawShadeSchematic(const Canvas& area, const MovableShade& shade) {
+    const Canvas plot = area.scaled({-50, 50, 1.2, -0.2});
+    plot.box({-50, -0.2, 100, 1.4}, {Qt::white});
+    plot.line({-50, 0}, {50, 0});
+    for (int tenth = 1; tenth <= 10; ++tenth)
+        plot.line({-50, tenth / 10.0}, {50, tenth / 10.0}, {QColor(192, 192, 192), 1, Qt::DotLine});
+
+    // The diffuse curve lies a hundredth higher, so that it shows where the two are equal.
+    const auto [d0, d1] = shade.Bv_ShadeFaktorDir;
+    const double f0 = shade.Bv_ShadeFaktorDiff.winter + 0.01;
+    const double f1 = shade.Bv_ShadeFaktorDiff.summer + 0.01;
+    const Stroke red{QColor(255, 0, 0), 3};
+    const Stroke blue{QColor(0, 0, 255), 3};
+    // Not to scale in temperature: one switching temperature in the middle, or two limits at -30 and +30.
+    const bool oneLimit = shade.Bv_ShadeOnTemp.winter == shade.Bv_ShadeOnTemp.summer;
+    const double low = oneLimit ? 0 : -30;
+    const double high = oneLimit ? 0 : 30;
+    for (double limit : {low, high}) plot.line({limit, 0}, {limit, 1}, {Qt::black, 2});
+    plot.polyline(QList<QPointF>{{-50, d0}, {low, d0}, {high + (oneLimit ? 0.01 : 0), d1}, {50, d1}}, red);
+    plot.polyline(QList<QPointF>{{-50, f0}, {low, f0}, {high, f1}, {50, f1}}, blue);
+
+    const TextStyle labels{.size = 8};
+    plot.text({-49, 1.1}, Strings(3018), labels);   // Undamped radiation
+    plot.text({-49, -0.1}, Strings(3019), labels);  // No radiation
+    plot.arrow({12, 1.03}, {12, 1.17});
+    plot.text({14, 1.1}, Strings(3020), labels);  // More light let through
+    plot.arrow({26, -0.1}, {48, -0.1});
+    plot.text({24, -0.1}, Strings(1004), {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});  // Outdoor
 }
 
 void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, int highlighted,

@@ -197,6 +197,7 @@ void SolarProtectionDialog::addStandardPage(Form page) {
 
         for (Facade facade : facades) {
             const auto choose = [=, this](int) {
+                standardChosen_ = true;
                 changeSurface(surfaceOf(facade),
                               [&](MovableShade& shade) { SetStdSel(shade, standard, facade, siteLimits_); });
             };
@@ -205,22 +206,23 @@ void SolarProtectionDialog::addStandardPage(Form page) {
             button->setObjectName("StdSel" + indexOf(facade) + indexOf(standard));
             button->setAccessibleName(nameOf(facade) + ": " + name);
             // Clicking the solution that a facade has already brings up its values.
-            connect(button, &QRadioButton::clicked, this,
-                    [=, this] { bindings().edit(button, [&] { turnTo(surfaceOf(facade)); }); });
+            connect(button, &QRadioButton::clicked, this, [=, this] {
+                bindings().edit(button, [&] {
+                    standardChosen_ = true;
+                    turnTo(surfaceOf(facade));
+                });
+            });
             grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
         }
     }
     // The page has no row for the roof, so it shows no values for it either: only a facade's.
-    QList<Form> column = page.columns({0, 1});
-    const auto forFacade = [this] { return current_ != EnvelopeSurface::Roof; };
-    column[0].visibleIf(forFacade);
-    column[1].visibleIf(forFacade);
-    column[1].add(
-        boundChart(bindings(), [this] { return shadeChart(shadeOf(pending(), current_)); }, {380, 220}), 1);
-    addParameters(
-        column[0].group([this] { return Strings(15236).arg(nameOf(current_)); }, 1),
-        "standard",  // Values for %1
-        [this](const Parameter& parameter) { return surfaceField([this] { return current_; }, parameter); });
+    // The values stay covered until a solution has been chosen in this opening.
+    const auto forFacade = [this] { return standardChosen_ && current_ != EnvelopeSurface::Roof; };
+    Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Values for %1
+    values.visibleIf(forFacade);
+    addParameters(values, "standard", [this](const Parameter& parameter) {
+        return surfaceField([this] { return current_; }, parameter);
+    });
 }
 
 void SolarProtectionDialog::addAdvancedPage(Form page) {
@@ -233,11 +235,12 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
                     parameter.of(advanced_) = static_cast<float>(value);
                 }};
     });
-    if (!single_) addSurfaceChoice(column[0].group(Strings(3528), 1));  // Data is valid for these facades
+    if (!single_) addSurfaceChoice(column[0].group({}, 1));
 
-    column[1].add(boundChart(bindings(), [this] { return shadeChart(advanced_); }), 1);
-    // What the ends of the share scale mean: undamped radiation, no radiation
-    column[1].note("1 = " + Strings(3018) + ", 0 = " + Strings(3019));
+    column[1].add(
+        boundDrawing(bindings(), [this](const Canvas& canvas) { drawShadeSchematic(canvas, advanced_); },
+                     {420, 260}),
+        1);
     Row limitsNote = column[1].note([this] {
         const auto [low, high] = advanced_.Bv_ShadeOnTemp;
         if (low > high) return Strings(1141);  // The winter limit lies above the summer limit.
@@ -250,7 +253,9 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
 
 void SolarProtectionDialog::addSurfaceChoice(Form form) {
     form.check(Strings(3527), draft().Bv_ShadeSame).named("Same");  // The same parameters for all facades
+    // With the same parameters everywhere there is nothing to choose, so the choice is out of sight.
     const auto separate = [this] { return !draft().Bv_ShadeSame; };
+    form.note(Strings(3528)).named("Facadedescript").visibleIf(separate);  // Data is valid for these facades
     for (EnvelopeSurface surface : Surfaces()) {
         QCheckBox* tick =
             bindings().check(nameOf(surface), {[=, this] { return !separate() || ticked_(surface); },
@@ -258,7 +263,7 @@ void SolarProtectionDialog::addSurfaceChoice(Form form) {
         tick->setObjectName("Facade" + indexOf(surface));
         QPushButton* show = bindings().button(Strings(623), [=, this] { turnTo(surface); });  // Show data
         show->setObjectName("ShowData" + indexOf(surface));
-        form.cells({}, {tick, show}).enabledIf(separate);
+        form.cells({}, {tick, show}).visibleIf(separate);
     }
 }
 

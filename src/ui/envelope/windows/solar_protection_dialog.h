@@ -62,6 +62,7 @@ private:
     std::optional<MovableShade> copied_;  ///< the overview's row that was read last
     bool declined_ = false;  ///< the advanced values wait, as the user did not want them in the overview
     EnvelopeSurface overviewRow_ = EnvelopeSurface::Roof;  ///< drawn on top of the others in the overview
-    ShadePoints siteLimits_;  ///< 20 % and 80 % of the daytime hours are colder, °C
-    bool single_ = false;     ///< one construction's protection, not the building's surfaces
+    ShadePoints siteLimits_;       ///< 20 % and 80 % of the daytime hours are colder, °C
+    bool single_ = false;          ///< one construction's protection, not the building's surfaces
+    bool standardChosen_ = false;  ///< a standard solution has been chosen since the opening
 };

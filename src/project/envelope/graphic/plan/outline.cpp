@@ -193,12 +193,19 @@ std::vector<int> numberOrder(const Plan& plan) {
     return order;
 }
 
+/// The tallest first; of equal heights the lower number.
+std::vector<int> heightOrder(const Plan& plan) {
+    std::vector<int> order = numberOrder(plan);
+    std::ranges::stable_sort(order, [&](int a, int b) { return plan.cube(a).Height > plan.cube(b).Height; });
+    return order;
+}
+
 }  // namespace
 
 BandFigures bandFigures(Plan& plan, const StoreyBands& bands, int band) {
     BandFigures figures;
     const std::vector<bool> chosen = bodiesOfBand(plan, bands, band);
-    figures.slice = sharesInOrder(plan, numberOrder(plan), chosen);
+    figures.slice = sharesInOrder(plan, heightOrder(plan), chosen);
     for (const double share : figures.slice) figures.planArea += share;
     markOutline(plan, chosen);
     for (int i = 1; i <= plan.StreckNr; ++i)
@@ -209,9 +216,8 @@ BandFigures bandFigures(Plan& plan, const StoreyBands& bands, int band) {
 }
 
 std::vector<double> CalcAreaRoof(Plan& plan) {
-    std::vector<int> order = numberOrder(plan);
-    std::ranges::stable_sort(order, [&](int a, int b) { return plan.cube(a).Height > plan.cube(b).Height; });
-    return sharesInOrder(plan, order, std::vector<bool>(static_cast<std::size_t>(plan.cubeNr()), true));
+    return sharesInOrder(plan, heightOrder(plan),
+                         std::vector<bool>(static_cast<std::size_t>(plan.cubeNr()), true));
 }
 
 std::vector<double> CalcAreaBase(Plan& plan, const StoreyBands& bands) {

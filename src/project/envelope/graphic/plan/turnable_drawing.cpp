@@ -12,7 +12,7 @@ void resetDrawing(Graphic& drawing) {
     drawing.PointNr = drawing.PointTNr = drawing.LineNr = drawing.FasadeNr = 0;
 }
 
-double AngleFromCentre(float x, float y, float cx, float cy, float& distance) {
+float AngleFromCentre(float x, float y, float cx, float cy, float& distance) {
     const float dx = x - cx, dy = y - cy;
     const bool noX = std::abs(dx) < 0.1f, noY = std::abs(dy) < 0.1f;
     if (noX && noY) {
@@ -21,16 +21,16 @@ double AngleFromCentre(float x, float y, float cx, float cy, float& distance) {
     }
     if (noX) {
         distance = std::abs(dy);
-        return dy > 0 ? planPi / 2 : -planPi / 2;
+        return static_cast<float>(dy > 0 ? planPi / 2 : -planPi / 2);
     }
     if (noY) {
         distance = std::abs(dx);
         return dx > 0 ? 0 : static_cast<float>(planPi);
     }
-    const double t = std::atan(std::abs(dy) / std::abs(dx));
-    distance = std::sqrt(dy * dy + dx * dx);
-    if (dx > 0) return dy > 0 ? t : -t;
-    return dy > 0 ? planPi - t : t - planPi;
+    const double t = std::atan(double{std::abs(dy)} / std::abs(dx));
+    distance = static_cast<float>(std::sqrt(double{dy} * dy + double{dx} * dx));
+    if (dx > 0) return static_cast<float>(dy > 0 ? t : -t);
+    return static_cast<float>(dy > 0 ? planPi - t : t - planPi);
 }
 
 void turnPoint(Graphic& drawing, int p, double radians) {

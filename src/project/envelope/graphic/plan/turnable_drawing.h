@@ -25,4 +25,4 @@ void turnPoint(Graphic& drawing, int p, double radians);
 
 /// The direction of (x, y) seen from (cx, cy), radians anticlockwise from +x with π as 3.1416, and its
 /// distance. A difference below 0.1 m on an axis counts as none.
-double AngleFromCentre(float x, float y, float cx, float cy, float& distance);
+float AngleFromCentre(float x, float y, float cx, float cy, float& distance);
