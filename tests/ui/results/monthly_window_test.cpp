@@ -88,11 +88,8 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
                 if (!row.shown) continue;
                 for (int column = 0; column < monthTableColumns; ++column) {
                     EXPECT_EQ(cellText(window, row.number, column), row.texts[column]);
+                    // A cell that the window leaves without text goes in as 0.
                     const auto cell = sheet.cells.find({2 + line, 3 + column});
-                    if (row.texts[column].isEmpty()) {
-                        EXPECT_EQ(cell, sheet.cells.end());
-                        continue;
-                    }
                     ASSERT_NE(cell, sheet.cells.end());
                     EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
                 }
@@ -135,7 +132,17 @@ TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
     EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 2}).value), "=1+1");
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 3}).value), 12.5);
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 4}).value), 0);
-    EXPECT_FALSE(sheet.cells.contains({2, 5}));
+    EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 5}).value), 0);  // a cell with no text
+}
+
+TEST(MonthlyWindow, TheYearTablesWorkbookKeepsItsHiddenHeads) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    choose(window, "TableType_1");
+    const Sheet sheet = monthTableSheet(monthTable(*workspace.run(), window.choice(), workspace.settings()));
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + 8}).value), "Helg Natt");
+    for (int column = 9; column <= 12; ++column)  // columns L to O
+        EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + column}).value), "Unknown");
 }
 
 TEST(MonthlyWindow, OperatingDaysAddUpAndCanBeRestored) {
