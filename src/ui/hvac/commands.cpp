@@ -19,6 +19,7 @@
 #include "ui/hvac/return_air_dialog.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -137,7 +138,10 @@ void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
     const FileType type{orAllFiles(filterOf(layout)), "qhs"};
     // Save system (the climate-control windows); Save climate-control system; failed to save it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22652) : Strings(14040);
-    FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041));
+    // The main window's command says it failed also when no file was chosen.
+    if (!FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041)) &&
+        layout == SystemFileLayout::MainWindow)
+        Prompts(parent, title).warn(Strings(14041));
 }
 
 std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project,
@@ -149,7 +153,9 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
     const FileType type{filterOf(layout) + ";;QH5 (*.qh5)"};
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
-    FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043));
+    if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&
+        layout == SystemFileLayout::MainWindow)
+        Prompts(parent, title).warn(Strings(14043));
     return loaded;
 }
 

@@ -592,6 +592,11 @@ void EnergyDistributionWindow::copyGraph() {
     leaveCopyMode();
 }
 
+void closeEnergyDistributions() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* open = dynamic_cast<EnergyDistributionWindow*>(window)) open->close();
+}
+
 void showEnergyDistribution(QWidget* parent, Workspace& workspace) {
     auto* window = new EnergyDistributionWindow(workspace, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -106,3 +106,6 @@ private:
 
 /// Opens the window beside the main window.
 void showEnergyDistribution(QWidget* parent, Workspace& workspace);
+
+/// Closes every open distribution of the losses, as a co-run layout is saved or loaded.
+void closeEnergyDistributions();

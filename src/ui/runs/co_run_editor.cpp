@@ -20,6 +20,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/results/energy_distribution_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/zone_result_editor.h"
 
@@ -185,11 +186,13 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     if (mode_ == Mode::RunAtOk) {
         // Layout files, from the menu bar and from buttons alike
         const auto save = [this] {
+            closeEnergyDistributions();
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7487))
                 .save([this](const QString& path) { WriteCoRunLayout(draft_, path); });
         };
         const auto load = [this] {
+            closeEnergyDistributions();
             FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
                        Strings(7491))
                 .load([this](const QString& path) { loadFrom(path); });

@@ -11,6 +11,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/results/energy_distribution_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_result_window.h"
 
@@ -60,6 +61,7 @@ void CoRunSession::editZoneByZone() {
 }
 
 void CoRunSession::loadLayout() {
+    closeEnergyDistributions();
     FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7491))  // Load a layout
         .load([this](const QString& path) {
             if (editor_) return editor_->loadFrom(path);
@@ -69,6 +71,7 @@ void CoRunSession::loadLayout() {
 }
 
 void CoRunSession::saveLayout() {
+    closeEnergyDistributions();
     FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7487))  // Save the layout
         .save([this](const QString& path) { WriteCoRunLayout(layout, path); });
 }

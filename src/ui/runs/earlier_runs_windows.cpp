@@ -163,11 +163,11 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     connect(february, &QPushButton::clicked, this, layoutOf(EarlierLayout::February2016));
     connect(december, &QPushButton::clicked, this, layoutOf(EarlierLayout::December2016));
     connect(dated, &QPushButton::clicked, this, [this] {
-        // This window stays until a file is read under the chosen date.
+        // The dated opening takes this window's place.
         auto* dialog = new VersionDateDialog(services_, parentWidget());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QDialog::accepted, this, &QWidget::close);
         dialog->show();
+        reject();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/open_once.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/supply_editor.h"
 #include "ui/supply/prices/price_dialog.h"
@@ -59,22 +60,25 @@ void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {
         project.HeatingSystem.circuits = workspace.project().HeatingSystem.circuits;
         workspace.commit(project, Strings(20071));  // Heating system
     };
-    // Load heating system; failed to load it
-    systemFile(parent, workspace, Strings(10508)).load(load, Strings(20070));
+    // Load heating system; failed to load it. A cancelled choice loads nothing either, and says so.
+    if (!systemFile(parent, workspace, Strings(10508)).load(load, Strings(20070)))
+        Prompts(parent, Strings(10508)).warn(Strings(20070));
 }
 
 void SaveHeatingSystem(QWidget* parent, Workspace& workspace) {
     const auto save = [&](const QString& path) {
         saveSystemFile(path, SystemFile::HeatingSystem, workspace.project().HeatingSystem);
     };
-    // Save heating system; failed to save it
-    systemFile(parent, workspace, Strings(10507)).save(save, Strings(20069));
+    // Save heating system; failed to save it, also when no file was chosen
+    if (!systemFile(parent, workspace, Strings(10507)).save(save, Strings(20069)))
+        Prompts(parent, Strings(10507)).warn(Strings(20069));
 }
 
 void SaveHeatingSystemPart(QWidget* parent, Workspace& workspace, int place) {
     const PrimärEnergiUnits& unit = workspace.project().HeatingSystem.units.at(place - 1);
     const auto save = [&](const QString& path) { saveUnitFile(path, UnitFile::Part, unit); };
     const FileType type = fileType(Strings(20068), suffixOf(UnitFile::Part));  // Part of a heating system
-    // Save part of the heating system; failed to save the heating system
-    FileChoice(parent, workspace.settings().folders, type, Strings(10509)).save(save, Strings(20069));
+    // Save part of the heating system; failed to save the heating system, also when no file was chosen
+    if (!FileChoice(parent, workspace.settings().folders, type, Strings(10509)).save(save, Strings(20069)))
+        Prompts(parent, Strings(10509)).warn(Strings(20069));
 }

@@ -745,6 +745,17 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
     EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta klimathållningssystem\n"));
     LoadClimateControlSystem(nullptr, office);
     EXPECT_EQ(office.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+
+    // Leaving the file dialog without a file is told as a failure too, and changes nothing.
+    const Project before = office.project();
+    const auto cancels = [](QDialog& dialog) { dialog.reject(); };
+    user.messages.clear();
+    user.inDialog(cancels).acknowledges().inDialog(cancels).acknowledges();
+    LoadClimateControlSystem(nullptr, office);
+    SaveClimateControlSystem(nullptr, office);
+    EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta klimathållningssystem",
+                                          "Misslyckades att lagra klimathållningssystem"}));
+    EXPECT_EQ(office.project(), before);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "runs/co_run_table.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/results/energy_distribution_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_result_window.h"
@@ -167,11 +168,14 @@ TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
     const QTemporaryDir& folder = school.folder;
     CoRunSession& session = school.session;
     const QString path = folder.filePath("skola.qhs");
+    auto* distribution = new EnergyDistributionWindow(school.workspace, &school.host);
+    distribution->show();
     {
         User user;
         user.picksFile(path);
         session.saveLayout();
     }
+    EXPECT_FALSE(distribution->isVisible());  // the distribution of the losses closes first
     const CoRunLayout saved = session.layout;
     session.layout = {};
     User user;

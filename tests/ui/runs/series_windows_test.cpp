@@ -292,7 +292,7 @@ TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
 
 // Ok without a line tells so and leaves the window open; the window for a version date leaves it open until
 // a file is read under the date chosen there.
-TEST(EarlierRuns, StaysOpenUntilAFileIsReadUnderAChosenDate) {
+TEST(EarlierRuns, GivesWayToTheDatedOpening) {
     const QString folder = backupsFolder();
     QString opened;
     EarlierRunServices services = earlierRunsIn(folder);
@@ -310,12 +310,11 @@ TEST(EarlierRuns, StaysOpenUntilAFileIsReadUnderAChosenDate) {
     for (QWidget* shown : QApplication::topLevelWidgets())
         if (auto* found = dynamic_cast<VersionDateDialog*>(shown); found && found->isVisible()) dated = found;
     ASSERT_NE(dated, nullptr);
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isVisible());  // closed as the dated opening shows
     type(*dated, "FileName", folder + "/p.qh5");
     dated->versions()->setCurrentRow(3);
     dated->loadFile();
     EXPECT_EQ(opened, folder + "/p.qh5");
-    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(VersionDate, FindsTheFilesOwnVersionOrSaysWhichItIs) {

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "core/settings/program_settings.h"
@@ -36,8 +38,11 @@ TEST(ClimateFolder, OkOnlyWhereThereAreFilesAndItMovesTheClimateFolder) {
     EXPECT_FALSE(ok->isEnabled());
     dialog.showFolder(climates);
     EXPECT_TRUE(ok->isEnabled());
+    const QString before = QDir::currentPath();
     click(dialog, "Okbutt");
     EXPECT_EQ(folders(FileKind::Climate).Dir, climates);
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(climates).canonicalFilePath());  // the process works there too
+    QDir::setCurrent(before);
 }
 
 }  // namespace

@@ -111,6 +111,21 @@ TEST_F(TestPanel, SaysWhatIsNotYetMadeAndStaysOpenButClosesOnKeysWithoutAction) 
     }
 }
 
+TEST_F(TestPanel, OpensTheBrowsingDialogsThatNothingElseOpens) {
+    startWith("new1");
+    const std::pair<QString, QString> cases[]{
+        {"DirSelect", "Form1"}, {"FileFetcher", "Form1"}, {"Filesearch", Strings(1123)}};
+    for (const auto& [key, caption] : cases) {
+        QString shown;
+        user.inDialog([&](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.reject();
+        });
+        openPanel().press(key);
+        EXPECT_EQ(shown, caption) << key.toStdString();
+    }
+}
+
 TEST_F(TestPanel, ChoosesTheLanguageAsAtInstallationAndEndsTheProgramOnCancel) {
     startWith("new1");
     const QString folder = workspace().settings().folders.DirName(FileKind::Language);

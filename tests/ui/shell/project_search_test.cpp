@@ -27,6 +27,9 @@ TEST(ProjectSearch, ShowsWhatAFileSaysOfItselfAndLeavesTheProjectAlone) {
     dialog.show();
     auto* files = dialog.findChild<QListWidget*>("files");
     ASSERT_EQ(files->count(), 1);  // only qh5 files at first
+    // Before a click the labels say what they will show.
+    EXPECT_EQ(shownText(dialog, "beskriv9"), "Beskrivning");
+    EXPECT_EQ(shownText(dialog, "Actklimatort"), "Klimatort");
     const QLocale locale;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     dialog.showFile("algen.qh5");

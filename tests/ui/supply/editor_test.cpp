@@ -483,6 +483,16 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     SaveHeatingSystemPart(nullptr, workspace, 1);
     EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta uppvärmningssystem",
                                    "Hämta uppvärmningssystem", "Spara uppvärmningssystems del"}));
+
+    // Leaving the file dialog without a file is told as a failure and changes nothing.
+    const auto cancels = [](QDialog& dialog) { dialog.reject(); };
+    user.messages.clear();
+    user.inDialog(cancels).acknowledges().inDialog(cancels).acknowledges();
+    LoadHeatingSystem(nullptr, other);
+    SaveHeatingSystemPart(nullptr, workspace, 1);
+    EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta uppvärmningssystem",
+                                          "Misslyckades att lagra uppvärmningssystem"}));
+    EXPECT_EQ(other.project().HeatingSystem.units, units());
 }
 
 TEST(FuelList, SaysSoWhenTheCatalogueHasNoFuels) {

@@ -73,6 +73,7 @@
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/browse_dialogs.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
@@ -539,6 +540,14 @@ const std::vector<Key>& keys() {
              window->show();
          }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
+        {"DirSelect",
+         [](Panel& panel) {
+             FolderChoiceDialog(panel.workspace.settings().folders.DirName(FileKind::Project), &panel.window)
+                 .choose();
+         }},
+        {"FileFetcher", [](Panel& panel) { FileBrowserDialog(&panel.window).exec(); }},
+        {"Filesearch",
+         [](Panel& panel) { ClimateFolderDialog(panel.workspace.settings().folders, &panel.window).exec(); }},
         {"Materiallista",
          [](Panel& panel) {
              const Material& library = panel.workspace.libraries().MaterialLibrary;
@@ -692,6 +701,9 @@ const QStringList& extraTestKeys() {
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
         "Special tecken",               // the special characters for the clipboard, from the hidden edit menu
         "StartSelectLanguage",          // the language and the folder of its files, as at installation
+        "DirSelect",                    // a folder chosen from the lists of drives and folders
+        "FileFetcher",                  // the folders and files of a drive, through a mask
+        "Filesearch",                   // the folder of the climate files, chosen where it holds files
         "Rapportanrop",                 // the report generator's call test on a document of the user folder
         "Samkörning i resultatfönstret",  // the co-run's layout run, its building in the results window
         "Materiallista",                  // the material library on one page, as stored

@@ -18,11 +18,11 @@
 
 namespace {
 
+/// The two plain dialogs carry their buttons' words in every language, as they have no texts of their own.
 QDialogButtonBox* okAndCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(Strings(16), QDialogButtonBox::AcceptRole)->setObjectName("ok");  // OK
-    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
-        ->setObjectName("cancel");  // Cancel
+    buttons->addButton("ok", QDialogButtonBox::AcceptRole)->setObjectName("ok");
+    buttons->addButton("cancel", QDialogButtonBox::RejectRole)->setObjectName("cancel");
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -59,10 +59,10 @@ void FolderBrowser::showFolder(const QString& folder) {
 }
 
 FolderChoiceDialog::FolderChoiceDialog(const QString& start, QWidget* parent)
-    : FolderBrowser(Strings(32100), parent) {  // Choose a folder
+    : FolderBrowser("Form1", parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(okAndCancel(this));
-    addLists(Strings(32093), Strings(32094), Strings(32096));  // Drive, Folder, Files
+    addLists("Drive", QString(), "Filer");
     showFolder(folderExists(start) ? start : drives_->itemText(0));
 }
 
@@ -72,7 +72,7 @@ std::optional<QString> FolderChoiceDialog::choose() {
 }
 
 FileBrowserDialog::FileBrowserDialog(QWidget* parent)
-    : FolderBrowser(Strings(32101), parent), shown_(new QLineEdit) {  // Browse files
+    : FolderBrowser("Form1", parent), shown_(new QLineEdit) {
     auto* mask = new QLineEdit("*.*");
     mask->setObjectName("mask");
     shown_->setObjectName("OutPuts");
@@ -118,6 +118,7 @@ ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
             [this](const QString& text) { mask_ = text == "*.*" ? "*" : text; });
     connect(ok_, &QPushButton::clicked, this, [this] {
         folders_(FileKind::Climate).Dir = folder();
+        QDir::setCurrent(folder());
         accept();
     });
     connect(fresh, &QPushButton::clicked, this, &QDialog::reject);

@@ -96,8 +96,11 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
     shown->addWidget(date_, 1, 1);
     shown->addWidget(new QLabel(Strings(32098)), 2, 0, Qt::AlignTop);  // Descriptions
     auto* lines = new QVBoxLayout;
+    // Until a file is clicked the lines say what they will show.
+    climateFile_->setText(Strings(23260));  // Climate file
+    site_->setText(Strings(23261));         // Climate site
     for (int line = 0; line < 10; ++line) {
-        descriptions_ << named(QString("beskriv%1").arg(line), new QLabel);
+        descriptions_ << named(QString("beskriv%1").arg(line), new QLabel(Strings(32098)));  // Description
         lines->addWidget(descriptions_.last());
     }
     shown->addLayout(lines, 2, 1);
