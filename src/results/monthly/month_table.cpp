@@ -342,7 +342,7 @@ MonthTable Builder::dataval() {
     table.columns = 0;
     for (int column = 0; column < monthTableColumns; ++column) {
         const DetailedData_Class::Label head = *cells.SetLabel("Header", 1, column);
-        table.heads[column] = head.caption;
+        table.heads[column] = head.visible ? head.caption : QString();
         table.columns += head.visible;
     }
     table.production = Strings(26386 + static_cast<int>(choice_.production));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <optional>
@@ -184,6 +185,29 @@ GALLERY_WINDOW(MonthlyWindowThreeUnits, [&] {
     });
     return new MonthlyWindow(workspace, nullptr);
 }())
+
+TEST(MonthlyWindow, HeatUnitBoxesBearTheUnitsNames) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        std::vector<PrimärEnergiUnits>& units = project.HeatingSystem.units;
+        units.resize(1);
+        units.front().Name = "Panna";
+        for (const char* name : {"Reserv", "Spets"}) {
+            units.push_back(units.front());
+            units.back().Name = name;
+        }
+    });
+    MonthlyWindow window(workspace, nullptr);
+    const auto box = [&](int item) {
+        return window.findChild<QCheckBox*>("Unit_Check" + QString::number(item));
+    };
+    ASSERT_TRUE(box(0) && box(3) && box(4));
+    EXPECT_TRUE(box(0)->isChecked());
+    EXPECT_EQ(box(1)->text(), "Panna");
+    EXPECT_EQ(box(3)->text(), "Spets");
+    EXPECT_FALSE(box(3)->isHidden());
+    EXPECT_TRUE(box(4)->isHidden());
+}
 
 TEST(MonthlyWindow, KeepsRoomForTheYearTable) {
     TestWorkspace workspace;
