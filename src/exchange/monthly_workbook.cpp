@@ -20,11 +20,10 @@ Sheet monthTableSheet(const MonthTable& table) {
         }
         if (line.shown) {
             sheet.setText(row, 2, line.caption);
-            // A figure goes in as the number that the window shows; where it shows none, the cell stays
-            // empty.
+            // A figure goes in as the number that the window shows, read from its leading digits; a cell
+            // that shows none gives 0.
             for (int column = 0; column < monthTableColumns; ++column)
-                if (!line.texts[column].isEmpty())
-                    sheet.setNumber(row, firstFigure + column, TextToValue(line.texts[column]));
+                sheet.setNumber(row, firstFigure + column, TextToValue(line.texts[column]));
             if (line.group == MonthRowGroup::Production) sheet.setText(row, unitColumn, line.unit);
         }
         ++row;

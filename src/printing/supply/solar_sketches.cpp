@@ -28,11 +28,29 @@ Canvas sketchArea(const Canvas& canvas, const QString& title, bool upwards) {
 
 }  // namespace
 
-QString compassPointOf(double direction) {
-    // South, south-west, west, north-west, north, north-east, east, south-east
-    constexpr std::array names{620, 7346, 619, 7347, 617, 7349, 618, 7348};
-    const int eighth = static_cast<int>(std::floor(std::fmod(direction, 360) / 45 + 0.5));
-    return Strings(names[(eighth + 8) % 8]);
+std::pair<QString, QString> sideNamesOf(double direction) {
+    // South, south-west, west, north-west, north; the three sectors toward the east keep their Swedish words
+    // in every language.
+    struct Sector {
+        int front, back;
+        const char* fixedFront = nullptr;
+        const char* fixedBack = nullptr;
+    };
+    static const std::array<Sector, 8> sectors{{{620, 617},
+                                                {7346, 7349},
+                                                {619, 618},
+                                                {7347, 7348},
+                                                {617, 620},
+                                                {0, 0, "NordOst", "SydVäst"},
+                                                {0, 0, "Öster", "Väster"},
+                                                {0, 0, "SydOst", "NordVäst"}}};
+    double p = direction;
+    while (p < 0) p += 360;
+    while (p > 360) p -= 360;
+    const int sector = p >= 337.5 || p < 22.5 ? 0 : static_cast<int>(std::floor((p - 22.5) / 45)) + 1;
+    const Sector& s = sectors[static_cast<std::size_t>(sector)];
+    if (s.fixedFront) return {s.fixedFront, s.fixedBack};
+    return {Strings(s.front), Strings(s.back)};
 }
 
 void DrawCompassDirection(const Canvas& canvas, double direction) {
@@ -51,11 +69,12 @@ void DrawCompassDirection(const Canvas& canvas, double direction) {
 void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
     const Canvas area = sketchArea(canvas, Strings(5480), true);  // View from the side
     area.line({-1.5, -1.03}, {1.5, -1.03}, {.colour = colours::axis, .width = 2});
+    const auto [front, back] = sideNamesOf(direction);
     TextStyle side = caption;
     side.align = Qt::AlignLeft | Qt::AlignVCenter;
-    area.text({-1.5, -1.18}, compassPointOf(direction), side);
+    area.text({-1.5, -1.18}, front, side);
     side.align = Qt::AlignRight | Qt::AlignVCenter;
-    area.text({1.5, -1.18}, compassPointOf(direction + 180), side);
+    area.text({1.5, -1.18}, back, side);
 
     for (double rise : {4, 16, 28, 40}) area.line(chord(tilt, rise).p1(), chord(tilt, rise).p2(), glass);
     area.line(polar(1, tilt), -polar(1, tilt), edge);

@@ -2,10 +2,13 @@
 
 // Two sketches of a solar panel. Angles are degrees.
 
+#include <utility>
+
 #include "printing/canvas/canvas.h"
 
-/// The nearest of the eight compass points, with 0 for south and 90 for west.
-QString compassPointOf(double direction);
+/// The names of the way a collector at `direction` faces and of the way behind it (0 south, 90 west), by
+/// eight sectors of 45°.
+std::pair<QString, QString> sideNamesOf(double direction);
 
 /// The panel from above, with north up. Its narrow side is the one that it faces.
 void DrawCompassDirection(const Canvas& canvas, double direction);

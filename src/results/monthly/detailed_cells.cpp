@@ -58,6 +58,8 @@ std::optional<DetailedData_Class::Label> DetailedData_Class::SetLabel(const QStr
     if (labelType == "Header") {
         const auto heads = monthTableHeads(TableType == 0 ? MonthTableType::Months : MonthTableType::Year);
         label.caption = Columns::contains(column) ? heads[static_cast<std::size_t>(column)] : QString();
+        // The year table has no head past its ninth column; those labels are hidden.
+        if (label.caption.isEmpty()) label.caption = "Unknown";
     } else if (labelType == "Value") {
         label.caption = texts_(row, column);
     } else {

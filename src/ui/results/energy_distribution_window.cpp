@@ -154,7 +154,7 @@ void EnergyDistributionWindow::build() {
     connect(print, &QPushButton::clicked, this, [this] { PrintDistributionSheet(); });
     buttons->addWidget(print);
     buttons->addStretch();
-    auto* ok = named("Ok", new QPushButton(Strings(28939)));
+    auto* ok = named("Ok", new QPushButton("Ok"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(ok);
@@ -181,9 +181,10 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
         grid->addWidget(box, row, 0);
         return box;
     };
+    // The captions without a number are the window's own words, the same in every language.
     detail_ = check("Detail", Strings(7301), 0);     // Detailed breakdown
     dayAndNight_ = check("DayP", Strings(7302), 1);  // Show for day and night
-    energies_ = check("ABS_CH", Strings(32512), 2);  // Show the energies in Wh/m²
+    energies_ = check("ABS_CH", "Visa energier i Wh/m²", 2);
     const auto redrawOn = [this](QCheckBox* box, bool DistributionChoice::*field) {
         connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
             choice_.*field = ticked;
@@ -194,7 +195,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     redrawOn(dayAndNight_, &DistributionChoice::dayAndNight);
     redrawOn(energies_, &DistributionChoice::energies);
 
-    auto* excel = named("excel", new QPushButton(Strings(30621)));  // > Excel (English)
+    auto* excel = named("excel", new QPushButton("> excel (eng)"));
     connect(excel, &QPushButton::clicked, this, [this] { exportClasses(); });
     grid->addWidget(excel, 0, 1);
     kinds_ = named("TypeD", new QComboBox);
@@ -208,7 +209,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
         DrawAll();
     });
     grid->addWidget(kinds_, 1, 1);
-    auto* transmission = named("Command2", new QPushButton(Strings(32514)));
+    auto* transmission = named("Command2", new QPushButton("Beräkna transmission"));
     connect(transmission, &QPushButton::clicked, this, [this] {
         auto* window = new TransmissionWindow(workspace_, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -356,12 +357,12 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     sizeRow->addWidget(fontSizes_);
     sizeRow->addStretch();
     layout->addLayout(sizeRow);
-    ventilation_ = named("Vent", new QCheckBox(Strings(32572)));
+    ventilation_ = named("Vent", new QCheckBox("Räkna med ventilation"));
     ventilation_->setChecked(true);
     connect(ventilation_, &QCheckBox::clicked, this, [this](bool ticked) { ventilationChoice_ = ticked; });
     layout->addWidget(ventilation_);
     // Unticked, the drained hot water leaves the totals, the bars and the pie, and keeps its own row.
-    auto* drain = named("Check1", new QCheckBox(Strings(32573)));
+    auto* drain = named("Check1", new QCheckBox("Räkna med avloppsförluster"));
     drain->setChecked(true);
     connect(drain, &QCheckBox::clicked, this, [this](bool ticked) { drainChoice_ = ticked; });
     layout->addWidget(drain);

@@ -315,9 +315,7 @@ void MonthlyWindow::refresh() {
     unitsFrame_->setVisible(units != 1);
     for (int box = 1; box <= unitBoxes; ++box) {
         unitBoxes_[box]->setVisible(box <= units);
-        if (box <= units)
-            unitBoxes_[box]->setText(
-                QString("%1 %2").arg(box).arg(project.HeatingSystem.units[box - 1].Name));
+        if (box <= units) unitBoxes_[box]->setText(project.HeatingSystem.units[box - 1].Name);
     }
     daysButton_->setVisible(choice_.partOfYear);
     daysPanel_->setVisible(daysOpen_);

@@ -39,6 +39,8 @@ TEST(DetailedCells, HeadsOfTheMonthAndYearTables) {
     EXPECT_EQ(month->fontSize, 8);
     cells.TableType = 1;
     EXPECT_FALSE(cells.SetLabel("Header", 1, 9)->visible);
+    EXPECT_EQ(cells.SetLabel("Header", 1, 9)->caption, "Unknown");
+    EXPECT_EQ(cells.SetLabel("Header", 1, 13)->caption, "Unknown");
     EXPECT_TRUE(cells.SetLabel("Header", 1, 8)->visible);
     EXPECT_EQ(cells.SetLabel("Header", 1, 8)->fontSize, 6);
     EXPECT_EQ(cells.SetLabel("Value", 3, 4)->caption, "");

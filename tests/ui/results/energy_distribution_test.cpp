@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
@@ -133,6 +135,18 @@ TEST(EnergyDistributionWindow, OpensOnTheLossesOfTheHeatingInPercent) {
             window->table().barValue(row, DayPart::Day) + window->table().barValue(row, DayPart::Night),
             window->table().barValue(row, DayPart::WholeDay), 1e-5)
             << row;
+}
+
+TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const std::pair<const char*, const char*> captions[]{
+        {"ABS_CH", "Visa energier i Wh/m²"},      {"excel", "> excel (eng)"},
+        {"Command2", "Beräkna transmission"},     {"Vent", "Räkna med ventilation"},
+        {"Check1", "Räkna med avloppsförluster"}, {"Ok", "Ok"}};
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(control<QAbstractButton>(*window, name).text(), caption) << name;
 }
 
 TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {

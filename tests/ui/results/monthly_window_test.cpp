@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <optional>
@@ -87,11 +88,8 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
                 if (!row.shown) continue;
                 for (int column = 0; column < monthTableColumns; ++column) {
                     EXPECT_EQ(cellText(window, row.number, column), row.texts[column]);
+                    // A cell that the window leaves without text goes in as 0.
                     const auto cell = sheet.cells.find({2 + line, 3 + column});
-                    if (row.texts[column].isEmpty()) {
-                        EXPECT_EQ(cell, sheet.cells.end());
-                        continue;
-                    }
                     ASSERT_NE(cell, sheet.cells.end());
                     EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
                 }
@@ -134,7 +132,17 @@ TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
     EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 2}).value), "=1+1");
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 3}).value), 12.5);
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 4}).value), 0);
-    EXPECT_FALSE(sheet.cells.contains({2, 5}));
+    EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 5}).value), 0);  // a cell with no text
+}
+
+TEST(MonthlyWindow, TheYearTablesWorkbookKeepsItsHiddenHeads) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    choose(window, "TableType_1");
+    const Sheet sheet = monthTableSheet(monthTable(*workspace.run(), window.choice(), workspace.settings()));
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + 8}).value), "Helg Natt");
+    for (int column = 9; column <= 12; ++column)  // columns L to O
+        EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + column}).value), "Unknown");
 }
 
 TEST(MonthlyWindow, OperatingDaysAddUpAndCanBeRestored) {
@@ -184,6 +192,29 @@ GALLERY_WINDOW(MonthlyWindowThreeUnits, [&] {
     });
     return new MonthlyWindow(workspace, nullptr);
 }())
+
+TEST(MonthlyWindow, HeatUnitBoxesBearTheUnitsNames) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        std::vector<PrimärEnergiUnits>& units = project.HeatingSystem.units;
+        units.resize(1);
+        units.front().Name = "Panna";
+        for (const char* name : {"Reserv", "Spets"}) {
+            units.push_back(units.front());
+            units.back().Name = name;
+        }
+    });
+    MonthlyWindow window(workspace, nullptr);
+    const auto box = [&](int item) {
+        return window.findChild<QCheckBox*>("Unit_Check" + QString::number(item));
+    };
+    ASSERT_TRUE(box(0) && box(3) && box(4));
+    EXPECT_TRUE(box(0)->isChecked());
+    EXPECT_EQ(box(1)->text(), "Panna");
+    EXPECT_EQ(box(3)->text(), "Spets");
+    EXPECT_FALSE(box(3)->isHidden());
+    EXPECT_TRUE(box(4)->isHidden());
+}
 
 TEST(MonthlyWindow, KeepsRoomForTheYearTable) {
     TestWorkspace workspace;

@@ -1,6 +1,7 @@
 #include "printing/supply/solar_sheet.h"
 #include "core/texts.h"
 #include "plant.h"
+#include "printing/supply/solar_sketches.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 
@@ -90,3 +91,21 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
     EXPECT_TRUE(none.contains("Ingen horisontavskärmning"));
     EXPECT_FALSE(none.contains("Horisontal avskärmning är"));
 }
+
+namespace {
+
+TEST(SolarSketches, NameTheWayTheCollectorFacesAndTheWayBehindIt) {
+    const InEnglish english;
+    using Names = std::pair<QString, QString>;
+    EXPECT_EQ(sideNamesOf(0), (Names{Strings(620), Strings(617)}));    // south
+    EXPECT_EQ(sideNamesOf(360), (Names{Strings(620), Strings(617)}));  // 360 stays in the southern sector
+    EXPECT_EQ(sideNamesOf(30), (Names{Strings(7346), Strings(7349)}));
+    EXPECT_EQ(sideNamesOf(180), (Names{Strings(617), Strings(620)}));
+    // Toward the east the words are Swedish in every language.
+    EXPECT_EQ(sideNamesOf(225), (Names{"NordOst", "SydVäst"}));
+    EXPECT_EQ(sideNamesOf(-90), (Names{"Öster", "Väster"}));
+    EXPECT_EQ(sideNamesOf(300), (Names{"SydOst", "NordVäst"}));
+    EXPECT_EQ(sideNamesOf(337.5), (Names{Strings(620), Strings(617)}));
+}
+
+}  // namespace
