@@ -65,8 +65,11 @@ const QStringList mayDoNothing{
     "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
     "Totalanalys: Favoriter > Standardanalys nybyggda kontor",
     "Totalanalys: Favoriter > Standardanalys äldre kontor",
-    "Totalanalys: CancelCalc",                     // Stop, while no analysis runs.
-    "Totalanalys: CommandMove1",                   // Moves the first measure up, where it stays.
+    "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
+    "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.
+    // While an analysis that an earlier control started still runs, Exit stops it, and the window closes only
+    // once it has stopped, after the sweeper has looked.
+    "Totalanalys: Arkiv > Exit",
     "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "DEBUG FLAGGOR: Balfile",                      // Writes the balance trace to the temporary folder.
