@@ -335,7 +335,7 @@ void MonthlyWindow::refresh() {
         showTable(*table_);
 
     } catch (const Error& error) {
-        Prompts(this, Strings(26407)).inform(Strings(1307) + ' ' + error.message());
+        Prompts(this, "ResSiff-dataval").inform(Strings(1307) + ' ' + error.message());
     }
 }
 
