@@ -130,6 +130,16 @@ TEST_F(LayerCalculatorTest, AMaterialIsEditedOnlyOnceItIsOpened) {
                  EXPECT_FALSE(editable()) << "another material is shown locked";
                  click(editor, "Addera");
                  EXPECT_TRUE(editable()) << "a new one is open at once";
+                 // Each kind shows only the figures it has: an air gap no conductivity, a fixed resistance
+                 // no thickness.
+                 const auto shown = [&](const QString& name) { return control(editor, name).isVisible(); };
+                 EXPECT_TRUE(shown("egenskap") && shown("Tjocklek"));
+                 click(editor, "typ1");
+                 EXPECT_FALSE(shown("egenskap"));
+                 EXPECT_TRUE(shown("Tjocklek"));
+                 click(editor, "typ2");
+                 EXPECT_TRUE(shown("egenskap"));
+                 EXPECT_FALSE(shown("Tjocklek"));
                  User user;
                  user.inDialog([&](QDialog& box) {
                      title = box.windowTitle();

@@ -52,6 +52,9 @@ void MaterialEditor::addList(Form form) {
     });
     for (QPushButton* button : {edit, remove}) bindings().enableIf(button, [this] { return hasSelection(); });
     new QShortcut(QKeySequence::Delete, list, remove, &QPushButton::click, Qt::WidgetShortcut);
+    // There is no help file behind the list, and F1 says so.
+    new QShortcut(
+        QKeySequence(Qt::Key_F1), list, [this] { prompts().inform("HELP FILE ?"); }, Qt::WidgetShortcut);
     form.line({edit, add, remove, sort});
     edit->setObjectName("Edit");
     add->setObjectName("Addera");
@@ -74,12 +77,12 @@ void MaterialEditor::addFields(Form form) {
                 [this]() -> float& { return material().Lambda; },
                 {.unit = [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); }, .min = 0})
         .named("egenskap")
-        .enabledIf([this] { return material().Types != AirGap; });
+        .visibleIf([this] { return material().Types != AirGap; });
     const Bound<double> thickness{[this] { return material().Thickness; },
                                   [this](double typed) { material().Thickness = roundToInt16(typed); }};
     form.number(Strings(669), thickness, {.unit = "mm", .min = 0, .max = INT16_MAX})  // Typical thickness
         .named("Tjocklek")
-        .enabledIf(std::not_fn(isFixed));
+        .visibleIf(std::not_fn(isFixed));
 }
 
 void MaterialEditor::addMaterial() {
