@@ -2,6 +2,7 @@
 #include "climate/hourly_year.h"
 #include "climate/sites.h"
 #include "project/project.h"
+#include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -55,13 +56,9 @@ TEST(HumidityStudy, AClickInTheDiagramPicksTheStateLookedAt) {
 TEST(HumidityStudy, TheMenuLeavesTheStudyOpenBesideTheMainWindowOneAtATime) {
     TestWorkspace workspace;
     QWidget main;
-    showHumidityStudy(&main, workspace);
-    HumidityDialog* study = childrenOfKind<HumidityDialog>(&main).value(0);
+    HumidityDialog* study =
+        openedOnceBeside<HumidityDialog>(main, [&] { showHumidityStudy(&main, workspace); });
     ASSERT_TRUE(study);
-    EXPECT_TRUE(study->isVisible());
-    EXPECT_FALSE(study->isModal());
-    showHumidityStudy(&main, workspace);
-    EXPECT_EQ(childrenOfKind<HumidityDialog>(&main).size(), 1);
     EXPECT_TRUE(workspace.actions.isEmpty());
     study->close();
 }

@@ -1,5 +1,6 @@
 #include "printing/loads/extra_electricity_sheet.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/kit/children_of_kind.h"
@@ -75,13 +76,9 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     TestWorkspace workspace;
     const std::size_t before = workspace.project().Bv_ExtraEl.size();
     QWidget main;
-    editExtraElectricity(&main, workspace);
-    ExtraElDialog* window = childrenOfKind<ExtraElDialog>(&main).value(0);
+    ExtraElDialog* window =
+        openedOnceBeside<ExtraElDialog>(main, [&] { editExtraElectricity(&main, workspace); });
     ASSERT_TRUE(window);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->isModal());
-    editExtraElectricity(&main, workspace);
-    EXPECT_EQ(childrenOfKind<ExtraElDialog>(&main).size(), 1);
     click(*window, "Lägg till");
     type(*window, "Data_1", "2");
     pressCancel(*window);
