@@ -121,7 +121,12 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
     setLayerCount(8);
     QList<Form> columns = form().columns({1, 0, 0});
     auto* section = new SectionView(
-        *this, [this](const Canvas& canvas) { drawWallSection(canvas, draft(), currentPart_); },
+        *this,
+        [this](const Canvas& canvas) {
+            // The band under the section keeps the height it had when the window opened.
+            if (startHeight_ <= 0) startHeight_ = height();
+            drawWallSection(canvas, draft(), currentPart_, height() / startHeight_);
+        },
         [this] { return wallSectionScale(draft(), currentPart_); });
     section->setObjectName("WallPic");
     bindings().watch(section, [section] { section->update(); });
@@ -159,9 +164,15 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
                               },
                               {[this] { return currentLayer_; }, [this](int layer) { ShowSegment(layer); }}),
                     1);
+    // The layer panel, while it is open, takes the whole window: the section and the window's buttons come
+    // back with its OK or Cancel.
     Form panel = columns[2].group(Strings(30169), 1);
     panel.visibleIf([this] { return panelShown_; });
     addLayerPanel(panel);
+    const auto covered = [this] { return !panelShown_; };
+    columns[0].visibleIf(covered);
+    columns[1].visibleIf(covered);
+    bindings().showIf(buttonBox(), covered);
     ShowSegment(0);
 }
 

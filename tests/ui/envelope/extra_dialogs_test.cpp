@@ -228,8 +228,10 @@ TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenin
     ASSERT_TRUE(editor);
     EXPECT_FALSE(editor->isModal());
     EXPECT_TRUE(editor->layerPanelShown());
+    EXPECT_FALSE(control(*editor, "WallPic").isVisible()) << "the open panel takes the window";
     click(*editor, "SkiktOk1");  // Cancel puts the panel away
     EXPECT_FALSE(editor->layerPanelShown());
+    EXPECT_TRUE(control(*editor, "WallPic").isVisible());
     editor->ShowSegment(1);
     EXPECT_TRUE(editor->layerPanelShown());
     // The material panel takes material 2 into the second layer.
