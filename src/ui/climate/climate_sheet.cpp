@@ -46,8 +46,8 @@ void ClimateSheet::addClimateFile(Form form) {
     description->setMaximumWidth(340);
 
     const TempLimits year = partLimits(c.Kv_HeavyTempLimits, DayPart::WholeDay);
-    Form hours = side[1].group(Strings(501));                    // Hourly values
-    hours.figure(Strings(508), oneDecimal(year.highest), "°C");  // Highest
+    Form hours = side[1].group(Strings(501));                 // Hourly values
+    hours.figure(Strings(508), general(year.highest), "°C");  // Highest
     hours.figure(Strings(504), shown(exceeded_.during04), "°C");
     hours.figure(Strings(503), shown(exceeded_.during1), "°C");
     hours.figure(Strings(502), shown(exceeded_.during2), "°C");
@@ -55,7 +55,7 @@ void ClimateSheet::addClimateFile(Form form) {
         .named("mean");
     hours.figure(Strings(505), shown(exceeded_.during99), "°C");
     hours.figure(Strings(506), shown(exceeded_.during996), "°C").named("during996");
-    hours.figure(Strings(507), oneDecimal(year.lowest), "°C");  // Lowest
+    hours.figure(Strings(507), general(year.lowest), "°C");  // Lowest
 }
 
 void ClimateSheet::addDesignStations(Form form) {

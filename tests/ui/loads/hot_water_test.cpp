@@ -108,3 +108,20 @@ TEST(HotWater, ZerosAreNotDividedBy) {
                               energyOfHotWater(draft, 10)));
     EXPECT_FALSE(accumulatorVolume(draft));
 }
+
+TEST(HotWater, TheEvenDayTickStaysLiveAndOtherBuildingsHaveNoTypicalEnergy) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    type(dialog, "ford0", "50");
+    EXPECT_EQ(shownText(dialog, "ford1"), "50");
+    click(dialog, "Same");
+    EXPECT_EQ(shownText(dialog, "ford0"), "41,67");
+    EXPECT_EQ(shownText(dialog, "ford1"), "58,33");
+    // Ticked, the box is still there to be cleared; clearing it keeps the even share, and so the tick.
+    EXPECT_TRUE(control<QWidget>(dialog, "Same").isEnabled());
+    click(dialog, "Same");
+    EXPECT_EQ(shownText(dialog, "ford0"), "41,67");
+    click(dialog, "typval2");
+    EXPECT_EQ(shownText(dialog, "Wizard1"), "");
+    click(dialog, "typval1");
+    EXPECT_NE(shownText(dialog, "Wizard1"), "");
+}

@@ -17,8 +17,7 @@ using enum HotWaterBuilding;
 QString typicalEnergyText(HotWaterBuilding building) {
     // %1: typically %2 kWh/m², normally %3; Block of flats; Office
     if (building == Dwellings) return Strings(16201).arg(Strings(2788), "30", "20–40");
-    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10")
-                              : Strings(16202);  // No typical value
+    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10") : QString();
 }
 
 Chart dayChart(float dayShare) {
@@ -185,11 +184,10 @@ void HotWaterDialog::addDayDistribution(Form form) {
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 
-    // Evenly over the day. The tick goes when another share is typed.
+    // Evenly over the day. The tick goes when another share is typed; clearing it leaves the even share, so
+    // the tick comes back.
     const auto isEven = [&dayShare] { return std::abs(dayShare - evenDayShare) < 0.009f; };
-    form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }})
-        .enabledIf([isEven] { return !isEven(); })
-        .named("Same");
+    form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }}).named("Same");
     form.add(boundChart(bindings(), [&dayShare] { return dayChart(dayShare); }, {380, 150}), 1);
 }
 
