@@ -44,6 +44,9 @@ void ClimateSheet::addClimateFile(Form form) {
     auto* description = static_cast<QLabel*>(place.note(c.Description).control());
     description->setWordWrap(true);
     description->setMaximumWidth(340);
+    // Wrapped at that width whatever the page's layout would first offer it.
+    description->setText(c.Description);
+    description->setMinimumHeight(description->heightForWidth(340));
 
     const TempLimits year = partLimits(c.Kv_HeavyTempLimits, DayPart::WholeDay);
     Form hours = side[1].group(Strings(501));                 // Hourly values
