@@ -1,7 +1,5 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <cmath>
 
 #include "core/calendar.h"
@@ -9,6 +7,7 @@
 #include "core/texts.h"
 #include "project/supply/hot_water_numbers.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/loads/hot_water/close_panel.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_pictures.h"
 
@@ -383,10 +382,4 @@ void HotWaterBenDialog::editDetails() {
     refresh();
 }
 
-void HotWaterBenDialog::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.addAction(Strings(3645), this, [this] { accept(); });  // Keep the changes and close
-    menu.addAction(Strings(3646), this, [this] { reject(); });  // Close the window
-    menu.addAction(Strings(3647));                              // Go on in this window
-    menu.exec(event->globalPos());
-}
+void HotWaterBenDialog::contextMenuEvent(QContextMenuEvent* event) { showClosePanel(*this, *event); }

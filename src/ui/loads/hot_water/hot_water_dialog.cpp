@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 
+#include "ui/loads/hot_water/close_panel.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_pictures.h"
 #include "ui/loads/hot_water/water_use_dialog.h"
@@ -83,6 +84,8 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
               })
         ->setObjectName("Menu");
 }
+
+void HotWaterDialog::contextMenuEvent(QContextMenuEvent* event) { showClosePanel(*this, *event); }
 
 Bound<double> HotWaterDialog::inShownUnit(float& perSquareMetre) {
     return scaled(perSquareMetre, [this] { return draft().shownPerStored(); });
