@@ -327,4 +327,5 @@ TEST(HotWaterBen, TheYearFromOneMonthIsSaidInAWholeSentence) {
     type(dialog, "Minput_textbox", "2,5");
     EXPECT_EQ(shownText(dialog, "resultat"),
               "Med värdet 2,50 MWh för Januari månad blir förbrukningen för ett år 30,00 MWh");
+    EXPECT_EQ(shownText(dialog, "Label19"), "0");
 }

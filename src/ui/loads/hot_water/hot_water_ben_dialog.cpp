@@ -1,5 +1,6 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 
+#include <QLabel>
 #include <cmath>
 
 #include "core/calendar.h"
@@ -333,13 +334,17 @@ void HotWaterBenDialog::addMonth(Form form) {
                                       formatFixed(b.yearFromMonth(), 2));
         })
         .named("resultat");
-    form.button(Strings(31341),
-                [this] {  // Use
-                    draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
-                    draft().energyInput = EnergyInput::YearEnergy;
-                })
-        .enabledIf([this] { return !draft().standardLock; })
-        .named("Command2");
+    Row use = form.button(Strings(31341),
+                          [this] {  // Use
+                              draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
+                              draft().energyInput = EnergyInput::YearEnergy;
+                          })
+                  .enabledIf([this] { return !draft().standardLock; })
+                  .named("Command2");
+    // Beside it, the number of the spread over the year that the sentence used, 0 to 3.
+    QLabel* spread = bindings().figure([this] { return QString::number(static_cast<int>(draft().spread)); });
+    spread->setObjectName("Label19");
+    use.append(spread);
 }
 
 void HotWaterBenDialog::showWizard() {

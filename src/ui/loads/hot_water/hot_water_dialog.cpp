@@ -150,7 +150,7 @@ void HotWaterDialog::addEnergy(Form form) {
         const std::optional<double> litres = accumulatorVolume(draft());
         return litres ? formatFixed(*litres, 0) : "-";
     };
-    form.figure(Strings(16217), volume, "l").named("DayNeed");  // Accumulator for one day, l as elsewhere
+    form.figure(Strings(16217), volume, Strings(16218)).named("DayNeed");  // Accumulator for one day, litres
 }
 
 void HotWaterDialog::addCirculation(Form form) {
