@@ -40,7 +40,10 @@ void ClimateSheet::addClimateFile(Form form) {
     place.figure(Strings(510), general(c.Latitude), "°");                   // Latitude
     if (c.Altitude != -1) place.figure(Strings(499), general(c.Altitude));  // Height above the sea
     const auto wmo = static_cast<int>(c.Station);
-    place.figure(Strings(500), wmo > 0 ? QString::number(wmo) : Strings(538));  // WMO number
+    QWidget* wmoNumber =
+        place.figure(Strings(500), wmo > 0 ? QString::number(wmo) : Strings(538)).control();  // WMO number
+    // The number by which the design data's stations are listed too
+    if (!libraries_.Ashrae.empty()) wmoNumber->setToolTip(Strings(514));
     auto* description = static_cast<QLabel*>(place.note(c.Description).control());
     description->setWordWrap(true);
     description->setMaximumWidth(340);
@@ -73,9 +76,14 @@ void ClimateSheet::addDesignStations(Form form) {
     const auto value = [station](int index) {
         return [station, index] { return station() ? general(station()->Data(index)) : QString(); };
     };
-    form.figure(Strings(500), [station] {
-        return station() && station()->WMO > 0 ? QString::number(station()->WMO) : Strings(538);
-    });
+    QWidget* wmoNumber = form.figure(Strings(500),
+                                     [station] {
+                                         return station() && station()->WMO > 0
+                                                    ? QString::number(station()->WMO)
+                                                    : Strings(538);
+                                     })
+                             .control();
+    if (!libraries_.Ashrae.empty()) wmoNumber->setToolTip(Strings(514));
     form.figure(
         Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); }, "°");
     form.figure(
