@@ -66,7 +66,7 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins({});
-    auto* heading = new QLabel(Strings(32554));
+    auto* heading = new QLabel("Uppdelat på");
     layout->addWidget(heading);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
@@ -106,12 +106,12 @@ void BalanceWindow::layOutBars(ChartView* chart, BalanceLegend* legend,
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    auto* printButton = new QPushButton(Strings(38));
+    auto* printButton = new QPushButton("Skriv ut");
     printButton->setObjectName("Print");
     connect(printButton, &QPushButton::clicked, this, [this, printout = std::move(printout)] {
         if (const Run* run = workspace_.run()) print(this, workspace_, printout(*run));
     });
-    auto* cancel = new QPushButton(Strings(5020));
+    auto* cancel = new QPushButton("Avbryt");
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(printButton, 0, Qt::AlignBottom);
@@ -163,8 +163,8 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
                                  row, 0);
             if (row > 0) cells_[row][columns + 1]->setText("kWh/m²");
         }
-        cells_[10][0]->setText(Strings(32555));
-        cells_[23][0]->setText(Strings(32556));
+        cells_[10][0]->setText("Värme till byggnaden");
+        cells_[23][0]->setText("Värme från byggnaden");
         for (int row = 1; row <= 23; ++row)
             if (row != 10 && row != 23)
                 cells_[row][0]->setText(balanceLabel(order[row < 10 ? row - 1 : row - 2]));

@@ -58,10 +58,6 @@ MonthRowGroup groupOfRow(int number) {
 /// The unit checks have room for nine units; the others are counted only among all units together.
 constexpr int unitBoxes = 9;
 
-/// The heads of the operating days, the year's first: the same in every language.
-const std::array<QString, 13> fixedMonthHeads{"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                              "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
-
 QLabel* cellLabel(const QString& name) {
     auto* label = new QLabel;
     label->setObjectName(name);
@@ -187,7 +183,8 @@ QWidget* MonthlyWindow::makeDaysPanel() {
     auto* grid = new QGridLayout(daysPanel_);
     grid->setVerticalSpacing(0);
     for (int period = 0; period <= 12; ++period) {
-        grid->addWidget(plainLabel(fixedMonthHeads[period]), 0, period);
+        grid->addWidget(plainLabel(period == 0 ? QString("Totalt") : swedishShortMonthName(period)), 0,
+                        period);
         auto* box = new QLineEdit(QString::number(period == 0 ? daysPerYear : DaysInMonth(period)));
         box->setObjectName("TPart" + QString::number(period));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000"));

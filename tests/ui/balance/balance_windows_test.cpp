@@ -88,25 +88,40 @@ GALLERY_PRINTOUT(MonthBalanceSheet,
                  [bars = monthBalance(*workspace.run())](PrintJob& job) { printMonthBalance(job, bars); })
 
 TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
+    const InEnglish english;  // the windows, their tables and the sheets keep their words in every language
     TestWorkspace workspace;
     EnergyBalance window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Energibalans");
+    EXPECT_EQ(window.findChild<QPushButton*>("Cancel")->text(), "Avbryt");
     const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
     EXPECT_EQ(window.legend().text(10, 0), "Värme till byggnaden");
     EXPECT_EQ(window.legend().text(1, 0), "Radiatorvärme");
     EXPECT_EQ(window.legend().text(22, 0), "Lagring");
-    EXPECT_EQ(window.legend().text(22, 3), "0,00");  // no storage over the whole day
+    EXPECT_EQ(window.legend().text(22, 3), "0.00");  // no storage over the whole day
     EXPECT_EQ(window.chart().bars.size(), 21);
     EXPECT_EQ(window.chart().categories, QStringList({"Dag", "Natt", "Totalt"}));
     const QString printed = printedText(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värmebalans"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värme från byggnaden"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(window.legend().text(1, 3).toStdString()));
-    const InEnglish english;
     EXPECT_THAT(
         printedText(workspace, [&](PrintJob& job) { printMonthBalance(job, monthBalance(*workspace.run())); })
             .toStdString(),
         testing::HasSubstr("Värmebalans"))
         << "the same title in every language";
+}
+
+TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    EnergyBalanceMonth window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Energibalans månadsvis");
+    EXPECT_EQ(window.legend().text(0, 5), "Maj");
+    EXPECT_EQ(window.legend().text(0, 10), "Okt");
+    EXPECT_EQ(window.legend().text(5, 0), "Fläktel");
+    EXPECT_EQ(window.legend().text(23, 0), "Värme från byggnaden");
+    EXPECT_EQ(window.legend().text(23, 13), "kWh/m²");
+    EXPECT_EQ(window.legend().text(22, 7), "0.00");  // no storage in any month
 }
 
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
