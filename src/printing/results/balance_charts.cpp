@@ -73,7 +73,7 @@ struct TermLook {
 Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, const QString& valueTitle) {
     Chart chart = stackedChart(valueTitle);
     chart.legend = true;
-    for (int month = 1; month <= 12; ++month) chart.categories << shortMonthName(month);
+    for (int month = 1; month <= 12; ++month) chart.categories << swedishShortMonthName(month);
     for (std::size_t i = 0; i < terms.labels.size(); ++i) {
         BarSeries& series =
             chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
@@ -154,7 +154,7 @@ Fill daySeriesFill(int series) {
 }
 
 Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
-    Chart chart = stackedChart(Strings(unit == DayUnit::PerArea ? 32547 : 1091));
+    Chart chart = stackedChart(unit == DayUnit::PerArea ? "Effekt [W/m²]" : "Effekt [kW]");
     chart.x.title = Strings(32563);  // Day 1–365
     chart.legend = true;
     for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();

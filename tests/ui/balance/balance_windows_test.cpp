@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -125,9 +126,12 @@ TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
 }
 
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
+    const InEnglish english;  // its words are the same in every language
     TestWorkspace workspace;
     workspace.settings().balanceView = {.DayPart = 1, .Sort = 3};
     EnergyBalanceDay window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Värmebalans vid olika temperaturer");
+    EXPECT_EQ(window.findChild<QCheckBox*>("ViewTable")->text(), "Tabell");
     EXPECT_EQ(window.dayPart(), DayPart::Day);
     EXPECT_EQ(window.unit(), DayUnit::Building);  // kWh for the building is shown in kW
     settle(window);
