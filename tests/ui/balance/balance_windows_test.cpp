@@ -2,8 +2,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <optional>
 
@@ -158,15 +160,20 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
 }
 
 TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
+    const InEnglish english;  // its words are the same in every language
     TestWorkspace workspace;
     EnergyBalanceTemp window(workspace, nullptr);
-    EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2,0 °C i W/m²");
+    EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2.0 °C i W/m²");
+    EXPECT_EQ(window.findChild<QComboBox*>("Combo1")->itemText(0), "Hela dygnet");
+    EXPECT_EQ(window.tableText(DayPart::WholeDay, 0), "Totalt");
+    EXPECT_EQ(window.findChild<QLabel*>("Desc24")->text(), "Avloppsförluster");
     EXPECT_EQ(window.chart().categories.size(), 81);
     auto* sort = window.findChild<QComboBox*>("Combo2");
     sort->setCurrentIndex(2);
     emit sort->activated(2);
     EXPECT_EQ(workspace.settings().balanceView.Sort, 2);
     EXPECT_EQ(window.chart().y.title, "Effekt [kW]");
+    EXPECT_THAT(window.headLine().toStdString(), testing::StartsWith("Effekter vid"));
     EXPECT_THAT(window.headLine().toStdString(), testing::EndsWith("°C i kW"));
     window.findChild<QLineEdit*>("FTempToView")->setText("60");
     EXPECT_EQ(workspace.settings().balanceView.FictTemp, 50);
@@ -185,7 +192,11 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     empty.setTableShown(true);
     EXPECT_EQ(empty.drawings(), 0);
 
+    const InEnglish english;  // the options keep their words in every language
     ShowDetailedDay window(workspace, nullptr);
+    QStringList options;
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) options << option->text();
+    EXPECT_EQ(options, QStringList({"Dag och natt", "Dag", "Natt", "Summa"}));
     fillWithClassBalance(window, *workspace.run());
     settle(window);
     EXPECT_EQ(window.drawings(), 1);
