@@ -44,8 +44,10 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
                               runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp),
                               {colours::previousRun, 2, Qt::DotLine}};
     const auto add = [&](Line line, int name, const Trace& trace, const QColor& colour) {
-        if (!trace.isEmpty())
-            panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
+        if (trace.isEmpty()) return;
+        panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
+        // The sorted hours are drawn a tenth of a degree below the mean that they often run along.
+        if (line == sorted) panel.curves.last().drawnAs = raised(trace, -0.1);
     };
     const auto warmerBefore = [&](int c) { return walk.at(outdoorTemp, std::max(c - 1, -100)) > 10; };
     if (steps) {
@@ -77,8 +79,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     for (int c : tempClasses) largest = std::max(largest, changes(DayPart::Day, c));
     const double top = airChangeScaleTop(largest);
     // Natural draught, in air changes per hour; the unit is not broken at its slash.
-    Panel strip{Strings(3990) + " [" + Strings(31776).replace(u'/', QStringLiteral("/\u2060")) + "]",
-                [top](double, double) {
+    Panel strip{QStringLiteral("Självdrag [oms/\u2060timma]"), [top](double, double) {
                     return AxisScale{0, top, 3, 10, 1};
                 }};
     if (airChanges && !steps)
