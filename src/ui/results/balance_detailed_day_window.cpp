@@ -145,9 +145,9 @@ void fillWithClassBalance(ShowDetailedDay& window, const Run& run) {
     matrix.XStop = static_cast<std::int16_t>(site.high - site.low + 1);
     matrix.YStop = 2 * quantities + 1;
     const int b = quantities;
-    matrix.Headermatrix(0, 0, Strings(1024));
-    matrix.Headermatrix(0, 1, Strings(32537));
-    matrix.Headermatrix(0, b + 2, Strings(32538));
+    matrix.Headermatrix(0, 0, "Utetemperatur [°C]");
+    matrix.Headermatrix(0, 1, "Utetemperatur dag");
+    matrix.Headermatrix(0, b + 2, "Utetemperatur natt");
     for (int q = 1; q <= quantities; ++q) {
         matrix.Headermatrix(0, q + 1, daySeriesLabel(q));
         matrix.Headermatrix(0, b + q + 2, daySeriesLabel(q));
