@@ -1,5 +1,6 @@
 #include "ui/supply/solar_cell_detail_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -15,6 +16,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/number_field.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -334,7 +336,7 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
 }
 
 SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(29330), parent),
+    : Dialog(Strings(29330), parent, Buttons::Close),
       workspace_(workspace),
       draft_(workspace.project()),
       view_(workspace.settings().solarCellView) {  // Solar cells hour by hour
@@ -357,8 +359,10 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     sides[0].add(boundChart(bindings(), chart, {820, 430}), 1);
     addChoices(sides[0]);
     addRows(sides[1]);
+    setModal(false);
+    closesWithProject(this);
     bindings().afterEdit([this] {
-        if (!(cells() == distributed_)) redistribute();
+        if (!(cells() == distributed_)) keepPriorities();
     });
     addButton(Strings(29377), [this] {  // Save the summary as text
         FileChoice(this, workspace_.settings().folders, fileType(Strings(29379), "txt"), Strings(29378))
@@ -373,6 +377,27 @@ SolarCellUse& SolarCellDetailWindow::cells() { return draft_.HeatingSystem.units
 bool SolarCellDetailWindow::electric(int unit) const {
     return unit >= 0 && unit < draft_.HeatingSystem.UnitNr() &&
            draft_.HeatingSystem.units[static_cast<std::size_t>(unit)].isElectric();
+}
+
+void SolarCellDetailWindow::keepPriorities() {
+    // Into the project as it stands now, which other windows may have changed meanwhile.
+    Project edited = workspace_.project();
+    if (field_ < edited.HeatingSystem.units.size()) {
+        edited.HeatingSystem.units[field_].solarCellUse = cells();
+        workspace_.commit(edited, Strings(29330));  // Solar cells hour by hour
+    }
+    draft_ = workspace_.project();
+    redistribute();
+}
+
+bool SolarCellDetailWindow::event(QEvent* event) {
+    // The year may have been calculated again since the window was last in use.
+    if (event->type() == QEvent::WindowActivate && field_ < workspace_.project().HeatingSystem.units.size()) {
+        draft_ = workspace_.project();
+        redistribute();
+        bindings().refresh();
+    }
+    return Dialog::event(event);
 }
 
 void SolarCellDetailWindow::redistribute() {
@@ -484,7 +509,6 @@ void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
     if (!run || std::ranges::none_of(units, [](const auto& unit) { return unit.Use && unit.isSolarCells(); }))
         return Prompts(parent).inform(Strings(29308));                    // There are no solar cells to show
     if (!run->solarCells) return Prompts(parent).inform(Strings(29376));  // only with an hourly climate
-    SolarCellDetailWindow window(workspace, parent);
-    if (window.exec() == QDialog::Accepted && !(window.draft() == workspace.project()))
-        workspace.commit(window.draft(), Strings(29330));
+    showOnceBeside<SolarCellDetailWindow>(parent,
+                                          [&] { return new SolarCellDetailWindow(workspace, parent); });
 }
