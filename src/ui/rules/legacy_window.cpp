@@ -510,5 +510,10 @@ Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, 
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
-    LegacyRuleWindow(workspace, parent).exec();
+    showOnceBeside<LegacyRuleWindow>(parent, [&] {
+        auto* window = new LegacyRuleWindow(workspace, parent);
+        window->setModal(false);
+        closesWithProject(window);  // its OK stores its choices in the open project
+        return window;
+    });
 }

@@ -9,6 +9,7 @@
 #include "ui/kit/children_of_kind.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
+#include "ui/rules/legacy_window.h"
 #include "ui/rules/report_window.h"
 #include "ui/rules/requirements_window.h"
 #include "ui/rules/rule_panel.h"
@@ -533,6 +534,21 @@ TEST(Requirements, WorksOutTheLimitForTriedValues) {
     chooseRow(window, "Byggnadstyp_List", 3);
     chooseRow(window, "Krav_List", 0);
     EXPECT_EQ(shownText(window, "limit"), "80 + 0,00 = 80,00 [kWh/m² Atemp och år]");
+}
+
+TEST(RuleReport, BothReportsStandBesideTheMainWindowOnce) {
+    TestWorkspace workspace;
+    QWidget main;
+    const auto once = [&]<class Window>(Window*, void (*show)(QWidget*, Workspace&)) {
+        show(&main, workspace);
+        show(&main, workspace);
+        const auto open = childrenOfKind<Window>(&main, Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open[0]->isVisible());
+        EXPECT_FALSE(open[0]->isModal());
+    };
+    once(static_cast<RuleReportWindow*>(nullptr), showRuleReport);
+    once(static_cast<LegacyRuleWindow*>(nullptr), showLegacyRuleReport);
 }
 
 TEST(Requirements, OpenBesideTheReportOnce) {
