@@ -76,13 +76,13 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
     user.inDialog([](QDialog& dialog) {
         editEverything(dialog);
         type(dialog, "Primärenergifaktor_Text", "1,5");
-        EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         EXPECT_TRUE(shownText(dialog, "powerLimit").endsWith("= 43,8 kW"));
         click(dialog, "MNUSet");
         choose(dialog, "VerCom", 16);
         EXPECT_EQ(shownText(dialog, "BuiCom"), "Lokal");
         click(dialog, "MNUGet");
-        EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         pressCancel(dialog);
     });
     user.acknowledges();
