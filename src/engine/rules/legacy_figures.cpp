@@ -215,6 +215,11 @@ LegacyRequirement legacyRequirement(const LegacyChoices& choices, const Project&
         requirement.flowFactor = static_cast<float>(rates.TilläggFörHögtLuftflöde);
         requirement.meanULimit = static_cast<float>(rates.U_medel);
         requirement.hasPowerLimit = electric && rates.MaxInstalleradEffekt < noRequirement;
+        if (version == idx(LegacyVersion::BBR16) && premises && !electric) {
+            // This window's own figures for premises under BBR 16, zones I to III.
+            static constexpr std::array<float, 3> limits{140, 120, 100};
+            requirement.energy = limits.at(static_cast<std::size_t>(requirement.zoneNumber - 1));
+        }
         if (hasFourZones(version) &&
             choices.buildingType == static_cast<int>(LegacyBuildingType::SmallPremises)) {
             // This window's own figures for premises of at most 50 m²: a requirement only with electric

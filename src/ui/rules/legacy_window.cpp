@@ -427,7 +427,13 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
                          .visibleIf(powerRules);
     bindings().enableIf(area.control(), [this] { return draft().areaEditable; });
     const auto premises = [this] { return isSwedish(draft().version) && isPremises(draft().buildingType); };
-    QCheckBox* same = bindings().check("Samma som nedanstående", draft().designFlowAsMean);
+    // The window words it as a lock for premises, the only buildings that show it.
+    QCheckBox* same = bindings().check(
+        [this] {
+            return isPremises(draft().buildingType) ? QString("lås värdet")
+                                                    : QString("Samma som nedanstående");
+        },
+        draft().designFlowAsMean);
     same->setObjectName("qsame");
     const Row flowAtDesign =
         form.number("maxflöde vid DVUT", draft().designFlow, {.unit = "l/s,m²", .decimals = 2, .min = 0})
