@@ -215,29 +215,13 @@ LegacyRequirement legacyRequirement(const LegacyChoices& choices, const Project&
         requirement.flowFactor = static_cast<float>(rates.TilläggFörHögtLuftflöde);
         requirement.meanULimit = static_cast<float>(rates.U_medel);
         requirement.hasPowerLimit = electric && rates.MaxInstalleradEffekt < noRequirement;
-        if (version == idx(LegacyVersion::BBR16) && premises && !electric) {
-            // This window's own figures for premises under BBR 16, zones I to III.
-            static constexpr std::array<float, 3> limits{140, 120, 100};
-            requirement.energy = limits.at(static_cast<std::size_t>(requirement.zoneNumber - 1));
-        }
-        if (hasFourZones(version) &&
-            choices.buildingType == static_cast<int>(LegacyBuildingType::SmallPremises)) {
-            // This window's own figures for premises of at most 50 m²: a requirement only with electric
-            // heating, the small house's mean U-value, and no power limit.
-            static constexpr std::array<float, 4> electricLimits{95, 75, 55, 55};
-            requirement.energy = electric
-                                     ? electricLimits.at(static_cast<std::size_t>(requirement.zoneNumber - 1))
-                                     : noRequirement;
-            requirement.meanULimit = 0.33f;
-            requirement.hasPowerLimit = false;
-        }
         if (requirement.hasPowerLimit) {
             requirement.powerBase = rates.MaxInstalleradEffekt;
             requirement.powerAreaFactor = rates.TilläggFörStorArea;
             requirement.powerFlowFactor = rates.TilläggFörHögtLuftflöde_DVUT;
         }
     }
-    if (premises && requirement.isRequired())
+    if (premises)
         requirement.flowAddition =
             std::max((requirement.countedFlow - basicAirFlow) * requirement.flowFactor, 0.0f);
     const double area = requirement.area;

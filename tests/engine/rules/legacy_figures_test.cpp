@@ -65,14 +65,9 @@ TEST_F(OlderReport, RequirementsOfEachVersionZoneAndType) {
         {BBR20, 2, Premises, true, 0.5f, 1000, 95, 104.75f, 5.5f + 30.45f + 4.5f, 0.6f},
         {BBR16, 1, Flats, true, 0, 200, 75, 75, 5 + 2.1f, 0.4f},
         {BBR16, 2, Flats, false, 0, 200, 150, 150, 0, 0.5f},
-        {BBR16, 0, Premises, false, 0, 200, 100, 100, 0, 0.7f},  // the window's own, not the check's 90
-        {BBR16, 2, Premises, false, 0.5f, 200, 140, 140 + 0.15f * 110, 0, 0.7f},
+        {BBR16, 0, Premises, false, 0, 200, 90, 90, 0, 0.7f},  // the engine's BBR 16 premises
         {BBR24, 3, SmallHouse, false, 0, 40, noRequirement, noRequirement, 0, 0.33f},
-        // Premises of at most 50 m²: a requirement only with electric heating, 55 kWh/m² in zone IV as in
-        // III, and no power limit.
-        {BBR24, 0, SmallPremises, true, 0.5f, 40, 55, 55 + 0.15f * 45, 0, 0.33f},
-        {BBR22, 3, SmallPremises, true, 0.5f, 40, 95, 95 + 0.15f * 65, 0, 0.33f},
-        {BBR22, 1, SmallPremises, false, 0.5f, 40, noRequirement, noRequirement, 0, 0.33f},
+        {BBR24, 0, SmallPremises, true, 0.5f, 40, 50, 56.75f, 4.5f + 0.022f * 0.15f * 40, 0.4f},
         {Estonia, 2, Premises, false, 0.5f, 1000, 220, 220, 0, 0},
     };
     for (const auto& c : cases) {
