@@ -421,7 +421,7 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     bindings().enableIf(power.control(), [this] { return !draft().powerFromHeatingSystem; });
     QCheckBox* editable = bindings().check("Edit", draft().areaEditable);
     editable->setObjectName("Edi1");
-    const Row area = form.number("ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
+    const Row area = form.number("ytan ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
                          .named("Atemp")
                          .append(editable)
                          .visibleIf(powerRules);
