@@ -5,7 +5,6 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "printing/results/design_power_sheet.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/children_of_kind.h"
@@ -158,12 +157,6 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
               })
         ->setObjectName("Use_st");
     addHelp(Strings(5311));
-    // The heat-dimensioning sheet of the figures as they stand in the window.
-    addPrintButton(*this, workspace, [this](PrintJob& job) {
-        Project shown = workspace_.project();
-        shown.EffDim = draft();
-        PrintHeatDimensioningSheet(job, shown, *workspace_.run(), dayType_);
-    })->setObjectName("Print");
 }
 
 DesignPowerInputs DesignPowerDialog::inputs() const {
