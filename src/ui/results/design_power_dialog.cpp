@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -161,6 +162,8 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
 
 DesignPowerInputs DesignPowerDialog::inputs() const {
     DesignPowerInputs inputs = designInputsOf(draft(), workspace_.project(), *workspace_.run(), dayType_);
+    // The project's UA counts as its box shows it, to three decimals of kW/°C.
+    if (draft().UA_Qh) inputs.UA = static_cast<float>(TextToValue(formatNumber(inputs.UA, u"0.000")));
     inputs.AlignWithRun = true;  // the window meets the run's own battery peak where it comes close
     return inputs;
 }
