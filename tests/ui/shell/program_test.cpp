@@ -21,6 +21,7 @@
 #include "project/envelope/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
+#include "project/supply/supply_unit.h"
 #include "running_program.h"
 #include "support/common/scoped_language.h"
 #include "ui/kit/children_of_kind.h"
@@ -56,6 +57,9 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
                                                            : choice == "new2" ? 5258
                                                                               : 5260));
         EXPECT_EQ(workspace().start().stamp, project().Pv_ChangeTime);
+        // The start's backup says so in the same words in every language.
+        EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
+                    testing::HasSubstr("_Starting QH5"));
         workspace().commit(project(), "Nothing");
         EXPECT_FALSE(workspace().isChanged());
         for (const QAction* action : program->window().findChildren<QAction*>())
@@ -127,12 +131,15 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
     EXPECT_FALSE(workspace().isChanged());
 
+    // One that cannot be read gives way to the general building, untitled.
     writeFile(path, readFile(path).left(900));
     user.acknowledges();
-    picks("new1");
     ASSERT_TRUE(start(path));
     EXPECT_TRUE(workspace().run());
     EXPECT_EQ(workspace().projectPath(), "");
+    EXPECT_EQ(project().Bv_Byggnad_Typ,
+              NewProject(DefaultBuilding::General, workspace().libraries().EnergyCatalogue).Bv_Byggnad_Typ);
+    EXPECT_THAT(program->window().windowTitle().toStdString(), testing::HasSubstr("Namnlös"));
 }
 
 TEST_F(RunningProgram, TheFirstCheckAfterOpeningEqualsTheSecond) {
@@ -612,8 +619,10 @@ TEST_F(RunningProgram, TheFiguresAtTheStartAreThoseOfTheFourthRun) {
 TEST_F(RunningProgram, AProjectOnTheCommandLineThatIsNotThereIsSpeltOut) {
     user.acknowledges();
     picks("new2");
+    user.acknowledges();
     ASSERT_TRUE(start("\"ab\" "));
-    EXPECT_EQ(user.messages, QStringList{"Kan inte hitta filen\na(97)b(98)"});
+    EXPECT_EQ(user.messages,
+              (QStringList{"Cant find the file\na(97)b(98)", "Filen som angavs vid start finns inte [ab]"}));
     EXPECT_EQ(project().Bv_Byggnad_Typ.kind, BuildingKind::Dwelling) << "the start menu is offered";
 }
 
@@ -678,4 +687,15 @@ TEST_F(RunningProgram, WindowsEditingTheProjectGoWithItWhenAnotherIsStarted) {
     newProject(nullptr, workspace(), DefaultBuilding::School);
     EXPECT_EQ(shownEditors(), 0) << "the notes and the heat plant editor close";
     EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
+}
+
+TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
+    startWith("new1");
+    program->window().refresh();
+    EXPECT_FALSE(entry(2538).isEnabled()) << "the typical office has no solar cells";
+    Project sunny = project();
+    sunny.HeatingSystem.units.emplace_back().Heater_Nr = solarCellHeater;
+    workspace().commit(sunny, "Solar cells");
+    program->window().refresh();
+    EXPECT_TRUE(entry(2538).isEnabled());
 }
