@@ -64,8 +64,9 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
     settings.ClimatInputMode = chosen->onMap ? 0 : 1;
+    // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
-           Strings(chosen->onMap ? 2927 : 18227));  // Choice of site
+           chosen->onMap ? "Val av ort" : "Ortval");
 }
 
 void showClimateData(QWidget* parent, Workspace& workspace) {
