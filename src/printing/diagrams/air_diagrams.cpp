@@ -195,11 +195,18 @@ QString designFlowText(float flow) {
 }
 
 DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& control) {
+    // The axis holds the flows of day and night in the classes of the day part shown, whatever is drawn.
+    const ClassTable& flows = walk.day.system.Lv_ClassAirFlow;
+    double largest = 0;
+    for (int c : ClassRange{walk.statistics.Kl_LowClass(walk.part), walk.statistics.Kl_HighClass(walk.part)})
+        for (DayPart part : dayParts) largest = std::max<double>(largest, flows(part, c));
+    const AxisScale axis = flowScale(largest);
     Panel panel{.title = Strings(1217) + " [l/s·m²]",  // Air flow
-                .scale = [](double, double high) { return flowScale(high); },
+                .scale = [axis](double, double) { return axis; },
                 .secondTitle = Strings(17809)};  // Efficiency [%]
+    // Without a design flow the flow lies flat a thousandth of the axis above its foot, in sight of it.
     const Quantity flow =
-        control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(walk.day.system.Lv_ClassAirFlow) : constant(0);
+        control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(flows) : constant(axis.max / 1000);
     panel.curves << Curve{Strings(1217), "l/s·m²", walk.trace(flow), {colours::electricity, 2.5}}
                  << efficiencyCurve(walk);
     panel.curves.last().stroke.colour = colours::cooling;

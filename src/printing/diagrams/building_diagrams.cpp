@@ -174,7 +174,11 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     };
     // Fictive outdoor temperature, balance temperature with stored heat and without, room within and above
     // limit
-    panel.curves << temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {colours::axis, 2})
+    // The outdoor air is drawn a tenth of a degree above its class, so that the balance curve that meets it
+    // in mild weather stays in sight.
+    Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {colours::axis, 2});
+    outdoor.drawnAs = raised(outdoor.trace, 0.1);
+    panel.curves << outdoor
                  << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {colours::heat, 1.5})
                  << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {colours::text, 1.5})
                  << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
@@ -204,8 +208,11 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     };
     const auto add = [&](Line line, int name, const Trace& trace) {
         if (!settings.DiagOption_m2(2 * line + 1) || trace.isEmpty()) return;
-        panel.curves << temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
-        panel.marks << EdgeMark{Qt::RightEdge, trace.last().value, colourOf(line)};
+        Curve curve = temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
+        // The sorted hours often run along the mean: they are drawn a tenth of a degree below it.
+        if (line == sorted) curve.drawnAs = raised(trace, -0.1);
+        panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value, colourOf(line)};
+        panel.curves << curve;
     };
     const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
     add(outdoor, 2714, walk.trace(outdoorTemp, [&](int c) { return walk.at(outdoorTemp, c) > 10; }));

@@ -30,6 +30,14 @@ DiagramContent curvesOf(const Run& run, DayPart part, const DiagramRequest& requ
 
 }  // namespace
 
+Trace raised(Trace trace, double by) {
+    for (TracePoint& point : trace) {
+        point.before += by;
+        point.value += by;
+    }
+    return trace;
+}
+
 DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& request,
                          const DiagramSettings& settings) {
     DiagramContent content = curvesOf(run, part, request, settings);

@@ -17,6 +17,9 @@ struct TracePoint {
 /// From cold to warm. Classes that are left out make gaps.
 using Trace = QList<TracePoint>;
 
+/// The same classes `by` higher: a curve that would lie on another is drawn a little beside it.
+Trace raised(Trace trace, double by);
+
 struct Curve {
     QString name;
     QString unit;

@@ -44,8 +44,10 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
                               runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp),
                               {colours::previousRun, 2, Qt::DotLine}};
     const auto add = [&](Line line, int name, const Trace& trace, const QColor& colour) {
-        if (!trace.isEmpty())
-            panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
+        if (trace.isEmpty()) return;
+        panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
+        // The sorted hours are drawn a tenth of a degree below the mean that they often run along.
+        if (line == sorted) panel.curves.last().drawnAs = raised(trace, -0.1);
     };
     const auto warmerBefore = [&](int c) { return walk.at(outdoorTemp, std::max(c - 1, -100)) > 10; };
     if (steps) {

@@ -54,7 +54,7 @@ void printVentilationLosses(PrintJob& job, const Project& project) {
 
 void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName) {
     const QString title = Strings(7335);  // Losses in the ventilation system
-    PageFlow flow(job, {.title = dayName.isEmpty() ? title : title + ", " + withinSentence(dayName)});
+    PageFlow flow(job, {.title = dayName.isEmpty() ? title : title + ' ' + dayName});
     flow.heading(Strings(5525));     // Distribution of losses in the ventilation system
     flow.paragraph(Strings(14231));  // Each part shows its share of the fans' friction …
     flow.space(0.3);

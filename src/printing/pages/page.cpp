@@ -45,19 +45,25 @@ void Page::outline(const QRectF& cell, const CellStyle& style) const {
     if (style.frame == Frame::Double) canvas_.box(inside(innerFrame(cell)), {}, stroke);
 }
 
-double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
-    const QRectF room = cell.adjusted(textMargin, 0, -textMargin, 0);
-    TextStyle style = textStyleOf(cellStyle);
-    while (canvas_.textSize(text, style).width() > room.width() && style.size > smallestSize)
-        style.size -= sizeStep;
+namespace {
+
+double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest) {
+    while (canvas.textSize(text, style).width() > width && style.size > smallest) style.size -= sizeStep;
     return style.size;
 }
 
-void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
+}  // namespace
+
+double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
+    return sizeWithin(canvas_, text, cell.width() - 2 * textMargin, textStyleOf(cellStyle), smallestSize);
+}
+
+void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle,
+                      double smallest) const {
     if (text.isEmpty()) return;
     const QRectF room = cell.adjusted(textMargin, 0, -textMargin, 0);
     TextStyle style = textStyleOf(cellStyle);
-    style.size = fittingSize(text, cell, cellStyle);
+    style.size = sizeWithin(canvas_, text, room.width(), style, smallest);
     const QSizeF size = canvas_.textSize(text, style);
 
     const double spare = room.width() - size.width();
@@ -86,6 +92,18 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
         second.size = first.size * valueStyle.size / labelStyle.size;
     }
     const QPointF start(inside(cell).left() + textMargin, inside(cell).center().y());
+    if (!label.isEmpty()) {
+        // The label is cleared behind, so that it can be read over a drawing in a cell without a frame.
+        const double height = canvas_.textSize(label, first.size < second.size ? second : first).height();
+        const double left = inside(cell).left();
+        // It stays within the cell, whose frame lines are drawn already.
+        constexpr double lineRoom = 0.02;  // cm
+        const QRectF behind(
+            QPointF(left + canvas_.textSize("M", first).width(), start.y() - height / 2),
+            QPointF(left + canvas_.textSize(label + "M", first).width(), start.y() + height / 2));
+        const QRectF clear = behind.intersected(cell.adjusted(lineRoom, lineRoom, -lineRoom, -lineRoom));
+        if (!clear.isEmpty()) canvas_.box(inside(clear), {Qt::white});
+    }
     canvas_.text(start, label, first);
     canvas_.text(start + QPointF(labelWidth(), 0), value, second);
 }
@@ -118,7 +136,8 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
         canvas_.line(at(0.3, 0.3), at(0.6, 0.6), cross);
         canvas_.line(at(0.3, 0.6), at(0.6, 0.3), cross);
     }
-    fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style);
+    constexpr double smallestTickedSize = 1;  // points
+    fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize);
 }
 
 QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const {

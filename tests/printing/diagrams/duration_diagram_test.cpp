@@ -200,3 +200,41 @@ TEST_F(Diagrams, TheSupplyStackReachesTheDemand) {
 }
 
 }  // namespace
+
+TEST_F(Diagrams, CurvesThatWouldCoverAnotherAreDrawnATenthOfADegreeBesideTheirValues) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    DiagramSettings settings;
+    settings.DiagOption_m2(7) = true;  // sorted hours
+    settings.Pl_CurvesAsBars = true;   // which the natural-draught diagram needs to draw them
+    const auto offsetOf = [&](DiagramKind kind, const QString& name) {
+        const Panel panel = contentOf(run, DayPart::Day, {.kind = kind}, settings).main;
+        const auto curve = std::ranges::find(panel.curves, name, &Curve::name);
+        EXPECT_NE(curve, panel.curves.end()) << qPrintable(name);
+        return curve->drawn().last().value - curve->trace.last().value;
+    };
+    EXPECT_NEAR(offsetOf(DiagramKind::IndoorTemperatures, Strings(2710)), -0.1, 1e-9);  // sorted hours
+    EXPECT_NEAR(offsetOf(DiagramKind::NaturalDraught, Strings(2710)), -0.1, 1e-9);
+    EXPECT_NEAR(offsetOf(DiagramKind::NaturalDraught, Strings(2711)), 0, 1e-9);  // the mean itself
+    EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1270)), 0.1, 1e-9);  // outdoor air
+    EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1269)), 0, 1e-9);    // balance
+}
+
+TEST_F(Diagrams, WithoutADesignFlowTheFlowLiesFlatJustAboveTheAxisOfTheClassFlows) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    ClimateControl control = run.inputs->control(DayType::Workday);
+    const auto flowCurve = [&] {
+        const DiagramContent content = airFlowDiagram(walk, control);
+        return std::pair{content.main.scale(0, 0).max, content.main.curves.first().trace};
+    };
+    const auto [top, flows] = flowCurve();
+    const double largest = std::ranges::max(flows, {}, &TracePoint::value).value;
+    ASSERT_GT(largest, 0);
+    EXPECT_GE(top, largest);
+    EXPECT_LE(top, 10 * largest);
+
+    control.flows.Bv_SupplyAirFlow_Dim = 0;
+    const auto [sameTop, flat] = flowCurve();
+    EXPECT_DOUBLE_EQ(sameTop, top) << "the axis still holds the class flows";
+    for (const TracePoint& point : flat) EXPECT_DOUBLE_EQ(point.value, top / 1000);
+}

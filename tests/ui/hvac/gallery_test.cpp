@@ -161,19 +161,17 @@ GALLERY_PRINTOUT(VentilationLossSheet, [&] {
     return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };
 }())
 
-// The day type ends the title mid-sentence: lower case in Swedish and Estonian, but a German noun keeps its
-// capital.
-TEST(VentilationLossSheet, NamesTheDayTypeInTheTitleAsTheLanguageWritesIt) {
+// The day type follows the title after a blank, as the language names it.
+TEST(VentilationLossSheet, NamesTheDayTypeAfterTheTitle) {
     struct Case {
         const char* language;
         const char* workday;
         const char* weekend;
     };
     for (const Case& expected :
-         {Case{swedishLanguage, "ventilationssystemet, arbetsdag", "ventilationssystemet, helg"},
-          Case{estonianLanguage, "ventilatsioonisüsteemis, tööpäev",
-               "ventilatsioonisüsteemis, nädalavahetus"},
-          Case{germanLanguage, "Lüftungsanlage, Werktag", "Lüftungsanlage, Wochenende"}}) {
+         {Case{swedishLanguage, "ventilationssystemet Arbetsdag", "ventilationssystemet Helg"},
+          Case{estonianLanguage, "ventilatsioonisüsteemis Tööpäev", "ventilatsioonisüsteemis Nädalavahetus"},
+          Case{germanLanguage, "Lüftungsanlage Werktag", "Lüftungsanlage Wochenende"}}) {
         SCOPED_TRACE(expected.language);
         const InLanguage language(expected.language, ',');
         TestWorkspace workspace;
