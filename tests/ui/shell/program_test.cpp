@@ -546,8 +546,13 @@ TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     user.answers("Nej");
     entry(7600).trigger();
     EXPECT_EQ(project().buildingHorizon, entered);
-    user.answers("Ja");
-    entry(7600).trigger();
+    {
+        const InEnglish english;
+        user.answers("Yes");
+        entry(7600).trigger();
+    }
+    EXPECT_EQ(user.messages.value(1),
+              "De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du fortsätta?");
     EXPECT_FALSE(project().buildingHorizon.EditData);
     EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
     EXPECT_TRUE(entry(7600).isVisible()) << "always offered";
