@@ -25,40 +25,91 @@ struct TextNode {
     int paragraph;
 };
 
-/// The text nodes of a part, each with the innermost paragraph that holds it.
-std::vector<TextNode> textNodesOf(const QString& xml, int& paragraphs) {
+/// A shape that can stand for a diagram, with the offset after the run that holds it.
+struct FoundShape {
+    Placeholder shape;
+    qsizetype afterRun = -1;
+};
+
+}  // namespace
+
+/// What one reading of a part finds: its text nodes, each with the innermost paragraph that holds it, and its
+/// placeholders. A part is read once for all that asks about it until it changes.
+struct ReportDocument::Parsed {
+    QString xml;
     std::vector<TextNode> nodes;
+    int paragraphs = 0;
+    std::vector<FoundShape> shapes;
+    QString fault;  ///< why the part is no XML, empty when it is
+
+    Parsed(QString text, const QString& part);
+    /// The text nodes; throws where the part is no XML.
+    const std::vector<TextNode>& textNodes() const {
+        if (!fault.isEmpty()) throw FileError(fault);
+        return nodes;
+    }
+};
+
+ReportDocument::Parsed::Parsed(QString text, const QString& part) : xml(std::move(text)) {
     QXmlStreamReader reader(xml);
     std::vector<int> open;
-    paragraphs = 0;
     qsizetype last = 0;
     std::optional<TextNode> current;
+    struct Run {
+        std::vector<std::size_t> shapes;  ///< found inside this run and not yet closed
+    };
+    std::vector<Run> runs;
+    QSizeF extent;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && reader.namespaceUri() == wordNamespace) {
-            if (reader.name() == u"p"_s)
-                open.push_back(paragraphs++);
-            else if (reader.name() == u"t"_s && !open.empty())
-                current = TextNode{last, reader.characterOffset(), -1, open.back()};
-            else if ((reader.name() == u"tab"_s || reader.name() == u"br"_s) && !open.empty())
-                nodes.push_back({-1, -1, -1, open.back()});  // a break that no marker spans
+        if (token == QXmlStreamReader::StartElement) {
+            const QStringView uri = reader.namespaceUri();
+            const QStringView name = reader.name();
+            if (uri == wordNamespace) {
+                if (name == u"p"_s)
+                    open.push_back(paragraphs++);
+                else if (name == u"r"_s)
+                    runs.push_back({});
+                else if (name == u"t"_s && !open.empty())
+                    current = TextNode{last, reader.characterOffset(), -1, open.back()};
+                else if ((name == u"tab"_s || name == u"br"_s) && !open.empty())
+                    nodes.push_back({-1, -1, -1, open.back()});  // a break that no marker spans
+            } else if (uri == drawingNamespace && name == u"extent"_s) {
+                extent = {reader.attributes().value(u"cx"_s).toDouble() / emuPerPoint,
+                          reader.attributes().value(u"cy"_s).toDouble() / emuPerPoint};
+            } else if (uri == drawingNamespace && name == u"docPr"_s && !runs.empty()) {
+                FoundShape found;
+                found.shape.name = reader.attributes().value(u"name"_s).toString();
+                found.shape.alternativeText = reader.attributes().value(u"descr"_s).toString();
+                found.shape.size = extent;
+                found.shape.part = part;
+                shapes.push_back(found);
+                runs.front().shapes.push_back(shapes.size() - 1);
+            }
         } else if (token == QXmlStreamReader::EndElement && reader.namespaceUri() == wordNamespace) {
-            if (reader.name() == u"p"_s && !open.empty())
+            const QStringView name = reader.name();
+            if (name == u"p"_s && !open.empty()) {
                 open.pop_back();
-            else if (reader.name() == u"t"_s && current) {
+            } else if (name == u"t"_s && current) {
                 const qsizetype end = xml.lastIndexOf(u"</"_s, reader.characterOffset() - 1);
                 if (end >= current->contentStart) {
                     current->contentEnd = end;
                     nodes.push_back(*current);
                 }
                 current.reset();
+            } else if (name == u"r"_s && !runs.empty()) {
+                // The outermost run is the one in the paragraph; a picture goes after it.
+                if (runs.size() == 1)
+                    for (std::size_t i : runs.front().shapes) shapes[i].afterRun = reader.characterOffset();
+                runs.pop_back();
             }
         }
         last = reader.characterOffset();
     }
-    if (reader.hasError()) throw FileError(reader.errorString());
-    return nodes;
+    if (reader.hasError()) fault = reader.errorString();
 }
+
+namespace {
 
 QString unescaped(const QString& text) {
     if (!text.contains(u'&') && !text.contains(u'<')) return text;  // nothing to read but the text itself
@@ -70,9 +121,8 @@ QString unescaped(const QString& text) {
 }
 
 /// Replaces the markers of one part; gives its new text and adds the replacements made to `count`.
-QString replacedPart(const QString& xml, const std::vector<Replacement>& replacements, int& count) {
-    int paragraphCount = 0;
-    const std::vector<TextNode> nodes = textNodesOf(xml, paragraphCount);
+QString replacedPart(const std::vector<TextNode>& nodes, int paragraphCount, const QString& xml,
+                     const std::vector<Replacement>& replacements, int& count) {
     // The nodes of each paragraph, in their order, found once.
     std::vector<std::vector<std::size_t>> ofParagraph(paragraphCount);
     for (std::size_t n = 0; n < nodes.size(); ++n) ofParagraph[nodes[n].paragraph].push_back(n);
@@ -142,50 +192,6 @@ bool isTextPart(const QString& name) {
     return name == u"word/document.xml"_s ||
            (name.startsWith(u"word/header"_s) && name.endsWith(u".xml"_s)) ||
            (name.startsWith(u"word/footer"_s) && name.endsWith(u".xml"_s)) || name == u"word/footnotes.xml"_s;
-}
-
-/// The placeholders of a part with the offset after the run that holds each.
-struct FoundShape {
-    Placeholder shape;
-    qsizetype afterRun = -1;
-};
-
-std::vector<FoundShape> shapesOf(const QString& xml, const QString& part) {
-    std::vector<FoundShape> shapes;
-    QXmlStreamReader reader(xml);
-    struct Open {
-        bool run;
-        std::vector<std::size_t> shapes;  ///< found inside this run and not yet closed
-    };
-    std::vector<Open> runs;
-    QSizeF extent;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (reader.namespaceUri() == wordNamespace && reader.name() == u"r"_s)
-                runs.push_back({true, {}});
-            else if (reader.namespaceUri() == drawingNamespace && reader.name() == u"extent"_s)
-                extent = {reader.attributes().value(u"cx"_s).toDouble() / emuPerPoint,
-                          reader.attributes().value(u"cy"_s).toDouble() / emuPerPoint};
-            else if (reader.namespaceUri() == drawingNamespace && reader.name() == u"docPr"_s &&
-                     !runs.empty()) {
-                FoundShape found;
-                found.shape.name = reader.attributes().value(u"name"_s).toString();
-                found.shape.alternativeText = reader.attributes().value(u"descr"_s).toString();
-                found.shape.size = extent;
-                found.shape.part = part;
-                shapes.push_back(found);
-                runs.front().shapes.push_back(shapes.size() - 1);
-            }
-        } else if (token == QXmlStreamReader::EndElement && reader.namespaceUri() == wordNamespace &&
-                   reader.name() == u"r"_s && !runs.empty()) {
-            // The outermost run is the one in the paragraph; a picture goes after it.
-            if (runs.size() == 1)
-                for (std::size_t i : runs.front().shapes) shapes[i].afterRun = reader.characterOffset();
-            runs.pop_back();
-        }
-    }
-    return shapes;
 }
 
 QString relationshipsOf(const QString& part) {
@@ -258,6 +264,23 @@ ReportDocument::ReportDocument(const QString& templatePath) : package_(readZipPa
 
 ReportDocument::ReportDocument(ZipPackage package) : package_(std::move(package)) {}
 
+ReportDocument::ReportDocument(ReportDocument&&) noexcept = default;
+ReportDocument& ReportDocument::operator=(ReportDocument&&) noexcept = default;
+ReportDocument::~ReportDocument() = default;
+
+const ReportDocument::Parsed& ReportDocument::parsed(const QString& part) const {
+    auto found = parsed_.find(part);
+    if (found == parsed_.end())
+        found = parsed_.emplace(part, std::make_unique<Parsed>(QString::fromUtf8(*package_.find(part)), part))
+                    .first;
+    return *found->second;
+}
+
+void ReportDocument::put(const QString& part, QByteArray bytes) {
+    parsed_.erase(part);
+    package_.put(part, std::move(bytes));
+}
+
 QStringList ReportDocument::textParts() const {
     QStringList parts;
     for (const ZipPackage::Entry& entry : package_.entries)
@@ -268,9 +291,10 @@ QStringList ReportDocument::textParts() const {
 int ReportDocument::Replacw(const std::vector<Replacement>& replacements) {
     int count = 0;
     for (const QString& part : textParts()) {
-        const QString xml = QString::fromUtf8(*package_.find(part));
-        const QString replaced = replacedPart(xml, replacements, count);
-        if (replaced != xml) package_.put(part, replaced.toUtf8());
+        const Parsed& read = parsed(part);
+        const QString replaced =
+            replacedPart(read.textNodes(), read.paragraphs, read.xml, replacements, count);
+        if (replaced != read.xml) put(part, replaced.toUtf8());
     }
     return count;
 }
@@ -278,15 +302,13 @@ int ReportDocument::Replacw(const std::vector<Replacement>& replacements) {
 QStringList ReportDocument::paragraphs() const {
     QStringList texts;
     for (const QString& part : textParts()) {
-        const QString xml = QString::fromUtf8(*package_.find(part));
-        int count = 0;
-        const std::vector<TextNode> nodes = textNodesOf(xml, count);
-        QStringList own(count);
-        for (const TextNode& node : nodes)
+        const Parsed& read = parsed(part);
+        QStringList own(read.paragraphs);
+        for (const TextNode& node : read.textNodes())
             own[node.paragraph] +=
                 node.contentStart < 0
                     ? u"\t"_s
-                    : unescaped(xml.mid(node.contentStart, node.contentEnd - node.contentStart));
+                    : unescaped(read.xml.mid(node.contentStart, node.contentEnd - node.contentStart));
         texts << own;
     }
     return texts;
@@ -295,8 +317,7 @@ QStringList ReportDocument::paragraphs() const {
 std::vector<Placeholder> ReportDocument::placeholders() const {
     std::vector<Placeholder> shapes;
     for (const QString& part : textParts())
-        for (const FoundShape& found : shapesOf(QString::fromUtf8(*package_.find(part)), part))
-            shapes.push_back(found.shape);
+        for (const FoundShape& found : parsed(part).shapes) shapes.push_back(found.shape);
     return shapes;
 }
 
@@ -304,7 +325,7 @@ int ReportDocument::ReplaceDiagram(const QString& name, const std::function<QByt
                                    QSizeF fallback, Messages* messages) {
     int count = 0;
     for (const QString& part : textParts()) {
-        std::vector<FoundShape> shapes = shapesOf(QString::fromUtf8(*package_.find(part)), part);
+        std::vector<FoundShape> shapes = parsed(part).shapes;
         // From the end, so that the offsets before each insertion hold.
         std::ranges::sort(shapes,
                           [](const FoundShape& a, const FoundShape& b) { return a.afterRun > b.afterRun; });
@@ -324,7 +345,7 @@ int ReportDocument::ReplaceDiagram(const QString& name, const std::function<QByt
 void ReportDocument::insertPicture(const QString& part, qsizetype at, const QByteArray& png, QSizeF points) {
     ++pictures_;
     const QString media = u"media/report_picture%1.png"_s.arg(pictures_);
-    package_.put(u"word/"_s + media, png);
+    put(u"word/"_s + media, png);
 
     // The relationship from the part to the picture.
     const QString relsName = relationshipsOf(part);
@@ -338,14 +359,14 @@ void ReportDocument::insertPicture(const QString& part, qsizetype at, const QByt
         rels.lastIndexOf(u"</Relationships>"_s),
         u"<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
         "image\" Target=\"%2\"/>"_s.arg(id, media));
-    package_.put(relsName, rels.toUtf8());
+    put(relsName, rels.toUtf8());
 
     QString types = QString::fromUtf8(
         package_.find(u"[Content_Types].xml"_s) ? *package_.find(u"[Content_Types].xml"_s) : QByteArray());
     if (!types.contains(u"Extension=\"png\""_s, Qt::CaseInsensitive)) {
         types.insert(types.indexOf(u'>', types.indexOf(u"<Types"_s)) + 1,
                      u"<Default Extension=\"png\" ContentType=\"image/png\"/>"_s);
-        package_.put(u"[Content_Types].xml"_s, types.toUtf8());
+        put(u"[Content_Types].xml"_s, types.toUtf8());
     }
 
     const qint64 cx = qRound64(points.width() * emuPerPoint), cy = qRound64(points.height() * emuPerPoint);
@@ -358,12 +379,12 @@ void ReportDocument::insertPicture(const QString& part, qsizetype at, const QByt
             .arg(media.section(u'/', -1), id);
     QString xml = QString::fromUtf8(*package_.find(part));
     xml.insert(at, run);
-    package_.put(part, xml.toUtf8());
+    put(part, xml.toUtf8());
 }
 
 void ReportDocument::pasteAtFirstParagraph(const QByteArray& png, QSizeF points) {
     const QString part = u"word/document.xml"_s;
-    const QString xml = QString::fromUtf8(*package_.find(part));
+    const QString& xml = parsed(part).xml;
     QXmlStreamReader reader(xml);
     qsizetype at = -1;
     while (!reader.atEnd() && at < 0) {

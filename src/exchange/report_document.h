@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "exchange/zip_package.h"
@@ -55,6 +57,9 @@ public:
     /// its text (the body, a header, a footer) holds more than `mostTextPartBytes`.
     explicit ReportDocument(const QString& templatePath);
     explicit ReportDocument(ZipPackage package);
+    ReportDocument(ReportDocument&&) noexcept;
+    ReportDocument& operator=(ReportDocument&&) noexcept;
+    ~ReportDocument();
 
     /// Replaces every marker of the body, its tables, the headers and the footers, in one pass: a value is
     /// never searched again. Gives the number of replacements.
@@ -77,9 +82,16 @@ public:
     const ZipPackage& package() const { return package_; }
 
 private:
+    struct Parsed;
+
     QStringList textParts() const;
+    /// The part as read; it is read again only after it has changed.
+    const Parsed& parsed(const QString& part) const;
+    /// Changes a part of the package.
+    void put(const QString& part, QByteArray bytes);
     void insertPicture(const QString& part, qsizetype at, const QByteArray& png, QSizeF points);
 
     ZipPackage package_;
     int pictures_ = 0;
+    mutable std::map<QString, std::unique_ptr<const Parsed>> parsed_;
 };

@@ -158,6 +158,28 @@ TEST(ReportDocument, ManyParagraphsAreReplacedInOnePass) {
                 HasSubstr("<w:t xml:space=\"preserve\">ett och två &amp; tre</w:t></w:r></w:p></w:body>"));
 }
 
+// Its paragraphs, its placeholders and its markers each read the whole text again: a body near the bound
+// took a second. A part is now read once for all of them, until it changes.
+TEST(ReportDocument, ATextPartIsReadOnceForItsParagraphsPlaceholdersAndMarkers) {
+    ZipPackage package;
+    package.put(
+        u"word/document.xml"_s,
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+            QByteArray("<w:p><w:r><w:t>[A] och [B]</w:t></w:r></w:p>").repeated(40'000) +
+            "</w:body></w:document>");
+    ReportDocument document(package);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(document.paragraphs().size(), 40'000);
+    const qint64 first = clock.restart();
+    EXPECT_TRUE(document.placeholders().empty());
+    EXPECT_LT(clock.elapsed(), first / 3) << first;
+    EXPECT_EQ(document.Replacw({{u"[C]"_s, u"tre"_s}}), 0);
+    EXPECT_EQ(document.paragraphs().size(), 40'000);
+    EXPECT_EQ(document.Replacw({{u"[A]"_s, u"ett"_s}}), 40'000);
+    EXPECT_EQ(document.paragraphs().back(), u"ett och [B]"_s);  // read again once changed
+}
+
 TEST(ReportDocument, ATemplateOfMoreTextThanATemplateHoldsIsRefusedByName) {
     ZipPackage package;
     package.put(u"word/document.xml"_s,

@@ -201,9 +201,9 @@ DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& contr
     for (int c : ClassRange{walk.statistics.Kl_LowClass(walk.part), walk.statistics.Kl_HighClass(walk.part)})
         for (DayPart part : dayParts) largest = std::max<double>(largest, flows(part, c));
     const AxisScale axis = flowScale(largest);
-    Panel panel{.title = Strings(1217) + " [l/s·m²]",  // Air flow
+    Panel panel{.title = "Luftflöde [l/s.m²]",
                 .scale = [axis](double, double) { return axis; },
-                .secondTitle = Strings(17809)};  // Efficiency [%]
+                .secondTitle = "Verkningsgrad [%]"};
     // Without a design flow the flow lies flat a thousandth of the axis above its foot, in sight of it.
     const Quantity flow =
         control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(flows) : constant(axis.max / 1000);

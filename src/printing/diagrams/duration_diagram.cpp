@@ -118,9 +118,7 @@ private:
             head.paragraph(room, text, style);
             room.setTop(room.top() + head.textSize(text, style, room.width()).height() + 2);
         };
-        QStringList title{nameOf(request_.kind), run_.inputs->site.climateName};
-        title.removeAll(QString());
-        write(title.join(" – "),
+        write(nameOf(request_.kind),
               {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
         if (request_.legend) {
             QList<LegendEntry> entries = legendOf(shown);
@@ -137,19 +135,30 @@ private:
         return hoursPerYear(part) * (run_.Pl_DayTypeSplit ? double{run_.dayTypeShare(request_.dayType)} : 1);
     }
 
+    /// The diagrams of the building's and the system's temperatures.
+    bool ofTheBuilding() const {
+        return request_.kind == DiagramKind::Temperatures || request_.kind == DiagramKind::ClimateControl;
+    }
+
     /// The temperature diagrams count the hours of their own day part.
     QString percentCaption(DayPart part) const {
         const bool temperatures =
             request_.kind != DiagramKind::Power && request_.kind != DiagramKind::AirFlows;
-        if (!temperatures || request_.layout == DiagramLayout::Together || part == DayPart::WholeDay)
-            return Strings(2680);                            // Duration [% of the time]
+        if (!temperatures) return Strings(2680);  // Duration [% of the time]
+        if (request_.layout == DiagramLayout::Together || part == DayPart::WholeDay)
+            return ofTheBuilding() ? "[%]" : Strings(2680);
         return Strings(part == DayPart::Day ? 2677 : 2678);  // … of the day hours, … of the night hours
     }
 
+    /// The site, after the day part and the day type where the diagram shows one of each.
     QString titleOf(const Parts& parts) const {
-        const QString period =
-            parts.size() > 1 ? Strings(17831) : nameOf(parts.first().part);  // Day and night
-        return run_.Pl_DayTypeSplit ? nameOf(request_.dayType) + ", " + withinSentence(period) : period;
+        const QString& site = run_.inputs->site.climateName;
+        const DayPart part = parts.first().part;
+        if (parts.size() > 1 || part == DayPart::WholeDay) return site;
+        // Daytime –, Night-time –
+        const QString period = Strings((ofTheBuilding() ? 2684 : 2675) + (part == DayPart::Night ? 1 : 0));
+        const bool dayType = run_.Pl_DayTypeSplit && request_.kind != DiagramKind::NaturalDraught;
+        return (dayType ? nameOf(request_.dayType) + ' ' : QString()) + period + site;
     }
 
     /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.
@@ -243,7 +252,7 @@ QString nameOf(DiagramKind kind) {
         case DiagramKind::Temperatures: return Strings(2683);
         case DiagramKind::ClimateControl: return Strings(2682);
         case DiagramKind::AirFlows: return Strings(17832);
-        case DiagramKind::NaturalDraught: return Strings(32590);  // Indoor temperature, natural draught
+        case DiagramKind::NaturalDraught: return "Byggnadens inomhustemperatur självdrag";
         case DiagramKind::Power: break;
     }
     return Strings(2679);

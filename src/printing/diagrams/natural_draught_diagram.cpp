@@ -79,8 +79,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     for (int c : tempClasses) largest = std::max(largest, changes(DayPart::Day, c));
     const double top = airChangeScaleTop(largest);
     // Natural draught, in air changes per hour; the unit is not broken at its slash.
-    Panel strip{Strings(3990) + " [" + Strings(31776).replace(u'/', QStringLiteral("/\u2060")) + "]",
-                [top](double, double) {
+    Panel strip{QStringLiteral("Självdrag [oms/\u2060timma]"), [top](double, double) {
                     return AxisScale{0, top, 3, 10, 1};
                 }};
     if (airChanges && !steps)

@@ -79,3 +79,29 @@ GALLERY_PRINTOUT(DiagramsOnPaper, [&](PrintJob& job) {
     PageFlow flow(job, {nameOf(Power)});
     for (DiagramKind kind : kinds) flow.drawing(diagram(*workspace.run(), {.kind = kind}), 10.5);
 })
+
+// Each frame is titled by its day part and the site, after the day type where the week is split; a diagram of
+// both day parts or of the whole day by the site alone.
+TEST(DurationDiagrams, TitleEachFrameByItsDayPartAndTheSite) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = project.loads.USERDAY = true;
+        project.control(DayType::Weekend).flows.Bv_HygienFlow = {0.35f, 0.35f};
+        project.site.climateName = "Luleå";  // as the program names the run's climate
+    });
+    const QString site = "Luleå";
+    const auto printed = [&](DiagramKind kind, DiagramLayout layout, DayType dayType = DayType::Workday) {
+        return printedText(workspace, [&](PrintJob& job) {
+            PageFlow(job, {"Diagram"})
+                .drawing(diagram(*workspace.run(), {.kind = kind, .dayType = dayType, .layout = layout}), 12);
+        });
+    };
+    const QString days = printed(Power, DiagramLayout::SideBySide, DayType::Weekend);
+    EXPECT_TRUE(days.contains("Helg Dagtid – " + site)) << days.toStdString();
+    EXPECT_TRUE(days.contains("Helg Nattetid – " + site));
+    EXPECT_TRUE(printed(Temperatures, DiagramLayout::Night).contains("Arbetsdag Natt – " + site));
+    const QString together = printed(IndoorTemperatures, DiagramLayout::Together);
+    EXPECT_FALSE(together.contains("Dagtid"));
+    EXPECT_TRUE(together.contains(site));
+    EXPECT_TRUE(printed(AirFlows, DiagramLayout::Day).contains("Luftflöde [l/s.m²]"));
+}

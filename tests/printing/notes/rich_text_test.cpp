@@ -153,20 +153,23 @@ TEST(RichText, TakesOtherFilesAsText) {
 }
 
 // 200 000 empty paragraphs took a second and a half and 200 MB. Past 20 000 the paragraphs go on as lines
-// of the last one, in two bytes each, and plain text the same.
+// of the last one, in two bytes each, and plain text the same. Every character that the document takes as
+// the end of a paragraph counts: 2 MB of CR, or of \'0a, took 6 s and 240 MB.
 TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
     QFile file(QStringLiteral(NOTES_FIXTURES) + "/many_paragraphs.rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray rtf = file.readAll();
+    const auto rtfOf = [](const QByteArray& end) { return "{\\rtf1 " + end.repeated(200'000) + "Slut}"; };
     const QByteArray plain = QByteArray(200'000, '\n') + "Slut";
-    for (const QByteArray& bytes : {rtf, plain}) {
+    for (const QByteArray& bytes : {file.readAll(), plain, QByteArray(200'000, '\r') + "Slut",
+                                    QByteArray("\r\n").repeated(200'000) + "Slut", rtfOf("\\'0a"),
+                                    rtfOf("\\'0d"), rtfOf("\\u8233?"), rtfOf("\\u10?")}) {
         QTextDocument document;
         document.setUndoRedoEnabled(true);
         QElapsedTimer clock;
         clock.start();
         readRichText(bytes, document);
-        EXPECT_LT(clock.elapsed(), timeBudget(1000));
-        EXPECT_EQ(document.blockCount(), 20'001);
+        EXPECT_LT(clock.elapsed(), timeBudget(1000)) << bytes.left(12).constData();
+        EXPECT_EQ(document.blockCount(), 20'001) << bytes.left(12).constData();
         EXPECT_EQ(document.lastBlock().text(), QString(180'000, QChar::LineSeparator) + "Slut");
         EXPECT_FALSE(document.isUndoAvailable());
         EXPECT_TRUE(document.isUndoRedoEnabled());
@@ -197,6 +200,36 @@ TEST(RichText, ManyRunsOfTheirOwnFormatsKeepTheirTextInFewRuns) {
     const QTextCharFormat first = document.begin().begin().fragment().charFormat();
     EXPECT_EQ(first.fontWeight(), QFont::Bold);
     EXPECT_FALSE(first.fontItalic());
+}
+
+// Word processors wrap text in groups that change nothing of its look. Such groups made runs of their own,
+// so that past 100 000 of them the text after lost its own look.
+TEST(RichText, GroupsThatChangeNothingOfTheLookMakeNoRunsOfTheirOwn) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("{\\insrsid1 x}").repeated(150'000) + "{\\b z}}";
+    QTextDocument document;
+    readRichText(rtf, document);
+    EXPECT_EQ(document.toPlainText(), QString(150'000, u'x') + "z");
+    QList<QTextCharFormat> runs;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) runs << it.fragment().charFormat();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].fontWeight(), QFont::Normal);
+    EXPECT_EQ(runs[1].fontWeight(), QFont::Bold);
+}
+
+// Notes of nothing but the smallest groups and paragraph ends: 33 MB took 2 s, 60 MB of \par 1.3 s. Each
+// byte is now looked at once, and the document gets the text in few insertions.
+TEST(RichText, DenseMarkupIsReadInLittleTime) {
+    const std::pair<QByteArray, int> cases[] = {
+        {"\\par", 30'000'000}, {"{\\b x}\\par ", 12'000'000}, {"{\\b x}", 12'000'000}};
+    for (const auto& [unit, bytes] : cases) {
+        const QByteArray rtf = "{\\rtf1 " + unit.repeated(bytes / unit.size()) + "}";
+        QTextDocument document;
+        QElapsedTimer clock;
+        clock.start();
+        readRichText(rtf, document);
+        EXPECT_LT(clock.elapsed(), timeBudget(400)) << unit.constData();
+        EXPECT_LE(document.blockCount(), 20'001);
+    }
 }
 
 // 340 000 small pictures took 13 s and 340 MB; past 1000 they are left out, and the text around them stays.
