@@ -83,13 +83,6 @@ void editHotWater(QWidget* parent, Workspace& workspace) {
     commitHotWater(workspace, opened, *draft, storeHotWater);
 }
 
-void openHotWater(QWidget* parent, Workspace& workspace) {
-    if (workspace.project().hotWaterModel.Menu == 1)
-        editHotWaterModel(parent, workspace);
-    else
-        editHotWater(parent, workspace);
-}
-
 void editHotWaterModel(QWidget* parent, Workspace& workspace) {
     const Project& current = workspace.project();
     HotWaterModelDialog dialog(current.hotWaterModel, hotWaterSiteOf(workspace.run()),

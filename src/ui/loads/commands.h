@@ -12,8 +12,6 @@ void openInternalLoads(QWidget* parent, Workspace& workspace);
 void editInternalLoads(QWidget* parent, Workspace& workspace);
 void editExtraElectricity(QWidget* parent, Workspace& workspace);
 void editHotWater(QWidget* parent, Workspace& workspace);
-/// The detailed model's dialog while that model is in use, else the plain one: the menu's entry.
-void openHotWater(QWidget* parent, Workspace& workspace);
 /// The detailed hot-water model, which the hot-water dialog hands over to.
 void editHotWaterModel(QWidget* parent, Workspace& workspace);
 /// Hot water by the normalised user input of the building rules.

@@ -291,16 +291,6 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
     });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
-
-    // While the model is in use, the menu's entry opens its dialog at once.
-    workspace.change([](Project& project) { project.hotWaterModel.Menu = 1; });
-    reached = false;
-    user.inDialog([&reached](QDialog& model) {
-        reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
-        pressCancel(model);
-    });
-    openHotWater(nullptr, workspace);
-    EXPECT_TRUE(reached);
 }
 
 TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {

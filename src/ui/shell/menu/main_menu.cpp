@@ -337,7 +337,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
     building.add(61, findHighestIndoorTemperature);  // Indoor temperature at a given cooling power
     building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
-    building.add(79, openHotWater);                                 // Domestic hot water
+    building.add(79, editHotWater);                                 // Domestic hot water
     building.add(80, editDesignPower).enabledIf(calculated_);       // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
