@@ -21,3 +21,5 @@ QString shortMonthName(int month) {
     // Each language shortens the months its own way (Estonian "veebr", "juuni", "sept"), so they are texts.
     return Strings(22000 + month);  // Jan to Dec
 }
+
+QString swedishShortMonthName(int month) { return MonthName(month).left(3); }

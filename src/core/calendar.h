@@ -25,3 +25,6 @@ QString localMonthName(int month);
 
 /// "Jan" to "Dec", as the language shortens them.
 QString shortMonthName(int month);
+
+/// "Jan" to "Dec" in Swedish ("Maj", "Okt"), for the tables that keep their own words in every language.
+QString swedishShortMonthName(int month);

@@ -65,29 +65,30 @@ std::vector<QString> labelsOf(std::initializer_list<BalanceSeries> series) {
 }  // namespace
 
 QString balanceLabel(BalanceSeries series) {
+    // The terms keep their names in every language.
     using enum BalanceSeries;
     switch (series) {
-        case DrainedWater: return Strings(32522);    // Heat to drained water
-        case TapWater: return Strings(32523);        // Heat from tap water
-        case Lighting: return Strings(32524);        // Heat from lighting
-        case Equipment: return Strings(32525);       // Heat from equipment
-        case Fans: return Strings(29314);            // Fan electricity
-        case Persons: return Strings(3910);          // Heat from persons
-        case Sun: return Strings(1014);              // Solar gain
-        case HeatingBattery: return Strings(32526);  // Heating coil in the supply air
-        case Radiators: return Strings(5433);        // Radiator heat
-        case CoolingBattery: return Strings(32527);  // Cooling in the ventilation
-        case WaterCooling: return Strings(1502);     // Cooling in rooms
-        case FreeCooling: return Strings(1523);      // Free cooling
-        case Walls: return Strings(32528);           // Transmission facade
-        case Windows: return Strings(32529);         // Transmission windows
-        case Doors: return Strings(32530);           // Transmission doors
-        case Roof: return Strings(32531);            // Transmission roof
-        case Base: return Strings(32532);            // Transmission slab on ground
-        case Ventilation: return Strings(5470);      // Ventilation
-        case Leakage: return Strings(2518);          // Air leakage
-        case DrainLosses: return Strings(12501);     // Drain losses
-        case Storage: return Strings(17308);         // Storing
+        case DrainedWater: return "Värme till bortfört vatten";
+        case TapWater: return "Värme från tappvatten";
+        case Lighting: return "Värme från belysning";
+        case Equipment: return "Värme från maskiner";
+        case Fans: return "Fläktel";
+        case Persons: return "Personvärme";
+        case Sun: return "Solinstrålning";
+        case HeatingBattery: return "Värmebatteri i tilluft";
+        case Radiators: return "Radiatorvärme";
+        case CoolingBattery: return "Kyla i ventilation";
+        case WaterCooling: return "Kyla i rum";
+        case FreeCooling: return "Frikyla";
+        case Walls: return "Transmission Fasad";
+        case Windows: return "Transmission Fönster";
+        case Doors: return "Transmission Portar";
+        case Roof: return "Transmission Tak";
+        case Base: return "Transmission Bottenplatta";
+        case Ventilation: return "Ventilation";
+        case Leakage: return "Luftläckage";
+        case DrainLosses: return "Avloppsförluster";
+        case Storage: return "Lagring";
     }
     return {};
 }
@@ -113,7 +114,7 @@ std::array<BalanceBar, 3> yearBalance(const Run& run) {
     const float kept = keptShare(run);
     std::array<BalanceBar, 3> bars;
     const std::array parts{DayPart::Day, DayPart::Night, DayPart::WholeDay};
-    const QString names[3] = {Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
+    const QString names[3] = {"Dag", "Natt", "Totalt"};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const DayPart part = parts[i];
         BalanceBar& bar = bars[i];
@@ -153,7 +154,7 @@ std::array<BalanceBar, 12> monthBalance(const Run& run, std::optional<DayType> d
     for (int month : months) {
         const ResultatClass& set = sets(month);
         BalanceBar& bar = bars[month - 1];
-        bar.name = shortMonthName(month);
+        bar.name = swedishShortMonthName(month);
         const float hotWater = set[Term::HotWater].Ene(whole);
         bar.toBuilding = (balanceGains(set, whole) + hotWater) / 1000;
         bar.fromBuilding = (MonthBalanceLosses(set, whole) - hotWater) / 1000;

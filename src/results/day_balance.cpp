@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "results/balance_diagrams.h"
 #include "results/energy_balance.h"
 #include "results/run.h"
 
@@ -15,13 +16,16 @@ DayUnit dayUnitOf(BalanceSort sort) {
 QString dayUnitText(DayUnit unit) { return unit == DayUnit::PerArea ? "[W/m²]" : "[kW]"; }
 
 QString daySeriesLabel(int series) {
-    // Radiator heat, heating coil, sun, persons, fans, equipment, lighting, cooling in the ventilation and in
-    // rooms, free cooling, transmission of facades, windows, doors, roof and slab, ventilation, leakage,
-    // storing, imbalance
-    static constexpr int labels[daySeriesCount] = {5433,  32526, 1014, 3910,  29314, 32525, 32524,
-                                                   32527, 1502,  1523, 32528, 32529, 32530, 32531,
-                                                   32532, 5470,  2518, 17308, 32561};
-    return series >= 1 && series <= daySeriesCount ? Strings(labels[series - 1]) : QString();
+    // The terms as the other balance views name them, and the imbalance, in every language.
+    using enum BalanceSeries;
+    static constexpr std::array<BalanceSeries, daySeriesCount - 1> terms{
+        Radiators, HeatingBattery, Sun,          Persons,     Fans,    Equipment,
+        Lighting,  CoolingBattery, WaterCooling, FreeCooling, Walls,   Windows,
+        Doors,     Roof,           Base,         Ventilation, Leakage, Storage};
+    if (series == daySeriesCount) return "Obalans";
+    return series >= 1 && series < daySeriesCount
+               ? balanceLabel(terms.at(static_cast<std::size_t>(series - 1)))
+               : QString();
 }
 
 int dayClassOf(const Run& run, const DetailedTemperatures& temperatures, int day) {
@@ -61,8 +65,7 @@ std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& te
 
 DayBalanceTable dayBalanceTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText) {
     DayBalanceTable table;
-    table.headLine =
-        Strings(32560).arg(dayText, unit == DayUnit::PerArea ? "W/m²" : "kW");  // Powers for day no.
+    table.headLine = "Effekter för dagnr = " + dayText + (unit == DayUnit::PerArea ? " i W/m²" : " i kW");
     for (DayPart part : dayPartsAndWhole) {
         const DayBars bars = barsAt(run, dayClass, part, unit);
         for (int row = 1; row <= daySeriesCount; ++row) table.cells(part, row) = bars[row];

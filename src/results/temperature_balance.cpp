@@ -17,11 +17,12 @@ float area(const Run& run) { return run.inputs->building.Bv_Totalyta; }
 }  // namespace
 
 QString sortText(BalanceSort sort) {
+    // The balance views keep their words in every language.
     switch (sort) {
-        case BalanceSort::PowerPerArea: return Strings(32547);   // Power [W/m²]
-        case BalanceSort::EnergyPerArea: return Strings(32548);  // Energy [Wh/m²]
-        case BalanceSort::Power: return Strings(1091);           // Power [kW]
-        case BalanceSort::Energy: return Strings(32549);         // Energy [kWh]
+        case BalanceSort::PowerPerArea: return "Effekt [W/m²]";
+        case BalanceSort::EnergyPerArea: return "Energi [Wh/m²]";
+        case BalanceSort::Power: return "Effekt [kW]";
+        case BalanceSort::Energy: return "Energi [kWh]";
     }
     return "undef";
 }
@@ -60,7 +61,7 @@ QString temperatureSeriesLabel(int column) {
         default: break;
     }
     if (column == storageColumn) return balanceLabel(BalanceSeries::Storage);
-    if (column == imbalanceColumn) return Strings(32561);  // Imbalance
+    if (column == imbalanceColumn) return daySeriesLabel(daySeriesCount);  // "Obalans"
     return daySeriesLabel(GetIndexOfCurve(column));
 }
 
@@ -101,17 +102,10 @@ TemperatureTable temperatureTable(const Run& run, const TemperatureBalance& bala
     const int c = roundToInt(2 * fictTemp);
     TemperatureTable table;
     const QString temperature = formatNumber(fictTemp, u"0.0");
-    switch (sort) {
-        case BalanceSort::PowerPerArea:
-            table.headLine = Strings(32558).arg(temperature, "W/m²");  // Powers at the fictitious temperature
-            break;
-        case BalanceSort::EnergyPerArea:
-            table.headLine =
-                Strings(32559).arg(temperature, "Wh/m²");  // Energies at the fictitious temperature
-            break;
-        case BalanceSort::Power: table.headLine = Strings(32558).arg(temperature, "kW"); break;
-        case BalanceSort::Energy: table.headLine = Strings(32559).arg(temperature, "kWh"); break;
-    }
+    const bool power = sort == BalanceSort::PowerPerArea || sort == BalanceSort::Power;
+    const char* const units[] = {" °C i W/m²", " °C i Wh/m²", " °C i kW", " °C i kWh"};
+    table.headLine = QString(power ? "Effekter" : "Energier") + " vid fiktiv utetemperatur = " + temperature +
+                     units[static_cast<int>(sort)];
     for (DayPart part : dayPartsAndWhole) {
         for (int row = 1; row <= 17; ++row)
             table.cells(part, row) = SetDataForTemp(run, static_cast<BalanceRow>(row), c, part, sort);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/rounding.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -10,6 +12,9 @@
 namespace {
 
 float area(const Project& project) { return project.building.Bv_Totalyta; }
+
+/// A figure as the window shows it, to hundredths: the lock stores what the user saw.
+float asShown(float figure) { return static_cast<float>(TextToValue(formatNumber(figure, u"0.00"))); }
 
 DesignPowerChoices choicesOf(const DesignPowerInputs& inputs) {
     return {.IndoorTemp = inputs.I_Temp,
@@ -110,14 +115,15 @@ DesignPowerRecord lockedDesignPower(DesignPowerRecord edited, const DesignPowerI
         locked.EUT_Eg(part) = {inputs.EUT_Own(column), inputs.EUT_Own(column)};
         locked.DUT_EgA(part) = designValueOf(
             project, total ? edited.DUT_EgA(column).total : edited.DUT_EgA(column).perArea, total);
-        locked.DUTEffA(part) = designValueOf(project, shown.GainSum, total);
-        locked.DUTEff(part) = designValueOf(project, shown.BuildingPower, total);
-        locked.EUTEff(part) = designValueOf(project, shown.BatteryPower, total);
+        locked.DUTEffA(part) = designValueOf(project, asShown(shown.GainSum), total);
+        locked.DUTEff(part) = designValueOf(project, asShown(shown.BuildingPower), total);
+        const float battery = asShown(shown.BatteryPower);
+        locked.EUTEff(part) = designValueOf(project, battery, total);
         // The share of the battery's heat that the heat exchanger stands for: the air's rise before the
         // battery over the undamped design temperature, against the rise to the indoor temperature.
         const float divisor = locked.I_Temp - shown.EUT_Std;
         const float share = std::abs(divisor) > 1e-20F
-                                ? shown.BatteryPower * (shown.TempBeforeBattery - shown.EUT_Std) / divisor
+                                ? battery * (asShown(shown.TempBeforeBattery) - shown.EUT_Std) / divisor
                                 : 0;
         locked.EUTEffA(part) = designValueOf(project, share, total);
     }
@@ -125,7 +131,8 @@ DesignPowerRecord lockedDesignPower(DesignPowerRecord edited, const DesignPowerI
     // internal loads, counted or not; neither the ventilation's gain nor the own one.
     const auto buildingHeat = [&](DayPart part) {
         const DesignPowerPart& shown = figures(part);
-        const float power = shown.TransLeakPower - shown.GainSlab - shown.GainSun - shown.GainInternal;
+        const float power = asShown(shown.TransLeakPower) - asShown(shown.GainSlab) - asShown(shown.GainSun) -
+                            asShown(shown.GainInternal);
         return total ? PerSquarMeter(project, power) : power;
     };
     const float day = buildingHeat(DayPart::Day);

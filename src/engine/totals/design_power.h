@@ -81,8 +81,8 @@ float PerSquarMeter(const Project& project, float total);
 /// Stores a value given in the unit of `total` in both units.
 DesignValue designValueOf(const Project& project, float value, bool total);
 
-/// What the lock stores: the inputs as edited and the figures shown, with `Fixed` set. A run then takes its
-/// heating powers from the record.
+/// What the lock stores: the inputs as edited and the figures as shown, to hundredths, with `Fixed` set. A
+/// run then takes its heating powers from the record.
 DesignPowerRecord lockedDesignPower(DesignPowerRecord edited, const DesignPowerInputs& inputs,
                                     const DesignPowerFigures& figures, const Project& project);
 /// Back to the powers that each run finds itself. The locked figures stay, unused.

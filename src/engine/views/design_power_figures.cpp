@@ -55,6 +55,9 @@ struct PartSteps {
     /// values for the scaled one.
     std::optional<float> stoodInRoomSupply;
     std::optional<float> stoodInFlow;
+    /// The day's stand-in flow and its class: the night, without day parts of its own, meets it where it
+    /// lands on the same class.
+    std::optional<std::pair<int, float>> dayStandIn;
 
     const ClassStatistics& statistics() const { return run.statistics; }
 
@@ -85,6 +88,8 @@ struct PartSteps {
         buildingTemp = classTemperature(buildingClass);
         solar = day.Lv_ClassGains.solar(solarPart, solarClass);
         out.DesignTemp = std::round(designTemp * 10) / 10;
+        // Known before the ventilation's figures, it stands even where those cannot be worked out.
+        out.BuildingTemp = buildingTemp;
     }
 
     /// Gives false where the own temperature lies outside the classes.
@@ -105,7 +110,10 @@ struct PartSteps {
         }
         const ClassTable& flows = day.system.Lv_ClassAirFlow;
         const auto flowAt = [&](DayPart part) {
-            return part == p && stoodInFlow ? *stoodInFlow : flows(part, supplyClass);
+            if (part == p && stoodInFlow) return *stoodInFlow;
+            if (part == DayPart::Day && dayStandIn && dayStandIn->first == supplyClass)
+                return dayStandIn->second;
+            return flows(part, supplyClass);
         };
         flow = choices.DiffDayParts ? flowAt(p) : std::max(flowAt(DayPart::Day), flowAt(DayPart::Night));
         return true;
@@ -279,6 +287,7 @@ DimensioningFigures CalcDesignPower(const Run& run, DayType dayType, const Desig
     const Project& project = *run.inputs;
     const DayType calculated = run.Pl_DayTypeSplit ? dayType : DayType::Workday;
     DimensioningFigures figures;
+    std::optional<std::pair<int, float>> dayStandIn;
     for (DayPart p : dayParts) {
         PartSteps steps{.run = run,
                         .project = project,
@@ -287,13 +296,15 @@ DimensioningFigures CalcDesignPower(const Run& run, DayType dayType, const Desig
                         .choices = choices,
                         .calculated = calculated,
                         .p = p,
-                        .q = colderPart(run.statistics)};
+                        .q = colderPart(run.statistics),
+                        .dayStandIn = dayStandIn};
         steps.buildingDesignTemp();
         if (!steps.ventilationDesignTemp()) {
             figures.part(p) = steps.out;
             figures.outOfRange = true;
             break;
         }
+        if (steps.stoodInFlow) dayStandIn = std::pair(steps.supplyClass, *steps.stoodInFlow);
         steps.heatingBattery();
         steps.buildingPower();
         steps.totals();

@@ -16,6 +16,7 @@ Fill filled(const QColor& colour, Hatch hatch = Hatch::None) {
     return {.colour = colour, .hatch = hatch, .hatchColour = Qt::black, .spacing = 5};
 }
 
+/// The axes are titled in the balance views' own words, the same in every language.
 Chart stackedChart(const QString& valueTitle) {
     Chart chart;
     chart.y.title = valueTitle;
@@ -54,7 +55,7 @@ Fill balanceFill(BalanceSeries series) {
 }
 
 Chart balanceChart(std::span<const BalanceBar> bars) {
-    Chart chart = stackedChart(Strings(32562));
+    Chart chart = stackedChart("Energi [kWh/m²]");
     for (const BalanceBar& bar : bars) chart.categories << bar.name;
     for (BalanceSeries series : AllBalanceSeries{}) {
         BarSeries& added = chart.bars.emplace_back(BarSeries{balanceLabel(series), {}, balanceFill(series)});
@@ -73,7 +74,7 @@ struct TermLook {
 Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, const QString& valueTitle) {
     Chart chart = stackedChart(valueTitle);
     chart.legend = true;
-    for (int month = 1; month <= 12; ++month) chart.categories << shortMonthName(month);
+    for (int month = 1; month <= 12; ++month) chart.categories << swedishShortMonthName(month);
     for (std::size_t i = 0; i < terms.labels.size(); ++i) {
         BarSeries& series =
             chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
@@ -104,7 +105,7 @@ Chart monthBalanceTermsChart(const MonthBalanceTerms& terms) {
                                      {white, hatchA},
                                      {white, hatchB},
                                      {black, Hatch::None}};
-    return monthTermsChart(terms, looks, Strings(32562));
+    return monthTermsChart(terms, looks, "Energi [kWh/m²]");
 }
 
 Chart monthTermEnergiesChart(const MonthTerms& terms) {
@@ -125,7 +126,7 @@ Chart monthTermEnergiesChart(const MonthTerms& terms) {
                                      {silver, Hatch::Grid},
                                      {white, Hatch::Grid},
                                      {white, Hatch::Grid}};
-    Chart chart = monthTermsChart(terms, looks, Strings(32548));
+    Chart chart = monthTermsChart(terms, looks, "Energi [Wh/m²]");
     chart.bars[1].fill.hatchColour = QColor(192, 0, 0);
     return chart;
 }
@@ -154,8 +155,8 @@ Fill daySeriesFill(int series) {
 }
 
 Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
-    Chart chart = stackedChart(Strings(unit == DayUnit::PerArea ? 32547 : 1091));
-    chart.x.title = Strings(32563);  // Day 1–365
+    Chart chart = stackedChart(unit == DayUnit::PerArea ? "Effekt [W/m²]" : "Effekt [kW]");
+    chart.x.title = "Dag 1–365";
     chart.legend = true;
     for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();
     for (int series = 1; series <= daySeriesCount; ++series) {
@@ -191,7 +192,7 @@ Fill temperatureFill(int column) {
 
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
-    chart.x.title = Strings(1024);  // Outdoor temperature [°C]
+    chart.x.title = "Utetemperatur [°C]";
     // Every fifth degree is named; the others would crowd each other out. The title holds the unit.
     for (int c = balance.from; c <= balance.to; ++c)
         chart.categories << (c % 10 == 0 ? QString::number(c / 2) : QString());

@@ -58,10 +58,10 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
     for (int row = 1; row <= 23; ++row) {
         if (row == 10) {
             printRow(
-                row, Strings(32555), [](const BalanceBar& bar) { return bar.toBuilding; }, true);
+                row, "Värme till byggnaden", [](const BalanceBar& bar) { return bar.toBuilding; }, true);
         } else if (row == 23) {
             printRow(
-                row, Strings(32556), [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
+                row, "Värme från byggnaden", [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
         } else {
             const BalanceSeries series = order[row < 10 ? row - 1 : row - 2];
             drawSwatch(paper, cell(layout.swatch, row, rowHeight), balanceFill(series));

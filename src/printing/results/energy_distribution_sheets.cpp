@@ -115,16 +115,23 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
     drawChart(canvas.part(pie), distributionPie(table));
 }
 
+/// Where the detailed table is drawn: on the sheet, with the drained hot water and the ventilation only where
+/// it counts; or on the page of the window's graph, which repeats the window's rows but the drain, the
+/// ventilation row whatever it says, with its separators across to 12 cm.
+enum class DetailedPage { Sheet, Graph };
+
 /// The detailed table with its group heads, swatches and separators, placed by `map` from twips to cm.
 void drawDetailedTable(const Canvas& canvas, const LossTable& table, const std::function<double(double)>& map,
                        double captionLeft, double swatchLeft, const QList<double>& lefts, ShareStyle style,
-                       bool withDrain) {
+                       DetailedPage kind) {
+    const bool withDrain = kind == DetailedPage::Sheet;
     const DistributionChoice& choice = table.choice();
-    const double lineEnd = lefts.back() + 1.6;
+    const auto stands = [&](int row) { return kind == DetailedPage::Graph || shows(row, choice); };
+    const double lineEnd = kind == DetailedPage::Graph ? 12.0 : lefts.back() + 1.6;
     for (int group = 0; group < 4; ++group)
         canvas.text({captionLeft, map(groupTops[group])}, groupHead(group), textStyle());
     for (const Swatch& swatch : detailedSwatches) {
-        if (!shows(swatch.row, choice) || (swatch.row == DetailDrain && !withDrain)) continue;
+        if (!stands(swatch.row) || (swatch.row == DetailDrain && !withDrain)) continue;
         if (const std::optional<Fill> fill = rowFill(swatch.row, true))
             drawSwatch(
                 canvas,
@@ -133,12 +140,12 @@ void drawDetailedTable(const Canvas& canvas, const LossTable& table, const std::
     }
     for (int top : lineTops) canvas.line({captionLeft - 0.5, map(top)}, {lineEnd, map(top)});
     for (const BarPlace& bar : barPlaces) {
-        if (!shows(bar.below, choice) || (bar.below == DetailDrain && !withDrain)) continue;
+        if (!stands(bar.below) || (bar.below == DetailDrain && !withDrain)) continue;
         canvas.box(QRectF(QPointF(swatchLeft, map(bar.top)), QPointF(lineEnd, map(bar.top + 75))),
                    Fill{grey});
     }
     for (const RowPlace& place : detailedPlaces) {
-        if (!shows(place.row, choice) || (place.row == DetailDrain && !withDrain)) continue;
+        if (!stands(place.row) || (place.row == DetailDrain && !withDrain)) continue;
         const double top = map(place.top);
         canvas.text({captionLeft, top}, lossRowName(place.row), textStyle());
         drawValues(canvas, table, place.row, top, lefts, style);
@@ -154,7 +161,7 @@ void drawDetailedSheet(const Page& page, const LossTable& table, const QString& 
     const QList<double> lefts =
         choice.dayAndNight ? QList<double>{left(2880), left(3840), left(4860)} : QList<double>{left(2880)};
     drawHeads(canvas, table, {lefts, map(60) - 0.35});
-    drawDetailedTable(canvas, table, map, left(660), left(60), lefts, ShareStyle::Sheet, true);
+    drawDetailedTable(canvas, table, map, left(660), left(60), lefts, ShareStyle::Sheet, DetailedPage::Sheet);
     canvas.text({left(660), map(9000)}, Strings(choice.ventilation ? 7359 : 7360), textStyle());
 
     const double right = std::min(page.usable().right(), 19.6);
@@ -266,7 +273,7 @@ void printDistributionSheet(PrintJob& job, const ResultatClass& set, Distributio
 }
 
 void printDistributionGraph(PrintJob& job, const LossTable& table) {
-    const Page page = job.newPage({Strings(7300)});  // Energy distribution
+    const Page page = job.newPage({Strings(7300), QString()});  // Energy distribution; an empty subtitle
     const Canvas& canvas = page.canvas();
     const DistributionChoice& choice = table.choice();
     const QList<double> lefts = choice.dayAndNight ? QList<double>{8, 9.5, 11} : QList<double>{10};
@@ -279,8 +286,8 @@ void printDistributionGraph(PrintJob& job, const LossTable& table) {
         drawChart(canvas.part(QRectF(12, 9 + barsHeight + 0.2, 4.5, 4.5)), distributionPie(table));
         const int rows[] = {lossRow::Walls, WindowsAndDoors,  Floor,      lossRow::Roof,
                             Transmission,   lossRow::Leakage, Ventilation};
+        // The window's seven rows, the ventilation whether it counts or not.
         for (int i = 0; i < 7; ++i) {
-            if (!shows(rows[i], choice)) continue;
             const double top = i < 4 ? 9 + i : 10 + i;
             drawSwatch(canvas, QRectF(2.0, top, 0.5, 0.5), *rowFill(rows[i], false));
             canvas.text({3, top}, lossRowName(rows[i]), textStyle());
@@ -289,5 +296,5 @@ void printDistributionGraph(PrintJob& job, const LossTable& table) {
         return;
     }
     const auto map = [](double top) { return (top - 5760) / 600 + 18; };
-    drawDetailedTable(canvas, table, map, 3, 2.0, lefts, ShareStyle::Window, false);
+    drawDetailedTable(canvas, table, map, 3, 2.0, lefts, ShareStyle::Window, DetailedPage::Graph);
 }

@@ -35,12 +35,11 @@ void printChoices(PageFlow& flow, const MonthTableChoice& choice) {
                                      {"Sort", 1, Qt::AlignLeft},
                                      {"Typ av värmeproduktion", 1.4, Qt::AlignLeft}};
     const bool power = choice.quantity == MonthQuantity::Power;
-    const QStringList cells{
-        QStringList{"Månadsdata", "Årsdata"}.at(static_cast<int>(choice.tableType)),
-        QStringList{"Totalt", "Dag", "Natt"}.at(static_cast<int>(choice.dayPart)),
-        QStringList{"Energi", "Effekt"}.at(static_cast<int>(choice.quantity)),
-        Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit)),  // kWh … W/m²
-        QStringList{"Producerad värme", "Köpt energi", "Kostnad"}.at(static_cast<int>(choice.production))};
+    const QStringList cells{QStringList{"Månadsdata", "Årsdata"}.at(static_cast<int>(choice.tableType)),
+                            QStringList{"Totalt", "Dag", "Natt"}.at(static_cast<int>(choice.dayPart)),
+                            QStringList{"Energi", "Effekt"}.at(static_cast<int>(choice.quantity)),
+                            Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit)),  // kWh … W/m²
+                            productionKindNames().at(static_cast<int>(choice.production))};
     flow.table(columns, {TableRow{cells}}, 8);
 }
 

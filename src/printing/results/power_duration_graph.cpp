@@ -169,18 +169,6 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
                                                         std::min(0.92 * V, 0.95 * V - period.height()))),
              {.colour = Qt::white});
     plot.text({0.5 * T, 0.95 * V}, captions.period, left);
-
-    // Swatches of the components' colours under the specified bands.
-    if (isSpecified(settings.type_of_power)) {
-        QPointF at = middle + QPointF(0, 18);
-        for (int k = 0; k < 2; ++k) {
-            plot.inPixels().box(QRectF(at, QSizeF(12, 10)).adjusted(-3, -3, 3, 3), {.colour = Qt::white});
-            plot.inPixels().box(QRectF(at, QSizeF(12, 10)), {.colour = colourFromNumber(settings.color[k])},
-                                Stroke{});
-            onWhite(at + QPointF(18, -1), captions.components[k]);
-            at += QPointF(0, 16);
-        }
-    }
     return plot.mapping();
 }
 

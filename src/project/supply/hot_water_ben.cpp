@@ -202,8 +202,8 @@ void setBenBuilding(BenDraft& draft, BenBuilding building) {
 }
 
 void setStandardLock(BenDraft& draft, bool on) {
+    // Released, the energy stays given by the standard use until another way of giving it is chosen.
     draft.standardLock = on;
-    if (!on) draft.energyInput = EnergyInput::YearEnergy;
 }
 
 void storeBen(Project& project, const BenDraft& draft) {

@@ -22,8 +22,8 @@ using Cells = std::array<std::optional<float>, monthTableColumns>;
 
 constexpr std::array<HeatConsumer, 4> productionConsumers{HeatConsumer::Radiators, HeatConsumer::Ventilation,
                                                           HeatConsumer::HotWater, HeatConsumer::All};
-constexpr std::array<int, 4> consumerTexts{26330, 26331, 26332,
-                                           26303};  // Radiators, Ventilation, Hot water, Total
+/// The heat-production rows name their consumers in the table's own words.
+const std::array<QString, 4> consumerCaptions{"Radiatorer", "Ventilation", "Tappvarmvatten", "Totalt"};
 
 /// Column j of the year table: the week, the working days or the weekends, and the day part.
 int dayTypeOfColumn(int column) { return column / 3; }
@@ -267,7 +267,7 @@ MonthTableRow Builder::productionRow(int number, QString caption, int unit, Heat
 void Builder::addProductionRows(MonthTable& table) const {
     const int step = static_cast<int>(choice_.production) + 2;  // produced, bought, cost
     const int units = static_cast<int>(project_.HeatingSystem.units.size());
-    const auto consumerCaption = [](int i) { return Strings(consumerTexts[i]); };
+    const auto consumerCaption = [](int i) { return consumerCaptions.at(static_cast<std::size_t>(i)); };
     std::array<MonthTableRow, 8> rows;
     for (int i = 0; i < 8; ++i)
         rows[i] = {
@@ -302,8 +302,8 @@ void Builder::addProductionRows(MonthTable& table) const {
                                       found, productionConsumers[i], step);
         }
         for (int i = 0; i < 4; ++i) {
-            // "Total Radiators" … and at last "Total"
-            const QString caption = i == 3 ? Strings(26303) : Strings(26303) + ' ' + consumerCaption(i);
+            // "Totalt Radiatorer" … and at last "Totalt"
+            const QString caption = i == 3 ? consumerCaption(3) : "Totalt " + consumerCaption(i);
             rows[4 + i] =
                 productionRow(MonthRow::FirstProduction + 4 + i, caption, 0, productionConsumers[i], step);
         }
@@ -345,7 +345,7 @@ MonthTable Builder::dataval() {
         table.heads[column] = head.caption;
         table.columns += head.visible;
     }
-    table.production = Strings(26386 + static_cast<int>(choice_.production));
+    table.production = productionKindNames().at(static_cast<int>(choice_.production));
 
     const bool power = choice_.quantity == MonthQuantity::Power;
     // The row writer: a term row's year and months, with the chillers' rule.
@@ -405,6 +405,8 @@ CoolingElectricityBox coolingElectricityBox(const Project& project) {
     if (workdayDistrict != weekendDistrict) return {.ticked = true, .enabled = true, .visible = false};
     return {.ticked = true};
 }
+
+QStringList productionKindNames() { return {"Producerad värme", "Köpt energi", "Kostnad"}; }
 
 QString groupCaption(MonthRowGroup group) {
     switch (group) {

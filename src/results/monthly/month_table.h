@@ -77,6 +77,9 @@ struct MonthTable {
     const MonthTableRow& row(int number) const;
 };
 
+/// "Producerad värme", "Köpt energi", "Kostnad": the kinds of heat production in the table's own words.
+QStringList productionKindNames();
+
 /// The caption of each group, spaced out as the table writes it.
 QString groupCaption(MonthRowGroup group);
 

@@ -1,9 +1,13 @@
 #include "ui/climate/climate_editor.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "climate/climate_folders.h"
 #include "climate/climate_loading.h"
+#include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -36,14 +40,16 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
         }
         if (own_->Kl_OwnClimateMode == 1) shift_ = own_->shift;
     }
+    // The pages of the climate data window under its own names, then those that make a climate, whose words
+    // are the same in every language.
     tabs_ = form().tabs();
-    sheet_.addClimateFile(form().page(tabs_, Strings(27534)));     // Climate file
-    sheet_.addDesignStations(form().page(tabs_, Strings(27535)));  // Design data
-    sheet_.addEnergyStations(form().page(tabs_, Strings(27536)));  // Reference sites
-    addDegreeHourPage(form().page(tabs_, Strings(476)));           // Degree hours
-    addCreatePage(form().page(tabs_, Strings(27541)));             // Create a climate
-    addMonthPage(form().page(tabs_, Strings(27542)));              // Monthly values
-    addSimplePage(form().page(tabs_, Strings(27537)));             // Description
+    sheet_.addClimateFile(form().page(tabs_, Strings(484)));     // The present climate file
+    sheet_.addDesignStations(form().page(tabs_, Strings(483)));  // Power dimensioning
+    sheet_.addEnergyStations(form().page(tabs_, Strings(487)));  // Energy calculation
+    addDegreeHourPage(form().page(tabs_, "Gradtimmar"));
+    addCreatePage(form().page(tabs_, "Skapa Klimat"));
+    addMonthPage(form().page(tabs_, "Månadsvärden"));
+    addSimplePage(form().page(tabs_, "Enkel beskrivning"));
     bindings().afterEdit([this] { recompute(); });
     recompute();
     addHelp(climateDataHelp());
@@ -65,40 +71,86 @@ void ClimateEditor::addDegreeHourPage(Form form) {
 
 void ClimateEditor::addCreatePage(Form form) {
     const float annual = climate_.AverageTemperature;
-    form.figure(Strings(27546), formatNumber(annual, u"0.0"), "°C");  // Mean temperature of the climate
     form.number(
-            Strings(27547),
+            "Ny medeltemperatur",
             {[this, annual] { return annual + shift_; }, [this, annual](double v) { shift_ = v - annual; }},
             {.unit = "°C", .decimals = 1})
-        .named("AverageTemp");  // New mean temperature
-    form.number(Strings(27548), shift_, {.unit = "K", .decimals = 1, .min = -40, .max = 40})
-        .named("AverageTempDiff");  // Change of the mean temperature
-    form.note(Strings(27549));      // What the change does
-    form.button(Strings(27550), [this] { createShifted(); }).named("CreateOK");  // Create a new climate
+        .named("AverageTemp");
+    form.number("Ändra medeltemperaturen", shift_, {.unit = "K", .decimals = 1, .min = -40, .max = 40})
+        .named("AverageTempDiff");
+    form.button("Skapa ett nytt klimat", [this] { createShifted(); }).named("CreateOK");
 }
 
 void ClimateEditor::addMonthPage(Form page) {
     QList<Form> side = page.columns({0, 1});
     Form form = side[0];
     form.radios({}, mode_,
-                {{0, Strings(27551)}, {1, Strings(27552)}, {2, Strings(27553)}, {3, Strings(27554)}})
+                {{0, "Bara medelvärde hela månaden"},
+                 {1, "Medelvärde med normalfördelning och angiven varians"},
+                 {2, "Medelvärde med normalfördelning och angiven olika varians"},
+                 {3, "Medelvärde med normalfördelning och angiven max och min"}})
         .named("mode");
-    const auto heading = [this](int column) {
-        return [this, column] {
-            static const int captions[4][4] = {{481, 480, 0, 0},  // Day, Night
-                                               {481, 480, 27555, 0},
-                                               {27556, 27555, 27557, 27555},
-                                               {27558, 27559, 27560, 27561}};
-            const int text = captions[mode_][column];
-            return text ? Strings(text) : QString();
-        };
-    };
-    form.headings({heading(0), heading(1), heading(2), heading(3)});
     const auto used = [this](int column) {
         return [this, column] {
             return column <= 2 || (column == 3 && mode_ != 0) || (column == 4 && mode_ >= 2);
         };
     };
+    const auto shownIn = [this](QWidget* widget, Condition condition) {
+        bindings().showIf(widget, std::move(condition));
+        return widget;
+    };
+
+    // Over the columns: one mean of the day and one of the night, or each day part's pair.
+    const Condition parts = [this] { return mode_ >= 2; };
+    auto* groups = new QWidget;
+    auto* groupLine = new QHBoxLayout(groups);
+    groupLine->setContentsMargins({});
+    for (int group = 0; group < 2; ++group) {
+        QLabel* heading = bindings().figure([this, group] {
+            if (mode_ < 2) return QString("--------     Medelvärde     --------");
+            return group == 0 ? QString("--------      Dag      --------")
+                              : QString("--------     Natt      --------");
+        });
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setObjectName("Head2_" + QString::number(group));
+        groupLine->addWidget(group == 0 ? heading : shownIn(heading, parts), 1);
+    }
+    form.cells({}, {groups});
+    const auto heading = [this](int column) {
+        return [this, column] {
+            static const char* const captions[4][4] = {{"Dag", "Natt", "", ""},
+                                                       {"Dag", "Natt", "Varians", ""},
+                                                       {"Medelvärde", "Varians", "Medelvärde", "Varians"},
+                                                       {"Max", "Min", "Max", "Min"}};
+            return QString(captions[mode_][column]);
+        };
+    };
+    QList<QWidget*> above;
+    for (int column = 1; column <= 4; ++column) {
+        QLabel* label = bindings().figure(heading(column - 1));
+        label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        label->setObjectName("Head1_" + QString::number(column - 1));
+        above << shownIn(label, used(column));
+    }
+    // The cells below are named by these headings.
+    form.widget()->setProperty("headings", QVariant::fromValue<QObject*>(form.cells({}, above).control()));
+    // A colour over each column: red the day part, cyan the night part, as the curves are drawn.
+    QList<QWidget*> markers;
+    for (int column = 1; column <= 4; ++column) {
+        QLabel* marker = bindings().label({});
+        marker->setFixedHeight(6);
+        marker->setObjectName("Shape2_" + QString::number(column - 1));
+        bindings().watch(marker, [this, marker, column] {
+            const bool day = mode_ >= 2 ? column <= 2 : column == 1;
+            const bool night = mode_ >= 2 ? column >= 3 : column == 2;
+            const QColor colour = day     ? QColor(255, 0, 0)
+                                  : night ? QColor(0, 255, 255)
+                                          : QColor(224, 224, 224);
+            marker->setStyleSheet("background: " + colour.name());
+        });
+        markers << shownIn(marker, used(column));
+    }
+    form.cells({}, markers);
     for (int month : months) {
         QList<QWidget*> cells;
         for (int column = 1; column <= 4; ++column) {
@@ -109,31 +161,40 @@ void ClimateEditor::addMonthPage(Form page) {
                                                     }},
                                                    {.decimals = 1, .min = -60, .max = 60});
             field->setObjectName(QString("month%1_%2").arg(column).arg(month));
-            bindings().showIf(field, used(column));
-            cells << field;
+            cells << shownIn(field, used(column));
         }
-        form.cells(Strings(27561 + month), cells, "°C");  // January ...
+        form.cells(MonthName(month), cells, "[°C]");
     }
+    // Under the column that each one fills.
     const auto copy = [this](int from, int to) {
         for (int month : months) months_(to, month) = months_(from, month);
     };
-    QPushButton* asDay0 = bindings().button([this] { return Strings(mode_ >= 2 ? 27575 : 27574); },
-                                            [copy] { copy(1, 2); });  // as day, as the day's
-    QPushButton* asDay1 = bindings().button(Strings(27575), [copy] { copy(3, 4); });
-    QPushButton* asDay2 = bindings().button(Strings(27576), [copy] {
+    QPushButton* asDay0 = bindings().button([this] { return QString(mode_ >= 2 ? "som max" : "som dag"); },
+                                            [copy] { copy(1, 2); });
+    QPushButton* asDay1 = bindings().button("som max", [copy] { copy(3, 4); });
+    QPushButton* asDay2 = bindings().button("som dag", [copy] {
         copy(1, 3);
         copy(2, 4);
-    });  // night as day
-    bindings().showIf(asDay1, [this] { return mode_ >= 2; });
-    bindings().showIf(asDay2, [this] { return mode_ >= 2; });
-    form.line({asDay0, asDay1, asDay2});
-    form.line({bindings().button(Strings(27577), [this] { standardValues(); })});  // Standard values
-    form.button(Strings(27578), [this] { createFromMonths(); }).named("MontInputGenerate");  // Create
+    });
+    asDay0->setObjectName("asDay0");
+    asDay1->setObjectName("asDay1");
+    asDay2->setObjectName("asDay2");
+    form.cells({}, {nullptr, asDay0, shownIn(asDay2, parts), shownIn(asDay1, parts)});
+    // The three give the same values.
+    QList<QWidget*> standards;
+    for (int set = 0; set < 3; ++set) {
+        QPushButton* standard =
+            bindings().button("Standardvärden " + QString::number(set + 1), [this] { standardValues(); });
+        standard->setObjectName("Standard" + QString::number(set));
+        standards << standard;
+    }
+    form.line(standards);
+    form.button("Skapa", [this] { createFromMonths(); }).named("MontInputGenerate");
 
     Form charts = side[1];
-    charts.radios({}, showAll_, {{0, Strings(27579)}, {1, Strings(27580)}}, Qt::Horizontal);
+    charts.radios({}, showAll_, {{0, "Visa aktuell månad"}, {1, "Visa alla månader"}}, Qt::Horizontal);
     charts.heading([this] {  // The month shown
-        return shownMonth_ ? Strings(27561 + shownMonth_) : Strings(27581);
+        return shownMonth_ ? MonthName(shownMonth_) : Strings(27581);
     });
     charts.add(boundDrawing(
                    bindings(),
@@ -149,9 +210,9 @@ void ClimateEditor::addMonthPage(Form page) {
 void ClimateEditor::addSimplePage(Form page) {
     QList<Form> side = page.columns({0, 1});
     Form form = side[0];
-    form.radios({}, simpleMode_, {{0, Strings(27583)}, {1, Strings(27584)}}, Qt::Horizontal)
+    form.radios({}, simpleMode_, {{0, "Ange Variation"}, {1, "Ange Max/Min"}}, Qt::Horizontal)
         .named("simpleMode");
-    form.headings({Strings(481), Strings(480)});
+    form.headings({"Dag", "Natt"});
     const auto pair = [this](DayPart part, auto get, auto set, int mode) {
         return Bound<double>{[this, part, get] { return get(part); },
                              [this, part, set, mode](double v) {
@@ -176,28 +237,32 @@ void ClimateEditor::addSimplePage(Form page) {
         simple_.halfWidth(p) = (v - bottom) / 2;
     };
     const NumberOptions temperature{.unit = "°C", .decimals = 2, .min = -50, .max = 50};
-    form.numbers(Strings(27585),
-                 {pair(DayPart::Day, mean, setMean, 0), pair(DayPart::Night, mean, setMean, 0)}, temperature)
+    form.numbers("Medelvärde", {pair(DayPart::Day, mean, setMean, 0), pair(DayPart::Night, mean, setMean, 0)},
+                 temperature)
         .named("mean");
-    form.numbers(Strings(27586),
-                 {pair(DayPart::Day, half, setHalf, 0), pair(DayPart::Night, half, setHalf, 0)},
+    form.numbers("Variation", {pair(DayPart::Day, half, setHalf, 0), pair(DayPart::Night, half, setHalf, 0)},
                  {.unit = "K", .decimals = 2, .min = 0, .max = 50})
         .named("halfWidth");
-    form.numbers(Strings(27587),
+    form.numbers("Min",
                  {pair(DayPart::Day, lowest, setLowest, 1), pair(DayPart::Night, lowest, setLowest, 1)},
                  temperature)
         .named("lowest");
-    form.numbers(Strings(27588),
+    form.numbers("Max",
                  {pair(DayPart::Day, highest, setHighest, 1), pair(DayPart::Night, highest, setHighest, 1)},
                  temperature)
         .named("highest");
-    form.numbers(Strings(27589), {simple_.hours(DayPart::Day), simple_.hours(DayPart::Night)},
+    form.numbers("Antal timmar", {simple_.hours(DayPart::Day), simple_.hours(DayPart::Night)},
                  {.unit = "h", .decimals = 0, .min = 0, .max = 8760})
         .named("hours");
-    form.line({bindings().button(Strings(27590), [this] {
-        simple_.hours(DayPart::Day) = hoursPerYear(DayPart::Day);
-        simple_.hours(DayPart::Night) = hoursPerYear(DayPart::Night);
-    })});                       // A whole year
+    // Each sets its day part's hours of a whole year.
+    QList<QWidget*> wholeYear;
+    for (DayPart part : dayParts) {
+        QPushButton* year =
+            bindings().button("år", [this, part] { simple_.hours(part) = hoursPerYear(part); });
+        year->setObjectName(QString("SetYear%1").arg(part == DayPart::Day ? 0 : 1));
+        wholeYear << year;
+    }
+    form.cells({}, wholeYear);
     form.note(Strings(27591));  // The description is a preview
     side[1].add(
         boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_.hours); },

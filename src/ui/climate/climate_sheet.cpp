@@ -40,14 +40,20 @@ void ClimateSheet::addClimateFile(Form form) {
     place.figure(Strings(510), general(c.Latitude), "°");                   // Latitude
     if (c.Altitude != -1) place.figure(Strings(499), general(c.Altitude));  // Height above the sea
     const auto wmo = static_cast<int>(c.Station);
-    place.figure(Strings(500), wmo > 0 ? QString::number(wmo) : Strings(538));  // WMO number
+    QWidget* wmoNumber =
+        place.figure(Strings(500), wmo > 0 ? QString::number(wmo) : Strings(538)).control();  // WMO number
+    // The number by which the design data's stations are listed too
+    if (!libraries_.Ashrae.empty()) wmoNumber->setToolTip(Strings(514));
     auto* description = static_cast<QLabel*>(place.note(c.Description).control());
     description->setWordWrap(true);
     description->setMaximumWidth(340);
+    // Wrapped at that width whatever the page's layout would first offer it.
+    description->setText(c.Description);
+    description->setMinimumHeight(description->heightForWidth(340));
 
     const TempLimits year = partLimits(c.Kv_HeavyTempLimits, DayPart::WholeDay);
-    Form hours = side[1].group(Strings(501));                    // Hourly values
-    hours.figure(Strings(508), oneDecimal(year.highest), "°C");  // Highest
+    Form hours = side[1].group(Strings(501));                 // Hourly values
+    hours.figure(Strings(508), general(year.highest), "°C");  // Highest
     hours.figure(Strings(504), shown(exceeded_.during04), "°C");
     hours.figure(Strings(503), shown(exceeded_.during1), "°C");
     hours.figure(Strings(502), shown(exceeded_.during2), "°C");
@@ -55,7 +61,7 @@ void ClimateSheet::addClimateFile(Form form) {
         .named("mean");
     hours.figure(Strings(505), shown(exceeded_.during99), "°C");
     hours.figure(Strings(506), shown(exceeded_.during996), "°C").named("during996");
-    hours.figure(Strings(507), oneDecimal(year.lowest), "°C");  // Lowest
+    hours.figure(Strings(507), general(year.lowest), "°C");  // Lowest
 }
 
 void ClimateSheet::addDesignStations(Form form) {
@@ -70,9 +76,14 @@ void ClimateSheet::addDesignStations(Form form) {
     const auto value = [station](int index) {
         return [station, index] { return station() ? general(station()->Data(index)) : QString(); };
     };
-    form.figure(Strings(500), [station] {
-        return station() && station()->WMO > 0 ? QString::number(station()->WMO) : Strings(538);
-    });
+    QWidget* wmoNumber = form.figure(Strings(500),
+                                     [station] {
+                                         return station() && station()->WMO > 0
+                                                    ? QString::number(station()->WMO)
+                                                    : Strings(538);
+                                     })
+                             .control();
+    if (!libraries_.Ashrae.empty()) wmoNumber->setToolTip(Strings(514));
     form.figure(
         Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); }, "°");
     form.figure(

@@ -30,7 +30,7 @@ void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edit
     Project project = before;
     store(before, opened);
     store(project, edited);
-    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
+    if (project != before) workspace.commit(project, "Varmvatten");
 }
 
 }  // namespace

@@ -40,18 +40,19 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
       part_(static_cast<DayPart>(std::clamp<int>(workspace.settings().balanceView.DayPart, 0, 2))),
       unit_(dayUnitOf(sortOf(workspace.settings().balanceView.Sort))),
       chart_(new ClickableChart({900, 520})),
-      viewTable_(new QCheckBox(Strings(24711))),
+      viewTable_(new QCheckBox("Tabell")),
       day_(new QLineEdit("-")),
       table_(makeDayTablePanel()),
       seriesShow_(new QPushButton) {
-    setWindowTitle(Strings(32533));  // Heat balance at different temperatures
+    // The window keeps its words in every language, as its table and chart do.
+    setWindowTitle("Värmebalans vid olika temperaturer");
     setObjectName("EnergybalanceDay");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const std::pair<QString, BalanceViewKind> switches[] = {{Strings(32534), BalanceViewKind::Year},
-                                                            {Strings(32535), BalanceViewKind::Month},
-                                                            {Strings(361), BalanceViewKind::Temperature}};
+    const std::pair<QString, BalanceViewKind> switches[] = {{"Årsbalans", BalanceViewKind::Year},
+                                                            {"Månadsbalans", BalanceViewKind::Month},
+                                                            {"Temperatur", BalanceViewKind::Temperature}};
     for (const auto& [caption, kind] : switches) {
         auto* button = new QPushButton(caption);
         button->setObjectName(caption);
@@ -60,12 +61,12 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
         top->addWidget(button);
     }
     top->addSpacing(16);
-    parts_ = options(top, {Strings(2876), Strings(481), Strings(480)}, static_cast<int>(part_));
+    parts_ = options(top, {"Dygn", "Dag", "Natt"}, static_cast<int>(part_));
     units_ = options(top, {"[W/m²]", "[kW]"}, static_cast<int>(unit_));
     viewTable_->setObjectName("ViewTable");
     top->addWidget(viewTable_);
     top->addStretch();
-    top->addWidget(new QLabel(Strings(32536)));
+    top->addWidget(new QLabel("Dagnummer"));
     day_->setObjectName("Text1");
     day_->setMaximumWidth(day_->fontMetrics().horizontalAdvance("0000000"));
     top->addWidget(day_);

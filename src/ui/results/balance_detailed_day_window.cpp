@@ -24,19 +24,20 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
       workspace_(workspace),
       matrix_(std::make_unique<DetailedDayMatrix>()),
       options_(new QButtonGroup(this)),
-      viewTable_(new QCheckBox(Strings(24711))),
-      place_(new QLabel(Strings(32536))),
+      viewTable_(new QCheckBox("Tabell")),
+      place_(new QLabel("Dagnummer")),
       day_(new QLineEdit("-")),
       footnote_(new QLabel),
       chart_(new ClickableChart({860, 520})),
       table_(makeDayTablePanel()),
       seriesShow_(new QPushButton) {
-    setWindowTitle(Strings(32533));  // Heat balance at different temperatures
+    // The window keeps its words in every language, as the other balance views do.
+    setWindowTitle("Värmebalans vid olika temperaturer");
     setObjectName("ShowDetailedDay");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const QStringList captions{Strings(2765), Strings(481), Strings(480), Strings(5448)};
+    const QStringList captions{"Dag och natt", "Dag", "Natt", "Summa"};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QRadioButton(captions[i]);
         button->setChecked(i == 1);
@@ -144,9 +145,9 @@ void fillWithClassBalance(ShowDetailedDay& window, const Run& run) {
     matrix.XStop = static_cast<std::int16_t>(site.high - site.low + 1);
     matrix.YStop = 2 * quantities + 1;
     const int b = quantities;
-    matrix.Headermatrix(0, 0, Strings(1024));
-    matrix.Headermatrix(0, 1, Strings(32537));
-    matrix.Headermatrix(0, b + 2, Strings(32538));
+    matrix.Headermatrix(0, 0, "Utetemperatur [°C]");
+    matrix.Headermatrix(0, 1, "Utetemperatur dag");
+    matrix.Headermatrix(0, b + 2, "Utetemperatur natt");
     for (int q = 1; q <= quantities; ++q) {
         matrix.Headermatrix(0, q + 1, daySeriesLabel(q));
         matrix.Headermatrix(0, b + q + 2, daySeriesLabel(q));
@@ -161,6 +162,6 @@ void fillWithClassBalance(ShowDetailedDay& window, const Run& run) {
             matrix.DataMatrix(0, x, b + q + 2, run.Lv_ClassBalanceTerms(DayPart::Night, item, c));
         }
     }
-    window.setPlaceCaption(Strings(27761));
-    window.setFootnote(Strings(26392));
+    window.setPlaceCaption("Vald temperatur");
+    window.setFootnote("Hela året");
 }

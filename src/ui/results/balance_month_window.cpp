@@ -11,16 +11,16 @@ EnergyBalanceMonth::EnergyBalanceMonth(Workspace& workspace, QWidget* parent, st
       dayType_(dayType),
       chart_(new ChartView({480, 520})),
       legend_(new BalanceLegend) {
-    setWindowTitle(Strings(32539));  // Energy balance by month
+    setWindowTitle("Energibalans månadsvis");  // in every language, as the table
     setObjectName("EnergyBalanceMonth");
     layOutBars(chart_, legend_,
                [this](const Run& run) -> Printout {
                    return
                        [bars = monthBalance(run, dayType_)](PrintJob& job) { printMonthBalance(job, bars); };
                },
-               {{Strings(10024), BalanceViewKind::Year},
-                {Strings(27808), BalanceViewKind::Temperature},
-                {Strings(481), BalanceViewKind::Day}});
+               {{"År", BalanceViewKind::Year},
+                {"Temp", BalanceViewKind::Temperature},
+                {"Dag", BalanceViewKind::Day}});
     DrawEnergyBalanceM();
 }
 

@@ -74,12 +74,13 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
       sort_(new QComboBox),
       from_(new QLineEdit("-")),
       to_(new QLineEdit("-")),
-      showTable_(new QCheckBox(Strings(32540))),
+      showTable_(new QCheckBox("Visa tabell")),
       table_(new QWidget),
-      headLine_(new QLabel(Strings(32541))),
+      headLine_(new QLabel("ej satt")),
       fictTemp_(new QLineEdit),
       scroll_(new QScrollBar(Qt::Horizontal)) {
-    setWindowTitle(Strings(32533));  // Heat balance at different temperatures
+    // The window keeps its words in every language, as its table and chart do.
+    setWindowTitle("Värmebalans vid olika temperaturer");
     setObjectName("EnergybalanceTemp");
     BalanceView& view = workspace.settings().balanceView;
     auto* layout = new QGridLayout(this);
@@ -97,7 +98,7 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     tableLayout->addWidget(headLine_);
     auto* fict = new QHBoxLayout;
     tableLayout->addLayout(fict);
-    fict->addWidget(new QLabel(Strings(32542)));
+    fict->addWidget(new QLabel("Fiktiv temperatur [°C]"));
     fictTemp_->setObjectName("FTempToView");
     fictTemp_->setMaximumWidth(fictTemp_->fontMetrics().horizontalAdvance("-00,000"));
     fict->addWidget(fictTemp_);
@@ -110,7 +111,7 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     const QString arrays[] = {"DataT1", "DataT2", "DataT"};
     const auto addCells = [&](int row, int at) {
         for (int column = 0; column < 3; ++column) {
-            auto* label = new QLabel(row == 20 ? Strings(32543) : formatFixed(0, 1));
+            auto* label = new QLabel(row == 20 ? QString("Frekvens i timmar") : formatFixed(0, 1));
             label->setObjectName(arrays[column] + QString::number(row));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-000000,00"));
@@ -141,31 +142,34 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     auto* controls = new QGroupBox;
     controls->setObjectName("ControlFrame");
     auto* form = new QGridLayout(controls);
-    form->addWidget(viewButtons({{Strings(10024), BalanceViewKind::Year},
-                                 {Strings(10025), BalanceViewKind::Month},
-                                 {Strings(481), BalanceViewKind::Day}}),
+    form->addWidget(viewButtons({{"År", BalanceViewKind::Year},
+                                 {"Månad", BalanceViewKind::Month},
+                                 {"Dag", BalanceViewKind::Day}}),
                     0, 0, 2, 1);
-    form->addWidget(new QLabel(Strings(32544)), 0, 1);
+    form->addWidget(new QLabel("Från temperatur [°C]"), 0, 1);
     from_->setObjectName("Frtemp");
     for (QLineEdit* box : {from_, to_})
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance("-000,00") + 12);
     form->addWidget(from_, 0, 2);
-    form->addWidget(new QLabel(Strings(32545)), 1, 1);
+    form->addWidget(new QLabel("Till temperatur [°C]"), 1, 1);
     to_->setObjectName("Tltemp");
     form->addWidget(to_, 1, 2);
-    auto* all = new QPushButton(Strings(32546));
+    auto* all = new QPushButton("Auto skala");
     all->setObjectName("All");
     form->addWidget(all, 0, 3);
     dayPart_->setObjectName("Combo1");
-    dayPart_->addItems({Strings(24112), Strings(481), Strings(480)});
+    dayPart_->addItems({"Hela dygnet", "Dag", "Natt"});
     form->addWidget(dayPart_, 0, 4);
     sort_->setObjectName("Combo2");
-    sort_->addItems({Strings(32547), Strings(32548), Strings(1091), Strings(32549)});
+    for (BalanceSort sort :
+         {BalanceSort::PowerPerArea, BalanceSort::EnergyPerArea, BalanceSort::Power, BalanceSort::Energy})
+        sort_->addItem(sortText(sort));
     form->addWidget(sort_, 1, 4);
     showTable_->setObjectName("ShowTable");
     showTable_->setChecked(true);
     form->addWidget(showTable_, 1, 3);
-    const QString captions[] = {Strings(32550), Strings(32551), Strings(32552), Strings(32553)};
+    const QString captions[] = {"Innetemperatur dagtid", "Innetemperatur nattid", "Utetemperatur dagtid",
+                                "Utetemperatur  nattid"};
     for (int i = 0; i < 4; ++i) {
         form->addWidget(new QLabel(captions[i]), i % 2, 5 + 2 * (i / 2));
         auto* value = new QLabel;
@@ -174,7 +178,7 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
         temperatures_ << value;
         form->addWidget(value, i % 2, 6 + 2 * (i / 2));
     }
-    auto* cancel = new QPushButton(Strings(5020));
+    auto* cancel = new QPushButton("Avbryt");
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     form->addWidget(cancel, 1, 9);
@@ -253,9 +257,9 @@ void EnergyBalanceTemp::refreshTable() {
         temperatureTable(*run, balance_, sortOf(sort_->currentIndex()), view.FictTemp);
     view.FictTemp = std::clamp(view.FictTemp, -50.f, 50.f);
     headLine_->setText(table.headLine);
-    cells_(DayPart::Day, 0)->setText(Strings(481));
-    cells_(DayPart::Night, 0)->setText(Strings(480));
-    cells_(DayPart::WholeDay, 0)->setText(Strings(479));
+    cells_(DayPart::Day, 0)->setText("Dag");
+    cells_(DayPart::Night, 0)->setText("Natt");
+    cells_(DayPart::WholeDay, 0)->setText("Totalt");
     for (DayPart part : dayPartsAndWhole) {
         for (int row : tableRows) cells_(part, row)->setText(formatNumber(table.cells(part, row), u"0.00"));
         cells_(part, 21)->setText(formatNumber(table.hours(part), u"0.00"));

@@ -66,7 +66,7 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins({});
-    auto* heading = new QLabel(Strings(32554));
+    auto* heading = new QLabel("Uppdelat på");
     layout->addWidget(heading);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
@@ -106,12 +106,12 @@ void BalanceWindow::layOutBars(ChartView* chart, BalanceLegend* legend,
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    auto* printButton = new QPushButton(Strings(38));
+    auto* printButton = new QPushButton("Skriv ut");
     printButton->setObjectName("Print");
     connect(printButton, &QPushButton::clicked, this, [this, printout = std::move(printout)] {
         if (const Run* run = workspace_.run()) print(this, workspace_, printout(*run));
     });
-    auto* cancel = new QPushButton(Strings(5020));
+    auto* cancel = new QPushButton("Avbryt");
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(printButton, 0, Qt::AlignBottom);
@@ -163,8 +163,8 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
                                  row, 0);
             if (row > 0) cells_[row][columns + 1]->setText("kWh/m²");
         }
-        cells_[10][0]->setText(Strings(32555));
-        cells_[23][0]->setText(Strings(32556));
+        cells_[10][0]->setText("Värme till byggnaden");
+        cells_[23][0]->setText("Värme från byggnaden");
         for (int row = 1; row <= 23; ++row)
             if (row != 10 && row != 23)
                 cells_[row][0]->setText(balanceLabel(order[row < 10 ? row - 1 : row - 2]));
@@ -228,7 +228,8 @@ RowLook dayRowLook(int row) {
 }  // namespace
 
 DayTablePanel makeDayTablePanel() {
-    DayTablePanel table{new QWidget, new QLabel(Strings(32541)), {}};
+    // The table keeps its words in every language.
+    DayTablePanel table{new QWidget, new QLabel("ej satt"), {}};
     table.panel->setObjectName("TableBack");
     auto* layout = new QVBoxLayout(table.panel);
     table.headLine->setObjectName("HeadLine");
@@ -242,10 +243,10 @@ DayTablePanel makeDayTablePanel() {
     const QString names[] = {"DataT1", "DataT2", "DataT"};
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row <= 21; ++row) {
-            auto* label = new QLabel(row == 20 ? Strings(32543) : formatFixed(0, 1));
+            auto* label = new QLabel(row == 20 ? QString("Frekvens i timmar") : formatFixed(0, 1));
             label->setObjectName(names[column] + QString::number(row));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(Strings(32543)));
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Frekvens i timmar"));
             if (const RowLook look = dayRowLook(row); look.ground.isValid()) {
                 label->setAutoFillBackground(true);
                 setColours(label, look.whiteText ? Qt::white : Qt::black, look.ground);
@@ -259,9 +260,9 @@ DayTablePanel makeDayTablePanel() {
 
 void showDayTable(DayTablePanel& panel, const DayBalanceTable& table) {
     panel.headLine->setText(table.headLine);
-    panel.cells(DayPart::Day, 0)->setText(Strings(481));
-    panel.cells(DayPart::Night, 0)->setText(Strings(480));
-    panel.cells(DayPart::WholeDay, 0)->setText(Strings(479));
+    panel.cells(DayPart::Day, 0)->setText("Dag");
+    panel.cells(DayPart::Night, 0)->setText("Natt");
+    panel.cells(DayPart::WholeDay, 0)->setText("Totalt");
     for (DayPart part : dayPartsAndWhole) {
         for (int row = 1; row <= daySeriesCount; ++row)
             panel.cells(part, row)->setText(formatNumber(table.cells(part, row), u"0.00"));

@@ -8,15 +8,16 @@
 
 EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent), chart_(new ChartView({420, 520})), legend_(new BalanceLegend) {
-    setWindowTitle(Strings(32557));  // Energy balance
+    // The window and its buttons keep their words in every language, as the table does.
+    setWindowTitle("Energibalans");
     setObjectName("EnergyBalance");
     layOutBars(chart_, legend_,
                [this](const Run& run) -> Printout {
                    return [bars = yearBalance(run)](PrintJob& job) { printYearBalance(job, bars); };
                },
-               {{Strings(10025), BalanceViewKind::Month},
-                {Strings(27808), BalanceViewKind::Temperature},
-                {Strings(481), BalanceViewKind::Day}});
+               {{"Månad", BalanceViewKind::Month},
+                {"Temp", BalanceViewKind::Temperature},
+                {"Dag", BalanceViewKind::Day}});
     DrawEnergyBalance();
 }
 

@@ -8,6 +8,8 @@
 #include "printing/results/design_power_sheet.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -422,7 +424,7 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     group.line(plainLabel(Strings(3583)), beforeDay, beforeNight, "[°C]");  // Temperature before the battery
     auto [flowDay, flowNight] = pair([](const DesignPowerPart& f) { return shown(f.AirFlow); });
     group.line(plainLabel(Strings(3584)), flowDay, flowNight,  // Air flow
-               LiveText([&record] { return QString(record.Sort ? "[l/s]" : "[l/s·m²]"); }));
+               LiveText([&record] { return QString(record.Sort ? "[l/s]" : "[l/s.m²]"); }));
     auto [batteryDay, batteryNight] = pair([](const DesignPowerPart& f) { return shown(f.BatteryPower); });
     QLabel* battery = plainLabel(Strings(32695));  // Design power for heating the ventilation air
     group.line(battery, batteryDay, batteryNight, power, 5309);
@@ -444,14 +446,22 @@ QWidget* DesignPowerDialog::totalGroup() {
     return group.widget();
 }
 
-void editDesignPower(QWidget* parent, Workspace& workspace) {
+DesignPowerDialog* editDesignPower(QWidget* parent, Workspace& workspace) {
     if (!workspace.run()) {
         Prompts(parent).inform(Strings(32702));  // Calculate the project first
-        return;
+        return nullptr;
     }
-    DesignPowerDialog dialog(workspace, DayType::Workday, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    Project project = workspace.project();
-    project.EffDim = dialog.outcome();
-    workspace.commit(project, dialog.releasing() ? "QH5 berk. dim effekt" : "Lås dim effekt");
+    return openBeside<DesignPowerDialog>(
+        parent, [&] { return new DesignPowerDialog(workspace, DayType::Workday, parent); },
+        [&workspace](DesignPowerDialog& dialog) {
+            Project project = workspace.project();
+            project.EffDim = dialog.outcome();
+            workspace.commit(project, dialog.releasing() ? "QH5 berk. dim effekt" : "Lås dim effekt");
+        });
+}
+
+bool designPowerOpen(QWidget* parent) {
+    for (DesignPowerDialog* open : childrenOfKind<DesignPowerDialog>(parent, Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) return true;
+    return false;
 }

@@ -36,5 +36,8 @@ private:
     bool releasing_ = false;
 };
 
-/// The design power of the open project: the dialog, then its lock or release and a new run.
-void editDesignPower(QWidget* parent, Workspace& workspace);
+/// The design power of the open project, in the dialog beside the main window; its lock or release writes the
+/// record and runs the project anew. Null where there is no run to figure it from.
+DesignPowerDialog* editDesignPower(QWidget* parent, Workspace& workspace);
+/// Whether the dialog stands open beside `parent`: the main window's input menus wait for it meanwhile.
+bool designPowerOpen(QWidget* parent);

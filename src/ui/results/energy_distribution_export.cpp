@@ -10,16 +10,40 @@ Sheet classLossSheet(const Run& run, const QString& projectPath, double changeTi
     // Project file: …, or (not saved)
     sheet.setText(1, 1, Strings(2913) + (projectPath.isEmpty() ? Strings(2893) : projectPath));
     sheet.setText(1, 2, Strings(2914) + numberText(changeTime));  // Changed:
-    // In the order of the values of energyDistributionOfClass, each over its day and night columns.
-    // Transmission through each part of the envelope, leakage, ventilation, drain losses and the duration.
-    const QStringList heads = numberedTexts(30319, 30342);
-    sheet.setText(2, 1, "FTemp [°C]");  // the same in every language
+    // In the order of the values of energyDistributionOfClass, each over its day and night columns: the
+    // transmission through each part of the envelope, leakage, ventilation, drain losses and the duration.
+    // The heads are the sheet's own words, the same in every language.
+    static const char* const heads[] = {"Transmission South façade [Wh/m²]",
+                                        "Transmission East façade [Wh/m²]",
+                                        "Transmission West façade [Wh/m²]",
+                                        "Transmission North façade [Wh/m²]",
+                                        "Transmission All Façade [Wh/m²]",
+                                        "Transmission South windows [Wh/m²]",
+                                        "Transmission East windows [Wh/m²]",
+                                        "Transmission West windows [Wh/m²]",
+                                        "Transmission North windows [Wh/m²]",
+                                        "Transmission All windows [Wh/m²]",
+                                        "Transmission South doors [Wh/m²]",
+                                        "Transmission East doors [Wh/m²]",
+                                        "Transmission West doors [Wh/m²]",
+                                        "Transmission North doors [Wh/m²]",
+                                        "Transmission All doors [Wh/m²]",
+                                        "Transmission Ground slab [Wh/m²]",
+                                        "Transmission Roof construction [Wh/m²]",
+                                        "Transmission Roof windows [Wh/m²]",
+                                        "Transmission Roof total [Wh/m²]",
+                                        "Transmission Total [Wh/m²]",
+                                        "Leakage [Wh/m²]",
+                                        "Ventilation [Wh/m²]",
+                                        "Avloppsförluster [Wh/m²]",
+                                        "Duration [h]"};
+    sheet.setText(2, 1, "FTemp [°C]");
     for (int n = 1; n <= 24; ++n) {
-        sheet.setText(2, 2 * n, heads[n - 1]);
-        sheet.setText(3, 2 * n, Strings(481));      // Day
-        sheet.setText(3, 2 * n + 1, Strings(480));  // Night
+        sheet.setText(2, 2 * n, QString::fromUtf8(heads[n - 1]));
+        sheet.setText(3, 2 * n, "Dag");
+        sheet.setText(3, 2 * n + 1, "Natt");
     }
-    sheet.setText(2, 49, heads[23]);
+    sheet.setText(2, 49, QString::fromUtf8(heads[23]));
 
     // The weekends are calculated last, and their rows stand.
     const DayType dayType = run.calculatedDayTypes().back();

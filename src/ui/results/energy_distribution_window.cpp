@@ -266,11 +266,16 @@ QWidget* EnergyDistributionWindow::buildSummaryTable() {
         grid->setRowMinimumHeight(line++, 8);
         addRow(grid, line++, row, false);
     }
-    auto* note = plainLabel("* = Wh/m²," + yearWord());
-    unitNotes_ << note;
-    grid->addWidget(note, line, 1, 1, 4);
+    grid->addWidget(unitNote(0), line, 1, 1, 4);
     grid->setColumnStretch(1, 1);
     return panel;
+}
+
+QLabel* EnergyDistributionWindow::unitNote(int table) {
+    // The window's own words, the same in every language.
+    auto* note = named(QString("EnergySort%1").arg(table), plainLabel("* = Wh/m²,year"));
+    unitNotes_ << note;
+    return note;
 }
 
 QWidget* EnergyDistributionWindow::buildDetailedTable() {
@@ -317,9 +322,7 @@ QWidget* EnergyDistributionWindow::buildDetailedTable() {
         if (row == DetailVentilation) rowWidgets_[row] << bar;
         single(row);
     }
-    auto* note = plainLabel("* = Wh/m²," + yearWord());
-    unitNotes_ << note;
-    grid->addWidget(note, line, 1, 1, 4);
+    grid->addWidget(unitNote(1), line, 1, 1, 4);
     grid->setColumnStretch(1, 1);
     return panel;
 }
@@ -379,19 +382,19 @@ QWidget* EnergyDistributionWindow::buildOptions() {
 
 void EnergyDistributionWindow::buildMenus() {
     menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu(Strings(1));                         // File
-    QMenu* print = file->addMenu(Strings(2));                            // Print
-    print->addAction(Strings(32672), this, [this] { printGraph(); });    // Print graph
-    QMenu* edit = menuBar_->addMenu(Strings(45));                        // Edit
-    QMenu* copy = edit->addMenu(Strings(48));                            // Copy
-    copy->addAction(Strings(17850), this, [this] { startCopyMode(); });  // Copy diagram
-    copy->addAction(Strings(32513), this, [this] { copyText(); });       // Copy text
+    // The entries without a number are the window's own words, the same in every language.
+    QMenu* file = menuBar_->addMenu(Strings(1));  // File
+    QMenu* print = file->addMenu(Strings(2));     // Print
+    print->addAction("print graph", this, [this] { printGraph(); });
+    QMenu* edit = menuBar_->addMenu(Strings(45));  // Edit
+    QMenu* copy = edit->addMenu(Strings(48));      // Copy
+    copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
+    copy->addAction("kopiera text", this, [this] { copyText(); });
     normalMenus_ = {file->menuAction(), edit->menuAction()};
     // They stand in place of File and Edit, and take none of their keys.
-    copyMenus_ = {
-        menuBar_->addAction(plainText(Strings(48)), this, [this] { copyGraph(); }),            // Copy
-        menuBar_->addAction(plainText(Strings(287)), this, [this] { leaveCopyMode(); }),       // Cancel
-        menuBar_->addAction(plainText(Strings(18876)), this, [this] { showCopyOptions(); })};  // Properties
+    copyMenus_ = {menuBar_->addAction("Kopiera", this, [this] { copyGraph(); }),
+                  menuBar_->addAction("avbryt", this, [this] { leaveCopyMode(); }),
+                  menuBar_->addAction("egenskaper", this, [this] { showCopyOptions(); })};
     for (QAction* action : copyMenus_) action->setVisible(false);
 }
 

@@ -59,6 +59,8 @@ private:
     QWidget* buildSummaryTable();
     QWidget* buildDetailedTable();
     QWidget* buildOptions();
+    /// "* = Wh/m²,year" under the summary (0) or the detailed table (1), shown with the energies.
+    QLabel* unitNote(int table);
     void buildMenus();
     void addRow(class QGridLayout* grid, int line, int row, bool detailed);
     void DrawAll();

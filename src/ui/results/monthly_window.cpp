@@ -69,7 +69,7 @@ QLabel* cellLabel(const QString& name) {
 }  // namespace
 
 MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(26370), parent, Buttons::Close), workspace_(workspace) {
+    : Dialog("Månadsdata", parent, Buttons::Close), workspace_(workspace) {
     setModal(false);
     setObjectName("MonthData");
     dayFactors_.fill(1);
@@ -81,14 +81,14 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     parts->addWidget(makeGrid());
     parts->addStretch(1);  // the room kept for the operating days, when they are not on show
     form().add(content, 1);
-    addButton(Strings(26398), [this] {  // Print
+    addButton("Skriv ut", [this] {
         if (const Run* run = workspace_.run())
             print(this, workspace_,
                   [run, choice = choice_, &settings = workspace_.settings()](PrintJob& job) {
                       printMonthTable(job, *run, choice, settings);
                   });
     });
-    addButton(Strings(26399), [this] { exportTable(); });  // Export to a spreadsheet
+    addButton("Exportera till ms excel", [this] { exportTable(); });
     mayHide(daysPanel_);
     mayHide(daysButton_);
     // The year table's heads are wider than the months': the window keeps room for them.
@@ -101,14 +101,14 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     setMinimumWidth(widest);
 }
 
-QGroupBox* MonthlyWindow::radios(int title, const QList<int>& captions, const QString& name, int checked,
-                                 const std::function<void(int)>& chosen) {
-    auto* box = new QGroupBox(Strings(title));
+QGroupBox* MonthlyWindow::radios(const QString& title, const QStringList& captions, const QString& name,
+                                 int checked, const std::function<void(int)>& chosen) {
+    auto* box = new QGroupBox(title);
     auto* column = new QVBoxLayout(box);
     column->setSpacing(0);
     auto* group = new QButtonGroup(box);
     for (int i = 0; i < captions.size(); ++i) {
-        auto* button = new QRadioButton(Strings(captions[i]));
+        auto* button = new QRadioButton(captions[i]);
         button->setObjectName(name + QString::number(i));
         button->setChecked(i == checked);
         group->addButton(button, i);
@@ -127,28 +127,24 @@ QWidget* MonthlyWindow::makeOptions() {
     row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins({});
-    // Table type: months, year
-    line->addWidget(radios(26371, {26372, 26373}, "TableType_", 0,
+    // The window's choices read the same in every language.
+    line->addWidget(radios("Tabell typ", {"Månadsdata", "Årsdata"}, "TableType_", 0,
                            [this](int i) { choice_.tableType = static_cast<MonthTableType>(i); }));
-    // Part of the day: whole day, day, night
-    line->addWidget(radios(26374, {26375, 26376, 26377}, "DayPart_", 0,
+    line->addWidget(radios("Del av dygn", {"Totalt", "Dag", "Natt"}, "DayPart_", 0,
                            [this](int i) { choice_.dayPart = static_cast<DayPart>(i); }));
-    // Quantity: energy, power
-    line->addWidget(radios(26378, {26379, 26380}, "Types_", 0,
+    line->addWidget(radios("Storhet", {"Energi", "Effekt"}, "Types_", 0,
                            [this](int i) { choice_.quantity = static_cast<MonthQuantity>(i); }));
-    // Unit: kWh, MWh, Wh/m²
-    line->addWidget(radios(26381, {26382, 26383, 26384}, "Sort_", 0,
+    line->addWidget(radios("Sort", {"kWh", "MWh", "Wh/m²"}, "Sort_", 0,
                            [this](int i) { choice_.unit = static_cast<MonthUnit>(i); }));
-    // Kind of heat production: produced, bought, cost
-    productionFrame_ = radios(26385, {26386, 26387, 26388}, "Heat_type", 0,
+    productionFrame_ = radios("Typ av värmeproduktion", productionKindNames(), "Heat_type", 0,
                               [this](int i) { choice_.production = static_cast<ProductionKind>(i); });
     line->addWidget(productionFrame_);
 
-    unitsFrame_ = new QGroupBox(Strings(26389));  // Heat units shown
+    unitsFrame_ = new QGroupBox("Visad värmeenhet");
     auto* units = new QGridLayout(unitsFrame_);
     units->setSpacing(0);
     for (int box = 0; box <= unitBoxes; ++box) {
-        auto* check = new QCheckBox(box == 0 ? Strings(26390) : QString());  // Total of each unit
+        auto* check = new QCheckBox(box == 0 ? QString("Totalen för varje enhet") : QString());
         check->setObjectName("Unit_Check" + QString::number(box));
         check->setChecked(true);
         // The totals box on its own line, the units in three columns under it.
@@ -167,10 +163,9 @@ QWidget* MonthlyWindow::makeOptions() {
     }
     line->addWidget(unitsFrame_);
 
-    // Period: the whole year, part of it
-    auto* period =
-        radios(26391, {26392, 26393}, "Periody", 0, [this](int i) { choice_.partOfYear = i == 1; });
-    daysButton_ = new QPushButton(Strings(26394));  // Data
+    auto* period = radios("Period", {"Hela året", "Del av året"}, "Periody", 0,
+                          [this](int i) { choice_.partOfYear = i == 1; });
+    daysButton_ = new QPushButton("Data");
     daysButton_->setObjectName("PartSet");
     period->layout()->addWidget(daysButton_);
     connect(daysButton_, &QPushButton::clicked, this, [this] {
@@ -183,29 +178,27 @@ QWidget* MonthlyWindow::makeOptions() {
 }
 
 QWidget* MonthlyWindow::makeDaysPanel() {
-    daysPanel_ = new QGroupBox(Strings(26395));  // Days in operation
+    daysPanel_ = new QGroupBox("Ange antal dagar med drift");
     daysPanel_->setObjectName("Part");
     auto* grid = new QGridLayout(daysPanel_);
     grid->setVerticalSpacing(0);
     for (int period = 0; period <= 12; ++period) {
-        grid->addWidget(plainLabel(period == 0 ? Strings(26303) : shortMonthName(period)), 0,
-                        period);  // Total
+        grid->addWidget(plainLabel(period == 0 ? QString("Totalt") : swedishShortMonthName(period)), 0,
+                        period);
         auto* box = new QLineEdit(QString::number(period == 0 ? daysPerYear : DaysInMonth(period)));
         box->setObjectName("TPart" + QString::number(period));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000"));
-        // The year is the sum of the months.
-        box->setReadOnly(period == 0);
         grid->addWidget(box, 1, period);
         connect(box, &QLineEdit::textEdited, this, [this] { operatingDaysEdited(); });
         dayBoxes_ << box;
     }
-    auto* ok = new QPushButton(Strings(26396));  // OK
+    auto* ok = new QPushButton("ok");
     ok->setObjectName("ok");
     connect(ok, &QPushButton::clicked, this, [this] {
         daysOpen_ = false;
         refresh();
     });
-    auto* reset = new QPushButton(Strings(26397));  // Restore original
+    auto* reset = new QPushButton("Återställ original");
     reset->setObjectName("reset");
     connect(reset, &QPushButton::clicked, this, [this] {
         for (int month : months) dayBoxes_[month]->setText(QString::number(DaysInMonth(month)));
@@ -245,7 +238,7 @@ QWidget* MonthlyWindow::makeGrid() {
         heads_[column] = cellLabel("MyLabel" + QString::number(column));
         grid->addWidget(heads_[column], 0, firstCell + column);
     }
-    grid->addWidget(plainLabel(Strings(26405)), 0, electricityColumn);  // EL
+    grid->addWidget(plainLabel("EL"), 0, electricityColumn);
 
     const QList<int> order = rowOrder();
     std::optional<MonthRowGroup> group;

@@ -31,7 +31,7 @@ public:
     const std::array<float, 13>& dayFactors() const { return dayFactors_; }
 
 private:
-    QGroupBox* radios(int title, const QList<int>& captions, const QString& name, int checked,
+    QGroupBox* radios(const QString& title, const QStringList& captions, const QString& name, int checked,
                       const std::function<void(int)>& chosen);
     QWidget* makeOptions();
     QWidget* makeDaysPanel();

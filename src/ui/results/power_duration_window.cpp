@@ -67,8 +67,9 @@ QString PowerDurationView::readingAt(QPointF position) const {
     if (plot_.area().isEmpty()) return {};
     const QPointF value = plot_.toUser(position);
     const QString unit = settings_.sort ? "kW" : "W/m²";
-    return Strings(32660) + " = " + formatNumber(value.y(), u"0.00") + " [" + unit + "]\n" +         // Power
-           Strings(32658) + " = " + formatNumber(value.x(), u"0.00") + " [" + Strings(32659) + "]";  // Time
+    return Strings(32660) + " = " + formatNumber(value.y(), u"0.00") + " [" + unit + "]\n" +  // Power
+           Strings(32658) + " = " + formatNumber(value.x(), u"0.00") + " [" + Strings(22500) +
+           "]";  // Time, Hour
 }
 
 void PowerDurationView::mouseMoveEvent(QMouseEvent* event) {
@@ -116,8 +117,8 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
             .enabledIf([&fixed] { return fixed; });
     };
     scale(32666, 32668, settings.fix_timescale, settings.Timescale, &DurationAxes::time,
-          "Timescale",  // Timescale
-          Strings(32659));
+          "Timescale",      // Timescale
+          Strings(22500));  // Hour
     scale(32667, 32669, settings.fix_valuescale, settings.Valuescale, &DurationAxes::power,
           "Valuescale",  // Power scale
           LiveText([&settings] { return QString(settings.sort ? "kW" : "W/m²"); }));
@@ -137,12 +138,7 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
             swatch->setStyleSheet(
                 QString("background-color: %1").arg(colourFromNumber(settings.color[k]).name()));
         });
-        // A total is one curve in the drawing's own colour: swatches beside it would name bands it has not.
-        legend.add([&settings, k] { return durationComponentName(settings.type_of_power, k); }, swatch)
-            .visibleIf([&settings] {
-                return settings.type_of_power == DurationPowerKind::HeatingSpecified ||
-                       settings.type_of_power == DurationPowerKind::CoolingSpecified;
-            });
+        legend.add([&settings, k] { return durationComponentName(settings.type_of_power, k); }, swatch);
     }
 
     addButton(Strings(32672), [this] {

@@ -14,7 +14,7 @@ class PowerDurationView : public CanvasView {
 public:
     PowerDurationView(Workspace& workspace, const PowerDurationSettings& settings);
 
-    /// "Power = 12.50 [W/m²]" and "Time = 1234.00 [Hours]" at a pixel; empty off the curve's axes.
+    /// "Power = 12.50 [W/m²]" and "Time = 1234.00 [Hour]" at a pixel; empty off the curve's axes.
     QString readingAt(QPointF position) const;
     /// Between the hours and powers and the pixels, as last painted.
     const Mapping& plot() const { return plot_; }

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "monthly_fixture.h"
 #include "results/monthly/month_values.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -105,8 +106,10 @@ TEST(MonthTable, HeatProductionRowsFollowTheUnitsAndTheirBoxes) {
             if (table.row(row).shown) shown << table.row(row).caption;
         return shown;
     };
-    const QString total = Strings(26303), radiators = Strings(26330), ventilation = Strings(26331),
-                  hotWater = Strings(26332);
+    // The table's own words, in every language.
+    const InEnglish english;
+    const QString total = "Totalt", radiators = "Radiatorer", ventilation = "Ventilation",
+                  hotWater = "Tappvarmvatten";
 
     EXPECT_EQ(shownRows(monthTable(handMadeRun(1), {}, settings)),
               (QStringList{"P1 " + radiators, "P1 " + ventilation, "P1 " + hotWater, "P1 " + total}));

@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <optional>
 
@@ -88,20 +91,22 @@ GALLERY_PRINTOUT(MonthBalanceSheet,
                  [bars = monthBalance(*workspace.run())](PrintJob& job) { printMonthBalance(job, bars); })
 
 TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
+    const InEnglish english;  // the windows, their tables and the sheets keep their words in every language
     TestWorkspace workspace;
     EnergyBalance window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Energibalans");
+    EXPECT_EQ(window.findChild<QPushButton*>("Cancel")->text(), "Avbryt");
     const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
     EXPECT_EQ(window.legend().text(10, 0), "Värme till byggnaden");
     EXPECT_EQ(window.legend().text(1, 0), "Radiatorvärme");
     EXPECT_EQ(window.legend().text(22, 0), "Lagring");
-    EXPECT_EQ(window.legend().text(22, 3), "0,00");  // no storage over the whole day
+    EXPECT_EQ(window.legend().text(22, 3), "0.00");  // no storage over the whole day
     EXPECT_EQ(window.chart().bars.size(), 21);
     EXPECT_EQ(window.chart().categories, QStringList({"Dag", "Natt", "Totalt"}));
     const QString printed = printedText(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värmebalans"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värme från byggnaden"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(window.legend().text(1, 3).toStdString()));
-    const InEnglish english;
     EXPECT_THAT(
         printedText(workspace, [&](PrintJob& job) { printMonthBalance(job, monthBalance(*workspace.run())); })
             .toStdString(),
@@ -109,10 +114,26 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
         << "the same title in every language";
 }
 
+TEST(BalanceWindows, MonthWindowNamesItsMonthsAndTermsInItsOwnWords) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    EnergyBalanceMonth window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Energibalans månadsvis");
+    EXPECT_EQ(window.legend().text(0, 5), "Maj");
+    EXPECT_EQ(window.legend().text(0, 10), "Okt");
+    EXPECT_EQ(window.legend().text(5, 0), "Fläktel");
+    EXPECT_EQ(window.legend().text(23, 0), "Värme från byggnaden");
+    EXPECT_EQ(window.legend().text(23, 13), "kWh/m²");
+    EXPECT_EQ(window.legend().text(22, 7), "0.00");  // no storage in any month
+}
+
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
+    const InEnglish english;  // its words are the same in every language
     TestWorkspace workspace;
     workspace.settings().balanceView = {.DayPart = 1, .Sort = 3};
     EnergyBalanceDay window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Värmebalans vid olika temperaturer");
+    EXPECT_EQ(window.findChild<QCheckBox*>("ViewTable")->text(), "Tabell");
     EXPECT_EQ(window.dayPart(), DayPart::Day);
     EXPECT_EQ(window.unit(), DayUnit::Building);  // kWh for the building is shown in kW
     settle(window);
@@ -139,15 +160,20 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
 }
 
 TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
+    const InEnglish english;  // its words are the same in every language
     TestWorkspace workspace;
     EnergyBalanceTemp window(workspace, nullptr);
-    EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2,0 °C i W/m²");
+    EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2.0 °C i W/m²");
+    EXPECT_EQ(window.findChild<QComboBox*>("Combo1")->itemText(0), "Hela dygnet");
+    EXPECT_EQ(window.tableText(DayPart::WholeDay, 0), "Totalt");
+    EXPECT_EQ(window.findChild<QLabel*>("Desc24")->text(), "Avloppsförluster");
     EXPECT_EQ(window.chart().categories.size(), 81);
     auto* sort = window.findChild<QComboBox*>("Combo2");
     sort->setCurrentIndex(2);
     emit sort->activated(2);
     EXPECT_EQ(workspace.settings().balanceView.Sort, 2);
     EXPECT_EQ(window.chart().y.title, "Effekt [kW]");
+    EXPECT_THAT(window.headLine().toStdString(), testing::StartsWith("Effekter vid"));
     EXPECT_THAT(window.headLine().toStdString(), testing::EndsWith("°C i kW"));
     window.findChild<QLineEdit*>("FTempToView")->setText("60");
     EXPECT_EQ(workspace.settings().balanceView.FictTemp, 50);
@@ -166,7 +192,11 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     empty.setTableShown(true);
     EXPECT_EQ(empty.drawings(), 0);
 
+    const InEnglish english;  // the options keep their words in every language
     ShowDetailedDay window(workspace, nullptr);
+    QStringList options;
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>()) options << option->text();
+    EXPECT_EQ(options, QStringList({"Dag och natt", "Dag", "Natt", "Summa"}));
     fillWithClassBalance(window, *workspace.run());
     settle(window);
     EXPECT_EQ(window.drawings(), 1);

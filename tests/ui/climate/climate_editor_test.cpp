@@ -14,6 +14,7 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/climate/climate_editor.h"
 
 namespace {
@@ -149,4 +150,39 @@ TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     EXPECT_EQ(workspace.project().site.climate, before);
     // The preview is the editor's own: the project's climate keeps its hours.
     EXPECT_EQ(hoursOfYear(workspace.climate()), 8760);
+}
+
+TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    editor.show();
+    editor.showPage(ClimateEditor::MonthValues);
+    click(editor, "mode3");
+    EXPECT_EQ(shownText(editor, "Head1_0"), "Max");
+    EXPECT_EQ(shownText(editor, "asDay0"), "som max");
+    click(editor, "mode0");
+    EXPECT_EQ(shownText(editor, "Head2_0"), "--------     Medelvärde     --------");
+    EXPECT_EQ(shownText(editor, "Head1_0"), "Dag");
+    EXPECT_EQ(shownText(editor, "Head1_1"), "Natt");
+    EXPECT_TRUE(control<QWidget>(editor, "month3_1").isHidden());
+    EXPECT_TRUE(control<QWidget>(editor, "asDay1").isHidden());
+    EXPECT_EQ(shownText(editor, "asDay0"), "som dag");
+
+    // Every standard set gives the same three columns and leaves the fourth alone.
+    editor.monthInputs()(4, 1) = 7;
+    click(editor, "Standard2");
+    EXPECT_EQ(editor.monthInputs()(1, 1), -10);
+    EXPECT_EQ(editor.monthInputs()(2, 5), -10);
+    EXPECT_EQ(editor.monthInputs()(3, 7), 8);
+    EXPECT_EQ(editor.monthInputs()(4, 1), 7);
+    type(editor, "month1_2", "3,0");
+    click(editor, "asDay0");  // the day's into the night's
+    EXPECT_EQ(editor.monthInputs()(2, 2), 3);
+
+    editor.showPage(ClimateEditor::Simple);
+    type(editor, "hours0", "100");
+    type(editor, "hours1", "100");
+    click(editor, "SetYear0");
+    EXPECT_EQ(shownText(editor, "hours0"), "3650");
+    EXPECT_EQ(shownText(editor, "hours1"), "100");
 }

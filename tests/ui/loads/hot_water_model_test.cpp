@@ -312,4 +312,20 @@ TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     EXPECT_TRUE(draft.standardLock);
     EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
     EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
+    // Released, the list is free again and still says that the energy is the standard use.
+    click(dialog, "UseBen");
+    EXPECT_TRUE(control<QWidget>(dialog, "Energy_DataType").isEnabled());
+    EXPECT_EQ(dialog.draft().energyInput, EnergyInput::Standard);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Spec")), 25);
+}
+
+TEST(HotWaterBen, TheYearFromOneMonthIsSaidInAWholeSentence) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    click(dialog, "DedoVEVU_Option0");
+    choose(dialog, "Minput_Combo", 1);
+    type(dialog, "Minput_textbox", "2,5");
+    EXPECT_EQ(shownText(dialog, "resultat"),
+              "Med värdet 2,50 MWh för Januari månad blir förbrukningen för ett år 30,00 MWh");
+    EXPECT_EQ(shownText(dialog, "Label19"), "0");
 }

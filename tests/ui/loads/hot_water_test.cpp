@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
+#include "ui/loads/hot_water/hot_water_pictures.h"
 
 namespace {
 
@@ -107,4 +108,51 @@ TEST(HotWater, ZerosAreNotDividedBy) {
     EXPECT_TRUE(std::isfinite(draft.record.Lägenh + draft.record.Eff(DayPart::WholeDay) +
                               energyOfHotWater(draft, 10)));
     EXPECT_FALSE(accumulatorVolume(draft));
+}
+
+TEST(HotWater, TheEvenDayTickStaysLiveAndOtherBuildingsHaveNoTypicalEnergy) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    type(dialog, "ford0", "50");
+    EXPECT_EQ(shownText(dialog, "ford1"), "50");
+    click(dialog, "Same");
+    EXPECT_EQ(shownText(dialog, "ford0"), "41,67");
+    EXPECT_EQ(shownText(dialog, "ford1"), "58,33");
+    // Ticked, the box is still there to be cleared; clearing it keeps the even share, and so the tick.
+    EXPECT_TRUE(control<QWidget>(dialog, "Same").isEnabled());
+    click(dialog, "Same");
+    EXPECT_EQ(shownText(dialog, "ford0"), "41,67");
+    click(dialog, "typval2");
+    EXPECT_EQ(shownText(dialog, "Wizard1"), "");
+    click(dialog, "typval1");
+    EXPECT_NE(shownText(dialog, "Wizard1"), "");
+}
+
+namespace {
+
+/// How high the red bar stands at the hour, on a picture of 10 pixels to the hour and to each unit of height.
+double barAt(const QImage& picture, double hour) {
+    const int x = static_cast<int>((hour + 1) * 10);
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+    return red / 10.0;
+}
+
+}  // namespace
+
+TEST(HotWater, TheDayPictureStandsTheLargerHourlyRateTenHigh) {
+    // Day share per day hour d = D / 10, night n = N / 14, r = d / (n + 0.01).
+    struct Case {
+        float day;
+        double night, dayBar;
+    };
+    for (const Case& c : {Case{41.67f, 10, 10},          // r ≈ 0.998: one bar
+                          Case{50, 10 / 1.3961, 10},     // r ≈ 1.396
+                          Case{30, 10, 10 * 0.5993}}) {  // r ≈ 0.599
+        SCOPED_TRACE(c.day);
+        const QImage picture = renderImage(
+            [&](const Canvas& canvas) { drawDayBars(canvas, c.day, 100 - c.day); }, {260, 130}, 1);
+        EXPECT_NEAR(barAt(picture, 4.5), c.night, 0.15);
+        EXPECT_NEAR(barAt(picture, 13.5), c.dayBar, 0.15);
+        EXPECT_NEAR(barAt(picture, 20.5), c.night, 0.15);
+    }
 }

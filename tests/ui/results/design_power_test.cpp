@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "core/number_input.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/leakage.h"
@@ -112,6 +114,9 @@ TEST(DesignPower, VentilationTemperatureOutOfRangeIsReportedAndCannotBeLocked) {
     EXPECT_FLOAT_EQ(figures(DayPart::Day).BatteryPower, designPowerOutOfRange);
     EXPECT_FLOAT_EQ(figures(DayPart::Day).TotalPower, 0);
     EXPECT_EQ(figures(DayPart::Night).BuildingPower, 0) << "no day part after it is worked out";
+    // The building's design temperature was settled before the ventilation's, and stands.
+    EXPECT_FLOAT_EQ(figures(DayPart::Day).DesignTemp,
+                    CalcDesignPower(inputsOf(workspace), *workspace.run())(DayPart::Day).DesignTemp);
 
     DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
     dialog.show();
@@ -142,10 +147,15 @@ TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {
         Project project = workspace.project();
         project.EffDim = dialog.outcome();
         EXPECT_EQ(project.EffDim.DUTEff_Choise, OwnGainBit + 32 + 64 + 256);
-        // The building's heat leaves out only the slab, the sun and the internal loads, counted or not.
+        // The building's heat leaves out only the slab, the sun and the internal loads, counted or not, each
+        // as the window shows it, to hundredths; so does the net power.
         const DesignPowerPart& day = shown(DayPart::Day);
-        EXPECT_FLOAT_EQ(project.EffDim.DUTEffA(DayPart::Day).perArea,
-                        day.TransLeakPower - day.GainSlab - day.GainSun - day.GainInternal);
+        const auto hundredths = [](float figure) { return std::round(figure * 100) / 100; };
+        EXPECT_NEAR(project.EffDim.DUTEffA(DayPart::Day).perArea,
+                    hundredths(day.TransLeakPower) - hundredths(day.GainSlab) - hundredths(day.GainSun) -
+                        hundredths(day.GainInternal),
+                    1e-4);
+        EXPECT_NEAR(project.EffDim.DUTEff(DayPart::Day).perArea, hundredths(day.BuildingPower), 1e-5);
         workspace.commit(project, "Lås dim effekt");
     }
     const DesignPowerRecord locked = workspace.project().EffDim;

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "core/texts.h"
@@ -147,6 +149,14 @@ TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) 
         {"Check1", "Räkna med avloppsförluster"}, {"Ok", "Ok"}};
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(control<QAbstractButton>(*window, name).text(), caption) << name;
+    EXPECT_EQ(shownText(*window, "EnergySort0"), "* = Wh/m²,year");
+    // The menus' own entries, and those that stand in their place while the chart is copied.
+    QStringList entries;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (!action->menu() && !action->text().isEmpty()) entries << action->text();
+    for (const char* entry :
+         {"print graph", "kopiera graf", "kopiera text", "Kopiera", "avbryt", "egenskaper"})
+        EXPECT_TRUE(entries.contains(entry)) << entry << " in " << entries.join(", ").toStdString();
 }
 
 TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {
@@ -269,13 +279,33 @@ TEST(EnergyDistributionWindow, DrainedWaterLeftOutLeavesTheTotalsFromTheNextRedr
     EXPECT_EQ(window->table().pie()[3], 0);
 }
 
+// The graph's page repeats the window's rows, the ventilation's whether it counts or not, and never the
+// drain.
+TEST(EnergyDistributionGraph, RepeatsTheWindowsRowsButTheDrain) {
+    TestWorkspace workspace;
+    for (bool detailed : {false, true}) {
+        const LossTable table(workspace.run()->RunResult, {.ventilation = false, .detailed = detailed});
+        const int ventilation = rowOfPart(LossPart::Ventilation, detailed);
+        const QString printed =
+            printedText(workspace, [&](PrintJob& job) { printDistributionGraph(job, table); });
+        const QStringList lines = linesWith(printed, lossRowName(ventilation));
+        EXPECT_TRUE(lines.filter(table.text(ventilation, DayPart::WholeDay)).size() == 1)
+            << detailed << ": " << lines.join(" | ").toStdString();
+        EXPECT_FALSE(printed.contains("Avloppsförluster")) << detailed;
+    }
+}
+
 TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
     TestWorkspace workspace;
+    const InEnglish english;
     const ::Run& run = *workspace.run();
     const Sheet sheet = classLossSheet(run, "", 261228120000);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), Strings(2913) + Strings(2893));
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), Strings(30325));  // East windows
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 49}).value), Strings(480));    // Night
+    // The heads are the sheet's own words in every language.
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), "Transmission East windows [Wh/m²]");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 46}).value), "Avloppsförluster [Wh/m²]");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 48}).value), "Dag");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 49}).value), "Natt");
     const ClassRange classes = run.statistics.classes();
     const int last = classes.high - classes.low + 4;
     EXPECT_EQ(std::get<double>(sheet.cells.at({last, 1}).value), classes.high / 2.0);

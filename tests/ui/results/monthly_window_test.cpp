@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <optional>
@@ -154,9 +156,57 @@ TEST(MonthlyWindow, OperatingDaysAddUpAndCanBeRestored) {
     EXPECT_EQ(window.findChild<QLineEdit*>("TPart0")->text(), "351");
     EXPECT_FLOAT_EQ(window.dayFactors()[2], 0.5f);
     EXPECT_FLOAT_EQ(window.dayFactors()[0], 1);
+    // The year is the sum of the months: what is typed there gives way to it.
+    auto* year = window.findChild<QLineEdit*>("TPart0");
+    year->setText("100");
+    emit year->textEdited("100");
+    EXPECT_EQ(year->text(), "351");
     window.findChild<QPushButton*>("reset")->click();
-    EXPECT_EQ(window.findChild<QLineEdit*>("TPart0")->text(), "365");
+    EXPECT_EQ(year->text(), "365");
     EXPECT_FLOAT_EQ(window.dayFactors()[2], 1);
+}
+
+TEST(MonthlyWindow, ChoicesAndRowsReadTheSameInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.resize(1);
+        project.HeatingSystem.units.front().Name = "Panna";
+    });
+    MonthlyWindow window(workspace, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Månadsdata");
+    const std::pair<const char*, const char*> buttons[]{
+        {"TableType_0", "Månadsdata"}, {"TableType_1", "Årsdata"},  {"DayPart_0", "Totalt"},
+        {"DayPart_2", "Natt"},         {"Types_1", "Effekt"},       {"Sort_2", "Wh/m²"},
+        {"Heat_type1", "Köpt energi"}, {"Periody1", "Del av året"},
+    };
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(window.findChild<QAbstractButton*>(name)->text(), caption) << name;
+    EXPECT_EQ(window.findChild<QCheckBox*>("Unit_Check0")->text(), "Totalen för varje enhet");
+    EXPECT_EQ(window.findChild<QPushButton*>("reset")->text(), "Återställ original");
+    QStringList frames;
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) frames << frame->title();
+    EXPECT_THAT(frames, testing::IsSupersetOf({"Tabell typ", "Del av dygn", "Storhet", "Sort", "Period",
+                                               "Typ av värmeproduktion", "Visad värmeenhet",
+                                               "Ange antal dagar med drift"}));
+    // One unit: its name and the consumers.
+    EXPECT_EQ(window.findChild<QLabel*>("Desc_E16")->text(), "Panna Radiatorer");
+    EXPECT_EQ(window.findChild<QLabel*>("Desc_E19")->text(), "Panna Totalt");
+}
+
+TEST(MonthlyWindow, TheKindOfHeatProductionChosenByKeyboardRebuildsTheTable) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    const auto* unit = window.findChild<QLabel*>("Res19_13");
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->text(), "kWh");
+    auto* cost = window.findChild<QRadioButton*>("Heat_type2");
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(cost, &space);
+    }
+    ASSERT_TRUE(cost->isChecked());
+    EXPECT_EQ(unit->text(), "kr");
 }
 
 TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {

@@ -10,6 +10,7 @@
 #include "results/power_duration.h"
 #include "results/run.h"
 #include "results/term.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -195,16 +196,15 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
     EXPECT_TRUE(workspace.settings().powerDuration.sort);
 }
 
-TEST(PowerDuration, TheColoursOfTheBandsShowOnlyWhereThereAreBands) {
+TEST(PowerDuration, TheTwoColoursOfTheBandsStandWhateverTheKind) {
     TestWorkspace workspace;
     PowerDurationWindow window(workspace, nullptr);
     window.show();
-    // The total heating power is one curve: no swatch names a band of it.
-    EXPECT_FALSE(control<QWidget>(window, "Color0").isVisible());
-    EXPECT_FALSE(control<QWidget>(window, "Color1").isVisible());
-    choose(window, "TypeOfPower", static_cast<int>(DurationPowerKind::HeatingSpecified));
-    EXPECT_TRUE(control<QWidget>(window, "Color0").isVisible());
-    EXPECT_TRUE(control<QWidget>(window, "Color1").isVisible());
+    for (DurationPowerKind kind : {DurationPowerKind::HeatingTotal, DurationPowerKind::CoolingSpecified}) {
+        choose(window, "TypeOfPower", static_cast<int>(kind));
+        EXPECT_TRUE(control<QWidget>(window, "Color0").isVisible()) << static_cast<int>(kind);
+        EXPECT_TRUE(control<QWidget>(window, "Color1").isVisible()) << static_cast<int>(kind);
+    }
 }
 
 TEST(PowerDuration, PointerReadsPowerAndTime) {
@@ -214,5 +214,7 @@ TEST(PowerDuration, PointerReadsPowerAndTime) {
     auto& view = control<PowerDurationView>(window, "MyCurve");
     view.grab();
     const QPointF at = view.plot().toPixels(QPointF(1234, 12.5));
-    EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [timmar]");
+    EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [Timme]");
+    const InEnglish english;
+    EXPECT_EQ(view.readingAt(at), "Power = 12.50 [W/m²]\nTime = 1234.00 [Hour]");
 }

@@ -1,9 +1,14 @@
+#include <QMenuBar>
+
 #include "climate/sites.h"
+#include "core/texts.h"
 #include "running_program.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/results/control_state_window.h"
+#include "ui/results/design_power_dialog.h"
+#include "ui/results/results_window.h"
 
 TEST_F(RunningProgram, TheStateOfTheClimateControlOpensBesideAnotherWindowOfItsOwn) {
     startWith("new1");
@@ -31,4 +36,27 @@ TEST_F(RunningProgram, TheHumidityStudyLeftOpenFollowsTheClimateLoadedMeanwhile)
     EXPECT_EQ(shown[0]->study().ratio, fresh.study().ratio);
     EXPECT_EQ(shown[0]->study().designLoad, fresh.study().designLoad);
     shown[0]->close();
+}
+
+TEST_F(RunningProgram, TheDesignPowerStandsBesideTheMainWindowWhileTheInputMenusWait) {
+    startWith("new1");
+    const auto topMenuOn = [this](int text) {
+        for (QAction* action : program->window().menuBar()->actions())
+            if (action->text() == Strings(text)) return action->isEnabled();
+        ADD_FAILURE() << "no menu " << text;
+        return false;
+    };
+    entry(80).trigger();  // Design power
+    const QList<DesignPowerDialog*> shown = childrenOfKind<DesignPowerDialog>(&program->window());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0]->isModal());
+    EXPECT_TRUE(shown[0]->isVisible());
+    for (int menu : {30, 52, 70, 74, 89}) EXPECT_FALSE(topMenuOn(menu)) << menu;  // File … Results
+    EXPECT_TRUE(topMenuOn(117));                                                  // Help
+    EXPECT_FALSE(program->window().results().isEnabled());
+
+    ASSERT_TRUE(pressOk(*shown[0]));
+    EXPECT_TRUE(project().EffDim.Fixed);
+    for (int menu : {30, 52, 70, 74, 89}) EXPECT_TRUE(topMenuOn(menu)) << menu;
+    EXPECT_TRUE(program->window().results().isEnabled());
 }

@@ -41,6 +41,8 @@ const QStringList mayDoNothing{
     "Visa reg: version2010",
     "Visa reg: version2012",
     "Visa reg: version2013",
+    // Cleared while the share is the even one, it keeps that share, and so its tick.
+    "Tappvarmvatten: Same",
     // They put the norm's values into the project, which the window holds until it closes, or ask for a row.
     "Hjälp till indata: Set_HotWater",
     "Hjälp till indata: Set_IndoorTemp",
@@ -199,7 +201,6 @@ const QStringList greyUntilChosen{
     "Starta projekt med standardbyggnad: StoreData",  // until a construction is chosen
     "Starta projekt med standardbyggnad: StoreInfo",  // until a construction is chosen
     "Starta projekt med standardbyggnad: SubCon",     // until a construction is chosen
-    "Tappvarmvatten: Same",                           // until a share other than the even one is typed
     "Totalanalys: Redigera",                          // the chart copies, until the package is analysed
     "Totalanalys: Redigera > Kopiera FöreEfter Energidiagram",    // the same
     "Totalanalys: Redigera > Kopiera FöreEfter Kostnadsdiagram",  // the same

@@ -1,7 +1,6 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
+#include <QLabel>
 #include <cmath>
 
 #include "core/calendar.h"
@@ -9,7 +8,9 @@
 #include "core/texts.h"
 #include "project/supply/hot_water_numbers.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/loads/hot_water/close_panel.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
+#include "ui/loads/hot_water/hot_water_pictures.h"
 
 namespace {
 
@@ -20,29 +21,6 @@ const QColor lightGrey(224, 224, 224), midGrey(192, 192, 192), grey(128, 128, 12
 
 void box(const Canvas& canvas, double left, double top, double right, double bottom, const QColor& colour) {
     canvas.box(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), {colour});
-}
-
-/// The day's use hour by hour: the night part, the ten day hours in white, the night part again.
-void drawDayBars(const Canvas& whole, float dayShare) {
-    const Canvas canvas = whole.scaled({-1, 25, 12, -1});
-    box(canvas, 0, 11, 24, 0, lightGrey);
-    box(canvas, 8, 11, 18, 0, Qt::white);
-    const double n = (100 - dayShare) / 14.0, d = dayShare / 10.0, r = d / (n + 0.01);
-    if (r >= 0.97 && r <= 1.03) {
-        box(canvas, 0, 0, 24, 10, red);
-    } else if (r >= 1) {
-        box(canvas, 0, 0, 8, 10 / r, red);
-        box(canvas, 8, 0, 18, 10, red);
-        box(canvas, 18, 0, 24, 10 / r, red);
-    } else {
-        box(canvas, 0, 0, 8, 10, red);
-        box(canvas, 8, 0, 18, 10 * r, red);
-        box(canvas, 18, 0, 24, 10, red);
-    }
-    for (int x = 0; x <= 24; ++x) {
-        const double height = x % 6 == 0 ? 11 : x % 3 == 0 ? 8 : 5;
-        canvas.line({double(x), 0}, {double(x), height}, {grey, x % 12 == 0 ? 3.0 : 1.0});
-    }
 }
 
 /// The week's use day by day, from Monday.
@@ -65,15 +43,11 @@ void drawWeekBars(const Canvas& whole, float workdayShare) {
 
 /// One of the year's spreads, month by month; its colours fade while another is chosen.
 void drawSpread(const Canvas& whole, const BenDraft& draft, YearSpread spread) {
-    const Canvas canvas = whole.scaled({0, 13, 1.4, -0.1});
     const bool chosen = draft.spread == spread;
-    const QColor gridColour = chosen ? midGrey : lightGrey, ink = chosen ? Qt::black : midGrey;
+    const Canvas canvas =
+        monthFrame(whole, chosen ? midGrey : lightGrey, chosen ? QColor(Qt::black) : midGrey);
     const QColor main = chosen ? red : midGrey, second = chosen ? blue : midGrey,
                  third = chosen ? green : midGrey;
-    for (int m : months) canvas.line({double(m), 0}, {double(m), 1.3}, {gridColour});
-    canvas.line({1, 1}, {12, 1}, {gridColour});
-    canvas.line({1, 0}, {12, 0}, {ink});
-    canvas.line({1, 0}, {1, 1.3}, {ink});
     const PerMonth<float> lift = draft.relativeLift();
     for (int m = 1; m <= 11; ++m) {
         const auto segment = [&](double from, double to, const QColor& colour) {
@@ -286,7 +260,10 @@ void HotWaterBenDialog::addDay(Form form) {
                   [this] { return shareEnergy(100 - draft().dayShare, true); }})
         .visibleIf([this] { return !draft().evenWeek; })
         .named("Energi8");
-    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawDayBars(canvas, draft().dayShare); },
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) {
+                              drawDayBars(canvas, draft().dayShare, 100 - draft().dayShare);
+                          },
                           {220, 60}))
         .named("Visu");
 }
@@ -357,13 +334,17 @@ void HotWaterBenDialog::addMonth(Form form) {
                                       formatFixed(b.yearFromMonth(), 2));
         })
         .named("resultat");
-    form.button(Strings(31341),
-                [this] {  // Use
-                    draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
-                    draft().energyInput = EnergyInput::YearEnergy;
-                })
-        .enabledIf([this] { return !draft().standardLock; })
-        .named("Command2");
+    Row use = form.button(Strings(31341),
+                          [this] {  // Use
+                              draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
+                              draft().energyInput = EnergyInput::YearEnergy;
+                          })
+                  .enabledIf([this] { return !draft().standardLock; })
+                  .named("Command2");
+    // Beside it, the number of the spread over the year that the sentence used, 0 to 3.
+    QLabel* spread = bindings().figure([this] { return QString::number(static_cast<int>(draft().spread)); });
+    spread->setObjectName("Label19");
+    use.append(spread);
 }
 
 void HotWaterBenDialog::showWizard() {
@@ -406,10 +387,4 @@ void HotWaterBenDialog::editDetails() {
     refresh();
 }
 
-void HotWaterBenDialog::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.addAction(Strings(3645), this, [this] { accept(); });  // Keep the changes and close
-    menu.addAction(Strings(3646), this, [this] { reject(); });  // Close the window
-    menu.addAction(Strings(3647));                              // Go on in this window
-    menu.exec(event->globalPos());
-}
+void HotWaterBenDialog::contextMenuEvent(QContextMenuEvent* event) { showClosePanel(*this, *event); }

@@ -1,13 +1,18 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
 #include "core/calendar.h"
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 
-#include "printing/charts/lines.h"
+#include "ui/loads/hot_water/close_panel.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
+#include "ui/loads/hot_water/hot_water_pictures.h"
 #include "ui/loads/hot_water/water_use_dialog.h"
 
 namespace {
@@ -17,30 +22,29 @@ using enum HotWaterBuilding;
 QString typicalEnergyText(HotWaterBuilding building) {
     // %1: typically %2 kWh/m², normally %3; Block of flats; Office
     if (building == Dwellings) return Strings(16201).arg(Strings(2788), "30", "20–40");
-    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10")
-                              : Strings(16202);  // No typical value
+    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10") : QString();
 }
 
-Chart dayChart(float dayShare) {
-    const double day = dayShare / 10, night = (100 - dayShare) / 14;
-
-    return {.x = {Strings(16005), AxisScale{0, 24, 8}},                         // Time of day [h]
-            .y = {Strings(16203), automaticScale(0, std::max(day, night), 4)},  // Share [%/h]
-            .lines = {{.points = dayAndNightSteps(night, day),
-                       .stroke = {colours::heat, 2},
-                       .area = colours::heat.lighter(175)}}};
+/// The even year, or the year of the monthly profile, as a line over the months.
+void drawYear(const Canvas& whole, const HotWaterOptions& options, bool profile) {
+    const Canvas canvas = monthFrame(whole, QColor(192, 192, 192), Qt::black);
+    const auto factor = [&](int month) { return profile ? double{options.DedoVEVU_Factors(month)} : 1.0; };
+    for (int m = 1; m <= 11; ++m) canvas.line({double(m), factor(m)}, {m + 1.0, factor(m + 1)}, {Qt::black});
 }
 
-Chart yearChart(const HotWaterOptions& options) {
-    Chart chart{.x = {Strings(10025)},
-                .y = {Strings(16204), AxisScale{0, 1.5, 3}},
-                .legend = false};  // Month, Factor [-]
-    chart.bars << BarSeries{.fill = {colours::heat.lighter(150)}};
-    for (int month : months) {
-        chart.categories << shortMonthName(month);
-        chart.bars.first().values << (options.DedoVEVU_Aktiv ? options.DedoVEVU_Factors(month) : 1);
+/// The three periods under the day's picture, each under its hours of the −1..25 scale.
+QWidget* dayPeriodNames() {
+    auto* names = new QWidget;
+    auto* line = new QHBoxLayout(names);
+    line->setContentsMargins({});
+    const QStringList periods = Strings(7553).split('|');  // night | day | night
+    const std::array stretches{9, 10, 7};
+    for (int period = 0; period < 3; ++period) {
+        auto* name = new QLabel(periods.value(period).trimmed());
+        name->setAlignment(Qt::AlignCenter);
+        line->addWidget(name, stretches[std::size_t(period)]);
     }
-    return chart;
+    return names;
 }
 
 }  // namespace
@@ -80,6 +84,8 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
               })
         ->setObjectName("Menu");
 }
+
+void HotWaterDialog::contextMenuEvent(QContextMenuEvent* event) { showClosePanel(*this, *event); }
 
 Bound<double> HotWaterDialog::inShownUnit(float& perSquareMetre) {
     return scaled(perSquareMetre, [this] { return draft().shownPerStored(); });
@@ -144,7 +150,7 @@ void HotWaterDialog::addEnergy(Form form) {
         const std::optional<double> litres = accumulatorVolume(draft());
         return litres ? formatFixed(*litres, 0) : "-";
     };
-    form.figure(Strings(16217), volume, "l").named("DayNeed");  // Accumulator for one day, l as elsewhere
+    form.figure(Strings(16217), volume, Strings(16218)).named("DayNeed");  // Accumulator for one day, litres
 }
 
 void HotWaterDialog::addCirculation(Form form) {
@@ -185,17 +191,33 @@ void HotWaterDialog::addDayDistribution(Form form) {
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 
-    // Evenly over the day. The tick goes when another share is typed.
+    // Evenly over the day. The tick goes when another share is typed; clearing it leaves the even share, so
+    // the tick comes back.
     const auto isEven = [&dayShare] { return std::abs(dayShare - evenDayShare) < 0.009f; };
-    form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }})
-        .enabledIf([isEven] { return !isEven(); })
-        .named("Same");
-    form.add(boundChart(bindings(), [&dayShare] { return dayChart(dayShare); }, {380, 150}), 1);
+    form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }}).named("Same");
+    form.note(Strings(7551));  // Day 10 hours, night 14
+    form.add(
+            boundDrawing(bindings(),
+                         [&dayShare](const Canvas& canvas) { drawDayBars(canvas, dayShare, 100 - dayShare); },
+                         {380, 120}),
+            1)
+        .named("Visu");
+    form.add(dayPeriodNames()).named("Label9");
 }
 
 void HotWaterDialog::addYearDistribution(Form form) {
-    // Even over the year, Real distribution
-    form.radios({}, draft().options.DedoVEVU_Aktiv, {{false, Strings(16224)}, {true, Strings(16225)}})
-        .named("DedoVEVU");
-    form.add(boundChart(bindings(), [this] { return yearChart(draft().options); }, {380, 150}), 1);
+    // Even over the year, Real distribution: each with its picture
+    HotWaterOptions& options = draft().options;
+    const Bound<int> profile{[&options] { return options.DedoVEVU_Aktiv ? 1 : 0; },
+                             [&options](int chosen) { options.DedoVEVU_Aktiv = chosen == 1; }};
+    for (int option = 0; option < 2; ++option) {
+        QRadioButton* radio = bindings().radio(Option(option, Strings(option == 0 ? 16224 : 16225)), profile);
+        radio->setObjectName("DedoVEVU" + QString::number(option));
+        form.line({radio});
+        form.add(boundDrawing(
+                     bindings(),
+                     [this, option](const Canvas& canvas) { drawYear(canvas, draft().options, option == 1); },
+                     {380, 60}))
+            .named("DedoVEVU_Pic" + QString::number(option));
+    }
 }

@@ -11,6 +11,9 @@ public:
     /// The user asked for the detailed model's dialog instead.
     bool switchRequested() const { return switch_; }
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void addPower(Form form);
     void addEnergy(Form form);

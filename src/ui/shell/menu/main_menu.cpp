@@ -81,19 +81,22 @@ MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
       calculated_([this] { return workspace_.run() != nullptr; }),
       monthly_([this] { return workspace_.climate().Kl_StaFileRead; }),
       humid_([this] { return workspace_.climate().Kl_HumFileRead; }) {
-    addFileMenu(topMenu(30));
+    // The input menus and the results wait for the design power while it stands open.
+    const Condition noDesignPower = [this] { return !designPowerOpen(&window_); };
+    state_.rules.push_back([this, noDesignPower] { window_.results().setEnabled(noDesignPower()); });
+    addFileMenu(topMenu(30).enabledIf(noDesignPower));
     // The edit menu is never shown; its commands serve the windows that call them.
     addEditMenu(topMenu(45).visibleIf(never));
     // Undo takes the project back to the backup before the newest, and is offered while there is one.
     Menu::barEntry(state_, window_.menuBar(), 18041, [this] { workspace_.undo(); }).visibleIf([this] {
         return workspace_.canUndo();
     });
-    addProjectMenu(topMenu(52));
+    addProjectMenu(topMenu(52).enabledIf(noDesignPower));
     addEconomyMenu(topMenu(53).visibleIf(showAll_));
     addToolsMenu(topMenu(55));
-    addSiteMenu(topMenu(70));
-    addBuildingMenu(topMenu(74));
-    addResultsMenu(topMenu(89));
+    addSiteMenu(topMenu(70).enabledIf(noDesignPower));
+    addBuildingMenu(topMenu(74).enabledIf(noDesignPower));
+    addResultsMenu(topMenu(89).enabledIf(noDesignPower));
     // The total analysis has an entry of the menu bar, beside the menus.
     Menu::barEntry(state_, window_.menuBar(), 20952,
                    [this] { showTotalAnalysis(&window_, workspace_); });  // Total analysis
@@ -338,7 +341,16 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(61, findHighestIndoorTemperature);  // Indoor temperature at a given cooling power
     building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
     building.add(79, editHotWater);                                 // Domestic hot water
-    building.add(80, editDesignPower).enabledIf(calculated_);       // Design power
+    building
+        .add(80,
+             [this] {
+                 // The input menus and the results wait while the design power stands beside them.
+                 if (DesignPowerDialog* open = editDesignPower(&window_, workspace_)) {
+                     QObject::connect(open, &QDialog::finished, &window_, [this] { window_.refresh(); });
+                     window_.refresh();
+                 }
+             })
+        .enabledIf(calculated_);  // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })

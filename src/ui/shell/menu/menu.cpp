@@ -71,10 +71,11 @@ Menu::Menu(MenuState& state, QMenuBar* bar, int text) : Menu(state, bar->addMenu
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [&state] { state.refresh(); });
 }
 
-Menu::Menu(MenuState& state, QMenu* menu, int text) : state_(&state), menu_(menu) {
-    state.rules.push_back([menu, text] {
+Menu::Menu(MenuState& state, QMenu* menu, int text)
+    : state_(&state), menu_(menu), enabled_(std::make_shared<Condition>()) {
+    state.rules.push_back([menu, text, enabled = enabled_] {
         menu->setTitle(Strings(text));
-        menu->menuAction()->setEnabled(offersSomething(*menu));
+        menu->menuAction()->setEnabled(offersSomething(*menu) && (!*enabled || (*enabled)()));
     });
 }
 
@@ -108,5 +109,10 @@ Menu Menu::submenu(int text) { return {*state_, menu_->addMenu(QString()), text}
 
 Menu& Menu::visibleIf(Condition condition) {
     Entry(*state_, menu_->menuAction()).visibleIf(std::move(condition));
+    return *this;
+}
+
+Menu& Menu::enabledIf(Condition condition) {
+    *enabled_ = std::move(condition);
     return *this;
 }

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <functional>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "ui/kit/bindings.h"
@@ -59,6 +60,8 @@ public:
     /// It is disabled while all its entries are.
     Menu submenu(int text);
     Menu& visibleIf(Condition condition);
+    /// It is disabled while the condition does not hold, whatever its entries offer.
+    Menu& enabledIf(Condition condition);
 
     /// An entry of the menu bar itself, beside its menus.
     static Entry barEntry(MenuState& state, QMenuBar* bar, int text, Action action);
@@ -68,4 +71,5 @@ private:
 
     MenuState* state_;
     QMenu* menu_;
+    std::shared_ptr<Condition> enabled_;  ///< shared by the copies of the menu; empty for always
 };
