@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -523,6 +524,38 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     ASSERT_EQ(user.messages.size(), 2);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
     EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
+}
+
+TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
+    startWith("new1");
+    const Project before = project();
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = 99999};
+    QString described;
+    user.inDialog([&described](QDialog& missing) {
+        for (const QLabel* label : missing.findChildren<QLabel*>()) described += label->text();
+        pressCancel(missing);  // skip the search
+    });
+    workspace().commit(moved, "Site");
+    EXPECT_THAT(
+        described.toStdString(),
+        testing::HasSubstr("The climate file with idnr=99999 is missing. Find the file or use another "
+                           "climatefile"));
+    EXPECT_TRUE(project() == before);
+
+    // The files of Stockholm under the number, in a folder of their own, which the user points out.
+    const QString folder = freshFolder();
+    for (const QString& name : listFiles(shippedClimateFolder(), "37416 Stockholm*"))
+        QFile::copy(shippedClimateFolder() + '/' + name,
+                    folder + '/' + QString(name).replace("37416", "99999"));
+    user.inDialog([&folder](QDialog& missing) {
+        type(missing, "folder", folder);
+        chooseRow(missing, "files", 0);
+        pressOk(missing);
+    });
+    workspace().commit(moved, "Site");
+    EXPECT_EQ(project().site.climate.Kl_SiteNr, 99999);
+    EXPECT_EQ(workspace().settings().folders(FileKind::Climate).Dir, folder);
 }
 
 TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
