@@ -96,15 +96,18 @@ void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& cont
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
     const SystemTables& system = walk.day.system;
     QList<Curve> curves;
-    const auto add = [&](int name, const Quantity& quantity, const QColor& colour, double width) {
+    const auto add = [&](int name, const Quantity& quantity, const QColor& colour, double width,
+                         double beside = 0) {
         curves << Curve{Strings(name), "°C", walk.trace(quantity), {colour, width}};
+        if (beside != 0) curves.last().drawnAs = raised(curves.last().trace, beside);
     };
-    // Curves often coincide, so the wider ones come first.
+    // Curves often coincide, so the wider ones come first, and the air after the heat recovery and after the
+    // reheating are drawn a fifth of a degree below and above their values.
     if (hasSupplyAir(control.Bv_Systemval)) {
-        add(1232, system.Lv_ClassSupplyTemp, colours::electricity, 3.6);  // Supply air after reheating
-        add(1224, system.InAirTemp_Room, colours::cooling, 2.2);          // Supply air
+        add(1232, system.Lv_ClassSupplyTemp, colours::electricity, 3.6, 0.2);  // Supply air after reheating
+        add(1224, system.InAirTemp_Room, colours::cooling, 2.2);               // Supply air
         add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
-        add(1225, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2);            // After heat recovery
+        add(1225, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2, -0.2);      // After heat recovery
         if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::violet, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
             add(1222, station(walk, &AirPath::InAirTemp_1), colours::sun, 1);  // Before the exchanger

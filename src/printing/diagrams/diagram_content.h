@@ -32,13 +32,13 @@ struct Curve {
     const Trace& drawn() const { return drawnAs ? *drawnAs : trace; }
 };
 
-/// The tinted area between two traces of the same classes.
+/// The tinted area between two traces of the same classes, or its vertical lines.
 struct Band {
     QString name;  ///< empty: not in the legend
     Trace first;
     Trace second;
     QColor colour;
-    bool ruled = false;  ///< with a vertical line at every class
+    bool ruled = false;  ///< drawn as a vertical line at every class, not filled
 };
 
 /// An arrowhead at the cold or the warm edge of the plot.

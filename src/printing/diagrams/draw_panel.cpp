@@ -22,16 +22,19 @@ QColor faded(QColor colour, int alpha) {
 }
 
 void drawBand(const Canvas& plot, const Band& band, bool steps) {
+    if (band.ruled) {
+        for (qsizetype index = 0; index < band.first.size(); ++index) {
+            const double x = band.first[index].to;
+            plot.line({x, band.first[index].value}, {x, band.second[index].value},
+                      {faded(band.colour, 170), 0.8});
+        }
+        return;
+    }
     const QList<QPolygonF> out = linesOf(band.first, steps);
     QList<QPolygonF> back = linesOf(band.second, steps);
     for (qsizetype index = 0; index < out.size(); ++index) {
         std::ranges::reverse(back[index]);
         plot.polygon(out[index] + back[index], fillOf(band));
-    }
-    for (qsizetype index = 0; band.ruled && index < band.first.size(); ++index) {
-        const double x = band.first[index].to;
-        plot.line({x, band.first[index].value}, {x, band.second[index].value},
-                  {faded(band.colour, 110), 0.5});
     }
 }
 
@@ -55,7 +58,7 @@ Canvas inPercent(const Canvas& plot) {
 
 }  // namespace
 
-Fill fillOf(const Band& band) { return {faded(band.colour, 40)}; }
+Fill fillOf(const Band& band) { return {faded(band.colour, band.ruled ? 110 : 40)}; }
 
 QString edgeMarkText(double value) { return numberText(std::floor(value * 10 + 0.5) / 10); }
 

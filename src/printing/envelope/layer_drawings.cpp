@@ -48,14 +48,15 @@ Scale wallSectionScale(const UValue_Class& layers, int area) {
     return {.left = -0.1 * total, .right = 1.1 * total, .top = 100, .bottom = 0};
 }
 
-void drawWallSection(const Canvas& whole, const UValue_Class& layers, int area, double band) {
+void drawWallSection(const Canvas& whole, const UValue_Class& layers, int area, double grown) {
     const Canvas canvas = whole.scaled(wallSectionScale(layers, area));
     const int n = layers.NrOfLayer(area);
     if (n <= 0) return;
     double total = totalThickness(layers, area);
     if (total <= 0) total = 1;
     const double cell = total / n;
-    const double b10 = band * 10 / 15, b7 = band * 7 / 15;
+    const auto bandAt = [grown](double height) { return std::min(100.0, height / (grown + 0.000001)); };
+    const double band = bandAt(15), b10 = bandAt(10), b7 = bandAt(7);
     double left = 0;
     for (int i = 0; i < n; ++i) {
         const DrawnLayer& layer = layers.layer(area, i);

@@ -20,8 +20,9 @@ void drawWallSketch(const Canvas& canvas, const WallSketch& sketch, double count
 Scale wallSketchScale();
 
 /// The layers of an area side by side, as thick as they are, over a band that numbers them in equal cells.
-/// `bandHeight` is the band's share of the height, in hundredths.
-void drawWallSection(const Canvas& canvas, const UValue_Class& layers, int area, double bandHeight = 15);
+/// The band takes 15 hundredths of the height at `grown` 1; a window grown to `grown` times its first height
+/// keeps the band as high as it was (up to the whole height).
+void drawWallSection(const Canvas& canvas, const UValue_Class& layers, int area, double grown = 1);
 /// The scale of the section: millimetres across with a tenth of margin, 0..100 up.
 Scale wallSectionScale(const UValue_Class& layers, int area);
 

@@ -36,6 +36,8 @@ constexpr int mostRuns = 100'000;
 constexpr int mostPictures = 1000;
 /// Text goes into the document in pieces of this many characters at most.
 constexpr qsizetype textPiece = 1 << 20;
+/// A run of text longer than this goes in on its own.
+constexpr qsizetype longRun = 4096;
 
 enum class Destination {
     Text,     ///< shown
@@ -485,16 +487,23 @@ private:
             for (const char byte : bytes) pending_.push_back(ansi[static_cast<unsigned char>(byte)]);
             return;
         }
-        // Long text goes in by pieces, so that it is never held whole besides the document.
-        while (!bytes.isEmpty()) {
+        if (bytes.size() <= longRun) {
             const std::size_t start = pending_.size();
-            const qsizetype taken =
-                std::min(bytes.size(), std::max<qsizetype>(1, textPiece - qsizetype(start)));
-            pending_.resize(start + static_cast<std::size_t>(taken));
+            pending_.resize(start + static_cast<std::size_t>(bytes.size()));
             char16_t* to = pending_.data() + start;
+            for (const char byte : bytes) *to++ = ansi[static_cast<unsigned char>(byte)];
+            return flushLongText();
+        }
+        // A long run goes in by pieces of its own after what waited, in the same look, so that it is never
+        // held whole besides the document.
+        flushText();
+        while (!bytes.isEmpty()) {
+            const qsizetype taken = std::min(bytes.size(), textPiece);
+            QString piece(taken, Qt::Uninitialized);
+            char16_t* to = reinterpret_cast<char16_t*>(piece.data());
             for (const char byte : bytes.first(taken)) *to++ = ansi[static_cast<unsigned char>(byte)];
+            insert(piece);
             bytes = bytes.sliced(taken);
-            flushLongText();
         }
     }
 
@@ -512,15 +521,19 @@ private:
 
     void flushText() {
         if (pending_.empty()) return;
+        insert(QString::fromUtf16(pending_.data(), static_cast<qsizetype>(pending_.size())));
+        pending_.clear();
+    }
+
+    /// Puts text in, in the waiting text's look.
+    void insert(const QString& text) {
         beginParagraph();
         if (pendingLook_ != insertedLook_ && runs_ < mostRuns) {
             format_ = charFormat(pendingLook_);
             insertedLook_ = pendingLook_;
             ++runs_;
         }
-        cursor_.insertText(QString::fromUtf16(pending_.data(), static_cast<qsizetype>(pending_.size())),
-                           format_);
-        pending_.clear();
+        cursor_.insertText(text, format_);
     }
 
     QTextCharFormat charFormat(const RunLook& look) const {
@@ -774,7 +787,11 @@ void readRichText(const QByteArray& rtf, QTextDocument& document) {
     // What is read is no change that the user could undo, and the steps would take far more room than it.
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    if (!rtf.trimmed().startsWith("{\\rtf"))
+    // Rich text may follow white space; a copy of the file without it would double what is held.
+    qsizetype first = 0;
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (first < rtf.size() && space(rtf[first])) ++first;
+    if (!QByteArrayView(rtf).sliced(first).startsWith("{\\rtf"))
         readPlainText(rtf, document);
     else
         Reader(rtf, document).read();

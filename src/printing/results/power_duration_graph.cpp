@@ -22,19 +22,18 @@ void gridLines(float step, float length, const Line& line) {
 /// A number of the axes, as short as it can be.
 QString axisNumber(float value) { return formatNumber(value, u"0.###"); }
 
+/// The numbers of the axes stand from their points as their top left corners.
 void drawGrid(const Canvas& plot, const DurationAxes& axes, const TextStyle& style) {
     const float T = axes.time, V = axes.power;
     gridLines(axes.timeGrid, T, [&](float x) { plot.line({x, 0}, {x, V}, {.colour = minorGrid}); });
     gridLines(axes.timeStep, T, [&](float x) {
         plot.line({x, -0.01 * V}, {x, V}, {.colour = majorGrid});
-        plot.text({x, -0.02 * V}, axisNumber(x),
-                  {.size = style.size, .align = Qt::AlignHCenter | Qt::AlignTop});
+        plot.text({x, -0.05 * V}, axisNumber(x), {.size = style.size, .align = Qt::AlignLeft | Qt::AlignTop});
     });
     gridLines(axes.powerGrid, V, [&](float y) { plot.line({0, y}, {T, y}, {.colour = minorGrid}); });
     gridLines(axes.powerStep, V, [&](float y) {
         plot.line({-0.01 * T, y}, {T, y}, {.colour = majorGrid});
-        plot.text({-0.02 * T, y}, axisNumber(y),
-                  {.size = style.size, .align = Qt::AlignRight | Qt::AlignVCenter});
+        plot.text({-0.05 * T, y}, axisNumber(y), {.size = style.size, .align = Qt::AlignLeft | Qt::AlignTop});
     });
     plot.line({0, 0}, {T, 0});
     plot.line({0, 0}, {0, V});

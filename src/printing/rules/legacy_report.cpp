@@ -109,7 +109,7 @@ QStringList powerLines(const LegacyRequirement& r, bool premises, const QString&
     const float d = r.areaAddition;
     const bool none = d <= 0.00001f;
     if (r.areaAsEntered)
-        lines << (none ? "Inget tillägg pga stort Atemp(" + area + " m²)"
+        lines << (none ? "Inget tillägg pga stort Atemp(" + area + "m²)"
                        : "Tillägg med avseende på stort Atemp (" + area + "m²)= " + general(d));
     else
         lines << (none ? QString("Inget tillägg pga stort Atemp")

@@ -41,13 +41,14 @@ void printVerdict(PageFlow& flow, const ReportVerdict& verdict) {
     QRectF row(place.topLeft(), QSizeF(place.width(), lineHeight + margin));
     canvas.box(row, {verdictTint(verdict.met)});
     canvas.box(place, {}, {Qt::gray, hairline});
-    drawLine(canvas, row, verdict.title, verdict.actual, {.size = 10, .bold = true});
+    drawLine(canvas, row, verdict.title, verdict.actual + ' ' + verdict.unit, {.size = 10, .bold = true});
     row = {row.bottomLeft(), QSizeF(place.width(), lineHeight)};
+    const QString limit = verdict.limit + (verdict.required ? ' ' + verdict.unit : QString());
     if (verdict.verdictIsCaption) {
-        drawLine(canvas, row, verdict.verdict, verdict.limit, {.colour = captionColour(verdict.met)});
+        drawLine(canvas, row, verdict.verdict, limit, {.colour = captionColour(verdict.met)});
         drawNotes(canvas, verdict.explanations, {row.bottomLeft(), QSizeF(place.width(), notes)});
     } else {
-        drawLine(canvas, row, verdict.limitCaption, verdict.limit, {});
+        drawLine(canvas, row, verdict.limitCaption, limit, {});
         drawNotes(canvas, verdict.explanations, {row.bottomLeft(), QSizeF(place.width(), notes)});
         row.moveBottom(place.bottom());
         drawLine(canvas, row, verdict.verdict, {}, {.bold = true, .colour = verdictColour(verdict.met)});
@@ -79,14 +80,22 @@ void drawSum(const Canvas& canvas, const ReportSum& sum, const QRectF& place) {
     drawNotes(canvas, sum.notes, {row.bottomLeft(), place.bottomRight()});
 }
 
-void printSideBySide(PageFlow& flow, const ReportSum& left, const ReportSum& right) {
+/// Two sums side by side, or one at the left.
+void printSideBySide(PageFlow& flow, const ReportSum& left, const ReportSum* right = nullptr) {
     const double width = (flow.page().body().width() - gap) / 2;
+    const Canvas& canvas = flow.page().canvas();
     const double height =
-        std::max(heightOf(flow.page().canvas(), left, width), heightOf(flow.page().canvas(), right, width));
+        std::max(heightOf(canvas, left, width), right ? heightOf(canvas, *right, width) : 0);
     const QRectF place = flow.take(height);
-    drawSum(flow.page().canvas(), left, place.adjusted(0, 0, -width - gap, 0));
-    drawSum(flow.page().canvas(), right, place.adjusted(width + gap, 0, 0, 0));
+    drawSum(canvas, left, place.adjusted(0, 0, -width - gap, 0));
+    if (right) drawSum(canvas, *right, place.adjusted(width + gap, 0, 0, 0));
     flow.space(gap);
+}
+
+void printNotice(PageFlow& flow, const RuleReport& report) {
+    if (!report.notice.isEmpty())
+        flow.paragraph(report.notice,
+                       {.bold = true, .colour = report.noticeIsWarning ? verdictColour(false) : Qt::black});
 }
 
 }  // namespace
@@ -95,12 +104,13 @@ void printRuleReport(PrintJob& job, const RuleReport& report) {
     PageFlow flow(job, {Strings(7450)});  // Specific energy use
     flow.heading(report.heading);
     flow.paragraph(report.subheading);
-    if (!report.notice.isEmpty())
-        flow.paragraph(report.notice,
-                       {.bold = true, .colour = report.noticeIsWarning ? verdictColour(false) : Qt::black});
-    for (const ReportVerdict& verdict : report.verdicts) printVerdict(flow, verdict);
+    if (!report.noticeAfterVerdicts) printNotice(flow, report);
     flow.space(gap / 2);
-    for (int index = 0; index + 1 < report.sums.size(); index += 2)
-        printSideBySide(flow, report.sums[index], report.sums[index + 1]);
+    printSideBySide(flow, report.sums[0], &report.sums[1]);
+    printSideBySide(flow, report.sums[2]);
+    for (const ReportVerdict& verdict : report.verdicts) printVerdict(flow, verdict);
+    if (report.noticeAfterVerdicts) printNotice(flow, report);
+    flow.space(gap / 2);
+    printSideBySide(flow, report.sums[3]);
     if (!report.solarElectricity.isEmpty()) flow.paragraph(report.solarElectricity);
 }

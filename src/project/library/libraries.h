@@ -21,6 +21,7 @@ struct Libraries {
     bool MaterialListChanged = false;  ///< the user has edited the materials since they were read
     PrimEnergyData EnergyCatalogue;
     UValue_Class ConstructionLayers;  ///< what the graphical layer editor last confirmed in this session
+    UValue_Class EditLayers;          ///< the layer editor's working copy as its window last left it
     ClimateLibClass Climate;
 };
 

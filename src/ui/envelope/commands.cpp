@@ -145,8 +145,7 @@ void calculateWallUValue(QWidget* parent) {
 }
 
 void editDrawnLayers(QWidget* parent, Workspace& workspace) {
-    Libraries& libraries = workspace.libraries();
-    editConstructionLayers(parent, libraries.ConstructionLayers, libraries.MaterialLibrary);
+    editConstructionLayers(parent, workspace.libraries());
 }
 
 void editLayerTable(QWidget* parent) {

@@ -7,9 +7,12 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "printing/envelope/layer_drawings.h"
+#include "project/library/libraries.h"
 #include "project/library/material_library.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/open_once.h"
 
 namespace {
 
@@ -98,7 +101,10 @@ public:
                                                {Qt::black, 1});
                                 },
                                 {80, 60}));
-        if (chosen.LayerStdNr == UValue_Class::noMaterial) take(chosen, Material::airGapIndex);
+        // It opens on the material that the layer came from, the first of the list for a layer of its own.
+        const int from = chosen.LayerStdNr;
+        take(chosen,
+             from != UValue_Class::noMaterial && library.contains(from) ? from : Material::airGapIndex);
     }
 
 private:
@@ -115,7 +121,12 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
     setLayerCount(8);
     QList<Form> columns = form().columns({1, 0, 0});
     auto* section = new SectionView(
-        *this, [this](const Canvas& canvas) { drawWallSection(canvas, draft(), currentPart_); },
+        *this,
+        [this](const Canvas& canvas) {
+            // The band under the section keeps the height it had when the window opened.
+            if (startHeight_ <= 0) startHeight_ = height();
+            drawWallSection(canvas, draft(), currentPart_, height() / startHeight_);
+        },
         [this] { return wallSectionScale(draft(), currentPart_); });
     section->setObjectName("WallPic");
     bindings().watch(section, [section] { section->update(); });
@@ -153,7 +164,15 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
                               },
                               {[this] { return currentLayer_; }, [this](int layer) { ShowSegment(layer); }}),
                     1);
-    addLayerPanel(columns[2].group(Strings(30169), 1));
+    // The layer panel, while it is open, takes the whole window: the section and the window's buttons come
+    // back with its OK or Cancel.
+    Form panel = columns[2].group(Strings(30169), 1);
+    panel.visibleIf([this] { return panelShown_; });
+    addLayerPanel(panel);
+    const auto covered = [this] { return !panelShown_; };
+    columns[0].visibleIf(covered);
+    columns[1].visibleIf(covered);
+    bindings().showIf(buttonBox(), covered);
     ShowSegment(0);
 }
 
@@ -175,6 +194,7 @@ void LayerEditor::setLayerCount(double count) {
 
 void LayerEditor::ShowSegment(int layer) {
     currentLayer_ = layer;
+    panelShown_ = true;
     panel_ = draft().layer(currentPart_, layer);
     refresh();
 }
@@ -235,11 +255,16 @@ void LayerEditor::addLayerPanel(Form form) {
                 })
         .named("Skiktresultat");
     form.button(Strings(30160), [this] { chooseMaterial(); }).named("MaterialCom");
-    QPushButton* take =
-        bindings().button(Strings(16), [this] { draft().layer(currentPart_, currentLayer_) = panel_; });
+    // Both put the panel away until a layer is picked again.
+    QPushButton* take = bindings().button(Strings(16), [this] {
+        draft().layer(currentPart_, currentLayer_) = panel_;
+        panelShown_ = false;
+    });
     take->setObjectName("SkiktOk0");
-    QPushButton* drop =  // Cancel
-        bindings().button(Strings(30173), [this] { panel_ = draft().layer(currentPart_, currentLayer_); });
+    QPushButton* drop = bindings().button(Strings(30173), [this] {  // Cancel
+        panel_ = draft().layer(currentPart_, currentLayer_);
+        panelShown_ = false;
+    });
     drop->setObjectName("SkiktOk1");
     form.line({take, drop});
 }
@@ -251,9 +276,19 @@ void LayerEditor::chooseMaterial() {
     ShowSegment(currentLayer_);
 }
 
-void editConstructionLayers(QWidget* parent, UValue_Class& confirmed, const Material& library) {
-    UValue_Class working = confirmed;
-    working.CopyOf(confirmed);
-    LayerEditor editor(working, library, parent);
-    if (const auto edited = editor.edit()) confirmed.CopyOf(*edited);
+void editConstructionLayers(QWidget* parent, Libraries& libraries) {
+    // The working copy outlives the window, however it is closed; each opening takes in what was confirmed,
+    // as far as its counts reach.
+    for (LayerEditor* open : childrenOfKind<LayerEditor>(parent, Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) return bringForward(open);
+    UValue_Class working = libraries.EditLayers;
+    working.CopyOf(libraries.ConstructionLayers);
+    auto* editor = new LayerEditor(working, libraries.MaterialLibrary, parent);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setModal(false);
+    QObject::connect(editor, &QDialog::accepted, editor,
+                     [editor, &libraries] { libraries.ConstructionLayers.CopyOf(editor->draft()); });
+    QObject::connect(editor, &QDialog::finished, editor,
+                     [editor, &libraries] { libraries.EditLayers = editor->draft(); });
+    bringForward(editor);
 }

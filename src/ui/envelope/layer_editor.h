@@ -3,6 +3,7 @@
 #include "project/envelope/construction_layers.h"
 #include "ui/kit/dialog.h"
 
+struct Libraries;
 struct Material;
 
 /// The layers of a construction's facade areas drawn as a wall section. A layer is picked in the section and
@@ -18,6 +19,7 @@ public:
     /// The layer that a point of the section lies in: on a layer above the band, or in its cell of the band.
     std::optional<int> layerAt(QPointF sectionPoint) const;
     int currentLayer() const { return currentLayer_; }
+    bool layerPanelShown() const { return panelShown_; }
     /// Whether x (mm) lies within 10 mm of the left edge of a layer of the area.
     bool nearLayerEdge(double x) const;
 
@@ -31,8 +33,11 @@ private:
     const Material& library_;
     int currentPart_ = 0;
     int currentLayer_ = 0;
-    DrawnLayer panel_;  ///< what the layer panel shows, until its OK
+    DrawnLayer panel_;        ///< what the layer panel shows, until its OK
+    bool panelShown_ = true;  ///< the layer panel, from a pick until its OK or Cancel
+    double startHeight_ = 0;  ///< of the window when the section was first drawn, pixels
 };
 
-/// Shows the editor on what it last confirmed in this session, and keeps what it confirms.
-void editConstructionLayers(QWidget* parent, UValue_Class& confirmed, const Material& library);
+/// Shows the editor beside the other windows, the one of its kind, on its working copy as it was last left
+/// with what it last confirmed in this session taken in; its OK confirms the working copy.
+void editConstructionLayers(QWidget* parent, Libraries& libraries);

@@ -42,22 +42,36 @@ QString figuresOf(const Chart& chart) {
 }  // namespace
 
 CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(17850), parent, Buttons::Close),  // Copy graph
+    : Dialog("Kopiera graf", parent, Buttons::Close),
       workspace_(workspace),
       look_(sets().front()),
       kind_(workspace.settings().duration.Pl_DiagramKind) {
-    QList<Form> sides = form().columns({0, 1});
-    addContentChoices(sides[0].group(Strings(showsDuration() ? 7328 : 4339)));  // Duration diagram, Bar chart
-    addLookChoices(sides[0]);
-    addSizeSets(sides[0].group(Strings(17853)));  // Style
-    sides[0].alignGroups();
-    sides[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
+    // The form's own words, the same in every language.
+    QList<Form> sides = form().columns({0, 0, 1});
+    for (Form& options : sides.mid(0, 2)) options.visibleIf([this] { return optionsShown_; });
+    addContentChoices(sides[0]);
+    addLookChoices(sides[1]);
+    addSizeSets(sides[1].group("Style"));
+    QPushButton* done = bindings().button("ok", [this] { optionsShown_ = false; });
+    QPushButton* leave = bindings().button("cancel", [this] { optionsShown_ = false; });
+    sides[0].line({named("OptionHolderOk", done), named("OptionHolderCancel", leave)});
+    sides[1].alignGroups();
+    sides[2].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
                  1);
 
-    addButton(Strings(17854), [this] { copy(false); })->setObjectName("MNUCopyBMP");  // Copy as bitmap
-    if (!showsDuration())
-        addButton(Strings(17855), [this] { copy(true); })->setObjectName("MNUCopy");  // as object
-    addButton(Strings(17856), [this] { saveAsFile(); })->setObjectName("MNUSaveAs");  // Save as picture file
+    // The picture file and the copies are refused while the properties are open, as a copy as an object is
+    // in a duration diagram, which has no figures of its own.
+    QAction* saveAs =
+        named("MNUSaveAs", addEntry(addMenu("Arkiv"), "&Spara som bildfil", [this] { saveAsFile(); }));
+    QMenu* edit = addMenu("Edit");
+    QAction* asObject = named("MNUCopy", addEntry(edit, "&Kopiera som objekt", [this] { copy(true); }));
+    named("MNUCopyBMP", addEntry(edit, "&Kopiera som bitmap", [this] { copy(false); }));
+    named("MNUOption", addEntry(edit, "&Egenskaper", [this] { optionsShown_ = true; }));
+    named("MNUCancel", addEntry(edit, "&Avbryt", [this] { reject(); }));
+    bindings().watch(this, [this, saveAs, asObject] {
+        saveAs->setEnabled(!optionsShown_);
+        asObject->setEnabled(!optionsShown_ && !showsDuration());
+    });
 }
 
 void CopyGraphForm::done(int result) {
@@ -69,31 +83,36 @@ void CopyGraphForm::addContentChoices(Form form) {
     if (showsDuration()) {
         using enum DiagramKind;
         Options kinds;
-        // Indoor temperatures, Building temperatures, Climate-control system, Building power, Air flow
-        for (auto [kind, caption] : {std::pair{IndoorTemperatures, 17894},
-                                     {Temperatures, 17895},
-                                     {ClimateControl, 2682},
-                                     {Power, 17897},
-                                     {AirFlows, 1010}})
-            kinds << Option(kind, Strings(caption));
-        form.choice(Strings(17857), kind_, kinds).named("TypeOfVarak");  // Type of diagram
+        for (auto [kind, caption] : {std::pair{IndoorTemperatures, "Inomhus Temperaturer"},
+                                     {Temperatures, "Temperatur byggnad"},
+                                     {ClimateControl, "Klimathållningssystem"},
+                                     {Power, "Effekt byggnad"},
+                                     {AirFlows, "Luftflöde"}})
+            kinds << Option(kind, caption);
+        form.group("Typ av diagram").radios({}, kind_, kinds).named("TypeOfVarak");
         Options layouts;
-        for (int code = 1; code <= static_cast<int>(DiagramLayout::WholeDay); ++code)
-            layouts << Option(code, Strings(17860 + code));
-        form.choice(Strings(17858), layout_, layouts).named("VarakOption");  // Part of the day
-    } else {
-        form.check(Strings(17859), look_.BW).named("BW");  // Black and white
+        int code = 0;
+        for (const char* caption :
+             {"Dag", "Natt", "Dag och natt sida vid sida", "Dag och natt ovanför varandra",
+              "Dag och natt på samma graf", "dela ej upp graf i delar av dygn"})
+            layouts << Option(++code, caption);
+        Form duration = form.group("Varaktighetsdiagram");
+        duration.radios({}, layout_, layouts).named("VarakOption");
+        duration.check("Legend", look_.Legend).named("LegendData");
+        return;
     }
-    form.check(Strings(17860), look_.Legend).named("LegendData");  // Legend
+    Form bars = form.group("Stapeldiagram");
+    bars.check("Legend", look_.Legend).named("LegendData");
+    bars.check("Black-White", look_.BW).named("BW");
 }
 
 void CopyGraphForm::addLookChoices(Form column) {
     const NumberOptions side{.unit = "cm", .decimals = 1, .min = shortestSide, .max = longestSide};
-    Form size = column.group(Strings(17852));                                                     // Size
-    size.number(Strings(17867), scaled(look_.Width, 1 / twipsPerCm), side).named("WidthData");    // Width
-    size.number(Strings(17868), scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");  // Height
+    Form size = column.group("Size");
+    size.number("Width", scaled(look_.Width, 1 / twipsPerCm), side).named("WidthData");
+    size.number("Height", scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");
 
-    Form form = column.group(Strings(17887));  // Font
+    Form form = column.group("Font");
 
     // A font that this computer lacks stays in the list, since the settings may serve another too.
     const auto families = [this, first = look_.FontName] {
@@ -114,8 +133,7 @@ void CopyGraphForm::addLookChoices(Form column) {
     form.number(Strings(17870), look_.Fontsize,
                 {.unit = "pt", .min = smallestFont, .max = largestFont})  // Font size
         .named("FontSizeData");
-    form.line({bindings().check(Strings(17871), look_.FontBold),
-               bindings().check(Strings(17872), look_.FontItalic)});  // Bold, Italic
+    form.line({bindings().check("Bold", look_.FontBold), bindings().check("Italic", look_.FontItalic)});
 }
 
 void CopyGraphForm::addSizeSets(Form form) {
@@ -125,15 +143,16 @@ void CopyGraphForm::addSizeSets(Form form) {
                                 setName_ = slot > 0 ? sets().at(slot).Name : QString();
                             }};
     form.choice(Strings(17873), chosen,
-                [this] {                                   // Size
-                    Options options{{0, Strings(17874)}};  // New
+                [this] {  // Size
+                    Options options{{0, "New"}};
                     for (std::size_t slot = 1; slot < sets().size(); ++slot)
                         options << Option(slot, QString("%1. %2").arg(slot).arg(sets()[slot].Name));
                     return options;
                 })
         .named("Storlekslista");
     form.note([this] {  // A saved set, A new set
-            return chosenSet_ > 0 ? Strings(17888).arg(chosenSet_) : Strings(17889).arg(sets().size());
+            return chosenSet_ > 0 ? QString("Ett använt set. Nr = %1").arg(chosenSet_)
+                                  : QString("Ett nytt set. Nytt nr = %1").arg(sets().size());
         })
         .named("forkl");
     form.text(Strings(17875), setName_).named("SavePicName");  // Name
@@ -143,11 +162,11 @@ void CopyGraphForm::addSizeSets(Form form) {
         return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot;
     };
     QPushButton* save = bindings().button(
-        Strings(17877), [this] { saveSet(); }, hasRoom);  // Save size
+        "Spara storlek", [this] { saveSet(); }, hasRoom);
     QPushButton* load = bindings().button(
-        Strings(17876), [this] { loadSet(); }, exists);  // Load size
+        "Hämta storlek", [this] { loadSet(); }, exists);
     QPushButton* remove = bindings().button(
-        Strings(17878), [this] { deleteSet(); }, exists);  // Delete
+        "Delete", [this] { deleteSet(); }, exists);
     form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove)});
 }
 
@@ -227,23 +246,25 @@ void CopyGraphForm::saveAsFile() {
     const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)",
                                               "bmp");  // Bitmaps
     if (path.isEmpty()) {
-        prompts().inform(Strings(17893));  // Action cancelled!
+        prompts().inform("Åtgärd avbruten!");
         return;
     }
     QBuffer bitmap;
     picture().save(&bitmap, "BMP");
     writeFile(path, bitmap.data());
     workspace_.settings().folders.remember(FileKind::Project, path);
-    prompts().inform(Strings(17880).arg(QDir::toNativeSeparators(path)));  // The picture is in the file %1
+    prompts().inform("Bilden är i filen " + QDir::toNativeSeparators(path));
 }
 
 std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.settings().bars.StapleSizeData; }
 
 void CopyGraphForm::saveSet() {
     const int slot = chosenSet_ > 0 ? chosenSet_ : static_cast<int>(sets().size());
-    // Save in place %1, over the old values or as a new size?
     if (!bindings().confirmFields() ||
-        !Prompts(this, Strings(17890)).askYesNo(Strings(chosenSet_ > 0 ? 17881 : 17882).arg(slot)))
+        !Prompts(this, "SPARA")
+             .askYesNo((chosenSet_ > 0 ? "Vill du spara aktuella data på plats (gamla värden skrivs över)"
+                                       : "Vill du spara aktuella data på plats ") +
+                       numberText(slot)))
         return;
     if (chosenSet_ == 0) sets().emplace_back();
     chosenSet_ = slot;
@@ -255,17 +276,18 @@ void CopyGraphForm::saveSet() {
 
 void CopyGraphForm::loadSet() {
     const CopySizeClass& set = sets().at(chosenSet_);
-    if (!Prompts(this, Strings(17891)).askYesNo(Strings(17883).arg(chosenSet_).arg(set.Name)))
-        return;  // Fetch the values of %1, %2?
+    if (!Prompts(this, "HÄMTA")
+             .askYesNo("Vill du hämta värden från plats " + numberText(chosenSet_) + " med namn " + set.Name))
+        return;
     const bool blackAndWhite = look_.BW;
     look_ = set;
     look_.BW = blackAndWhite;
 }
 
 void CopyGraphForm::deleteSet() {
-    // Remove %1, %2?
-    if (!Prompts(this, Strings(17892))
-             .askYesNo(Strings(17884).arg(chosenSet_).arg(sets().at(chosenSet_).Name)))
+    if (!Prompts(this, "TA BORT")
+             .askYesNo("Vill du ta bort värden från plats " + numberText(chosenSet_) + " med namn " +
+                       sets().at(chosenSet_).Name))
         return;
     sets().erase(sets().begin() + chosenSet_);
     setName_ = --chosenSet_ > 0 ? sets()[chosenSet_].Name : QString();

@@ -38,7 +38,8 @@ private:
     CopySizeClass look_;
     DiagramKind kind_;
     DiagramLayout layout_ = DiagramLayout::Day;
-    int chosenSet_ = 0;  ///< its slot; 0 for a new one
+    int chosenSet_ = 0;          ///< its slot; 0 for a new one
+    bool optionsShown_ = false;  ///< the properties beside the picture
     QString setName_;
 };
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
-#include "printing/results/design_power_sheet.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/children_of_kind.h"
@@ -158,16 +158,12 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
               })
         ->setObjectName("Use_st");
     addHelp(Strings(5311));
-    // The heat-dimensioning sheet of the figures as they stand in the window.
-    addPrintButton(*this, workspace, [this](PrintJob& job) {
-        Project shown = workspace_.project();
-        shown.EffDim = draft();
-        PrintHeatDimensioningSheet(job, shown, *workspace_.run(), dayType_);
-    })->setObjectName("Print");
 }
 
 DesignPowerInputs DesignPowerDialog::inputs() const {
     DesignPowerInputs inputs = designInputsOf(draft(), workspace_.project(), *workspace_.run(), dayType_);
+    // The project's UA counts as its box shows it, to three decimals of kW/°C.
+    if (draft().UA_Qh) inputs.UA = static_cast<float>(TextToValue(formatNumber(inputs.UA, u"0.000")));
     inputs.AlignWithRun = true;  // the window meets the run's own battery peak where it comes close
     return inputs;
 }

@@ -6,7 +6,9 @@
 #include "ui/rules/report_window.h"
 #include "ui/rules/settings_dialog.h"
 
-void showRuleReport(QWidget* parent, Workspace& workspace) { RuleReportWindow(workspace, parent).exec(); }
+void showRuleReport(QWidget* parent, Workspace& workspace) {
+    showOnceBeside<RuleReportWindow>(parent, [&] { return new RuleReportWindow(workspace, parent); });
+}
 
 namespace {
 

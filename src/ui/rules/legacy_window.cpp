@@ -421,13 +421,19 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     bindings().enableIf(power.control(), [this] { return !draft().powerFromHeatingSystem; });
     QCheckBox* editable = bindings().check("Edit", draft().areaEditable);
     editable->setObjectName("Edi1");
-    const Row area = form.number("ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
+    const Row area = form.number("ytan ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
                          .named("Atemp")
                          .append(editable)
                          .visibleIf(powerRules);
     bindings().enableIf(area.control(), [this] { return draft().areaEditable; });
     const auto premises = [this] { return isSwedish(draft().version) && isPremises(draft().buildingType); };
-    QCheckBox* same = bindings().check("Samma som nedanstående", draft().designFlowAsMean);
+    // The window words it as a lock for premises, the only buildings that show it.
+    QCheckBox* same = bindings().check(
+        [this] {
+            return isPremises(draft().buildingType) ? QString("lås värdet")
+                                                    : QString("Samma som nedanstående");
+        },
+        draft().designFlowAsMean);
     same->setObjectName("qsame");
     const Row flowAtDesign =
         form.number("maxflöde vid DVUT", draft().designFlow, {.unit = "l/s,m²", .decimals = 2, .min = 0})
@@ -510,5 +516,10 @@ Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, 
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
-    LegacyRuleWindow(workspace, parent).exec();
+    showOnceBeside<LegacyRuleWindow>(parent, [&] {
+        auto* window = new LegacyRuleWindow(workspace, parent);
+        window->setModal(false);
+        closesWithProject(window);  // its OK stores its choices in the open project
+        return window;
+    });
 }

@@ -1,6 +1,8 @@
 #include "ui/rules/report_window.h"
 
-#include <QGroupBox>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/texts.h"
 #include "printing/rules/rule_report.h"
@@ -15,73 +17,112 @@
 
 namespace {
 
-QWidget* verdictBox(const ReportVerdict& verdict, int index) {
-    auto* box = new QFrame;
-    box->setFrameShape(QFrame::StyledPanel);
-    setColours(box, {}, verdictTint(verdict.met));
+const QColor requirementGround(0xF0, 0xF0, 0xF0);
 
-    const QString number = QString::number(index);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(8, 5, 8, 5);
-    grid->setVerticalSpacing(2);
-    grid->setColumnMinimumWidth(0, 360);
-    grid->setColumnMinimumWidth(1, 120);
-    grid->setColumnMinimumWidth(2, 16);
-    grid->setColumnStretch(3, 1);
-    grid->addWidget(headingLabel(verdict.title), 0, 0);
-    grid->addWidget(named("actual" + number, headingLabel(verdict.actual)), 0, 1, Qt::AlignRight);
-    grid->addWidget(named("limit" + number, plainLabel(verdict.limit)), 1, 1, Qt::AlignRight | Qt::AlignTop);
-    if (verdict.verdictIsCaption) {
-        QLabel* outcome = named("verdict" + number, plainLabel(verdict.verdict));
-        outcome->setWordWrap(true);
-        setColours(outcome, captionColour(verdict.met));
-        grid->addWidget(outcome, 1, 0, Qt::AlignTop);
-    } else {
-        grid->addWidget(plainLabel(verdict.limitCaption), 1, 0, Qt::AlignTop);
-        QLabel* outcome = named("verdict" + number, headingLabel(verdict.verdict));
-        setColours(outcome, verdictColour(verdict.met));
-        grid->addWidget(outcome, 0, 3);
+QLabel* sized(QLabel* label, double points) {
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    label->setFont(font);
+    return label;
+}
+
+QString signOf(const ReportLine& line) {
+    if (line.sign == "×") return "*";
+    return line.isResult() && !line.captionBefore ? "=>" : line.sign;
+}
+
+/// A sum in rows: the captions above their values and the signs between them, the unit at the end.
+QWidget* sumRows(const ReportSum& sum, int index) {
+    auto* box = new QWidget;
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    rows->addWidget(headingLabel(sum.title));
+    QGridLayout* grid = nullptr;
+    int column = 0;
+    const auto cell = [&](QLabel* label, Qt::Alignment align) { grid->addWidget(label, 1, column++, align); };
+    for (qsizetype i = 0; i < sum.lines.size(); ++i) {
+        const ReportLine& line = sum.lines[i];
+        if (!grid || (line.newRow && column > 0)) {
+            if (grid) grid->setColumnStretch(column, 1);
+            grid = new QGridLayout;
+            grid->setVerticalSpacing(0);
+            grid->setHorizontalSpacing(10);
+            rows->addLayout(grid);
+            column = 0;
+        }
+        const bool last = i + 1 == sum.lines.size();
+        const auto label = last ? headingLabel : plainLabel;
+        if (line.captionBefore) cell(label(line.caption), Qt::AlignRight);
+        if (!line.sign.isEmpty()) cell(plainLabel(signOf(line)), Qt::AlignCenter);
+        if (!line.captionBefore)
+            grid->addWidget(label(line.caption), 0, column, Qt::AlignHCenter | Qt::AlignBottom);
+        cell(named(QString("sum%1_%2").arg(index).arg(i), label(line.value)), Qt::AlignCenter);
     }
-    grid->addWidget(noteLabel(verdict.explanations.join('\n')), 1, 3);
+    cell(plainLabel("[" + unitOf(Requirement::Energy) + "]"), Qt::AlignLeft);
+    grid->setColumnStretch(column, 1);
+    for (const QString& note : sum.notes) rows->addWidget(plainLabel(note));
     return box;
 }
 
-QWidget* sumBox(const ReportSum& sum) {
-    auto* box = new QGroupBox(sum.title);
+/// A requirement: the figure, its limit on a grey ground, the limit's explanations and the verdict.
+QWidget* verdictRows(const ReportVerdict& verdict, int index) {
+    auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
-    grid->addWidget(plainLabel(unitOf(Requirement::Energy)), row++, 2, Qt::AlignRight);
-    for (const ReportLine& line : sum.lines) {
-        const auto label = line.isResult() ? headingLabel : plainLabel;
-        grid->addWidget(label(line.sign), row, 0, Qt::AlignHCenter | Qt::AlignTop);
-        grid->addWidget(label(line.caption), row, 1);
-        grid->addWidget(label(line.value), row++, 2, Qt::AlignRight | Qt::AlignTop);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    grid->setColumnStretch(0, 1);
+    const QString number = QString::number(index);
+    grid->addWidget(headingLabel(verdict.title), 0, 0, Qt::AlignRight);
+    grid->addWidget(named("actual" + number, headingLabel(verdict.actual)), 0, 1, Qt::AlignRight);
+    grid->addWidget(plainLabel(verdict.unit), 0, 2);
+    QLabel* requirement = verdict.verdictIsCaption ? named("verdict" + number, plainLabel(verdict.verdict))
+                                                   : plainLabel(verdict.limitCaption);
+    sized(requirement, 9.75);
+    requirement->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    requirement->setWordWrap(true);
+    setColours(requirement, verdict.verdictIsCaption ? captionColour(verdict.met) : QColor(Qt::black),
+               requirementGround);
+    grid->addWidget(requirement, 1, 0);
+    grid->addWidget(named("limit" + number, plainLabel(verdict.limit)), 1, 1, Qt::AlignRight);
+    if (verdict.required) grid->addWidget(plainLabel(verdict.unit), 1, 2);
+    int row = 2;
+    const auto text = [&](const QString& line) {
+        if (!line.trimmed().isEmpty()) grid->addWidget(plainLabel(line), row++, 0, 1, -1, Qt::AlignLeft);
+    };
+    for (qsizetype i = 0; i < verdict.explanationsBefore; ++i) text(verdict.explanations.value(i));
+    if (!verdict.verdictIsCaption) {
+        QLabel* outcome = verdict.met ? plainLabel(verdict.verdict) : headingLabel(verdict.verdict);
+        setColours(outcome, captionColour(verdict.met));
+        grid->addWidget(named("verdict" + number, outcome), row++, 0, 1, -1, Qt::AlignRight);
     }
-    grid->setRowStretch(row++, 1);
-    if (!sum.notes.isEmpty()) grid->addWidget(noteLabel(sum.notes.join('\n')), row, 0, 1, 3);
+    for (qsizetype i = verdict.explanationsBefore; i < verdict.explanations.size(); ++i)
+        text(verdict.explanations[i]);
     return box;
 }
 
 QWidget* reportView(const RuleReport& report) {
     auto* view = new QWidget;
+    view->setObjectName("PicBox");
+    setColours(view, Qt::black, Qt::white);
     auto* column = new QVBoxLayout(view);
-    column->setContentsMargins({});
-    column->addWidget(named("HEADER", headingLabel(report.heading)));
-    column->addWidget(named("SEC_HEADER", plainLabel(report.subheading)));
-    if (!report.notice.isEmpty()) {
-        QLabel* notice = named("BENINFO", headingLabel(report.notice));
-        if (report.noticeIsWarning) setColours(notice, verdictColour(false));
-        column->addWidget(notice);
-    }
+    column->setSpacing(8);
+    column->addWidget(named("HEADER", sized(headingLabel(report.heading), 12)));
+    column->addWidget(named("SEC_HEADER", sized(headingLabel(report.subheading), 12)));
+    const auto notice = [&] {
+        if (report.notice.isEmpty()) return;
+        QLabel* line = named("BENINFO", sized(headingLabel(report.notice), 9.75));
+        if (report.noticeIsWarning) setColours(line, Qt::red);
+        column->addWidget(line, 0, report.noticeAfterVerdicts ? Qt::AlignRight : Qt::AlignLeft);
+    };
+    if (!report.noticeAfterVerdicts) notice();
+    for (int index = 0; index < 3; ++index) column->addWidget(sumRows(report.sums[index], index));
     for (int index = 0; index < report.verdicts.size(); ++index)
-        column->addWidget(verdictBox(report.verdicts[index], index));
-    auto* sums = new QHBoxLayout;
-    for (const ReportSum& sum : report.sums) sums->addWidget(sumBox(sum), 1);
-    column->addLayout(sums, 1);
-    if (!report.solarElectricity.isEmpty()) column->addWidget(plainLabel(report.solarElectricity));
-    view->setMinimumWidth(1100);
+        column->addWidget(verdictRows(report.verdicts[index], index));
+    if (report.noticeAfterVerdicts) notice();
+    column->addWidget(sumRows(report.sums[3], 3));
+    column->addWidget(named("TotSolEl", plainLabel(report.solarElectricity)));
+    column->addStretch();
     return view;
 }
 
@@ -89,26 +130,31 @@ QWidget* reportView(const RuleReport& report) {
 
 RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(7450), parent, Buttons::Close), workspace_(workspace) {  // Specific energy use
-    auto* holder = new QWidget;
-    place_ = new QVBoxLayout(holder);
-    place_->setContentsMargins({});
-    form().add(holder, 1);
-    form().note(Strings(19233));  // An earlier version is under Help, Program management
+    setModal(false);
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    scroll_->setMinimumSize(760, 560);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form().add(scroll_, 1);
+    form().note("Tidigare version av denna meny finns under Hjälp, Programhantering");
     FillData();
 
+    addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
     QPushButton* printButton = addPrintButton(
         *this, workspace, [this](PrintJob& job) { printRuleReport(job, ruleReport(*check())); });
-    addButton(Strings(314) + "…",
+    addButton(Strings(314),
               [this] {  // Settings
                   editRuleSettings(this, workspace_);
                   FillData();
               })
         ->setObjectName("ShowSetting");
-    QPushButton* table = addButton(Strings(19230), [this] {  // BBR requirements
+    QPushButton* table = addButton("BBR Krav", [this] {
         showOnceBeside<RequirementsWindow>(this, [this] { return new RequirementsWindow(*check(), this); });
     });
-    addButton(Strings(19231), [this] { showRulesWebPage(this); });  // Boverket's page on BBR
+    table->setObjectName("BBRKrav");
     for (QPushButton* button : {printButton, table}) bindings().enableIf(button, [this] { return check(); });
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->text() == plainText(Strings(10040))) button->setText(plainText(Strings(286)));  // OK
 }
 
 const RuleCheck* RuleReportWindow::check() const {
@@ -116,11 +162,15 @@ const RuleCheck* RuleReportWindow::check() const {
     return run && run->ruleCheck ? &*run->ruleCheck : nullptr;
 }
 
+bool RuleReportWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FillData();  // the year may have been calculated again
+    return Dialog::event(event);
+}
+
 void RuleReportWindow::FillData() {
-    delete report_;
-    report_ = check() ? reportView(ruleReport(*check())) : noteLabel(Strings(19232));  // There is no result
-    place_->addWidget(report_);
-    if (!isVisible()) return;
-    report_->show();
-    resize(width(), std::max(height(), heightForWidth(width())));
+    const int scrolled = scroll_->verticalScrollBar()->value();
+    QWidget* report = check() ? reportView(ruleReport(*check())) : noteLabel(Strings(19232));  // No result
+    delete scroll_->takeWidget();
+    scroll_->setWidget(report);
+    scroll_->verticalScrollBar()->setValue(scrolled);
 }

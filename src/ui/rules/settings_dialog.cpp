@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr char flowUnit[] = "l/s·m²";
-// The geographic factor must lie above the first, and may reach the second, which is Kiruna's.
+// The window keeps its Swedish words in every language.
+constexpr char flowUnit[] = "[l/s,m²]";
 
 Options versionOptions() {
     Options options;
@@ -39,32 +39,36 @@ Options typeOptions(RuleEdition edition) {
     return options;
 }
 
-/// What the building authority says about the geographic factor of a site.
+/// What the building authority says about the geographic factor of a site; nothing without a site.
 QString siteFactorText(int number) {
-    if (number == 0) return Strings(19408);  // The climate is not one of the listed sites …
+    if (number < 1) return {};
     const SvebySite& site = svebySite(number);
-    if (site.PrimEnergyFaktor != noPrimEnergyFaktor)  // %1 has the factor %2
-        return Strings(19405).arg(site.name, numberText(site.PrimEnergyFaktor));
-    if (site.NearPrimEnergyFaktorOrt < 1) return Strings(19407).arg(site.name);  // %1 has no factor
+    if (site.PrimEnergyFaktor != noPrimEnergyFaktor)
+        return "Orten:" + site.name + " har enligt boverket faktor:" + numberText(site.PrimEnergyFaktor);
+    if (site.NearPrimEnergyFaktorOrt < 1) return "Orten:" + site.name + " har ej angiven faktor av Boverket.";
     const SvebySite& nearest = svebySite(site.NearPrimEnergyFaktorOrt);
-    return Strings(19406).arg(site.name, nearest.name,
-                              numberText(nearest.PrimEnergyFaktor));  // The nearest …
+    return "Boverket har ej angivit faktor för orten " + site.name +
+           "\nnärmaste ort med angiven faktor är:" + nearest.name +
+           " med faktor:" + numberText(nearest.PrimEnergyFaktor);
 }
 
-/// "80,0 + 10,5 = 90,5"
-QString limitSum(const RuleCheck& limits, Requirement requirement, const QList<float>& terms) {
-    const QString limit = limitText(limits, requirement, 1);
-    if (!verdictOn(limits, requirement).isRequired()) return limit;
+/// "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²". The mean U-value keeps the two decimals of its
+/// limits.
+QString limitLine(const QString& caption, const RuleCheck& limits, Requirement requirement,
+                  const QList<float>& terms, const QString& unit) {
+    const bool meanU = requirement == Requirement::MeanUValue;
+    const QString limit = limitText(limits, requirement, meanU ? 2 : 1);
+    if (!verdictOn(limits, requirement).isRequired()) return caption + limit;
     QStringList texts;
     for (float term : terms) texts << formatFixed(term, 1);
-    return (terms.isEmpty() ? "" : texts.join(" + ") + " = ") + limit + ' ' + unitOf(requirement);
+    return caption + (terms.isEmpty() ? "" : texts.join(" + ") + " = ") + limit + ' ' + unit;
 }
 
 }  // namespace
 
 RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(19400), {workspace.project().rules, workspace.project().primaryEnergyFactors},
-                  parent),  // Settings of BBR
+    : DraftDialog("BBR beräkningens inställningar",
+                  {workspace.project().rules, workspace.project().primaryEnergyFactors}, parent),
       basis_(ruleBasis(workspace.project(), ruleSite(workspace.project(), workspace.climate()),
                        workspace.run())) {
     if (const Run* run = workspace.run())
@@ -74,13 +78,13 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
     bindings().afterEdit([this] { settle(); });
 
     auto side = form().columns({1, 1});
-    addVersion(side[0].group(Strings(19401), 1));           // Rules and site
-    addBuilding(side[0].group(Strings(19410)));             // Building
-    addInstalledPower(side[0].group(Strings(19137)));       // Installed electric power for heating
-    addNormalUse(side[0].group(Strings(19440)));            // Normal use
-    addAirFlows(side[1].group(Strings(19420)));             // Air flow
-    addPropertyElectricity(side[1].group(Strings(19430)));  // Property electricity and free cooling
-    addLimits(side[1].group(Strings(19450), 1));            // Limits with these choices
+    addVersion(side[0].group("Regler och ort", 1));
+    addBuilding(side[0].group("Byggnad"));
+    addInstalledPower(side[0].group("Eleffekt"));
+    addNormalUse(side[0].group("Normalt brukande (BEN)"));
+    addAirFlows(side[1].group("Luftflöde"));
+    addPropertyElectricity(side[1].group("Fastighetsel och frikyla"));
+    addLimits(side[1].group("Krav med dessa val", 1));
     for (Form& column : side) column.alignGroups();
     addButtons();
 }
@@ -104,16 +108,16 @@ std::optional<bool> RuleSettingsDialog::forcedSize() const {
 void RuleSettingsDialog::addVersion(Form group) {
     const auto hasZones = [this] { return !limits_.isPrimaryEnergy(); };
     const auto hasFactor = [this] { return limits_.isPrimaryEnergy(); };
-    group.choice(Strings(19402), rules().Version, versionOptions()).named("VerCom");  // BBR version
+    group.choice("BBR Version", rules().Version, versionOptions()).named("VerCom");
 
-    QCheckBox* bySite = bindings().check(Strings(19404), rules().Zon_Auto);  // Follow the climate
+    QCheckBox* bySite = bindings().check("Välj efter klimat", rules().Zon_Auto);
     bySite->setObjectName("ZonAuto");
     const auto chooseZone = [this](int zone) {
         rules().Zon = static_cast<std::int16_t>(zone);
         rules().Zon_Auto = false;
     };
-    group  // Climate zone
-        .choice(Strings(19403), {[this] { return rules().Zon; }, chooseZone},
+    group
+        .choice("Klimatzon", {[this] { return rules().Zon; }, chooseZone},
                 [this] { return zoneOptions(limits_.edition()); })
         .named("ZonCom")
         .enabledIf([this] { return !rules().Zon_Auto || basis_.site == 0; })
@@ -125,37 +129,38 @@ void RuleSettingsDialog::addVersion(Form group) {
         return hasZones() && basis_.site == 0;
     });  // Choose the zone
 
-    group  // Geographic adjustment factor
-        .number(Strings(19460), rules().Primärenergifaktor_Ort,
-                {.unit = Strings(19461).arg(numberText(0.8), numberText(1.9)),  // A number from %1 to %2
+    group
+        .number("Geografisk justeringsfaktor", rules().Primärenergifaktor_Ort,
+                {.unit = "Tal mellan 0,8 till 1,9",
                  .min = geographicFactorRange.min,
                  .max = geographicFactorRange.max})
         .named("Primärenergifaktor_Text")
         .help(Strings(19462))
         .visibleIf(hasFactor);
-    group.note(siteFactorText(basis_.site)).visibleIf(hasFactor);
+    group.note(siteFactorText(basis_.site)).named("Primärenergifaktor_Tip_Label").visibleIf([=, this] {
+        return hasFactor() && basis_.site >= 1;
+    });
 }
 
 void RuleSettingsDialog::addBuilding(Form group) {
-    group.choice(Strings(19324), rules().Byggnads_Index, [this] { return typeOptions(limits_.edition()); })
-        .named("BuiCom");  // Building type
+    group.choice("Byggnadstyp", rules().Byggnads_Index, [this] { return typeOptions(limits_.edition()); })
+        .named("BuiCom");
 
-    const auto flagAndAuto = [&](const QString& name, int caption, bool& flag, int autoCaption, bool& isAuto,
-                                 std::function<bool()> locked) {
-        QCheckBox* box = bindings().check(Strings(caption), flag);
+    const auto flagAndAuto = [&](const QString& name, const QString& caption, bool& flag,
+                                 const QString& autoCaption, bool& isAuto, std::function<bool()> locked) {
+        QCheckBox* box = bindings().check(caption, flag);
         box->setObjectName(name);
         bindings().enableIf(box, [&isAuto, locked] { return !isAuto && !locked(); });
-        QCheckBox* autoBox = bindings().check(Strings(autoCaption), isAuto);
+        QCheckBox* autoBox = bindings().check(autoCaption, isAuto);
         autoBox->setObjectName(name + "Auto");
         return group.cells({}, {box, autoBox});
     };
-    // Larger than 50 m², from the area; electrically heated, from the heating system
-    flagAndAuto("StorCheck", 19411, rules().NormalStorlek, 19412, rules().NormalStorlek_Auto, [this] {
-        return forcedSize().has_value();
-    }).help(Strings(19413));
-    flagAndAuto("ElCheck", 19209, rules().ElUppvärmt, 19414, rules().ElUppvärmt_Auto, [] {
-        return false;
-    }).help(Strings(19415));
+    flagAndAuto("StorCheck", "Större än 50m²", rules().NormalStorlek, "Auto från A-Temp",
+                rules().NormalStorlek_Auto, [this] { return forcedSize().has_value(); })
+        .help(Strings(19413));
+    flagAndAuto("ElCheck", "Eluppvärmd", rules().ElUppvärmt, "Auto från värmesystem", rules().ElUppvärmt_Auto,
+                [] { return false; })
+        .help(Strings(19415));
 
     // Whether a block of flats holds small flats decides its additions for a high air flow.
     const auto isFlats = [this] {
@@ -176,38 +181,37 @@ void RuleSettingsDialog::addBuilding(Form group) {
 }
 
 void RuleSettingsDialog::addInstalledPower(Form group) {
-    group  // Electric power
-        .number(Strings(19202),
+    group
+        .number("Installerad eleffekt för uppvärmning [kW]",
                 {[this] { return limits_.Effekt_ÄrVärde; },
                  [this](double power) { rules().Effekt_MaxInstallerad_Eget = power; }},
-                {.unit = "kW", .decimals = 1, .min = 0})
+                {.decimals = 1, .min = 0})
         .named("InstalledPower")
         .help(Strings(19417))
         .enabledIf([this] { return !rules().Effekt_MaxInstallerad_Auto; });
-    group.check(Strings(19418), rules().Effekt_MaxInstallerad_Auto)
-        .named("InstalledPower_Auto");  // Automatic
+    group.check("Auto värde", rules().Effekt_MaxInstallerad_Auto).named("InstalledPower_Auto");
 }
 
 void RuleSettingsDialog::addAirFlows(Form group) {
     using enum RuleAirFlow;
-    group  // Flow to use: in the heating season, while heat is added, while heat is needed, own value
-        .choice(Strings(19421), rules().Luftflöde_Typ,
-                {{HeatingSeason, Strings(19422)},
-                 {WhileHeatIsAdded, Strings(19423)},
-                 {WhileHeatIsNeeded, Strings(19424)},
-                 {Own, Strings(19425)}})
+    group  // the flow in the heating season, while heat is added, while heat is needed, or one's own
+        .choice({}, rules().Luftflöde_Typ,
+                {{HeatingSeason, "medelflöde under uppvärmningsperiod"},
+                 {WhileHeatIsAdded, "medelflöde när värme aktivt behöver tillföras"},
+                 {WhileHeatIsNeeded, "medelflöde vid uppvärmningsbehov"},
+                 {Own, "matat in eget värde"}})
         .named("AirFlowSel")
         .help(Strings(19429));
     const NumberOptions flow{.unit = flowUnit, .decimals = 3, .min = 0};
-    group  // The building's air flow
+    group
         .number(
-            Strings(19426),
+            "Byggnadens luftflöde",
             {[this] { return limits_.Luftflöde_ÄrVärde; }, [this](double v) { rules().Luftflöde_Eget = v; }},
             flow)
         .named("AirFlowVal")
         .enabledIf([this] { return rules().Luftflöde_Typ == Own; });
-    group  // Air flow at the design winter temperature
-        .number(Strings(19427),
+    group
+        .number("Luftflöde vid DVUT",
                 {[this] { return limits_.Luftflöde_DVUT_ÄrVärde; },
                  [this](double v) { rules().Luftflöde_DVUT_Eget = v; }},
                 flow)
@@ -217,38 +221,45 @@ void RuleSettingsDialog::addAirFlows(Form group) {
         rules().Luftflöde_DVUT_Auto = on;
         if (!on) rules().Luftflöde_DVUT_Eget = basis_.designFlow;  // the value to go on from
     };
-    group
-        .check(Strings(19418), {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})  // Automatic
+    group.check("Auto värde", {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})
         .named("AirflowDVUT_Auto");
 }
 
 void RuleSettingsDialog::addPropertyElectricity(Form group) {
     using enum PropertyElectricityEntry;
     const auto inShares = [this] { return rules().Fastighetsel_Sort == Shares; };
-    group  // Entered as kWh/m² a year, or % of the use
-        .radios(Strings(19431), rules().Fastighetsel_Sort,
-                {{Values, Strings(10028)}, {Shares, Strings(19432)}}, Qt::Horizontal)
+    group
+        .radios({}, rules().Fastighetsel_Sort, {{Values, "kWh/m²,år"}, {Shares, "% av förbrukning"}},
+                Qt::Horizontal)
         .named("BuilElOption")
         .help(Strings(19439));
+    group.note("Totala värden för byggnaden [kWh/m²,år], med det angivna inom parentes");
+    static const std::array<QString, 3> amountCaptions{"Fastighetsbelysning [kWh/m²,år]",
+                                                       "Fastighets-maskinel [kWh/m²,år]",
+                                                       "Extra fastighetsel [kWh/m²,år]"};
+    static const std::array<QString, 3> shareCaptions{"Andel av belysning är fastighetsel [%]",
+                                                      "Andel av maskinel är fastighetsel [%]",
+                                                      "Andel av extrael är fastighetsel [%]"};
     for (SharedUse use : sharedUses) {
         const SharedUseFields& fields = fieldsOf(use);
         const auto entered = [=, this]() -> float& {
             return rules().*(inShares() ? fields.percent : fields.amount);
         };
-        const auto unit = [=, all = yearlyUse_(use)] {
+        // The building's use, and the entered value with its counterpart in the other unit.
+        const auto used = [=, all = yearlyUse_(use)] {
             const QString whole = formatFixed(all, 1);
-            if (inShares())
-                return Strings(19436).arg(whole, formatFixed(entered() * all / 100, 1));  // % of %1 = %2
-            if (all <= 0) return Strings(10028);                                          // kWh/m²,year
-            return Strings(19437).arg(formatFixed(entered() / all * 100, 1), whole);  // kWh/m² = %1 % of %2
+            const QString typed = numberText(entered());
+            if (inShares()) return whole + " (" + typed + "%=" + formatFixed(entered() * all / 100, 1) + ")";
+            if (all <= 0) return whole;
+            return whole + " (" + typed + "=" + formatFixed(entered() / all * 100, 1) + "%)";
         };
-        const int index = static_cast<int>(use) - 1;
-        // Property lighting, property equipment, extra property electricity; or their shares of each use
-        const auto label = [=] { return Strings((inShares() ? 19480 : 19433) + index); };
-        group.number(label, entered, {.unit = unit, .min = 0}).named(QString("BuilEl%1").arg(index));
+        const auto index = static_cast<std::size_t>(use) - 1;
+        const auto label = [=] { return (inShares() ? shareCaptions : amountCaptions)[index]; };
+        group.number(label, entered, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
     }
     group
-        .number(Strings(19438), rules().Frikyla_ÄrVärde, {.unit = Strings(10028), .min = 0})  // Free cooling
+        .number("Frikyla till kylanläggningen från egen anläggning", rules().Frikyla_ÄrVärde,
+                {.unit = "[kWh/m²]", .min = 0})
         .named("MyCool")
         .help(Strings(19463));
 }
@@ -258,61 +269,54 @@ void RuleSettingsDialog::addNormalUse(Form group) {
     const auto choose = [this](int follows) {
         rules().BenVersion = follows ? std::max(rules().BenVersion, 1.0f) : 0;
     };
-    // Input: own choices, or as BEN requires
-    group.choice(Strings(19441), {followsBen, choose}, {{0, Strings(19442)}, {1, Strings(19443)}})
+    group
+        .choice({}, {followsBen, choose},
+                {{0, "Egna val av data, ej alltid BEN"}, {1, "Krav på indata enligt BEN skall matas in"}})
         .named("BEN_val");
-    group  // BEN version
+    group
         .number(
-            Strings(19444),
+            "Version",
             {[this] { return rules().BenVersion; }, [this](double v) { rules().BenVersion = v < 1 ? 0 : v; }},
             {.min = 0, .applyOnLeave = true})
         .named("BenVersion")
         .visibleIf(followsBen);
-    group.note(Strings(19445)).visibleIf(followsBen);  // You are responsible for entering the right value
+    group.note("OBS Eget ansvar att mata in rätt värde!").visibleIf(followsBen);
     group.button(Strings(5591) + " BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
         .named("BEN_Egenskaper");  // Properties BEN
 }
 
 void RuleSettingsDialog::addLimits(Form group) {
     const auto energy = [this] {
-        return limitSum(limits_, Requirement::Energy,
-                        {limits_.SpecifikEnergi_Max_UtanTillägg, limits_.energyFlowAddition()});
+        return limitLine("Max specifik energi : ", limits_, Requirement::Energy,
+                         {limits_.SpecifikEnergi_Max_UtanTillägg, limits_.energyFlowAddition()}, "kWh/m²");
     };
     const auto power = [this] {
-        return limitSum(limits_, Requirement::Power,
-                        {limits_.Effekt_MaxInstallerad_UtanTillägg, limits_.TillLägg_Area_Effekt,
-                         limits_.powerFlowAddition()});
+        return limitLine("Max installerad effekt : ", limits_, Requirement::Power,
+                         {limits_.Effekt_MaxInstallerad_UtanTillägg, limits_.TillLägg_Area_Effekt,
+                          limits_.powerFlowAddition()},
+                         "kW");
     };
-    // Highest primary-energy number or specific energy, installed power, mean U-value
-    group.add([this] { return Strings(limits_.isPrimaryEnergy() ? 19452 : 19451); }, bindings().label(energy))
-        .named("energyLimit")
-        .help(Strings(19455));
-    group.add(Strings(19453), bindings().label(power)).named("powerLimit").help(Strings(19456));
-    group
-        .add(Strings(19454),
-             bindings().label([this] { return limitSum(limits_, Requirement::MeanUValue, {}); }))
-        .named("uValueLimit");
+    const auto meanU = [this] {
+        return limitLine("Max Um värde : ", limits_, Requirement::MeanUValue, {}, "W/m²,C");
+    };
+    group.note(energy).named("energyLimit").help(Strings(19455));
+    group.note(power).named("powerLimit").help(Strings(19456));
+    group.note(meanU).named("uValueLimit");
 }
 
 void RuleSettingsDialog::addButtons() {
-    addButton(Strings(19470),
-              [this] {  // Primary-energy factors…
-                  PE_Faktor_Form(draft().factors, this).editInto(draft().factors);
-              })
-        ->setObjectName("PE_Command");
-    addButton(Strings(19471),
-              [this] {                                                                // Fetch standard values
-                  if (!loadStandardRules(rules())) prompts().inform(Strings(19473));  // None have been saved
-              })
-        ->setObjectName("MNUGet");
-    addButton(Strings(19472),
-              [this] {  // Set standard values
-                  if (!bindings().confirmFields()) return;
-                  saveStandardRules(rules());
-                  prompts().inform(Strings(22600));  // They are saved as the standard values
-              })
-        ->setObjectName("MNUSet");
-    addButton(Strings(19231), [this] { showRulesWebPage(this); });  // Boverket's page on BBR
+    addButton("PE tal", [this] {
+        PE_Faktor_Form(draft().factors, this).editInto(draft().factors);
+    })->setObjectName("PE_Command");
+    addButton("Hämta standardvärden", [this] {
+        if (!loadStandardRules(rules())) prompts().inform(Strings(19473));  // None have been saved
+    })->setObjectName("MNUGet");
+    addButton("Sätt standardvärden", [this] {
+        if (!bindings().confirmFields()) return;
+        saveStandardRules(rules());
+        prompts().inform(Strings(22600));  // They are saved as the standard values
+    })->setObjectName("MNUSet");
+    addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
 }
 
 bool RuleSettingsDialog::confirm() {

@@ -1,5 +1,6 @@
 #include "ui/supply/solar_cell_detail_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -15,6 +16,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/number_field.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -47,8 +49,25 @@ std::pair<QColor, QColor> channelColours(int channel) {
     return first[static_cast<std::size_t>(channel < 12 ? channel : 9 + (channel - 12) % 3)];
 }
 
-/// The caption of a row: 0..8 the consumers 2..10, 9..11 the heat of a supply unit.
-QString rowCaption(int row) { return Strings(29331 + row); }
+/// The caption of a row: 0..8 the consumers 2..10, 9..11 the heat of a supply unit. The window keeps its
+/// Swedish words in every language.
+QString rowCaption(int row) {
+    static const QStringList captions{"Belysning, Fastigheten",
+                                      "Belysning, Brukare",
+                                      "Maskiner, Fastigheten",
+                                      "Maskiner, Brukare",
+                                      "Extrael, Fastigheten",
+                                      "Extrael, Brukare",
+                                      "El till kyla av tilluft",
+                                      "El till kyla av bafflar i rum",
+                                      "Fläktel",
+                                      "El till uppvärmning av radiatorer",
+                                      "El till uppvärmning av tilluft",
+                                      "El till uppvärmning av varmvatten"};
+    return captions.value(row);
+}
+
+const QString productionCaption = "Solceller, solfångare";
 
 bool shown(const SolarCellView& view, const SolarChannel& channel) {
     return channel.channel <= 8 ? view.Show(channel.channel) : view.Show(channel.consumer);
@@ -99,8 +118,11 @@ QList<SolarPeriod> hoursOf(const SolarCellYear& year, const std::vector<SolarCha
     return hours;
 }
 
-/// The mean outdoor temperature of each period, °C.
-QList<double> temperaturesOf(const PerHourOfYear<std::int16_t>& hours, int year, const SolarCellView& view) {
+/// The outdoor temperature curve, °C, in the chart's x, where bar i spans i − 0.5 .. i + 0.5. The hours of a
+/// day stand at the middles of their bars; elsewhere the curve begins with the first hour at the left edge
+/// and runs through the day means of a month or of the months, or through the hours of a month or a year,
+/// each at the end of its day or at the start of its hour.
+QList<QPointF> temperaturesOf(const PerHourOfYear<std::int16_t>& hours, int year, const SolarCellView& view) {
     const auto at = [&](int month, int day, int h) { return hours(month, day, h) / 10.0; };
     const auto dayMean = [&](int month, int day) {
         double sum = 0;
@@ -109,35 +131,41 @@ QList<double> temperaturesOf(const PerHourOfYear<std::int16_t>& hours, int year,
     };
     const int month = view.Month + 1;
     const int days = SolarCalendar::NrOfDays(month, year);
-    QList<double> values;
+    QList<QPointF> points;
     switch (view.CurveType) {
         case DayByHours:
             for (int h : hoursOfDay) {
                 double sum = 0;
                 for (int d = 1; d <= days; ++d) sum += at(month, d, h);
-                values << (view.Day > 0 ? at(month, view.Day, h) : sum / days);
+                points << QPointF(h, view.Day > 0 ? at(month, view.Day, h) : sum / days);
             }
             break;
         case MonthByDays:
-            for (int d = 1; d <= days; ++d) values << dayMean(month, d);
+            points << QPointF(-0.5, at(month, 1, 0));
+            for (int d = 1; d <= days; ++d) points << QPointF(d - 0.5, dayMean(month, d));
             break;
         case MonthByHours:
+            points << QPointF(-1.5, at(month, 1, 0));
             for (int d = 1; d <= days; ++d)
-                for (int h : hoursOfDay) values << at(month, d, h);
+                for (int h : hoursOfDay) points << QPointF((d - 1) * 24 + h - 0.5, at(month, d, h));
             break;
         case YearByMonths:
+            points << QPointF(-0.5, at(1, 1, 0));
             for (int m : months) {
-                double sum = 0;
                 const int n = SolarCalendar::NrOfDays(m, year);
-                for (int d = 1; d <= n; ++d) sum += dayMean(m, d);
-                values << sum / n;
+                for (int d = 1; d <= n; ++d)
+                    points << QPointF(m - 1.5 + static_cast<double>(d) / n, dayMean(m, d));
             }
             break;
-        default:
+        default: {
+            points << QPointF(-0.5 - 1.0 / 24, at(1, 1, 0));
+            int position = 0;
             for (int m : months)
-                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d) values << dayMean(m, d);
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d, ++position)
+                    for (int h : hoursOfDay) points << QPointF(position - 0.5 + h / 24.0, at(m, d, h));
+        }
     }
-    return values;
+    return points;
 }
 
 const QColor bandColour(224, 224, 224);
@@ -172,8 +200,10 @@ QList<QPointF> bandsOf(const SolarCellView& view, int year) {
     return bands;
 }
 
+/// Sunday first.
 QString weekdayName(int weekday) {
-    return weekday >= 1 && weekday <= 7 ? Strings(29364 + weekday) : Strings(29372);
+    static const QStringList names{"Söndag", "Måndag", "Tisdag", "Onsdag", "Torsdag", "Fredag", "Lördag"};
+    return weekday >= 1 && weekday <= 7 ? names[weekday - 1] : QString("Ingendag");
 }
 
 QStringList categoriesOf(const SolarCellView& view, int year, qsizetype count) {
@@ -300,7 +330,7 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
         if (view.distributed) {
             for (std::size_t i = 0; i < channels.size(); ++i) {
                 const QColor hatch = channelColours(channels[i].channel).first;
-                BarSeries covered{.name = Strings(29343),
+                BarSeries covered{.name = productionCaption,
                                   .fill = {productionColour, Hatch::Rising, hatch, 5, 1.5},
                                   .stack = 1,
                                   .edge = edge};
@@ -314,27 +344,25 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
             chart.bars << surplus;
         } else {
             BarSeries production{
-                .name = Strings(29343), .fill = {productionColour}, .stack = 1, .edge = edge};
+                .name = productionCaption, .fill = {productionColour}, .stack = 1, .edge = edge};
             for (const SolarPeriod& period : periods) production.values << period.production();
             chart.bars << production;
         }
     }
     const double top = solarAxisTop(view, peak);
-    chart.y = {Strings(view.CurveType == DayByHours ? 29362 : 29363),  // Mean power W/m², Power W/m²
+    chart.y = {view.CurveType == DayByHours ? "Medeleffekt W/m²" : "Effekt W/m²",
                AxisScale{.max = top, .divisions = 10, .places = top <= 5 ? 2 : 0}};
     if (temperatures) {
         LineSeries curve{.stroke = {temperatureColour, 1.5}, .onSecondAxis = true};
-        const QList<double> values = temperaturesOf(*temperatures, year.ThisYear, view);
-        for (qsizetype i = 0; i < values.size(); ++i)
-            curve.points << QPointF(static_cast<double>(i), values[i]);
+        curve.points = temperaturesOf(*temperatures, year.ThisYear, view);
         chart.lines << curve;
-        chart.secondY = {Strings(29364), AxisScale{.min = -50, .max = 50, .divisions = 10, .places = 0}};
+        chart.secondY = {"Temp °C", AxisScale{.min = -50, .max = 50, .divisions = 10, .places = 0}};
     }
     return chart;
 }
 
 SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(29330), parent),
+    : Dialog(Strings(29330), parent, Buttons::Close),
       workspace_(workspace),
       draft_(workspace.project()),
       view_(workspace.settings().solarCellView) {  // Solar cells hour by hour
@@ -357,8 +385,10 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     sides[0].add(boundChart(bindings(), chart, {820, 430}), 1);
     addChoices(sides[0]);
     addRows(sides[1]);
+    setModal(false);
+    closesWithProject(this);
     bindings().afterEdit([this] {
-        if (!(cells() == distributed_)) redistribute();
+        if (!(cells() == distributed_)) keepPriorities();
     });
     addButton(Strings(29377), [this] {  // Save the summary as text
         FileChoice(this, workspace_.settings().folders, fileType(Strings(29379), "txt"), Strings(29378))
@@ -373,6 +403,27 @@ SolarCellUse& SolarCellDetailWindow::cells() { return draft_.HeatingSystem.units
 bool SolarCellDetailWindow::electric(int unit) const {
     return unit >= 0 && unit < draft_.HeatingSystem.UnitNr() &&
            draft_.HeatingSystem.units[static_cast<std::size_t>(unit)].isElectric();
+}
+
+void SolarCellDetailWindow::keepPriorities() {
+    // Into the project as it stands now, which other windows may have changed meanwhile.
+    Project edited = workspace_.project();
+    if (field_ < edited.HeatingSystem.units.size()) {
+        edited.HeatingSystem.units[field_].solarCellUse = cells();
+        workspace_.commit(edited, Strings(29330));  // Solar cells hour by hour
+    }
+    draft_ = workspace_.project();
+    redistribute();
+}
+
+bool SolarCellDetailWindow::event(QEvent* event) {
+    // The year may have been calculated again since the window was last in use.
+    if (event->type() == QEvent::WindowActivate && field_ < workspace_.project().HeatingSystem.units.size()) {
+        draft_ = workspace_.project();
+        redistribute();
+        bindings().refresh();
+    }
+    return Dialog::event(event);
 }
 
 void SolarCellDetailWindow::redistribute() {
@@ -403,8 +454,8 @@ void SolarCellDetailWindow::addRows(Form& side) {
         swatch->setStyleSheet(QString("background: %1; border: 1px solid #888;").arg(colour.name()));
         grid->addWidget(swatch, row + 1, 0);
         if (row == 12) {
-            grid->addWidget(bindings().check(Strings(29343), view_.production), row + 1, 1);
-            grid->addWidget(new QLabel(Strings(29344)), row + 1, 2);  // Export
+            grid->addWidget(bindings().check(productionCaption, view_.production), row + 1, 1);
+            grid->addWidget(new QLabel("Export"), row + 1, 2);
             break;
         }
         const int consumers[] = {RadiatorsOf, VentilationOf, HotWaterOf};
@@ -431,30 +482,34 @@ void SolarCellDetailWindow::addRows(Form& side) {
         Options options;
         const auto& units = draft_.HeatingSystem.units;
         for (std::size_t k = 0; k < units.size(); ++k)
-            options << Option(static_cast<int>(k), Strings(29346).arg(k + 1).arg(units[k].Name) +
-                                                       (units[k].isElectric() ? QString() : Strings(29347)));
+            options << Option(static_cast<int>(k),
+                              QString("Enhet %1 %2").arg(k + 1).arg(units[k].Name) +
+                                  (units[k].isElectric() ? "" : " *(ingen elkonsument!)"));
         return options;
     };
-    side.choice(Strings(29345), view_.LastViewUnit, unitOptions);  // Unit
-    side.note(Strings(29348)).visibleIf([this] { return !electric(view_.LastViewUnit); });
+    side.choice("Enhet", view_.LastViewUnit, unitOptions);
+    side.note("Enheten är inte i behov av el !").visibleIf([this] { return !electric(view_.LastViewUnit); });
 }
 
 void SolarCellDetailWindow::addChoices(Form& below) {
     Options diagrams;
-    for (int type = DayByHours; type <= YearByDays; ++type) diagrams << Option(type, Strings(29349 + type));
+    const QStringList diagramNames{"Visa timvärden för en dag", "Visa dygnsvärden för en månad",
+                                   "Visa timvärden för en månad", "Visa månadsvärden för ett år",
+                                   "Visa dygnsvärden för ett år"};
+    for (int type = DayByHours; type <= YearByDays; ++type) diagrams << Option(type, diagramNames[type]);
     Options kinds;
-    for (int kind = 0; kind < 6; ++kind) kinds << Option(kind, Strings(29354));
+    for (int kind = 0; kind < 6; ++kind) kinds << Option(kind, "Behov med solcellsel ovan");
     Options monthNames;
     for (int month : months) monthNames << Option(month - 1, MonthName(month));
     const auto dayOptions = [this] {
-        Options days{{0, Strings(29360)}};  // Mean of the month
+        Options days{{0, "Medel för månad"}};
         const int year = year_ ? year_->ThisYear : 2016;
         for (int d = 1; d <= SolarCalendar::NrOfDays(view_.Month + 1, year); ++d)
             days << Option(d, QString("%1 %2").arg(d).arg(
                                   weekdayName(SolarCalendar::Weekday(year, view_.Month + 1, d))));
         return days;
     };
-    Options scales{{0, Strings(29361)}};  // AUTO
+    Options scales{{0, "AUTO"}};
     for (std::size_t i = 0; i < axisTops.size(); ++i)
         scales << Option(static_cast<int>(i + 1), QString("%1 W/m²").arg(axisTops[i]));
     const Bound<int> month{[this] { return view_.Month; },
@@ -466,16 +521,17 @@ void SolarCellDetailWindow::addChoices(Form& below) {
                                if (view_.Day < 0) view_.Day = 1;
                            }};
     QList<Form> columns = below.columns({1, 1, 1}, 0);
-    columns[0].choice(Strings(29356), view_.CurveType, diagrams);  // Diagram type
+    columns[0].choice("Diagramtyp", view_.CurveType, diagrams);
     columns[0].choice({}, view_.Type, kinds);
     columns[1]
-        .choice([this] { return Strings(29357).arg(year_ ? year_->ThisYear : 2016); }, month, monthNames)
+        .choice([this] { return QString("År:%1    Månad:").arg(year_ ? year_->ThisYear : 2016); }, month,
+                monthNames)
         .visibleIf([this] { return view_.CurveType <= MonthByHours; });
-    columns[1].choice(Strings(29358), view_.Day, dayOptions).visibleIf([this] {
+    columns[1].choice("Dag:", view_.Day, dayOptions).visibleIf([this] {
         return view_.CurveType == DayByHours;
     });
-    columns[2].choice(Strings(29359), view_.MaxScale, scales);  // Top of the power axis
-    columns[2].check(Strings(29355), view_.distributed);        // Show distributed sun
+    columns[2].choice("Maxvärde på effektaxel", view_.MaxScale, scales);
+    columns[2].check("Visa fördelad sol", view_.distributed);
 }
 
 void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
@@ -484,7 +540,6 @@ void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
     if (!run || std::ranges::none_of(units, [](const auto& unit) { return unit.Use && unit.isSolarCells(); }))
         return Prompts(parent).inform(Strings(29308));                    // There are no solar cells to show
     if (!run->solarCells) return Prompts(parent).inform(Strings(29376));  // only with an hourly climate
-    SolarCellDetailWindow window(workspace, parent);
-    if (window.exec() == QDialog::Accepted && !(window.draft() == workspace.project()))
-        workspace.commit(window.draft(), Strings(29330));
+    showOnceBeside<SolarCellDetailWindow>(parent,
+                                          [&] { return new SolarCellDetailWindow(workspace, parent); });
 }

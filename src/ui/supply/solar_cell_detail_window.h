@@ -40,18 +40,23 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
                        const PerHourOfYear<std::int16_t>* temperatures);
 
 /// How the building's electricity was met hour by hour, day by day and month by month, with the priorities of
-/// the first field of solar cells, which it shows the effect of at once. OK keeps them.
+/// the first field of solar cells. It stands beside the other windows, and a priority changed in it is the
+/// project's at once.
 class SolarCellDetailWindow : public Dialog {
 public:
     SolarCellDetailWindow(Workspace& workspace, QWidget* parent);
     ~SolarCellDetailWindow() override;
 
-    /// The project with the priorities as they stand in the window.
+    /// The project as the window last took it, with its priorities.
     const Project& draft() const { return draft_; }
     const SolarCellYear& year() const { return *year_; }
     SolarCellView& view() { return view_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void keepPriorities();
     void addRows(Form& side);
     void addChoices(Form& below);
     void redistribute();

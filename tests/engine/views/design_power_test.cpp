@@ -82,3 +82,21 @@ TEST(DesignPower, OwnVentilationTemperatureBeyondTheClassesIsMarked) {
     // The night is not reached.
     EXPECT_FLOAT_EQ(figures.part(DayPart::Night).GrossPower, 0);
 }
+
+// Below the climate's coldest hour the coldest class's flow stands in; without day parts of their own, the
+// night meets the day's stand-in on the same class, and takes the larger of the two.
+TEST(DesignPower, BelowTheColdestHourTheNightMeetsTheDaysStandIn) {
+    const ::Run run = calculate(ventilatedOffice(), climateAt({-10, 10}));
+    const ClassStatistics& s = run.statistics;
+    ASSERT_EQ(s.Kl_LowClass(DayPart::Day), s.Kl_LowClass(DayPart::Night)) << "one class for both passes";
+    DesignPowerChoices choices = ownTemperature(-10, false);
+    choices.BatteryTempFromClimate = false;
+    choices.OwnBatteryTemp = {-30, -30};  // colder than any hour of the climate
+    const DimensioningFigures figures = CalcDesignPower(run, DayType::Workday, choices);
+    const ClassTable& flows = run.day(DayType::Workday).system.Lv_ClassAirFlow;
+    const float day = flows(DayPart::Day, s.Kl_LowClass(DayPart::Day));
+    const float night = flows(DayPart::Night, s.Kl_LowClass(DayPart::Night));
+    EXPECT_NE(day, night) << "the two stand-ins should differ";
+    EXPECT_FLOAT_EQ(figures.part(DayPart::Day).AirFlow, day);
+    EXPECT_FLOAT_EQ(figures.part(DayPart::Night).AirFlow, std::max(day, night));
+}

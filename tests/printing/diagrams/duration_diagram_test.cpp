@@ -214,9 +214,12 @@ TEST_F(Diagrams, CurvesThatWouldCoverAnotherAreDrawnATenthOfADegreeBesideTheirVa
     };
     EXPECT_NEAR(offsetOf(DiagramKind::IndoorTemperatures, Strings(2710)), -0.1, 1e-9);  // sorted hours
     EXPECT_NEAR(offsetOf(DiagramKind::NaturalDraught, Strings(2710)), -0.1, 1e-9);
-    EXPECT_NEAR(offsetOf(DiagramKind::NaturalDraught, Strings(2711)), 0, 1e-9);  // the mean itself
-    EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1270)), 0.1, 1e-9);  // outdoor air
-    EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1269)), 0, 1e-9);    // balance
+    EXPECT_NEAR(offsetOf(DiagramKind::NaturalDraught, Strings(2711)), 0, 1e-9);     // the mean itself
+    EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1270)), 0.1, 1e-9);     // outdoor air
+    EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1269)), 0, 1e-9);       // balance
+    EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1225)), -0.2, 1e-6);  // after recovery
+    EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1232)), 0.2, 1e-6);   // after reheating
+    EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1224)), 0, 1e-9);     // supply air
 }
 
 TEST_F(Diagrams, WithoutADesignFlowTheFlowLiesFlatJustAboveTheAxisOfTheClassFlows) {

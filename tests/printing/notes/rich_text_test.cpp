@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
+#include <ctime>
 
 #include "support/common/time_budget.h"
 
@@ -224,10 +225,10 @@ TEST(RichText, DenseMarkupIsReadInLittleTime) {
     for (const auto& [unit, bytes] : cases) {
         const QByteArray rtf = "{\\rtf1 " + unit.repeated(bytes / unit.size()) + "}";
         QTextDocument document;
-        QElapsedTimer clock;
-        clock.start();
+        // Processor time, so that what others run on a busy machine does not count.
+        const std::clock_t start = std::clock();
         readRichText(rtf, document);
-        EXPECT_LT(clock.elapsed(), timeBudget(400)) << unit.constData();
+        EXPECT_LT((std::clock() - start) * 1000 / CLOCKS_PER_SEC, timeBudget(400)) << unit.constData();
         EXPECT_LE(document.blockCount(), 20'001);
     }
 }

@@ -410,6 +410,7 @@ TEST(SurfaceDialog, AChangeIsSavedIntoItsOwnDescriptionOnlyWhenTheUserSaysSo) {
     type(dialog, "ConstructPart", "1");
     dialog.addPart();
     type(dialog, "ConstructPart", "0,2");
+    click(dialog, "SelParOk");
     EXPECT_TRUE(dialog.unsaved());
     {
         User user;
@@ -425,10 +426,88 @@ TEST(SurfaceDialog, AChangeIsSavedIntoItsOwnDescriptionOnlyWhenTheUserSaysSo) {
     }
     EXPECT_EQ(dialog.draft().surfaces[1].parts.size(), 3u);
     EXPECT_FALSE(dialog.unsaved());
+    EXPECT_EQ(dialog.part(), 1) << "saving shows the description afresh";
     // OK returns also when the user goes back to the shares, and leaves the change unsaved.
+    dialog.choosePart(3);
     type(dialog, "ConstructPart", "0,5");
     EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
     EXPECT_EQ(dialog.draft().surfaces[1].parts[2].ConstructPart, 0.2f);
+}
+
+TEST(SurfaceDialog, ATypedPartCountIsKeptWithinItsLimitsAndBringsBackWhatItLeftOut) {
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "ConstructNr", "1");
+    ASSERT_EQ(dialog.work().parts.size(), 1u);
+    EXPECT_TRUE(dialog.marked("ConstructNr"));
+    type(dialog, "ConstructNr", "3");
+    ASSERT_EQ(dialog.work().parts.size(), 3u);
+    EXPECT_EQ(dialog.work().parts[1], (SurfacePart{2, SurfaceMeasure::Share, 0.2f})) << "as it was left out";
+    EXPECT_EQ(dialog.work().parts[2], (SurfacePart{1, SurfaceMeasure::Rest, 0}))
+        << "never held: construction 1";
+    type(dialog, "ConstructNr", "0");
+    EXPECT_EQ(dialog.work().parts.size(), 1u);
+    EXPECT_EQ(shownText(dialog, "ConstructNr"), "0") << "the box keeps what was typed";
+    type(dialog, "ConstructNr", "300");
+    EXPECT_EQ(dialog.work().parts.size(), 255u);
+}
+
+TEST(SurfaceDialog, APartIsAddedFromThePanelWithoutTouchingThePartShown) {
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr);
+    dialog.setVisible(true);
+    dialog.choosePart(2);
+    click(dialog, Strings(4012));  // Add
+    EXPECT_TRUE(dialog.adding());
+    EXPECT_FALSE(control(dialog, "DataLista").isVisible()) << "the panel takes the window";
+    choose(dialog, "ValLista", 1);
+    click(dialog, Strings(4021));  // in m²
+    type(dialog, "ConstructPart", "12");
+    EXPECT_EQ(dialog.work().parts[1], (SurfacePart{2, SurfaceMeasure::Share, 0.2f}))
+        << "the part shown stays";
+    EXPECT_TRUE(dialog.marked("ConstructPart"));
+    click(dialog, "SelParOk");
+    EXPECT_FALSE(dialog.adding());
+    ASSERT_EQ(dialog.work().parts.size(), 3u);
+    EXPECT_EQ(dialog.work().parts[2], (SurfacePart{1, SurfaceMeasure::Area, 12}))
+        << "the first construction too";
+    EXPECT_EQ(dialog.part(), 3);
+
+    // "Create a new one" lists the new construction, which OK then takes.
+    click(dialog, Strings(4012));
+    User user;
+    user.inDialog([](QDialog& constructions) { pressOk(constructions); });
+    click(dialog, "NewConsruct");
+    EXPECT_EQ(dialog.listedConstruction(), 3);
+    EXPECT_FALSE(control(dialog, "NewConsruct").isVisible());
+    click(dialog, "SelParOk");
+    EXPECT_EQ(dialog.work().parts.back().ConstructRef, 3);
+}
+
+TEST(SurfaceDialog, AChangeShowsYellowUntilAPartIsChosenOrItIsSaved) {
+    const QColor yellow(255, 255, 0);
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "Namn", "Norr");
+    EXPECT_EQ(control(dialog, "Namn").palette().color(QPalette::Base), yellow);
+    click(dialog, Strings(4021));  // in m²
+    EXPECT_TRUE(dialog.marked("ConstructMeasureType"));
+    EXPECT_TRUE(dialog.marked("ConstructNr")) << "the part list was rebuilt";
+    dialog.choosePart(1);
+    EXPECT_EQ(control(dialog, "Namn").palette().color(QPalette::Base), QColor(Qt::white));
+    type(dialog, "Namn", "Söder");
+    click(dialog, "Storit");
+    EXPECT_FALSE(dialog.marked("Namn"));
+    EXPECT_EQ(dialog.draft().surfaces[1].Name, "Söder");
+}
+
+TEST(SurfaceDialog, AnAdvancedDescriptionIsNamedWithItsKindAndNumber) {
+    QH5ArchFile model = withSurfaces();
+    SurfaceDialog dialog(model, SurfaceKind::Advanced, 0, nullptr);
+    dialog.addSurface();
+    EXPECT_EQ(dialog.draft().surfaces[2].Name, Strings(3529) + "(3) 3");
+    SurfaceDialog walls(model, SurfaceKind::Wall, 2, nullptr);
+    walls.addSurface();
+    EXPECT_EQ(walls.draft().surfaces[2].Name, Strings(3531) + " 3");
 }
 
 TEST(SurfaceDialog, ShowsTheSumOfTheSharesAsTyped) {

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/ground/ground_dialog.h"
@@ -214,6 +215,56 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     ASSERT_TRUE(pressOk(editor));
     EXPECT_EQ(editor.draft().layer(0, 0).LayerThickness, 150);
     EXPECT_EQ(confirmed.layer(0, 0).LayerThickness, 100);  // the caller keeps it only on OK
+}
+
+TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenings) {
+    TestWorkspace workspace;
+    Libraries& libraries = workspace.libraries();
+    const Material& library = libraries.MaterialLibrary;
+    ASSERT_GT(library.NrOfMaterial(), 2);
+    QWidget main;
+    editConstructionLayers(&main, libraries);
+    LayerEditor* editor = shownWindow<LayerEditor>(&main);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_TRUE(editor->layerPanelShown());
+    EXPECT_FALSE(control(*editor, "WallPic").isVisible()) << "the open panel takes the window";
+    click(*editor, "SkiktOk1");  // Cancel puts the panel away
+    EXPECT_FALSE(editor->layerPanelShown());
+    EXPECT_TRUE(control(*editor, "WallPic").isVisible());
+    editor->ShowSegment(1);
+    EXPECT_TRUE(editor->layerPanelShown());
+    // The material panel takes material 2 into the second layer.
+    {
+        User user;
+        user.inDialog([](QDialog& materials) {
+            choose(materials, "MatLista", 2);
+            pressOk(materials);
+        });
+        click(*editor, "MaterialCom");
+    }
+    EXPECT_EQ(editor->draft().layer(0, 1).LayerStdNr, 2);
+    ASSERT_TRUE(pressOk(*editor));
+    EXPECT_EQ(libraries.ConstructionLayers.layer(0, 1).LayerName, library.Lists(2).Name);
+    EXPECT_EQ(libraries.ConstructionLayers.layer(0, 1).LayerStdNr, UValue_Class::noMaterial)
+        << "the confirmed copy keeps where its own layers came from";
+
+    // Opened again, the material panel starts on the material the layer came from: the working copy kept it.
+    editConstructionLayers(&main, libraries);
+    editor = shownWindow<LayerEditor>(&main);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->draft().NrOfLayer(0), 8);
+    EXPECT_EQ(editor->draft().layer(0, 1).LayerStdNr, 2);
+    editor->ShowSegment(1);
+    {
+        User user;
+        user.inDialog([&](QDialog& materials) {
+            EXPECT_EQ(shownText(materials, "MatData0"), "2");
+            materials.reject();
+        });
+        click(*editor, "MaterialCom");
+    }
+    editor->close();
 }
 
 TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {

@@ -24,6 +24,10 @@ TEST(FanLosses, WarmEachSectionByItsShareOfTheFrictionWork) {
     const LossFigures oneFan = lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}});
     EXPECT_NEAR(oneFan.exhaustRise.beforeExchanger, 0.62, 0.005);
     EXPECT_NEAR(oneFan.exhaustFan.rise, 0.23, 0.005);
+    // A fan alone without efficiency gives all of its 2 kW/(m³/s) to the air: 2000 / 1215.6 = 1.65 K.
+    const LossFigures noEfficiency =
+        lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 0}}});
+    EXPECT_NEAR(noEfficiency.exhaustFan.rise, 1.645, 0.001);
 }
 
 TEST(FanLosses, StandardUnitWarmsItsSectionsByHand) {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTemporaryDir>
@@ -22,8 +23,14 @@ struct CopyGraph : testing::Test {
         return *dialog;
     }
 
+    void trigger(const char* entry) {
+        QAction* action = dialog->findChild<QAction*>(entry);
+        ASSERT_TRUE(action && action->isEnabled()) << entry;
+        action->trigger();
+    }
+
     QImage copied() {
-        click(*dialog, "MNUCopyBMP");
+        trigger("MNUCopyBMP");
         return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     }
 
@@ -36,10 +43,15 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
     const QImage bars = copied();
 
     const QTemporaryDir folder;
-    choose(open(ResultView::Duration), "TypeOfVarak", static_cast<int>(DiagramKind::Temperatures));
+    open(ResultView::Duration);
+    EXPECT_FALSE(dialog->findChild<QAction*>("MNUCopy")->isEnabled()) << "a duration diagram has no figures";
+    trigger("MNUOption");
+    EXPECT_FALSE(dialog->findChild<QAction*>("MNUSaveAs")->isEnabled()) << "while the properties are open";
+    click(*dialog, "Temperatur byggnad");
+    click(*dialog, "OptionHolderOk");
     User user;
     user.picksFile(folder.filePath("graph.bmp")).acknowledges();
-    click(*dialog, "MNUSaveAs");
+    trigger("MNUSaveAs");
     const QImage saved = QImage(folder.filePath("graph.bmp")).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(saved == copied());
     EXPECT_FALSE(saved == bars);
@@ -48,8 +60,11 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
 }
 
 TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {
-    click(open(ResultView::PowerBars), "BW");
-    click(*dialog, "MNUCopy");
+    open(ResultView::PowerBars);
+    trigger("MNUOption");
+    click(*dialog, "BW");
+    click(*dialog, "OptionHolderCancel");
+    trigger("MNUCopy");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("W/m"));
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_TRUE(workspace.settings().bars.StapleSizeData[0].BW);
@@ -58,7 +73,9 @@ TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {
 
 TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
     const std::vector<CopySizeClass>& sets = workspace.settings().bars.StapleSizeData;
-    type(open(ResultView::Duration), "WidthData", "25,4");
+    open(ResultView::Duration);
+    trigger("MNUOption");
+    type(*dialog, "WidthData", "25,4");
     type(*dialog, "SavePicName", "Rapport");
     User user;
     const auto titled = [&user](const QString& title, const QString& answer) {
@@ -96,7 +113,7 @@ TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {
     open(ResultView::Duration);
     User user;
     user.inDialog([](QDialog& files) { files.reject(); }).acknowledges();
-    click(*dialog, "MNUSaveAs");
+    trigger("MNUSaveAs");
     EXPECT_EQ(user.messages, QStringList{"Åtgärd avbruten!"});
 }
 
@@ -107,3 +124,8 @@ GALLERY_WINDOW(CopyGraphDuration, [&] {
     return opened(workspace, ResultView::Duration);
 }())
 GALLERY_WINDOW(CopyGraphBars, opened(withThreeRuns(workspace), ResultView::EnergyBars))
+GALLERY_WINDOW(CopyGraphProperties, [&] {
+    CopyGraphForm* form = opened(withThreeRuns(workspace), ResultView::Duration);
+    form->findChild<QAction*>("MNUOption")->trigger();
+    return form;
+}())

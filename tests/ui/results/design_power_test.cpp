@@ -213,6 +213,9 @@ TEST(DesignPower, WindowRules) {
     const QString shown = shownText(dialog, "TempEUT_Qh0");
     EXPECT_NEAR(TextToValue(shown), standard, 1e-4);
     EXPECT_FALSE(shown.endsWith(",0")) << shown.toStdString();
+    // The project's UA counts as its box shows it, to three decimals of kW/°C.
+    EXPECT_FLOAT_EQ(dialog.inputs().UA, std::round(projectDesignUA(*workspace.run()) * 1000) / 1000);
+    EXPECT_FLOAT_EQ(dialog.inputs().UA, TextToValue(shownText(dialog, "UA")));
 
     // Typing an own indoor temperature unticks the project's.
     type(dialog, "I_Temp", "18");

@@ -192,7 +192,7 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     const std::string printed = textOfPdf(pdf).toStdString();
     EXPECT_THAT(printed, HasSubstr("Umeå"));
     EXPECT_THAT(printed, HasSubstr(formatFixed(improved.SpecifikEnergi_ÄrVärde, 2).toStdString()));
-    EXPECT_THAT(printed, HasSubstr(english ? "Primary" : "Primärenergital"));
+    EXPECT_THAT(printed, HasSubstr("Primärenergital"));  // the report keeps its Swedish words
 
     const QString path = saveAs("Kvarteret Älgen.qh5");
     const float heatAfter = storedHeat(2);

@@ -9,6 +9,7 @@
 #include "ui/kit/children_of_kind.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
+#include "ui/rules/legacy_window.h"
 #include "ui/rules/report_window.h"
 #include "ui/rules/requirements_window.h"
 #include "ui/rules/rule_panel.h"
@@ -75,13 +76,13 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
     user.inDialog([](QDialog& dialog) {
         editEverything(dialog);
         type(dialog, "Primärenergifaktor_Text", "1,5");
-        EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         EXPECT_TRUE(shownText(dialog, "powerLimit").endsWith("= 43,8 kW"));
         click(dialog, "MNUSet");
         choose(dialog, "VerCom", 16);
         EXPECT_EQ(shownText(dialog, "BuiCom"), "Lokal");
         click(dialog, "MNUGet");
-        EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         pressCancel(dialog);
     });
     user.acknowledges();
@@ -248,7 +249,12 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                 EXPECT_TRUE(
                     popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
                     << popUp.toStdString();
-                EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
+                // The installed power reaches its limit: within it for the check, but the report passes only
+                // what stays below.
+                EXPECT_EQ(verdict.contains("EJ") || verdict.startsWith("Ej"), QString(box) == "2");
+                if (QString(box) != "2") {
+                    EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
+                }
             }
         }
     }
@@ -265,12 +271,18 @@ TEST(RuleReport, EverySumIsTrueAndTheyMakeTheFigure) {
         ASSERT_GT(check.Kyla_Solceller_ÄrVärde, 0.05);
         ASSERT_GT(check.Värme_FrånSolceller_ÄrVärde, 0.05);
         const RuleReport report = ruleReport(check);
+        if (version == 24) {  // the chillers' electricity, and three times it
+            ASSERT_EQ(check.KylUppräkning, 3);
+            EXPECT_EQ(report.sums[2].lines[0].value,
+                      formatFixed(check.Kyla_Kylmask_Water_ÄrVärde, 2) +
+                          "*3=" + formatFixed(check.Kyla_Kylmask_Water_ÄrVärde * 3, 2));
+        }
         for (const ReportSum& sum : report.sums) {
             // A factor has two decimals, so a product is only as near as half a hundredth of what it weights.
             double result = 0;
             double factorSlack = 0;
             for (const ReportLine& line : sum.lines) {
-                const double value = numberIn(line.value);
+                const double value = numberIn(line.value.section('=', -1));  // "2,00*3=6,00" counts 6
                 if (line.isResult()) {
                     EXPECT_NEAR(value, result, 0.03 + value / 1000 + factorSlack)
                         << line.caption.toStdString();
@@ -314,15 +326,82 @@ RuleCheck primaryEnergyCheck() {
     return check;
 }
 
+/// A check under BBR 24 whose figures are set by hand: premises in zone 3 that meet their energy limit
+/// exactly.
+RuleCheck specificEnergyCheck() {
+    RuleCheck check;
+    check.settings.Version = 24;
+    check.settings.Byggnads_Index = 2;
+    check.settings.Zon = 3;
+    check.Byggnads_Kod = buildingCode(2, true, false);
+    check.MyClimate_Name = "Borlänge";
+    check.SpecifikEnergi_ÄrVärde = 80;
+    check.SpecifikEnergi_Max = 80;
+    check.Energi_Ok = true;  // within the limit for the check
+    check.UM_Ärvärde = 0.3f;
+    check.UM_Max = 0.6f;
+    check.UM_Godkänd = true;
+    check.Effekt_MaxInstallerad = 10;
+    check.Effekt_MaxInstallerad_Godkänd = true;
+    check.TotalArea = 1000;
+    check.KylUppräkning = 1;
+    check.Kyla_Kylmask_Water_ÄrVärde = 2;
+    check.Kyla_Kylmask_Water_ÄrVärde_Komp = 2;
+    check.Solceller_ÄrVärde = 1.5f;
+    return check;
+}
+
+TEST(RuleReport, UpToBbr24ItNamesTheZoneAndPassesOnlyWhatStaysBelowItsLimit) {
+    RuleCheck check = specificEnergyCheck();
+    RuleReport report = ruleReport(check);
+    EXPECT_EQ(report.heading, "Redovisning av specifik energianvändning enligt BBR 24 (2016)");
+    EXPECT_EQ(report.subheading, "Lokal i zon 3. Klimatdata för Borlänge");
+    EXPECT_EQ(report.notice, "");
+    // A figure equal to its limit fails; the others pass.
+    EXPECT_EQ(report.verdicts[0].verdict, "EJ godkänd energianvändning");
+    EXPECT_EQ(report.verdicts[1].verdict, "Godkänt medel-u-värde");
+    EXPECT_EQ(report.verdicts[2].verdict, "Godkänt värde på installerad eleffekt för uppvärmning");
+    // The chillers come first among the property electricity, as counted when nothing multiplies them.
+    EXPECT_EQ(report.sums[2].lines[0].value, "2,00");
+    EXPECT_TRUE(report.sums[2].lines[3].newRow);
+    // 1.5 kWh/m² over 1 000 m², nothing exported.
+    EXPECT_EQ(report.solarElectricity, "Totalt insamlad solel 1,5 MWh ( 1,50 kWh/m²)");
+
+    check.settings.BenVersion = 1;
+    check.Solceller_Export_ÄrVärde = 0.5f;
+    report = ruleReport(check);
+    EXPECT_EQ(report.notice, "Vid simuleringen har indata valts enligt BEN 1,0");
+    EXPECT_EQ(report.solarElectricity, "Totalt insamlad solel 1,5 MWh ( 1,50 kWh/m²) Export av 500 kWh");
+}
+
+TEST(RuleReport, AFailingVerdictIsBoldAndRedAndThePassingOnesPlain) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 24).change([](Project& project) {
+        project.rules.Effekt_MaxInstallerad_Auto = false;
+        project.rules.Effekt_MaxInstallerad_Eget = 500;  // kW, far above the limit
+    });
+    ASSERT_TRUE(workspace.run()->ruleCheck->UM_Godkänd);
+    RuleReportWindow window(workspace, nullptr);
+    const auto look = [&](const char* name) {
+        const QLabel& label = control<QLabel>(window, name);
+        return std::pair{label.font().bold(), label.palette().color(QPalette::WindowText)};
+    };
+    EXPECT_EQ(shownText(window, "verdict1"), "Godkänt medel-u-värde");
+    EXPECT_EQ(look("verdict1"), std::pair(false, QColor(Qt::black)));
+    EXPECT_EQ(shownText(window, "verdict2"), "EJ godkänt värde på installerad eleffekt för uppvärmning");
+    EXPECT_EQ(look("verdict2"), std::pair(true, QColor(Qt::red)));
+    EXPECT_FALSE(window.isModal());
+}
+
 TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirParts) {
     RuleCheck check = primaryEnergyCheck();
     RuleReport report = ruleReport(check);
-    EXPECT_TRUE(report.subheading.endsWith(" i Kiruna, Geografisk justeringsfaktor är 1,90"))
+    EXPECT_TRUE(report.subheading.endsWith(" i Kiruna, Geografisk justeringsfaktor är 1,900"))
         << report.subheading.toStdString();
 
     // The energy is above its limit; the others are below theirs.
     const QString verdicts[] = {
-        "Ej godkänt krav på specifik energianvändning som enligt BBR ska vara mindre än",
+        "Ej godkänd Krav på specifik energianvändning som enligt BBR ska vara mindre än",
         "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
         "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än"};
     for (int index = 0; index < 3; ++index) {
@@ -457,12 +536,27 @@ TEST(Requirements, WorksOutTheLimitForTriedValues) {
     EXPECT_EQ(shownText(window, "limit"), "80 + 0,00 = 80,00 [kWh/m² Atemp och år]");
 }
 
+TEST(RuleReport, BothReportsStandBesideTheMainWindowOnce) {
+    TestWorkspace workspace;
+    QWidget main;
+    const auto once = [&]<class Window>(Window*, void (*show)(QWidget*, Workspace&)) {
+        show(&main, workspace);
+        show(&main, workspace);
+        const auto open = childrenOfKind<Window>(&main, Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open[0]->isVisible());
+        EXPECT_FALSE(open[0]->isModal());
+    };
+    once(static_cast<RuleReportWindow*>(nullptr), showRuleReport);
+    once(static_cast<LegacyRuleWindow*>(nullptr), showLegacyRuleReport);
+}
+
 TEST(Requirements, OpenBesideTheReportOnce) {
     TestWorkspace workspace;
     RuleReportWindow report(workspace, nullptr);
     report.show();
-    click(report, Strings(19230));
-    click(report, Strings(19230));
+    click(report, "BBRKrav");
+    click(report, "BBRKrav");
     const auto open = report.findChildren<RequirementsWindow*>();
     ASSERT_EQ(open.size(), 1);
     EXPECT_TRUE(open[0]->isVisible());

@@ -15,25 +15,20 @@ namespace {
 
 using namespace SolarConsumer;
 
-TEST(SolarCellDetail, APriorityTakesEffectAtOnceAndOnlyOkKeepsIt) {
+TEST(SolarCellDetail, APriorityIsTheProjectsAtOnce) {
     TestWorkspace workspace;
     officeWithCells(workspace);
-    const double fansBefore = workspace.run()->solarCells->yearly(Fans);
-    ASSERT_GT(fansBefore, 0);
-    {
-        SolarCellDetailWindow window(workspace, nullptr);
-        type(window, "prioritet8", "0");  // fans are no longer served
-        EXPECT_EQ(window.year().yearly(Fans), 0);
-        EXPECT_GT(window.year().yearly(Export), workspace.run()->solarCells->yearly(Export));
-        pressCancel(window);
-    }
-    EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 1);
+    const double exportBefore = workspace.run()->solarCells->yearly(Export);
+    ASSERT_GT(workspace.run()->solarCells->yearly(Fans), 0);
     SolarCellDetailWindow window(workspace, nullptr);
-    type(window, "prioritet8", "0");
-    ASSERT_TRUE(pressOk(window));
-    workspace.commit(window.draft(), "priorities");
+    EXPECT_FALSE(window.isModal());
+    type(window, "prioritet8", "0");  // fans are no longer served
+    EXPECT_EQ(window.year().yearly(Fans), 0);
+    EXPECT_GT(window.year().yearly(Export), exportBefore);
     EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 0);
     EXPECT_EQ(workspace.run()->solarCells->yearly(Fans), 0);
+    pressCancel(window);  // closing keeps it
+    EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 0);
 }
 
 TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {

@@ -11,48 +11,12 @@
 #include "ui/envelope/materials/layer_calculator.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
-#include "ui/kit/children_of_kind.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
     construction.MenuType = kind;
     if (kind != ConstructionKind::Window && kind != ConstructionKind::Advanced) construction.GlasPart = 0;
-}
-
-namespace {
-
-/// A field, list or choice that the user changed and has not saved.
-const QColor changedColour(255, 255, 0);
-
-}  // namespace
-
-template <class T, class Locate>
-Bound<T> ConstructSpecDialog::marking(const QString& name, Locate locate) {
-    const Bound<T> field(locate);
-    return {field.get, [this, name, set = field.set](const T& value) {
-                set(value);
-                marks_.insert(name);
-            }};
-}
-
-void ConstructSpecDialog::paint(QWidget* control, const QString& name) {
-    bindings().watch(control, [this, control, name] {
-        const bool on = marked(name);
-        // Of options only the chosen one is marked; the others keep the window's colour, as boxes do.
-        const QList<QAbstractButton*> options = childrenOfKind<QAbstractButton>(control);
-        auto* box = qobject_cast<QAbstractButton*>(control);
-        if (box || !options.isEmpty()) {
-            for (QAbstractButton* option : box ? QList<QAbstractButton*>{box} : options) {
-                QPalette colours;
-                if (on && option->isChecked()) colours.setColor(QPalette::Window, changedColour);
-                option->setAutoFillBackground(on && option->isChecked());
-                option->setPalette(colours);
-            }
-            return;
-        }
-        setFieldGround(control, on ? changedColour : QColor(Qt::white));
-    });
 }
 
 ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
@@ -86,85 +50,93 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
 
     Form edit = form().group();
     edit.visibleIf([this] { return shown_ > 0; });
-    const auto marked = [this](Row row, const QString& name, const QString& mark = {}) {
-        row.named(name);
-        paint(row.control(), mark.isEmpty() ? name : mark);
-        return row;
-    };
-    marked(
-        edit.text(Strings(4013), marking<QString>("Namn", [this]() -> QString& { return current().Name; })),
-        "Namn");
-    marked(edit.radios(Strings(4302),
-                       {[this] { return static_cast<int>(kind()); },
-                        [this](int chosen) {
-                            setConstructionKind(current(), static_cast<K>(chosen));
-                            marks_.insert("MenuType");
-                        }},
-                       {{K::Roof, Strings(4037)},
-                        {K::Wall, Strings(4038)},
-                        {K::Base, Strings(4039)},
-                        {K::Window, Strings(4017)},
-                        {K::Door, Strings(4063)},
-                        {K::Advanced, Strings(4040)}},
-                       Qt::Horizontal),
-           "MenuType");
-    marked(edit.number(Strings(4303), marking<double>("UVal", [this]() -> float& { return current().Uval; })),
-           "UVal");
+    marks_.painted(edit.text(Strings(4013), marks_.marking<QString>(
+                                                "Namn", [this]() -> QString& { return current().Name; })),
+                   "Namn");
+    marks_.painted(edit.radios(Strings(4302),
+                               {[this] { return static_cast<int>(kind()); },
+                                [this](int chosen) {
+                                    setConstructionKind(current(), static_cast<K>(chosen));
+                                    marks_.mark("MenuType");
+                                }},
+                               {{K::Roof, Strings(4037)},
+                                {K::Wall, Strings(4038)},
+                                {K::Base, Strings(4039)},
+                                {K::Window, Strings(4017)},
+                                {K::Door, Strings(4063)},
+                                {K::Advanced, Strings(4040)}},
+                               Qt::Horizontal),
+                   "MenuType");
+    marks_.painted(edit.number(Strings(4303),
+                               marks_.marking<double>("UVal", [this]() -> float& { return current().Uval; })),
+                   "UVal");
     if (workspace_) addUValueTools(edit);
-    marked(edit.number(Strings(4304),
-                       marking<double>("Thickness", [this]() -> float& { return current().Thickness; })),
-           "Thickness")
+    marks_
+        .painted(
+            edit.number(Strings(4304), marks_.marking<double>(
+                                           "Thickness", [this]() -> float& { return current().Thickness; })),
+            "Thickness")
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
         });
     const Bound<int> heaviness =
-        marking<int>("heavyness", [this]() -> std::int16_t& { return current().heavyness; });
+        marks_.marking<int>("heavyness", [this]() -> std::int16_t& { return current().heavyness; });
     // Light first, as the user goes from the lightest frame to the heaviest.
-    marked(
-        edit.radios(Strings(4311), heaviness, {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}}),
-        "heavyness")
+    marks_
+        .painted(edit.radios(Strings(4311), heaviness,
+                             {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}}),
+                 "heavyness")
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Advanced});
         });
-    marked(
-        edit.radios(Strings(4313), heaviness, {{0, Strings(4314)}, {1, Strings(4315)}, {2, Strings(4316)}}),
-        "doorHeavyness", "heavyness")
+    marks_
+        .painted(edit.radios(Strings(4313), heaviness,
+                             {{0, Strings(4314)}, {1, Strings(4315)}, {2, Strings(4316)}}),
+                 "doorHeavyness", "heavyness")
         .visibleIf([this] { return kind() == K::Door; });
     const auto leaky = [this] { return kindIs({K::Roof, K::Wall, K::Door, K::Advanced}); };
     QPushButton* changeLeakage = bindings().button(Strings(4015), [this] { editLeakages(); });
     changeLeakage->setObjectName("Change_Leakage");
-    marked(
-        edit.choice([this] { return Strings(kind() == K::Door ? 4317 : 4306); },
-                    marking<int>("LeakageLista", [this]() -> std::int16_t& { return current().LeakageRef; }),
-                    [this] {
-                        Options names;
-                        for (std::size_t i = 0; i < draft().Leakage.size(); ++i)
-                            names.append({static_cast<int>(i), draft().Leakage[i].Name});
-                        return names;
-                    }),
-        "LeakageLista")
+    marks_
+        .painted(edit.choice([this] { return Strings(kind() == K::Door ? 4317 : 4306); },
+                             marks_.marking<int>("LeakageLista",
+                                                 [this]() -> std::int16_t& { return current().LeakageRef; }),
+                             [this] {
+                                 Options names;
+                                 for (std::size_t i = 0; i < draft().Leakage.size(); ++i)
+                                     names.append({static_cast<int>(i), draft().Leakage[i].Name});
+                                 return names;
+                             }),
+                 "LeakageLista")
         .append(changeLeakage)
         .visibleIf(leaky);
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
-    marked(edit.number(Strings(4307),
-                       marking<double>("GlasPart", [this]() -> float& { return current().GlasPart; })),
-           "GlasPart")
+    marks_
+        .painted(
+            edit.number(Strings(4307), marks_.marking<double>(
+                                           "GlasPart", [this]() -> float& { return current().GlasPart; })),
+            "GlasPart")
         .help(Strings(32592).arg(numberText(0.9)))  // If 10% of the window is frames, 0.9
         .visibleIf(glazed);
-    marked(edit.number(Strings(4308),
-                       marking<double>("SolarFactor", [this]() -> float& { return current().SolarFactor; })),
-           "SolarFactor")
+    marks_
+        .painted(edit.number(Strings(4308),
+                             marks_.marking<double>("SolarFactor",
+                                                    [this]() -> float& { return current().SolarFactor; })),
+                 "SolarFactor")
         .help(Strings(32593))  // The ratio of the sun let in to the sun on the glass
         .visibleIf(glazed);
-    marked(
-        edit.check(Strings(3425),
-                   marking<bool>("intshade", [this]() -> std::int16_t& { return current().InternalShades; })),
-        "intshade")
+    marks_
+        .painted(edit.check(Strings(3425),
+                            marks_.marking<bool>(
+                                "intshade", [this]() -> std::int16_t& { return current().InternalShades; })),
+                 "intshade")
         .visibleIf(glazed);
-    marked(edit.check(Strings(2504),
-                      marking<bool>("skugg", [this]() -> std::int16_t& { return current().Shades; })),
-           "skugg")
+    marks_
+        .painted(
+            edit.check(Strings(2504),
+                       marks_.marking<bool>("skugg", [this]() -> std::int16_t& { return current().Shades; })),
+            "skugg")
         .visibleIf(glazed);
     edit.button(Strings(2015), [this] { editSolarProtection(); }).named("skf").visibleIf(glazed);
 }
@@ -238,7 +210,7 @@ void ConstructSpecDialog::editLeakages() {
     }
     // Back from the descriptions the construction takes the first of them.
     work_.LeakageRef = draft().Leakage.empty() ? -1 : 0;
-    marks_.insert("LeakageLista");
+    marks_.mark("LeakageLista");
     refresh();
 }
 
@@ -278,7 +250,7 @@ void ConstructSpecDialog::calculateSlab() {
 void ConstructSpecDialog::SetUVal(float uValue) {
     if (shown_ > 0) {
         current().Uval = uValue;
-        marks_.insert("UVal");
+        marks_.mark("UVal");
     }
     refresh();
 }
@@ -288,8 +260,8 @@ void ConstructSpecDialog::chooseWindowType() {
     if (const std::optional<WindowType> type =
             WindowTypeDialog(workspace_->libraries().WindowTypeList, this).chooseOne()) {
         applyWindowType(current().Uval, current().SolarFactor, *type);
-        marks_.insert("UVal");
-        marks_.insert("SolarFactor");
+        marks_.mark("UVal");
+        marks_.mark("SolarFactor");
     }
     refresh();
 }

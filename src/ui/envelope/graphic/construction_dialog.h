@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QSet>
 #include "project/envelope/graphic/graphic_model.h"
-
+#include "ui/envelope/graphic/change_marks.h"
 #include "ui/kit/dialog.h"
 
 class Messages;
@@ -44,7 +43,7 @@ public:
     /// The movable solar protection of the shown construction, in a window of its own.
     void editSolarProtection();
     /// Whether a field, by its object name, shows the mark of a change not yet saved.
-    bool marked(const QString& name) const { return marks_.contains(name); }
+    bool marked(const QString& name) const { return marks_.marked(name); }
 
 protected:
     bool confirm() override;
@@ -58,17 +57,12 @@ private:
     bool kindIs(std::initializer_list<ConstructionKind> kinds) const;
 
     void addUValueTools(Form& form);
-    /// A field of the working copy whose edits mark it.
-    template <class T, class Locate>
-    Bound<T> marking(const QString& name, Locate locate);
-    /// Shows the mark of `name` on a row's control: yellow while marked.
-    void paint(QWidget* control, const QString& name);
 
     int shown_ = 0;
     ConstructData work_;
     ConstructData none_;
     Workspace* workspace_;
-    QSet<QString> marks_;  ///< the fields changed since the construction was loaded or saved
+    ChangeMarks marks_{bindings()};  ///< the fields changed since the construction was loaded or saved
 };
 
 /// Takes a kind: only windows and free constructions keep a glass part.

@@ -1,9 +1,11 @@
 #include "ui/envelope/graphic/surface_dialog.h"
 
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/model_members.h"
 #include "ui/envelope/graphic/construction_dialog.h"
+#include "ui/kit/list_view.h"
 
 // GCC 12 takes the parts that a description is made with for unset when it inlines their copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -33,7 +35,9 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     constexpr int kindTexts[] = {4037, 4038, 4039, 4040};
     const QString kindText = Strings(kindTexts[static_cast<int>(kind)]);
 
+    // While a part is being added, its panel takes the window.
     Form list = form().group(Strings(4011));
+    list.visibleIf([this] { return !adding_; });
     list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
                 [this] {
                     Options names;
@@ -61,51 +65,49 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
 
     Form edit = form().group();
     edit.visibleIf([this] { return shown_ > 0; });
-    edit.text(Strings(4013), [this]() -> QString& { return current().Name; }).named("Namn");
+    QList<Form> columns = edit.columns({1, 1});
+    Form whole = columns[0].group();
+    whole.visibleIf([this] { return !adding_; });
+    marks_.painted(whole.text(Strings(4013), marks_.marking<QString>(
+                                                 "Namn", [this]() -> QString& { return current().Name; })),
+                   "Namn");
     using S = SurfaceKind;
-    edit.radios(Strings(4036),
-                {[this] { return static_cast<int>(current().MenuType); },
-                 [this](int chosen) { setSurfaceKind(current(), static_cast<S>(chosen)); }},
-                {{S::Roof, Strings(4037)},
-                 {S::Wall, Strings(4038)},
-                 {S::Base, Strings(4039)},
-                 {S::Advanced, Strings(4040)}},
-                Qt::Horizontal);
+    marks_.painted(whole.radios(Strings(4036),
+                                {[this] { return static_cast<int>(current().MenuType); },
+                                 [this](int chosen) {
+                                     setSurfaceKind(current(), static_cast<S>(chosen));
+                                     marks_.mark("MenuType");
+                                 }},
+                                {{S::Roof, Strings(4037)},
+                                 {S::Wall, Strings(4038)},
+                                 {S::Base, Strings(4039)},
+                                 {S::Advanced, Strings(4040)}},
+                                Qt::Horizontal),
+                   "MenuType");
 
-    Form parts = edit.group();
+    Form parts = whole.group();
     parts.note(Strings(4062));
-    parts.choice(Strings(11571), {[this] { return part_; }, [this](int chosen) { choosePart(chosen); }},
-                 [this] {
-                     Options lines;
-                     for (std::size_t i = 0; i < current().parts.size(); ++i)
-                         lines.append({static_cast<int>(i + 1), partLine(current().parts[i])});
-                     return lines;
-                 });
+    marks_.painted(
+        parts.number(Strings(23600),  // Number of parts
+                     {[this] { return typedCount_; }, [this](double typed) { setPartCount(typed); }},
+                     {.applyOnLeave = true}),
+        "ConstructNr");
+    parts
+        .add(boundList(bindings(), {{Strings(11571)}},
+                       [this] {
+                           QList<QStringList> lines;
+                           for (const SurfacePart& p : current().parts) lines << QStringList{partLine(p)};
+                           return lines;
+                       },
+                       {[this] { return part_ - 1; }, [this](int row) { choosePart(row + 1); }}),
+             1)
+        .named("ConstructMultiLista");
+    parts.note(Strings(4061));  // Click the part to change
     parts.line(
         {bindings().button(Strings(4012), [this] { addPart(); }), bindings().button(Strings(4014), [this] {
              Prompts asking = prompts();
              removePart(asking);
          })});
-    parts
-        .choice(
-            Strings(11573), [this]() -> std::int16_t& { return currentPart().ConstructRef; },
-            [this] {
-                Options names;
-                for (std::size_t i = 0; i < draft().Construct.size(); ++i)
-                    names.append({static_cast<int>(i + 1), draft().Construct[i].Name});
-                return names;
-            })
-        .append(bindings().button(Strings(4015), [this] { editConstruction(false); }))
-        .append(bindings().button(Strings(4016), [this] { editConstruction(true); }));
-    using M = SurfaceMeasure;
-    parts.radios({}, [this]() -> M& { return currentPart().ConstructMeasureType; },
-                 {{M::Rest, Strings(4019)},
-                  {M::Share, Strings(4020)},
-                  {M::Area, Strings(4021)},
-                  {M::Units, Strings(4022)}});
-    parts.number(Strings(4059), [this]() -> float& { return currentPart().ConstructPart; })
-        .named("ConstructPart")
-        .visibleIf([this] { return currentPart().ConstructMeasureType != M::Rest; });
     parts
         .figure(Strings(4018),
                 [this] {
@@ -116,29 +118,105 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                 })
         .named("ShareSum");
 
-    Form shape = edit.group(Strings(4029));
-    shape.visibleIf([this] { return current().MenuType == S::Roof; });
-    shape.radios(
-        {}, [this]() -> RoofForm& { return current().FormType; },
-        {{RoofForm::Flat, Strings(4032)},
-         {RoofForm::Pitched30, Strings(4033)},
-         {RoofForm::Pitched38, Strings(4034)},
-         {RoofForm::Pitched45, Strings(4035)}},
-        Qt::Horizontal);
-    shape.number(Strings(4030), [this]() -> float& { return current().FormFactor; }, {.unit = "m²/m²"});
+    Form shape = columns[1].group(Strings(4029));
+    shape.visibleIf([this] { return !adding_ && current().MenuType == S::Roof; });
+    marks_.painted(
+        shape.radios({},
+                     marks_.marking<int>("FormType", [this]() -> RoofForm& { return current().FormType; }),
+                     {{RoofForm::Flat, Strings(4032)},
+                      {RoofForm::Pitched30, Strings(4033)},
+                      {RoofForm::Pitched38, Strings(4034)},
+                      {RoofForm::Pitched45, Strings(4035)}},
+                     Qt::Horizontal),
+        "FormType");
+    marks_.painted(shape.number(Strings(4030),
+                                marks_.marking<double>("FormFaktor",
+                                                       [this]() -> float& { return current().FormFactor; }),
+                                {.unit = "m²/m²"}),
+                   "FormFaktor");
 
-    Form beyond = edit.group(Strings(4023));
-    beyond.visibleIf([this] { return current().MenuType == S::Base || current().MenuType == S::Advanced; });
-    beyond
-        .radios({}, [this]() -> FarSide& { return current().TempType; },
-                {{FarSide::OutdoorDamped, Strings(4024)},
-                 {FarSide::Outdoor, Strings(4025)},
-                 {FarSide::Fixed, Strings(4026)},
-                 {FarSide::Zone, Strings(4027)}})
+    Form beyond = columns[1].group(Strings(4023));
+    beyond.visibleIf(
+        [this] { return !adding_ && (current().MenuType == S::Base || current().MenuType == S::Advanced); });
+    marks_
+        .painted(beyond.radios(
+                     {}, marks_.marking<int>("TempType", [this]() -> FarSide& { return current().TempType; }),
+                     {{FarSide::OutdoorDamped, Strings(4024)},
+                      {FarSide::Outdoor, Strings(4025)},
+                      {FarSide::Fixed, Strings(4026)},
+                      {FarSide::Zone, Strings(4027)}}),
+                 "TempType")
         .enabledIf([this] { return current().MenuType != S::Base; });
-    beyond.number(Strings(4026), [this]() -> float& { return current().Temp; }, {.unit = "°C"});
-    beyond.number(Strings(4028), [this]() -> std::int16_t& { return current().TempFromZone; },
-                  {.min = 0, .max = 999});
+    marks_.painted(
+        beyond.number(Strings(4026),
+                      marks_.marking<double>("Temperatur", [this]() -> float& { return current().Temp; }),
+                      {.unit = "°C"}),
+        "Temperatur");
+    marks_.painted(beyond.number(Strings(4028),
+                                 marks_.marking<double>(
+                                     "Zone", [this]() -> std::int16_t& { return current().TempFromZone; }),
+                                 {.min = 0, .max = 999}),
+                   "Zone");
+
+    Form panel = columns[1].group();
+    addPartPanel(panel);
+}
+
+void SurfaceDialog::addPartPanel(Form& panel) {
+    panel.heading(Strings(4060));  // Choose data for a new facade part
+    marks_
+        .painted(panel.choice(Strings(11573),
+                              {[this] { return listed_; },
+                               [this](int chosen) {
+                                   listed_ = chosen;
+                                   if (adding_ || !partShown()) return;
+                                   currentPart().ConstructRef = static_cast<std::int16_t>(chosen);
+                                   marks_.mark("ValLista");
+                                   partsChanged();
+                               }},
+                              [this] {
+                                  Options names;
+                                  for (std::size_t i = 0; i < draft().Construct.size(); ++i)
+                                      names.append({static_cast<int>(i + 1), draft().Construct[i].Name});
+                                  return names;
+                              }),
+                 "ValLista")
+        .append(bindings().button(Strings(4015), [this] { editConstruction(false); }));
+    QPushButton* create = bindings().button(Strings(4016), [this] { editConstruction(true); });
+    create->setObjectName("NewConsruct");
+    bindings().showIf(create, [this] { return adding_ && newOffered_; });
+    panel.line({create});
+    using M = SurfaceMeasure;
+    marks_.painted(panel.radios({},
+                                {[this] { return static_cast<int>(measure_); },
+                                 [this](int chosen) {
+                                     measure_ = static_cast<M>(chosen);
+                                     marks_.mark("ConstructMeasureType");
+                                     if (!adding_ && partShown())
+                                         currentPart().ConstructMeasureType = measure_;
+                                     partsChanged();
+                                 }},
+                                {{M::Rest, Strings(4019)},
+                                 {M::Share, Strings(4020)},
+                                 {M::Area, Strings(4021)},
+                                 {M::Units, Strings(4022)}}),
+                   "ConstructMeasureType");
+    marks_
+        .painted(panel.number(Strings(4059), {[this] { return double(value_); },
+                                              [this](double typed) {
+                                                  value_ = static_cast<float>(typed);
+                                                  marks_.mark("ConstructPart");
+                                                  if (adding_ || !partShown()) return;
+                                                  currentPart().ConstructPart = value_;
+                                                  partsChanged();
+                                              }}),
+                 "ConstructPart")
+        .visibleIf([this] { return measure_ != M::Rest; });
+    QPushButton* ok = bindings().button(Strings(16), [this] { appendChosenPart(); });
+    ok->setObjectName("SelParOk");
+    QPushButton* cancel = bindings().button(Strings(287), [this] { endAdding(); });
+    cancel->setObjectName("SelParCancel");
+    panel.line({ok, cancel});
 }
 
 QString SurfaceDialog::partLine(const SurfacePart& part) const {
@@ -162,8 +240,10 @@ void SurfaceDialog::load(int surface) {
         draft().surfaces[static_cast<std::size_t>(surface - 1)].MenuType != kind_)
         return;
     shown_ = surface;
-    part_ = 1;
     work_ = stored();
+    std::ranges::copy(work_.parts, held_.begin());
+    typedCount_ = static_cast<double>(work_.parts.size());
+    choosePart(1);
 }
 
 bool SurfaceDialog::unsaved() const { return shown_ > 0 && !(work_ == stored()); }
@@ -179,28 +259,56 @@ void SurfaceDialog::show(int surface) {
 bool SurfaceDialog::save(Messages& messages) {
     if (shown_ == 0 || !sharesAccepted(messages)) return false;
     draft().surfaces.at(static_cast<std::size_t>(shown_ - 1)) = work_;
+    load(shown_);
     refresh();
     return true;
 }
 
 void SurfaceDialog::choosePart(int part) {
-    if (part >= 1 && part <= static_cast<int>(current().parts.size())) part_ = part;
+    part_ = part;
+    if (partShown()) {
+        const SurfacePart& p = currentPart();
+        measure_ = p.ConstructMeasureType;
+        value_ = p.ConstructPart;
+        if (p.ConstructRef >= 1 && p.ConstructRef <= static_cast<int>(draft().Construct.size()))
+            listed_ = p.ConstructRef;
+    }
+    marks_.clear();
     refresh();
+}
+
+void SurfaceDialog::partsChanged() {
+    marks_.mark("ConstructNr");
+    const int count = static_cast<int>(current().parts.size());
+    if (adding_)
+        part_ = count;
+    else if (!partShown())
+        choosePart(count);
+}
+
+void SurfaceDialog::setPartCount(double typed) {
+    if (shown_ == 0) return;
+    typedCount_ = typed;
+    const int count = std::clamp(roundToInt(typed), 1, FasadeData::maxParts);
+    std::ranges::copy(work_.parts, held_.begin());
+    work_.parts.assign(held_.begin(), held_.begin() + count);
+    for (SurfacePart& p : work_.parts) p.ConstructRef = std::max<std::int16_t>(p.ConstructRef, 1);
+    partsChanged();
 }
 
 void SurfaceDialog::addSurface() {
     if (static_cast<int>(draft().surfaces.size()) >= QH5ArchFile::maxMembers) return;
     FasadeData added;
-    added.MenuType = kind_;
     setSurfaceKind(added, kind_);
     added.MyNr = static_cast<std::int16_t>(draft().surfaces.size() + 1);
-    // A new roof, wall or base starts with the parts of the last one of its kind.
+    // A new one starts with the parts of the last one of its kind.
     for (const FasadeData& earlier : draft().surfaces)
         if (earlier.MenuType == kind_) added.parts = earlier.parts;
-    if (kind_ != SurfaceKind::Advanced) {
-        constexpr int names[] = {3530, 3531, 3532};
-        added.Name = Strings(names[static_cast<int>(kind_)]) + " " + QString::number(added.MyNr);
-    }
+    const QString number = QString::number(added.MyNr);
+    if (kind_ == SurfaceKind::Advanced)
+        added.Name = QString("%1(%2) %3").arg(Strings(3529)).arg(static_cast<int>(kind_)).arg(number);
+    else
+        added.Name = Strings(3530 + static_cast<int>(kind_)) + " " + number;
     draft().surfaces.push_back(added);
     show(added.MyNr);
 }
@@ -227,20 +335,36 @@ void SurfaceDialog::removeSurface(Messages& messages) {
 }
 
 void SurfaceDialog::addPart() {
-    if (shown_ == 0 || current().parts.size() >= FasadeData::maxParts) return;
-    SurfacePart added;
-    if (part_ >= 1 && part_ <= static_cast<int>(current().parts.size()))
-        added.ConstructRef = currentPart().ConstructRef;
-    current().parts.push_back(added);
-    choosePart(static_cast<int>(current().parts.size()));
+    if (shown_ == 0) return;
+    adding_ = true;
+    newOffered_ = true;
+    refresh();
+}
+
+void SurfaceDialog::appendChosenPart() {
+    const bool listedValid = listed_ >= 1 && listed_ <= static_cast<int>(draft().Construct.size());
+    if (shown_ > 0 && listedValid && current().parts.size() < FasadeData::maxParts) {
+        current().parts.push_back({static_cast<std::int16_t>(listed_), measure_, value_});
+        typedCount_ = static_cast<double>(current().parts.size());
+        partsChanged();
+    }
+    endAdding();
+}
+
+void SurfaceDialog::endAdding() {
+    adding_ = false;
+    refresh();
 }
 
 void SurfaceDialog::removePart(Messages& messages) {
-    if (shown_ == 0 || current().parts.size() <= 1) return;
+    if (shown_ == 0 || !partShown() || current().parts.size() <= 1) return;
     const QString name = partLine(currentPart()).section(" '", 0, 0);
     if (!messages.askYesNo(Strings(11572) + name + Strings(4049))) return;
+    std::ranges::copy(work_.parts, held_.begin());
     current().parts.erase(current().parts.begin() + part_ - 1);
-    choosePart(std::min(part_, static_cast<int>(current().parts.size())));
+    typedCount_ = static_cast<double>(current().parts.size());
+    partsChanged();
+    refresh();
 }
 
 void SurfaceDialog::editConstruction(bool create) {
@@ -249,20 +373,20 @@ void SurfaceDialog::editConstruction(bool create) {
     // used and a removal renumbers it as it renumbers the stored one.
     QH5ArchFile model = draft();
     model.surfaces.push_back(work_);
-    int construction = currentPart().ConstructRef;
+    int construction = listed_;
     if (create) {
         construction = addConstruction(model);
         if (construction == 0) return;
+        newOffered_ = false;
     }
     ConstructSpecDialog dialog(model, construction, this, workspace_);
     dialog.exec();
-    // What was saved there stays, however the dialog was closed; a new construction is the part's.
+    // What was saved there stays, however the dialog was closed; a new construction is chosen in the panel.
     draft() = dialog.draft();
     work_ = draft().surfaces.back();
     draft().surfaces.pop_back();
-    if (create)
-        currentPart().ConstructRef =
-            static_cast<std::int16_t>(std::min(construction, static_cast<int>(draft().Construct.size())));
+    const int constructions = static_cast<int>(draft().Construct.size());
+    listed_ = std::clamp(create ? construction : listed_, 1, std::max(1, constructions));
     refresh();
 }
 
