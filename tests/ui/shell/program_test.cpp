@@ -380,20 +380,26 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     entry(undo).trigger();
     ASSERT_TRUE(workspace().run());
 
+    // The missing climate's search is skipped.
+    const auto skip = [](QDialog& missing) { pressCancel(missing); };
     Project elsewhere = project();
     elsewhere.site.climate = {.Kl_SiteNr = 555};
-    user.answers("Nej");
+    user.inDialog(skip);
     workspace().commit(elsewhere, "Site");
     EXPECT_TRUE(project().site.climate.isSveby());
 
     const QString folder = freshFolder();
     WriteProjectFile(elsewhere, folder + "/Hus.qh5");
-    user.answers("Nej");
+    user.inDialog(skip);
     ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
     EXPECT_FALSE(workspace().run());
 
     QFile::copy(programFolder() + "/Climate/37416 Stockholm.clm", folder + "/555 Egen.clm");
-    user.answers("Ja").picksFile(folder);
+    user.inDialog([&folder](QDialog& missing) {
+        type(missing, "folder", folder);
+        chooseRow(missing, "files", 0);
+        pressOk(missing);
+    });
     workspace().recalculate();
     EXPECT_TRUE(workspace().run());
 }
