@@ -99,8 +99,7 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
                 figures.supplyRise.inExchanger);
     drawSection(canvas, exhaustY, exchangerLeft, exchangerRight, details.exhaustDuct.inExchanger,
                 figures.exhaustRise.inExchanger);
-    const QString recovery = Strings(5535);  // Heat recovery = (t2 - t1) / (t3 - t1)
-    canvas.text({outdoorsX, 268}, recovery + " = " + numberText(inputs.efficiency) + " %");
+    canvas.text({outdoorsX, 268}, Strings(5554) + numberText(inputs.efficiency) + " %");  // Heat recovery =
 }
 
 }  // namespace

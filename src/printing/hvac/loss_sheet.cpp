@@ -9,24 +9,31 @@
 
 namespace {
 
+/// The fans in the sheet's own words, the same in every language.
 void printFans(PageFlow& flow, const LossInputs& inputs) {
-    QList<TableColumn> columns{{{}, 1.2, Qt::AlignLeft}};
-    QList<TableRow> rows{
-        {{Strings(5515)}},  // Motor efficiency
-        {{Strings(5516)}},  // Fan efficiency
-        {{Strings(5519)}},  // The motor is mounted
+    const auto position = [](FanPosition position) {
+        return position == FanPosition::BeforeExchanger ? "före" : "efter värmeväxlare";
     };
-    if (inputs.hasExchanger()) rows << TableRow{{Strings(5541)}};  // The fan is mounted
+    const auto place = [](MotorPlace place) {
+        return place == MotorPlace::InDuct        ? "i kanal"
+               : place == MotorPlace::HeatedSpace ? "i uppvärmt utrymme"
+                                                  : "i ouppvärmt utrymme";
+    };
+    QList<TableColumn> columns{{{}, 1.2, Qt::AlignLeft}};
+    QList<TableRow> rows{{{"Motorverkningsgrad"}}, {{"fläktverkningsgrad"}}};
+    // Without a heat exchanger the fan stands nowhere in particular.
+    if (inputs.hasExchanger()) rows << TableRow{{Strings(5555)}};  // The fan is mounted
+    rows << TableRow{{"Elmotor är monterad"}};
     const auto addFan = [&](const QString& title, const FanUnit& fan) {
         columns << TableColumn{title};
         rows[0].cells << numberText(fan.motorEfficiency) + " %";
         rows[1].cells << numberText(fan.fanEfficiency) + " %";
-        rows[2].cells << nameOf(fan.motorPlace);
-        if (inputs.hasExchanger()) rows[3].cells << nameOf(fan.position);
+        if (inputs.hasExchanger()) rows[2].cells << position(fan.position);
+        rows.last().cells << place(fan.motorPlace);
     };
-    if (inputs.hasSupplySide()) addFan(Strings(5514), inputs.details.supplyFan);  // Supply fan
-    addFan(Strings(5513), inputs.details.exhaustFan);                             // Extract fan
-    flow.heading(Strings(14173));                                                 // Fans
+    if (inputs.hasSupplySide()) addFan("Tilluftsfläkt", inputs.details.supplyFan);
+    addFan("Frånluftsfläkt", inputs.details.exhaustFan);
+    flow.heading(Strings(14173));  // Fans
     flow.table(columns, rows);
 }
 

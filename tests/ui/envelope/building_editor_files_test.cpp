@@ -55,6 +55,7 @@ TEST(BuildingEditorFiles, LoadPutsTheFilesModelInPlaceOfTheDrawing) {
             })
             .picksFile(path);
         editGraphicModel(nullptr, workspace);
+        user.handleShownBeside();
         EXPECT_EQ(workspace.project().graphicModel == stored, ok);
     }
 }

@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/envelope/storage_class.h"
 #include "project/plan/plan_bodies.h"
+#include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/graphic/envelope_review_dialog.h"
@@ -508,7 +510,7 @@ TEST(PlanPicture, ThePointerShowsWhichWayAHandleMoves) {
             << static_cast<int>(c.handle) << " " << c.angle;
 }
 
-TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItHidesIt) {
+TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItLeavesIt) {
     BuildingEditor editor(oneBody(), nullptr);
     editor.show();
     auto& scroll = control<QScrollBar>(editor, "PicScroll");
@@ -523,8 +525,8 @@ TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItHidesIt) {
     EXPECT_EQ(editor.picture().view().scroll, scroll.maximum());
     click(editor, "Side");
     EXPECT_FALSE(editor.picture().view().fill);
-    EXPECT_FALSE(scroll.isVisible());  // a fitted drawing has nothing to scroll
-    EXPECT_FALSE(overview.isVisible());
+    EXPECT_TRUE(scroll.isVisible()) << "clearing only draws the whole lot again";
+    EXPECT_TRUE(overview.isVisible());
 }
 
 TEST(PlanPicture, AFineGridIsDrawnAndEnds) {
@@ -626,3 +628,23 @@ TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
 }
 
 }  // namespace
+
+TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanwhile) {
+    TestWorkspace workspace;
+    QWidget main;
+    editGraphicModel(&main, workspace);
+    auto* editor = main.findChild<BuildingEditor*>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->isModal());
+    editor->addBody();
+    // Meanwhile the building dialog stores another leakage.
+    Project changed = workspace.project();
+    changed.building.leakage.Bv_Leaking = 0.35F;
+    workspace.commit(changed, "leakage");
+    editGraphicModel(&main, workspace);
+    EXPECT_EQ(main.findChildren<BuildingEditor*>().size(), 1) << "a second command shows the open one";
+    ASSERT_TRUE(pressOk(*editor));
+    EXPECT_EQ(workspace.project().building.leakage.Bv_Leaking, 0.35F) << "the editor's settings left it";
+    EXPECT_EQ(workspace.project().graphicModel.Cube.size(), editor->draft().Cube.size());
+    EXPECT_TRUE(workspace.project().BL_GraphmenuStarted);
+}

@@ -297,6 +297,7 @@ TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsOk) {
         }))
         .inDialog(confirmed(enterWool));
     editGraphicModel(nullptr, workspace);
+    user.handleShownBeside();
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
     EXPECT_EQ(workspace.project().graphicModel.Construct.at(0).Uval, 0.193f);
 }

@@ -185,6 +185,23 @@ TEST(VentilationLossSheet, NamesTheDayTypeAfterTheTitle) {
     }
 }
 
+// The fans' rows are the sheet's own words, the same in every language; the fill's texts are numbered.
+TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
+    const InLanguage language(germanLanguage, ',');
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft&) {});
+    const float efficiency = workspace.project().control(Workday).recovery.Bv_Verkningsgrad;
+    ASSERT_GT(efficiency, 0);
+    const std::string text = printedText(workspace, [&](PrintJob& job) {
+                                 printVentilationLosses(job, workspace.project());
+                             }).toStdString();
+    for (const char* words : {"Tilluftsfläkt", "Frånluftsfläkt", "Motorverkningsgrad", "fläktverkningsgrad",
+                              "Elmotor är monterad", "efter värmeväxlare", "i kanal"})
+        EXPECT_THAT(text, testing::HasSubstr(words));
+    EXPECT_THAT(text, testing::HasSubstr(Strings(5555).toStdString()));  // The fan is mounted
+    EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
+}
+
 using WizardPage = FlowWizard::Page;
 GALLERY_WINDOW(FlowWizard, flowWizard(workspace, VariableAirVolume, WizardPage::Main))
 GALLERY_WINDOW(FlowWizardAirTemp, flowWizard(workspace, VariableAirVolume, WizardPage::AirTemp, 1))

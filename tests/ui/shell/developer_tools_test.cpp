@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "core/language.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -637,4 +638,21 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
     workspace().commit(edited, "Yta");
     EXPECT_TRUE(workspace().runHeading().isEmpty());
     EXPECT_NEAR(heat(), plainHeat, 0.01 * plainHeat);
+}
+
+TEST_F(TestPanel, ListsTheMonthlyTablesTermValuesThatNoWindowAsksFor) {
+    startWith("new1");
+    user.messages.clear();
+    user.acknowledges();
+    openPanel().press("Månadstabellens termvärden");
+    ASSERT_EQ(user.messages.size(), 1);
+    const QStringList lines = user.messages.front().split('\n');
+    // The heading, then rows 0 to 23, the persons, the sun and the fifth supply unit.
+    ASSERT_EQ(lines.size(), 1 + 24 + 3) << user.messages.front().toStdString();
+    // The radiators' year is the run's own; the fifth unit has no month value.
+    const float radiators = workspace().run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay);
+    EXPECT_TRUE(lines[1].startsWith("Kod 0: år " + formatFixed(radiators, 1) + ","))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines.back().startsWith("Kod 2000:")) << lines.back().toStdString();
+    EXPECT_TRUE(lines.back().endsWith("januari " + formatFixed(-999, 1))) << lines.back().toStdString();
 }

@@ -24,6 +24,7 @@
 #include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -43,6 +44,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
                                Workspace* workspace)
     : DraftDialog(Strings(11441), model, parent),  // Graphic building input
       building_(building),
+      openedWith_(building),
       workspace_(workspace) {
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
@@ -53,7 +55,12 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     auto* viewRow = new QWidget;
     auto* viewLayout = new QHBoxLayout(viewRow);
     viewLayout->setContentsMargins({});
-    side_ = named("Side", bindings().check(Strings(11536), fill_));  // Fill screen
+    side_ = named("Side", bindings().check(Strings(11536),  // Fill screen
+                                           {[this] { return fill_; },
+                                            [this](bool fill) {
+                                                fill_ = fill;
+                                                scrollShown_ = scrollShown_ || fill;
+                                            }}));
     scroll_ = named("PicScroll", new QScrollBar(Qt::Horizontal));
     scroll_->setMinimum(0);
     scroll_->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the view too
@@ -61,9 +68,10 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     viewLayout->addWidget(side_);
     viewLayout->addWidget(scroll_, 1);
     viewLayout->addWidget(overview_);
-    // A fitted drawing shows the whole lot, so the scroll bar and the overview go with the filled one.
-    bindings().showIf(scroll_, [this] { return fill_; });
-    bindings().showIf(overview_, [this] { return fill_; });
+    // The scroll bar and the overview come with the first filled drawing and stay; a fitted drawing shows the
+    // whole lot, which they then show too.
+    bindings().showIf(scroll_, [this] { return scrollShown_; });
+    bindings().showIf(overview_, [this] { return scrollShown_; });
     bindings().watch(viewRow, [this] { showView(); });
     picture_->resized = [this] { showView(); };
     QObject::connect(scroll_, &QScrollBar::valueChanged, scroll_, [this] { showView(); });
@@ -352,20 +360,31 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
-    QH5ArchFile model = workspace.project().graphicModel;
-    // A building that has only been typed in is first drawn as one body that gives its envelope.
-    if (!ExData(model)) NewSet(model, workspace.project().building);
-    BuildingEditor editor(model, parent, workspace.project().building, &workspace);
-    if (!editor.editInto(model)) return;
-    // Taken only now: the U-value calculator keeps its layers in the project while the editor is open.
-    Project project = workspace.project();
-    project.graphicModel = model;
-    project.BL_GraphmenuStarted = true;
-    project.building.leakage = editor.building().leakage;
-    project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;
-    // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
-    if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
-    // The run that follows a transfer says that it comes from the drawing.
-    workspace.commit(project,
-                     Strings(editor.transferred() ? 22705 : 11441));  // Graphic menu 1; graphic input
+    // Beside the other windows, one at a time.
+    openBeside<BuildingEditor>(
+        parent,
+        [parent, &workspace] {
+            QH5ArchFile model = workspace.project().graphicModel;
+            // A building that has only been typed in is first drawn as one body that gives its envelope.
+            if (!ExData(model)) NewSet(model, workspace.project().building);
+            return new BuildingEditor(model, parent, workspace.project().building, &workspace);
+        },
+        [&workspace](BuildingEditor& editor) {
+            // Taken as the project stands at the OK: what other windows stored meanwhile stays (the U-value
+            // calculator keeps its layers in the project while the editor is open), and of the building only
+            // what the settings changed.
+            Project project = workspace.project();
+            project.graphicModel = editor.draft();
+            project.BL_GraphmenuStarted = true;
+            const Building& before = editor.openedWith();
+            const Building& after = editor.building();
+            if (!(after.leakage == before.leakage)) project.building.leakage = after.leakage;
+            if (after.Lv_MaxStoreEffekt != before.Lv_MaxStoreEffekt)
+                project.building.Lv_MaxStoreEffekt = after.Lv_MaxStoreEffekt;
+            // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
+            if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
+            // The run that follows a transfer says that it comes from the drawing.
+            workspace.commit(project,
+                             Strings(editor.transferred() ? 22705 : 11441));  // Graphic menu 1; graphic input
+        });
 }

@@ -28,6 +28,7 @@ public:
                    Workspace* workspace = nullptr);
     /// The building's heat storage and leakage as the settings left them.
     const Building& building() const { return building_; }
+    const Building& openedWith() const { return openedWith_; }
 
     int chosen() const { return chosen_; }
     /// The drawing as the mouse sees it.
@@ -77,15 +78,18 @@ private:
     QScrollBar* scroll_;
     PlotOverview* overview_;
     QListWidget* list_;
-    bool fill_ = false;  ///< the drawing filled with the lot, rather than the whole lot fitted in it
+    bool fill_ = false;         ///< the drawing filled with the lot, rather than the whole lot fitted in it
+    bool scrollShown_ = false;  ///< the scroll bar and the overview, since the drawing was first filled
     int chosen_ = 0;
     double turnStep_ = 5;  ///< degrees
     std::optional<DrawnBuilding> figures_;
     bool transferred_ = false;
     Building building_;
+    Building openedWith_;
     Workspace* workspace_;
     QPointer<BodyDialog> bodyWindow_;
 };
 
-/// The graphic model of the project in the editor; OK takes it into the project and recalculates.
+/// The graphic model of the project in the editor beside the other windows; OK takes it into the project and
+/// recalculates.
 void editGraphicModel(QWidget* parent, Workspace& workspace);

@@ -212,9 +212,19 @@ void HotWaterBenDialog::addEnergy(Form form) {
     form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0})  // MWh/year
         .enabledIf(typed(EnergyInput::YearEnergy))
         .named("Energy_Building");
-    form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
-        .enabledIf(typed(EnergyInput::SpecificEnergy))
-        .named("Energy_Spec");
+    Row specific =
+        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
+            .enabledIf(typed(EnergyInput::SpecificEnergy))
+            .named("Energy_Spec");
+    // Where it would be worked out from the energy of an area of 0
+    QLabel* noArea = bindings().label(Strings(23640));  // The area is zero
+    noArea->setObjectName("AreaIsZero");
+    bindings().showIf(noArea, [this] {
+        const EnergyInput input = draft().energyInput;
+        return (input == EnergyInput::Volume || input == EnergyInput::YearEnergy) &&
+               std::abs(draft().hot.record.Area) < 1e-20;
+    });
+    specific.append(noArea);
     form.number(Strings(31351), d.losses, {.unit = Strings(10028), .min = 0}).named("VVSLossis");
     form.note(Strings(31353));  // on top of the use above
     form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");

@@ -27,6 +27,7 @@
 #include "project/library/libraries.h"
 #include "project/measures/builtin_packages.h"
 #include "project/project.h"
+#include "results/monthly/term_values.h"
 #include "results/run.h"
 #include "results/unit_totals.h"
 #include "ui/charts/chart_editor.h"
@@ -326,6 +327,29 @@ void showWorkbookTemperatures(Panel& panel) {
     window->show();
 }
 
+/// The monthly table's single figures of the latest run, as its window gives them to a caller: each row's
+/// year, its year or months in operation, the value set's year and January, the working day's sets over the
+/// whole day.
+void showMonthTermValues(Panel& panel) {
+    const Run* run = panel.workspace.run();
+    if (!run) return;
+    const MonthTermValues values(*run, MonthSetsStyle::Screen, DayType::Workday);
+    QList<int> codes;
+    for (int code = MonthRow::HeatRad; code <= MonthRow::LastProduction; ++code) codes << code;
+    codes << MonthRow::PersonPart << MonthRow::SolarPart << 2000;  // 2000: the fifth supply unit
+    QStringList lines{Strings(23700)};  // Term values of the monthly table, working day, whole day, Wh/m²
+    constexpr DayPart whole = DayPart::WholeDay;
+    for (int code : codes)
+        // Code %1: year %2, whole or part of the year %3, value set's year %4, January %5
+        lines << Strings(23701).arg(
+            QString::number(code), formatFixed(values.EValTotal_xx(code, whole), 1),
+            formatFixed(values.EValTotal_VV(code, whole), 1),
+            // the value set keeps rows 0 to 37 only
+            code <= MonthRow::SolarPart ? formatFixed(values.EValTotal_2_vv(code, whole), 1) : QString("-"),
+            formatFixed(values.EVal1(code, 1, whole), 1));
+    Prompts(&panel.window).inform(lines.join('\n'));
+}
+
 /// The latest run in figures, beside the main window.
 void showResultFigures(Panel& panel) {
     auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
@@ -516,6 +540,7 @@ const std::vector<Key>& keys() {
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
         {"Resultat i siffror", showResultFigures},
+        {"Månadstabellens termvärden", showMonthTermValues},
         {"Samkörnings-Status",
          [](Panel& panel) {
              Dialog* window =
@@ -696,6 +721,7 @@ const QStringList& extraTestKeys() {
         "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
         "Energi per värmekälla",        // the latest run's supply summed by heater type
         "Resultat i siffror",           // the latest run in figures
+        "Månadstabellens termvärden",   // the monthly table's single figures, as its window gives them
         "Samkörnings-Status",           // the co-run's layout in words
         "Solinstrålning en dag",        // a day of sun on the facades
         "Nytt schema",                  // the lighting schedule begun again, blank or as a copy of a template
