@@ -127,9 +127,9 @@ void HotWaterBenDialog::addBuilding(Form form) {
         const BenBuilding type = draft().building;
         if (type == BenBuilding::Other) return QString();
         const bool flats = type != BenBuilding::Office;
-        // Standard values: %1 typically %2 kWh/m²·year (%3)
+        // Standard values: the building, its yearly energy and the normal range
         return Strings(31355) + ": " +
-               Strings(16201).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
+               Strings(23641).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
     });
     form.line({bindings().button(Strings(2378) + "…", [this] { showWizard(); }),    // Calculate
                bindings().button(Strings(2807) + "…", [this] { editDetails(); })})  // Detailed input
