@@ -1,5 +1,7 @@
 #include "ui/results/duration_panel.h"
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QToolTip>
@@ -18,6 +20,15 @@ namespace {
 
 bool hasWeekends(const Workspace& workspace) { return workspace.run() && workspace.run()->Pl_DayTypeSplit; }
 
+/// The kinds that the choice panel offers, in its order, with their captions.
+constexpr std::array<std::pair<DiagramKind, int>, 5> offeredKinds{{
+    {DiagramKind::Temperatures, 544},
+    {DiagramKind::Power, 5370},
+    {DiagramKind::ClimateControl, 3336},
+    {DiagramKind::IndoorTemperatures, 1050},
+    {DiagramKind::AirFlows, 1010},
+}};
+
 }  // namespace
 
 DiagramRequest chosenDiagram(Workspace& workspace) {
@@ -29,20 +40,6 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
             .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
                                                  : std::nullopt,
             .airChanges = workspace.settings().Pl_AdvancedInput};
-}
-
-Options diagramKindOptions() {
-    using enum DiagramKind;
-    Options kinds;
-    // Temperature, Power, Climate-control system, Indoor temperature, Air flow
-    for (auto [kind, caption] : {std::pair{Temperatures, 544},
-                                 {Power, 5370},
-                                 {ClimateControl, 3336},
-                                 {IndoorTemperatures, 1050},
-                                 {AirFlows, 1010},
-                                 {NaturalDraught, 3990}})
-        kinds << Option(kind, Strings(caption));
-    return kinds;
 }
 
 DurationView::DurationView(Workspace& workspace) : CanvasView({}, {520, 360}), workspace_(workspace) {
@@ -118,20 +115,33 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
     information_->show();
 }
 
-QWidget* durationPanel(Bindings& bindings, Workspace& workspace) {
-    DurationDiagramSettings& chosen = workspace.settings().duration;
-    QComboBox* kind = bindings.choice(chosen.Pl_DiagramKind, diagramKindOptions());
-    kind->setObjectName("TypeOfDuration");
+QWidget* durationChoices(Bindings& bindings, Workspace& workspace,
+                         const std::function<void(DiagramKind, DayType)>& choose) {
+    auto* panel = new QFrame;
+    panel->setObjectName("TypeOfDuration");
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto* grid = new QGridLayout(panel);
+    for (int index = 0; index < int(offeredKinds.size()); ++index)
+        for (DayType dayType : dayTypes) {
+            const auto [kind, caption] = offeredKinds[index];
+            const bool workday = dayType == DayType::Workday;
+            // Without weekends of their own the working-day buttons name the kind alone.
+            QPushButton* button = bindings.button(
+                [&workspace, caption, workday] {
+                    if (!hasWeekends(workspace)) return Strings(caption);
+                    return Strings(caption) + ' ' + Strings(workday ? 7578 : 7579);  // Working day, Weekend
+                },
+                [choose, kind, dayType] { choose(kind, dayType); });
+            button->setObjectName(QString(workday ? "TypeOfDurSelV" : "TypeOfDurSelH") +
+                                  QString::number(index));
+            if (!workday) bindings.showIf(button, [&workspace] { return hasWeekends(workspace); });
+            grid->addWidget(button, index, workday ? 0 : 1);
+        }
+    return panel;
+}
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(kind);
-    for (DayType dayType : dayTypes) {
-        QRadioButton* button = bindings.radio({dayType, nameOf(dayType)}, chosen.Pl_DiagramDayType);
-        bindings.showIf(button, [&workspace] { return hasWeekends(workspace); });
-        choices->addWidget(button);
-    }
-    choices->addStretch();
-
+QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choices) {
     auto* view = new DurationView(workspace);
     view->setObjectName("Varak");
     bindings.watch(view, [view] { view->refresh(); });
@@ -139,7 +149,7 @@ QWidget* durationPanel(Bindings& bindings, Workspace& workspace) {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins({});
-    layout->addLayout(choices);
+    layout->addWidget(choices, 0, Qt::AlignLeft);
     layout->addWidget(view, 1);
     return panel;
 }

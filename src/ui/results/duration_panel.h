@@ -9,7 +9,6 @@ class Workspace;
 
 /// The diagram that the results window is set to show.
 DiagramRequest chosenDiagram(Workspace& workspace);
-Options diagramKindOptions();
 
 /// The duration diagrams of day and night that the settings ask for. They name the curve under the pointer.
 class DurationView : public CanvasView {
@@ -35,5 +34,9 @@ private:
     Inoomdiagram* information_ = nullptr;
 };
 
-/// That view, with the choice of kind and day type.
-QWidget* durationPanel(Bindings& bindings, Workspace& workspace);
+/// The choice of kind and day type: five buttons for working days beside five for weekends (these only while
+/// the run has weekends of its own). A button hands its choice to `choose`.
+QWidget* durationChoices(Bindings& bindings, Workspace& workspace,
+                         const std::function<void(DiagramKind, DayType)>& choose);
+/// That view, with the choices above it.
+QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choices);

@@ -79,7 +79,11 @@ public:
 
         auto* charts = new QVBoxLayout;
         charts->addWidget(shownIn(barChart(), showsBars), 1);
-        charts->addWidget(shownIn(durationPanel(bindings_, workspace), is(ResultView::Duration)), 1);
+        QWidget* choices = durationChoices(bindings_, workspace, [this](DiagramKind kind, DayType dayType) {
+            window_.chooseDuration(kind, dayType);
+        });
+        bindings_.showIf(choices, [this] { return durationChoicesShown; });
+        charts->addWidget(shownIn(durationPanel(bindings_, workspace, choices), is(ResultView::Duration)), 1);
         charts->addWidget(shownIn(supplyChartPanel(bindings_, workspace), is(ResultView::Supply)), 1);
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
         charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
@@ -104,6 +108,8 @@ public:
     Workspace& workspace;
     SlotChooser* chooser;
     const QString language = currentLanguage();
+    /// The duration view's button shows the choice of kind and day type; a choice, or another view, hides it.
+    bool durationChoicesShown = false;
 
 private:
     using ViewTest = std::function<bool(ResultView)>;
@@ -134,6 +140,11 @@ private:
         for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
         connect(tabs, &QTabBar::currentChanged, this,
                 [this](int index) { window_.showView(views.at(index)); });
+        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+            if (index < 0 || views.at(index) != ResultView::Duration) return;
+            durationChoicesShown = true;
+            window_.showView(ResultView::Duration);
+        });
         bindings_.watch(tabs, [this, tabs] {
             const QSignalBlocker quiet(tabs);
             tabs->setCurrentIndex(
@@ -233,7 +244,16 @@ void ResultsWindow::projectReplaced() { content_->chooser->forgetChoice(); }
 
 void ResultsWindow::showView(ResultView view) {
     setView(content_->workspace.settings().results, view);
+    if (view != ResultView::Duration) content_->durationChoicesShown = false;
     refresh();
+}
+
+void ResultsWindow::chooseDuration(DiagramKind kind, DayType dayType) {
+    DurationDiagramSettings& chosen = content_->workspace.settings().duration;
+    chosen.Pl_DiagramKind = kind;
+    chosen.Pl_DiagramDayType = dayType;
+    content_->durationChoicesShown = false;
+    showView(ResultView::Duration);
 }
 
 void ResultsWindow::showDiagram(DiagramKind kind) {

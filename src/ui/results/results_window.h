@@ -25,6 +25,8 @@ public:
 
     void showView(ResultView view);
     void showDiagram(DiagramKind kind);
+    /// The duration diagrams of this kind and day type, with the choice of them put away.
+    void chooseDuration(DiagramKind kind, DayType dayType);
 
     // Commands. They report their own failures.
     /// The result options beside the other windows; the results follow their OK.

@@ -1,10 +1,13 @@
 #include "support/gui/gallery.h"
 
+#include <QTabBar>
 #include <optional>
 
 #include "filing_workspace.h"
 #include "printing/results/result_sheets.h"
 #include "results/run.h"
+#include "support/buildings/buildings.h"
+#include "support/gui/steps.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/information_panel.h"
 #include "ui/results/result_options_dialog.h"
@@ -27,6 +30,16 @@ QWidget* askingForSlot(TestWorkspace& workspace) {
     settings.bars.StaplesPropBW = true;
     settings.costs.UseEnergyCost = true;
     return window(workspace, ResultView::EnergyBars);
+}
+
+/// The duration view with its choice of kind and day type open, for a run with weekends of its own.
+QWidget* choosingDuration(TestWorkspace& workspace) {
+    workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
+    QWidget* results = window(workspace, ResultView::Duration);
+    auto& tabs = *results->findChild<QTabBar*>("views");
+    for (QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        mouse(tabs, press, tabs.tabRect(2).center());
+    return results;
 }
 
 }  // namespace
@@ -58,6 +71,7 @@ GALLERY_WINDOW(Inoomdiagram, [&] {
     panel->fill(workspace.run()->statistics, 0.25);
     return panel;
 }())
+GALLERY_WINDOW(ResultsChoosingDuration, choosingDuration(workspace))
 GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))
 GALLERY_WINDOW(ResultsAskingForSlot, askingForSlot(workspace))
 GALLERY_WINDOW(ResultsTwoSources, window(withTwoSources(workspace), ResultView::Supply))

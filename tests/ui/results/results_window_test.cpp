@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTableWidget>
 #include <ranges>
 
@@ -514,13 +515,46 @@ TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {
     EXPECT_EQ(stored().slot(1).name, "Senaste simulering");
 }
 
-TEST_F(Results, DurationDiagramsAreChosenByKind) {
+TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) {
+    const auto pressDurationButton = [this] {
+        auto& tabs = control<QTabBar>(window, "views");
+        mouse(tabs, QEvent::MouseButtonPress, tabs.tabRect(2).center());
+        mouse(tabs, QEvent::MouseButtonRelease, tabs.tabRect(2).center());
+    };
+    const auto captions = [this](const QString& row) {
+        QStringList shown;
+        for (int index = 0; index < 5; ++index) {
+            const auto& button = control<QPushButton>(window, row + QString::number(index));
+            shown << (button.isVisible() ? button.text() : "hidden");
+        }
+        return shown;
+    };
+    const auto& choices = control<QWidget>(window, "TypeOfDuration");
+    settings.results.Precentation_Mode_D = 2;  // power figures beside the bars
     window.showView(ResultView::Duration);
-    const auto& kinds = control<QComboBox>(window, "TypeOfDuration");
-    QStringList captions;
-    for (int index = 0; index < kinds.count(); ++index) captions << kinds.itemText(index);
-    EXPECT_EQ(captions, QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur",
-                                     "Flöde", "Självdrag"}));
+    EXPECT_FALSE(choices.isVisible()) << "until the view's button is pressed";
+
+    pressDurationButton();
+    ASSERT_TRUE(choices.isVisible());
+    EXPECT_EQ(captions("TypeOfDurSelV"),
+              QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"), QStringList(5, "hidden")) << "no weekends of their own";
+    click(window, "TypeOfDurSelV3");
+    EXPECT_FALSE(choices.isVisible());
+    EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::IndoorTemperatures);
+    EXPECT_EQ(settings.results.Precentation_Mode_D, 4) << "power figures beside the duration diagrams";
+
+    workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
+    pressDurationButton();
+    EXPECT_EQ(captions("TypeOfDurSelV"),
+              QStringList({"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
+                           "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"),
+              QStringList({"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
+                           "Inomhustemperatur Helg", "Flöde Helg"}));
+    window.showView(ResultView::EnergyBars);
+    window.showView(ResultView::Duration);
+    EXPECT_FALSE(choices.isVisible()) << "another view puts the choices away";
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {

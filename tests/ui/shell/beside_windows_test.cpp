@@ -1,7 +1,9 @@
 #include <QMenuBar>
 
+#include <QPushButton>
 #include "climate/sites.h"
 #include "core/texts.h"
+#include "results/figures/result_view.h"
 #include "running_program.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/hvac/humidity_dialog.h"
@@ -59,4 +61,42 @@ TEST_F(RunningProgram, TheDesignPowerStandsBesideTheMainWindowWhileTheInputMenus
     EXPECT_TRUE(project().EffDim.Fixed);
     for (int menu : {30, 52, 70, 74, 89}) EXPECT_TRUE(topMenuOn(menu)) << menu;
     EXPECT_TRUE(program->window().results().isEnabled());
+}
+
+TEST_F(RunningProgram, EachDurationButtonChoosesItsKindAndDayType) {
+    startWith("new1");
+    ResultsWindow& results = program->window().results();
+    using enum DiagramKind;
+    const struct {
+        QString button;
+        DiagramKind kind;
+        DayType dayType;
+    } cases[]{
+        {"TypeOfDurSelV0", Temperatures, DayType::Workday},
+        {"TypeOfDurSelH0", Temperatures, DayType::Weekend},
+        {"TypeOfDurSelV1", Power, DayType::Workday},
+        {"TypeOfDurSelH1", Power, DayType::Weekend},
+        {"TypeOfDurSelV2", ClimateControl, DayType::Workday},
+        {"TypeOfDurSelH2", ClimateControl, DayType::Weekend},
+        {"TypeOfDurSelV3", IndoorTemperatures, DayType::Workday},
+        {"TypeOfDurSelH3", IndoorTemperatures, DayType::Weekend},
+        {"TypeOfDurSelV4", AirFlows, DayType::Workday},
+        {"TypeOfDurSelH4", AirFlows, DayType::Weekend},
+    };
+    const DurationDiagramSettings& chosen = workspace().settings().duration;
+    for (const auto& [button, kind, dayType] : cases) {
+        // Each choice starts from the view's button, from another view and day type.
+        results.chooseDuration(NaturalDraught,
+                               dayType == DayType::Workday ? DayType::Weekend : DayType::Workday);
+        results.showView(ResultView::PowerBars);
+        control<QPushButton>(results, button).click();
+        EXPECT_EQ(chosen.Pl_DiagramKind, kind) << button.toStdString();
+        EXPECT_EQ(chosen.Pl_DiagramDayType, dayType) << button.toStdString();
+        EXPECT_EQ(viewOf(workspace().settings().results), ResultView::Duration);
+        EXPECT_EQ(entry(102).isEnabled(), kind == ClimateControl) << button.toStdString();  // Areas
+    }
+
+    entry(18089).trigger();  // Air flow
+    EXPECT_EQ(chosen.Pl_DiagramKind, AirFlows);
+    EXPECT_EQ(chosen.Pl_DiagramDayType, DayType::Weekend);
 }

@@ -413,6 +413,9 @@ void MainMenu::addResultsMenu(Menu results) {
         .visibleIf([this] {
             return viewOf(workspace_.settings().results) == ResultView::Duration &&
                    workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
+        })
+        .enabledIf([this] {
+            return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
         });  // Areas of the climate-control diagram
 }
 
@@ -435,7 +438,9 @@ void MainMenu::addPresentationMenu(Menu presentation) {
         return hasSupplyAir(workspace_.project().control(DayType::Workday).Bv_Systemval);
     });
     addDiagram(325, DiagramKind::IndoorTemperatures);
-    addDiagram(18089, DiagramKind::AirFlows);       // Flow
+    duration.add(18089, [this] { window_.results().chooseDuration(DiagramKind::AirFlows, DayType::Weekend); })
+        .checkedIf(
+            [&settings] { return settings.duration.Pl_DiagramKind == DiagramKind::AirFlows; });  // Flow
     addDiagram(5239, DiagramKind::NaturalDraught);  // Indoor temperatures with natural draught
     addView(5240, ResultView::EnergyBars);
     addView(5241, ResultView::PowerBars);
