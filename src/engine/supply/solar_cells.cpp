@@ -230,19 +230,21 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
     std::vector<std::size_t> places;
     for (const auto& target : targets) places.push_back(static_cast<std::size_t>(layout.slot(target.first)));
-    std::vector<PerDayPart<double>> asked(targets.size());
+    PerDayPart<std::vector<double>> asked;
+    for (DayPart part : dayParts) asked(part).resize(targets.size());
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (int h : hoursOfDay) {
                 const DayPart part = SolarCalendar::HourDayPart(h);
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
-                for (std::size_t i = 0; i < places.size(); ++i) asked[i](part) += values[places[i]];
+                std::vector<double>& sums = asked(part);
+                for (std::size_t i = 0; i < places.size(); ++i) sums[i] += values[places[i]];
             }
     std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (DayPart part : dayParts)
-            if (asked[i](part) > 0)
-                factors[i](part) = static_cast<float>(targets[i].second(part) / asked[i](part));
+            if (asked(part)[i] > 0)
+                factors[i](part) = static_cast<float>(targets[i].second(part) / asked(part)[i]);
     // Every hour of a day part is scaled alike, so the part is scaled once.
     const auto total = static_cast<std::size_t>(layout.slot(Total));
     for (int month : months)
