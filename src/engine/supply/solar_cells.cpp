@@ -483,14 +483,18 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                     const std::span<const std::size_t> touched(field.served.data(), reached);
                     given[exported] = left;
                     field.aggregates(given);
-                    if (&field != &fields.back())
-                        for (std::size_t at : touched) covered[at] += given[at];
                     field.sums.add(given, reached, field.served.size());
                     field.unit.made(part) += given[allCollected];
                     field.unit.used(part) += given[ownUse];
                     if (withHours)
                         std::ranges::copy(given, field.unit.delivered.hours.hour(month, day, h).begin());
-                    for (std::size_t at : touched) given[at] = 0;
+                    if (&field != &fields.back())
+                        for (std::size_t at : touched) {
+                            covered[at] += given[at];
+                            given[at] = 0;
+                        }
+                    else
+                        for (std::size_t at : touched) given[at] = 0;
                 }
                 std::span<const float> demandHour = demand;
                 if (made) {

@@ -71,18 +71,17 @@ float DistrubHour(const SolarPriorities& levels, float production, Demand demand
         }
         float* const asks = size > held ? asksMore.data() : asksHeld.data();
         float S = 0;
+        int n = 0;  // those that ask anything
         for (std::size_t i = 0; i < size; ++i) {
             asks[i] = demand(consumers[i]);
             S += asks[i];
+            n += asks[i] > 0 ? 1 : 0;
         }
         if (S > 0 && S <= V) {
             for (std::size_t i = 0; i < size; ++i) delivered(consumers[i]) = asks[i];
             V -= S;
             continue;
         }
-        int n = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            if (asks[i] > 0) ++n;
         if (!(V > 0 && n > 0)) continue;
         // A consumer that has what it asks when the sharing starts is given nothing more.
         Taker* const takers = size > held ? takersMore.data() : takersHeld.data();
