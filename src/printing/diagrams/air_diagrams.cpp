@@ -206,7 +206,9 @@ DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& contr
     const AxisScale axis = flowScale(largest);
     Panel panel{.title = "Luftflöde [l/s.m²]",
                 .scale = [axis](double, double) { return axis; },
-                .secondTitle = "Verkningsgrad [%]"};
+                .secondTitle = "Verkningsgrad [%]",
+                .axisBar = colours::electricity,
+                .secondAxisBar = colours::cooling};
     // Without a design flow the flow lies flat a thousandth of the axis above its foot, in sight of it.
     const Quantity flow =
         control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(flows) : constant(axis.max / 1000);

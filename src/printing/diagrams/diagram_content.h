@@ -59,6 +59,9 @@ struct Panel {
     QList<Band> bands;
     QList<EdgeMark> marks;
     QString secondTitle;  ///< of the right axis, which runs from 0 to 100 %
+    /// Bars along the left and the right axis in the colours of the curves that they measure; none if
+    /// invalid.
+    QColor axisBar, secondAxisBar;
 };
 
 struct DiagramContent {

@@ -80,5 +80,12 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
         }
     }
     for (const EdgeMark& mark : panel.marks) drawMark(plot, mark);
+    // Half a percent of the plot's width wide, and no narrower than can be seen, outside the plot.
+    const QRectF area = plot.area();
+    const double width = std::max(0.005 * area.width(), 3.0);
+    if (panel.axisBar.isValid())
+        plot.inPixels().box({area.left() - width, area.top(), width, area.height()}, {panel.axisBar});
+    if (panel.secondAxisBar.isValid())
+        plot.inPixels().box({area.right(), area.top(), width, area.height()}, {panel.secondAxisBar});
     return readings;
 }

@@ -42,53 +42,65 @@ void drawSky(const Canvas& plot, const SkyViewMap& sky, int cellSize) {
             cells.setPixel(column, cells.height() - 1 - row,
                            grey ? qRgba(0, 0, 0, 255 - colour.red()) : colour.rgb());
         }
-    // Enlarged beforehand, or a PDF viewer blurs the cells.
-    plot.painter().drawImage(plot.mapping().toPixels(QRectF(-180, 0, 360, 90)), cells.scaled(1440, 360));
+    // A fine cell is centred on its azimuth, a coarse one starts at it. Enlarged beforehand, or a PDF viewer
+    // blurs the cells.
+    const double left = cellSize == 1 ? -180.5 : -180;
+    plot.painter().drawImage(plot.mapping().toPixels(QRectF(left, 0, 360, 90)), cells.scaled(1440, 360));
 }
 
-/// The sun is drawn at an azimuth equal to its hour angle, as the shading factors take it.
+}  // namespace
+
+/// Line width, colour and dash of each sun path, from the highest to the lowest: dashed above the equinox,
+/// dotted below it, the solstices and the equinox the widest.
+Stroke sunPathStroke(int path) {
+    static constexpr int widths[] = {4, 1, 2, 1, 4, 1, 2, 1, 4};
+    const QColor black(0, 0, 0), darkGrey(32, 32, 32);
+    const bool grey = path == 2 || path == 4 || path == 6;
+    return {grey ? darkGrey : black, static_cast<double>(widths[path]),
+            path <= 4 ? Qt::DashLine : Qt::DotLine};
+}
+
 QList<LineSeries> sunPaths(float latitude) {
     ShadingFactor freeSky;
     computeShadingFactors(freeSky, latitude);
+    const auto altitude = [&](int path, double hour) {
+        return std::max(0.0, Grader(Altitude(freeSky.Decla(path), freeSky.Lattitude, hourAngleAt(hour))));
+    };
     QList<LineSeries> paths;
     for (int path = 0; path <= lastSunPath; ++path) {
-        LineSeries line{.stroke = {.colour = colours::sun, .width = path % 2 == 0 ? 1.2 : 0.7}};
-        if (path % 4 == 0) {
-            // Summer solstice; equinox; winter solstice
-            line.name = Strings(21210 + path / 4);
-            line.stroke = {path == 0 ? colours::heat : path == 4 ? colours::sun : colours::cooling, 2.2};
-        }
-        for (int tenth = 0; tenth <= 240; ++tenth) {
-            const double hour = tenth / 10.0;
-            const double altitude =
-                Grader(Altitude(freeSky.Decla(path), freeSky.Lattitude, hourAngleAt(hour)));
-            line.points << QPointF((hour - 12) * 15, altitude);
-        }
+        LineSeries line{.stroke = sunPathStroke(path)};
+        line.points << QPointF((1 - 12.1) * 15, altitude(path, 0));
+        // The tenths are added one by one, so that the last step is taken at about 23.9 o'clock.
+        for (double hour = 1; hour <= 24; hour += 0.1)
+            line.points << QPointF((hour - 12) * 15, altitude(path, hour));
         paths << line;
     }
     return paths;
 }
+
+namespace {
 
 void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind, Direction direction) {
     const Canvas plot = cell.scaled({.left = -24, .right = 104, .top = 1.3, .bottom = -0.27});
     // Direct or diffuse factor of the direction
     const int title = (kind == Radiation::Direct ? 21290 : 21295) + static_cast<int>(direction);
     plot.text({50, 1.16}, Strings(title), centred);
+    const QColor grey(128, 128, 128);
     for (int tenth = 0; tenth <= 10; ++tenth) {
         const double y = tenth / 10.0;
-        plot.line({0, y}, {100, y}, {colours::grid, tenth % 5 == 0 ? 1.2 : 0.5});
+        plot.line({0, y}, {100, y}, {grey, tenth % 5 == 0 ? 2.0 : 1.0});
         if (tenth % 5 == 0)
             plot.text({-3, y}, numberText(y),
                       {.size = 7, .colour = colours::axis, .align = Qt::AlignRight | Qt::AlignVCenter});
     }
-    for (double x : {0, 20, 80, 100}) plot.line({x, 0}, {x, 1}, {colours::grid});
+    for (double x : {0, 20, 80, 100}) plot.line({x, 0}, {x, 1}, {grey, 2});
 
     const auto factor = [&](YearPeriod period) { return horizon.Factors(kind, direction, period); };
     const double winter = factor(YearPeriod::Winter);
     const double summer = factor(YearPeriod::Summer);
     plot.polyline(
         {{{0, winter}, {20, winter}, {50, factor(YearPeriod::WholeYear)}, {80, summer}, {100, summer}}},
-        {colours::cooling, 2});
+        {Qt::black, 2});
     const auto label = [&](double x, double value, Season season, Qt::Alignment side) {
         const Qt::Alignment align = side | Qt::AlignVCenter;
         plot.text({x, value <= 0.5 ? 0.8 : 0.3}, formatFixed(value, 2),

@@ -2,6 +2,7 @@
 
 #include "core/indices.h"
 #include "printing/canvas/canvas.h"
+#include "printing/charts/chart.h"
 
 #include <QColor>
 
@@ -11,6 +12,11 @@ struct ShadingFactorData;
 /// The colour of a sky cell that is open by the share `open`: white for 1, black for 0, grey between, and
 /// yellow above 1 and red below 0, which only a map that was not taken into 0..1 can hold.
 QColor GColor(float open);
+
+/// The nine sun paths for a latitude in degrees, from the highest to the lowest. The sun is drawn at an
+/// azimuth equal to its hour angle, as the shading factors take it, and at the horizon while it is below it.
+/// Each path runs in tenths of an hour from one o'clock, its first step from midnight.
+QList<LineSeries> sunPaths(float latitude);
 
 /// The open sky in grey levels over azimuth and elevation, with nine sun paths for a latitude in degrees.
 /// `coarse` draws the sky in cells of ten degrees, as it stands;

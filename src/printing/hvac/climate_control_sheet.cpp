@@ -244,7 +244,8 @@ private:
     void printAiring() const {
         const WindowAiring& airing = project_.Fönsteröppningar;
         text(Strings(2605), 11.5, 15.5, 8);  // Airing through windows
-        const auto degrees = [](float value) { return FormatPrintValue(value, 2) + " °C"; };
+        // The temperature stands in the label and the rows carry no unit: the values are opening degrees.
+        const auto degrees = [](float value) { return FormatPrintValue(value, 2); };
         const OpeningDegrees& open = airing.Öppningsgr;
         row(16.1, Strings(2606) + degrees(airing.TempHigh), open.atTempHigh(DayPart::Day), {}, 4, true);
         row(17.1, Strings(2607) + degrees(airing.TempLow), open.atTempLow(DayPart::Day), {}, 4, true);
@@ -253,7 +254,7 @@ private:
         const float lowest = airing.typ != AiringLimit::SystemMinTemp
                                  ? airing.TempLow
                                  : control_.setPoints.Lv_MinTillatenTemp(DayPart::Day);
-        row(20.1, Strings(2610), lowest, "[°C]", 1, true);
+        row(20.1, Strings(2610), lowest, {}, 1, true);
     }
 
     void printIndoorTemperatures() const {

@@ -53,10 +53,14 @@ void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
     const PageHead head{Strings(diagramTitles.at(kind)),
                         Strings(diagramSubtitles.at(kind)) + ' ' +
                             dayPartText(dayPart, choice.dayType, sources.project.Pl_DayTypeSplit())};
+    // The room temperatures compare with the run before on the screen only.
+    const bool compared =
+        diagramKinds.at(kind) == DiagramKind::Power || diagramKinds.at(kind) == DiagramKind::Temperatures;
     const DiagramRequest request{
         .kind = diagramKinds.at(kind),
         .dayType = choice.dayType,
-        .layout = std::array{DiagramLayout::Day, DiagramLayout::Night, DiagramLayout::Together}.at(dayPart)};
+        .layout = std::array{DiagramLayout::Day, DiagramLayout::Night, DiagramLayout::Together}.at(dayPart),
+        .previous = compared ? sources.previous : nullptr};
     PageFlow flow(job, head);
     flow.space(0.5);
     flow.drawing(

@@ -71,6 +71,7 @@ struct SheetSources {
     const ProgramSettings& settings;
     const Libraries* libraries = nullptr;
     std::array<ResultTableChoice, 3> tables{};
+    const Run* previous = nullptr;  ///< the run before, for the comparison curves that the settings ask for
 };
 
 using SheetPrinter = std::function<void(PrintJob&, const SheetSources&, const SheetChoice&)>;

@@ -63,6 +63,7 @@ ProjectDocument::ProjectDocument(Messages& messages, const PrimEnergyData& catal
     : messages_(messages), catalogue_(catalogue), dialogs_(std::move(dialogs)) {}
 
 QString ProjectDocument::title() const {
+    if (!storedTitle_.isEmpty()) return storedTitle_;
     if (path_.isEmpty()) return Strings(222);      // Untitled
     if (!fileExists(path_)) return Strings(1191);  // Project file not found
     return namePart(path_);
@@ -80,6 +81,7 @@ void ProjectDocument::adopt(Project project) { project_ = std::move(project); }
 void ProjectDocument::startNew(Project project) {
     project_ = std::move(project);
     path_.clear();
+    storedTitle_.clear();
     changed_ = false;
 }
 
@@ -121,11 +123,14 @@ bool ProjectDocument::ReadTemplateFile(const QString& path) {
     }
     try {
         QStringList notices;
-        Project project = withTemplate(project_, readFile(path), DayType::Workday, notices);
+        QString storedPath;
+        Project project = withTemplate(project_, readFile(path), DayType::Workday, notices, &storedPath);
         deriveUnstoredInputs(project, catalogue_);
         for (const QString& notice : notices) messages_.inform(notice);
         startNew(std::move(project));
         path_ = QFileInfo(path).absoluteFilePath();
+        // A template is titled by the path it was written to, until it is saved under another name.
+        storedTitle_ = storedPath;
         return true;
     } catch (const Error& error) {
         messages_.warn(error.message() + '\n' + QDir::toNativeSeparators(path));
@@ -175,7 +180,7 @@ bool ProjectDocument::saveTo(QString path) {
         messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
+    keepPath(path);
     project_.Pl_FileVersion = currentFileVersion;
     changed_ = notesGivenUp;
     return true;
@@ -188,8 +193,16 @@ bool ProjectDocument::WriteTemplateFile(const QString& path) {
         messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
+    // Saved as a template, the project is titled by the path the template holds.
+    keepPath(path);
+    storedTitle_ = QDir::toNativeSeparators(path);
     return true;
+}
+
+void ProjectDocument::keepPath(const QString& path) {
+    const QString kept = QFileInfo(path).absoluteFilePath();
+    if (kept != path_) storedTitle_.clear();
+    path_ = kept;
 }
 
 bool ProjectDocument::AskSaveChanges(std::optional<Answer> answer) {

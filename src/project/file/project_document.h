@@ -63,6 +63,8 @@ private:
     std::optional<Project> readReporting(const QString& path, const ReadOptions& options);
     bool ReadTemplateFile(const QString& path);
     bool WriteTemplateFile(const QString& path);
+    /// The file's path from now on; the title that a template gave goes with another path.
+    void keepPath(const QString& path);
     QString writableNotesPath(const QString& projectPath);
 
     Messages& messages_;
@@ -70,6 +72,7 @@ private:
     SaveDialogs dialogs_;
     Project project_;
     QString path_;
+    QString storedTitle_;  ///< the path that an opened template was written to, its title
     bool changed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "project/file/project_layout.h"
 
 #include "climate/sites.h"
+#include "core/texts.h"
 #include "project/envelope/surface_parts.h"
 #include "project/file/building_fields.h"
 #include "project/file/control_fields.h"
@@ -60,14 +61,20 @@ public:
 private:
     bool from(int version) const { return file_.version() >= version; }
 
+    /// The version code at the end of the file does not match the one at the start: the code and the mark.
+    QString versionCheckFault(double mark) const {
+        return Strings(1263) + QString::number(file_.version()) + " - " + QString::number(mark);
+    }
+
     /// It also ends the time in which a file is read as of another version than its own. A mark that is
     /// neither the file's version nor ours means that what follows is out of step, so the reading stops with
     /// `fault` rather than fill the project with wrong values.
-    void versionRepeat(const char* fault = "wrong version mark") {
+    void versionRepeat(const char* fault = nullptr) {
         auto code = static_cast<float>(marks_.version);
         file_(code);
         if constexpr (Filer::reading) {
-            if (code != marks_.version && code != file_.version()) file_.fail(fault);
+            if (code != marks_.version && code != file_.version())
+                file_.fail(fault ? QString(fault) : versionCheckFault(code));
             file_.setVersion(static_cast<int>(code));
         }
     }
@@ -232,7 +239,9 @@ private:
         weekendBlock();
 
         std::int16_t year = 2010;
-        file_.bounded(year, 2010, std::numeric_limits<std::int16_t>::max(), "year mark");
+        file_(year);
+        if constexpr (Filer::reading)
+            if (year < 2010) file_.fail(versionCheckFault(year));
         fileStrictFlag(file_, building_.Bv_NrFloor);
         standardShadeFields(file_, building_.shading);
         weekParts();

@@ -187,7 +187,7 @@ void defaultsBefore2002(Project& project, DayType dayType) {
 /// Reads the body in passes: a file whose end marker is out of step is read once more from its fifth byte, as
 /// the oldest templates were laid out, without header, model and the unit choice of the lowest flow.
 Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayType dayType,
-                 QStringList& notices) {
+                 QStringList& notices, QString& storedPath) {
     BinaryReader file(bytes);
     file.seek(start);
     float stored = 0;
@@ -197,7 +197,7 @@ Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayT
     EnvelopeSums sums;
     for (bool firstPass : {true, false}) {
         file.setVersion(version);
-        ReadCodedString(file);  // the path that it was written to; the project keeps its own name
+        storedPath = ReadCodedString(file);  // the path that it was written to
         TemplateBody<BinaryReader> body(file, project, dayType, &notices);
         marker = body.whole(firstPass);
         sums = body.sums;
@@ -246,13 +246,17 @@ QByteArray templateFileBytes(const Project& project, const QString& path, DayTyp
     return file.bytes();
 }
 
-Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QStringList& notices) {
+Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QStringList& notices,
+                     QString* storedPath) {
     try {
         BinaryReader file(bytes);
         ReadCodedText(file);  // the header, which says nothing that the reader needs
         read(file, open.graphicModel);
         open.BL_GraphmenuStarted = true;
-        return readBody(std::move(open), bytes, file.position(), dayType, notices);
+        QString path;
+        Project project = readBody(std::move(open), bytes, file.position(), dayType, notices, path);
+        if (storedPath) *storedPath = path;
+        return project;
     } catch (const Error& error) {
         throw FileError(Strings(10531) + '\n' + error.message());  // Cannot interpret this as a template
     }

@@ -1,5 +1,6 @@
 #include "project/library/libraries.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "core/messages.h"
@@ -89,6 +90,10 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
     if (const QString path = folders.pathToRead(kind); fileExists(path)) return path;
     const MissingFile missing{folders.DirName(kind), folders.FileName(kind), description};
     if (const QString path = inAnotherLanguage(missing.folder, missing.name); !path.isEmpty()) return path;
+    // A folder of libraries in a language that this one is not there in says so before the user is asked.
+    if (const QString first = listFiles(missing.folder).value(0); first.contains('[') && first.contains(']'))
+        messages.warn("Kan inte hitta " +
+                      QDir::toNativeSeparators(resolvePath(missing.folder, missing.name)));
 
     std::optional<LocatedFile> located = LocatedFile{missing.folder, missing.name, false};
     if (dialogue.locate) located = dialogue.locate(missing);
@@ -100,7 +105,7 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
     folders(kind).Dir = located->folder;
     if (chosen) folders(kind).FileName = located->name;
     if (!fileExists(path)) {
-        messages.warn(Strings(13044).arg(path));  // No file: %1
+        messages.warn("No File: " + QDir::toNativeSeparators(path));  // in the same words in every language
         return {};
     }
     return path;
@@ -116,7 +121,8 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
     Loader loader(folders, messages, dialogue);
     loadLists(loader, libraries);
     loadMaterials(loader, folders, libraries.MaterialLibrary);
-    loader.load(FileKind::HeatPlant, Strings(13045), Strings(13046),  // Energy catalogue
+    // The energy catalogue, in the same words in every language
+    loader.load(FileKind::HeatPlant, "Primärenergidata", "Läser data om primärenergi",
                 [&](const QString& path) { libraries.EnergyCatalogue = loadEnergyCatalogue(path); });
     loadClimateLibraries(loader, libraries.Climate);
     return libraries;

@@ -4,6 +4,8 @@
 #include "core/text_items.h"
 #include "core/texts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void checkLength(qsizetype entries, int most) {
@@ -31,21 +33,37 @@ QList<PeopleEntry> parsePeopleList(const QStringList& lines) {
 AuthoritySections parseAuthorityTexts(const QStringList& lines) {
     AuthoritySections sections;
     int section = 1;
+    int row = 0;
+    // Each row is written in its place, so a section that comes again is written over from its top. A list
+    // closes with "-*-", which the text window shows as its last line, and "§", where the window stops.
+    const auto write = [&sections, &section](int at, const QString& text) {
+        QStringList& rows = sections(section);
+        if (at < rows.size())
+            rows[at] = text;
+        else
+            rows << text;
+    };
+    const auto close = [&] {
+        write(row, "-*-");
+        write(row + 1, u"§"_s);
+    };
     bool afterHeader = false;
     // Line by line, so that a file far too long is refused at the entry that is one too many.
     for (const QString& line : lines)
         for (const TextItem& item : itemsOfLine(line)) {
             if (!afterHeader && item.text.startsWith(u'§')) {
+                close();
                 section = static_cast<int>(TextToValue(item.text.mid(1, 1)));
                 if (section < 1 || section > 3)
                     throw FileError(Strings(13042).arg(item.text));  // No section %1
-                sections(section).clear();
+                row = 0;
                 afterHeader = true;
             } else {
-                sections(section) << item.text;
-                checkLength(sections(section).size(), 99);
+                checkLength(row + 1, 99);
+                write(row++, item.text);
                 afterHeader = false;
             }
         }
+    close();
     return sections;
 }

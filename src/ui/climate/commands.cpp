@@ -53,6 +53,8 @@ void chooseSvebySite(QWidget* parent, Workspace& workspace) {
 
 void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     ProgramSettings& settings = workspace.settings();
+    // 0 opens the dialog with its map, 1 the list alone; any other mode opens nothing.
+    if (settings.ClimatInputMode != 0 && settings.ClimatInputMode != 1) return;
     const ClimateFolders folders = climateFolders(settings.folders);
     const SiteList list = FillSiteList(folders);
     if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
@@ -64,8 +66,9 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
     settings.ClimatInputMode = chosen->onMap ? 0 : 1;
+    // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
-           Strings(chosen->onMap ? 2927 : 18227));  // Choice of site
+           chosen->onMap ? "Val av ort" : "Ortval");
 }
 
 void showClimateData(QWidget* parent, Workspace& workspace) {

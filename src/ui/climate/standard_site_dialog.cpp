@@ -81,12 +81,12 @@ void StandardSiteDialog::addSitePanel(Form form) {
     // None: the project keeps its climate
     form.heading([this] { return chosenSite() ? chosenSite()->ListName : Strings(18218); }).named("name");
     form.figure(Strings(2931), about([](const SiteEntry& site) { return site.FileId; }));  // File id
-    form.figure(Strings(18219), about([](const SiteEntry& site) { return formatFixed(site.Latitude, 2); }),
+    form.figure(Strings(2930), about([](const SiteEntry& site) { return formatFixed(site.Latitude, 2); }),
                 "° N");
-    form.figure(Strings(18220), about([](const SiteEntry& site) { return formatFixed(-site.Longitude, 2); }),
+    form.figure(Strings(496), about([](const SiteEntry& site) { return formatFixed(-site.Longitude, 2); }),
                 Strings(18221));
     // Mean temperature of the year
-    form.figure(Strings(18222), about([](const SiteEntry& site) { return formatFixed(site.MeanTemp, 1); }),
+    form.figure(Strings(469), about([](const SiteEntry& site) { return formatFixed(site.MeanTemp, 1); }),
                 "°C");
     auto* description = static_cast<QLabel*>(
         form.note([this] { return chosenSite() ? chosenSite()->Description : QString(); }).control());

@@ -26,8 +26,8 @@ QString choiceKey(const SheetChoice& choice) {
 }  // namespace
 
 SheetSources SheetRun::sources(const Tables& tables) const {
-    return {workspace_.project(),  workspace_.run(),        workspace_.climate(),
-            workspace_.settings(), &workspace_.libraries(), tables};
+    return {workspace_.project(),    workspace_.run(), workspace_.climate(),    workspace_.settings(),
+            &workspace_.libraries(), tables,           workspace_.previousRun()};
 }
 
 int SheetRun::pagesOf(const SheetChoice& choice, const Tables& tables) {

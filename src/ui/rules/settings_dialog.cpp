@@ -255,7 +255,10 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
         };
         const auto index = static_cast<std::size_t>(use) - 1;
         const auto label = [=] { return (inShares() ? shareCaptions : amountCaptions)[index]; };
-        group.number(label, entered, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
+        static const std::array<QString, 3> useNames{"BuilLightEl_Act", "BuilAuxEl_Act", "BuilXtraEl_Act"};
+        const Row row =
+            group.number(label, entered, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
+        row.unit()->setObjectName(useNames[index]);
     }
     group
         .number("Frikyla till kylanläggningen från egen anläggning", rules().Frikyla_ÄrVärde,

@@ -270,9 +270,9 @@ bool ProgramWorkspace::restoreLatestBackup() {
         activateNewProject(Strings(18004), std::move(facadeTree));  // Restoring
         return true;
     }
-    // Can't find the file %1
+    // Told in the same words in every language.
     if (backups.isEmpty())
-        prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(backupPath(userFolder()))));
+        prompts_.warn("Hittar ej filen " + QDir::toNativeSeparators(backupPath(userFolder())));
     return false;
 }
 

@@ -8,7 +8,8 @@
 #include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
 
-bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building) {
+bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building,
+                const QString& action) {
     if (!workspace.AskSaveChanges(SaveQuestion::beforeNewProject())) return false;
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
@@ -20,7 +21,8 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
         DiagramSettings& diagrams = workspace.settings().diagrams;
         diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = false;
     }
-    workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
+    workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file),
+                       action);
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();
     return true;

@@ -13,7 +13,9 @@
 class ProgramWorkspace;
 class QWidget;
 
-bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building);
+/// `action` notes the new project's first backup; empty: its title.
+bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building,
+                const QString& action = {});
 /// A construction of the typical-building library, moved to the standard site `siteNr` (none: it keeps its
 /// own) and made to `size`. It starts without a file, so that saving it cannot write over the library.
 bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const QString& file,

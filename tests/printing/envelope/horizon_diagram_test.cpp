@@ -45,3 +45,29 @@ TEST(HorizonDiagram, OnlyTheCoarseSkyShowsValuesOutsideTheirRange) {
     EXPECT_EQ(pixelsOf(horizon, false, yellow), 0);
     EXPECT_EQ(pixelsOf(horizon, false, red), 0);
 }
+
+TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHorizonBelowIt) {
+    const QList<LineSeries> paths = sunPaths(58);
+    ASSERT_EQ(paths.size(), 9);
+    for (const LineSeries& path : paths) {
+        ASSERT_EQ(path.points.size(), 231);  // the start at midnight and 230 steps
+        EXPECT_DOUBLE_EQ(path.points.front().x(), -166.5);
+        EXPECT_NEAR(path.points.back().x(), 178.5, 1e-6);
+        for (const QPointF& point : path.points) EXPECT_GE(point.y(), 0);
+        EXPECT_EQ(path.points.front().y(), 0);  // at 58° north the sun is below the horizon at midnight
+    }
+    const struct {
+        int path;
+        double width;
+        QColor colour;
+        Qt::PenStyle style;
+    } strokes[] = {{0, 4, {0, 0, 0}, Qt::DashLine},    {2, 2, {32, 32, 32}, Qt::DashLine},
+                   {4, 4, {32, 32, 32}, Qt::DashLine}, {5, 1, {0, 0, 0}, Qt::DotLine},
+                   {6, 2, {32, 32, 32}, Qt::DotLine},  {8, 4, {0, 0, 0}, Qt::DotLine}};
+    for (const auto& [path, width, colour, style] : strokes) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(paths[path].stroke.width, width);
+        EXPECT_EQ(paths[path].stroke.colour, colour);
+        EXPECT_EQ(paths[path].stroke.style, style);
+    }
+}

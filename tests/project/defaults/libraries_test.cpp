@@ -89,7 +89,16 @@ TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays)
     answer = LocatedFile{freshFolder(), {}, false};
     EXPECT_TRUE(load().WindowTypeList.isEmpty());
     EXPECT_EQ(folders(FileKind::Window).Dir, answer->folder);
-    EXPECT_EQ(messages.told, QStringList{"Ingen fil: " + answer->folder + "/Window [Svenska].QHI"});
+    EXPECT_EQ(messages.told, QStringList{"No File: " + answer->folder + "/Window [Svenska].QHI"});
+}
+
+TEST_F(LibrariesTest, AFolderOfLibrariesThatLacksOneSaysSoBeforeTheUserIsAsked) {
+    folders(FileKind::People).Dir = freshFolder();
+    writeLines(folders(FileKind::People).Dir + "/Authority [Svenska].QHI", {"a"});
+    EXPECT_TRUE(load().PeopleList.isEmpty());
+    EXPECT_EQ(messages.told,
+              QStringList{"Kan inte hitta " + folders(FileKind::People).Dir + "/People [Svenska].QHI"});
+    EXPECT_EQ(missing, QStringList{"People [Svenska].QHI"}) << "and then the user is asked";
 }
 
 TEST_F(LibrariesTest, OneThatIsTooLongIsReportedAndTheOthersAreRead) {
@@ -114,7 +123,14 @@ TEST_F(LibrariesTest, EditedMaterialsComeBack) {
 TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
     EXPECT_EQ(parseWindowTypes({"A", "B\t2.9", "C\t1.1\t0.6\tx"}),
               (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
-    EXPECT_EQ(parseAuthorityTexts({"a, §2", "\"b, c\",d"}), (AuthoritySections{{"a"}, {"b, c", "d"}}));
+    // Each list closes with "-*-" and "§"; a header's next item is an item whatever it holds, and a section
+    // that comes again is written over from its top.
+    EXPECT_EQ(parseAuthorityTexts({"a, §2", "\"b, c\",d"}),
+              (AuthoritySections{{"a", "-*-", "§"}, {"b, c", "d", "-*-", "§"}}));
+    EXPECT_EQ(parseAuthorityTexts({"§3, §1, x"}),
+              (AuthoritySections{{"-*-", "§"}, {}, {"§1", "x", "-*-", "§"}}));
+    EXPECT_EQ(parseAuthorityTexts({"p, q, r, §1, s"}),
+              (AuthoritySections{{"s", "-*-", "§", "-*-", "§"}, {}, {}}));
     EXPECT_THROW(parseAuthorityTexts({"§4"}), FileError);
     // Two million empty lines took well over a second before their message: the hundredth entry of a section
     // is refused as it comes.

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "laid_out_file.h"
 #include "project/file/project_file.h"
 #include "project/library/standard_units.h"
@@ -356,6 +357,7 @@ TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
             const QString what = QString::fromUtf8(error.what());
             told << (what.contains("Unlink in filereading before UMREAD") ? "unlink"
                      : what.contains("Error in reasinf file")             ? "reasinf"
+                     : what.contains(Strings(1263))                       ? "version"
                                                                           : "other");
         }
     }
@@ -363,7 +365,9 @@ TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
     EXPECT_EQ(told.count("unlink"), 1);
     // After the heating system: before the thermal bridges, then twice around the fan laws, and the last
     // repeat of the block says nothing of its own.
-    EXPECT_EQ(told.mid(told.indexOf("unlink"), 4), QStringList({"unlink", "reasinf", "reasinf", "other"}));
+    EXPECT_EQ(told.mid(told.indexOf("unlink"), 4), QStringList({"unlink", "reasinf", "reasinf", "version"}));
+    // The other repeats tell the code and the mark that was read in its place.
+    EXPECT_GE(told.count("version"), 6);
     EXPECT_EQ(told.count("reasinf"), 4) << "the weekend's two repeats around its details";
 }
 

@@ -239,4 +239,17 @@ TEST_F(TemplateDocument, AnUnreadableTemplateIsToldAndTheOpenProjectStays) {
     EXPECT_FALSE(document.isChanged());
 }
 
+TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
+    document.change(office());
+    const QString written = folder + "/kontor.mall", copy = folder + "/kopia.mall";
+    ASSERT_TRUE(document.saveTo(written));
+    EXPECT_EQ(document.title(), QDir::toNativeSeparators(written));
+    QFile::copy(written, copy);
+    ASSERT_TRUE(document.OpenProject(copy));
+    EXPECT_EQ(document.title(), QDir::toNativeSeparators(written));
+    EXPECT_EQ(document.path(), copy) << "it is still saved to its own file";
+    ASSERT_TRUE(document.saveTo(folder + "/projekt.qh5"));
+    EXPECT_EQ(document.title(), "projekt.qh5");
+}
+
 }  // namespace

@@ -101,6 +101,14 @@ TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
         });
         EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
     }
+    // Another mode opens nothing.
+    workspace.settings().ClimatInputMode = 2;
+    const qsizetype actions = workspace.actions.size();
+    {
+        User user;  // a window that nobody expects fails the test
+        chooseStandardSite(nullptr, workspace);
+    }
+    EXPECT_EQ(workspace.actions.size(), actions);
 }
 
 TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {

@@ -63,6 +63,20 @@ TEST(HotWaterBen, TwentyFlatsByHand) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 104.5);
 }
 
+TEST(HotWaterBen, AnAreaOfZeroIsSaidWhereTheSpecificEnergyWouldFollowFromIt) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    EXPECT_TRUE(control<QWidget>(dialog, "AreaIsZero").isHidden());
+    click(dialog, "AreaSameAsBuilding");
+    type(dialog, "HotWater_BuildingArea", "0");
+    EXPECT_FALSE(control<QWidget>(dialog, "AreaIsZero").isHidden());
+    EXPECT_EQ(shownText(dialog, "AreaIsZero"), "Area är noll");
+    // Given as a specific energy, it follows from nothing.
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::SpecificEnergy));
+    EXPECT_TRUE(control<QWidget>(dialog, "AreaIsZero").isHidden());
+}
+
 TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     workspace.change([](Project& project) {

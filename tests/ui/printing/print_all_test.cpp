@@ -18,6 +18,7 @@
 #include "project/library/standard_units.h"
 #include "project/project.h"
 #include "results/figures/run_store.h"
+#include "results/run.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -80,6 +81,21 @@ void expectWholePrintout(DefaultBuilding building, const QString& language) {
         EXPECT_GT(text.split('\n', Qt::SkipEmptyParts).size(), 8);
         expectNoPlaceholder(text);
     }
+}
+
+TEST(PrintAll, TheBuildingsDiagramsOnPaperCompareWithTheRunBefore) {
+    TestWorkspace workspace;
+    const ::Run before = *workspace.run();
+    workspace.settings().diagrams.Pl_BalMem = true;  // the previous balance curve
+    SheetSources sources = sourcesOf(workspace);
+    sources.previous = &before;
+    const auto printed = [&](int variant) {
+        return printedText(workspace,
+                           selectionPrintout(sources, {{PrintedSheet::Diagram, DayType::Workday, variant}}));
+    };
+    EXPECT_TRUE(printed(0).contains(Strings(1266)));   // the power diagram by day
+    EXPECT_TRUE(printed(4).contains(Strings(1266)));   // the building's temperatures by night
+    EXPECT_FALSE(printed(6).contains(Strings(1266)));  // the indoor temperatures have none on paper
 }
 
 }  // namespace

@@ -104,6 +104,21 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
 }
 
+TEST(ClimateSystemSheet, AiringRowsCarryTheirTemperatureInTheLabelAndNoUnit) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    project.Fönsteröppningar = {.typ = AiringLimit::TempLow, .TempHigh = 24.5, .TempLow = 21};
+    project.Fönsteröppningar.Öppningsgr.atTempHigh(DayPart::Day) = 0.25;
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); });
+    const QString day = text.section(Strings(2606) + "24,5 ", 1, 1).section('\n', 0, 0);
+    EXPECT_EQ(day.simplified(), "0,25");
+    const QString lowest = text.section(Strings(2610), 1, 1).section('\n', 0, 0);
+    EXPECT_EQ(lowest.simplified(), "21");  // the own low temperature, and the unit box stays empty
+}
+
 Project withSchedules(Project project);
 
 TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {

@@ -89,6 +89,23 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
     editRuleSettings(nullptr, workspace);
 }
 
+TEST(RuleSettings, EachPropertyEntryStandsBesideTheBuildingsUseAndItsCounterpart) {
+    TestWorkspace workspace;
+    // The building's lighting, kWh/m² a year, as the run gives it.
+    const double r = workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay) / 1000;
+    ASSERT_GT(r, 1);
+    open(workspace, editRuleSettings, [&](QDialog& dialog) {
+        type(dialog, "BuilEl0", "3");  // kWh/m², so 3 / r of the use
+        EXPECT_EQ(shownText(dialog, "BuilLightEl_Act"),
+                  formatFixed(r, 1) + " (3=" + formatFixed(300 / r, 1) + "%)");
+        click(dialog, "BuilElOption1");
+        type(dialog, "BuilEl0", "50");  // per cent, so half the use
+        EXPECT_EQ(shownText(dialog, "BuilLightEl_Act"),
+                  formatFixed(r, 1) + " (50%=" + formatFixed(r / 2, 1) + ")");
+        pressCancel(dialog);
+    });
+}
+
 TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore) {
     struct Case {
         float area;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "project/envelope/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
+#include "project/supply/supply_unit.h"
 #include "running_program.h"
 #include "support/common/scoped_language.h"
 #include "ui/kit/children_of_kind.h"
@@ -56,6 +58,9 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
                                                            : choice == "new2" ? 5258
                                                                               : 5260));
         EXPECT_EQ(workspace().start().stamp, project().Pv_ChangeTime);
+        // The start's backup says so in the same words in every language.
+        EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
+                    testing::HasSubstr("_Starting QH5"));
         workspace().commit(project(), "Nothing");
         EXPECT_FALSE(workspace().isChanged());
         for (const QAction* action : program->window().findChildren<QAction*>())
@@ -127,12 +132,15 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
     EXPECT_FALSE(workspace().isChanged());
 
+    // One that cannot be read gives way to the general building, untitled.
     writeFile(path, readFile(path).left(900));
     user.acknowledges();
-    picks("new1");
     ASSERT_TRUE(start(path));
     EXPECT_TRUE(workspace().run());
     EXPECT_EQ(workspace().projectPath(), "");
+    EXPECT_EQ(project().Bv_Byggnad_Typ,
+              NewProject(DefaultBuilding::General, workspace().libraries().EnergyCatalogue).Bv_Byggnad_Typ);
+    EXPECT_THAT(program->window().windowTitle().toStdString(), testing::HasSubstr("Namnlös"));
 }
 
 TEST_F(RunningProgram, TheFirstCheckAfterOpeningEqualsTheSecond) {
@@ -372,20 +380,26 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     entry(undo).trigger();
     ASSERT_TRUE(workspace().run());
 
+    // The missing climate's search is skipped.
+    const auto skip = [](QDialog& missing) { pressCancel(missing); };
     Project elsewhere = project();
     elsewhere.site.climate = {.Kl_SiteNr = 555};
-    user.answers("Nej");
+    user.inDialog(skip);
     workspace().commit(elsewhere, "Site");
     EXPECT_TRUE(project().site.climate.isSveby());
 
     const QString folder = freshFolder();
     WriteProjectFile(elsewhere, folder + "/Hus.qh5");
-    user.answers("Nej");
+    user.inDialog(skip);
     ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
     EXPECT_FALSE(workspace().run());
 
     QFile::copy(programFolder() + "/Climate/37416 Stockholm.clm", folder + "/555 Egen.clm");
-    user.answers("Ja").picksFile(folder);
+    user.inDialog([&folder](QDialog& missing) {
+        type(missing, "folder", folder);
+        chooseRow(missing, "files", 0);
+        pressOk(missing);
+    });
     workspace().recalculate();
     EXPECT_TRUE(workspace().run());
 }
@@ -518,6 +532,38 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
 }
 
+TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
+    startWith("new1");
+    const Project before = project();
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = 99999};
+    QString described;
+    user.inDialog([&described](QDialog& missing) {
+        for (const QLabel* label : missing.findChildren<QLabel*>()) described += label->text();
+        pressCancel(missing);  // skip the search
+    });
+    workspace().commit(moved, "Site");
+    EXPECT_THAT(
+        described.toStdString(),
+        testing::HasSubstr("The climate file with idnr=99999 is missing. Find the file or use another "
+                           "climatefile"));
+    EXPECT_TRUE(project() == before);
+
+    // The files of Stockholm under the number, in a folder of their own, which the user points out.
+    const QString folder = freshFolder();
+    for (const QString& name : listFiles(shippedClimateFolder(), "37416 Stockholm*"))
+        QFile::copy(shippedClimateFolder() + '/' + name,
+                    folder + '/' + QString(name).replace("37416", "99999"));
+    user.inDialog([&folder](QDialog& missing) {
+        type(missing, "folder", folder);
+        chooseRow(missing, "files", 0);
+        pressOk(missing);
+    });
+    workspace().commit(moved, "Site");
+    EXPECT_EQ(project().site.climate.Kl_SiteNr, 99999);
+    EXPECT_EQ(workspace().settings().folders(FileKind::Climate).Dir, folder);
+}
+
 TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     startWith("new1");
     Project moved = project();
@@ -539,8 +585,13 @@ TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     user.answers("Nej");
     entry(7600).trigger();
     EXPECT_EQ(project().buildingHorizon, entered);
-    user.answers("Ja");
-    entry(7600).trigger();
+    {
+        const InEnglish english;
+        user.answers("Yes");
+        entry(7600).trigger();
+    }
+    EXPECT_EQ(user.messages.value(1),
+              "De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du fortsätta?");
     EXPECT_FALSE(project().buildingHorizon.EditData);
     EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
     EXPECT_TRUE(entry(7600).isVisible()) << "always offered";
@@ -612,8 +663,10 @@ TEST_F(RunningProgram, TheFiguresAtTheStartAreThoseOfTheFourthRun) {
 TEST_F(RunningProgram, AProjectOnTheCommandLineThatIsNotThereIsSpeltOut) {
     user.acknowledges();
     picks("new2");
+    user.acknowledges();
     ASSERT_TRUE(start("\"ab\" "));
-    EXPECT_EQ(user.messages, QStringList{"Kan inte hitta filen\na(97)b(98)"});
+    EXPECT_EQ(user.messages,
+              (QStringList{"Cant find the file\na(97)b(98)", "Filen som angavs vid start finns inte [ab]"}));
     EXPECT_EQ(project().Bv_Byggnad_Typ.kind, BuildingKind::Dwelling) << "the start menu is offered";
 }
 
@@ -678,4 +731,15 @@ TEST_F(RunningProgram, WindowsEditingTheProjectGoWithItWhenAnotherIsStarted) {
     newProject(nullptr, workspace(), DefaultBuilding::School);
     EXPECT_EQ(shownEditors(), 0) << "the notes and the heat plant editor close";
     EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
+}
+
+TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
+    startWith("new1");
+    program->window().refresh();
+    EXPECT_FALSE(entry(2538).isEnabled()) << "the typical office has no solar cells";
+    Project sunny = project();
+    sunny.HeatingSystem.units.emplace_back().Heater_Nr = solarCellHeater;
+    workspace().commit(sunny, "Solar cells");
+    program->window().refresh();
+    EXPECT_TRUE(entry(2538).isEnabled());
 }

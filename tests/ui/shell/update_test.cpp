@@ -130,6 +130,7 @@ TEST(Updates, TheLogMendsItsSwedishLettersAndCodesTheSignsItDoesNotKeep) {
 }
 
 TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
+    const InEnglish english;
     for (const auto& [version, caption, made] :
          {std::tuple{Version{2016, 21, 4}, "Version 2016:21:4", "Skapad 2027-01-10"},
           {Version{2016, 0, 3}, "Version 2016Beta:3", "Testutgåva, skapad 2027-01-10"},

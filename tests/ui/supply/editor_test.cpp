@@ -171,6 +171,18 @@ TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
     EXPECT_EQ(check.settings.ElUppvärmt, check.Effekt_ÄrVärde * 1000 / area > 10);
 }
 
+TEST_F(SupplyEditor, TheTariffsPropertiesAreThereOnlyForATariffAndThePriceStaysOpen) {
+    installPlant(workspace, {oilBoiler});
+    edit([](QDialog& editor) {
+        // Within the price's group, whichever page is shown.
+        const QWidget* group = control(editor, "priceKind").parentWidget();
+        EXPECT_FALSE(control(editor, "tariff").isVisibleTo(group)) << "a fixed price has no tariff";
+        click(editor, "priceKind1");
+        EXPECT_TRUE(control(editor, "tariff").isVisibleTo(group));
+        EXPECT_TRUE(control(editor, "price").isEnabled());
+    });
+}
+
 TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
     installPlant(workspace, {solarCellHeater, groundPump, oilBoiler});
     edit(

@@ -193,6 +193,7 @@ const QStringList greyUntilChosen{
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
     "Rapportgenerator: Kommandon > Skapa Word-filen",  // until a template file is chosen or made
     "Rapportgenerator: DiagramListDel",                // until a diagram of the list is chosen
+    "Resultat > Solceller",                            // until the heating system has a unit of solar cells
     "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
     "Schema: Delete_",  // until a schedule of the list is chosen
     "Schema: View_",    // until a schedule of the list is chosen

@@ -51,8 +51,11 @@ bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& 
 }
 
 void removeHorizon(QWidget* parent, Workspace& workspace) {
-    // Remove: the horizon's data will be lost
-    if (!Prompts(parent, Strings(4014)).askYesNo(Strings(18300))) return;
+    // The question has the same words in every language.
+    if (!Prompts(parent, "Ta bort")
+             .askYesNo("De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du "
+                       "fortsätta?"))
+        return;
     Project project = workspace.project();
     project.buildingHorizon.reset();
     project.buildingHorizon.WorkingMode = HorizonMode::Simple;

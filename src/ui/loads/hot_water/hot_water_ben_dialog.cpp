@@ -127,9 +127,9 @@ void HotWaterBenDialog::addBuilding(Form form) {
         const BenBuilding type = draft().building;
         if (type == BenBuilding::Other) return QString();
         const bool flats = type != BenBuilding::Office;
-        // Standard values: %1 typically %2 kWh/m²·year (%3)
+        // Standard values: the building, its yearly energy and the normal range
         return Strings(31355) + ": " +
-               Strings(16201).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
+               Strings(23641).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
     });
     form.line({bindings().button(Strings(2378) + "…", [this] { showWizard(); }),    // Calculate
                bindings().button(Strings(2807) + "…", [this] { editDetails(); })})  // Detailed input
@@ -212,9 +212,19 @@ void HotWaterBenDialog::addEnergy(Form form) {
     form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0})  // MWh/year
         .enabledIf(typed(EnergyInput::YearEnergy))
         .named("Energy_Building");
-    form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
-        .enabledIf(typed(EnergyInput::SpecificEnergy))
-        .named("Energy_Spec");
+    Row specific =
+        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
+            .enabledIf(typed(EnergyInput::SpecificEnergy))
+            .named("Energy_Spec");
+    // Where it would be worked out from the energy of an area of 0
+    QLabel* noArea = bindings().label(Strings(23640));  // The area is zero
+    noArea->setObjectName("AreaIsZero");
+    bindings().showIf(noArea, [this] {
+        const EnergyInput input = draft().energyInput;
+        return (input == EnergyInput::Volume || input == EnergyInput::YearEnergy) &&
+               std::abs(draft().hot.record.Area) < 1e-20;
+    });
+    specific.append(noArea);
     form.number(Strings(31351), d.losses, {.unit = Strings(10028), .min = 0}).named("VVSLossis");
     form.note(Strings(31353));  // on top of the use above
     form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");

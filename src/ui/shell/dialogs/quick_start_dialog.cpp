@@ -71,7 +71,7 @@ void QuickStartDialog::addLibrary(Form form) {
     const auto noTypes = [this] { return types_.isEmpty(); };
     form.note(Strings(31410)).visibleIf(noTypes).named("noTypes");  // No buildings have been entered yet
     form.note(Strings(5044)).visibleIf(noTypes);                    // The library holds no types
-    form.button(Strings(31424), [this] { newType(); }).visibleIf(noTypes).named("AddB");  // Add
+    form.button("Lägg in", [this] { newType(); }).visibleIf(noTypes).named("AddB");
 
     Form types = form.group(Strings(31401), 1);  // Type of building
     QTreeWidget* typeList = boundList(bindings(), {{Strings(31401)}}, [this] { return rowsOf(types_); },
@@ -120,34 +120,34 @@ void QuickStartDialog::addEditing(Form types, Form constructions, Form descripti
         bindings().enableIf(pressed, std::move(enabled));
         return pressed;
     };
-    // New type, Rename, Remove type
     types
         .line({button(
-                   Strings(31425), "NewType", [this] { newType(); }, [] { return true; }),
+                   "Ny typ", "NewType", [this] { newType(); }, [] { return true; }),
                button(
-                   Strings(31426), "EditTyp", [this] { renameChosenType(); }, hasType),
+                   "Byt namn", "EditTyp", [this] { renameChosenType(); }, hasType),
                button(
-                   Strings(31427), "SubType", [this] { removeChosenType(); }, hasType)})
+                   "Ta bort typ", "SubType", [this] { removeChosenType(); }, hasType)})
         .visibleIf(editing);
-    // New construction, Rename, Remove construction
     constructions
         .line({button(
-                   Strings(31428), "NewCon", [this] { newConstruction(); }, hasType),
+                   "Ny konstr.", "NewCon", [this] { newConstruction(); }, hasType),
                button(
-                   Strings(31426), "EditCon", [this] { renameChosenConstruction(); }, hasConstruction),
+                   "Byt namn", "EditCon", [this] { renameChosenConstruction(); }, hasConstruction),
                button(
-                   Strings(31429), "SubCon", [this] { removeChosenConstruction(); }, hasConstruction)})
+                   "Ta bort konstr.", "SubCon", [this] { removeChosenConstruction(); }, hasConstruction)})
         .visibleIf(editing);
-    description.note(Strings(31433)).visibleIf(editing);  // Add to the standard building what was calculated
-    // Store the latest calculation as a standard building, Store the description, Add calculated figures
+    // The library's own buttons and notes have the same words in every language.
+    description.note("Add to typical building simulating specified data").visibleIf(editing);
     description
         .line({button(
-                   Strings(31430), "StoreData", [this] { storeOverChosenConstruction(); }, hasConstruction),
+                   "Lagra senaste simuleringen som en standardbyggnad", "StoreData",
+                   [this] { storeOverChosenConstruction(); }, hasConstruction),
                button(
-                   Strings(31431), "StoreInfo",
+                   "Lagra informationen", "StoreInfo",
                    [this] { writeDescription(constructionBase(), description_); }, hasConstruction),
                button(
-                   Strings(31432), "AddInfo", [this] { addSimulationSummary(); }, [] { return true; })})
+                   "Lägg till simuleringsdata", "AddInfo", [this] { addSimulationSummary(); },
+                   [] { return true; })})
         .visibleIf(editing);
 }
 
@@ -165,8 +165,8 @@ void QuickStartDialog::addSiteAndSize(Form form) {
     size.number(Strings(31405), size_.length, metres).named("I_BuildingLength");  // Length
     size.number(Strings(31406), size_.width, metres).named("I_BuildingWidth");    // Width
     size.number(Strings(31407), size_.storeys, {.unit = Strings(31408), .decimals = 1, .min = 0.1})
-        .named("I_BuildingHeight");                            // Height, storeys
-    form.check(Strings(31409), editing_).named("I_Advanced");  // Edit mode
+        .named("I_BuildingHeight");  // Height, storeys
+    form.check("Ändringsläge", editing_).named("I_Advanced");
 }
 
 void QuickStartDialog::listTypes(int preferred) {
@@ -227,7 +227,8 @@ void QuickStartDialog::removeChosenType() {
     const QStringList files = filesOfType(typeFolder());
     if (!files.isEmpty() && !ask.askYesNo(Strings(5027))) return;  // The type holds files; remove them?
     for (const QString& file : files) {
-        if (!ask.askYesNo(Strings(5028) + ":\n" + file)) return;  // Remove the file
+        // Remove the file, OK or Cancel
+        if (ask.choose(Strings(5028) + ":\n" + file, {Strings(16), Strings(5020)}) != 0) return;
         removeFile(typeFolder() + '/' + file);
     }
     removeType(typeFolder());
@@ -243,7 +244,7 @@ void QuickStartDialog::newConstruction() {
                 const QString kept = description_;
                 chooseType(type_);
                 const int made = static_cast<int>(constructions_.indexOf(namePart(base)));
-                if (made < 0) throw Error(Strings(31434));  // Error in saving
+                if (made < 0) throw Error("Error in saving");
                 chooseConstruction(made);
                 description_ = kept;
             });

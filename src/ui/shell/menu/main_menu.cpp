@@ -384,7 +384,10 @@ void MainMenu::addResultsMenu(Menu results) {
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
         .enabledIf(calculated_);                                // By temperature
     results.add(1014, showSolarGraphs).enabledIf(calculated_);  // Solar gain
-    results.add(2538, showSolarCells).enabledIf(calculated_);   // Solar cells
+    // Solar cells, offered while the heating system has a unit of them
+    results.add(2538, showSolarCells).enabledIf([this] {
+        return calculated_() && workspace_.project().HeatingSystem.SolarcellExist();
+    });
     results.add(18066, showPowerTable).enabledIf(calculated_);  // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);  // Indoor temperature

@@ -1,6 +1,7 @@
 #include "ui/shell/start/program.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QInputDialog>
 #include <QSplashScreen>
 #include <memory>
@@ -59,11 +60,17 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     applyWorkingMode(workspace_->settings());
     window_ = std::make_unique<MainWindow>(*workspace_);
     window_->show();
+    // A project file that is not there is told of once more when the main window stands with the project that
+    // was chosen in its place: The file given at start cannot be found
+    if (!path.isEmpty() && !fileExists(path))
+        Prompts(window_.get(), Strings(3601))
+            .warn(Strings(3600) + '[' + QDir::toNativeSeparators(path) + ']');
     return true;
 } catch (const StartAbandoned&) {
     return false;
 } catch (const std::exception& error) {
-    Prompts().warn(Strings(18015).arg(QString::fromUtf8(error.what())));  // QH5 cannot start: %1
+    // In the same words in every language, as the start's other messages before the texts are read.
+    Prompts().warn("Error in starting the program :" + QString::fromUtf8(error.what()));
     return false;
 }
 
@@ -119,7 +126,7 @@ bool Program::chooseProject(const QString& path) {
         // Every character with its code, so that a stray blank or quote in the command shows.
         QString listing;
         for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
-        Prompts().warn(Strings(18019) + "\n" + listing);  // Can't find the file
+        Prompts().warn("Cant find the file\n" + listing);
         return runStartMenu(interrupted);
     }
     if (!path.isEmpty()) {
@@ -127,13 +134,18 @@ bool Program::chooseProject(const QString& path) {
         if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&
             workspace_->restoreLatestBackup())
             return true;
-        if (openProject(nullptr, *workspace_, path)) return true;
-        if (!options_.endOnUnreadableProject) return runStartMenu(interrupted);
-        Prompts().warn(Strings(18099));  // Can't load the file
-        return false;
+        if (workspace_->open(path, {}, "Start 2")) return true;
+        if (options_.endOnUnreadableProject) {
+            Prompts().warn(Strings(18099));  // Can't load the file
+            return false;
+        }
+        // In place of the project that could not be read, the general building, untitled.
+        workspace_->startNew(NewProject(DefaultBuilding::General, workspace_->libraries().EnergyCatalogue),
+                             Strings(222), {}, startingNote);
+        return true;
     }
     if (interrupted || workspace_->settings().WorkingMode == 0) return runStartMenu(interrupted);
-    return newProject(nullptr, *workspace_, DefaultBuilding::Office);
+    return newProject(nullptr, *workspace_, DefaultBuilding::Office, startingNote);
 }
 
 bool Program::runStartMenu(bool interrupted) {

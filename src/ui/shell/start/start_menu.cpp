@@ -89,7 +89,7 @@ void StartMenu::addChoices(bool interrupted) {
     const StartTypes types = startTypes(workspace_.settings().folders);
     for (const DefaultBuilding building : TypicalBuildings{})
         addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
-                  [this, building] { return newProject(this, workspace_, building); });
+                  [this, building] { return newProject(this, workspace_, building, startingNote); });
     addChoice(Strings(4366), "open",
               [this] { return chooseAndOpenProject(this, workspace_); });  // Open project
     addChoice(

@@ -6,6 +6,9 @@
 #include "ui/shell/update/update_dialog.h"
 
 class ProgramWorkspace;
+
+/// The note of the backups that the start makes of the project it begins with, the same in every language.
+inline constexpr auto startingNote = "Starting QH5";
 class QLayout;
 class QPushButton;
 class QVBoxLayout;

@@ -1,7 +1,5 @@
 #include "ui/shell/update/version.h"
 
-#include "core/texts.h"
-
 namespace {
 
 constexpr int testEdition = 0, internalEdition = 999;
@@ -17,9 +15,9 @@ QString versionCaption(const Version& version) {
 }
 
 QString releaseCaption(const Version& version, const QString& date) {
-    // Test issue, made …; Internal pre-release, made …; Made …
-    const int text = version.edition == testEdition       ? 18442
-                     : version.edition == internalEdition ? 18443
-                                                          : 18440;
-    return Strings(text).arg(date);
+    // When this version was made, in the same words in every language.
+    const QString made = version.edition == testEdition       ? "Testutgåva, skapad "
+                         : version.edition == internalEdition ? "Intern förversion, skapad "
+                                                              : "Skapad ";
+    return made + date;
 }

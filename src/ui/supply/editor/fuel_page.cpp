@@ -72,14 +72,14 @@ void addPrice(Form group, EnergiTillforsel& editor) {
                 mirrored([price]() -> float& { return price().Value; },
                          [&editor]() -> float& { return editor.unit().Fuel.PriceA.Value; }),
                 {.unit = priceUnit})
-        .named("price")
-        .enabledIf([byTariff] { return !byTariff(); });
+        .named("price");
 
     QPushButton* tariff = group.bindings().button(Strings(20168), [&editor, price] {  // Properties
         TariffDialog(price().Taxa, editor.workspace().settings().folders, &editor).editInto(price().Taxa);
     });
     tariff->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    group.add(Strings(20167), tariff).named("tariff").enabledIf(byTariff);
+    // The tariff's properties are there only while the price is a tariff.
+    group.add(Strings(20167), tariff).named("tariff").visibleIf(byTariff);
 }
 
 void addInvestment(Form group, EnergiTillforsel& editor) {
