@@ -120,8 +120,9 @@ struct VerdictTexts {
 
 ReportVerdict reportVerdict(const RuleCheck& check, Requirement requirement, const VerdictTexts& texts) {
     const Verdict verdict = verdictOn(check, requirement);
-    // The report passes a figure only below its limit: one that reaches it fails here.
-    const bool met = verdict.met && verdict.limit > verdict.actual;
+    // A figure may reach its limit: the rules set the highest value allowed, and the report gives the check's
+    // own verdict, as the panel and the rule sheet do.
+    const bool met = verdict.met;
     const bool isCaption = check.isPrimaryEnergy();
     return {.title = texts.title,
             .actual = actualText(check, requirement, 2),

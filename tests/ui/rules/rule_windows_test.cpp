@@ -266,12 +266,8 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
                 EXPECT_TRUE(
                     popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure.section(' ', 0, 0)))
                     << popUp.toStdString();
-                // The installed power reaches its limit: within it for the check, but the report passes only
-                // what stays below.
-                EXPECT_EQ(verdict.contains("EJ") || verdict.startsWith("Ej"), QString(box) == "2");
-                if (QString(box) != "2") {
-                    EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
-                }
+                // The installed power reaches its limit, which is within it for the report as for the check.
+                EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
             }
         }
     }
@@ -368,14 +364,14 @@ RuleCheck specificEnergyCheck() {
     return check;
 }
 
-TEST(RuleReport, UpToBbr24ItNamesTheZoneAndPassesOnlyWhatStaysBelowItsLimit) {
+TEST(RuleReport, UpToBbr24ItNamesTheZoneAndPassesAFigureThatReachesItsLimit) {
     RuleCheck check = specificEnergyCheck();
     RuleReport report = ruleReport(check);
     EXPECT_EQ(report.heading, "Redovisning av specifik energianvändning enligt BBR 24 (2016)");
     EXPECT_EQ(report.subheading, "Lokal i zon 3. Klimatdata för Borlänge");
     EXPECT_EQ(report.notice, "");
-    // A figure equal to its limit fails; the others pass.
-    EXPECT_EQ(report.verdicts[0].verdict, "EJ godkänd energianvändning");
+    // A figure equal to its limit passes, as the check has it: the limit is the highest value allowed.
+    EXPECT_EQ(report.verdicts[0].verdict, "Godkänd energianvändning");
     EXPECT_EQ(report.verdicts[1].verdict, "Godkänt medel-u-värde");
     EXPECT_EQ(report.verdicts[2].verdict, "Godkänt värde på installerad eleffekt för uppvärmning");
     // The chillers come first among the property electricity, as counted when nothing multiplies them.
