@@ -128,6 +128,17 @@ public:
         v(AllCollected) = v(OwnUse) + v(Export);
     }
 
+    /// The same for rows in which only the places in `live` can hold anything: the heaters that have none of
+    /// them add 0 to the heating, and are left out.
+    Aggregates restrictedTo(std::span<const std::size_t> live) const {
+        Aggregates restricted = *this;
+        std::erase_if(restricted.heaters_, [&](const std::array<std::size_t, 3>& heater) {
+            return std::ranges::none_of(heater,
+                                        [&](std::size_t at) { return std::ranges::count(live, at) > 0; });
+        });
+        return restricted;
+    }
+
     std::size_t place(int consumer) const { return at_(consumer); }
     /// The places of the aggregates themselves.
     std::vector<std::size_t> places() const {
@@ -219,19 +230,21 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
     std::vector<std::size_t> places;
     for (const auto& target : targets) places.push_back(static_cast<std::size_t>(layout.slot(target.first)));
-    std::vector<PerDayPart<double>> asked(targets.size());
+    PerDayPart<std::vector<double>> asked;
+    for (DayPart part : dayParts) asked(part).resize(targets.size());
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (int h : hoursOfDay) {
                 const DayPart part = SolarCalendar::HourDayPart(h);
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
-                for (std::size_t i = 0; i < places.size(); ++i) asked[i](part) += values[places[i]];
+                std::vector<double>& sums = asked(part);
+                for (std::size_t i = 0; i < places.size(); ++i) sums[i] += values[places[i]];
             }
     std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (DayPart part : dayParts)
-            if (asked[i](part) > 0)
-                factors[i](part) = static_cast<float>(targets[i].second(part) / asked[i](part));
+            if (asked(part)[i] > 0)
+                factors[i](part) = static_cast<float>(targets[i].second(part) / asked(part)[i]);
     // Every hour of a day part is scaled alike, so the part is scaled once.
     const auto total = static_cast<std::size_t>(layout.slot(Total));
     for (int month : months)
@@ -372,6 +385,7 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         std::vector<int> rank;
         std::vector<float> given;  // in the hour, by place
         RowSums sums;
+        Aggregates aggregates;  // over the served places only
     };
     const auto fieldCount = static_cast<std::size_t>(std::ranges::count_if(system.units, inUse));
     year->units.reserve(fieldCount);
@@ -413,8 +427,10 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         live.push_back(aggregates.place(Export));
         std::ranges::copy(aggregates.places(), std::back_inserter(live));
         unit.PrioConsumers = std::move(levels.PrioConsumers);
+        Aggregates own = aggregates.restrictedTo(served);
         fields.push_back(Field{unit, std::move(serving), std::move(served), std::move(rank),
-                               std::vector<float>(width), RowSums(unit.delivered, std::move(live))});
+                               std::vector<float>(width), RowSums(unit.delivered, std::move(live)),
+                               std::move(own)});
     }
 
     // Hour by hour, each field serves in list order what those before it have not covered in that hour. The
@@ -424,21 +440,26 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     for (int consumer : demandUsers(system))
         demandLive.push_back(static_cast<std::size_t>(layout.slot(consumer)));
     demandLive.push_back(static_cast<std::size_t>(layout.slot(Total)));
+    // The aggregates come last: in the hours that no field makes anything they hold 0.
+    const std::size_t demandAsked = demandLive.size();
     std::ranges::copy(aggregates.places(), std::back_inserter(demandLive));
+    const std::size_t demandLiveCount = demandLive.size();
     RowSums demandSums(year->demand, std::move(demandLive));
     std::vector<float> covered(width);
-    std::vector<float> demandHour(width);
+    // The demand with its aggregates, for the hours of a day part that some field serves: the same in each.
+    PerDayPart<std::vector<float>> demandWithAggregates;
+    for (DayPart part : dayParts) demandWithAggregates(part).resize(width);
     const std::size_t exported = aggregates.place(Export);
     const std::size_t allCollected = aggregates.place(AllCollected);
     const std::size_t ownUse = aggregates.place(OwnUse);
     const float area = project.building.Bv_Totalyta;
     for (int month : months) {
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
+            PerDayPart<bool> aggregated;
             for (int h : hoursOfDay) {
                 const DayPart part = SolarCalendar::HourDayPart(h);
                 const std::span<const float> demand = std::as_const(asked).at(month, day, part);
                 bool made = false;
-                std::ranges::fill(covered, 0.f);
                 for (Field& field : fields) {
                     const float V = field.unit.COLLECTED_Pos(month, day, h) / area;
                     if (!(V > 0)) continue;
@@ -461,18 +482,34 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                     const auto reached = static_cast<std::size_t>(last + 1);
                     const std::span<const std::size_t> touched(field.served.data(), reached);
                     given[exported] = left;
-                    aggregates(given);
-                    for (std::size_t at : touched) covered[at] += given[at];
+                    field.aggregates(given);
                     field.sums.add(given, reached, field.served.size());
                     field.unit.made(part) += given[allCollected];
                     field.unit.used(part) += given[ownUse];
                     if (withHours)
                         std::ranges::copy(given, field.unit.delivered.hours.hour(month, day, h).begin());
-                    for (std::size_t at : touched) given[at] = 0;
+                    if (&field != &fields.back())
+                        for (std::size_t at : touched) {
+                            covered[at] += given[at];
+                            given[at] = 0;
+                        }
+                    else
+                        for (std::size_t at : touched) given[at] = 0;
                 }
-                std::ranges::copy(demand, demandHour.begin());
-                if (made) aggregates(demandHour);
-                demandSums.add(demandHour);
+                std::span<const float> demandHour = demand;
+                if (made) {
+                    std::vector<float>& withAggregates = demandWithAggregates(part);
+                    if (!aggregated(part)) {
+                        std::ranges::copy(demand, withAggregates.begin());
+                        aggregates(withAggregates);
+                        aggregated(part) = true;
+                    }
+                    demandHour = withAggregates;
+                    std::ranges::fill(covered, 0.f);
+                    demandSums.add(demandHour);
+                } else {
+                    demandSums.add(demandHour, demandAsked, demandLiveCount);
+                }
                 if (withHours) std::ranges::copy(demandHour, year->demand.hours.hour(month, day, h).begin());
             }
             for (Field& field : fields) field.sums.endDay(month, day);

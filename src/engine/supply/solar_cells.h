@@ -3,6 +3,7 @@
 // The year of the solar cells hour by hour: the demand of every electricity user, each field's production,
 // and its electricity handed out priority by priority.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -48,29 +49,56 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
 
 template <class Demand, class Delivered>
 float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered) {
+    // What each consumer of a level asks is looked up once; the shares then go round only those that can
+    // take any.
+    constexpr std::size_t held = 128;
+    struct Taker {
+        float asks;
+        float* given;
+    };
+    std::array<float, held> asksHeld;
+    std::array<Taker, held> takersHeld;
+    std::vector<float> asksMore;
+    std::vector<Taker> takersMore;
     float V = production;
     for (int L = 1; L <= levels.MaxPrioLevel && V > 0; ++L) {
         const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
         if (consumers.empty()) continue;
+        const std::size_t size = consumers.size();
+        if (size > held) {
+            asksMore.resize(size);
+            takersMore.resize(size);
+        }
+        float* const asks = size > held ? asksMore.data() : asksHeld.data();
         float S = 0;
-        for (int c : consumers) S += demand(c);
+        int n = 0;  // those that ask anything
+        for (std::size_t i = 0; i < size; ++i) {
+            asks[i] = demand(consumers[i]);
+            S += asks[i];
+            n += asks[i] > 0 ? 1 : 0;
+        }
         if (S > 0 && S <= V) {
-            for (int c : consumers) delivered(c) = demand(c);
+            for (std::size_t i = 0; i < size; ++i) delivered(consumers[i]) = asks[i];
             V -= S;
             continue;
         }
-        int n = 0;
-        for (int c : consumers)
-            if (demand(c) > 0) ++n;
+        if (!(V > 0 && n > 0)) continue;
+        // A consumer that has what it asks when the sharing starts is given nothing more.
+        Taker* const takers = size > held ? takersMore.data() : takersHeld.data();
+        std::size_t taking = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            float& G = delivered(consumers[i]);
+            if (G < asks[i]) takers[taking++] = {asks[i], &G};
+        }
         bool goOn = true;
         while (V > 0 && n > 0 && goOn) {
             const float share = V / static_cast<float>(n);
             V = 0;
             goOn = false;
             int count = 0;
-            for (int c : consumers) {
-                const float D = demand(c);
-                float& G = delivered(c);
+            for (std::size_t k = 0; k < taking; ++k) {
+                const float D = takers[k].asks;
+                float& G = *takers[k].given;
                 if (!(G < D)) continue;
                 goOn = true;
                 const float r = D - G;
