@@ -311,7 +311,8 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(73, showUserClimate);                        // Own climate
     details.add(18048, editLatentCooling);                   // Latent cooling
     site.separator();
-    site.add(18049, showHumidityStudy);  // Humidity
+    site.add(18049, showHumidityStudy)
+        .visibleIf(humid_);  // Humidity, offered where the site has its statistics
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
