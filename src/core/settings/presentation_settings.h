@@ -168,14 +168,14 @@ enum class DiagramKind : std::int16_t {
 
 /// The duration diagrams. Not kept between starts.
 struct DurationDiagramSettings {
-    DiagramKind Pl_DiagramKind = DiagramKind::Power;  ///< in the results window
-    DayType Pl_DiagramDayType = DayType::Workday;     ///< in the results window
-    std::int16_t Pl_MarkedArea = -1;                  ///< marked area of the climate diagram, -1 none
-    std::int16_t VarakPropType = 0;                   ///< kind of diagram
-    QString VarakPropFontName = "MS Sans Serif";      ///< its font
-    float VarakPropFontsize = 12;                     ///< points
-    bool VarakPropFontBold = false;                   ///< the font is bold
-    bool VarakPropFontitalic = false;                 ///< the font is italic
+    DiagramKind Pl_DiagramKind = DiagramKind::Temperatures;  ///< in the results window
+    DayType Pl_DiagramDayType = DayType::Workday;            ///< in the results window
+    std::int16_t Pl_MarkedArea = -1;                         ///< marked area of the climate diagram, -1 none
+    std::int16_t VarakPropType = 0;                          ///< kind of diagram
+    QString VarakPropFontName = "MS Sans Serif";             ///< its font
+    float VarakPropFontsize = 12;                            ///< points
+    bool VarakPropFontBold = false;                          ///< the font is bold
+    bool VarakPropFontitalic = false;                        ///< the font is italic
     bool operator==(const DurationDiagramSettings&) const = default;
 };
 

@@ -107,7 +107,9 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         add(1232, system.Lv_ClassSupplyTemp, colours::electricity, 3.6, 0.2);  // Supply air after reheating
         add(1224, system.InAirTemp_Room, colours::cooling, 2.2);               // Supply air
         add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
-        add(1225, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2, -0.2);      // After heat recovery
+        // After heat recovery: in steps at its value in blue too, under the red line a fifth below it.
+        if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), colours::cooling, 1.2);
+        add(1226, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2, -0.2);
         if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::violet, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
             add(1222, station(walk, &AirPath::InAirTemp_1), colours::sun, 1);  // Before the exchanger
@@ -182,7 +184,10 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     if (hasSupplyAir(control.Bv_Systemval))
         panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), colours::brown);
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
-    if (heatingSetPoint > -100) panel.marks << EdgeMark{Qt::RightEdge, heatingSetPoint, colours::heat};
+    // The lowest allowed room temperature of the day, as a bar 10 K tall on the warm edge.
+    if (heatingSetPoint > -100)
+        panel.marks << EdgeMark{
+            .edge = Qt::RightEdge, .value = heatingSetPoint, .colour = colours::heat, .reach = 5};
 
     if (!hasFans(control)) return {.main = panel, .note = Strings(2719)};  // The system treats no air
     const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;

@@ -41,12 +41,13 @@ struct Band {
     bool ruled = false;  ///< drawn as a vertical line at every class, not filled
 };
 
-/// An arrowhead at the cold or the warm edge of the plot.
+/// An arrowhead at the cold or the warm edge of the plot, or a bar along it.
 struct EdgeMark {
     Qt::Edge edge;
     double value;
     QColor colour;
     bool labelled = false;
+    double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
 };
 
 /// A scale for values from `low` to `high`.

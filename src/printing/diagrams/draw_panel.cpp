@@ -41,6 +41,15 @@ void drawBand(const Canvas& plot, const Band& band, bool steps) {
 void drawMark(const Canvas& plot, const EdgeMark& mark) {
     const Canvas pixels = plot.inPixels();
     const bool left = mark.edge == Qt::LeftEdge;
+    if (mark.reach > 0) {
+        const double x = left ? plot.area().left() : plot.area().right();
+        const auto y = [&](double value) {
+            return std::clamp(plot.mapping().toPixels(QPointF(0, value)).y(), plot.area().top(),
+                              plot.area().bottom());
+        };
+        pixels.line({x, y(mark.value - mark.reach)}, {x, y(mark.value + mark.reach)}, {mark.colour, 3});
+        return;
+    }
     const QPointF tip(left ? plot.area().left() : plot.area().right(),
                       plot.mapping().toPixels(QPointF(0, mark.value)).y());
     if (tip.y() < plot.area().top() - 1 || tip.y() > plot.area().bottom() + 1) return;

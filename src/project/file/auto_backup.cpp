@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/notes_file.h"
@@ -15,14 +14,13 @@ constexpr int generations = 3;
 constexpr double roomToSpare = 1e9;  ///< bytes
 
 QString stampedName(const BackupOccasion& occasion) {
-    // The project as the user knows it, in the language in use, and only characters that no file system or
-    // command line takes for something else.
-    const QString project = occasion.projectPath.isEmpty() ? plainText(Strings(222))
-                                                           : namePart(occasion.projectPath).remove(".qh5");
-    QString name = "QH5_" + occasion.time.toString("yyyyMMdd-HHmmss") + '_' + project;
-    if (!occasion.Ps_BackupNote.isEmpty()) name += '_' + occasion.Ps_BackupNote;
+    const QString project =
+        occasion.projectPath.isEmpty() ? "EjLagrad" : namePart(occasion.projectPath).remove(".qh5");
+    QString name = "QH5_" + occasion.time.toString("yyyyMMdd-HHmmss") + '&' + project;
+    if (!occasion.Ps_BackupNote.isEmpty()) name += '&' + occasion.Ps_BackupNote;
 
-    static const QRegularExpression unfitForNames(R"([\\/:*?"<>|&;$`'!#%\x00-\x1f])");
+    // The note could otherwise lead the copy into another folder, or to a name that no file system takes.
+    static const QRegularExpression unfitForNames(R"([\\/:*?"<>|\x00-\x1f])");
     constexpr int longestName = 120;  // What every file system takes, even at two bytes a letter.
     return name.replace(unfitForNames, "_").left(longestName) + ".qhb";
 }

@@ -21,10 +21,14 @@ using enum Season;
 constexpr int roomTypeCount = 5;
 
 /// A value filed together with its type, as the language of those years filed a value of any type: a 16-bit
-/// type code and then the value in that type's own form. Gives it as a real number.
-float taggedValue(BinaryReader& file) {
+/// type code and then the value in that type's own form. Gives it as a real number; one that is only passed
+/// over may also be null or a text that is no number.
+float taggedValue(BinaryReader& file, bool kept = true) {
     switch (const auto type = file.next<std::int16_t>()) {
         case 0: return 0;  // empty
+        case 1:
+            if (kept) file.fail("null in place of a number");
+            return 0;
         case 17: return static_cast<unsigned char>(file.raw(1)[0]);
         case 2:
         case 11: return file.next<std::int16_t>();
@@ -37,6 +41,7 @@ float taggedValue(BinaryReader& file) {
             const auto length = file.next<std::int16_t>();
             if (length < 0) file.fail("text of negative length");
             const QString text = QString::fromLatin1(file.raw(length));
+            if (!kept) return 0;
             bool number = false;
             const double value = text.trimmed().replace(',', '.').toDouble(&number);
             if (!number) file.fail("text in place of a number");
@@ -177,7 +182,7 @@ private:
             codedLines(file_, project_.identification.Bs_beskriv(text));
         fileFlags(file_, control.fans.Bv_NightFan, control.cooling.Bl_FreeCool);
         project_.site.climate.Kl_SiteNr = siteFromOldNumber(file_.next<std::int16_t>());
-        taggedValue(file_);
+        taggedValue(file_, false);
         file_.spare<float>(2);
         file_(project_.Pv_ChangeTime);
     }

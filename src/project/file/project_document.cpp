@@ -43,8 +43,8 @@ QString oldFileNotice(const QString& path, int version) {
 /// Leakage can only grow as it gets colder outdoors.
 void checkLeakage(Leakage& leakage, Messages& messages) {
     if (leakage.Bv_Leaking <= leakage.Bv_Leaking2) return;
-    // Suspect value! The leakage at 20 K is the smaller. Use these all the same?
-    if (messages.askYesNo(Strings(10505).arg(Strings(388)))) return;
+    // The leakage at 20 K is the smaller; the words around it are the same in every language.
+    if (messages.askYesNo("Suspekt värde!\n" + Strings(388) + "\nVill du ändå använda dessa?")) return;
     leakage.Bv_Leaking2 = leakage.Bv_Leaking;
     leakage.Bv_Leakfakt = 0;
 }

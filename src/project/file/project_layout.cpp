@@ -131,7 +131,11 @@ private:
     }
 
     void additionsOf1999() {
-        file_.checkWord(9932.0F);
+        // A wrong word here means that what follows is out of step: the reading stops and says where.
+        float word = 9932.0F;
+        file_(word);
+        if constexpr (Filer::reading)
+            if (word != 9932.0F) file_.fail(Strings(1272) + QString::number(word));
         coolingSetPointAndFanDetail(workday_);
         fileBlock(file_, project_.hotWaterRecord);
         designPowerFields(file_, project_.EffDim);

@@ -217,7 +217,8 @@ TEST_F(Diagrams, CurvesThatWouldCoverAnotherAreDrawnATenthOfADegreeBesideTheirVa
     EXPECT_NEAR(offsetOf(DiagramKind::NaturalDraught, Strings(2711)), 0, 1e-9);     // the mean itself
     EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1270)), 0.1, 1e-9);     // outdoor air
     EXPECT_NEAR(offsetOf(DiagramKind::Temperatures, Strings(1269)), 0, 1e-9);       // balance
-    EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1225)), -0.2, 1e-6);  // after recovery
+    EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1225)), 0, 1e-9);     // after recovery, steps
+    EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1226)), -0.2, 1e-6);  // the same, below
     EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1232)), 0.2, 1e-6);   // after reheating
     EXPECT_NEAR(offsetOf(DiagramKind::ClimateControl, Strings(1224)), 0, 1e-9);     // supply air
 }
@@ -240,4 +241,27 @@ TEST_F(Diagrams, WithoutADesignFlowTheFlowLiesFlatJustAboveTheAxisOfTheClassFlow
     const auto [sameTop, flat] = flowCurve();
     EXPECT_DOUBLE_EQ(sameTop, top) << "the axis still holds the class flows";
     for (const TracePoint& point : flat) EXPECT_DOUBLE_EQ(point.value, top / 1000);
+}
+
+TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const float setPoint = run.inputs->control(DayType::Workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);
+    QList<DrawnDiagram> diagrams;
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) {
+            diagrams = drawDurationDiagram(
+                canvas, run, {.kind = DiagramKind::ClimateControl, .layout = DiagramLayout::Day}, {});
+        },
+        {900, 500}, 1);
+    const DrawnDiagram& day = diagrams.first();
+    const int x = static_cast<int>(std::lround(day.plot.toPixels(QPointF(1, 0)).x())) - 1;  // within its 3 px
+    const auto y = [&](double value) { return day.plot.toPixels(QPointF(0, value)).y(); };
+    const auto red = [&](int row) { return image.pixelColor(x, row) == colours::heat; };
+    // The red run through the set-point, outward from it in both directions.
+    int top = static_cast<int>(y(setPoint)), bottom = top;
+    ASSERT_TRUE(red(top));
+    while (red(top - 1)) --top;
+    while (red(bottom + 1)) ++bottom;
+    EXPECT_NEAR(top, y(setPoint + 5), 2);  // the ends are smoothed
+    EXPECT_NEAR(bottom, y(setPoint - 5), 2);
 }

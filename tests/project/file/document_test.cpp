@@ -156,8 +156,10 @@ TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     project.building.leakage = {0.5F, 0.2F, -13};
     WriteProjectFile(project, path);
     messages.answer = Answer::No;
+    const InEnglish english;
     EXPECT_TRUE(document.OpenProject(path));
     EXPECT_EQ(document.project().building.leakage, (Leakage{0.5F, 0.5F, 0}));
+    EXPECT_EQ(messages.asked.value(0), "Suspekt värde!\n" + Strings(388) + "\nVill du ändå använda dessa?");
 }
 
 TEST_F(Document, FormattedNotesTravelWithTheProjectsFolder) {
@@ -222,11 +224,16 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
     for (int generation = 1; generation <= 3; ++generation)
         EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(5 - generation));
     if (FreeDiskSpace(folder) > 2e9) {
-        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501_Villa_Tak_.._golv.qhb");
+        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501&Villa&Tak_.._golv.qhb");
         const QString other = freshFolder();
         const InEnglish english;
         ASSERT_TRUE(MakeAutoBackup(projectOfArea(1), other, {{}, "Fönster & dörrar", start}));
-        EXPECT_EQ(listFiles(other, "*.qhb").value(0), "QH5_20260301-140500_Untitled_Fönster _ dörrar.qhb");
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(1), other, {"C:\\Data\\Villa.QH5", {}, start.addSecs(1)}));
+        // The same second again: the copy that there is stays.
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(2), other, {"C:\\Data\\Villa.QH5", {}, start.addSecs(1)}));
+        EXPECT_EQ(listFiles(other, "*.qhb"), QStringList({"QH5_20260301-140500&EjLagrad&Fönster & dörrar.qhb",
+                                                          "QH5_20260301-140501&Villa.QH5.qhb"}));
+        EXPECT_EQ(inFile(other + "/QH5_20260301-140501&Villa.QH5.qhb").building.Bv_Totalyta, 1);
     }
     EXPECT_FALSE(MakeAutoBackup({}, backupPath(folder) + "/no folder", {}));
     // It begins, as the project file does, with the decimal sign and the path that the project was saved to.

@@ -59,6 +59,7 @@ struct OldChoices {
     float wallArea = 300;
     std::int16_t oldSite = 4;
     std::function<void(OldFile&)> angle = [](OldFile& file) { file.i2(4).r4(12.5F); };  // a tagged Single
+    std::function<void(OldFile&)> unused = [](OldFile& file) { file.i2(2).i2(0); };     // after the site
     std::optional<float> closing;  ///< the version code by default
 };
 
@@ -99,7 +100,9 @@ QByteArray oldFile(const OldChoices& choices = {}) {
     file.r4(0.3F).words({2, -1});
     for (const char* line : {"Nr", "Projekt", "Kund", "", "", "", "", "Beskrivning", "", "1997-03-01"})
         file.text(line);
-    file.words({0, -1}).i2(choices.oldSite).i2(2).i2(0).reals({5, 6}).r8(970301120000.0);
+    file.words({0, -1}).i2(choices.oldSite);
+    choices.unused(file);
+    file.reals({5, 6}).r8(970301120000.0);
     if (choices.version > 199602) file.i2(-1).r4(30).reals({1, 2, 3, 4, 5, 6});
     file.r4(choices.closing.value_or(static_cast<float>(choices.version)));
     return file.bytes;
@@ -195,6 +198,10 @@ TEST(FirstLayout, ABuildingAngleMayBeFiledAsAnyNumber) {
     EXPECT_EQ(angleOf([](OldFile& file) { file.i2(0); }), 0);
     EXPECT_THROW(opened(oldFile({.angle = [](OldFile& file) { file.i2(1); }})), FileError);  // null
     EXPECT_THROW(opened(oldFile({.angle = [](OldFile& file) { file.i2(9).i2(0); }})), FileError);
+    // The value after the site is passed over, so a null or a text there is no fault.
+    for (const auto& unused : std::vector<std::function<void(OldFile&)>>{
+             [](OldFile& file) { file.i2(1); }, [](OldFile& file) { file.i2(8).i2(2).i2(0x6261); }})
+        EXPECT_EQ(opened(oldFile({.unused = unused})).Pv_ChangeTime, 970301120000.0);
 }
 
 TEST(FirstLayout, OldSiteNumbersAreMapped) {

@@ -358,6 +358,7 @@ TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
             told << (what.contains("Unlink in filereading before UMREAD") ? "unlink"
                      : what.contains("Error in reasinf file")             ? "reasinf"
                      : what.contains(Strings(1263))                       ? "version"
+                     : what.contains(Strings(1272))                       ? "set-points"
                                                                           : "other");
         }
     }
@@ -369,6 +370,7 @@ TEST(DamagedFiles, AWrongRepeatAfterTheHeatingSystemOrInTheWeekendSaysWhere) {
     // The other repeats tell the code and the mark that was read in its place.
     EXPECT_GE(told.count("version"), 6);
     EXPECT_EQ(told.count("reasinf"), 4) << "the weekend's two repeats around its details";
+    EXPECT_EQ(told.count("set-points"), 1) << "the check word before the cooling set-points";
 }
 
 TEST(DamagedFiles, ATruncatedFileIsRefused) {

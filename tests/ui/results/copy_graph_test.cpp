@@ -47,7 +47,7 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
     EXPECT_FALSE(dialog->findChild<QAction*>("MNUCopy")->isEnabled()) << "a duration diagram has no figures";
     trigger("MNUOption");
     EXPECT_FALSE(dialog->findChild<QAction*>("MNUSaveAs")->isEnabled()) << "while the properties are open";
-    click(*dialog, "Temperatur byggnad");
+    click(*dialog, "Effekt byggnad");
     click(*dialog, "OptionHolderOk");
     User user;
     user.picksFile(folder.filePath("graph.bmp")).acknowledges();
@@ -56,7 +56,7 @@ TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
     EXPECT_TRUE(saved == copied());
     EXPECT_FALSE(saved == bars);
     EXPECT_NEAR(saved.width() * 100.0 / saved.dotsPerMeterX(), 17.64, 0.05);  // 10 000 twips
-    EXPECT_EQ(workspace.settings().duration.Pl_DiagramKind, DiagramKind::Power);
+    EXPECT_EQ(workspace.settings().duration.Pl_DiagramKind, DiagramKind::Temperatures);
 }
 
 TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {

@@ -630,7 +630,7 @@ TEST_F(TestPanel, RunsTheCoRunIntoTheResultsWindowAndLeavesItsLastZoneFileOpen) 
     EXPECT_EQ(control<QLabel>(program->window(), "projectFile").text(), Strings(3239));
     EXPECT_EQ(layout.entry(1, 1).FileId, Strings(2470));  // Never changed
     EXPECT_EQ(layout.entry(2, 1).FileId, " 261230001500") << "a stamp as a number's text";
-    EXPECT_FALSE(QDir(userFolder()).entryList({"*_Res 4.qhb"}).isEmpty()) << "the opening is backed up";
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*&Res 4.qhb"}).isEmpty()) << "the opening is backed up";
 
     // The next change calculates the open zone file alone.
     Project edited = project();

@@ -60,7 +60,7 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
         EXPECT_EQ(workspace().start().stamp, project().Pv_ChangeTime);
         // The start's backup says so in the same words in every language.
         EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
-                    testing::HasSubstr("_Starting QH5"));
+                    testing::HasSubstr("&Starting QH5"));
         workspace().commit(project(), "Nothing");
         EXPECT_FALSE(workspace().isChanged());
         for (const QAction* action : program->window().findChildren<QAction*>())

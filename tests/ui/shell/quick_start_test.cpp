@@ -49,7 +49,7 @@ TEST_F(RunningProgram, AQuickStartMakesAConstructionOfTheLibraryToTheGivenSizeAn
     EXPECT_FLOAT_EQ(project().building.walls.Bv_Wall(Facade::East).area, 162);
     EXPECT_TRUE(workspace().projectPath().isEmpty());
     EXPECT_TRUE(workspace().isChanged());
-    EXPECT_FALSE(QDir(userFolder()).entryList({"*_Laddning av fil.qhb"}).isEmpty())
+    EXPECT_FALSE(QDir(userFolder()).entryList({"*&Laddning av fil.qhb"}).isEmpty())
         << "the start is backed up";
     EXPECT_NE(workspace().run(), nullptr);
     EXPECT_EQ(readFile(construction), stored);
