@@ -80,17 +80,18 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
     return bands;
 }
 
-/// The room's span over the 24 hours, below and above its mean.
+/// The room's span over the 24 hours, below and above its mean, in light boxes of 1 K at every class.
 void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& control) {
     const SystemTables& system = walk.day.system;
-    const auto add = [&](int name, const PerClass<float>& extreme, const QColor& colour) {
+    const auto add = [&](int name, const PerClass<float>& extreme, const QColor& box, const QColor& line) {
         const Trace edge = walk.trace(allDay(extreme));
-        panel.bands << Band{{}, walk.trace(system.Lv_ClassIndoorTemp), edge, colour};
-        panel.curves << Curve{Strings(name), "°C", edge, {colour, 0.7}};
+        panel.bands << Band{
+            .first = walk.trace(system.Lv_ClassIndoorTemp), .second = edge, .colour = box, .sliced = true};
+        panel.curves << Curve{Strings(name), "°C", edge, {line, 0.7}};
     };
-    if (hasSupplyAir(control.Bv_Systemval))
-        add(1218, system.lowestIndoorTemp, colours::cooling);  // Lowest room temperature
-    add(1219, system.highestIndoorTemp, colours::heat);        // Highest
+    if (hasSupplyAir(control.Bv_Systemval))  // Lowest room temperature
+        add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff), colours::cooling);
+    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), colours::heat);  // Highest
 }
 
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {

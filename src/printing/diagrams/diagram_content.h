@@ -38,7 +38,8 @@ struct Band {
     Trace first;
     Trace second;
     QColor colour;
-    bool ruled = false;  ///< drawn as a vertical line at every class, not filled
+    bool ruled = false;   ///< drawn as a vertical line at every class, not filled
+    bool sliced = false;  ///< drawn as a box at every class, cut into slices of 1 K
 };
 
 /// An arrowhead at the cold or the warm edge of the plot, or a bar along it.

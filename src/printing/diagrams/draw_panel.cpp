@@ -30,6 +30,15 @@ void drawBand(const Canvas& plot, const Band& band, bool steps) {
         }
         return;
     }
+    if (band.sliced) {
+        for (qsizetype index = 0; index < band.first.size(); ++index) {
+            const auto [low, high] = std::minmax(band.first[index].value, band.second[index].value);
+            const double from = band.first[index].from, to = band.first[index].to;
+            for (const auto& [bottom, top] : kelvinSlices(low, high))
+                plot.box(QRectF(QPointF(from, top), QPointF(to, bottom)).normalized(), {band.colour});
+        }
+        return;
+    }
     const QList<QPolygonF> out = linesOf(band.first, steps);
     QList<QPolygonF> back = linesOf(band.second, steps);
     for (qsizetype index = 0; index < out.size(); ++index) {
@@ -68,6 +77,20 @@ Canvas inPercent(const Canvas& plot) {
 }  // namespace
 
 Fill fillOf(const Band& band) { return {faded(band.colour, band.ruled ? 110 : 40)}; }
+
+QList<std::pair<double, double>> kelvinSlices(double low, double high) {
+    if (high - low <= 0.001) return {{low, high}};  // one flat box
+    QList<std::pair<double, double>> slices;
+    for (double k = std::floor(low); k <= high; ++k) {
+        if (k + 1 > high)
+            slices.append({std::max(low, k + 0.1), high});
+        else if (k > low)
+            slices.append({k + 0.1, k + 0.9});
+        else if (k + 1 > low)
+            slices.append({low, k + 0.9});
+    }
+    return slices;
+}
 
 QString edgeMarkText(double value) { return numberText(std::floor(value * 10 + 0.5) / 10); }
 

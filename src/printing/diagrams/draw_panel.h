@@ -12,3 +12,7 @@ Fill fillOf(const Band& band);
 /// The figure beside a labelled edge mark: rounded to a tenth, halves upwards, and no more decimals than it
 /// has.
 QString edgeMarkText(double value);
+
+/// The whole kelvins from `low` to `high` as slices, each a tenth of a kelvin inside its own kelvin, so that
+/// 0.2 K gaps tell them apart; the first and the last end where the span does.
+QList<std::pair<double, double>> kelvinSlices(double low, double high);

@@ -96,6 +96,20 @@ TEST(DiagramMarks, NameTheTemperatureToATenthWithNoTrailingZero) {
         EXPECT_EQ(edgeMarkText(value), QString(text).replace('.', decimalSign())) << value;
 }
 
+TEST(DiagramBands, TheRoomsSpanIsCutIntoKelvinsWithGapsOfAFifth) {
+    using Slices = QList<std::pair<double, double>>;
+    const auto near = [](const Slices& slices, const Slices& expected) {
+        ASSERT_EQ(slices.size(), expected.size());
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            EXPECT_NEAR(slices[i].first, expected[i].first, 1e-9) << i;
+            EXPECT_NEAR(slices[i].second, expected[i].second, 1e-9) << i;
+        }
+    };
+    near(kelvinSlices(18.3, 20.6), {{18.3, 18.9}, {19.1, 19.9}, {20.1, 20.6}});
+    near(kelvinSlices(21.05, 21.5), {{21.1, 21.5}});   // within one kelvin: from its tenth
+    near(kelvinSlices(20, 20.0005), {{20, 20.0005}});  // one flat box
+}
+
 TEST(DiagramReadOut, OfTwoCurvesAsNearThePointerTheLowerNumberIsNamed) {
     DrawnDiagram diagram{.area = {0, 0, 100, 100}};
     for (const char* name : {"first", "second"})
