@@ -25,6 +25,11 @@ struct Sum {
         total += weight;
         shaded += weight * open;
     }
+    /// The direct sun's sums are kept in single precision, as its counters are stored, term by term.
+    void addSingle(double weight, double open) {
+        total = static_cast<float>(total + weight);
+        shaded = static_cast<float>(shaded + weight * open);
+    }
 };
 using Sums = Array<Sum, RadiationKinds, Directions, YearPeriods>;
 
@@ -94,7 +99,7 @@ PerDirection<Sum> visibleSky(const SkyViewMap& sky) {
 /// The beam falls on the horizontal and on the two facades that face the sun.
 void addDirect(Sums& sums, YearPeriod period, int azimuth, double onHorizontal, double open) {
     const auto add = [&](Direction direction, double weight) {
-        sums(Radiation::Direct, direction, period).add(std::abs(weight), open);
+        sums(Radiation::Direct, direction, period).addSingle(std::abs(weight), open);
     };
     const int column = azimuth + 180;
     add(Direction::Horizontal, onHorizontal);
@@ -148,15 +153,18 @@ void SetShadingFactors(ShadingFactor& horizon, Radiation kind, Direction directi
             total += horizon.TotalCounter(kind, direction, summed);
             shaded += horizon.ShadeCounter(kind, direction, summed);
         }
+        // The share and the weighing are worked out in double precision and stored in single.
         float& factor = horizon.Factors(kind, direction, period);
+        const double share = static_cast<double>(shaded) / total;
         if (total <= 0)
             factor =
                 period == YearPeriod::WholeYear ? 1 : horizon.Factors(kind, direction, YearPeriod::WholeYear);
         else if (kind == Radiation::Direct)
-            factor = shaded / total;
+            factor = static_cast<float>(share);
         else
-            factor = shaded / total * evenSkyShare +
-                     horizon.Factors(Radiation::Direct, direction, period) * (1 - evenSkyShare);
+            factor = static_cast<float>(share * evenSkyShare +
+                                        double{horizon.Factors(Radiation::Direct, direction, period)} *
+                                            static_cast<float>(1 - evenSkyShare));
     }
 }
 

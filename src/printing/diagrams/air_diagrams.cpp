@@ -190,11 +190,17 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
         panel.marks << EdgeMark{
             .edge = Qt::RightEdge, .value = heatingSetPoint, .colour = colours::heat, .reach = 5};
 
-    if (!hasFans(control)) return {.main = panel, .note = Strings(2719)};  // The system treats no air
+    // What the diagram shows, in words: the air's way, the classes, the set-point bar, the marks, the
+    // offsets.
+    QStringList footnotes{Strings(2719)};
+    if (hasSupplyAir(control.Bv_Systemval))
+        footnotes = {Strings(7567), footnotes[0], Strings(2720), Strings(2721), Strings(2722)};
+    if (!hasFans(control)) return {.main = panel, .footnotes = footnotes};
     const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
     return {.main = panel,
             .strip = flowStrip(walk, control),
-            .note = Strings(2717).arg(designFlowText(designFlow))};  // Design flow
+            .note = Strings(2717).arg(designFlowText(designFlow)),  // Design flow
+            .footnotes = footnotes};
 }
 
 QString designFlowText(float flow) {

@@ -72,6 +72,7 @@ struct DiagramContent {
     double start = 0;            ///< the share of the hours at which the duration axis begins
     bool steps = false;          ///< a class is a level step, not a slope
     QString note;                ///< a line below the legend
+    QStringList footnotes;       ///< lines under the diagram that explain it
 };
 
 /// For DiagramLayout::WholeDay `part` is the whole day.

@@ -88,7 +88,7 @@ public:
         const Parts shown = request_.layout == DiagramLayout::Day     ? Parts{all_.first()}
                             : request_.layout == DiagramLayout::Night ? Parts{all_.last()}
                                                                       : all_;
-        const QRectF room = drawHead(shown);
+        const QRectF room = drawFoot(shown, drawHead(shown));
         if (request_.layout != DiagramLayout::SideBySide && request_.layout != DiagramLayout::Stacked)
             return drawFrame(room, shown);
         const double share = std::clamp(request_.dayShare, 0.0, 1.0);
@@ -108,6 +108,22 @@ private:
         double height = 0;
         drawZoomed(pixels_, zoom, [&](const Canvas& head) { height = writeHead(head, shown); });
         return pixels_.area().adjusted(0, height * zoom, 0, 0);
+    }
+
+    /// Writes the lines that explain the diagram under it, run together into one paragraph so that the plots
+    /// keep their height, and gives the room above them.
+    QRectF drawFoot(const Parts& shown, const QRectF& room) const {
+        const QString text = shown.first().content.footnotes.join(' ');
+        if (text.isEmpty()) return room;
+        const double zoom = std::clamp(pixels_.area().height() / 380, 0.7, 1.0);
+        const TextStyle style{.size = 8, .colour = colours::axis, .align = Qt::AlignHCenter};
+        double height = 0;
+        drawZoomed(pixels_, zoom, [&](const Canvas& foot) {
+            const QRectF area = foot.area().adjusted(margin, 0, -margin, -margin);
+            height = foot.textSize(text, style, area.width()).height();
+            foot.paragraph(area.adjusted(0, area.height() - height, 0, 0), text, style);
+        });
+        return room.adjusted(0, 0, 0, -(height + margin) * zoom);
     }
 
     /// Gives the height that it took.

@@ -120,8 +120,9 @@ AxisScale productionScale(double largest) {
             top = times * step;
             break;
         }
+    // Thick lines every step (every tenth of it when the top is one step), thin lines every tenth of those.
     const double labelStep = top == step ? step / 10 : step;
-    return {.max = top, .divisions = static_cast<int>(std::lround(top / labelStep)), .subdivisions = 1};
+    return {.max = top, .divisions = static_cast<int>(std::lround(top / labelStep)), .subdivisions = 10};
 }
 
 Chart solarCellChart(const Run& run, const SolarCellChoices& choices) {

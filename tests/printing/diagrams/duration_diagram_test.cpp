@@ -279,3 +279,15 @@ TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     EXPECT_NEAR(top, y(setPoint + 5), 2);  // the ends are smoothed
     EXPECT_NEAR(bottom, y(setPoint - 5), 2);
 }
+
+TEST_F(Diagrams, TheClimateControlDiagramIsExplainedUnderItAsFarAsTheSystemTreatsAir) {
+    const auto footnotes = [&](SystemType system) {
+        return contentOf(runOf(ventilatedOffice(system)), DayPart::Day, {.kind = DiagramKind::ClimateControl},
+                         {})
+            .footnotes;
+    };
+    EXPECT_EQ(footnotes(SystemType::VariableAirVolume),
+              QStringList({Strings(7567), Strings(2719), Strings(2720), Strings(2721), Strings(2722)}));
+    EXPECT_EQ(footnotes(SystemType::ExhaustAir), QStringList{Strings(2719)});
+    EXPECT_EQ(footnotes(SystemType::None), QStringList{Strings(2719)});
+}

@@ -203,6 +203,20 @@ TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
     EXPECT_TRUE(dialog.draft().BridgesIncluded);
 }
 
+TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsNothing) {
+    TestWorkspace workspace;
+    const EnvelopeDraft envelope = withLinearGroups(0);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    User user;
+    user.inDialog([](QDialog& question) {
+        EXPECT_EQ(question.windowTitle(), Strings(4390));  // Printing
+        click(question, Strings(1842));                    // No
+    });
+    click(dialog, "PrinHole");  // a print dialog after the answer would fail the test
+    EXPECT_EQ(user.messages, QStringList({Strings(4389)}));
+}
+
 TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
     TestWorkspace workspace;
     const EnvelopeDraft envelope = withLinearGroups(1);

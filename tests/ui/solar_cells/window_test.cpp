@@ -96,6 +96,7 @@ TEST(SolarCellProduction, TheScaleStepsByOneTwoThreeFourFiveAndTen) {
         const AxisScale scale = productionScale(c.largest);
         EXPECT_EQ(scale.max, c.top) << c.largest;
         EXPECT_EQ(scale.divisions, c.divisions) << c.largest;
+        EXPECT_EQ(scale.subdivisions, 10) << "a thin line every tenth of a thick one";
     }
 }
 

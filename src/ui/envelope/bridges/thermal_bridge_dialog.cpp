@@ -18,6 +18,7 @@
 #include "ui/envelope/summary_dialog.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -210,8 +211,8 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
 }
 
 void ThermalBridgeDialog::printInput() {
-    if (draft().TotalNrBridge() == 0 && !prompts().askYesNo(Strings(4389)))
-        return;  // No bridges. Print anyway?
+    // No bridges. Print anyway?
+    if (draft().TotalNrBridge() == 0 && !Prompts(this, Strings(4390)).askYesNo(Strings(4389))) return;
     print(this, workspace_,
           [this](PrintJob& job) { printThermalBridges(job, building_, draft(), WithoutBridges::FrameOnly); });
 }
