@@ -567,6 +567,11 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
 TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     startWith("new1");
     Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = 2};  // Göteborg's older file, which has no statistics beside it
+    workspace().commit(moved, "Site");
+    ASSERT_FALSE(workspace().climate().Kl_HumFileRead);
+    EXPECT_FALSE(entry(18052).isVisible());
+    EXPECT_FALSE(entry(18049).isVisible());
     moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
     workspace().commit(moved, "Site");
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);

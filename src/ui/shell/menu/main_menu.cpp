@@ -136,8 +136,9 @@ void MainMenu::addFileMenu(Menu file) {
                                 .exit = [this](QWidget*) { window_.close(); }};
         return &session;
     };
-    coRuns();                       // the developer panel reaches the same session
-    Menu coRun = file.submenu(34);  // Co-run
+    coRuns();  // the developer panel reaches the same session
+    file.separator();
+    Menu coRun = file.submenu(34);                                     // Co-run
     coRun.add(10045, [=] { coRuns()->edit(); }).shortcut(Qt::Key_F9);  // Edit
     coRun.add(5225, [=] { coRuns()->loadLayout(); });                  // Load layout
     coRun.add(5226, [=] { coRuns()->saveLayout(); });                  // Save layout
@@ -151,12 +152,14 @@ void MainMenu::addFileMenu(Menu file) {
 
     file.add(18020, choosePrintout).shortcut(QKeySequence::Print);  // Print
     file.add(18021, printStandardSet).visibleIf(showAll_);          // Standard printout
-    addExportMenu(file.submenu(39));                                // Export
+    file.separator();
+    addExportMenu(file.submenu(39));  // Export
     addSingleExport(file);
     file.separator();
     addSettingsMenu(file.submenu(314));  // Settings
     file.separator();
     addRecentFiles(file);
+    file.separator();
     file.add(18022, [this] { showEarlierRuns(&window_, workspace_); });  // Restore an earlier run
     file.separator();
     file.add(44, [this] { window_.close(); }).shortcut(QKeySequence::Quit);  // Exit
@@ -246,6 +249,7 @@ void MainMenu::addSettingsMenu(Menu settings) {
 }
 
 void MainMenu::addRecentFiles(Menu file) {
+    file.add(3511, editRecentFiles);  // Edit the list of recent files
     for (int place = 0; place < RecentFiles::longestList; ++place) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
         const auto caption = [path, place] {
@@ -256,7 +260,6 @@ void MainMenu::addRecentFiles(Menu file) {
                  [this, path] { openProject(&window_, workspace_, path()); })
             .visibleIf([path] { return !path().isEmpty(); });
     }
-    file.add(3511, editRecentFiles);  // Edit the list of recent files
 }
 
 void MainMenu::addEditMenu(Menu edit) {
@@ -299,16 +302,17 @@ void MainMenu::addSiteMenu(Menu site) {
     choice.add(18046, chooseSvebySite);     // Sveby 2016
     choice.add(18047, chooseStandardSite);  // Older climate files
     choice.add(72, showClimateData);        // Climate data
-    site.separator();
-    site.add(67, editHorizon);      // Horizon
-    site.add(7600, removeHorizon);  // Remove the horizon
+    site.add(67, editHorizon);              // Horizon
+    site.add(7600, removeHorizon);          // Remove the horizon
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234, editClimate);                          // Create or change a climate
     details.add(5235, editSolarLoad);                        // Storage of solar gain
     details.add(73, showUserClimate);                        // Own climate
     details.add(18048, editLatentCooling);                   // Latent cooling
-    site.add(18049, showHumidityStudy);                      // Humidity
+    site.separator();
+    site.add(18049, showHumidityStudy)
+        .visibleIf(humid_);  // Humidity, offered where the site has its statistics
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
@@ -318,10 +322,10 @@ void MainMenu::addSiteMenu(Menu site) {
 
 void MainMenu::addBuildingMenu(Menu building) {
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
-    Menu parts = building.submenu(18055);                       // Construction parts
-    parts.add(440, editFacades);                                // Facades
-    parts.add(18056, editFacadeParts);                          // Facade parts
     building.separator();
+    Menu parts = building.submenu(18055);  // Construction parts
+    parts.add(440, editFacades);           // Facades
+    parts.add(18056, editFacadeParts);     // Facade parts
     building.add(75, [this] {
         // A building drawn in the graphic editor is edited there.
         if (workspace_.project().BL_ArchFileUsed)
@@ -364,13 +368,22 @@ void MainMenu::addBuildingMenu(Menu building) {
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
     results.add(18090, showSunData);                               // Sun data
+    results
+        .add(102,
+             [this] { chooseDiagramArea(&window_, workspace_, [this] { window_.results().refresh(); }); })
+        .visibleIf([this] {
+            return viewOf(workspace_.settings().results) == ResultView::Duration &&
+                   workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
+        })
+        .enabledIf([this] {
+            return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
+        });  // Areas of the climate-control diagram
     results.add(18091,
                 [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal): not yet
+    results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
     results.add(5244, showRuleReport).enabledIf(calculated_);           // Specific energy use
-    results.separator();
-    results.add(3544, showEnergyDistribution).enabledIf(calculated_);  // Energy distribution
-    results.add(18060, showMonthlyTable).visibleIf(monthly_);          // Monthly values
-    Menu balance = results.submenu(18061);                             // Heat balance
+    results.add(18060, showMonthlyTable).visibleIf(monthly_);           // Monthly values
+    Menu balance = results.submenu(18061);                              // Heat balance
     const auto balanceView = [this](BalanceViewKind kind, bool modal) {
         return [this, kind, modal] { showBalanceView(kind, workspace_, &window_, modal); };
     };
@@ -397,9 +410,11 @@ void MainMenu::addResultsMenu(Menu results) {
     indoors
         .add(18068, [this] { showIndoorMeans(&window_, workspace_); })  // Mean temperature
         .enabledIf(calculated_);
-    Menu airFlow = results.submenu(18069);                                          // Air flow
-    airFlow.add(18070, showAirFlowProfile);                                         // Flow profile
-    airFlow.add(18071, showAverageFlows);                                           // Mean values
+    results.separator();
+    Menu airFlow = results.submenu(18069);   // Air flow
+    airFlow.add(18070, showAirFlowProfile);  // Flow profile
+    airFlow.add(18071, showAverageFlows);    // Mean values
+    results.separator();
     Menu production = results.submenu(18072);                                       // Heat production
     production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
     production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
@@ -407,16 +422,6 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(18073, showPowerDuration).enabledIf(calculated_);
     results.add(18074, [this] { showClimateControlState(&window_, workspace_); })
         .enabledIf(calculated_);  // State of the climate-control system
-    results
-        .add(102,
-             [this] { chooseDiagramArea(&window_, workspace_, [this] { window_.results().refresh(); }); })
-        .visibleIf([this] {
-            return viewOf(workspace_.settings().results) == ResultView::Duration &&
-                   workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
-        })
-        .enabledIf([this] {
-            return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
-        });  // Areas of the climate-control diagram
 }
 
 void MainMenu::addPresentationMenu(Menu presentation) {
@@ -482,11 +487,11 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
+    help.add(122, showAbout);                                        // About QH5
     help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
-    Menu concepts = help.submenu(5248);                              // Concepts
-    concepts.add(5249, showEnergyConcept).visibleIf(showAll_);       // Energy
-    concepts.add(5250, showHeatConcept).visibleIf(showAll_);         // Heat
-    concepts.add(5251, showBuildingConcept);                         // The building's energy use
+    help.add(18086,
+             [this] { checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); }); })
+        .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })
@@ -502,13 +507,12 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(120, showHourFrequency);                        // Show frequency
     administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
     administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
+    help.separator();
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
-        .visibleIf(viewTextCodes);  // Show texts
-    help.add(18086,
-             [this] { checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); }); })
-        .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
-    help.separator();
-    help.add(122, showAbout);  // About QH5
-    help.separator();
+        .visibleIf(viewTextCodes);                              // Show texts
+    Menu concepts = help.submenu(5248);                         // Concepts
+    concepts.add(5249, showEnergyConcept).visibleIf(showAll_);  // Energy
+    concepts.add(5250, showHeatConcept).visibleIf(showAll_);    // Heat
+    concepts.add(5251, showBuildingConcept);                    // The building's energy use
     help.add(literalCaption("TEST AV NYA MENYER"), "testMenu", [this] { showTestMenu(window_, workspace_); });
 }
