@@ -1,3 +1,4 @@
+#include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 
 #include <QCheckBox>
@@ -632,10 +633,8 @@ TEST(BodyDialog, SaveWritesTheBodyAndOkClosesAlsoWhenTheBodyIsRefused) {
 TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanwhile) {
     TestWorkspace workspace;
     QWidget main;
-    editGraphicModel(&main, workspace);
-    auto* editor = main.findChild<BuildingEditor*>();
+    auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
     ASSERT_TRUE(editor);
-    EXPECT_FALSE(editor->isModal());
     editor->addBody();
     // Meanwhile the building dialog stores another leakage.
     Project changed = workspace.project();

@@ -50,26 +50,18 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
 
     Form edit = form().group();
     edit.visibleIf([this] { return shown_ > 0; });
-    marks_.painted(edit.text(Strings(4013), marks_.marking<QString>(
-                                                "Namn", [this]() -> QString& { return current().Name; })),
-                   "Namn");
-    marks_.painted(edit.radios(Strings(4302),
-                               {[this] { return static_cast<int>(kind()); },
-                                [this](int chosen) {
-                                    setConstructionKind(current(), static_cast<K>(chosen));
-                                    marks_.mark("MenuType");
-                                }},
-                               {{K::Roof, Strings(4037)},
-                                {K::Wall, Strings(4038)},
-                                {K::Base, Strings(4039)},
-                                {K::Window, Strings(4017)},
-                                {K::Door, Strings(4063)},
-                                {K::Advanced, Strings(4040)}},
-                               Qt::Horizontal),
-                   "MenuType");
-    marks_.painted(edit.number(Strings(4303),
-                               marks_.marking<double>("UVal", [this]() -> float& { return current().Uval; })),
-                   "UVal");
+    marks_.text(edit, Strings(4013), "Namn", [this]() -> QString& { return current().Name; });
+    marks_.radios(edit, Strings(4302), "MenuType",
+                  Bound<int>{[this] { return static_cast<int>(kind()); },
+                             [this](int chosen) { setConstructionKind(current(), static_cast<K>(chosen)); }},
+                  {{K::Roof, Strings(4037)},
+                   {K::Wall, Strings(4038)},
+                   {K::Base, Strings(4039)},
+                   {K::Window, Strings(4017)},
+                   {K::Door, Strings(4063)},
+                   {K::Advanced, Strings(4040)}},
+                  Qt::Horizontal);
+    marks_.number(edit, Strings(4303), "UVal", [this]() -> float& { return current().Uval; });
     if (workspace_) addUValueTools(edit);
     marks_
         .painted(

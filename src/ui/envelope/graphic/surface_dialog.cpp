@@ -68,22 +68,16 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     QList<Form> columns = edit.columns({1, 1});
     Form whole = columns[0].group();
     whole.visibleIf([this] { return !adding_; });
-    marks_.painted(whole.text(Strings(4013), marks_.marking<QString>(
-                                                 "Namn", [this]() -> QString& { return current().Name; })),
-                   "Namn");
+    marks_.text(whole, Strings(4013), "Namn", [this]() -> QString& { return current().Name; });
     using S = SurfaceKind;
-    marks_.painted(whole.radios(Strings(4036),
-                                {[this] { return static_cast<int>(current().MenuType); },
-                                 [this](int chosen) {
-                                     setSurfaceKind(current(), static_cast<S>(chosen));
-                                     marks_.mark("MenuType");
-                                 }},
-                                {{S::Roof, Strings(4037)},
-                                 {S::Wall, Strings(4038)},
-                                 {S::Base, Strings(4039)},
-                                 {S::Advanced, Strings(4040)}},
-                                Qt::Horizontal),
-                   "MenuType");
+    marks_.radios(whole, Strings(4036), "MenuType",
+                  Bound<int>{[this] { return static_cast<int>(current().MenuType); },
+                             [this](int chosen) { setSurfaceKind(current(), static_cast<S>(chosen)); }},
+                  {{S::Roof, Strings(4037)},
+                   {S::Wall, Strings(4038)},
+                   {S::Base, Strings(4039)},
+                   {S::Advanced, Strings(4040)}},
+                  Qt::Horizontal);
 
     Form parts = whole.group();
     parts.note(Strings(4062));
@@ -120,20 +114,15 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
 
     Form shape = columns[1].group(Strings(4029));
     shape.visibleIf([this] { return !adding_ && current().MenuType == S::Roof; });
-    marks_.painted(
-        shape.radios({},
-                     marks_.marking<int>("FormType", [this]() -> RoofForm& { return current().FormType; }),
-                     {{RoofForm::Flat, Strings(4032)},
-                      {RoofForm::Pitched30, Strings(4033)},
-                      {RoofForm::Pitched38, Strings(4034)},
-                      {RoofForm::Pitched45, Strings(4035)}},
-                     Qt::Horizontal),
-        "FormType");
-    marks_.painted(shape.number(Strings(4030),
-                                marks_.marking<double>("FormFaktor",
-                                                       [this]() -> float& { return current().FormFactor; }),
-                                {.unit = "m²/m²"}),
-                   "FormFaktor");
+    marks_.radios(
+        shape, {}, "FormType", [this]() -> RoofForm& { return current().FormType; },
+        {{RoofForm::Flat, Strings(4032)},
+         {RoofForm::Pitched30, Strings(4033)},
+         {RoofForm::Pitched38, Strings(4034)},
+         {RoofForm::Pitched45, Strings(4035)}},
+        Qt::Horizontal);
+    marks_.number(shape, Strings(4030), "FormFaktor", [this]() -> float& { return current().FormFactor; },
+                  {.unit = "m²/m²"});
 
     Form beyond = columns[1].group(Strings(4023));
     beyond.visibleIf(
@@ -147,16 +136,10 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                       {FarSide::Zone, Strings(4027)}}),
                  "TempType")
         .enabledIf([this] { return current().MenuType != S::Base; });
-    marks_.painted(
-        beyond.number(Strings(4026),
-                      marks_.marking<double>("Temperatur", [this]() -> float& { return current().Temp; }),
-                      {.unit = "°C"}),
-        "Temperatur");
-    marks_.painted(beyond.number(Strings(4028),
-                                 marks_.marking<double>(
-                                     "Zone", [this]() -> std::int16_t& { return current().TempFromZone; }),
-                                 {.min = 0, .max = 999}),
-                   "Zone");
+    marks_.number(beyond, Strings(4026), "Temperatur", [this]() -> float& { return current().Temp; },
+                  {.unit = "°C"});
+    marks_.number(beyond, Strings(4028), "Zone", [this]() -> std::int16_t& { return current().TempFromZone; },
+                  {.min = 0, .max = 999});
 
     Form panel = columns[1].group();
     addPartPanel(panel);
