@@ -118,6 +118,9 @@ struct VerdictTexts {
     qsizetype explanationsBefore = 0;
 };
 
+/// The report of BBR 25 on the combined zones of a co-run gives no version, building type or limit texts.
+bool namesItsZone(const RuleCheck& check) { return !(check.isPrimaryEnergy() && check.zonesCombined); }
+
 ReportVerdict reportVerdict(const RuleCheck& check, Requirement requirement, const VerdictTexts& texts) {
     const Verdict verdict = verdictOn(check, requirement);
     // A figure may reach its limit: the rules set the highest value allowed, and the report gives the check's
@@ -133,15 +136,15 @@ ReportVerdict reportVerdict(const RuleCheck& check, Requirement requirement, con
             .verdict = met ? texts.met : texts.failed,
             .met = met,
             .verdictIsCaption = isCaption,
-            .explanations = limitExplanations(check, requirement),
+            .explanations = namesItsZone(check) ? limitExplanations(check, requirement) : QStringList(),
             .explanationsBefore = isCaption ? 0 : texts.explanationsBefore};
 }
 
 QString subheading(const RuleCheck& check) {
     const BBR_Class& settings = check.settings;
     if (check.isPrimaryEnergy())
-        return check.ByggnadsNamnet() + " i " + check.MyClimate_Name + ", Geografisk justeringsfaktor är " +
-               formatFixed(settings.Primärenergifaktor_Ort, 3);
+        return (namesItsZone(check) ? check.ByggnadsNamnet() : QString()) + " i " + check.MyClimate_Name +
+               ", Geografisk justeringsfaktor är " + formatFixed(settings.Primärenergifaktor_Ort, 3);
     return check.ByggnadsNamnet() + " i zon " + QString::number(settings.Zon) + ". Klimatdata för " +
            check.MyClimate_Name;
 }
@@ -194,8 +197,9 @@ RuleReport ruleReport(const RuleCheck& check) {
                 : VerdictTexts{powerTitle, "Krav på max installerad eleffekt för värme enligt BBR",
                                "Godkänt värde på installerad eleffekt för uppvärmning",
                                "EJ godkänt värde på installerad eleffekt för uppvärmning", 1};
-    return {.heading = "Redovisning av specifik energianvändning enligt " +
-                       VersionsNamn(check.settings.Version).remove("SVERIGE "),
+    return {.heading =
+                "Redovisning av specifik energianvändning enligt " +
+                (namesItsZone(check) ? VersionsNamn(check.settings.Version).remove("SVERIGE ") : QString()),
             .subheading = subheading(check),
             .notice = notice(check),
             .noticeIsWarning = check.ownFactors,

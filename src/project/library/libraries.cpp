@@ -73,6 +73,16 @@ void loadMaterials(Loader& loader, const Adress& folders, Material& materials) {
                 [&](const QString& path) { materials = parseMaterials(readLines(path), materials); });
 }
 
+/// The standard materials of 2018 are still being put together: only a folder that the marker marks has them.
+void loadStandardMaterials(Loader& loader, Adress& folders, Messages& messages,
+                           StdMaterial_Class& materials) {
+    if (!fileExists(resolvePath(userFolder(), "qh5-2018.psd"))) return;
+    messages.inform("Materiallista för 2018 finns");
+    folders(FileKind::Material).FileName = "Std_Material [selected language].QHI";
+    loader.load(FileKind::Material, Strings(1435), Strings(1436),  // Material library, reading it
+                [&](const QString& path) { materials = readStandardMaterials(readLines(path), messages); });
+}
+
 void loadClimateLibraries(Loader& loader, ClimateLibClass& climate) {
     const QString description = Strings(1438);  // Climate reference library
     loader.load(FileKind::Ashrae, description, description,
@@ -121,6 +131,7 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
     Loader loader(folders, messages, dialogue);
     loadLists(loader, libraries);
     loadMaterials(loader, folders, libraries.MaterialLibrary);
+    loadStandardMaterials(loader, folders, messages, libraries.StandardMaterials);
     // The energy catalogue, in the same words in every language
     loader.load(FileKind::HeatPlant, "Primärenergidata", "Läser data om primärenergi",
                 [&](const QString& path) { libraries.EnergyCatalogue = loadEnergyCatalogue(path); });

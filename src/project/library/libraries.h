@@ -9,6 +9,7 @@
 #include "project/library/energy_catalogue.h"
 #include "project/library/material_library.h"
 #include "project/library/reference_lists.h"
+#include "project/library/standard_materials.h"
 
 class Messages;
 
@@ -19,6 +20,9 @@ struct Libraries {
     AuthoritySections AuthorityTexts;
     Material MaterialLibrary;
     bool MaterialListChanged = false;  ///< the user has edited the materials since they were read
+    /// What facade elements choose their layers from: read only where the marker of the materials of 2018,
+    /// the file "qh5-2018.psd", lies in the user's own folder, and otherwise empty.
+    StdMaterial_Class StandardMaterials;
     PrimEnergyData EnergyCatalogue;
     UValue_Class ConstructionLayers;  ///< what the graphical layer editor last confirmed in this session
     UValue_Class EditLayers;          ///< the layer editor's working copy as its window last left it

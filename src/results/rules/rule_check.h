@@ -41,6 +41,9 @@ struct RuleCheck : StoredRuleFigures {
     float Lägenheter = 0;     ///< flats of the hot-water input, which the automatic flat area comes from
     QString MyClimate_Name;   ///< the climate of the run
     bool ownFactors = false;  ///< the primary-energy factors are the project's own
+    /// The zones of a building calculated in parts, combined: its rule version, building type and limits are
+    /// those of no one zone, so the report of BBR 25 names none of them.
+    bool zonesCombined = false;
 
     float Värme_ÄrVärde_PE = 0;  ///< bought heat less solar electricity, weighted
     /// The same with heating, not hot water, divided by the geographic factor

@@ -42,6 +42,7 @@ RuleCheck emptyLike(const RuleCheck& zone, float area) {
     total.KylUppräkning = zone.KylUppräkning;
     total.Primärenergifaktor_FastEl = zone.Primärenergifaktor_FastEl;
     total.TotalArea = area;
+    total.zonesCombined = true;
     total.Primärenergifaktor_Kyla = total.settings.Primärenergifaktor_Ort = 0;
     return total;
 }

@@ -580,3 +580,13 @@ void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
 void passCentralPricesToAlternatives() {
     if (AlternativesWindow* open = openWindow()) open->takeCentralPrices();
 }
+
+void holdAlternativesWhile(QWidget* prices) {
+    AlternativesWindow* open = openWindow();
+    if (!prices || !open || !open->isVisible()) return;
+    open->setEnabled(false);
+    QObject::connect(prices, &QObject::destroyed, open, [open] {
+        open->setEnabled(true);
+        bringForward(open);
+    });
+}

@@ -65,3 +65,5 @@ public:
 void showAlternativesWindow(Workspace& workspace, QWidget* parent);
 /// Hands central prices that the user changed to the window, where it is open.
 void passCentralPricesToAlternatives();
+/// The open window waits while `prices`, the dialog of the central prices, is open, and then comes forward.
+void holdAlternativesWhile(QWidget* prices);

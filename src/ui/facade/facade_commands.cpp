@@ -1,4 +1,5 @@
 #include "climate/climate.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_description_dialog.h"
@@ -9,7 +10,8 @@
 
 void editFacades(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; its OK gives the first facade what it shows then.
-    auto* dialog = new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), parent);
+    auto* dialog = new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), parent,
+                                               workspace.libraries().StandardMaterials);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
@@ -22,7 +24,8 @@ void editFacades(QWidget* parent, Workspace& workspace) {
 
 void editFacadeParts(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; its OK gives the facades what it shows then.
-    auto* dialog = new FacadePartsDialog(workspace.project().facadeTree, parent);
+    auto* dialog = new FacadePartsDialog(workspace.project().facadeTree, parent,
+                                         workspace.libraries().StandardMaterials);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {

@@ -66,8 +66,9 @@ void moveFacadeElement(W_Facade& facade, int selected, bool left) {
 }
 
 // Facade description
-FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* parent)
-    : DraftDialog(Strings(32462), std::move(facade), parent) {
+FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* parent,
+                                                 StdMaterial_Class materials)
+    : DraftDialog(Strings(32462), std::move(facade), parent), materials_(std::move(materials)) {
     setObjectName("Wall");
     draft().Calc_MaxMin();
     bindings().afterEdit([this] { draft().Calc_MaxMin(); });  // the drawing packs the elements from the left
@@ -146,7 +147,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                             W_Facade shown = thumbnail;
                             drawFacade(canvas, shown, index);
                         },
-                        this)
+                        this, materials_)
                         .editInto(chosen());
                 })
         .named("FasadType_Command");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/envelope/facade_tree.h"
+#include "project/library/standard_materials.h"
 #include "ui/kit/dialog.h"
 
 /// The short name of an element's kind; empty for a code without one.
@@ -14,7 +15,8 @@ void moveFacadeElement(W_Facade& facade, int selected, bool left);
 /// its neighbours, marked as used or not, and opened in the element window; elements can be added.
 class FacadeDescriptionDialog : public DraftDialog<W_Facade> {
 public:
-    FacadeDescriptionDialog(W_Facade facade, QWidget* parent);
+    /// The elements' walls may take their layers' materials from `materials`.
+    FacadeDescriptionDialog(W_Facade facade, QWidget* parent, StdMaterial_Class materials = {});
 
     int selected() const { return selected_; }
     void select(int element) { selected_ = element; }
@@ -25,6 +27,7 @@ public:
 private:
     W_Element& chosen() { return draft().Element(selected_); }
 
+    StdMaterial_Class materials_;
     int selected_ = 0;
     QString direction_, elevation_;  ///< typed into their fields, kept by nothing
 };

@@ -15,7 +15,7 @@ QString elementTitle(const W_Facade& facade, int index) {
 }
 
 void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&()>& element,
-                      const std::function<QString()>& title) {
+                      const std::function<QString()>& title, const StdMaterial_Class& materials) {
     Bindings& bindings = dialog.bindings();
     QLabel* heading = bindings.label([element, title] {
         const QString fault = elementFault(element());
@@ -60,16 +60,16 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
     Form details = sides[1].group();
     details
         .button(Strings(32124) /* Detailed input of the facade material */,
-                [&dialog, element, title] {
+                [&dialog, element, title, materials] {
                     W_Element& edited = element();
                     W_Element_Construction opening = edited.Construction(0);
                     if (opening.DetailNrOf == 0)
                         opening.CopyOf(edited.Construction(0));  // a new wall starts as the standard one
-                    ConstructionDialog construction(opening, &dialog);
+                    ConstructionDialog construction(opening, &dialog, materials);
                     // The element's own values, from beside its wall.
-                    construction.properties = [&construction, element, title] {
+                    construction.properties = [&construction, element, title, materials] {
                         W_Element& shown = element();
-                        FacadeElementDialog(shown, title(), {}, &construction).editInto(shown);
+                        FacadeElementDialog(shown, title(), {}, &construction, materials).editInto(shown);
                     };
                     if (const auto wall = construction.edit()) element().Construction(0) = *wall;
                 })
@@ -85,15 +85,15 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
 }
 
 FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title, Drawing facade,
-                                         QWidget* parent)
+                                         QWidget* parent, StdMaterial_Class materials)
     : DraftDialog(Strings(32127) /* Facade element */, std::move(element), parent) {
     setObjectName("Element");
     if (facade) form().add(boundDrawing(bindings(), facade, {130, 70})).named("SegmentPlace");
     addElementFields(
-        *this, form(), [this]() -> W_Element& { return draft(); }, [title] { return title; });
+        *this, form(), [this]() -> W_Element& { return draft(); }, [title] { return title; }, materials);
 }
 
-FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
+FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent, StdMaterial_Class materials)
     : DraftDialog(Strings(18056) /* Facade parts */, {.facades = facades}, parent) {
     setObjectName("Element");
     auto current = [this]() -> W_Element& {
@@ -133,8 +133,8 @@ FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
                                                             },
                                                             element))
         .named("FasadDel_Lista");
-    addElementFields(*this, form(), current, [this] {
-        return elementTitle(draft().facades.Facade(draft().facade), draft().element);
-    });
+    addElementFields(
+        *this, form(), current,
+        [this] { return elementTitle(draft().facades.Facade(draft().facade), draft().element); }, materials);
     form().note(Strings(facadeTreeNote));
 }

@@ -4,6 +4,7 @@
 
 #include "printing/canvas/canvas.h"
 #include "project/envelope/facade_tree.h"
+#include "project/library/standard_materials.h"
 #include "ui/kit/dialog.h"
 
 /// One facade element: the areas, U-values and leakage of its wall, doors and windows, with a sketch of the
@@ -11,8 +12,9 @@
 class FacadeElementDialog : public DraftDialog<W_Element> {
 public:
     /// `title` names the element, or its facade where the element is the facade's only one; `facade` draws
-    /// the facade with the element marked.
-    FacadeElementDialog(W_Element element, const QString& title, Drawing facade, QWidget* parent);
+    /// the facade with the element marked. The wall's layers may take their materials from `materials`.
+    FacadeElementDialog(W_Element element, const QString& title, Drawing facade, QWidget* parent,
+                        StdMaterial_Class materials = {});
 };
 
 /// What the facade parts window edits: all the facades, with the facade and element chosen.
@@ -25,15 +27,16 @@ struct FacadePartsDraft {
 /// The elements of every facade: a facade, then one of its elements, and that element's figures.
 class FacadePartsDialog : public DraftDialog<FacadePartsDraft> {
 public:
-    FacadePartsDialog(const W_Facades& facades, QWidget* parent);
+    FacadePartsDialog(const W_Facades& facades, QWidget* parent, StdMaterial_Class materials = {});
 };
 
 /// The text of what the windows of the facades in detail say of them: they are neither calculated nor saved.
 constexpr int facadeTreeNote = 32143;
 
-/// The figures of an element with its sketch and warning, and the button to its construction.
+/// The figures of an element with its sketch and warning, and the button to its construction, whose layers
+/// may take their materials from `materials`.
 void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&()>& element,
-                      const std::function<QString()>& title);
+                      const std::function<QString()>& title, const StdMaterial_Class& materials);
 
 /// The title of an element's window: its facade's name where it is the facade's only element.
 QString elementTitle(const W_Facade& facade, int index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "project/project_start.h"
 
@@ -41,6 +42,9 @@ public:
     virtual void amend(const Project& edited) = 0;
     /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
     virtual void setLatentCoolingFactor(float factor) = 0;
+    /// Sets the loaded climate's zone by the division of 2006 (1 north, 2 south, 0 none), until it is loaded
+    /// again. Only the older rule report reads it, so nothing is calculated again.
+    virtual void setRuleZone2006(std::int16_t zone) = 0;
 
     /// Which window the internal-loads menu entry opens: at 2017 the internal loads in entries, at any other
     /// value the room types. Every start of the program begins at 0, and nothing stores it.

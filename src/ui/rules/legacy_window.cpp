@@ -295,11 +295,15 @@ void LegacyRuleWindow::addReport(Form form) {
     addLines("Spec", &LegacyReport::otherLines, 4);
     form.note([this] { return report_.lightingShare; }).named("LightPartSelLa");
     form.note([this] { return report_.machineShare; }).named("AuxPartSelLa");
+    // It stands with the report, and has never had a command: the requirements open from the settings.
+    form.button("Visa BB's krav", [] {});
 }
 
 void LegacyRuleWindow::addSettings(Form form) {
     QList<Form> sides = form.columns({1, 1});
     Form left = sides[0];
+    // Every version is offered: the list is locked only in a program made for the Estonian market, and this
+    // is the Swedish one.
     left.choice("BBR",
                 {[this] { return draft().version; },
                  [this](int version) { chooseLegacyVersion(draft(), version, site_); }},
@@ -487,6 +491,11 @@ void LegacyRuleWindow::store() {
     if (choices.version >= idx(LegacyVersion::BBR16) && choices.version <= idx(LegacyVersion::BBR21)) {
         project.site.Pl_ClimateZoneCode = static_cast<LegacyClimateZone>(3 - choices.zoneOption);
         choices.zone2008 = 3 - choices.zoneOption;
+    }
+    // The two of 2006 are the loaded climate's, 2 the south and 1 the north, until it is loaded again.
+    if (choices.version == idx(LegacyVersion::BBR15)) {
+        choices.zone2006 = choices.zoneOption == 0 ? 2 : choices.zoneOption == 1 ? 1 : 0;
+        workspace_.setRuleZone2006(static_cast<std::int16_t>(choices.zone2006));
     }
     workspace_.amend(project);
     settingsShown_ = false;

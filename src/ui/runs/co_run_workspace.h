@@ -20,6 +20,7 @@ public:
     void commit(const Project&, const QString&) override {}
     void amend(const Project&) override {}
     void setLatentCoolingFactor(float) override {}
+    void setRuleZone2006(std::int16_t) override {}
 
 private:
     Workspace& program_;

@@ -47,6 +47,7 @@ public:
     QString projectPath() const override { return document_.path(); }
     const ClimateClass& climate() const override { return climate_; }
     void setLatentCoolingFactor(float factor) override;
+    void setRuleZone2006(std::int16_t zone) override { climate_.Kl_BBRZone2006 = zone; }
     const Run* run() const override { return run_ ? &*run_ : nullptr; }
     const Run* previousRun() const override { return previousRun_ ? &*previousRun_ : nullptr; }
     Libraries& libraries() override { return libraries_; }

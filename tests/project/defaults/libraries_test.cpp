@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include "core/number_input.h"
 #include "core/texts.h"
@@ -118,6 +119,26 @@ TEST_F(LibrariesTest, EditedMaterialsComeBack) {
     edited.MaterialListChanged = true;
     storeMaterials(edited, folders);
     EXPECT_TRUE(load().MaterialLibrary == edited.MaterialLibrary);
+}
+
+TEST_F(LibrariesTest, TheStandardMaterialsAreReadWhereTheMarkerOf2018Lies) {
+    folders(FileKind::Material).Dir = freshFolder();
+    writeLines(folders(FileKind::Material).Dir + "/Std_Material [Svenska].QHI",
+               {"Namn  Nr  Favorit  Densitet  Värmekapacitet  Lambda  Tjocklek",
+                "Lättbetong  1  0  500  1000  0,12  200  8421504  0  0"});
+    EXPECT_TRUE(load().StandardMaterials.Material.empty()) << "no marker, no list";
+    EXPECT_EQ(messages.told, QStringList());
+
+    const QString marker = userFolder() + "/qh5-2018.psd";
+    writeLines(marker, {});
+    const StdMaterial_Class materials = load().StandardMaterials;
+    QFile::remove(marker);
+    ASSERT_EQ(materials.Material.size(), 1u);
+    EXPECT_EQ(materials.Material[0].Name, "Lättbetong");
+    EXPECT_FLOAT_EQ(materials.Material[0].HeatConductivity, 0.12f);
+    EXPECT_EQ(messages.told, QStringList{"Materiallista för 2018 finns"});
+    EXPECT_EQ(missing, QStringList());
+    EXPECT_EQ(folders(FileKind::Material).FileName, "Std_Material [selected language].QHI");
 }
 
 TEST(LibraryFormats, ShortLinesAndOlderLayouts) {

@@ -24,6 +24,7 @@ public:
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
     void setLatentCoolingFactor(float factor) override;
+    void setRuleZone2006(std::int16_t zone) override;
 
     /// Changes the project as a dialog would: `workspace.change([](Project& p) { p.HVACDAY = true; })`.
     void change(const std::function<void(Project&)>& edit);

@@ -133,16 +133,21 @@ void compareTwoAlternatives(Program& program, User& user) {
     if (QAction& all = entry(program, MenuText::ShowAllMenus); !all.isChecked()) all.trigger();
     const double area = workspace.project().building.Bv_Totalyta;
     const double heat = yearly(*workspace.run(), Term::TotalHeat) * area;  // kWh
-    use(program, user, MenuText::LifeCycleCost, confirmed([&](QDialog& economy) {
-            type(economy, "Kalkylränta", "3");
-            type(economy, "Kalkylperiod", "20");
-            const double running = numberIn(shownText(economy, "summakostnad"));
-            EXPECT_GT(running, heat / 10) << "heat costs more than a krona for each ten kWh";
-            EXPECT_NEAR(numberIn(shownText(economy, "nuvärde")), running * (1 - std::pow(1.03, -20)) / 0.03,
-                        running * 0.001);
-        }));
+    // The building's own life-cycle cost is not on the menu: the developer panel opens it.
+    control<QAction>(program.window(), "testMenu").trigger();
+    auto* panel = shown<QDialog>(program.window(), "TestFunctionForm");
+    ASSERT_TRUE(panel);
+    user.inDialog(confirmed([&](QDialog& economy) {
+        type(economy, "Kalkylränta", "3");
+        type(economy, "Kalkylperiod", "20");
+        const double running = numberIn(shownText(economy, "summakostnad"));
+        EXPECT_GT(running, heat / 10) << "heat costs more than a krona for each ten kWh";
+        EXPECT_NEAR(numberIn(shownText(economy, "nuvärde")), running * (1 - std::pow(1.03, -20)) / 0.03,
+                    running * 0.001);
+    }));
+    click(*panel, "Ekonomi");
 
-    entry(program, MenuText::ComparisonOfAlternatives).trigger();
+    entry(program, MenuText::LifeCycleCost).trigger();
     auto* comparison = shown<AlternativesWindow>(program.window());
     ASSERT_TRUE(comparison);
     click(*comparison, "SetData0");

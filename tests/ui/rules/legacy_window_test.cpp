@@ -116,6 +116,25 @@ TEST(LegacyRuleWindow, CancelKeepsTheRecordAndOkStoresIt) {
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
 }
 
+TEST(LegacyRuleWindow, TheZoneOf2006ThatTheSettingsKeepIsTheLoadedClimatesUntilItIsLoadedAgain) {
+    TestWorkspace workspace;
+    withChoices(workspace, LegacyVersion::BBR15, LegacyBuildingType::Flats, false, 1);
+    workspace.setRuleZone2006(2);  // the climate file puts the site in the south
+    const auto zoneOnOpening = [&] { return LegacyRuleWindow(workspace, nullptr).draft().zoneOption; };
+    EXPECT_EQ(zoneOnOpening(), 0) << "the climate's zone before the one kept";
+    {
+        LegacyRuleWindow window(workspace, nullptr);
+        window.show();
+        window.showSettings();
+        click(window, "ZonSel1");  // the north
+        click(window, "OK_Settings");
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_EQ(workspace.climate().Kl_BBRZone2006, 1);
+    EXPECT_EQ(workspace.project().legacyRules.BBRMinne.zone, 1);
+    EXPECT_EQ(zoneOnOpening(), 1) << "the north just chosen, not the south of the file";
+}
+
 TEST(LegacyRuleWindow, SharesAreExplainedInWords) {
     TestWorkspace workspace;
     LegacyRuleWindow window(workspace, nullptr);

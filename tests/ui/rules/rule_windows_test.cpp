@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "printing/rules/rule_report.h"
+#include "results/rules/rule_zones.h"
 #include "results/run.h"
 #include "solar_office.h"
 #include "support/gui/gallery.h"
@@ -441,6 +442,17 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
     check.KylUppräkning = 1;
     check.Kyla_Kylmask_Water_ÄrVärde_Komp = 2;
     EXPECT_TRUE(ruleReport(check).sums[1].notes.isEmpty());
+}
+
+TEST(RuleReport, UnderBbr25TheCombinedZonesOfACoRunNameNoVersionTypeOrLimit) {
+    const RuleReport own = ruleReport(primaryEnergyCheck());
+    EXPECT_EQ(own.heading, "Redovisning av specifik energianvändning enligt BBR 25 (2017)");
+    ASSERT_FALSE(own.verdicts[2].explanations.isEmpty());
+    const RuleReport combined = ruleReport(Distrubute({{1, {primaryEnergyCheck(), primaryEnergyCheck()}}}));
+    EXPECT_EQ(combined.heading, "Redovisning av specifik energianvändning enligt ");
+    EXPECT_EQ(combined.subheading, " i Kiruna, Geografisk justeringsfaktor är 1,900");
+    for (const ReportVerdict& verdict : combined.verdicts) EXPECT_EQ(verdict.explanations, QStringList());
+    EXPECT_EQ(combined.verdicts[0].verdict, own.verdicts[0].verdict) << "the figures and verdicts stay";
 }
 
 TEST(RuleReport, UnderBbr25AVerdictIsTheRequirementInPlainBlackOrRed) {

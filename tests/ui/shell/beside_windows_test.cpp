@@ -11,6 +11,7 @@
 #include "ui/results/control_state_window.h"
 #include "ui/results/design_power_dialog.h"
 #include "ui/results/results_window.h"
+#include "ui/supply/prices/price_dialog.h"
 
 TEST_F(RunningProgram, TheStateOfTheClimateControlOpensBesideAnotherWindowOfItsOwn) {
     startWith("new1");
@@ -99,4 +100,48 @@ TEST_F(RunningProgram, EachDurationButtonChoosesItsKindAndDayType) {
     entry(18089).trigger();  // Air flow
     EXPECT_EQ(chosen.Pl_DiagramKind, AirFlows);
     EXPECT_EQ(chosen.Pl_DiagramDayType, DayType::Weekend);
+}
+
+TEST_F(RunningProgram, TheEconomyMenuOpensTheAlternativesWhichWaitForTheCentralPricesAndTakeThem) {
+    startWith("new1");
+    EXPECT_FALSE(entry(54).isVisible()) << "the building's own economy is not on the menu";
+    entry(7100).trigger();  // Life-cycle cost
+    const QList<AlternativesWindow*> shown = childrenOfKind<AlternativesWindow>(&program->window());
+    ASSERT_EQ(shown.size(), 1);
+    AlternativesWindow& alternatives = *shown[0];
+    EXPECT_FALSE(alternatives.isModal());
+    const auto pricesOpen = [this] {
+        const QList<PriceDialog*> open = childrenOfKind<PriceDialog>(&program->window());
+        EXPECT_EQ(open.size(), 1);
+        return open.value(0);
+    };
+    const auto closed = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+
+    // Cancelled, the prices leave an alternative's own price as it was.
+    alternatives.Calk().alternatives(3).EnergyCostH = 0.5f;
+    entry(5231).trigger();  // Prices
+    PriceDialog* prices = pricesOpen();
+    ASSERT_NE(prices, nullptr);
+    EXPECT_FALSE(alternatives.isEnabled()) << "the comparison waits for the prices";
+    pressCancel(*prices);
+    closed();
+    EXPECT_TRUE(alternatives.isEnabled());
+    EXPECT_EQ(alternatives.Calk().alternatives(3).EnergyCostH, 0.5f);
+
+    entry(5231).trigger();
+    prices = pricesOpen();
+    ASSERT_NE(prices, nullptr);
+    type(*prices, "heatEnergy", "1,25");
+    type(*prices, "electricityEnergy", "2");
+    type(*prices, "coolingEnergy", "0,75");
+    ASSERT_TRUE(pressOk(*prices));
+    closed();
+    EXPECT_TRUE(alternatives.isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        const Alternative& alternative = alternatives.Calk().alternatives(i);
+        EXPECT_EQ(alternative.EnergyCostH, 1.25f) << i;
+        EXPECT_EQ(alternative.EnergyCostE, 2.0f) << i;
+        EXPECT_EQ(alternative.EnergyCostC, 0.75f) << i;
+    }
+    alternatives.close();
 }

@@ -108,10 +108,12 @@ GALLERY_WINDOW(ShellMissingFile,
                new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
                                      WaysOut::All))
 GALLERY_WINDOW(ShellProgramLocation, newProgramLocationDialog(nullptr))
-GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0},
-                                               "2027-01-10",
-                                               {{"2016.22.0", "a.exe"}, {"2016.21.0", "b.exe"}}},
-                                              {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, {}, nullptr))
+GALLERY_WINDOW(ShellUpdates,
+               new UpdateDialog(UpdateInformation{{2016, 22, 0},
+                                                  "2027-01-10",
+                                                  {{"2016.22.0", "a.exe"}, {"2016.21.0", "b.exe"}}},
+                                {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, {}, nullptr))
+GALLERY_WINDOW(ShellUpdatesWithoutServer, new UpdateDialog(std::nullopt, {}, {}, nullptr))
 GALLERY_WINDOW(ShellUpdateLog, new UpdateLogWindow({{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))
 GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))
 GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, nullptr))

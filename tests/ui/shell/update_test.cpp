@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <tuple>
 
 #include "platform/files.h"
@@ -101,7 +102,7 @@ TEST(Updates, TheWindowOffersAButtonForEachVersionAndShowsTheChosenRecordInFull)
     QList<OfferedVersion> offered{{"2016.22.0", "ny.exe"}, {}};
     QStringList installed;
     UpdateDialog dialog(
-        {{2016, 22, 0}, "2027-01-10", offered},
+        UpdateInformation{{2016, 22, 0}, "2027-01-10", offered},
         {{"2016.21.0", "2026-12-26", "Rättat058 tak"}, {"2016.22.0", "2027-01-10", action}},
         [&](const QString& installer) { installed << installer; }, nullptr);
     dialog.show();
@@ -121,6 +122,24 @@ TEST(Updates, TheWindowOffersAButtonForEachVersionAndShowsTheChosenRecordInFull)
     EXPECT_EQ(record(), "2 st uppdateringar");
     control<QListWidget>(dialog, "ListOfUpdate").setCurrentRow(1);
     EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \n" + action);
+}
+
+TEST_F(RunningProgram, TheUpdateWindowOpensWithoutAServerAndSaysThatNoneIsSet) {
+    startWith("new1");
+    storeWebAddresses({});
+    QAction& updates = entry(18086);  // Program updates
+    ASSERT_TRUE(updates.isEnabled());
+    updates.trigger();
+    auto* window = program->window().findChild<UpdateDialog*>("CheckUpdate");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(shownText(*window, "INfolab"),
+              "Ingen uppdateringsserver är angiven. Programmet letar inte efter nya versioner.");
+    EXPECT_EQ(window->findChild<QPushButton*>("Command1_0"), nullptr) << "no version is on offer";
+    EXPECT_EQ(control<QListWidget>(*window, "ListOfUpdate").count(), 0);
+    EXPECT_EQ(user.messages, QStringList()) << "nothing was asked of a server";
+    window->close();
 }
 
 TEST(Updates, TheLogMendsItsSwedishLettersAndCodesTheSignsItDoesNotKeep) {

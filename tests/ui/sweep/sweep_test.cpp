@@ -15,55 +15,34 @@ const QStringList mayDoNothing{
     "Byt namn: Restore original",             // The names are the original ones.
     "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.
     // The Sveby list's order while it stands in it, and the co-run's check of a week split into 5 and 2 days.
-    "Val av ort: List0",
-    "Samkörning av filer: Kontrollera tidsfördelning",
+    "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
-    "Schema för fläkt: Sortera",
-    "Schema för belysning: Sortera",
+    "Schema för fläkt: Sortera", "Schema för belysning: Sortera",
     "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
                                   // none.
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
-    "Um: AddPoint",
-    "Um: DeletePoint",
-    "Um: Command1",
-    "Um: Command2",
-    "Um: Command3",
-    "Um: UvalDelete",
-    "Um: Command5",
-    "Um: Command6",
+    "Um: AddPoint", "Um: DeletePoint", "Um: Command1", "Um: Command2", "Um: Command3", "Um: UvalDelete",
+    "Um: Command5", "Um: Command6",
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid ett visst utetemperaturtillstånd: Store1",
     // The figures follow every typed value already: Calc brings in those of a run made since.
     "Beräkna transmission: Calc",
     // The boxes only show which earlier versions have left settings.
-    "Visa reg: version2003",
-    "Visa reg: version2007",
-    "Visa reg: version2010",
-    "Visa reg: version2012",
+    "Visa reg: version2003", "Visa reg: version2007", "Visa reg: version2010", "Visa reg: version2012",
     "Visa reg: version2013",
     // Cleared while the share is the even one, it keeps that share, and so its tick.
     "Tappvarmvatten: Same",
     // They put the norm's values into the project, which the window holds until it closes, or ask for a row.
-    "Hjälp till indata: Set_HotWater",
-    "Hjälp till indata: Set_IndoorTemp",
-    "Hjälp till indata: Set_PersonHeat_20",
-    "Hjälp till indata: Set_PersonHeat_21",
-    "Hjälp till indata: Set_PersonHeat_22",
-    "Hjälp till indata: Set_PersonHeat_23",
-    "Hjälp till indata: Set_Window_S0",
-    "Hjälp till indata: Set_Window_S1",
-    "Hjälp till indata: Set_Window_S2",
-    "Hjälp till indata: Set_Window_S3",
-    "Hjälp till indata: Set_Window_S4",
-    "Hjälp till indata: Set_Window_U0",
-    "Hjälp till indata: Set_Window_U1",
-    "Hjälp till indata: Set_Window_U2",
-    "Hjälp till indata: Set_Window_U3",
-    "Hjälp till indata: Set_Window_U4",
+    "Hjälp till indata: Set_HotWater", "Hjälp till indata: Set_IndoorTemp",
+    "Hjälp till indata: Set_PersonHeat_20", "Hjälp till indata: Set_PersonHeat_21",
+    "Hjälp till indata: Set_PersonHeat_22", "Hjälp till indata: Set_PersonHeat_23",
+    "Hjälp till indata: Set_Window_S0", "Hjälp till indata: Set_Window_S1",
+    "Hjälp till indata: Set_Window_S2", "Hjälp till indata: Set_Window_S3",
+    "Hjälp till indata: Set_Window_S4", "Hjälp till indata: Set_Window_U0",
+    "Hjälp till indata: Set_Window_U1", "Hjälp till indata: Set_Window_U2",
+    "Hjälp till indata: Set_Window_U3", "Hjälp till indata: Set_Window_U4",
     // They write the language files of the window they were opened from and leave that window as it is.
-    "Formhandler: Command1",
-    "Formhandler: LangCreate1",
-    "Formhandler: LangCreate2",
+    "Formhandler: Command1", "Formhandler: LangCreate1", "Formhandler: LangCreate2",
     "Formhandler: LangCreate3",
     // The built-in packages for new and older offices and new schools are one package, as are those for new
     // and older dwellings: the second of them finds its measures in place already.
@@ -83,9 +62,7 @@ const QStringList mayDoNothing{
     // Writes the variable dump to the temporary folder.
     "Hjälp > Programhantering > Projektets variabler till fil…",
     // They calculate the table again, which shows the values as they stand until one is changed.
-    "System: Update1",
-    "System: Update2",
-    "System: Update3",
+    "System: Update1", "System: Update2", "System: Update3",
     "Simuleringsfiler: Ta bort",          // Removes the file chosen in the list.
     "Exportera kurvor: WeekPeriod0",      // Shows the reference's week, which changes no value.
     "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.
@@ -104,40 +81,29 @@ const QStringList mayDoNothing{
     // Writes the days to keep into the backup folder, where the window finds them when it opens again.
     "Återställning av tidigare körningar: NumberOfDays_CommandButton",
     // The weekend that splitting the day types begins with is the working day's own.
-    "Klimathållningssystem: CopyHolodayToWorkday",
-    "Klimathållningssystem: CopyWorkdayToHoloday",
+    "Klimathållningssystem: CopyHolodayToWorkday", "Klimathållningssystem: CopyWorkdayToHoloday",
     // They move the frame round the column that the Ändra buttons change, or find it there already.
-    "Intern värmegenerering: Summer",
-    "Intern värmegenerering: Winter",
-    "Intern värmegenerering: WorkingDay_Weekend_0",
-    "Intern värmegenerering: WorkingDay_Weekend_1",
+    "Intern värmegenerering: Summer", "Intern värmegenerering: Winter",
+    "Intern värmegenerering: WorkingDay_Weekend_0", "Intern värmegenerering: WorkingDay_Weekend_1",
     // Copy keeps a column in mind for Set, which puts it into another: the columns start out equal.
-    "Angränsande utrymme: Copy0",
-    "Angränsande utrymme: Copy1",
-    "Angränsande utrymme: Copy2",
-    "Angränsande utrymme: Copy3",
-    "Angränsande utrymme: Copy4",
-    "Angränsande utrymme: Set0",
-    "Angränsande utrymme: Set1",
-    "Angränsande utrymme: Set2",
-    "Angränsande utrymme: Set3",
+    "Angränsande utrymme: Copy0", "Angränsande utrymme: Copy1", "Angränsande utrymme: Copy2",
+    "Angränsande utrymme: Copy3", "Angränsande utrymme: Copy4", "Angränsande utrymme: Set0",
+    "Angränsande utrymme: Set1", "Angränsande utrymme: Set2", "Angränsande utrymme: Set3",
     "Angränsande utrymme: Set4",
     // They act on the recent file that is chosen, and none is until one is clicked.
-    "Edit fast file memory: Edit",
-    "Edit fast file memory: ChangeIt",
-    "Edit fast file memory: sub",
+    "Edit fast file memory: Edit", "Edit fast file memory: ChangeIt", "Edit fast file memory: sub",
     // It empties the file dialogs' memory, which lies outside what the sweep watches.
     "Manuell Lagra / Spara: ClearMemory",
     // It writes the outside cost tool's input file in the user's folder, which the sweep does not watch.
     "Totalanalys: ToVaruz",
+    "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
 /// on this system, as README.md's "What it doesn't do" names it.
 const QStringList unavailable{
-    "Hjälp > Program-uppdateringar…",  // until an update server is named
-    "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
-    "Totalanalys: Välj denna.",        // no use is made of a chosen alternative
+    "Verktyg > Miniräknare",     // no calculator program: the sweep empties the search path
+    "Totalanalys: Välj denna.",  // no use is made of a chosen alternative
     // The internal-load editor's buttons that were never given an action.
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",

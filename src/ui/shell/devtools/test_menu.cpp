@@ -32,6 +32,7 @@
 #include "results/unit_totals.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
+#include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/exchange/exchange_session.h"
@@ -564,6 +565,7 @@ const std::vector<Key>& keys() {
              window->setAttribute(Qt::WA_DeleteOnClose);
              window->show();
          }},
+        {"Ekonomi", [](Panel& panel) { editEconomy(panel.workspace, &panel.window); }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
         {"DirSelect",
          [](Panel& panel) {
@@ -735,7 +737,8 @@ const QStringList& extraTestKeys() {
         "Materiallista",                  // the material library on one page, as stored
         "Värmeproduktionsdiagram",        // the heat supply's chart of the latest run on a page
         "calculator",                     // the pocket calculator with its tape and its expression's groups
-        "Uppdateringslogg"};              // the update server's log by itself
+        "Uppdateringslogg",               // the update server's log by itself
+        "Ekonomi"};                       // the building's life-cycle cost, as the economy menu hides it
     return keys;
 }
 

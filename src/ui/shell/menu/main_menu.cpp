@@ -455,14 +455,17 @@ void MainMenu::addPresentationMenu(Menu presentation) {
 }
 
 void MainMenu::addEconomyMenu(Menu economy) {
-    economy.add(7100, [this] { editEconomy(workspace_, &window_); });            // Life-cycle cost
-    economy.add(701, [this] { showAlternativesWindow(workspace_, &window_); });  // Comparison of alternatives
-    economy.add(5231, [this] {                                                   // Prices
-        showPrices(&window_, workspace_, [this] {
+    economy.separator();
+    // The building's own life-cycle cost is offered by the co-run's results and the developer panel.
+    economy.add(54, [this] { editEconomy(workspace_, &window_); }).visibleIf(never);  // Economy
+    economy.add(7100, [this] { showAlternativesWindow(workspace_, &window_); });      // Life-cycle cost
+    economy.add(5231, [this] {                                                        // Prices
+        holdAlternativesWhile(showPrices(&window_, workspace_, [this] {
             passCentralPricesToAlternatives();
             redraw_();
-        });
+        }));
     });
+    economy.separator();
 }
 
 void MainMenu::addToolsMenu(Menu tools) {
@@ -489,9 +492,9 @@ void MainMenu::addToolsMenu(Menu tools) {
 void MainMenu::addHelpMenu(Menu help) {
     help.add(122, showAbout);                                        // About QH5
     help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
-    help.add(18086,
-             [this] { checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); }); })
-        .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
+    help.add(18086, [this] {                                         // Program updates
+        checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); });
+    });
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })

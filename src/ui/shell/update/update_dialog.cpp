@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/texts.h"
 #include "platform/desktop.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -21,7 +22,7 @@ constexpr int buttonRows = 10;
 
 }  // namespace
 
-UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log,
+UpdateDialog::UpdateDialog(std::optional<UpdateInformation> information, QList<UpdateLogRecord> log,
                            std::function<void(const QString&)> install, QWidget* parent)
     : QDialog(parent), information_(std::move(information)), install_(std::move(install)) {
     setObjectName("CheckUpdate");
@@ -58,20 +59,26 @@ QLayout* UpdateDialog::comparison() {
     auto* grid = new QGridLayout;
     grid->addWidget(headingLabel("Programmets version"), 0, 1);
     grid->addWidget(headingLabel("Senaste tillgängliga version"), 0, 2);
-    const Version& newest = information_.newest;
     const QStringList rows{"Version", "Upplaga", "Revision", "Datum"};
     const QStringList ours{QString::number(runningVersion.year), QString::number(runningVersion.edition),
                            QString::number(runningVersion.revision), releaseDate};
-    const QStringList theirs{QString::number(newest.year), QString::number(newest.edition),
-                             QString::number(newest.revision), information_.date};
+    QStringList theirs(rows.size());
+    QString verdictText = Strings(18437);  // No update server is set
+    if (information_) {
+        const Version& newest = information_->newest;
+        theirs = {QString::number(newest.year), QString::number(newest.edition),
+                  QString::number(newest.revision), information_->date};
+        verdictText = newest > runningVersion ? QString("Det finns ny version att hämta")
+                                              : "Programmet är den senaste utgåvan av version " +
+                                                    QString::number(runningVersion.year);
+    }
     for (int row = 0; row < rows.size(); ++row) {
         grid->addWidget(plainLabel(rows[row]), row + 1, 0);
         grid->addWidget(plainLabel(ours[row]), row + 1, 1);
         grid->addWidget(plainLabel(theirs[row]), row + 1, 2);
     }
-    QLabel* verdict = headingLabel(newest > runningVersion ? QString("Det finns ny version att hämta")
-                                                           : "Programmet är den senaste utgåvan av version " +
-                                                                 QString::number(runningVersion.year));
+    QLabel* verdict = headingLabel(verdictText);
+    verdict->setWordWrap(true);
     verdict->setObjectName("INfolab");
     grid->addWidget(verdict, rows.size() + 1, 0, 1, 3);
     return grid;
@@ -79,8 +86,9 @@ QLayout* UpdateDialog::comparison() {
 
 QLayout* UpdateDialog::versionButtons() {
     auto* grid = new QGridLayout;
-    for (qsizetype k = 0; k < information_.offered.size(); ++k) {
-        const OfferedVersion& version = information_.offered[k];
+    const QList<OfferedVersion> offered = information_ ? information_->offered : QList<OfferedVersion>();
+    for (qsizetype k = 0; k < offered.size(); ++k) {
+        const OfferedVersion& version = offered[k];
         auto* button = new QPushButton("Version : " + version.text);
         button->setObjectName("Command1_" + QString::number(k));
         button->setAutoDefault(false);
@@ -129,13 +137,16 @@ UpdateLogWindow::UpdateLogWindow(QList<UpdateLogRecord> log, QWidget* parent) : 
 }
 
 void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram) {
-    const UpdateServer server(webAddresses().updateServer);
-    UpdateInformation information;
+    const QString address = webAddresses().updateServer;
+    std::optional<UpdateInformation> information;
     QList<UpdateLogRecord> log;
     try {
         const BusyCursor busy;
-        information = server.information();
-        log = server.log();
+        if (!address.isEmpty()) {
+            const UpdateServer server(address);
+            information = server.information();
+            log = server.log();
+        }
     } catch (const DownloadFailed&) {
         return Prompts(parent).warn("Kan inte få kontakt med internet! Kan inte hämta fil");
     } catch (const Error& error) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 #include "platform/download.h"
 #include "ui/shell/update/update_server.h"
@@ -15,15 +16,16 @@ class QPlainTextEdit;
 /// and its messages speak Swedish in every language, as the update service does.
 class UpdateDialog : public QDialog {
 public:
-    /// `install` is handed the installer's name of the version whose button was pressed.
-    UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log,
+    /// `install` is handed the installer's name of the version whose button was pressed. Without
+    /// `information`, no update server is set: the window shows the running version and says so.
+    UpdateDialog(std::optional<UpdateInformation> information, QList<UpdateLogRecord> log,
                  std::function<void(const QString&)> install, QWidget* parent);
 
 private:
     QLayout* comparison();
     QLayout* versionButtons();
 
-    UpdateInformation information_;
+    std::optional<UpdateInformation> information_;
     std::function<void(const QString&)> install_;
 };
 
@@ -37,7 +39,8 @@ public:
 QListWidget* updateLogList(const QList<UpdateLogRecord>& log, QPlainTextEdit* chosen);
 
 /// Opens the update window beside the main window; `endProgram` runs once an installer has been started,
-/// after the question about unsaved changes, so that the program's files can be replaced.
+/// after the question about unsaved changes, so that the program's files can be replaced. Without an update
+/// server the window opens all the same, and says that none is set.
 void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram);
 /// Gives true when an installer has been started, after the question about unsaved changes.
 bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer);
