@@ -194,6 +194,9 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     QPushButton* printButton = addButton(Strings(38), [this] { printReport(); });  // Print
     printButton->setObjectName("CmdPrint");
     bindings().enableIf(printButton, [this] { return !printWait_ && workspace_.run(); });
+    // It stands with the report's buttons, and has never had a command: the requirements open from the
+    // settings.
+    addButton("Visa BB's krav", [] {});
     addButton(Strings(19231),
               [this] {  // Go to Boverket's page on BBR
                   showRulesWebPage(this);
@@ -295,8 +298,6 @@ void LegacyRuleWindow::addReport(Form form) {
     addLines("Spec", &LegacyReport::otherLines, 4);
     form.note([this] { return report_.lightingShare; }).named("LightPartSelLa");
     form.note([this] { return report_.machineShare; }).named("AuxPartSelLa");
-    // It stands with the report, and has never had a command: the requirements open from the settings.
-    form.button("Visa BB's krav", [] {});
 }
 
 void LegacyRuleWindow::addSettings(Form form) {

@@ -1,4 +1,5 @@
 #include "ui/rules/legacy_window.h"
+#include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/canvas/style.h"
