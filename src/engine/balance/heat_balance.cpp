@@ -92,7 +92,8 @@ void balanceClass(DayTypeBalance& day, int c) {
         heatRooms(balance);
         coolWithWater(balance);
         bookFreeGains(balance);
-        bookLossesAndRows(balance);
+        // The losses by element and the balance rows are read only once the year is done.
+        if (day.pass.booksResults) bookLossesAndRows(balance);
         noteHeatingPeaks(balance);
         noteCoolingPeaks(balance);
         storeClassTables(balance);
