@@ -136,7 +136,7 @@ void Df_MainFlowCalc(DayTypePass& pass) {
                       pass.dayType, pass.run.supply);
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);
-        supplyClass(pass, supply, c);
+        if (pass.booksResults) supplyClass(pass, supply, c);
     }
     closeResults(day);
 }
