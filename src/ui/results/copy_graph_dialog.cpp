@@ -60,6 +60,7 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
     QPushButton* leave = bindings().button("cancel", [this] { optionsShown_ = false; });
     sides[0].line({named("OptionHolderOk", done), named("OptionHolderCancel", leave)});
     sides[1].alignGroups();
+    sides[2].widget()->setObjectName("SavePic");
     addSizeSetPanel(sides[2].visibleIf([this] { return setMode_ != SetMode::Closed; }));
     sides[3].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
                  1);
