@@ -44,6 +44,10 @@ void ClassLedger::book(Term term, float power) {
 
 void ClassLedger::AddClassResult(Term term, float power) {
     if (power == 0) return;
+    if (!periods_.MonthDistrub_Control.inUse) {  // every load runs in the months' operated hours
+        for (const Month& month : *this) (*month.set)[term].AddSimpX(power, month.hours, part_);
+        return;
+    }
     for (const Month& month : *this)
         (*month.set)[term].AddSimpX(power, month.hours * ownOperatingShare(periods_, term, month.number),
                                     part_);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/texts.h"
 #include "platform/error.h"
@@ -16,21 +18,45 @@ void require(bool finite) {
 
 bool isFinite(float value) { return std::isfinite(value); }
 
+/// Whether a value is floats only, laid end to end, so that a table of them can be looked at as one row.
+template <class T>
+constexpr bool floatsOnly = std::same_as<T, float>;
+template <class T, class... Ranges>
+constexpr bool floatsOnly<Array<T, Ranges...>> = floatsOnly<T> &&
+                                                 sizeof(Array<T, Ranges...>) == Array<T, Ranges...>::size() *
+                                                                                    sizeof(T);
+template <>
+constexpr bool floatsOnly<FysikalClass> =
+    sizeof(FysikalClass) == 5 * sizeof(DayPartValues) && floatsOnly<DayPartValues>;
+
+/// A float is finite unless its exponent has every bit set: the largest of the values without their sign
+/// shows whether any has.
+bool allFinite(const void* first, std::size_t count) {
+    const auto* bytes = static_cast<const unsigned char*>(first);
+    std::uint32_t largest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, bytes + i * sizeof bits, sizeof bits);
+        largest = std::max(largest, bits & 0x7fffffffu);
+    }
+    return largest < 0x7f800000u;
+}
+
 template <class Table>
 bool isFinite(const Table& table);
-
-bool isFinite(const FysikalClass& term) {
-    return isFinite(term.Eff) & isFinite(term.MaxEff) & isFinite(term.Ene) & isFinite(term.KostEff) &
-           isFinite(term.KostEne);
-}
 
 // Every element is looked at, without a branch for each: almost every table is finite, and a loop without
 // an early way out runs several elements at a time.
 template <class Table>
 bool isFinite(const Table& table) {
-    bool finite = true;
-    for (const auto& element : table) finite &= isFinite(element);
-    return finite;
+    using Element = std::remove_cvref_t<decltype(*table.begin())>;
+    if constexpr (floatsOnly<Element>) {
+        return allFinite(table.begin(), table.size() * (sizeof(Element) / sizeof(float)));
+    } else {
+        bool finite = true;
+        for (const auto& element : table) finite &= isFinite(element);
+        return finite;
+    }
 }
 
 template <class... Tables>
