@@ -163,10 +163,12 @@ QWidget* PrintSelectionDialog::inputTab() {
     for (int box : inputBoxes) {
         if (!isOfferedSheet(box, workspace_.project())) continue;
         addSheetRow(grid, row, box);
-        if (box == 20)
-            grid->addWidget(
-                named("Command1", bindings().button("Command1", [=, this] { run_.print({workdayLosses}); })),
-                row, 1);
+        if (box == 20) {
+            QPushButton* alone =
+                named("Command1", bindings().button("Command1", [=, this] { run_.print({workdayLosses}); }));
+            alone->setToolTip(Strings(24002));  // Prints the working day's losses on their own
+            grid->addWidget(alone, row, 1);
+        }
         ++row;
     }
     grid->setColumnStretch(0, 1);
