@@ -29,6 +29,8 @@ struct SystemModel {
     Shema* const fanSchedule = pass.project.schedules.LShema({.dayType = pass.dayType});
     /// The surfaces through which the rooms store heat, m².
     const double innerSurface = Bv_InternalSurfaceArea(building);
+    /// The hot water's exchange with the rooms, taken as a conductance to its temperature, W/K.
+    const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
     /// The loss with the leaking air where it does not depend on the temperatures, W/K.
     const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
 };
