@@ -123,8 +123,6 @@ private:
         coRunStates_;  ///< the zones of each state of a co-run
     std::shared_ptr<const Run> current_;
     std::map<int, SlotResults> kept_;
-    /// The first step's candidates and their years, calculated beside the building's own.
-    std::pair<std::vector<int>, std::vector<Simulation>> firstStep_;
     bool Bl_AutoAnalysRunning = false;  ///< the step-wise analysis is under way
 
     const TotalAnalysÅtgärdClass& measure(int m) const { return package_.Åtgärd(m); }
@@ -150,10 +148,7 @@ private:
 
     // The step-wise analysis
     bool stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
-    bool prepare(const std::shared_ptr<const CoRunBuilding>& coRun);
-    /// Calculates and files the building's own year, and the years of `first` on it for the first step.
-    bool startFrom(const Project& building, std::shared_ptr<const CoRunBuilding> coRun,
-                   const std::vector<int>& first);
+    bool prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
     void spreadPriorities();
     void placeFixed();
     void acceptStep(int s);

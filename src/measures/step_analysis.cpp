@@ -71,7 +71,7 @@ void MeasuresAnalysis::placeFixed() {
     }
 }
 
-bool MeasuresAnalysis::prepare(const std::shared_ptr<const CoRunBuilding>& coRun) {
+bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
     const int n = count();
     Messages* messages = environment_.messages;
     state_ = AnalysisState{};
@@ -123,23 +123,11 @@ bool MeasuresAnalysis::prepare(const std::shared_ptr<const CoRunBuilding>& coRun
     state_.TotalTid = state_.KvarTid = state_.AntalSimulations * zones;
     state_.RunindicSiffX = InfoOfAnalyticText(state_, coRun != nullptr, 0, 0, state_.Starttid);
 
-    return true;
-}
-
-bool MeasuresAnalysis::startFrom(const Project& building, std::shared_ptr<const CoRunBuilding> coRun,
-                                 const std::vector<int>& first) {
-    Messages* messages = environment_.messages;
     states_.clear();
     coRunStates_.clear();
     kept_.clear();
     states_.insert_or_assign(-1, building);
-    // The building's own year and those of the first step's candidates, side by side.
-    std::vector<int> years{0};
-    years.insert(years.end(), first.begin(), first.end());
-    std::vector<Simulation> simulations = simulateAll(building, years, coRun.get());
-    Simulation base = std::move(simulations.front());
-    simulations.erase(simulations.begin());
-    firstStep_ = {first, std::move(simulations)};
+    Simulation base = simulate(building, 0, coRun.get());
     if (!base.applied) {
         if (messages) messages->warn(base.failure);
         return false;
@@ -163,7 +151,7 @@ bool MeasuresAnalysis::AutoAnalys(const CoRunBuilding& building) {
 
 bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
     Bl_AutoAnalysRunning = true;
-    if (!prepare(coRun)) return false;
+    if (!prepare(building, std::move(coRun))) return false;
     const int n = count();
     int heatingMeasures = 0;
     for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
@@ -174,35 +162,6 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         return state_.ÅtgärdGenomförd[i] > 0 && state_.PlatsAvÅtgärd[i] == 0 &&
                (measure(i).typ != heatingType || heatingAllowed) && state_.TotalAnalysOrdning[i] == 0;
     };
-    // The measures a step tries: those still free, of a must-group only the first group's, and one of each
-    // combination.
-    auto candidatesOf = [&](bool heatingAllowed) {
-        std::vector<int> tag(n + 1);
-        int pending = 0;
-        for (int i = 1; i < n && pending == 0; ++i) {
-            const int group = measure(i).SkallGrupp;
-            if (!eligible(i, heatingAllowed) || group <= 0) continue;
-            for (int j = i + 1; j <= n; ++j)
-                if (measure(j).SkallGrupp == group) tag[j] = group, pending = group;
-            tag[i] = group;
-        }
-        std::vector<int> candidates;
-        std::vector<bool> represented(256);
-        for (int m = 1; m <= n; ++m) {
-            const int group = measure(m).KombinationsIndex;
-            if (!eligible(m, heatingAllowed) || (pending != 0 && tag[m] != pending)) continue;
-            if (group > 0 && represented[group]) continue;
-            if (group > 0) represented[group] = true;
-            candidates.push_back(m);
-        }
-        return candidates;
-    };
-    // The first step starts from the building as it stands, so that its candidates need not wait for the
-    // building's own year. A measure fixed at the first place, or a co-run, whose zones come out of that
-    // year, is calculated after it.
-    const bool firstFixed = state_.ÅtgärdPåPlats[1] != 0;
-    if (!startFrom(building, coRun, firstFixed || coRun ? std::vector<int>{} : candidatesOf(!heatingLast)))
-        return false;
 
     // One step: true when a measure was taken, false when the selection ends; nothing when stopped.
     auto step = [&](int s) -> std::optional<bool> {
@@ -229,11 +188,25 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         const bool heatingAllowed = !heatingLast || phase == 2;
         state_.BästaVärden.fill(-1000000);
 
-        const std::vector<int> candidates = candidatesOf(heatingAllowed);
-        std::vector<Simulation> simulations = s == 1 && firstStep_.first == candidates
-                                                  ? std::move(firstStep_.second)
-                                                  : simulateAll(reference, candidates, zones);
-        firstStep_ = {};
+        std::vector<int> tag(n + 1);
+        int pending = 0;
+        for (int i = 1; i < n && pending == 0; ++i) {
+            const int group = measure(i).SkallGrupp;
+            if (!eligible(i, heatingAllowed) || group <= 0) continue;
+            for (int j = i + 1; j <= n; ++j)
+                if (measure(j).SkallGrupp == group) tag[j] = group, pending = group;
+            tag[i] = group;
+        }
+        std::vector<int> candidates;
+        std::vector<bool> represented(256);
+        for (int m = 1; m <= n; ++m) {
+            const int group = measure(m).KombinationsIndex;
+            if (!eligible(m, heatingAllowed) || (pending != 0 && tag[m] != pending)) continue;
+            if (group > 0 && represented[group]) continue;
+            if (group > 0) represented[group] = true;
+            candidates.push_back(m);
+        }
+        std::vector<Simulation> simulations = simulateAll(reference, candidates, zones);
         std::optional<std::size_t> best;
         for (std::size_t c = 0; c < candidates.size(); ++c) {
             const int m = candidates[c];
