@@ -25,7 +25,9 @@ ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
     : periods_(pass.project.operatingPeriods),
       year_(pass.tables.RunResult),
       part_(part),
-      hours_(pass.run.operation.Kv_ClassRunHours(part, c)) {
+      hours_(pass.run.operation.Kv_ClassRunHours(part, c)),
+      books_(pass.booksResults) {
+    if (!books_) return;
     for (int month : months) {
         const float share = pass.statistics.Kv_ClassMonthHours(month, c);
         if (share <= 0) continue;

@@ -91,12 +91,16 @@ void balanceClass(DayTypeBalance& day, int c) {
         addExtraCoolingLoss(balance);
         heatRooms(balance);
         coolWithWater(balance);
-        bookFreeGains(balance);
-        bookLossesAndRows(balance);
-        noteHeatingPeaks(balance);
-        noteCoolingPeaks(balance);
+        // The free gains, the losses by element, the balance rows, the heating peaks and the means are read
+        // only once the year is done.
+        if (day.pass.booksResults) {
+            bookFreeGains(balance);
+            bookLossesAndRows(balance);
+            noteHeatingPeaks(balance);
+        }
+        noteCoolingPeaks(balance);  // also the conduction gain, which the next class reads
         storeClassTables(balance);
-        addToMeans(balance);
+        if (day.pass.booksResults) addToMeans(balance);
     }
     sumWholeDayRows(day.tables.Lv_ClassBalanceTerms, c);
 }
@@ -135,7 +139,7 @@ void Df_MainFlowCalc(DayTypePass& pass) {
                       pass.dayType, pass.run.supply);
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);
-        supplyClass(pass, supply, c);
+        if (pass.booksResults) supplyClass(pass, supply, c);
     }
     closeResults(day);
 }

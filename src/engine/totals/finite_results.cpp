@@ -1,6 +1,7 @@
 #include "engine/totals/finite_results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -29,17 +30,25 @@ template <>
 constexpr bool floatsOnly<FysikalClass> =
     sizeof(FysikalClass) == 5 * sizeof(DayPartValues) && floatsOnly<DayPartValues>;
 
-/// A float is finite unless its exponent has every bit set: the largest of the values without their sign
-/// shows whether any has.
+/// A float is finite unless its exponent has every bit set; adding one to such an exponent carries into the
+/// sign bit, which no other exponent reaches. The values are taken eight at a time.
 bool allFinite(const void* first, std::size_t count) {
+    constexpr std::uint32_t exponent = 0x7f800000u, lowestExponentBit = 0x00800000u;
     const auto* bytes = static_cast<const unsigned char*>(first);
-    std::uint32_t largest = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto carried = [&](std::size_t i) {
         std::uint32_t bits;
         std::memcpy(&bits, bytes + i * sizeof bits, sizeof bits);
-        largest = std::max(largest, bits & 0x7fffffffu);
-    }
-    return largest < 0x7f800000u;
+        return (bits & exponent) + lowestExponentBit;
+    };
+    constexpr std::size_t lanes = 8;
+    std::array<std::uint32_t, lanes> any{};
+    std::size_t i = 0;
+    for (; i + lanes <= count; i += lanes)
+        for (std::size_t lane = 0; lane < lanes; ++lane) any[lane] |= carried(i + lane);
+    for (; i < count; ++i) any[0] |= carried(i);
+    std::uint32_t all = 0;
+    for (std::uint32_t lane : any) all |= lane;
+    return (all & 0x80000000u) == 0;
 }
 
 template <class Table>

@@ -47,9 +47,8 @@ AirSupply waterCoolingAsAir(const SystemModel& model) {
 }  // namespace
 
 float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
-    const HotWater_Class& hotWater = model.project.hotWaterModel;
     room.add(airConductance(air.flow) * model.area, air.temp);
-    room.add(hotWater.HeatBalance / model.area / 100, hotWater.HotWatertemp);
+    room.add(model.hotWaterUA, model.project.hotWaterModel.HotWatertemp);
     return room.equilibrium();
 }
 

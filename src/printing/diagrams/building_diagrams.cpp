@@ -1,5 +1,7 @@
 #include "printing/diagrams/building_diagrams.h"
 
+#include <algorithm>
+
 #include "core/texts.h"
 #include "printing/diagrams/diagram_colours.h"
 #include "printing/diagrams/diagram_scales.h"
@@ -74,22 +76,48 @@ QList<Curve> loadCurves(const ClassWalk& walk, const DiagramSettings& settings) 
     return curves;
 }
 
-ScaleRule powerScale(const DiagramSettings& settings) {
+/// The largest net power of the day type, by day and by night, W/m². The balance curve shows a heat surplus
+/// by its size, so that size counts too: the curve is never cut off at the top.
+double largestNetPower(const ClassWalk& walk) {
+    const Quantity net = netLoss(walk);
+    const ClassStatistics& classes = walk.statistics;
+    double largest = net(DayPart::Day, classes.Kl_HighClass(DayPart::Day));
+    for (DayPart part : {DayPart::Day, DayPart::Night})
+        for (int c : ClassRange{classes.Kl_LowClass(part), classes.Kl_HighClass(part)})
+            largest = std::max({largest, net(part, c), -net(part, c)});
+    return largest;
+}
+
+/// The automatic top follows the building's own balance alone, not the other curves drawn over it (the
+/// previous run's, the loads'), so that the axis of one building stays the same whatever is shown with it.
+ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
     if (!settings.ManuelScale)
-        return [](double, double high) { return quartersUpTo(automaticPowerTop(high)); };
+        return [top = automaticPowerTop(largestNetPower(walk))](double, double) { return quartersUpTo(top); };
     return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return quartersUpTo(top); };
 }
 
-Panel operatingModeStrip(const ClassWalk& walk) {
-    const auto mode = [&](DayPart, int c) { return static_cast<int>(walk.day.system.operatingMode(c)); };
-    Panel strip{Strings(17802),
-                [](double low, double high) { return temperatureScale(low, high, 3); }};  // Mode
-    for (int code = 0; code <= static_cast<int>(OperatingMode::SecondStaysBelow); ++code)
-        strip.curves << Curve{QString("%1 %2").arg(Strings(17802)).arg(code),
-                              {},
-                              walk.trace(constant(code), [&](int c) { return mode(walk.part, c) == code; }),
-                              {colours::series(code), 4}};
-    return strip;
+/// The system's operating mode of each class as a line of colours along 46 °C, above the temperatures: a
+/// developer's aid, without names. A mode without a colour leaves a gap.
+QList<Segment> operatingModeLine(const ClassWalk& walk) {
+    using enum OperatingMode;
+    const std::pair<QList<OperatingMode>, QColor> looks[] = {
+        {{AtLowerLimit}, colours::text},
+        {{AtSetPoint, SecondFallsToSetPoint}, colours::previousRun},
+        {{ReachesSetPoint}, colours::cyan},
+        {{Heated, SecondStaysAbove}, colours::cooling},
+        {{Floating}, colours::electricity},
+        {{FirstStaysBelow}, colours::heat},
+        {{FirstWarmsToSetPoint}, colours::violet},
+        {{FirstStartsAbove}, colours::sun},
+    };
+    constexpr double level = 46;  // °C
+    QList<Segment> lines;
+    for (const auto& [modes, colour] : looks) {
+        const auto keep = [&, modes](int c) { return modes.contains(walk.day.system.operatingMode(c)); };
+        for (const TracePoint& point : walk.trace(constant(level), keep))
+            lines << Segment{{point.from, level}, {point.to, level}, {colour, 4}};
+    }
+    return lines;
 }
 
 /// The room temperature that is undercut as often as each outdoor class.
@@ -114,7 +142,7 @@ Trace sortedRoomTemps(const ClassWalk& walk) {
 DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const Quantity need = powerNeed(walk);
-    Panel power{Strings(989) + " [W/m²]", powerScale(settings)};  // Power
+    Panel power{Strings(989) + " [W/m²]", powerScale(walk, settings)};  // Power
     if (settings.Raster) power.bands = needBands(walk, constant(0), need);
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
@@ -192,7 +220,8 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
                                  edge == Qt::LeftEdge ? colours::heat : colours::cooling)
                     << walk.mark(edge, system.Lv_BalansTemp, colours::electricity);
     panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
-    return {.main = panel, .strip = operatingModes ? std::optional(operatingModeStrip(walk)) : std::nullopt};
+    if (operatingModes) panel.lines << operatingModeLine(walk);
+    return {.main = panel};
 }
 
 DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& settings) {
