@@ -212,6 +212,25 @@ TEST(UserClimatePattern, LevelCountFillsTheLevelList) {
     EXPECT_EQ(window.levelEntries(), 3);
 }
 
+TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
+    TestWorkspace workspace;
+    for (const char* button : {"ImpK", "ExpK"}) {
+        UserClimateWindow window(workspace, nullptr);
+        window.show();
+        const QWidget& box = control<QCheckBox>(window, "ImpExportChois3");
+        EXPECT_FALSE(box.isVisible());
+        click(window, button);
+        EXPECT_TRUE(box.isVisible()) << button;
+        // Neither of the panel's buttons takes it away again.
+        click(window, "ImpExportOk");
+        click(window, "ImpExportCancel");
+        EXPECT_TRUE(box.isVisible()) << button;
+        for (const char* choice : {"period0", "kinds2", "mode3"})
+            EXPECT_FALSE(control<QRadioButton>(window, choice).isEnabled()) << button << choice;
+        EXPECT_TRUE(control<QRadioButton>(window, "scale0").isEnabled()) << button;
+    }
+}
+
 TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     TestWorkspace workspace;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);

@@ -130,6 +130,11 @@ const QStringList mayDoNothing{
     "Manuell Lagra / Spara: ClearMemory",
     // It writes the outside cost tool's input file in the user's folder, which the sweep does not watch.
     "Totalanalys: ToVaruz",
+    // The climate pattern's redraw shows what stands drawn, and its curve panel's buttons have nothing to act
+    // on.
+    "Användarbaserat klimat: Command1",
+    "Användarbaserat klimat: ImpExportOk",
+    "Användarbaserat klimat: ImpExportCancel",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
