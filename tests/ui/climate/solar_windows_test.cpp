@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
+
 #include <QSet>
+#include "core/settings/program_settings.h"
 
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
@@ -258,6 +262,16 @@ TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
                                                 Radiation::Direct, Direction::South),
               SolarCurve{});
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
+TEST(RadiationCurveEditor, SavingMovesTheProjectFolderToTheFile) {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    RadiationCurveEditor editor(workspace, nullptr);
+    editor.saveTo(folder.filePath("curves.dat"));
+    EXPECT_TRUE(QFile::exists(folder.filePath("curves.dat")));
+    EXPECT_EQ(QDir(workspace.settings().folders(FileKind::Project).Dir), QDir(folder.path()));
+    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
 }
 
 TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {

@@ -135,6 +135,11 @@ const QStringList mayDoNothing{
     "Användarbaserat klimat: Command1",
     "Användarbaserat klimat: ImpExportOk",
     "Användarbaserat klimat: ImpExportCancel",
+    // No file holds the solar-load table or the radiation curves alone.
+    "Sollastfördelning: Load",
+    "Sollastfördelning: Store",
+    "Editera solkurvor: Import",
+    "Editera solkurvor: Export",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
