@@ -3,21 +3,21 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTemporaryDir>
-
 #include <QSet>
-#include "core/settings/program_settings.h"
+#include <QTemporaryDir>
 
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
 #include "climate/sites.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/climate/solar_graph.h"
 #include "project/envelope/storage_class.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/climate/commands.h"
@@ -360,6 +360,13 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     EXPECT_EQ(window.pages(), QList<int>{2});
     click(window, "PrintCancel");
     EXPECT_FALSE(control(window, "PrintVal2").isVisible());
+}
+
+TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
+    TestWorkspace workspace;
+    int begun = 0;
+    printedText(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 2, 5}, [&] { ++begun; }));
+    EXPECT_EQ(begun, 3);
 }
 
 }  // namespace
