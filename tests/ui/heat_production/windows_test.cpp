@@ -18,6 +18,7 @@
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/supply/editor/fluid_power_dialog.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
@@ -318,4 +319,18 @@ TEST(LanguageFileTool, OpensOnARightClickOnTheBackgroundOfItsWindows) {
                           Qt::RightButton, Qt::RightButton, {});
         QApplication::sendEvent(target, &press);
     }
+}
+
+TEST(FluidPowerCalculator, TheHumiditiesAreAskedForAndLeaveThePowerAsItIs) {
+    TestWorkspace workspace;
+    CalculateMaxPFF_Class fluid;
+    FluidPowerDialog calculator(fluid, 1000, workspace.settings(), nullptr);
+    calculator.show();
+    EXPECT_EQ(numberIn(shownText(calculator, "High_temp_moister")), 30);
+    EXPECT_EQ(numberIn(shownText(calculator, "Low_temp_moister")), 100);
+    // 0.35 l/s·m² of air over 1000 m², cooled 37 K, 3 minutes an hour lost to defrosting.
+    EXPECT_NEAR(numberIn(shownText(calculator, "result")), 15.99, 0.005);
+    type(calculator, "High_temp_moister", "60");
+    type(calculator, "Low_temp_moister", "50");
+    EXPECT_NEAR(numberIn(shownText(calculator, "result")), 15.99, 0.005);
 }
