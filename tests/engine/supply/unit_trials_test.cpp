@@ -18,6 +18,8 @@ protected:
         run->statistics = statistics;
         run->statistics.Kl_LowClass(DayPart::WholeDay) = cold;
         run->statistics.Kl_HighClass(DayPart::WholeDay) = warm;
+        run->statistics.Kl_LightLowClass(DayPart::WholeDay) = cold;
+        run->statistics.Kl_LightHighClass(DayPart::WholeDay) = warm;
         run->Pl_DayTypeSplit = true;
         run->dayTypeShare = {0.75f, 0.25f};
         run->dayTypeTables.resize(2);
@@ -80,6 +82,25 @@ TEST_F(UnitTrials, ACollectorLosesStepByStep) {
     EXPECT_NEAR(yield.collected.energy, 1800 * 8760, 100);
     EXPECT_NEAR(yield.afterLosses.energy, (atCold + atMild + 1800) * 2920, 100);
     EXPECT_NEAR(yield.netEnergy, (atCold / 1000 + 1 + 1) * 2920 * 0.75, 0.1);
+}
+
+TEST_F(UnitTrials, TheCollectorIsTriedOverTheOutdoorTemperaturesOwnRange) {
+    PrimärEnergiUnits collector = unit(solarCollectorHeater);
+    collector.solar = {.SolarArea = 20,
+                       .SolarInClin = 0,
+                       .SolarEfficiencyDirect = 0.5f,
+                       .SolarEfficiencyDiffuse = 0.5f,
+                       .SolarMediaTemp = 15,
+                       .SolarUValue = 1};
+    auto run = week();
+    // An outdoor range that stops short of the building's warmest class leaves that class out of the
+    // collector's passes, and not out of the bare receiver's.
+    run->statistics.Kl_LightHighClass(DayPart::WholeDay) = mild;
+    const SolarUnitYield yield = trySolarUnit(collector, {run->statistics, sun}, *run);
+    const double atCold = 1800 - 20 * 25 * 8 / 24.0, atMild = 1800 - 20 * 15 * 10 / 24.0;
+    EXPECT_NEAR(yield.incident.energy, 3600 * 8760, 100);
+    EXPECT_NEAR(yield.collected.energy, 1800 * 2920 * 2, 100);
+    EXPECT_NEAR(yield.afterLosses.energy, (atCold + atMild) * 2920, 100);
 }
 
 TEST(HeatPumpReadouts, FollowTheCurvesAndTheTableOrSayWhereTheyStop) {
