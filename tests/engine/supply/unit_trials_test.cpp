@@ -29,6 +29,18 @@ protected:
         return run;
     }
 
+    /// 20 m² that take up half the sun and lose 1 W/m²K below their medium's 15 °C.
+    PrimärEnergiUnits lossyCollector() const {
+        PrimärEnergiUnits result = unit(solarCollectorHeater);
+        result.solar = {.SolarArea = 20,
+                        .SolarInClin = 0,
+                        .SolarEfficiencyDirect = 0.5f,
+                        .SolarEfficiencyDiffuse = 0.5f,
+                        .SolarMediaTemp = 15,
+                        .SolarUValue = 1};
+        return result;
+    }
+
     PrimärEnergiUnits pumpWithCop(float cop, float compressor) const {
         PrimärEnergiUnits result = limited(groundPump, compressor);
         HeatPumpData& pump = result.heatPump;
@@ -67,13 +79,7 @@ TEST_F(UnitTrials, BeforeAnyCalculationThePumpStandsBesideANeedOfNothing) {
 }
 
 TEST_F(UnitTrials, ACollectorLosesStepByStep) {
-    PrimärEnergiUnits collector = unit(solarCollectorHeater);
-    collector.solar = {.SolarArea = 20,
-                       .SolarInClin = 0,
-                       .SolarEfficiencyDirect = 0.5f,
-                       .SolarEfficiencyDiffuse = 0.5f,
-                       .SolarMediaTemp = 15,
-                       .SolarUValue = 1};
+    const PrimärEnergiUnits collector = lossyCollector();
     const auto run = week();
     const SolarUnitYield yield = trySolarUnit(collector, {run->statistics, sun}, *run);
     // 360 W/m² for 12 hours a day. The losses are 25 K for 8 hours, 15 K for 10 hours, and none.
@@ -85,13 +91,7 @@ TEST_F(UnitTrials, ACollectorLosesStepByStep) {
 }
 
 TEST_F(UnitTrials, TheCollectorIsTriedOverTheOutdoorTemperaturesOwnRange) {
-    PrimärEnergiUnits collector = unit(solarCollectorHeater);
-    collector.solar = {.SolarArea = 20,
-                       .SolarInClin = 0,
-                       .SolarEfficiencyDirect = 0.5f,
-                       .SolarEfficiencyDiffuse = 0.5f,
-                       .SolarMediaTemp = 15,
-                       .SolarUValue = 1};
+    const PrimärEnergiUnits collector = lossyCollector();
     auto run = week();
     // An outdoor range that stops short of the building's warmest class leaves that class out of the
     // collector's passes, and not out of the bare receiver's.
