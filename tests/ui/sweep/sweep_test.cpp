@@ -140,6 +140,11 @@ const QStringList mayDoNothing{
     "Sollastfördelning: Store",
     "Editera solkurvor: Import",
     "Editera solkurvor: Export",
+    // Merging layers or parts, and filing a construction of its own, were never given an action.
+    "Konstruktionsbeskrivning: DeleteLayer",
+    "Konstruktionsbeskrivning: DeleteDetail",
+    "Konstruktionsbeskrivning: Arkiv > Spara konstruktion",
+    "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
