@@ -120,6 +120,7 @@ TEST(DiagramReadOut, OfTwoCurvesAsNearThePointerTheLowerNumberIsNamed) {
     EXPECT_EQ(diagram.readingAt({50, 49})->name, "first");
     EXPECT_EQ(diagram.readingAt({50, 53})->name, "nearer");
     EXPECT_FALSE(diagram.readingAt({70, 50})) << "no curve has a point in that class";
+    EXPECT_FALSE(diagram.readingAt({30, 50})) << "left of the coldest class";
 }
 
 TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) {

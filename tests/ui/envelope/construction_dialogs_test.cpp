@@ -561,10 +561,14 @@ TEST(SurfaceDialog, ListsOnlyItsKindAndRefusesToRemoveAUsedDescription) {
 }
 
 TEST(SurfaceDialog, TheRemovalQuestionNamesATextTypedOverTheList) {
-    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr);
+    QH5ArchFile model = withSurfaces();
+    model.surfaces.push_back(model.surfaces[1]);
+    model.surfaces[2].Name = "Gavel";
+    SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
     dialog.setVisible(true);
     type(dialog, "DataListaText", "Gavel");
     EXPECT_EQ(shownText(dialog, "DataLista"), "Gavel");
+    EXPECT_EQ(dialog.shown(), 2) << "a typed name chooses nothing, though it is listed";
     EXPECT_EQ(dialog.work().Name, "Fasad") << "typing over the list renames nothing";
     RecordedMessages messages;
     messages.answer = Answer::No;
@@ -575,9 +579,9 @@ TEST(SurfaceDialog, TheRemovalQuestionNamesATextTypedOverTheList) {
     dialog.removeSurface(messages);
     EXPECT_EQ(messages.asked, (QStringList{Strings(4052) + "Gavel" + Strings(4053) + "Fasad" + Strings(4049),
                                            Strings(4051) + "Fasad" + Strings(4049)}));
-    EXPECT_EQ(dialog.draft().surfaces.size(), 1U);
-    EXPECT_EQ(dialog.shown(), 0);
-    EXPECT_EQ(shownText(dialog, "DataLista"), "");
+    ASSERT_EQ(dialog.draft().surfaces.size(), 2U);
+    EXPECT_EQ(dialog.shown(), 2) << "the one that moved into its place";
+    EXPECT_EQ(shownText(dialog, "DataLista"), "Gavel");
 }
 
 TEST(LeakageDialog, AddsAnEmptyDescriptionAndOkRefusesAShownLeakageThatFallsWhenItIsColder) {

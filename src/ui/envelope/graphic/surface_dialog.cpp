@@ -150,6 +150,8 @@ QComboBox* SurfaceDialog::surfaceList() {
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setMaxVisibleItems(20);
     box->lineEdit()->setObjectName("DataListaText");
+    // Only a choice in the list shows another description, not a typed name that happens to be listed.
+    disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     connect(box, &QComboBox::activated, box, [this, box](int index) {
         bindings().edit(box, [&] {
             listedText_ = box->itemText(index);
