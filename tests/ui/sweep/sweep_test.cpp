@@ -145,6 +145,9 @@ const QStringList mayDoNothing{
     "Konstruktionsbeskrivning: DeleteDetail",
     "Konstruktionsbeskrivning: Arkiv > Spara konstruktion",
     "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
+    // The heat source's checks read the page into a unit that nothing looks at.
+    "Värmekälla: TestPC",
+    "Värmekälla: TestEC",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
