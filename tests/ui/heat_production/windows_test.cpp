@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/number_format.h"
@@ -48,6 +49,21 @@ TEST(HeatDistributionWindow, OffersEachUnitAndArrangesTheTableByTheSplits) {
     const HeatLookup expected = GetValue(*workspace.run(), {.unit = 2, .consumer = 3});
     EXPECT_EQ(window.lookup().HeatValue(0, 0, 0, 0, 1), expected.HeatValue(0, 0, 0, 0, 1));
     EXPECT_THAT(shownText(window, "Slach").toStdString(), testing::EndsWith("Factor1,000000"));
+}
+
+TEST(HeatDistributionWindow, AListTypedOverComputesNothingUntilAnEntryIsChosen) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, electricBoiler, oilBoiler});
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    auto& consumers = control<QComboBox>(window, "SelectConsumer");
+    consumers.lineEdit()->setText("Radia");
+    click(window, "WeekDaySplit");
+    // The table is arranged for the split, but the cells that it shows now keep the texts they had.
+    EXPECT_TRUE(control(window, "TableValue_1_2_5").isVisible());
+    EXPECT_EQ(shownText(window, "TableValue_1_2_5"), "-");
+    choose(window, "SelectConsumer", 1);
+    EXPECT_NE(shownText(window, "TableValue_1_2_5"), "-");
 }
 
 TEST(HeatDistributionWindow, HidesTheUnitListForASingleUnit) {
