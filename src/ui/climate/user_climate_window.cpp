@@ -57,9 +57,10 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
         .radios({}, kinds_, {{0, Strings(3086)}, {1, Strings(811)}, {2, Strings(1004)}})
         .named("kinds");
     Form lock = left.group(Strings(3100));  // Lock the outdoor temperature to
-    lock.enabledIf(choosing);
+    // The frame holds the choice of mode; each mode's panel has a place of its own and stays open.
     lock.radios({}, mode_, {{0, Strings(3104)}, {2, Strings(3103)}, {1, Strings(3102)}, {3, Strings(3101)}})
-        .named("mode");
+        .named("mode")
+        .enabledIf(choosing);
     Form fixed = lock.group();
     fixed.number(Strings(3087), level_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50}).named("level");
     fixed.note(Strings(3088));  // The temperature is this all year

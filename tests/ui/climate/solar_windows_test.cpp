@@ -232,6 +232,7 @@ TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
         for (const char* choice : {"period0", "kinds2", "mode3"})
             EXPECT_FALSE(control<QRadioButton>(window, choice).isEnabled()) << button << choice;
         EXPECT_TRUE(control<QRadioButton>(window, "scale0").isEnabled()) << button;
+        EXPECT_TRUE(control(window, "applyLevel").isEnabled()) << button << ": the mode's panel stays open";
     }
 }
 
