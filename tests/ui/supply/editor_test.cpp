@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "plant.h"
@@ -32,12 +33,19 @@ protected:
         return numbers;
     }
     static void trigger(QDialog& dialog, const QString& name) { control<QAction>(dialog, name).trigger(); }
+    /// Brings the tab with this caption to the front.
+    static void showTab(QDialog& editor, int caption) {
+        auto& pages = control<QTabWidget>(editor, "tabs");
+        for (int page = 0; page < pages.count(); ++page)
+            if (pages.tabText(page) == Strings(caption)) pages.setCurrentIndex(page);
+    }
 
     TestWorkspace workspace;
     QStringList messages;
 };
 
 TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
+    edit([](QDialog&) {});  // OK stores the shown unit as the editor stores every unit
     const Primärenergi before = workspace.project().HeatingSystem;
     for (int heater = 0; heater <= solarCellHeater; ++heater) {
         SCOPED_TRACE(heater);
@@ -76,9 +84,8 @@ TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
 }
 
 TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
-    const Project before = workspace.project();
     edit([](QDialog&) {});
-    EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
+    const Project before = workspace.project();
     edit(
         [](QDialog& editor) {
             type(editor, "Efficiency", "0,5");
@@ -87,6 +94,48 @@ TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
         {}, false);
     EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
     EXPECT_EQ(workspace.actions.size(), 1);
+}
+
+TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers) {
+    // An electric boiler without a limit and an oil boiler with one, each with collector fields of its own.
+    installPlant(workspace, {electricBoiler, oilBoiler, electricBoiler});
+    workspace.change([](Project& project) {
+        for (PrimärEnergiUnits& unit : project.HeatingSystem.units) {
+            unit.LimitedPower = 9;
+            unit.solar.SolarArea = 12;
+            unit.solar.SolarDirection = 90;
+            unit.solar.SolarInClin = 30;
+            unit.solar.UseHorisont = HorizonChoice::Collectors;
+        }
+        project.HeatingSystem.units[1].TypeNr = ProductionType::LimitedPower;
+        project.HeatingSystem.units[1].Limited = true;
+    });
+    // The second is edited and left, the last is shown at OK, and the first is never shown.
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 1);
+        showTab(editor, 5376);  // Economy
+        type(editor, "CapitalCost", "5000");
+        chooseRow(editor, "units", 2);
+    });
+    const auto limitOf = [this](std::size_t place) { return units()[place].LimitedPower; };
+    EXPECT_EQ(limitOf(0), 9) << "a unit not shown keeps what it held";
+    EXPECT_EQ(limitOf(1), 9) << "a limited unit keeps its limit";
+    EXPECT_EQ(limitOf(2), 1e20f);
+    for (std::size_t place : {1u, 2u}) {
+        const SolarPanelData& solar = units()[place].solar;
+        EXPECT_EQ(std::tuple(solar.SolarArea, solar.SolarDirection, solar.SolarInClin, solar.UseHorisont),
+                  std::tuple(0.0f, std::int16_t(0), std::int16_t(0), HorizonChoice::None))
+            << place;
+    }
+    EXPECT_EQ(units()[0].solar.SolarArea, 12);
+    // A system without units opens with one blank unit, which waits for a type.
+    workspace.change([](Project& project) { project.HeatingSystem.units.clear(); });
+    edit(
+        [](QDialog& editor) {
+            EXPECT_EQ(control<QTreeWidget>(editor, "units").topLevelItemCount(), 1);
+            EXPECT_EQ(shownText(editor, "Name"), "");
+        },
+        {}, false);
 }
 
 TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
@@ -287,6 +336,7 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
     workspace.change([](Project& p) { p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true; });
     edit([](QDialog& editor) {
         const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        showTab(editor, 5370);  // Power
         EXPECT_TRUE(shown("sourceWinter") && shown("calculator"));
         click(editor, "exhaustAir");
         EXPECT_FALSE(control<QCheckBox>(editor, "limitSource").isChecked());
@@ -314,21 +364,25 @@ TEST_F(SupplyEditor, UpKeepsTheMovedUnitChosenAndDownKeepsTheRow) {
     EXPECT_EQ(heaters(), (std::vector{electricBoiler, oilBoiler, groundPump}));
 }
 
-TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
-    installPlant(workspace, {groundPump, electricBoiler});
-    edit(
-        [](QDialog& editor) {
-            auto& pages = *editor.findChild<QTabWidget*>();
-            pages.setCurrentIndex(pages.count() - 1);  // fuel and economy
-            chooseRow(editor, "units", 0);             // from the boiler to the pump
-            EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(5370)) << "power";
-            pages.setCurrentIndex(pages.count() - 1);
-            click(editor, "add");
-            EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(20046)) << "area and placing";
-        },
-        [](User& user) {
-            user.inDialog(confirmed([](QDialog& adding) { choose(adding, "heater", solarCellHeater); }));
-        });
+TEST_F(SupplyEditor, SixTabsStandForEveryUnitAndTheSystemTemperaturesComeFirst) {
+    installPlant(workspace, {solarCellHeater, electricBoiler});
+    edit([](QDialog& editor) {
+        const auto& pages = control<QTabWidget>(editor, "tabs");
+        const auto captions = [&] {
+            QStringList shown;
+            for (int page = 0; page < pages.count(); ++page)
+                if (pages.isTabVisible(page)) shown << pages.tabText(page);
+            return shown;
+        };
+        const QStringList six{Strings(5370), Strings(5472), Strings(5430),
+                              Strings(5355), Strings(5376), Strings(5449)};
+        EXPECT_EQ(captions(), six);
+        EXPECT_EQ(pages.currentIndex(), 5);
+        showTab(editor, 5355);
+        chooseRow(editor, "units", 0);  // from the boiler to the solar cells
+        EXPECT_EQ(captions(), six);
+        EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(5355)) << "the tab chosen stays";
+    });
 }
 
 TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {

@@ -47,7 +47,11 @@ const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.li
 
 void EnergiTillforsel::addUnitList(Form side) {
     Form group = side.group(Strings(5214), 1);  // Select a unit
-    const Bound<int> row{[this] { return place_ - 1; }, [this](int chosen) { select(chosen + 1); }};
+    const Bound<int> row{[this] { return place_ - 1; },
+                         [this](int chosen) {
+                             leaveShown();
+                             select(chosen + 1);
+                         }};
     // No., Name, Serves, Size
     QTreeWidget* list = boundList(
         bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
@@ -63,7 +67,9 @@ void EnergiTillforsel::addUnitList(Form side) {
     // moving past either end.
     const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
         const Action checked = [this, action] {
-            if (bindings().confirmFields()) action();
+            if (!bindings().confirmFields()) return;
+            leaveShown();
+            action();
         };
         QPushButton* made = named(name, bindings().button(Strings(caption), checked));
         bindings().showIf(made, std::move(possible));
@@ -99,24 +105,23 @@ void EnergiTillforsel::addUnitPanel(Form side) {
         .named("heater");
     group.text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
 
+    // Six tabs, whatever the unit: each shows what of it concerns the unit.
     QTabWidget* tabs = group.tabs();
-    fillPowerPage(group.page(tabs, Strings(5370)), *this);           // Power
-    fillSolarPage(group.page(tabs, Strings(20046)), *this);          // Area and placing
-    fillSolarParameterPage(group.page(tabs, Strings(5472)), *this);  // Efficiency
-    fillCopPage(group.page(tabs, Strings(20073)), *this);            // Heat factor
-    fillTemperaturePage(group.page(tabs, Strings(5449)), *this);     // System temperatures
-    fillPriorityPage(group.page(tabs, Strings(5430)), *this);        // Priority
-    fillSolarCellUsePage(group.page(tabs, Strings(5430)), *this);    // Priority
-    fillFuelPage(group.page(tabs, Strings(20047)), *this);           // Fuel and economy
-    // Another unit, or another type of unit, begins on its first page: the pages that a hidden one made
-    // current on the way are no choice of the user's.
-    bindings().watch(tabs, [this, tabs, shown = std::make_shared<std::pair<int, int>>()] {
-        const std::pair<int, int> unitShown{place_, unit().Heater_Nr};
-        if (*shown == unitShown) return;
-        *shown = unitShown;
-        for (int page = 0; page < tabs->count(); ++page)
-            if (tabs->isTabVisible(page)) return tabs->setCurrentIndex(page);
-    });
+    tabs->setObjectName("tabs");
+    Form power = group.page(tabs, Strings(5370));  // Power
+    fillPowerPage(power.group(), *this);
+    fillSolarPage(power.group(), *this);
+    Form efficiency = group.page(tabs, Strings(5472));  // Efficiency
+    fillEfficiencyPage(efficiency.group(), *this);
+    fillSolarParameterPage(efficiency.group(), *this);
+    fillCopPage(efficiency.group(), *this);
+    Form priority = group.page(tabs, Strings(5430));  // Priority
+    fillPriorityPage(priority.group(), *this);
+    fillSolarCellUsePage(priority.group(), *this);
+    fillFuelPage(group.page(tabs, Strings(5355)).group(), *this);         // Fuel
+    fillEconomyPage(group.page(tabs, Strings(5376)).group(), *this);      // Economy
+    fillTemperaturePage(group.page(tabs, Strings(5449)).group(), *this);  // System temperatures
+    tabs->setCurrentIndex(tabs->count() - 1);
 }
 
 void EnergiTillforsel::addFileMenu() {
@@ -134,8 +139,10 @@ void EnergiTillforsel::addFileMenu() {
     };
     add("loadUnit", 20060, [=, this] {  // Load a unit
         if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
-        unitFile().load(
-            [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
+        unitFile().load([this](const QString& path) {
+            unit() = loadUnitFile(path, UnitFile::Unit, catalogue());
+            shown_ = unit();  // what the file holds, not an edit
+        });
     });
     add("loadUnits", 20061, [=, this] {  // Load a combination
         if (!prompts().askYesNo(Strings(20064))) return;
@@ -161,10 +168,17 @@ void EnergiTillforsel::select(int place) {
     place_ = std::clamp(place, 1, system().UnitNr());
     scratch.heaterPosition.reset();
     normalise(unit());
+    shown_ = unit();
+}
+
+void EnergiTillforsel::leaveShown() {
+    if (unit() != shown_) storeEdits(unit());
+    shown_ = unit();
 }
 
 void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
-    system().units = units.empty() ? standardHeatingSystem(catalogue()).units : std::move(units);
+    // A system without units opens with one blank unit, for the user to give a type.
+    system().units = units.empty() ? std::vector<PrimärEnergiUnits>(1) : std::move(units);
     setAside_.clear();
     select(system().UnitNr());
 }
@@ -191,6 +205,7 @@ void EnergiTillforsel::moveSelected(int step) {
 
 void EnergiTillforsel::setCount(int count) {
     if (count == system().UnitNr()) return;
+    leaveShown();
     const auto moveLast = [](auto& from, auto& to) {
         to.push_back(std::move(from.back()));
         from.pop_back();
@@ -210,6 +225,7 @@ void EnergiTillforsel::chooseHeater(int heaterNr) {
 }
 
 bool EnergiTillforsel::confirm() {
+    leaveShown();
     // A unit of energy holds what its name says; another content would count the amounts bought, and so
     // their cost, a thousand times wrong or more.
     for (int place = 1; place <= system().UnitNr(); ++place) {
@@ -221,5 +237,7 @@ bool EnergiTillforsel::confirm() {
         prompts().warn(Strings(31979).arg(each.sort, numberText(*kwh)).arg(place).arg(each.Name));
         return false;
     }
+    // OK stores the shown unit whatever the user did to it.
+    storeEdits(unit());
     return true;
 }

@@ -67,6 +67,8 @@ private:
     void addFileMenu();
 
     void select(int place);
+    /// Stores the shown unit as the editor stores a unit, if the user has changed it since it was shown.
+    void leaveShown();
     void replaceUnits(std::vector<PrimärEnergiUnits> units);
     void addUnit();
     void removeSelected();
@@ -76,6 +78,8 @@ private:
 
     Workspace& workspace_;
     int place_ = 1;
+    /// The selected unit as it was shown.
+    PrimärEnergiUnits shown_;
     /// The units that a lower count has cut off, the nearest last. A higher count brings them back.
     std::vector<PrimärEnergiUnits> setAside_;
 };
