@@ -241,11 +241,12 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
             click(editor, "priceKind1");
             click(editor, "tariff");
             click(editor, "DayAcc1");
-            click(editor, "level1_1");
+            click(editor, "prior1_1");  // radiators, with ventilation, from the first level to the second
+            click(editor, "prior2_1");
             click(editor, "limitSource");
             click(editor, "calculator");
             click(editor, "copPower");
-            type(editor, "highCool2", "4,5");
+            type(editor, "AdvancedCOP3", "4,5");
             type(editor, "carrier3_0", "60");
             chooseRow(editor, "units", 0);
             type(editor, "SolarInClin", "200");
@@ -392,6 +393,7 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             const auto shown = [&](const QString& name) {
                 return control(editor, name).isVisibleTo(&editor);
             };
+            showTab(editor, 5472);  // Efficiency
             EXPECT_FALSE(shown("pumpTemperature"));
             click(editor, "pumpTest");
             EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
@@ -408,9 +410,7 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             EXPECT_EQ(shownText(editor, "pumpCop10").replace(',', '.'), "4.25");
 
             // The other panel shows the same test at the same temperature.
-            auto& pages = *editor.findChild<QTabWidget*>();
-            for (int page = 0; page < pages.count(); ++page)
-                if (pages.tabText(page) == Strings(5449)) pages.setCurrentIndex(page);  // System temperatures
+            showTab(editor, 5449);  // System temperatures
             EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "systemCarrier10").replace(',', '.'), "40.00");
             EXPECT_EQ(shownText(editor, "systemBrine0").replace(',', '.'), "1.50");

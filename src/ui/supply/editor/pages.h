@@ -17,6 +17,10 @@ void fillFuelPage(Form page, EnergiTillforsel& editor);
 /// The price of the fuel and the cost of the unit.
 void fillEconomyPage(Form page, EnergiTillforsel& editor);
 
+/// Whether the heat-pump panel's captions and tests are those of a heat factor that follows the power alone.
+/// A factor that follows both keeps those of the choice before.
+bool captionsOfPower(EnergiTillforsel& editor);
+
 /// The test of a heat pump: the temperatures that it works with at an outdoor temperature that the user
 /// types, and on its own panel also its heat factors. Shown while the test is on.
 enum class ReadoutPanel { HeatPump, SystemTemperatures };

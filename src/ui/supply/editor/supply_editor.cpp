@@ -98,12 +98,13 @@ void EnergiTillforsel::addUnitList(Form side) {
 
 void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
-    group
+    QList<Form> top = group.columns({0, 1}, 0);
+    top[0]
         .choice(Strings(5458),  // Type of system
                 {[this] { return unit().Heater_Nr; }, [this](int heaterNr) { chooseHeater(heaterNr); }},
                 heaterOptions(catalogue()))
         .named("heater");
-    group.text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
+    top[1].text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
 
     // Six tabs, whatever the unit: each shows what of it concerns the unit.
     QTabWidget* tabs = group.tabs();

@@ -56,6 +56,8 @@ public:
         CalculateMaxPFF_Class fluid;  ///< the calculator of a source's power
         /// The heater whose use of solar electricity is shown, once the user has chosen one; 0 for all.
         std::optional<int> heaterPosition;
+        /// The heat-pump panel has the captions of a heat factor that follows the power alone.
+        bool copByPower = false;
     } scratch;
 
 protected:
