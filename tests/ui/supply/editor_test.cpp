@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -467,6 +468,89 @@ TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
         modes.push_back(units()[0].heatPump.EfficencyMode);
     }
     EXPECT_EQ(modes, (std::vector{CopMode::Power, CopMode::TemperatureAndPower, CopMode::Temperature}));
+}
+
+TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
+    installPlant(workspace, {groundPump});
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5472);  // Efficiency
+            const auto shown = [&](const QString& name) {
+                return control(editor, name).isVisibleTo(&editor);
+            };
+            const auto captions = [&] {
+                QStringList texts;
+                for (const QLabel* label : control(editor, "copTable").findChildren<QLabel*>())
+                    if (label->isVisibleTo(&editor)) texts << label->text();
+                return texts;
+            };
+            const auto ground = [&](const QString& name) {
+                return control(editor, name).palette().color(QPalette::Base);
+            };
+            const QStringList ofTemperature{Strings(5485), Strings(1058), "Min temp"},
+                ofPower{Strings(8000), Strings(8001), Strings(8002)};
+            const auto hasAll = [&](const QStringList& wanted) {
+                return std::ranges::all_of(wanted,
+                                           [&](const QString& text) { return captions().contains(text); });
+            };
+            EXPECT_TRUE(hasAll(ofTemperature));
+            EXPECT_FALSE(shown("AdvancedCOP1"));
+            EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(Qt::white));
+
+            // Both: the values at a cool carrier and of the middle column on their colours.
+            click(editor, "copPower");
+            EXPECT_TRUE(shown("AdvancedCOP1") && shown("AdvancedCOP8"));
+            EXPECT_EQ(ground("AdvancedCOP1"), QColor(0xFF, 0xF0, 0xF0));
+            EXPECT_EQ(ground("AdvancedCOP7"), QColor(0xF0, 0xF0, 0xFF));
+            EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(0xF0, 0xF0, 0xFF));
+            EXPECT_TRUE(hasAll(ofTemperature) && shown("tryOnBuilding") && shown("pumpTest"));
+
+            // The power alone: its captions, and no tests of temperatures; both again keep them.
+            click(editor, "copTemperature");
+            EXPECT_FALSE(shown("AdvancedCOP1"));
+            EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(Qt::white));
+            EXPECT_TRUE(hasAll(ofPower));
+            EXPECT_FALSE(shown("tryOnBuilding") || shown("pumpTest"));
+            click(editor, "copTemperature");
+            EXPECT_TRUE(hasAll(ofPower) && shown("AdvancedCOP1"));
+            EXPECT_FALSE(shown("tryOnBuilding") || shown("pumpTest"));
+        },
+        {}, false);
+}
+
+TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
+    installPlant(workspace, {groundPump});
+    edit([](QDialog& editor) {
+        showTab(editor, 5430);  // Priority
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        const auto offered = [&](const QString& name) { return isOffered(&control(editor, name)); };
+        const auto ticked = [&](const QString& name) { return control<QCheckBox>(editor, name).isChecked(); };
+
+        click(editor, "workMode3");  // all together: no levels, one tank
+        EXPECT_FALSE(shown("prior1_1"));
+        EXPECT_EQ(shownText(editor, "DayAcc1"), Strings(5502));
+        EXPECT_FALSE(shown("DayAcc2") || shown("DayAcc3"));
+        click(editor, "workMode1");  // each separately, all of them first
+        EXPECT_TRUE(shown("prior1_1") && shown("prior1_2"));
+        EXPECT_FALSE(shown("prior2_1"));
+        click(editor, "prior1_1");  // radiators off the first level: the second is theirs alone
+        EXPECT_TRUE(offered("prior2_1"));
+        EXPECT_FALSE(offered("prior2_2") || offered("prior2_3"));
+        click(editor, "prior1_2");  // hot water alone first: locked there
+        EXPECT_FALSE(offered("prior1_3") || offered("prior2_3"));
+        click(editor, "prior2_1");  // radiators second: the third level is for ventilation
+        EXPECT_TRUE(shown("prior3_1"));
+        EXPECT_EQ(std::tuple(offered("prior3_1"), offered("prior3_2"), offered("prior3_3")),
+                  std::tuple(false, true, false));
+        click(editor, "prior2_2");  // ventilation second too: nothing is left for a third
+        EXPECT_FALSE(shown("prior3_1"));
+        click(editor, "prior1_1");  // radiators first again, and so no longer second
+        EXPECT_FALSE(ticked("prior2_1"));
+        click(editor, "workMode0");
+        EXPECT_TRUE(shown("ImageOff"));
+        EXPECT_FALSE(shown("prior1_1") || shown("DayAcc1"));
+    });
+    EXPECT_EQ(units()[0].Connect, WorkMode::Off);
 }
 
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
