@@ -56,6 +56,7 @@ void runYear(Project& project, const ClimateClass& climate, const RunOptions& op
         if (!first) AdjustClassSetPoints(project, run, DayType::Workday);
         for (DayType dayType : run.calculatedDayTypes()) {
             DayTypePass pass{project, climate, options, dayType, run};
+            pass.booksResults = !first;
             runDayType(pass, step);
         }
     }

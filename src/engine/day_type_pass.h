@@ -18,6 +18,10 @@ struct DayTypePass {
     /// The day type is being calculated again, because its supply-air temperature depends on the first
     /// result.
     bool Pl_SecondCycle = false;
+    /// Whether the classes book their energies and powers in the day type's year and months, and hand their
+    /// needs to the heat supply. The first pass through the year only finds the room temperatures that the
+    /// second starts from; what it would book is cleared before anything reads it.
+    bool booksResults = true;
     float Lv_FanHeatShare = 0;  ///< share of the fans' power that warms the room air
     /// The room temperatures that a class's losses are reckoned with, °C. They start at the heating
     /// set-points.

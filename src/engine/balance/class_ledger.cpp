@@ -25,7 +25,9 @@ ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
     : periods_(pass.project.operatingPeriods),
       year_(pass.tables.RunResult),
       part_(part),
-      hours_(pass.run.operation.Kv_ClassRunHours(part, c)) {
+      hours_(pass.run.operation.Kv_ClassRunHours(part, c)),
+      books_(pass.booksResults) {
+    if (!books_) return;
     for (int month : months) {
         const float share = pass.statistics.Kv_ClassMonthHours(month, c);
         if (share <= 0) continue;
@@ -44,6 +46,10 @@ void ClassLedger::book(Term term, float power) {
 
 void ClassLedger::AddClassResult(Term term, float power) {
     if (power == 0) return;
+    if (!periods_.MonthDistrub_Control.inUse) {  // every load runs in the months' operated hours
+        for (const Month& month : *this) (*month.set)[term].AddSimpX(power, month.hours, part_);
+        return;
+    }
     for (const Month& month : *this)
         (*month.set)[term].AddSimpX(power, month.hours * ownOperatingShare(periods_, term, month.number),
                                     part_);

@@ -15,7 +15,9 @@ public:
     /// Adds the class's energy to the year and to the months in which it occurs, whose peaks it also raises.
     void book(Term term, float power);
     /// The same for the year alone.
-    void bookYear(Term term, float power) { year_[term].Ene(part_) += hours_ * power; }
+    void bookYear(Term term, float power) {
+        if (books_) year_[term].Ene(part_) += hours_ * power;
+    }
     /// The same for the months alone.
     void AddClassResult(Term term, float power);
     /// Raises the peak of the year and of the months in which the class occurs.
@@ -25,12 +27,12 @@ public:
 
     // The same for a term of the breakdown, which `termOf` picks from a result set.
     void bookOf(auto termOf, float power) {
-        if (power == 0) return;
+        if (power == 0 || !books_) return;
         termOf(year_).Ene(part_) += hours_ * power;
         for (const Month& month : *this) termOf(*month.set).AddSimpX(power, month.hours, part_);
     }
     void notePeakOf(auto termOf, float power) {
-        if (power <= 0) return;
+        if (power <= 0 || !books_) return;
         termOf(year_).SetMax(power, part_);
         for (const Month& month : *this) termOf(*month.set).SetMax(power, part_);
     }
@@ -49,6 +51,7 @@ private:
     ResultatClass& year_;
     DayPart part_;
     float hours_;
+    bool books_;  ///< without, the months are left out too
     std::array<Month, 12> months_{};
     std::size_t monthCount_ = 0;
 };

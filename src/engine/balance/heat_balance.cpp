@@ -92,7 +92,8 @@ void balanceClass(DayTypeBalance& day, int c) {
         heatRooms(balance);
         coolWithWater(balance);
         bookFreeGains(balance);
-        bookLossesAndRows(balance);
+        // The losses by element and the balance rows are read only once the year is done.
+        if (day.pass.booksResults) bookLossesAndRows(balance);
         noteHeatingPeaks(balance);
         noteCoolingPeaks(balance);
         storeClassTables(balance);
@@ -135,7 +136,7 @@ void Df_MainFlowCalc(DayTypePass& pass) {
                       pass.dayType, pass.run.supply);
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);
-        supplyClass(pass, supply, c);
+        if (pass.booksResults) supplyClass(pass, supply, c);
     }
     closeResults(day);
 }

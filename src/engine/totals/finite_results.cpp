@@ -1,7 +1,10 @@
 #include "engine/totals/finite_results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/texts.h"
 #include "platform/error.h"
@@ -16,21 +19,53 @@ void require(bool finite) {
 
 bool isFinite(float value) { return std::isfinite(value); }
 
+/// Whether a value is floats only, laid end to end, so that a table of them can be looked at as one row.
+template <class T>
+constexpr bool floatsOnly = std::same_as<T, float>;
+template <class T, class... Ranges>
+constexpr bool floatsOnly<Array<T, Ranges...>> = floatsOnly<T> &&
+                                                 sizeof(Array<T, Ranges...>) == Array<T, Ranges...>::size() *
+                                                                                    sizeof(T);
+template <>
+constexpr bool floatsOnly<FysikalClass> =
+    sizeof(FysikalClass) == 5 * sizeof(DayPartValues) && floatsOnly<DayPartValues>;
+
+/// A float is finite unless its exponent has every bit set; adding one to such an exponent carries into the
+/// sign bit, which no other exponent reaches. The values are taken eight at a time.
+bool allFinite(const void* first, std::size_t count) {
+    constexpr std::uint32_t exponent = 0x7f800000u, lowestExponentBit = 0x00800000u;
+    const auto* bytes = static_cast<const unsigned char*>(first);
+    const auto carried = [&](std::size_t i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, bytes + i * sizeof bits, sizeof bits);
+        return (bits & exponent) + lowestExponentBit;
+    };
+    constexpr std::size_t lanes = 8;
+    std::array<std::uint32_t, lanes> any{};
+    std::size_t i = 0;
+    for (; i + lanes <= count; i += lanes)
+        for (std::size_t lane = 0; lane < lanes; ++lane) any[lane] |= carried(i + lane);
+    for (; i < count; ++i) any[0] |= carried(i);
+    std::uint32_t all = 0;
+    for (std::uint32_t lane : any) all |= lane;
+    return (all & 0x80000000u) == 0;
+}
+
 template <class Table>
 bool isFinite(const Table& table);
-
-bool isFinite(const FysikalClass& term) {
-    return isFinite(term.Eff) & isFinite(term.MaxEff) & isFinite(term.Ene) & isFinite(term.KostEff) &
-           isFinite(term.KostEne);
-}
 
 // Every element is looked at, without a branch for each: almost every table is finite, and a loop without
 // an early way out runs several elements at a time.
 template <class Table>
 bool isFinite(const Table& table) {
-    bool finite = true;
-    for (const auto& element : table) finite &= isFinite(element);
-    return finite;
+    using Element = std::remove_cvref_t<decltype(*table.begin())>;
+    if constexpr (floatsOnly<Element>) {
+        return allFinite(table.begin(), table.size() * (sizeof(Element) / sizeof(float)));
+    } else {
+        bool finite = true;
+        for (const auto& element : table) finite &= isFinite(element);
+        return finite;
+    }
 }
 
 template <class... Tables>

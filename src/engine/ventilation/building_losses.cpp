@@ -1,5 +1,7 @@
 #include "engine/ventilation/building_losses.h"
 
+#include <cmath>
+
 #include "engine/ventilation/climate_control.h"
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/system_model.h"
@@ -70,7 +72,9 @@ void CalcDirectionUA(DayTypePass& pass) {
 }
 
 double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
-    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, classTemperature(c));
+    const double outdoor = classTemperature(c);
+    if (model.steadyLeakage && std::isfinite(roomTemp - outdoor)) return *model.steadyLeakage;
+    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
 }
 
 void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {

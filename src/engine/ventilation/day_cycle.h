@@ -24,6 +24,9 @@ struct Phase {
     /// In which the system cools at its largest flow or holds the room at the cooling set-point; the whole
     /// part unless the cycle finds fewer.
     float hoursCooled = 24;
+    /// Share of the way to its equilibrium that the room covers in the whole phase at the base flow; the
+    /// day cycle works it out when it starts.
+    double baseFlowProgress = 0;
 
     float hours() const { return static_cast<float>(hoursPerDay(part)); }
 };

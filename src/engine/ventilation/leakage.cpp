@@ -24,14 +24,23 @@ double airChanges(const Leakage& leakage, double difference) {
     return std::abs((leakage.Bv_Leakfakt * std::sqrt(std::abs(difference)) / 100 + 1) * leakage.Bv_Leaking);
 }
 
+bool isAired(const Project& project, DayType dayType) {
+    const ClimateControl& control = project.control(dayType);
+    return control.fans.Bv_Details.naturalAiring.inUse && drawsOutdoorAir(control.Bv_Systemval);
+}
+
 }  // namespace
 
 float LeakageLossFactor(const Project& project, DayType dayType, DayPart part, double indoor,
                         double outdoor) {
-    const ClimateControl& control = project.control(dayType);
-    const NaturalAiring& airing = control.fans.Bv_Details.naturalAiring;
-    const bool aired = airing.inUse && drawsOutdoorAir(control.Bv_Systemval);
+    const NaturalAiring& airing = project.control(dayType).fans.Bv_Details.naturalAiring;
+    const bool aired = isAired(project, dayType);
     const double changes = aired ? airChanges(airing, part, indoor - outdoor)
                                  : airChanges(project.building.leakage, indoor - outdoor);
     return changes * project.building.Bv_VOLYM / 3600 * airHeatCapacity;
+}
+
+std::optional<float> steadyLeakageLossFactor(const Project& project, DayType dayType) {
+    if (isAired(project, dayType) || project.building.leakage.Bv_Leakfakt != 0) return std::nullopt;
+    return LeakageLossFactor(project, dayType, DayPart::Day, 0, 0);
 }

@@ -47,9 +47,8 @@ AirSupply waterCoolingAsAir(const SystemModel& model) {
 }  // namespace
 
 float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
-    const HotWater_Class& hotWater = model.project.hotWaterModel;
     room.add(airConductance(air.flow) * model.area, air.temp);
-    room.add(hotWater.HeatBalance / model.area / 100, hotWater.HotWatertemp);
+    room.add(model.hotWaterUA, model.project.hotWaterModel.HotWatertemp);
     return room.equilibrium();
 }
 
@@ -73,9 +72,11 @@ float RoomTempAtBaseFlow(SystemModel& model, const UnventilatedRoom& room) {
 }
 
 float RoomTempAtHygieneFlow(SystemModel& model, const UnventilatedRoom& room) {
-    const AirSupply air{MinFlowAtTemp(model, room.part, room.c),
-                        model.system.InAirTemp_Room(room.part, room.c)};
-    return RoomTempForAir(model, room.room, air);
+    return RoomTempAtHygieneFlow(model, room, MinFlowAtTemp(model, room.part, room.c));
+}
+
+float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow) {
+    return RoomTempForAir(model, room.room, {baseFlow, model.system.InAirTemp_Room(room.part, room.c)});
 }
 
 float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room) {
@@ -88,7 +89,12 @@ float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp,
 }
 
 float RoomTempAtMaxFlow(SystemModel& model, const UnventilatedRoom& room, float supplyTemp) {
-    AirSupply air{MaxFlowAtTemp(model, room.part, room.c), supplyTemp};
+    return RoomTempAtMaxFlow(model, room, supplyTemp, MaxFlowAtTemp(model, room.part, room.c));
+}
+
+float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
+                        float maxFlow) {
+    AirSupply air{maxFlow, supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
         air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
     if (waterCoolingRuns(model, room.part, room.c)) air = waterCoolingAsAir(model);

@@ -54,12 +54,17 @@ float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air);
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp);
 float RoomTempAtBaseFlow(SystemModel& model, const UnventilatedRoom& room);
 float RoomTempAtHygieneFlow(SystemModel& model, const UnventilatedRoom& room);
+/// The same with the base flow known, l/s·m².
+float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow);
 /// With the water cooling taken as air; far below any room where it does not run.
 float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room);
 
 /// With its largest flow, supplied at `supplyTemp`. Water-borne cooling counts as a flow of cold air.
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp);
 float RoomTempAtMaxFlow(SystemModel& model, const UnventilatedRoom& room, float supplyTemp);
+/// The same with the largest flow known, l/s·m².
+float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
+                        float maxFlow);
 
 /// The flow that holds the room at `roomTemp`; 0 if air at `supplyTemp` is of no help.
 float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/day_type_pass.h"
+#include "engine/ventilation/leakage.h"
+#include "engine/ventilation/system_operation.h"
 #include "project/project.h"
 
 /// What the climate-control model and the heat balance read and write for one day type.
@@ -25,4 +27,10 @@ struct SystemModel {
 
     /// The day type's fan schedule, if it has one.
     Shema* const fanSchedule = pass.project.schedules.LShema({.dayType = pass.dayType});
+    /// The surfaces through which the rooms store heat, m².
+    const double innerSurface = Bv_InternalSurfaceArea(building);
+    /// The hot water's exchange with the rooms, taken as a conductance to its temperature, W/K.
+    const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
+    /// The loss with the leaking air where it does not depend on the temperatures, W/K.
+    const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
 };

@@ -56,23 +56,25 @@ namespace {
 
 /// How fast the room nears its equilibrium, 1/h: heat reaches a decimetre of the structure through the inner
 /// surfaces (2.5 W/m²K) and with the ventilation air.
-float storageRate(const SystemModel& model, float flow, double innerSurface) {
-    const double ventilation = divideOr(airConductance(flow) * model.area, innerSurface);
+float storageRate(const SystemModel& model, float flow) {
+    const double ventilation = divideOr(airConductance(flow) * model.area, model.innerSurface);
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
 /// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
-Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle, double innerSurface) {
+Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
     const float leakTemp = meanOutdoorTemp(model, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
     Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
     const UnventilatedRoom room(model, part, c, leakTemp);
-    phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c));
+    const float maxFlow = MaxFlowAtTemp(model, part, c);
+    const float baseFlow = MinFlowAtTemp(model, part, c);
+    phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
-        const float hygiene = RoomTempAtHygieneFlow(model, room);
+        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow);
         const float waterCooled = RoomTempWithWaterCooling(model, room);
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
         // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
@@ -84,8 +86,8 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle, double 
         phase.heatedThroughout = true;
     }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
-    phase.baseFlowRate = storageRate(model, MinFlowAtTemp(model, part, c), innerSurface);
-    phase.maxFlowRate = storageRate(model, MaxFlowAtTemp(model, part, c), innerSurface);
+    phase.baseFlowRate = storageRate(model, baseFlow);
+    phase.maxFlowRate = storageRate(model, maxFlow);
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 
@@ -110,9 +112,8 @@ DayCycle dayCycleFor(SystemModel& model, int c) {
     DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c),
                    .mode = model.system.operatingMode(c)};
     for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
-    const double innerSurface = Bv_InternalSurfaceArea(model.building);
-    cycle.first = phaseFor(model, Day, c, cycle, innerSurface);
-    cycle.second = phaseFor(model, Night, c, cycle, innerSurface);
+    cycle.first = phaseFor(model, Day, c, cycle);
+    cycle.second = phaseFor(model, Night, c, cycle);
     if (nightIsWarmer(cycle, cycle.first, cycle.second)) std::swap(cycle.first, cycle.second);
     cycle.pattern.nightCooling = IsForcedNightCoolOn(model, c);
     return cycle;

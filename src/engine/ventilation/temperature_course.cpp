@@ -17,11 +17,11 @@ double timeToLimit(const Approach& a) {
 /// Share of the way to the equilibrium that is covered after `time` hours.
 double progress(const Approach& a, double time) { return -std::expm1(-a.rate * time); }
 
-double tempAt(const Approach& a, double time) { return a.start + span(a) * progress(a, time); }
+double tempAt(const Approach& a, double covered) { return a.start + span(a) * covered; }
 
-/// Integral of the temperature over the first `time` hours, °C·h.
-double degreeHours(const Approach& a, double time) {
-    return a.equilibrium * time - span(a) * progress(a, time) / a.rate;
+/// Integral of the temperature over the first `time` hours, of which `covered` is the progress, °C·h.
+double degreeHours(const Approach& a, double time, double covered) {
+    return a.equilibrium * time - span(a) * covered / a.rate;
 }
 
 CourseResult result(double end, double time, double mean) {
@@ -37,9 +37,10 @@ CourseResult TimeToReachTemp(const Approach& a) {
     const double time = limited ? timeToLimit(a) : a.hours;
     const bool stops = limited && time <= a.hours;
     const double moving = stops ? time : a.hours;
-    const double end = stops ? a.limit : tempAt(a, a.hours);
+    const double covered = progress(a, moving);
+    const double end = stops ? a.limit : tempAt(a, covered);
     if (moving <= 0.001) return result(end, time, end);
-    return result(end, time, (degreeHours(a, moving) + end * (a.hours - moving)) / a.hours);
+    return result(end, time, (degreeHours(a, moving, covered) + end * (a.hours - moving)) / a.hours);
 }
 
 CourseResult TempAfterTime(const Approach& a) {
@@ -47,6 +48,7 @@ CourseResult TempAfterTime(const Approach& a) {
 
     const double time = limitLiesBeforeEquilibrium(a) ? timeToLimit(a) : a.hours;
     if (time <= 0) return {a.limit, 0, a.limit};
-    if (time < a.hours) return result(a.limit, time, degreeHours(a, time) / time);
-    return result(tempAt(a, a.hours), a.hours, degreeHours(a, a.hours) / a.hours);
+    if (time < a.hours) return result(a.limit, time, degreeHours(a, time, progress(a, time)) / time);
+    const double covered = progress(a, a.hours);
+    return result(tempAt(a, covered), a.hours, degreeHours(a, a.hours, covered) / a.hours);
 }

@@ -133,16 +133,25 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     return curves;
 }
 
-/// The flow as a share of the design flow, coloured by what decides it, and the heat recovery.
-Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
+// The strip at the top of the climate-control diagram, between these temperatures: the design flow and full
+// heat recovery reach its top.
+constexpr double stripFoot = 40, stripTop = 45;
+// The system model keeps no classes at which the flow's control changes: the strip's marks of them stand
+// beyond the warm edge.
+constexpr double modeChangeAt = 1.01;
+
+/// The flow in the strip, coloured by what decides it, above a blue bar at every class; and the heat
+/// recovery.
+void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& control) {
     const SystemTables& system = walk.day.system;
-    const auto percent = [&](DayPart part, int c) {
-        return 100 * divideOr(system.Lv_ClassAirFlow(part, c), control.flows.Bv_SupplyAirFlow_Dim);
+    const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
+    const Quantity height = [&, designFlow](DayPart part, int c) {
+        if (designFlow == 0) return stripFoot;
+        return std::max(stripFoot,
+                        stripFoot + (stripTop - stripFoot) * system.Lv_ClassAirFlow(part, c) / designFlow);
     };
-    Panel strip{Strings(17808), [](double, double high) {  // Share [%]
-                    return high < 100.5 ? AxisScale{0, 100, 2} : automaticScale(0, high, 3);
-                }};
-    strip.bands << Band{{}, walk.trace(constant(0)), walk.trace(percent), colours::cooling};
+    for (const TracePoint& point : walk.trace(height))
+        panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {colours::cooling, 1}};
 
     using enum FlowControlMode;
     const std::tuple<FlowControlMode, int, QColor> looks[] = {
@@ -155,26 +164,43 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
     };
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
-        strip.curves << Curve{Strings(name),
+        panel.curves << Curve{Strings(name),
                               "l/s·m²",
                               walk.trace(system.Lv_ClassAirFlow, keep),
                               {colour, 2},
-                              walk.trace(percent, keep)};
+                              walk.trace(height, keep)};
+        // Where nothing asks for more air the strip rises unseen.
+        if (mode == NoCoolingNeed) panel.curves.last().rise = Stroke{Qt::white, 2};
     }
-    if (hasSupplyAir(control.Bv_Systemval)) {
-        strip.curves << efficiencyCurve(walk);
-        strip.curves.last().steps = true;  // A strip of levels, stepped in either drawing
-    }
-    return strip;
+    if (!hasSupplyAir(control.Bv_Systemval)) return;
+    const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
+    const auto level = [&](DayPart part, int c) {
+        return stripFoot + (stripTop - stripFoot) * walk.day.system.Lv_HXEffective(part, c);
+    };
+    Curve efficiency{Strings(1236), "%", walk.trace(percent), {colours::cyan, 2}, walk.trace(level)};
+    efficiency.steps = true;  // A strip of levels, stepped in either drawing, rising from its foot
+    if (!efficiency.drawnAs->isEmpty()) efficiency.drawnAs->first().before = stripFoot;
+    panel.curves << efficiency;
+}
+
+/// The strip's red frame, with the marks of the flow's changes of control.
+void addStripFrame(Panel& panel) {
+    const Stroke red{colours::heat, 1};
+    for (double x : {0.0, 1.0, modeChangeAt}) panel.lines << Segment{{x, stripFoot}, {x, stripTop}, red};
+    for (double y : {stripFoot, stripTop}) panel.lines << Segment{{0, y}, {1, y}, red};
 }
 
 }  // namespace
 
 DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl& control,
                                      std::optional<AirTreatmentShare> hatched, bool steps) {
-    Panel panel{Strings(544) + " [°C]",
-                [](double low, double high) { return fixedTemperatureScale(low, high, -30, 30, 10, 5); }};
+    // The temperatures from -30 to 30 °C, and the strip above them.
+    Panel panel{Strings(544) + " [°C]", [](double low, double high) {
+                    return fixedTemperatureScale(low, high, -30, stripTop, 5, 1);
+                }};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
+    addStripFrame(panel);
+    if (hasFans(control)) addFlowStrip(panel, walk, control);
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);
 
@@ -190,17 +216,17 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
         panel.marks << EdgeMark{
             .edge = Qt::RightEdge, .value = heatingSetPoint, .colour = colours::heat, .reach = 5};
 
-    // What the diagram shows, in words: the air's way, the classes, the set-point bar, the marks, the
-    // offsets.
-    QStringList footnotes{Strings(2719)};
-    if (hasSupplyAir(control.Bv_Systemval))
-        footnotes = {Strings(7567), footnotes[0], Strings(2720), Strings(2721), Strings(2722)};
-    if (!hasFans(control)) return {.main = panel, .footnotes = footnotes};
-    const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
-    return {.main = panel,
-            .strip = flowStrip(walk, control),
-            .note = Strings(2717).arg(designFlowText(designFlow)),  // Design flow
-            .footnotes = footnotes};
+    QList<PlotText> texts;
+    // The design flow under the strip, where 8 K are free down to the top of the temperatures.
+    if (hasFans(control))
+        texts << PlotText{Strings(2717).arg(designFlowText(control.flows.Bv_SupplyAirFlow_Dim)), 38, 8, true};
+    // What the diagram shows, in words, in the cold half's empty middle: the air's way, the classes, the
+    // set-point bar, the marks, the offsets.
+    const bool air = hasSupplyAir(control.Bv_Systemval);
+    int line = 0;
+    for (int text : air ? QList{7567, 2719, 2720, 2721, 2722} : QList{2719})
+        texts << PlotText{Strings(text), (air ? -17.5 : -20) - 2.5 * line++, 2.5};
+    return {.main = panel, .texts = texts};
 }
 
 QString designFlowText(float flow) {

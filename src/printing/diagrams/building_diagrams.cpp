@@ -80,16 +80,28 @@ ScaleRule powerScale(const DiagramSettings& settings) {
     return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return quartersUpTo(top); };
 }
 
-Panel operatingModeStrip(const ClassWalk& walk) {
-    const auto mode = [&](DayPart, int c) { return static_cast<int>(walk.day.system.operatingMode(c)); };
-    Panel strip{Strings(17802),
-                [](double low, double high) { return temperatureScale(low, high, 3); }};  // Mode
-    for (int code = 0; code <= static_cast<int>(OperatingMode::SecondStaysBelow); ++code)
-        strip.curves << Curve{QString("%1 %2").arg(Strings(17802)).arg(code),
-                              {},
-                              walk.trace(constant(code), [&](int c) { return mode(walk.part, c) == code; }),
-                              {colours::series(code), 4}};
-    return strip;
+/// The system's operating mode of each class as a line of colours along 46 °C, above the temperatures: a
+/// developer's aid, without names. A mode without a colour leaves a gap.
+QList<Segment> operatingModeLine(const ClassWalk& walk) {
+    using enum OperatingMode;
+    const std::pair<QList<OperatingMode>, QColor> looks[] = {
+        {{AtLowerLimit}, colours::text},
+        {{AtSetPoint, SecondFallsToSetPoint}, colours::previousRun},
+        {{ReachesSetPoint}, colours::cyan},
+        {{Heated, SecondStaysAbove}, colours::cooling},
+        {{Floating}, colours::electricity},
+        {{FirstStaysBelow}, colours::heat},
+        {{FirstWarmsToSetPoint}, colours::violet},
+        {{FirstStartsAbove}, colours::sun},
+    };
+    constexpr double level = 46;  // °C
+    QList<Segment> lines;
+    for (const auto& [modes, colour] : looks) {
+        const auto keep = [&, modes](int c) { return modes.contains(walk.day.system.operatingMode(c)); };
+        for (const TracePoint& point : walk.trace(constant(level), keep))
+            lines << Segment{{point.from, level}, {point.to, level}, {colour, 4}};
+    }
+    return lines;
 }
 
 /// The room temperature that is undercut as often as each outdoor class.
@@ -192,7 +204,8 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
                                  edge == Qt::LeftEdge ? colours::heat : colours::cooling)
                     << walk.mark(edge, system.Lv_BalansTemp, colours::electricity);
     panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
-    return {.main = panel, .strip = operatingModes ? std::optional(operatingModeStrip(walk)) : std::nullopt};
+    if (operatingModes) panel.lines << operatingModeLine(walk);
+    return {.main = panel};
 }
 
 DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& settings) {

@@ -27,7 +27,8 @@ struct Curve {
     Stroke stroke{.width = 2};
     std::optional<Trace> drawnAs;  ///< the same classes, where the curve is not drawn at its own values
     bool onSecondAxis = false;
-    std::optional<bool> steps;  ///< drawn as steps or as slopes whichever the diagram's choice
+    std::optional<bool> steps;   ///< drawn as steps or as slopes whichever the diagram's choice
+    std::optional<Stroke> rise;  ///< in steps, of the rises from one class to the next, where not `stroke`
 
     const Trace& drawn() const { return drawnAs ? *drawnAs : trace; }
 };
@@ -51,6 +52,14 @@ struct EdgeMark {
     double reach = 0;  ///< above 0: a bar from `value - reach` to `value + reach` on the edge, no arrowhead
 };
 
+/// A straight line in the plot's values, x the share of the hours. It is drawn where it lies, also outside
+/// the plot.
+struct Segment {
+    QPointF from;
+    QPointF to;
+    Stroke stroke;
+};
+
 /// A scale for values from `low` to `high`.
 using ScaleRule = std::function<AxisScale(double low, double high)>;
 
@@ -60,10 +69,20 @@ struct Panel {
     QList<Curve> curves;
     QList<Band> bands;
     QList<EdgeMark> marks;
-    QString secondTitle;  ///< of the right axis, which runs from 0 to 100 %
+    QList<Segment> lines;  ///< drawn over the bands and under the curves
+    QString secondTitle;   ///< of the right axis, which runs from 0 to 100 %
     /// Bars along the left and the right axis in the colours of the curves that they measure; none if
     /// invalid.
     QColor axisBar, secondAxisBar;
+};
+
+/// A line that explains the diagram, centred in its plot with its top at `value` where the plot is tall
+/// enough for all such lines; otherwise written under the legend or under the diagram.
+struct PlotText {
+    QString text;
+    double value;
+    double room;         ///< that it needs below its top, in the plot's values: to the next line or edge
+    bool above = false;  ///< under the legend where the plot is too low, not under the diagram
 };
 
 struct DiagramContent {
@@ -72,7 +91,7 @@ struct DiagramContent {
     double start = 0;            ///< the share of the hours at which the duration axis begins
     bool steps = false;          ///< a class is a level step, not a slope
     QString note;                ///< a line below the legend
-    QStringList footnotes;       ///< lines under the diagram that explain it
+    QList<PlotText> texts;
 };
 
 /// For DiagramLayout::WholeDay `part` is the whole day.

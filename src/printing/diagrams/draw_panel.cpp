@@ -96,11 +96,21 @@ QString edgeMarkText(double value) { return numberText(std::floor(value * 10 + 0
 
 QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps) {
     for (const Band& band : panel.bands) drawBand(plot, band, steps);
+    const Canvas pixels = plot.inPixels();
+    for (const Segment& line : panel.lines)
+        pixels.line(plot.mapping().toPixels(line.from), plot.mapping().toPixels(line.to), line.stroke);
     QList<CurveReading> readings;
     for (const Curve& curve : panel.curves) {
         const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
-        for (const QPolygonF& line : linesOf(curve.drawn(), curve.steps.value_or(steps)))
-            canvas.polyline(line, curve.stroke);
+        const bool stepped = curve.steps.value_or(steps);
+        if (stepped && curve.rise) {
+            for (const TracePoint& point : curve.drawn()) {
+                canvas.line({point.from, point.before}, {point.from, point.value}, *curve.rise);
+                canvas.line({point.from, point.value}, {point.to, point.value}, curve.stroke);
+            }
+        } else {
+            for (const QPolygonF& line : linesOf(curve.drawn(), stepped)) canvas.polyline(line, curve.stroke);
+        }
         for (qsizetype index = 0; index < curve.trace.size(); ++index) {
             const TracePoint& point = curve.drawn()[index];
             readings << CurveReading{curve.name,

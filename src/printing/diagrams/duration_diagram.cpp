@@ -12,6 +12,9 @@
 namespace {
 
 constexpr double margin = 6;
+const TextStyle noteStyle{.size = 8.5, .colour = colours::axis, .align = Qt::AlignHCenter};
+/// Of the lines that explain a diagram inside its plot: centred, with their top at their place.
+const TextStyle plotTextStyle{.size = 8, .colour = colours::axis, .align = Qt::AlignHCenter | Qt::AlignTop};
 
 struct PartContent {
     DayPart part;
@@ -28,6 +31,7 @@ AxisScale commonScale(const Parts& parts, PanelOf panelOf) {
     QList<double> values;
     for (const auto& [part, content] : parts) {
         for (const EdgeMark& mark : panelOf(content).marks) values << mark.value;
+        for (const Segment& line : panelOf(content).lines) values << line.from.y() << line.to.y();
         for (const Curve& curve : panelOf(content).curves)
             for (const TracePoint& point : curve.drawn())
                 if (!curve.onSecondAxis && point.to >= content.start) values << point.value;
@@ -88,42 +92,91 @@ public:
         const Parts shown = request_.layout == DiagramLayout::Day     ? Parts{all_.first()}
                             : request_.layout == DiagramLayout::Night ? Parts{all_.last()}
                                                                       : all_;
-        const QRectF room = drawFoot(shown, drawHead(shown));
+        QRectF room = drawHead(shown);
+        const QList<PlotText>& texts = shown.first().content.texts;
+        const bool inPlot = fitInPlots(texts, framesIn(room));
+        if (!inPlot) room = drawFoot(texts, drawNotes(texts, room));
+        const QList<QRectF> frames = framesIn(room);
+        if (frames.size() == 1) return drawFrame(frames.first(), shown, inPlot);
+        return drawFrame(frames.first(), {shown.first()}, inPlot) +
+               drawFrame(frames.last(), {shown.last()}, inPlot);
+    }
+
+private:
+    /// The room of each set of axes: one, or the day's and the night's.
+    QList<QRectF> framesIn(const QRectF& room) const {
         if (request_.layout != DiagramLayout::SideBySide && request_.layout != DiagramLayout::Stacked)
-            return drawFrame(room, shown);
+            return {room};
         const double share = std::clamp(request_.dayShare, 0.0, 1.0);
         const bool stacked = request_.layout == DiagramLayout::Stacked;
         const QPointF day = stacked ? QPointF(0, room.height() * share) : QPointF(room.width() * share, 0);
         const QRectF first = stacked ? room.adjusted(0, 0, 0, day.y() - room.height())
                                      : room.adjusted(0, 0, day.x() - room.width(), 0);
         const QRectF second = stacked ? room.adjusted(0, day.y(), 0, 0) : room.adjusted(day.x(), 0, 0, 0);
-        return drawFrame(first, {shown.first()}) + drawFrame(second, {shown.last()});
+        return {first, second};
     }
 
-private:
+    /// Whether each line of the diagram's own stands clear of the next in every plot, at its place.
+    bool fitInPlots(const QList<PlotText>& texts, const QList<QRectF>& frames) const {
+        if (texts.isEmpty()) return true;
+        const AxisScale scale = commonScale(all_, mainOf);
+        const double line = pixels_.textSize("Åg", plotTextStyle).height();
+        for (const QRectF& frame : frames) {
+            // Short of the title over the plot, the axis texts under it and the labels beside it.
+            const QSizeF plot(frame.width() - 6 * line, frame.height() - 5 * line);
+            const double perUnit = plot.height() / (scale.max - scale.min);
+            for (const PlotText& text : texts) {
+                const QSizeF size = pixels_.textSize(text.text, plotTextStyle);
+                if (size.height() > text.room * perUnit || size.width() > plot.width()) return false;
+            }
+        }
+        return true;
+    }
+
     /// Draws title, legend and note, and gives the room that is left. In a low diagram they are made smaller,
     /// so that the plots keep some height.
     QRectF drawHead(const Parts& shown) const {
-        const double zoom = std::clamp(pixels_.area().height() / 380, 0.7, 1.0);
         double height = 0;
-        drawZoomed(pixels_, zoom, [&](const Canvas& head) { height = writeHead(head, shown); });
-        return pixels_.area().adjusted(0, height * zoom, 0, 0);
+        drawZoomed(pixels_, zoom(), [&](const Canvas& head) { height = writeHead(head, shown); });
+        return pixels_.area().adjusted(0, height * zoom(), 0, 0);
+    }
+
+    double zoom() const { return std::clamp(pixels_.area().height() / 380, 0.7, 1.0); }
+
+    /// Writes the lines of the diagram's own that belong under the legend, for plots too low to hold them,
+    /// and gives the room under them.
+    QRectF drawNotes(const QList<PlotText>& texts, const QRectF& room) const {
+        double height = 0;
+        drawZoomed(pixels_, zoom(), [&](const Canvas& notes) {
+            QRectF place =
+                notes.area().adjusted(margin, (room.top() - pixels_.area().top()) / zoom(), -margin, 0);
+            for (const PlotText& text : texts) {
+                if (!text.above) continue;
+                notes.paragraph(place, text.text, noteStyle);
+                const double taken = notes.textSize(text.text, noteStyle, place.width()).height() + 2;
+                place.setTop(place.top() + taken);
+                height += taken;
+            }
+        });
+        return room.adjusted(0, height * zoom(), 0, 0);
     }
 
     /// Writes the lines that explain the diagram under it, run together into one paragraph so that the plots
     /// keep their height, and gives the room above them.
-    QRectF drawFoot(const Parts& shown, const QRectF& room) const {
-        const QString text = shown.first().content.footnotes.join(' ');
-        if (text.isEmpty()) return room;
-        const double zoom = std::clamp(pixels_.area().height() / 380, 0.7, 1.0);
+    QRectF drawFoot(const QList<PlotText>& texts, const QRectF& room) const {
+        QStringList lines;
+        for (const PlotText& text : texts)
+            if (!text.above) lines << text.text;
+        if (lines.isEmpty()) return room;
+        const QString text = lines.join(' ');
         const TextStyle style{.size = 8, .colour = colours::axis, .align = Qt::AlignHCenter};
         double height = 0;
-        drawZoomed(pixels_, zoom, [&](const Canvas& foot) {
+        drawZoomed(pixels_, zoom(), [&](const Canvas& foot) {
             const QRectF area = foot.area().adjusted(margin, 0, -margin, -margin);
             height = foot.textSize(text, style, area.width()).height();
             foot.paragraph(area.adjusted(0, area.height() - height, 0, 0), text, style);
         });
-        return room.adjusted(0, 0, 0, -(height + margin) * zoom);
+        return room.adjusted(0, 0, 0, -(height + margin) * zoom());
     }
 
     /// Gives the height that it took.
@@ -143,7 +196,7 @@ private:
                     Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
             room.setTop(room.top() + drawLegend(head.part(room), entries));
         }
-        write(shown.first().content.note, {.size = 8.5, .colour = colours::axis, .align = Qt::AlignHCenter});
+        write(shown.first().content.note, noteStyle);
         return room.top();
     }
 
@@ -205,7 +258,7 @@ private:
     }
 
     /// One set of axes, with the curves of one day part or of both.
-    QList<DrawnDiagram> drawFrame(const QRectF& room, const Parts& parts) const {
+    QList<DrawnDiagram> drawFrame(const QRectF& room, const Parts& parts, bool withTexts) const {
         const DiagramContent& first = parts.first().content;
         QList<DrawnDiagram> drawn;
         for (const PartContent& shown : parts) drawn << DrawnDiagram{shown.part, hoursOf(shown.part)};
@@ -217,6 +270,9 @@ private:
                 drawn[index].area |= plot.area();
                 drawn[index].points << drawPanel(plot, panelOf(parts[index].content), first.steps);
             }
+            if (panelOf == mainOf && withTexts)
+                for (const PlotText& text : first.texts)
+                    plot.text({(first.start + 1) / 2, text.value}, text.text, plotTextStyle);
         };
 
         constexpr double axisTexts = 62;  // and the margins around the strip, pixels

@@ -29,7 +29,7 @@ struct DiagramRequest {
     DiagramLayout layout = DiagramLayout::SideBySide;
     const Run* previous = nullptr;  ///< the run before, for the comparison curves that the settings ask for
     bool guideLines = false;        ///< the power diagram shows the internal loads
-    bool operatingModes = false;    ///< the temperature diagram shows each class's OperatingMode
+    bool operatingModes = false;    ///< the temperature diagram shows each class's OperatingMode, on screen
     std::optional<AirTreatmentShare> hatched;
     bool legend = true;
     bool airChanges = false;  ///< the natural-draught diagram draws the air changes per hour

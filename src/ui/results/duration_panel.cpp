@@ -37,6 +37,7 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
             .previous = workspace.previousRun(),
             .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),
+            .operatingModes = workspace.settings().DebugFlags(0) != 0,  // the developer's coloured line
             .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
                                                  : std::nullopt,
             .airChanges = workspace.settings().Pl_AdvancedInput};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculate.h"
+#include "engine/totals/finite_results.h"
 #include "finite_run.h"
 #include "random_project.h"
 #include "support/buildings/buildings.h"
@@ -48,4 +49,32 @@ TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
 // schedule once gave fans that made electricity (52246).
 TEST(RandomProjects, FoundOnceAmongThousands) {
     for (int seed : {3287, 7807, 13467, 19407, 32791, 35699, 37003, 40335, 52246}) expectSoundRun(seed);
+}
+
+// A number that is not finite anywhere in what the windows draw fails the run: in the first and the last term
+// of a result set, at the end of a table whose length is no multiple of eight, and among the day type's
+// classes.
+TEST(FiniteResults, ANumberThatIsNotFiniteAnywhereFailsTheRun) {
+    const ::Run run = calculate(plainBox(), climateAt({-5, 0, 5}));
+    EXPECT_NO_THROW(requireFiniteRun(run));
+    const std::vector<std::function<float&(::Run&)>> places{
+        [](::Run& r) -> float& { return r.RunResult.terms(Term::HeatRad).Eff(DayPart::Day); },
+        [](::Run& r) -> float& {
+            return r.MonthResults(12).OfriVent(HeatFlow::In).KostEne(DayPart::WholeDay);
+        },
+        [](::Run& r) -> float& {
+            return r.MonthResults(5).Transmission(HeatFlow::Out, Element::Roof).Ene(DayPart::Night);
+        },
+        [](::Run& r) -> float& { return r.means.Lv_MeanIndoorTemp(12)(DayPart::WholeDay); },
+        [](::Run& r) -> float& {
+            return r.dayTypeTables.front().system.Lv_SortedIndoorTemp(DayPart::Night, 100);
+        },
+    };
+    for (std::size_t place = 0; place < places.size(); ++place)
+        for (float value : {NAN, INFINITY, -INFINITY}) {
+            SCOPED_TRACE(testing::Message() << "place " << place << ", " << value);
+            ::Run broken = run;
+            places[place](broken) = value;
+            EXPECT_THROW(requireFiniteRun(broken), Error);
+        }
 }

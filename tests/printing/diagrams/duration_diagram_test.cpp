@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "engine/calculate.h"
 #include "printing/diagrams/air_diagrams.h"
+#include "printing/diagrams/diagram_colours.h"
 #include "printing/diagrams/diagram_content.h"
 #include "printing/diagrams/diagram_scales.h"
 #include "printing/diagrams/draw_panel.h"
@@ -280,14 +281,138 @@ TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     EXPECT_NEAR(bottom, y(setPoint - 5), 2);
 }
 
-TEST_F(Diagrams, TheClimateControlDiagramIsExplainedUnderItAsFarAsTheSystemTreatsAir) {
-    const auto footnotes = [&](SystemType system) {
-        return contentOf(runOf(ventilatedOffice(system)), DayPart::Day, {.kind = DiagramKind::ClimateControl},
-                         {})
-            .footnotes;
+TEST_F(Diagrams, TheClimateControlDiagramIsExplainedInItsPlotAsFarAsTheSystemTreatsAir) {
+    const auto texts = [&](SystemType system) {
+        QList<std::pair<QString, double>> placed;
+        for (const PlotText& text : contentOf(runOf(ventilatedOffice(system)), DayPart::Day,
+                                              {.kind = DiagramKind::ClimateControl}, {})
+                                        .texts)
+            placed << std::pair{text.text.left(12), text.value};
+        return placed;
     };
-    EXPECT_EQ(footnotes(SystemType::VariableAirVolume),
-              QStringList({Strings(7567), Strings(2719), Strings(2720), Strings(2721), Strings(2722)}));
-    EXPECT_EQ(footnotes(SystemType::ExhaustAir), QStringList{Strings(2719)});
-    EXPECT_EQ(footnotes(SystemType::None), QStringList{Strings(2719)});
+    const auto at = [](int text, double value) { return std::pair{Strings(text).left(12), value}; };
+    const std::pair designFlow{Strings(2717).left(12), 38.0};  // under the strip
+    EXPECT_EQ(texts(SystemType::VariableAirVolume), QList({designFlow, at(7567, -17.5), at(2719, -20),
+                                                           at(2720, -22.5), at(2721, -25), at(2722, -27.5)}));
+    EXPECT_EQ(texts(SystemType::ExhaustAir), QList({designFlow, at(2719, -20)}));
+    EXPECT_EQ(texts(SystemType::None), QList({at(2719, -20)}));
+
+    // On a page the lines stand in the cold half of the plot, under its middle; in a low diagram on the
+    // screen they would run into each other there, and stand under the diagram.
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    for (const auto& [height, inside] : {std::pair{1300, true}, {420, false}}) {
+        QList<DrawnDiagram> diagrams;
+        const QImage image = renderImage(
+            [&](const Canvas& canvas) {
+                diagrams = drawDurationDiagram(
+                    canvas, run, {.kind = DiagramKind::ClimateControl, .layout = DiagramLayout::Day}, {});
+            },
+            {900, height}, 1);
+        const DrawnDiagram& day = diagrams.first();
+        const auto darkIn = [&](QRectF place) {
+            int dark = 0;
+            place = place.normalized() & QRectF(image.rect());
+            for (int y = int(place.top()); y < int(place.bottom()); ++y)
+                for (int x = int(place.left()); x < int(place.right()); ++x)
+                    dark += image.pixelColor(x, y).lightness() < 150;
+            return dark;
+        };
+        const QPointF middle = day.plot.toPixels(QPointF(0.5, -17.5)),
+                      foot = day.plot.toPixels(QPointF(0.6, -29.5));
+        const QRectF coldHalf(QPointF(middle.x() - 60, middle.y()), QPointF(foot.x(), foot.y()));
+        const QRectF underAll(0, day.area.bottom() + 40, 900, height);
+        SCOPED_TRACE(height);
+        EXPECT_EQ(darkIn(coldHalf) > 20, inside);
+        EXPECT_EQ(darkIn(underAll) > 20, !inside);
+    }
+}
+
+TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    const int first = run.statistics.Kl_LowClass(DayPart::Day);
+    const float flow = run.day(DayType::Workday).system.Lv_ClassAirFlow(DayPart::Day, first);
+    const float efficiency = run.day(DayType::Workday).system.Lv_HXEffective(DayPart::Day, first);
+    ASSERT_GT(flow, 0);
+    ClimateControl control = run.inputs->control(DayType::Workday);
+    const auto strip = [&](float designFlow) {
+        control.flows.Bv_SupplyAirFlow_Dim = designFlow;
+        return climateControlDiagram(walk, control, std::nullopt, true);
+    };
+    const auto firstHeight = [](const DiagramContent& content) {
+        std::optional<double> height;
+        for (const Curve& curve : content.main.curves)
+            if (curve.unit == "l/s·m²" && !curve.trace.isEmpty() && curve.trace.first().from == 0)
+                height = curve.drawn().first().value;
+        return height.value_or(-1);
+    };
+    const DiagramContent twice = strip(2 * flow);
+    EXPECT_FALSE(twice.strip) << "the strip lies in the temperatures' plot";
+    EXPECT_NEAR(firstHeight(twice), 42.5, 1e-4);  // half the design flow: half way up
+    EXPECT_NEAR(firstHeight(strip(flow)), 45, 1e-4);
+    EXPECT_NEAR(firstHeight(strip(flow / 2)), 50, 1e-4) << "a larger flow rises above the strip";
+    EXPECT_NEAR(firstHeight(strip(0)), 40, 1e-9) << "without a design flow it lies flat at its foot";
+
+    // The frame in red at 40 and 45 °C across the plot, and a blue bar up to the flow at every class.
+    const QList<Segment>& lines = twice.main.lines;
+    for (double y : {40.0, 45.0})
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const Segment& line) {
+            return line.from == QPointF(0, y) && line.to == QPointF(1, y) &&
+                   line.stroke.colour == colours::heat;
+        })) << y;
+    const auto bars =
+        std::ranges::count(lines, colours::cooling, [](const Segment& line) { return line.stroke.colour; });
+    EXPECT_EQ(bars, walk.trace(constant(0)).size());
+    EXPECT_EQ(twice.main.scale(-20, 42.5), (AxisScale{-30, 45, 15, 1})) << "from -30 to the strip's top";
+
+    // The heat recovery: 0 % at the foot, 100 % at the top, rising from the foot at the cold edge.
+    const auto recovery = std::ranges::find(twice.main.curves, Strings(1236), &Curve::name);
+    ASSERT_NE(recovery, twice.main.curves.end());
+    EXPECT_NEAR(recovery->drawn().first().value, 40 + 5 * efficiency, 1e-4);
+    EXPECT_NEAR(recovery->trace.first().value, 100 * efficiency, 1e-3) << "the read-out in per cent";
+    EXPECT_EQ(recovery->drawn().first().before, 40);
+}
+
+TEST_F(Diagrams, TheSystemsModesAreALineOfColoursAboveTheBuildingsTemperaturesOnRequest) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const auto panel = [&](bool modes) {
+        return contentOf(run, DayPart::Day, {.kind = DiagramKind::Temperatures, .operatingModes = modes}, {})
+            .main;
+    };
+    EXPECT_TRUE(panel(false).lines.isEmpty());
+    const Panel shown = panel(true);
+
+    // The colour of each mode; the modes missing here have none and leave a gap.
+    using enum OperatingMode;
+    const std::map<OperatingMode, QColor> colourOf{{AtLowerLimit, colours::text},
+                                                   {AtSetPoint, colours::previousRun},
+                                                   {SecondFallsToSetPoint, colours::previousRun},
+                                                   {ReachesSetPoint, colours::cyan},
+                                                   {Heated, colours::cooling},
+                                                   {SecondStaysAbove, colours::cooling},
+                                                   {Floating, colours::electricity},
+                                                   {FirstStaysBelow, colours::heat},
+                                                   {FirstWarmsToSetPoint, colours::violet},
+                                                   {FirstStartsAbove, colours::sun}};
+    const ClassStatistics& statistics = run.statistics;
+    qsizetype expected = 0;
+    for (int c : ClassRange{statistics.Kl_LowClass(DayPart::Day), statistics.Kl_HighClass(DayPart::Day)}) {
+        if (statistics.Kv_ClassHours(DayPart::Day, c) <= 0) continue;
+        const OperatingMode mode = run.day(DayType::Workday).system.operatingMode(c);
+        const double end = std::min(statistics.Kv_FikPartOfYear(DayPart::Day, c) / 100.0, 1.0);
+        const auto line = std::ranges::find(shown.lines, end, [](const Segment& s) { return s.to.x(); });
+        SCOPED_TRACE(testing::Message() << "class " << c << ", mode " << static_cast<int>(mode));
+        if (!colourOf.contains(mode)) {
+            EXPECT_EQ(line, shown.lines.end());
+            continue;
+        }
+        ++expected;
+        ASSERT_NE(line, shown.lines.end());
+        EXPECT_EQ(line->stroke.colour, colourOf.at(mode));
+        EXPECT_EQ(line->from.y(), 46);
+        EXPECT_EQ(line->to.y(), 46);
+    }
+    EXPECT_EQ(shown.lines.size(), expected);
+    EXPECT_GT(expected, 0);
+    EXPECT_GE(shown.scale(-20, 46).max, 46) << "the axis reaches the line";
 }

@@ -143,6 +143,13 @@ TEST(IndoorAreaChooser, MarksTheChosenAreaAndNoneOnClosing) {
     EXPECT_EQ(redrawn, 2);
 }
 
+TEST(DurationView, TheDevelopersFirstFlagDrawsTheSystemsModes) {
+    TestWorkspace workspace;
+    EXPECT_FALSE(chosenDiagram(workspace).operatingModes);
+    workspace.settings().DebugFlags(0) = 1;
+    EXPECT_TRUE(chosenDiagram(workspace).operatingModes);
+}
+
 TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHas) {
     TestWorkspace workspace;
     const auto sheet = [&] {
