@@ -85,7 +85,8 @@ TEST_F(UnitEditing, TheLevelFramesOpenOneAfterAnother) {
     EXPECT_FALSE(shown.free[0][2] || shown.free[1][2]);
     EXPECT_TRUE(shown.free[1][0]);
     EXPECT_FALSE(shown.ventilationBox);
-    EXPECT_EQ(std::pair(shown.entryCaption, shown.tankCaption), std::pair(5432, std::array{5368, 5369, 5366}));
+    EXPECT_EQ(std::pair(shown.entryCaption, shown.tankCaption),
+              std::pair(5432, std::array{5368, 5369, 5366}));
     // Off shows no level and no tank; all together one tank and no level.
     shown = only(WorkMode::Off, {});
     EXPECT_TRUE(shown.off);
