@@ -206,6 +206,8 @@ TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
                 trial.reject();
             });
         });
+    EXPECT_EQ(messages.value(0), "Vill du göra om enhet 1 till " + units()[0].Name +
+                                     "? Den får då typens namn och standardvärden.");
     const UnitResults& pump = workspace.run()->supply.units.at(0);
     const float heatFactor = pump.yearly(EnergyStep::Produced) / pump.yearly(EnergyStep::Bought);
     EXPECT_THAT(heatFactor, testing::AllOf(testing::Gt(2.5), testing::Lt(5)));

@@ -16,6 +16,7 @@
 #include "project/supply/unit_texts.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/new_unit_dialog.h"
@@ -220,9 +221,10 @@ void EnergiTillforsel::setCount(int count) {
 }
 
 void EnergiTillforsel::chooseHeater(int heaterNr) {
-    // Do you want to turn unit %1 into %2?
-    if (prompts().askYesNo(Strings(5427).arg(place_).arg(catalogue().Heaters.Unit(heaterNr).Name)))
-        changeHeater(unit(), catalogue(), heaterNr);
+    // Do you want to change unit n to the type …? It gets the type's name and standard values.
+    const QString question = Strings(5427) + QString::number(place_) + Strings(5325) +
+                             catalogue().Heaters.Unit(heaterNr).Name + Strings(5327);
+    if (Prompts(this, "RESET").askYesNo(question)) changeHeater(unit(), catalogue(), heaterNr);
 }
 
 bool EnergiTillforsel::confirm() {
