@@ -279,7 +279,7 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     for (const QByteArray& damaged : {QByteArray("1\tA\nx\tB\n"), whole.left(whole.size() / 2)}) {
         writeFile(swedish, damaged);
         QFile::remove(settingsPath);
-        EXPECT_EQ(start().value().settings.DefinedLanguage, "English");
+        EXPECT_EQ(start().value().settings.DefinedLanguage, "Deutsch");  // the folder's first
     }
     for (const char* other : {"English", "Eesti", "Deutsch"})
         QFile::remove(root + "/Language/" + other + ".cod");
@@ -290,9 +290,21 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen"));
 }
 
-TEST_F(Start, ALanguageWithoutItsFileIsToldInItsOwnWordsOrEnglish) {
+TEST_F(Start, ALanguageWithoutItsFileGivesWayToTheFirstOfTheFolder) {
+    // At the start, and when a language is chosen, in the order that the folder lists its files.
     ProgramSettings settings = start().value().settings;
-    for (const char* missing : {"Svenska", "Eesti", "Deutsch"})
+    settings.DefinedLanguage = "Suomi";
+    SaveIniFile(settings);
+    EXPECT_EQ(start().value().settings.DefinedLanguage, "Deutsch");
+    for (const char* missing : {"Svenska", "Deutsch"}) QFile::remove(root + "/Language/" + missing + ".cod");
+    chooseLanguage(settings, "svenska");
+    EXPECT_EQ(settings.DefinedLanguage, "Eesti");
+    EXPECT_EQ(settings.folders(FileKind::Language).FileName, "Eesti.cod");
+}
+
+TEST_F(Start, ALanguageWithoutAnyFileIsToldInItsOwnWordsOrEnglish) {
+    ProgramSettings settings = start().value().settings;
+    for (const char* missing : {"Svenska", "Eesti", "Deutsch", "English"})
         QFile::remove(root + "/Language/" + missing + ".cod");
     const std::pair<QString, QString> cases[] = {
         {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngarna för QH5\n\n"},

@@ -41,9 +41,10 @@ struct LanguageOutcome {
     QString fault;  ///< why the wanted file would not do; empty when it did
 };
 
-/// Loads the first that works of `wanted` and the other languages, in the first of `folders` that has it.
+/// Loads `wanted` from the first of `folders` that has it. Where its file is missing, the first language file
+/// of the folders as they list them serves instead; past a damaged one, the next.
 LanguageOutcome loadAnyLanguage(const QString& wanted, const QStringList& folders) {
-    QStringList names{wanted, swedishLanguage, englishLanguage};
+    QStringList names{wanted};
     for (const QString& folder : folders) names << languagesIn(folder);
     names.removeDuplicates();
     QString firstFault;
@@ -245,8 +246,12 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
     const std::vector<AnalysisFavourite> standardBefore = standardFavourites();
+    const QString folder = settings.folders.DirName(FileKind::Language);
+    // A language whose file is missing gives way to the first language file of the folder.
+    const QStringList present = languagesIn(folder);
+    const bool missing = !present.contains(name, Qt::CaseInsensitive);
     try {
-        SetLanguage(name, settings.folders.DirName(FileKind::Language));
+        SetLanguage(missing && !present.isEmpty() ? present.first() : name, folder);
     } catch (const FileError& error) {
         // The new language's texts are what is missing, so this is said in the start-up texts of that
         // language, or in English.

@@ -114,6 +114,9 @@ struct Chart {
     std::optional<LegendLayout> legendLayout;
     /// Of the value and category labels; nothing for the usual one.
     std::optional<ChartFont> labelFont;
+    /// Of the legend's names, the category axis' title and, where `labelFont` is not given, every axis
+    /// label, pt; 0 for the usual.
+    double textSize = 0;
     LabelOrientation categoryLabels = LabelOrientation::Horizontal;
     /// Where the plot with its axis texts stands, as fractions of the chart from its top left; nothing: the
     /// room that title and legend leave.

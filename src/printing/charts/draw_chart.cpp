@@ -37,9 +37,15 @@ TextStyle styleOf(const ChartFont& font, Qt::Alignment align) {
     return style;
 }
 
+/// A text of the chart at its own size, where it has one.
+TextStyle sized(const Chart& chart, TextStyle style) {
+    if (chart.textSize > 0) style.size = chart.textSize;
+    return style;
+}
+
 /// The style of the value and category labels.
 TextStyle labelStyle(const Chart& chart, Qt::Alignment align) {
-    return chart.labelFont ? styleOf(*chart.labelFont, align) : textStyle(align);
+    return chart.labelFont ? styleOf(*chart.labelFont, align) : sized(chart, textStyle(align));
 }
 
 bool usesSecondAxis(const Chart& chart) {
@@ -134,7 +140,7 @@ QRectF drawHead(const Canvas& pixels, const Chart& chart) {
     if (chart.legend && chart.legendLayout)
         room = placeLegend(pixels, room, legendOf(chart), *chart.legendLayout);
     else if (chart.legend)
-        room.adjust(0, drawLegend(pixels.part(room), legendOf(chart)), 0, 0);
+        room.adjust(0, drawLegend(pixels.part(room), legendOf(chart), chart.textSize), 0, 0);
     room.adjust(0, margin, 0, 0);
     if (chart.plotRect) {
         const QRectF whole = pixels.area();
@@ -151,8 +157,8 @@ double widestLabel(const Canvas& pixels, const AxisScale& scale, const TextStyle
 }
 
 /// Thickness of an axis title that is wrapped to `length`.
-double titleRoom(const Canvas& pixels, const Axis& axis, double length) {
-    return axis.title.isEmpty() ? 0 : pixels.textSize(axis.title, {}, length).height() + labelGap;
+double titleRoom(const Canvas& pixels, const Axis& axis, double length, const TextStyle& style = {}) {
+    return axis.title.isEmpty() ? 0 : pixels.textSize(axis.title, style, length).height() + labelGap;
 }
 
 /// How many categories a name may stand under: its own, and the blank ones on both sides of it, as many on
@@ -206,8 +212,8 @@ QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, 
     const auto side = [&](const Axis& axis, const AxisScale& scale) {
         return titleRoom(pixels, axis, room.height()) + widestLabel(pixels, scale, label) + labelGap;
     };
-    const double right =
-        usesSecondAxis(chart) ? side(chart.secondY, scales.secondY) : widestLabel(pixels, scales.x) / 2;
+    const double right = usesSecondAxis(chart) ? side(chart.secondY, scales.secondY)
+                                               : widestLabel(pixels, scales.x, sized(chart, {})) / 2;
     room.adjust(std::max(side(chart.y, scales.y), chart.leftRoom), 0, -std::max(right, chart.rightRoom), 0);
     if (!chart.xLabels) return {room.topLeft(), room.size().expandedTo({1, 1})};
     double labels = chart.categories.isEmpty() ? lineHeight : 0;
@@ -216,7 +222,7 @@ QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, 
     for (int index = 0; index < chart.categories.size(); ++index)
         labels = std::max(labels, categoryHeight(pixels, chart, style, chart.categories[index],
                                                  spanWidth(categorySpan(chart, index), width)));
-    room.adjust(0, 0, 0, -labels - labelGap - titleRoom(pixels, chart.x, room.width()));
+    room.adjust(0, 0, 0, -labels - labelGap - titleRoom(pixels, chart.x, room.width(), sized(chart, {})));
     return {room.topLeft(), room.size().expandedTo({1, 1})};
 }
 
@@ -248,7 +254,7 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
     const auto x = [&](double step) { return plot.left() + plot.width() * step / scale.divisions; };
     // Every tick labelled where the widest label fits between two ticks, else every second, third...
     const auto tickAt = [&](int index) { return x((chart.xTicks[index] - scale.min) / scale.step()); };
-    const TextStyle tickStyle = textStyle(Qt::AlignHCenter | Qt::AlignTop);
+    const TextStyle tickStyle = sized(chart, textStyle(Qt::AlignHCenter | Qt::AlignTop));
     double widest = 0, closest = plot.width();
     for (int index = 0; index < chart.xTicks.size(); ++index) {
         widest = std::max(widest, pixels.textSize(numberText(chart.xTicks[index]), tickStyle).width());
@@ -263,7 +269,8 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
         pixels.line({at, plot.bottom()}, {at, plot.bottom() - mark.y()}, {colours::axis});
     }
     if (chart.categories.isEmpty() && chart.xTicks.isEmpty()) {
-        const int stride = labelStride(scale, plot.width(), widestLabel(pixels, scale) + labelGap);
+        const int stride =
+            labelStride(scale, plot.width(), widestLabel(pixels, scale, sized(chart, {})) + labelGap);
         for (int step = 0; step <= scale.divisions; step += stride)
             pixels.text({x(step), top}, scale.label(step),
                         labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop));
@@ -287,7 +294,7 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
         }
     }
     pixels.paragraph({plot.left(), top, plot.width(), room.bottom() - top}, chart.x.title,
-                     textStyle(Qt::AlignHCenter | Qt::AlignBottom));
+                     sized(chart, textStyle(Qt::AlignHCenter | Qt::AlignBottom)));
 }
 
 /// A chart of Qt's that is nothing but its plot area.

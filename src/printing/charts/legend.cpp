@@ -20,10 +20,11 @@ void drawEntry(const Canvas& pixels, QPointF at, const LegendEntry& entry, const
 
 }  // namespace
 
-double drawLegend(const Canvas& canvas, const QList<LegendEntry>& entries) {
+double drawLegend(const Canvas& canvas, const QList<LegendEntry>& entries, double textSize) {
     const QRectF area = canvas.area();
     const Canvas pixels = canvas.inPixels();
-    const TextStyle style{.colour = colours::text};
+    TextStyle style{.colour = colours::text};
+    if (textSize > 0) style.size = textSize;
     const auto widthOf = [&](qsizetype index) {
         return sampleWidth + sampleGap + pixels.textSize(entries[index].name, style).width() + entryGap;
     };

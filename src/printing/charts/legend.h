@@ -11,8 +11,9 @@ struct LegendEntry {
     Stroke stroke;
 };
 
-/// Draws the entries in centred lines from the top of the canvas, and gives the height they took in pixels.
-double drawLegend(const Canvas& canvas, const QList<LegendEntry>& entries);
+/// Draws the entries in centred lines from the top of the canvas, at `textSize` pt or the usual size, and
+/// gives the height they took in pixels.
+double drawLegend(const Canvas& canvas, const QList<LegendEntry>& entries, double textSize = 0);
 
 /// How a legend from a template looks.
 struct LegendLook {

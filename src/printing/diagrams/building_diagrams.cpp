@@ -1,5 +1,7 @@
 #include "printing/diagrams/building_diagrams.h"
 
+#include <algorithm>
+
 #include "core/texts.h"
 #include "printing/diagrams/diagram_colours.h"
 #include "printing/diagrams/diagram_scales.h"
@@ -74,9 +76,23 @@ QList<Curve> loadCurves(const ClassWalk& walk, const DiagramSettings& settings) 
     return curves;
 }
 
-ScaleRule powerScale(const DiagramSettings& settings) {
+/// The largest net power of the day type, by day and by night, W/m². The balance curve shows a heat surplus
+/// by its size, so that size counts too: the curve is never cut off at the top.
+double largestNetPower(const ClassWalk& walk) {
+    const Quantity net = netLoss(walk);
+    const ClassStatistics& classes = walk.statistics;
+    double largest = net(DayPart::Day, classes.Kl_HighClass(DayPart::Day));
+    for (DayPart part : {DayPart::Day, DayPart::Night})
+        for (int c : ClassRange{classes.Kl_LowClass(part), classes.Kl_HighClass(part)})
+            largest = std::max({largest, net(part, c), -net(part, c)});
+    return largest;
+}
+
+/// The automatic top follows the building's own balance alone, not the other curves drawn over it (the
+/// previous run's, the loads'), so that the axis of one building stays the same whatever is shown with it.
+ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
     if (!settings.ManuelScale)
-        return [](double, double high) { return quartersUpTo(automaticPowerTop(high)); };
+        return [top = automaticPowerTop(largestNetPower(walk))](double, double) { return quartersUpTo(top); };
     return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return quartersUpTo(top); };
 }
 
@@ -126,7 +142,7 @@ Trace sortedRoomTemps(const ClassWalk& walk) {
 DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const Quantity need = powerNeed(walk);
-    Panel power{Strings(989) + " [W/m²]", powerScale(settings)};  // Power
+    Panel power{Strings(989) + " [W/m²]", powerScale(walk, settings)};  // Power
     if (settings.Raster) power.bands = needBands(walk, constant(0), need);
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),

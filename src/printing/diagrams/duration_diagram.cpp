@@ -280,6 +280,9 @@ private:
         const double stripHeight = first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) : 0;
         Chart main = axesOf(parts, mainOf, room.size());
         main.title = titleOf(parts);
+        // The lowest of the diagram's own lines reaches down to the foot of the plot, where the marks between
+        // the labelled hours would run through it.
+        if (withTexts && !first.texts.isEmpty()) main.xMarks.clear();
         if (first.strip) {
             main.xLabels = false;
             main.x.title.clear();

@@ -128,9 +128,6 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     const QString surroundings = Strings(5534);  // Losses to the surroundings
     canvas.text({outdoorsX, 286},
                 surroundings + ": " + formatFixed(shareToSurroundings(details, inputs.type), 1) + " %");
-    // The fans' work warms the air by %1 °C at the full flow
-    canvas.text({roomX + 100, 286}, Strings(23581).arg(formatFixed(figures.workRise, 2)),
-                {.align = Qt::AlignRight | Qt::AlignVCenter});
 }
 
 QString nameOf(FanPosition position) {

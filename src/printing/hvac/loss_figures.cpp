@@ -62,7 +62,6 @@ LossFigures lossFigures(const LossInputs& inputs) {
     figures.exhaustRise = risesOf(details.exhaustDuct, frictionPerPercent);
     figures.exhaustFan.motorLoss = motorLoss(details.exhaustFan);
     figures.roomInletTemp = inputs.supplyTemp + details.sensorShare * frictionPerPercent;
-    figures.workRise = static_cast<float>(100 * frictionPerPercent);
     if (oneFan) {
         figures.exhaustFan.rise = 100 * perPercent * loss * heatInAir(details.exhaustFan);
         return figures;

@@ -33,9 +33,6 @@ struct LossFigures {
     FanHeat supplyFan;
     FanHeat exhaustFan;
     float roomInletTemp = 0;  ///< °C
-    /// The rise that the fans' work on the air gives it at the full flow, K. The calculation shares this out
-    /// over the duct sections.
-    float workRise = 0;
 };
 
 LossFigures lossFigures(const LossInputs& inputs);

@@ -37,14 +37,15 @@ void printFans(PageFlow& flow, const LossInputs& inputs) {
     flow.table(columns, rows);
 }
 
+/// The unit's limits that the sheet names beside the supply side; an extract-air system has neither.
 void printSystem(PageFlow& flow, const LossInputs& inputs) {
-    QList<TableRow> rows{{{Strings(5536), numberText(inputs.sfp), "kW/(m³/s)"}}};  // Specific fan power, SFP
-    if (inputs.hasSupplySide()) {
+    if (!inputs.hasSupplySide()) return;
+    const QList<TableRow> rows{
         // Lowest allowed temperature before the heat recovery
-        rows << TableRow{{Strings(5533), numberText(inputs.lowLimit), "°C"}};
+        {{Strings(5533), numberText(inputs.lowLimit), "°C"}},
         // Place of the supply-air temperature sensor
-        rows << TableRow{{Strings(5526), numberText(inputs.details.sensorShare), "%"}};
-    }
+        {{Strings(5526), numberText(inputs.details.sensorShare), "%"}},
+    };
     flow.heading(Strings(14175));  // Air-handling unit
     // Value; Unit
     flow.table({{{}, 4, Qt::AlignLeft}, {Strings(14230)}, {Strings(10052), 1, Qt::AlignLeft}}, rows);
@@ -57,6 +58,10 @@ void printVentilationLosses(PrintJob& job, const Project& project) {
     if (!project.HVACDAY || inputs(DayType::Workday) == inputs(DayType::Weekend))
         return printVentilationLosses(job, inputs(DayType::Workday));
     for (DayType dayType : dayTypes) printVentilationLosses(job, inputs(dayType), nameOf(dayType));
+}
+
+void printWorkdayVentilationLosses(PrintJob& job, const Project& project) {
+    printVentilationLosses(job, lossInputsOf(project.control(DayType::Workday)));
 }
 
 void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName) {

@@ -10,5 +10,8 @@ class PrintJob;
 /// shows.
 void printVentilationLosses(PrintJob& job, const Project& project);
 
+/// The working day's page alone, under the title without a day type.
+void printWorkdayVentilationLosses(PrintJob& job, const Project& project);
+
 /// One page of it. `dayName`, if any, ends the title.
 void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName = {});

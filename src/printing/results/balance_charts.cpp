@@ -16,11 +16,15 @@ Fill filled(const QColor& colour, Hatch hatch = Hatch::None) {
     return {.colour = colour, .hatch = hatch, .hatchColour = Qt::black, .spacing = 5};
 }
 
+/// The balance views write their legend, the category axis' title and every axis label at 10 pt.
+constexpr double balanceTextSize = 10;
+
 /// The axes are titled in the balance views' own words, the same in every language.
 Chart stackedChart(const QString& valueTitle) {
     Chart chart;
     chart.y.title = valueTitle;
     chart.legend = false;
+    chart.textSize = balanceTextSize;
     return chart;
 }
 
@@ -230,6 +234,7 @@ Fill detailedDayFill(int series) {
 
 Chart detailedDayChart(const DetailedDaySeries& series) {
     Chart chart;
+    chart.textSize = balanceTextSize;
     chart.y.title = "[-]";
     chart.x.title = series.corner;
     // Only so many names fit under the bars; the others stay blank.

@@ -214,9 +214,15 @@ QList<SheetEntry> makeCatalogue() {
              drawDistributionSheet(page, sources.run->RunResult, {.detailed = true});
          },
          true},
-        {VentilationLosses, 7335, {}, withProject([](PrintJob& job, const Project& p) {
-             printVentilationLosses(job, p);
-         })},
+        {VentilationLosses,
+         7335,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             if (choice.variant == workdayLossesAlone)
+                 printWorkdayVentilationLosses(job, sources.project);
+             else
+                 printVentilationLosses(job, sources.project);
+         }},
         {BuildingHorizon, 28043, ofProject([](const Project& p) { return p.buildingHorizon.EditData; }),
          [](PrintJob& job, const Sources& sources, const Choice&) {
              printHorizon(job, named(sources.project.buildingHorizon, 28043), sources.climate.Latitude);

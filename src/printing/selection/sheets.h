@@ -34,7 +34,7 @@ enum class PrintedSheet {
     SupplyUnits,     ///< the input of each unit of the heating system
     GraphicInput,
     EnergyDistribution,
-    VentilationLosses,
+    VentilationLosses,  ///< `variant` workdayLossesAlone: the working day's page alone
     BuildingHorizon,
     CollectorHorizon,
 };
@@ -42,6 +42,9 @@ enum class PrintedSheet {
 /// The duration diagrams of a page: kind 0 power, 1 balance temperature, 2 indoor temperature, 3 the
 /// climate-control system; day part 0 day, 1 night, 2 both.
 constexpr int diagramVariant(int kind, int dayPart) { return 3 * kind + dayPart; }
+
+/// The variant of the ventilation losses that prints the working day's page alone, whatever the weekend has.
+constexpr int workdayLossesAlone = 1;
 
 /// One sheet to print.
 struct SheetChoice {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
@@ -12,7 +11,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOption>
-#include <QToolTip>
+#include <QTextDocumentFragment>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -105,29 +105,57 @@ public:
     }
 };
 
-/// The whole caption of a control, for when a layout or a translation makes it longer than the control.
+/// Labels, push buttons, check boxes, option buttons and group boxes show their whole caption as their tool
+/// tip, for when a layout or a translation makes it longer than the control. A tip that the window gives a
+/// control itself stands; so does an empty one for a caption that is only a number. Each window's controls
+/// get their tips when it is shown and when the language changes, and a control's tip follows a caption that
+/// changes while it is open.
 class CaptionTips : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !widget->toolTip().isEmpty()) return false;
-        const QString tip = captionToolTip(captionOf(widget));
-        if (tip.isEmpty()) return false;
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
-        return true;
+        if (!widget) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                if (widget->isWindow()) giveCaptionTips(*widget);
+                break;
+            case QEvent::LanguageChange:
+            case QEvent::ToolTip: giveCaptionTip(*widget); break;
+            default: break;
+        }
+        return false;
     }
 
 private:
-    static QString captionOf(const QWidget* widget) {
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            return label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) ? QString()
-                                                                                             : label->text();
-        if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
-            qobject_cast<const QRadioButton*>(widget))
-            return static_cast<const QAbstractButton*>(widget)->text();
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
-        return {};
+    static constexpr const char* givenTip = "captionTip";
+
+    static void giveCaptionTips(QWidget& window) {
+        giveCaptionTip(window);
+        for (QWidget* child : window.findChildren<QWidget*>()) giveCaptionTip(*child);
+    }
+
+    static void giveCaptionTip(QWidget& widget) {
+        const std::optional<QString> caption = captionOf(widget);
+        if (!caption) return;
+        const QVariant given = widget.property(givenTip);
+        if (!widget.toolTip().isEmpty() && widget.toolTip() != given.toString()) return;  // the window's own
+        const QString tip = captionToolTip(*caption);
+        if (given.isValid() && tip == widget.toolTip()) return;
+        widget.setToolTip(tip);
+        widget.setProperty(givenTip, tip);
+    }
+
+    static std::optional<QString> captionOf(const QWidget& widget) {
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            return label->textFormat() == Qt::RichText ||
+                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))
+                       ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                       : label->text();
+        if (qobject_cast<const QPushButton*>(&widget) || qobject_cast<const QCheckBox*>(&widget) ||
+            qobject_cast<const QRadioButton*>(&widget))
+            return static_cast<const QAbstractButton&>(widget).text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) return group->title();
+        return std::nullopt;
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 /// Gives the application its style, font and colours, so that windows look and measure the same everywhere.
-/// Labels, push buttons, check boxes, option buttons and group boxes without a tool tip of their own show
+/// Labels, push buttons, check boxes, option buttons and group boxes without a tool tip of their own get
 /// their caption as one.
 void applyAppearance();
 

@@ -45,4 +45,7 @@ public:
     /// Which window the internal-loads menu entry opens: at 2017 the internal loads in entries, at any other
     /// value the room types. Every start of the program begins at 0, and nothing stores it.
     int Pl_InternalLoadsEdition = 0;
+    /// A window's OK asks that, at the results' next refresh over bars of two or more stored runs, the user
+    /// be asked which of them the run shown goes into. The results clear it once they have asked.
+    bool StapleChoicePending = false;
 };

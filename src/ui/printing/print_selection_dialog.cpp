@@ -158,8 +158,19 @@ QWidget* PrintSelectionDialog::inputTab() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     int row = 0;
-    for (int box : inputBoxes)
-        if (isOfferedSheet(box, workspace_.project())) addSheetRow(grid, row++, box);
+    // The working day's ventilation losses as a print of their own, whatever else is ticked
+    const SheetChoice workdayLosses{.sheet = PrintedSheet::VentilationLosses, .variant = workdayLossesAlone};
+    for (int box : inputBoxes) {
+        if (!isOfferedSheet(box, workspace_.project())) continue;
+        addSheetRow(grid, row, box);
+        if (box == 20) {
+            QPushButton* alone =
+                named("Command1", bindings().button("Command1", [=, this] { run_.print({workdayLosses}); }));
+            alone->setToolTip(Strings(24002));  // Prints the working day's losses on their own
+            grid->addWidget(alone, row, 1);
+        }
+        ++row;
+    }
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(row, 1);
     return page;

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include "core/number_format.h"
@@ -47,16 +49,20 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
       look_(sets().front()),
       kind_(workspace.settings().duration.Pl_DiagramKind) {
     // The form's own words, the same in every language.
-    QList<Form> sides = form().columns({0, 0, 1});
-    for (Form& options : sides.mid(0, 2)) options.visibleIf([this] { return optionsShown_; });
+    // The properties, and the panel of the size sets that lies over them while it is open.
+    QList<Form> sides = form().columns({0, 0, 0, 1});
+    for (Form& options : sides.mid(0, 2))
+        options.visibleIf([this] { return optionsShown_ && setMode_ == SetMode::Closed; });
     addContentChoices(sides[0]);
     addLookChoices(sides[1]);
-    addSizeSets(sides[1].group("Style"));
+    addSizeSetButtons(sides[1].group("Style"));
     QPushButton* done = bindings().button("ok", [this] { optionsShown_ = false; });
     QPushButton* leave = bindings().button("cancel", [this] { optionsShown_ = false; });
     sides[0].line({named("OptionHolderOk", done), named("OptionHolderCancel", leave)});
     sides[1].alignGroups();
-    sides[2].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
+    sides[2].widget()->setObjectName("SavePic");
+    addSizeSetPanel(sides[2].visibleIf([this] { return setMode_ != SetMode::Closed; }));
+    sides[3].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
                  1);
 
     // The picture file and the copies are refused while the properties are open, as a copy as an object is
@@ -113,61 +119,112 @@ void CopyGraphForm::addLookChoices(Form column) {
     size.number("Height", scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");
 
     Form form = column.group("Font");
-
-    // A font that this computer lacks stays in the list, since the settings may serve another too.
-    const auto families = [this, first = look_.FontName] {
-        QStringList names = QFontDatabase::families();
-        for (const QString& name : {first, look_.FontName})
-            if (!names.contains(name)) names.append(name);
-        return names;
-    };
-    const Bound<int> family{[=, this] { return families().indexOf(look_.FontName); },
-                            [=, this](int index) { look_.FontName = families().value(index); }};
-    form.choice(Strings(17869), family,
-                [families] {  // Font
-                    Options options;
-                    for (const QString& name : families()) options << Option(options.size(), name);
-                    return options;
-                })
-        .named("FontNameData");
+    QPushButton* browse = bindings().button("...", [this] { chooseFont(); });
+    form.text(Strings(17869), look_.FontName)
+        .named("FontNameData")
+        .append(named("FontBrows", browse));  // Font
     form.number(Strings(17870), look_.Fontsize,
                 {.unit = "pt", .min = smallestFont, .max = largestFont})  // Font size
         .named("FontSizeData");
-    form.line({bindings().check("Bold", look_.FontBold), bindings().check("Italic", look_.FontItalic)});
+    form.line({named("FontBoldData", bindings().check("Bold", look_.FontBold)),
+               named("FontItalicData", bindings().check("Italic", look_.FontItalic))});
 }
 
-void CopyGraphForm::addSizeSets(Form form) {
-    const Bound<int> chosen{[this] { return chosenSet_; },
-                            [this](int slot) {
-                                chosenSet_ = slot;
-                                setName_ = slot > 0 ? sets().at(slot).Name : QString();
-                            }};
-    form.choice(Strings(17873), chosen,
-                [this] {  // Size
-                    Options options{{0, "New"}};
-                    for (std::size_t slot = 1; slot < sets().size(); ++slot)
-                        options << Option(slot, QString("%1. %2").arg(slot).arg(sets()[slot].Name));
-                    return options;
-                })
-        .named("Storlekslista");
-    form.note([this] {  // A saved set, A new set
+void CopyGraphForm::chooseFont() {
+    QFont font(look_.FontName);
+    font.setPointSizeF(std::clamp<double>(look_.Fontsize, smallestFont, largestFont));
+    font.setBold(look_.FontBold);
+    font.setItalic(look_.FontItalic);
+    bool ok = false;
+    // Fonts that scale look the same on the screen and on paper.
+    const QFont chosen = QFontDialog::getFont(&ok, font, this, {}, QFontDialog::ScalableFonts);
+    if (!ok) return;
+    look_.FontName = chosen.family();
+    look_.Fontsize = static_cast<float>(chosen.pointSizeF());
+    look_.FontBold = chosen.bold();
+    look_.FontItalic = chosen.italic();
+}
+
+void CopyGraphForm::addSizeSetButtons(Form form) {
+    QPushButton* save = bindings().button("Spara storlek", [this] { openSets(SetMode::Save); });
+    QPushButton* load = bindings().button("Hämta storlek", [this] { openSets(SetMode::Load); });
+    QPushButton* remove = bindings().button("Delete", [this] { openSets(SetMode::Delete); });
+    form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove)});
+}
+
+void CopyGraphForm::addSizeSetPanel(Form form) {
+    form.note([this] {
+            switch (setMode_) {
+                case SetMode::Save: return "Spara data under namn";
+                case SetMode::Load: return "Hämta data från";
+                case SetMode::Delete: return "Ta bort data under namn";
+                case SetMode::Closed: break;
+            }
+            return "Sparas under";
+        })
+        .named("SavePicText");
+
+    // "New" and the names of the sets. A name typed here is the name to save under.
+    auto* list = new QComboBox;
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    bindings().watch(list, [this, list] {
+        const QSignalBlocker quiet(list);
+        QStringList names{"New"};
+        for (std::size_t slot = 1; slot < sets().size(); ++slot) names << sets()[slot].Name;
+        bool same = list->count() == names.size();
+        for (int index = 0; same && index < list->count(); ++index)
+            same = list->itemText(index) == names[index];
+        if (!same) {
+            list->clear();
+            for (int index = 0; index < names.size(); ++index) list->addItem(names[index], index);
+        }
+        if (list->currentIndex() != chosenSet_) list->setCurrentIndex(chosenSet_);
+    });
+    connect(list, &QComboBox::activated, this, [this, list](int slot) {
+        bindings().edit(list, [this, slot] {
+            chosenSet_ = slot;
+            // The set's own name, whether chosen by mouse or by keys, so that a save keeps it.
+            setName_ = slot > 0 ? sets().at(slot).Name : QString("New");
+        });
+    });
+    connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list](const QString& typed) {
+        bindings().edit(list, [this, typed] { setName_ = typed; });
+    });
+    form.add(Strings(17873), list).named("Storlekslista");  // Size
+    form.note([this] {                                      // A saved set, A new set
             return chosenSet_ > 0 ? QString("Ett använt set. Nr = %1").arg(chosenSet_)
                                   : QString("Ett nytt set. Nytt nr = %1").arg(sets().size());
         })
         .named("forkl");
     form.text(Strings(17875), setName_).named("SavePicName");  // Name
 
-    const auto exists = [this] { return chosenSet_ > 0; };
-    const auto hasRoom = [this] {
-        return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot;
-    };
-    QPushButton* save = bindings().button(
-        "Spara storlek", [this] { saveSet(); }, hasRoom);
-    QPushButton* load = bindings().button(
-        "Hämta storlek", [this] { loadSet(); }, exists);
-    QPushButton* remove = bindings().button(
-        "Delete", [this] { deleteSet(); }, exists);
-    form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove)});
+    // Nothing to delete under "New", and no room for a new set beyond the last slot.
+    QPushButton* ok = bindings().button(
+        "ok", [this] { carryOutSets(); },
+        [this] {
+            if (chosenSet_ > 0) return true;
+            if (setMode_ == SetMode::Delete) return false;
+            return setMode_ != SetMode::Save || std::ssize(sets()) <= BarChartSettings::lastSizeSlot;
+        });
+    QPushButton* cancel = bindings().button("cancel", [this] { setMode_ = SetMode::Closed; });
+    form.line({named("SavePicOk", ok), named("SavePicCancel", cancel)});
+}
+
+void CopyGraphForm::openSets(SetMode mode) {
+    if (chosenSet_ >= std::ssize(sets())) chosenSet_ = 0;
+    setName_ = chosenSet_ > 0 ? sets()[chosenSet_].Name : QString("New");
+    setMode_ = mode;
+}
+
+void CopyGraphForm::carryOutSets() {
+    if (!bindings().confirmFields()) return;
+    const bool done = setMode_ == SetMode::Save   ? saveSet()
+                      : setMode_ == SetMode::Load ? loadSet()
+                                                  : deleteSet();
+    if (!done) return;  // A No leaves the panel as it is.
+    setMode_ = SetMode::Closed;
+    optionsShown_ = true;
 }
 
 bool CopyGraphForm::showsDuration() const {
@@ -258,39 +315,40 @@ void CopyGraphForm::saveAsFile() {
 
 std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.settings().bars.StapleSizeData; }
 
-void CopyGraphForm::saveSet() {
+bool CopyGraphForm::saveSet() {
     const int slot = chosenSet_ > 0 ? chosenSet_ : static_cast<int>(sets().size());
-    if (!bindings().confirmFields() ||
-        !Prompts(this, "SPARA")
+    if (!Prompts(this, "SPARA")
              .askYesNo((chosenSet_ > 0 ? "Vill du spara aktuella data på plats (gamla värden skrivs över)"
                                        : "Vill du spara aktuella data på plats ") +
                        numberText(slot)))
-        return;
+        return false;
     if (chosenSet_ == 0) sets().emplace_back();
     chosenSet_ = slot;
-    if (setName_.trimmed().isEmpty()) setName_ = Strings(17873) + ' ' + numberText(slot);  // Size
+    const bool blackAndWhite = sets()[slot].BW;  // No part of a size.
     sets()[slot] = look_;
     sets()[slot].Name = setName_;
-    sets()[slot].BW = false;  // No part of a size.
+    sets()[slot].BW = blackAndWhite;
+    return true;
 }
 
-void CopyGraphForm::loadSet() {
+bool CopyGraphForm::loadSet() {
     const CopySizeClass& set = sets().at(chosenSet_);
     if (!Prompts(this, "HÄMTA")
              .askYesNo("Vill du hämta värden från plats " + numberText(chosenSet_) + " med namn " + set.Name))
-        return;
+        return false;
     const bool blackAndWhite = look_.BW;
     look_ = set;
     look_.BW = blackAndWhite;
+    return true;
 }
 
-void CopyGraphForm::deleteSet() {
+bool CopyGraphForm::deleteSet() {
     if (!Prompts(this, "TA BORT")
              .askYesNo("Vill du ta bort värden från plats " + numberText(chosenSet_) + " med namn " +
                        sets().at(chosenSet_).Name))
-        return;
-    sets().erase(sets().begin() + chosenSet_);
-    setName_ = --chosenSet_ > 0 ? sets()[chosenSet_].Name : QString();
+        return false;
+    if (chosenSet_ > 0) sets().erase(sets().begin() + chosenSet_--);
+    return true;
 }
 
 void copyGraph(QWidget* parent, Workspace& workspace) { CopyGraphForm(workspace, parent).exec(); }

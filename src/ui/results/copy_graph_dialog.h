@@ -17,7 +17,9 @@ public:
 private:
     void addContentChoices(Form form);
     void addLookChoices(Form column);
-    void addSizeSets(Form form);
+    void addSizeSetButtons(Form form);
+    void addSizeSetPanel(Form form);
+    void chooseFont();
 
     bool showsDuration() const;
     QSize pictureSize() const;
@@ -29,10 +31,15 @@ private:
     void copy(bool withFigures);
     void saveAsFile();
 
+    /// What the panel of the size sets does with the set chosen in it.
+    enum class SetMode { Closed, Save, Load, Delete };
     std::vector<CopySizeClass>& sets() const;
-    void saveSet();
-    void loadSet();
-    void deleteSet();
+    void openSets(SetMode mode);
+    void carryOutSets();
+    /// Each asks first, and says whether it was done.
+    bool saveSet();
+    bool loadSet();
+    bool deleteSet();
 
     Workspace& workspace_;
     CopySizeClass look_;
@@ -40,6 +47,7 @@ private:
     DiagramLayout layout_ = DiagramLayout::Day;
     int chosenSet_ = 0;          ///< its slot; 0 for a new one
     bool optionsShown_ = false;  ///< the properties beside the picture
+    SetMode setMode_ = SetMode::Closed;
     QString setName_;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/error.h"
 #include "printing/results/monthly_sheet.h"
 #include "project/project.h"
+#include "results/figures/figure_rows.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
 #include "ui/kit/number_field.h"
@@ -43,8 +44,8 @@ constexpr std::array<int, 5> electricityRows{MonthRow::TotalHeat, MonthRow::ElTo
                                              MonthRow::CoolMachWaterEl, MonthRow::FirstProduction,
                                              MonthRow::LastProduction};
 
-constexpr int groupColumn = 0, captionColumn = 1, firstCell = 2, unitColumn = firstCell + monthTableColumns,
-              electricityColumn = unitColumn + 1;
+constexpr int groupColumn = 0, captionColumn = 1, helpColumn = 2, firstCell = 3,
+              unitColumn = firstCell + monthTableColumns, electricityColumn = unitColumn + 1;
 
 MonthRowGroup groupOfRow(int number) {
     if (number == MonthRow::PersonPart || number == MonthRow::SolarPart) return MonthRowGroup::FreeHeat;
@@ -53,6 +54,14 @@ MonthRowGroup groupOfRow(int number) {
     if (number >= MonthRow::CoolMachWater) return MonthRowGroup::Cooling;
     if (number >= MonthRow::CoolMachWaterEl) return MonthRowGroup::Electricity;
     return MonthRowGroup::Heat;
+}
+
+/// What the "?" beside a row explains: its term as the results window explains it, or what the heating
+/// system's rows and the totals hold.
+int helpOfRow(int number) {
+    if (number >= MonthRow::TotalEl) return 24001;          // The sums of the rows above …
+    if (number >= MonthRow::FirstProduction) return 24000;  // The units of the heating system …
+    return figureRow(static_cast<StoredQuantity>(number)).helpText;
 }
 
 /// The unit checks have room for nine units; the others are counted only among all units together.
@@ -248,6 +257,12 @@ QWidget* MonthlyWindow::makeGrid() {
         widgets.caption->setObjectName("Desc_E" + QString::number(number));
         widgets.caption->setContentsMargins(4, 0, 8, 0);
         grid->addWidget(widgets.caption, gridRow, captionColumn);
+        widgets.help = named("HelpE" + QString::number(number),
+                             helpButton([number] { return Strings(helpOfRow(number)); }));
+        // As low as the row's labels, so that the table keeps its height.
+        const int height = widgets.caption->fontMetrics().height();
+        widgets.help->setFixedSize(std::max(widgets.help->minimumSizeHint().width(), height + 4), height);
+        grid->addWidget(widgets.help, gridRow, helpColumn);
         for (int column = 0; column < monthTableColumns; ++column) {
             widgets.cells[column] = cellLabel(QString("Res%1_%2").arg(number).arg(column));
             grid->addWidget(widgets.cells[column], gridRow, firstCell + column);
@@ -343,6 +358,7 @@ void MonthlyWindow::showTable(const MonthTable& table) {
         const QColor ground = monthRowColour(row);
         widgets.caption->setText(row.caption);
         widgets.caption->setVisible(row.shown);
+        widgets.help->setVisible(row.shown);
         setColours(widgets.caption, Qt::black, ground);
         for (int column = 0; column < monthTableColumns; ++column) {
             QLabel* cell = widgets.cells[column];

@@ -43,6 +43,7 @@ private:
 
     struct RowWidgets {
         QLabel* caption;
+        QWidget* help;
         std::array<QLabel*, monthTableColumns> cells;
         QLabel* unit = nullptr;
     };

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "core/settings/program_settings.h"
 #include "project/project.h"
@@ -42,7 +43,15 @@ void SlotChooser::followRun() {
     const StoredRuns& runs = workspace_.project().storedRuns;
     const ProgramSettings& settings = workspace_.settings();
     const std::optional<int> automatic = automaticSlot(runs, settings.bars);
-    if (!run || automatic) waiting_ = false;
+    // A question that a window asked for is put over bars of several runs, even where runs are stored by
+    // themselves, and it stands until it is answered.
+    const bool several = runs.StaplesPropNrOfCol > 1;
+    if (run && several && showsBars(viewOf(settings.results)) &&
+        std::exchange(workspace_.StapleChoicePending, false))
+        requested_ = true;
+    if (!run || !several) requested_ = false;
+    if (!run || (automatic && !requested_)) waiting_ = false;
+    if (requested_) waiting_ = true;
     if (!run || run->inputs == latestInputs_) return;
 
     latestInputs_ = run->inputs;
@@ -56,6 +65,8 @@ void SlotChooser::followRun() {
 }
 
 void SlotChooser::choose(int slot) {
+    // The user's choice takes the place of storing by itself.
+    workspace_.settings().bars.StaplesPropAutoStore = false;
     workspace_.settings().bars.StaplesPropAutoStoreInCol = static_cast<std::int16_t>(slot);
     Pl_LastStapleNr_ = slot;
     store(slot);
@@ -63,6 +74,7 @@ void SlotChooser::choose(int slot) {
 
 void SlotChooser::store(int slot) {
     waiting_ = false;
+    requested_ = false;
     chosenSlot_ = slot;
     Project project = workspace_.project();
     StoreData(project.storedRuns, slot, *workspace_.run());

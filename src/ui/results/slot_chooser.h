@@ -15,7 +15,7 @@ public:
     /// `chosenSlot` is set to the slot that a new run goes into.
     SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSlot);
 
-    /// Looks whether the workspace has a new run.
+    /// Looks whether the workspace has a new run, or a window asked that the user choose its bar.
     void followRun();
     /// The next run is not put where the last one went without asking.
     void forgetChoice() { Pl_LastStapleNr_.reset(); }
@@ -29,4 +29,5 @@ private:
     std::shared_ptr<const Project> latestInputs_;  ///< tells one run from the next
     std::optional<int> Pl_LastStapleNr_;
     bool waiting_ = false;
+    bool requested_ = false;  ///< the question was asked for, and is not answered yet
 };

@@ -15,6 +15,7 @@
 
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 struct Diagrams : testing::Test {
@@ -119,6 +120,7 @@ TEST(DiagramReadOut, OfTwoCurvesAsNearThePointerTheLowerNumberIsNamed) {
     EXPECT_EQ(diagram.readingAt({50, 49})->name, "first");
     EXPECT_EQ(diagram.readingAt({50, 53})->name, "nearer");
     EXPECT_FALSE(diagram.readingAt({70, 50})) << "no curve has a point in that class";
+    EXPECT_FALSE(diagram.readingAt({30, 50})) << "left of the coldest class";
 }
 
 TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) {
@@ -139,6 +141,29 @@ TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) 
     EXPECT_NEAR(room->value, 20, 0.01);
     EXPECT_EQ(room->unit, "°C");
     EXPECT_FALSE(night.readingAt(night.area.topLeft() - QPointF(5, 0)));
+}
+
+TEST_F(Diagrams, TheAutomaticPowerTopFollowsTheNetNeedAlone) {
+    // A plain box of 100 m² without gains needs UA/100 × (20 − T) W/m². With a net need of at most 300 W/m²
+    // and the previous run's curve at 450 W/m², the top is 400 for both day parts, not the 1000 that the
+    // previous curve would ask for; the user's own top stands as it is.
+    const ::Run probe = runOf(plainBox());
+    const double coldest =
+        std::min(probe.statistics.Kv_LowTemp(DayPart::Day), probe.statistics.Kv_LowTemp(DayPart::Night));
+    const auto boxNeeding = [&](double need) {
+        return runOf(plainBox({.ua = float(100 * need / (20 - coldest))}));
+    };
+    const ::Run before = boxNeeding(450), now = boxNeeding(300);
+    const auto tops = [&](const DiagramSettings& settings) {
+        QList<double> tops;
+        for (const DrawnDiagram& diagram :
+             drawn(now, {.kind = DiagramKind::Power, .previous = &before}, settings))
+            tops << diagram.plot.toUser(diagram.area.topLeft()).y();
+        return tops;
+    };
+    EXPECT_THAT(tops({.Pl_BalMem = true}), ElementsAre(DoubleNear(400, 0.01), DoubleNear(400, 0.01)));
+    EXPECT_THAT(tops({.ManuelScale = true, .SKALA = 1000, .Pl_BalMem = true}),
+                ElementsAre(DoubleNear(1000, 0.01), DoubleNear(1000, 0.01)));
 }
 
 TEST_F(Diagrams, DayAndNightShareTheRoomAsTheRequestSays) {

@@ -69,6 +69,25 @@ TEST(Chart, ALineRunsThroughItsOwnValues) {
     EXPECT_LT(image.pixelColor(expected.toPoint()).green(), 60) << "not red";
 }
 
+// A chart's own text size reaches its value labels and the category axis' title: the plot gives way to them.
+TEST(Chart, ItsTextSizeGivesTheLabelsAndTheCategoryTitleTheirRoom) {
+    Chart chart = twoRuns();
+    chart.x.title = "Åtgärd";
+    const auto cornerAt = [&](double size) {
+        chart.textSize = size;
+        QPointF corner;
+        renderImage(
+            [&](const Canvas& canvas) {
+                corner = drawChart(canvas, chart).mapping().toPixels({0, -20});
+            },
+            {600, 400}, 1);
+        return corner;
+    };
+    const QPointF usual = cornerAt(0), large = cornerAt(16);
+    EXPECT_GT(large.x(), usual.x() + 5) << "wider value labels";
+    EXPECT_LT(large.y(), usual.y() - 5) << "taller category names and title";
+}
+
 TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     struct Case {
         Leakage leakage;

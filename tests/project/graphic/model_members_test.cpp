@@ -87,13 +87,47 @@ TEST(ModelMembers, AddAppendsADefaultMemberNamedByItsNumberAfterARemoval) {
     EXPECT_EQ(m.Leakage.back().Data2, 0.2f);
 }
 
+TEST(ModelMembers, AddedSurfacesTakeTheConstructionsOfTheLastOfTheirKind) {
+    QH5ArchFile m;
+    m.surfaces.resize(4);
+    for (int i : {1, 3}) m.surfaces[static_cast<std::size_t>(i)].MenuType = SurfaceKind::Wall;
+    m.surfaces[1].parts = {{2, SurfaceMeasure::Share, 0.3F}};
+    m.surfaces[3].parts = {{3, SurfaceMeasure::Area, 12}, {2, SurfaceMeasure::Rest, 0}};
+    m.surfaces[3].FormFactor = 1.2F;
+    m.surfaces[3].Temp = 18;
+    EXPECT_EQ(addSurface(m, SurfaceKind::Wall), 5);
+    const FasadeData& wall = m.surfaces[4];
+    EXPECT_EQ(wall.Name, Strings(3531) + " 5");
+    EXPECT_EQ(wall.MyNr, 5);
+    EXPECT_EQ(wall.MenuType, SurfaceKind::Wall);
+    EXPECT_EQ(wall.parts, m.surfaces[3].parts);
+    EXPECT_EQ(wall.FormFactor, 1);  // the form and the far side are not copied
+    EXPECT_EQ(wall.Temp, 0);
+
+    // Without a kind: a roof of the one default construction, whatever roofs there are.
+    m.surfaces[0].parts = {{2, SurfaceMeasure::Share, 1}};
+    EXPECT_EQ(addSurface(m), 6);
+    EXPECT_EQ(m.surfaces[5].Name, Strings(3529) + " 6");
+    EXPECT_EQ(m.surfaces[5].MenuType, SurfaceKind::Roof);
+    EXPECT_EQ(m.surfaces[5].parts, std::vector<SurfacePart>{SurfacePart{}});
+
+    // After a removal the next one is a new description in the freed place, not the one that moved down.
+    ASSERT_TRUE(removeSurface(m, 2));
+    EXPECT_EQ(addSurface(m, SurfaceKind::Base), 6);
+    EXPECT_EQ(m.surfaces[5].Name, Strings(3532) + " 6");
+    EXPECT_EQ(m.surfaces[5].parts, std::vector<SurfacePart>{SurfacePart{}}) << "no earlier base";
+    EXPECT_EQ(m.surfaces[4].Name, Strings(3529) + " 6");
+}
+
 TEST(ModelMembers, AddStopsAtTheLimitOfItsList) {
     QH5ArchFile m;
     m.Construct.resize(QH5ArchFile::maxMembers);
     m.Leakage.resize(QH5ArchFile::maxLeakages);
+    m.surfaces.resize(QH5ArchFile::maxMembers);
     const QH5ArchFile full = m;
     EXPECT_EQ(addConstruction(m), 0);
     EXPECT_EQ(addLeakage(m), 0);
+    EXPECT_EQ(addSurface(m, SurfaceKind::Wall), 0);
     EXPECT_EQ(m, full);
 }
 

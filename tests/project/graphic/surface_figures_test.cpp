@@ -70,6 +70,40 @@ TEST(SurfaceDescription, WeighsUValueHeavinessAndLeakageByArea) {
     EXPECT_FLOAT_EQ(AverageLeakage(m, half, 0, true), 0.5F);
 }
 
+TEST(SurfaceDescription, SplitsItsUValueAndSumsARoofByKind) {
+    QH5ArchFile m = model();
+    m.Construct[0].Area = 2;  // the window's unit
+    m.Construct[0].Shades = 1;
+    // 10 m² of window and 30 m² of wall
+    const FasadeData facade = surfaceOf({{1, SurfaceMeasure::Share, 0.25F}, {2, SurfaceMeasure::Rest, 0}});
+    EXPECT_FLOAT_EQ(AverageUValueWall(m, facade, 40), 0.2F * 30 / 40);
+    EXPECT_FLOAT_EQ(AverageUValueWindow(m, facade, 40), 1.2F * 10 / 40);
+    EXPECT_FLOAT_EQ(AreaUValRoof(m, facade, 40), 1.2F * 10 + 0.2F * 30);
+    EXPECT_FLOAT_EQ(AreaWindowAreaRoof(m, facade, 40), 2 * 10);
+    EXPECT_FLOAT_EQ(AreaGlasPartRoof(m, facade, 40), 0.8F * 10);
+    EXPECT_FLOAT_EQ(AreaSolarfactorRoof(m, facade, 40), 0.67F * 10);
+    EXPECT_FLOAT_EQ(AreaShadeRoof(m, facade, 40), 10);
+    const FasadeData half = surfaceOf({{2, SurfaceMeasure::Share, 0.5F}, {3, SurfaceMeasure::Share, 0.5F}});
+    EXPECT_FLOAT_EQ(AreaHeavynessRoof(m, half, 20), 0.05F * 10 + 0.0075F * 10);
+    // Without area: the model's first construction for the means, nothing for the sums.
+    EXPECT_FLOAT_EQ(AverageUValueWall(m, half, 0), 1.2F);
+    EXPECT_FLOAT_EQ(AverageUValueWindow(m, half, 0), 1.2F);
+    for (const auto sum : {AreaHeavynessRoof, AreaUValRoof, AreaWindowAreaRoof, AreaGlasPartRoof,
+                           AreaSolarfactorRoof, AreaShadeRoof})
+        EXPECT_EQ(sum(m, facade, 0), 0);
+}
+
+TEST(SurfaceDescription, TakesItsSolarProtectionFromItsFirstGlassThatLetsSunThrough) {
+    QH5ArchFile m = model();
+    m.Construct[0].Shades = 1;  // the window
+    m.Construct[2].Shades = 1;  // the heavy wall, which has no glass
+    EXPECT_EQ(SolarShade(m, surfaceOf({{2, SurfaceMeasure::Share, 0.5F}, {1, SurfaceMeasure::Rest, 0}})), 1);
+    // Without such glass, the first construction's flag.
+    m.Construct[0].SolarFactor = 0;
+    EXPECT_EQ(SolarShade(m, surfaceOf({{2, SurfaceMeasure::Share, 0.5F}, {1, SurfaceMeasure::Rest, 0}})), 0);
+    EXPECT_EQ(SolarShade(m, surfaceOf({{3, SurfaceMeasure::Share, 0.5F}, {1, SurfaceMeasure::Rest, 0}})), 1);
+}
+
 TEST(SurfaceDescription, GivesTheGlazingOfItsWindows) {
     const QH5ArchFile m = model();
     const FasadeData facade = surfaceOf({{1, SurfaceMeasure::Share, 0.25F}, {2, SurfaceMeasure::Rest, 0}});

@@ -21,4 +21,8 @@ TEST(DurationPoint, InterpolatesWithinTheClassByItsHours) {
     EXPECT_EQ(at(0), std::tuple(-5.5f, -8.0f, 0));
     EXPECT_EQ(at(0.75), std::tuple(-4.75f, -8.0f, 3830));
     EXPECT_EQ(at(1), std::tuple(-4.5f, -6.0f, 5110));
+    // Where the classes' hours fall short of the part's by rounding, the right edge stays at the top of the
+    // warmest class instead of walking on into a class without hours.
+    statistics.Kv_ClassHours(night, -9) = 2554.9F;
+    EXPECT_EQ(at(1), std::tuple(-4.5f, -6.0f, 5110));
 }

@@ -103,6 +103,7 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
     EXPECT_EQ(window.legend().text(22, 3), "0.00");  // no storage over the whole day
     EXPECT_EQ(window.chart().bars.size(), 21);
     EXPECT_EQ(window.chart().categories, QStringList({"Dag", "Natt", "Totalt"}));
+    EXPECT_EQ(window.chart().textSize, 10);  // the labels and the category axis' title
     const QString printed = printedText(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värmebalans"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värme från byggnaden"));
@@ -140,6 +141,7 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
     EXPECT_EQ(window.drawings(), 1);
     EXPECT_EQ(window.chart().bars.size(), daySeriesCount);
     EXPECT_EQ(window.chart().y.title, "Effekt [kW]");
+    EXPECT_EQ(window.chart().textSize, 10);  // the legend too
 
     window.choose(DayPart::Night);
     window.choose(DayUnit::PerArea);
@@ -201,6 +203,7 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     settle(window);
     EXPECT_EQ(window.drawings(), 1);
     EXPECT_EQ(window.chart().bars.size(), 17);  // "Dag"
+    EXPECT_EQ(window.chart().textSize, 10);
     window.choose(DayPeriodOption::Night);
     window.choose(DayPeriodOption::DayAndNight);
     wait(150);

@@ -560,6 +560,30 @@ TEST(SurfaceDialog, ListsOnlyItsKindAndRefusesToRemoveAUsedDescription) {
     EXPECT_EQ(dialog.draft().surfaces[2].parts, model.surfaces[1].parts) << "the parts of the last wall";
 }
 
+TEST(SurfaceDialog, TheRemovalQuestionNamesATextTypedOverTheList) {
+    QH5ArchFile model = withSurfaces();
+    model.surfaces.push_back(model.surfaces[1]);
+    model.surfaces[2].Name = "Gavel";
+    SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
+    dialog.setVisible(true);
+    type(dialog, "DataListaText", "Gavel");
+    EXPECT_EQ(shownText(dialog, "DataLista"), "Gavel");
+    EXPECT_EQ(dialog.shown(), 2) << "a typed name chooses nothing, though it is listed";
+    EXPECT_EQ(dialog.work().Name, "Fasad") << "typing over the list renames nothing";
+    RecordedMessages messages;
+    messages.answer = Answer::No;
+    dialog.removeSurface(messages);
+    // Choosing it in the list shows its name again.
+    choose(dialog, "DataLista", 2);
+    messages.answer = Answer::Yes;
+    dialog.removeSurface(messages);
+    EXPECT_EQ(messages.asked, (QStringList{Strings(4052) + "Gavel" + Strings(4053) + "Fasad" + Strings(4049),
+                                           Strings(4051) + "Fasad" + Strings(4049)}));
+    ASSERT_EQ(dialog.draft().surfaces.size(), 2U);
+    EXPECT_EQ(dialog.shown(), 2) << "the one that moved into its place";
+    EXPECT_EQ(shownText(dialog, "DataLista"), "Gavel");
+}
+
 TEST(LeakageDialog, AddsAnEmptyDescriptionAndOkRefusesAShownLeakageThatFallsWhenItIsColder) {
     LeakageDialog dialog(wallAndWindow(), 1, nullptr);
     dialog.addLeakage();

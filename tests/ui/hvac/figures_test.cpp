@@ -49,12 +49,11 @@ TEST(FanLosses, StandardUnitWarmsItsSectionsByHand) {
     EXPECT_NEAR(lossFigures(inputs).supplyRise.afterExchanger, 0.47, 0.005);
 }
 
-TEST(FanLosses, BothWindowsShowTheRiseThatTheCalculationSharesOut) {
+TEST(FanLosses, ThePartLoadTableShowsTheRiseThatTheCalculationSharesOut) {
     // SFP 2.5 at 0.375 m³/s: 81 % of the power is work on the air, 0.81 × 2.5 / 1.2156 = 1.666 K; the
     // flow does not enter.
-    LossInputs inputs{
+    const LossInputs inputs{
         SystemType::ConstantAirVolume, 80, 18, -99, 2.5, Bv_DetailsDefault(SystemType::ConstantAirVolume)};
-    EXPECT_NEAR(lossFigures(inputs).workRise, 1.666, 0.0005);
     PartLoadTable table{.fullSfp = 2.5, .workShare = static_cast<float>(workShareOfFanPower(inputs))};
     table.setFlow(PartLoadTable::Full, 0.375);
     EXPECT_NEAR(table.temperatureRise(PartLoadTable::Full), 1.666, 0.0005);
@@ -62,8 +61,10 @@ TEST(FanLosses, BothWindowsShowTheRiseThatTheCalculationSharesOut) {
     EXPECT_NEAR(table.temperatureRise(PartLoadTable::Full), 0.4165, 0.0005);
 
     // With one fan only its own efficiencies count: 0.9 × 0.7 × 2 / 1.2156 = 1.037 K.
-    EXPECT_NEAR(lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}}).workRise,
-                1.037, 0.0005);
+    const LossInputs oneFan{SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}};
+    PartLoadTable alone{.fullSfp = 2, .workShare = static_cast<float>(workShareOfFanPower(oneFan))};
+    alone.setFlow(PartLoadTable::Full, 0.375);
+    EXPECT_NEAR(alone.temperatureRise(PartLoadTable::Full), 1.037, 0.0005);
 }
 
 TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {

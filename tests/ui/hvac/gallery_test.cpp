@@ -202,6 +202,27 @@ TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
     EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
 }
 
+// The air-handling unit's rows are the two limits beside the supply side: an extract-air system has none, so
+// the sheet leaves their heading out rather than print it over an empty table. The fans' power is not on the
+// sheet, and a low limit of -99 stands as it is.
+TEST(VentilationLossSheet, NamesTheUnitsLimitsOnlyWhereThereIsASupplySide) {
+    for (const SystemType type : {VariableAirVolume, ExhaustAir}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TestWorkspace workspace;
+        useSystem(workspace, type, [](ClimateControlDraft& draft) {
+            draft.control(Workday).recovery.Bv_InAirProtected = -99;
+        });
+        const QString text =
+            printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); });
+        EXPECT_FALSE(text.contains(Strings(5536)));                           // Specific fan power
+        EXPECT_EQ(text.contains(Strings(14175)), type == VariableAirVolume);  // Air-handling unit
+        EXPECT_EQ(text.contains(Strings(5533)), type == VariableAirVolume);   // Lowest allowed temperature
+        if (type == VariableAirVolume) {
+            EXPECT_TRUE(text.contains("-99"));
+        }
+    }
+}
+
 using WizardPage = FlowWizard::Page;
 GALLERY_WINDOW(FlowWizard, flowWizard(workspace, VariableAirVolume, WizardPage::Main))
 GALLERY_WINDOW(FlowWizardAirTemp, flowWizard(workspace, VariableAirVolume, WizardPage::AirTemp, 1))

@@ -56,14 +56,37 @@ TEST(CaptionToolTips, ShowTheCaptionWithoutItsAmpersandUnlessItIsANumber) {
                                                  {"", ""}};
     for (const auto& [caption, tip] : cases) EXPECT_EQ(captionToolTip(caption), tip) << caption.toStdString();
 
-    QLabel label("Tillförd &energi");
-    QLabel ownTip("Värme");
-    ownTip.setToolTip("Egen");
-    for (QLabel* each : {&label, &ownTip}) {
-        each->show();
-        QHelpEvent event(QEvent::ToolTip, {1, 1}, each->mapToGlobal(QPoint(1, 1)));
-        QApplication::sendEvent(each, &event);
-        EXPECT_EQ(QToolTip::text(), each == &label ? "Tillförd energi" : "Egen");
-        QToolTip::hideText();
-    }
+    // Each window's labels, buttons, check boxes, option buttons and groups get their tips as it is shown; a
+    // tip of the window's own stands, and other controls keep theirs.
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* supplied = new QLabel("Tillförd &energi");
+    auto* figure = new QLabel("12,5");
+    auto* ok = new QPushButton("&Ok");
+    auto* group = new QGroupBox("Värme");
+    auto* own = new QCheckBox("Kyla");
+    own->setToolTip("Egen");
+    auto* field = new QLineEdit("Text");
+    for (QWidget* each : std::initializer_list<QWidget*>{supplied, figure, ok, group, own, field})
+        layout->addWidget(each);
+    window.show();
+    EXPECT_EQ(supplied->toolTip(), "Tillförd energi");
+    EXPECT_EQ(figure->toolTip(), "");
+    EXPECT_EQ(ok->toolTip(), "Ok");
+    EXPECT_EQ(group->toolTip(), "Värme");
+    EXPECT_EQ(own->toolTip(), "Egen");
+    EXPECT_EQ(field->toolTip(), "");
+
+    // A new language gives the new captions as tips, and so does a caption that changes while it is open.
+    supplied->setText("Supplied &energy");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(supplied, &change);
+    EXPECT_EQ(supplied->toolTip(), "Supplied energy");
+    ok->setText("&Cancel");
+    QHelpEvent hover(QEvent::ToolTip, {1, 1}, ok->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(ok, &hover);
+    EXPECT_EQ(QToolTip::text(), "Cancel");
+    QToolTip::hideText();
+    QApplication::sendEvent(own, &change);
+    EXPECT_EQ(own->toolTip(), "Egen");
 }

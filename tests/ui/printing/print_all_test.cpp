@@ -22,6 +22,7 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 #include "ui/kit/print_command.h"
 #include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/preview.h"
@@ -363,6 +364,27 @@ TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
         workspace, selectionPrintout(sources, {{PrintedSheet::EnergyBars}, {PrintedSheet::PowerBars}}));
     EXPECT_TRUE(text.contains("Stapeldiagram Energi")) << text.toStdString();
     EXPECT_TRUE(text.contains("Stapeldiagram Effekt"));
+}
+
+// "Command1" prints the working day's ventilation losses as a job of its own, under the title alone, even
+// where the weekend's differ and the sheet would have two pages.
+TEST(PrintSelection, Command1PrintsTheWorkingDaysVentilationLossesAlone) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        project.control(DayType::Weekend).supplyAir.Bv_SupplyAirTemp_low += 2;
+    });
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(20) = true;
+    EXPECT_EQ(dialog.Totalpage(), 2);
+    const QString pdf = freshFolder() + "/losses.pdf";
+    User user;
+    user.picksFile(pdf);
+    click(dialog, "Command1");
+    const QStringList pages = pagesOf(textOfPdf(pdf));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(Strings(7335)));
+    EXPECT_FALSE(pages[0].contains(Strings(7335) + ' ' + Strings(7578)));
 }
 
 TEST(PrintSelection, TheEnergyDistributionIsTheDetailedBreakdownOnOnePage) {

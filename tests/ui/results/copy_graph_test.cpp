@@ -1,6 +1,12 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "filing_workspace.h"
@@ -71,12 +77,11 @@ TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {
     EXPECT_FALSE(workspace.settings().bars.StaplesPropBW);
 }
 
-TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
+TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
     const std::vector<CopySizeClass>& sets = workspace.settings().bars.StapleSizeData;
     open(ResultView::Duration);
     trigger("MNUOption");
     type(*dialog, "WidthData", "25,4");
-    type(*dialog, "SavePicName", "Rapport");
     User user;
     const auto titled = [&user](const QString& title, const QString& answer) {
         return [&user, title, answer](QDialog& box) {
@@ -89,24 +94,83 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
         .inDialog(titled("SPARA", "Ja"))
         .inDialog(titled("HÄMTA", "Ja"))
         .inDialog(titled("TA BORT", "Ja"));
-    // Three named sets: a new one goes in place 4.
-    EXPECT_EQ(shownText(*dialog, "forkl"), "Ett nytt set. Nytt nr = 4");
-    click(*dialog, "SaveData");
-    EXPECT_EQ(sets.size(), 4u);
-    click(*dialog, "SaveData");
-    ASSERT_EQ(sets.size(), 5u);
-    EXPECT_NEAR(sets[4].Width, 14400, 0.01);
+    const auto panelShown = [&] { return control(*dialog, "SavePicOk").isVisible(); };
 
+    // Three named sets: a new one goes in place 4, under the name typed in the list.
+    click(*dialog, "SaveData");
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(control(*dialog, "WidthData").isVisible()) << "the panel lies over the properties";
+    EXPECT_EQ(shownText(*dialog, "SavePicText"), "Spara data under namn");
+    EXPECT_EQ(shownText(*dialog, "SavePicName"), "New");
+    EXPECT_EQ(shownText(*dialog, "forkl"), "Ett nytt set. Nytt nr = 4");
+    QLineEdit& typedName = *control<QComboBox>(*dialog, "Storlekslista").lineEdit();
+    typedName.selectAll();
+    for (QChar character : QString("Rapport")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&typedName, &key);
+    }
+    EXPECT_EQ(shownText(*dialog, "SavePicName"), "Rapport");
+    click(*dialog, "SavePicOk");
+    EXPECT_EQ(sets.size(), 4u) << "No changes nothing";
+    EXPECT_TRUE(panelShown());
+    click(*dialog, "SavePicOk");
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_EQ(sets[4].Name, "Rapport");
+    EXPECT_NEAR(sets[4].Width, 14400, 0.01);
+    EXPECT_FALSE(panelShown()) << "back to the properties";
+    EXPECT_TRUE(control(*dialog, "WidthData").isVisible());
+
+    click(*dialog, "LoadData");
+    EXPECT_EQ(shownText(*dialog, "SavePicText"), "Hämta data från");
     choose(*dialog, "Storlekslista", 2);
     EXPECT_EQ(shownText(*dialog, "forkl"), "Ett använt set. Nr = 2");
-    click(*dialog, "LoadData");
+    EXPECT_EQ(shownText(*dialog, "SavePicName"), "Smal");
+    click(*dialog, "SavePicOk");
+    EXPECT_EQ(shownText(*dialog, "WidthData"), QString("10,6"));  // 6000 twips
+
     click(*dialog, "Deletedata");
+    EXPECT_EQ(shownText(*dialog, "SavePicText"), "Ta bort data under namn");
+    click(*dialog, "SavePicOk");
+    EXPECT_EQ(sets.size(), 4u);
+    click(*dialog, "Deletedata");
+    EXPECT_EQ(shownText(*dialog, "forkl"), "Ett använt set. Nr = 1") << "the set before the deleted one";
+    choose(*dialog, "Storlekslista", 0);
+    EXPECT_FALSE(control(*dialog, "SavePicOk").isEnabled()) << "nothing to delete under New";
+    click(*dialog, "SavePicCancel");
+    EXPECT_FALSE(panelShown());
     dialog->close();
-    ASSERT_EQ(sets.size(), 4u);
     EXPECT_EQ(sets[3].Name, "Rapport");
     EXPECT_EQ(sets[0].Width, 6000);
     EXPECT_EQ(user.messages.first(), "Vill du spara aktuella data på plats 4");
-    EXPECT_TRUE(user.messages.last().startsWith("Vill du ta bort värden från plats 2 med namn "));
+    EXPECT_TRUE(user.messages.contains("Vill du hämta värden från plats 2 med namn Smal"));
+    EXPECT_EQ(user.messages.last(), "Vill du ta bort värden från plats 2 med namn Smal");
+}
+
+TEST_F(CopyGraph, TheFontIsTypedOrTakenFromTheFontDialog) {
+    open(ResultView::Duration);
+    trigger("MNUOption");
+    User user;
+    QFont chosen;
+    user.inDialog([&chosen](QDialog& dialog) {
+        auto& fonts = static_cast<QFontDialog&>(dialog);
+        QFont font = fonts.currentFont();
+        font.setPointSize(20);
+        font.setItalic(true);
+        fonts.setCurrentFont(font);
+        chosen = fonts.currentFont();
+        fonts.accept();
+    });
+    click(*dialog, "FontBrows");
+    EXPECT_EQ(shownText(*dialog, "FontSizeData"), "20");
+    EXPECT_EQ(shownText(*dialog, "FontNameData"), chosen.family());
+    EXPECT_EQ(control<QCheckBox>(*dialog, "FontItalicData").isChecked(), chosen.italic());
+    EXPECT_EQ(control<QCheckBox>(*dialog, "FontBoldData").isChecked(), chosen.bold());
+    type(*dialog, "FontNameData", "Courier");
+    dialog->close();
+    const CopySizeClass& kept = workspace.settings().bars.StapleSizeData[0];
+    EXPECT_EQ(kept.FontName, "Courier");
+    EXPECT_EQ(kept.Fontsize, 20);
+    EXPECT_EQ(kept.FontItalic, chosen.italic());
 }
 
 TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {
@@ -127,5 +191,11 @@ GALLERY_WINDOW(CopyGraphBars, opened(withThreeRuns(workspace), ResultView::Energ
 GALLERY_WINDOW(CopyGraphProperties, [&] {
     CopyGraphForm* form = opened(withThreeRuns(workspace), ResultView::Duration);
     form->findChild<QAction*>("MNUOption")->trigger();
+    return form;
+}())
+GALLERY_WINDOW(CopyGraphSizeSets, [&] {
+    CopyGraphForm* form = opened(withThreeRuns(workspace), ResultView::Duration);
+    form->findChild<QAction*>("MNUOption")->trigger();
+    form->findChild<QPushButton*>("SaveData")->click();
     return form;
 }())

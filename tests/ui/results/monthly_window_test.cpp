@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QWhatsThis>
 #include <optional>
 
 #include "core/number_input.h"
@@ -264,6 +267,26 @@ TEST(MonthlyWindow, HeatUnitBoxesBearTheUnitsNames) {
     EXPECT_EQ(box(3)->text(), "Spets");
     EXPECT_FALSE(box(3)->isHidden());
     EXPECT_TRUE(box(4)->isHidden());
+}
+
+// Each of the 29 rows has a "?" that explains it, shown and hidden with its row: with one heating unit the
+// rows of all units together are not there, and neither are their "?".
+TEST(MonthlyWindow, EachRowsQuestionMarkExplainsItAndGoesWithTheRow) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HeatingSystem.units.resize(1); });
+    MonthlyWindow window(workspace, nullptr);
+    const auto help = [&](int row) { return window.findChild<QToolButton*>("HelpE" + QString::number(row)); };
+    EXPECT_EQ(window.findChildren<QToolButton*>(QRegularExpression("^HelpE\\d+$")).size(), 29);
+    const auto explained = [&](int row) {
+        help(row)->click();
+        const QString text = help(row)->whatsThis();
+        QWhatsThis::hideText();
+        return text.toStdString();
+    };
+    EXPECT_THAT(explained(MonthRow::HeatRad), testing::HasSubstr("Värme som radiatorerna lämnar"));
+    EXPECT_THAT(explained(MonthRow::TotalEl), testing::HasSubstr("Total El"));
+    EXPECT_FALSE(help(MonthRow::FirstProduction)->isHidden());
+    EXPECT_TRUE(help(MonthRow::LastProduction)->isHidden());
 }
 
 TEST(MonthlyWindow, KeepsRoomForTheYearTable) {

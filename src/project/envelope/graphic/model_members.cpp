@@ -45,6 +45,26 @@ int addConstruction(QH5ArchFile& model) {
     return number;
 }
 
+int addSurface(QH5ArchFile& model, std::optional<SurfaceKind> kind) {
+    const int number = append(model.surfaces, QH5ArchFile::maxMembers);
+    if (number == 0) return 0;
+    FasadeData& added = model.surfaces.back();
+    if (!kind) {
+        added.Name = QString("%1 %2").arg(Strings(3529)).arg(number);
+        return number;
+    }
+    added.MenuType = *kind;
+    if (kind == SurfaceKind::Advanced)
+        added.Name = QString("%1(%2) %3").arg(Strings(3529)).arg(static_cast<int>(*kind)).arg(number);
+    else
+        added.Name = QString("%1 %2").arg(Strings(3530 + static_cast<int>(*kind))).arg(number);
+    // The form and the far side are the new one's own.
+    const auto earlier =
+        std::ranges::find(model.surfaces.rbegin() + 1, model.surfaces.rend(), *kind, &FasadeData::MenuType);
+    if (earlier != model.surfaces.rend()) added.parts = earlier->parts;
+    return number;
+}
+
 int addLeakage(QH5ArchFile& model) {
     const int number = append(model.Leakage, QH5ArchFile::maxLeakages);
     if (number > 0) model.Leakage.back().Name = QString("%1 %2").arg(Strings(11590)).arg(number);

@@ -3,11 +3,17 @@
 // Adding members to the graphic model's lists, and taking them out without leaving references that point at
 // the wrong one.
 
+#include <optional>
+
 #include "project/envelope/graphic/graphic_model.h"
 
 /// Appends a construction with the defaults, named by its number. Gives that number, or 0 when the list is
 /// full.
 int addConstruction(QH5ArchFile& model);
+/// Appends a surface description named by its kind and number, with the constructions of the last one of its
+/// kind; without a kind, a roof of one construction named as a description. Gives its number, or 0 when the
+/// list is full.
+int addSurface(QH5ArchFile& model, std::optional<SurfaceKind> kind = std::nullopt);
 /// Appends a leakage description with the defaults, named by its number. Gives that number, or 0 when the
 /// list is full.
 int addLeakage(QH5ArchFile& model);

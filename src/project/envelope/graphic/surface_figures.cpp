@@ -1,5 +1,7 @@
 #include "project/envelope/graphic/surface_figures.h"
 
+#include <functional>
+
 namespace {
 
 template <class T>
@@ -54,26 +56,87 @@ std::vector<float> CalcAreas(const QH5ArchFile& model, const FasadeData& surface
     return parts;
 }
 
-float AverageUValue(const QH5ArchFile& model, const FasadeData& surface, float area) {
-    if (!(area > 0)) return constructionOf(model, 1).Uval;
+namespace {
+
+/// Σ figure × part area over the constructions that `counts`, or 0 without area.
+float areaSum(const QH5ArchFile& model, const FasadeData& surface, float area,
+              const std::function<bool(const ConstructData&)>& counts,
+              const std::function<float(const ConstructData&)>& figure) {
+    if (!(area > 0)) return 0;
     const std::vector<float> parts = CalcAreas(model, surface, area);
     float sum = 0;
     for (std::size_t i = 0; i < parts.size(); ++i)
-        sum += constructionOf(model, surface.parts[i].ConstructRef).Uval * parts[i];
-    return sum / area;
+        if (const ConstructData& c = constructionOf(model, surface.parts[i].ConstructRef); counts(c))
+            sum += figure(c) * parts[i];
+    return sum;
+}
+
+bool anyKind(const ConstructData&) { return true; }
+bool isWindow(const ConstructData& c) { return c.MenuType == ConstructionKind::Window; }
+/// Roofs, walls and bases; windows, doors and advanced constructions are not.
+bool isOpaque(const ConstructData& c) { return static_cast<int>(c.MenuType) <= 2; }
+float uValueOf(const ConstructData& c) { return c.Uval; }
+
+float meanUValue(const QH5ArchFile& model, const FasadeData& surface, float area,
+                 const std::function<bool(const ConstructData&)>& counts) {
+    if (!(area > 0)) return constructionOf(model, 1).Uval;
+    return areaSum(model, surface, area, counts, uValueOf) / area;
+}
+
+}  // namespace
+
+float AverageUValue(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return meanUValue(model, surface, area, anyKind);
+}
+
+float AverageUValueWall(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return meanUValue(model, surface, area, isOpaque);
+}
+
+float AverageUValueWindow(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return meanUValue(model, surface, area, [](const ConstructData& c) { return !isOpaque(c); });
 }
 
 float AverageHeavyness(const QH5ArchFile& model, const FasadeData& surface, float area) {
     if (!(area > 0)) return 0.02F;
-    const std::vector<float> parts = CalcAreas(model, surface, area);
-    float sum = 0;
+    return AreaHeavynessRoof(model, surface, area) / area;
+}
+
+float AreaHeavynessRoof(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    // A construction of no known class weighs as the one before it.
     float heaviness = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        heaviness =
-            heavinessOfClass(constructionOf(model, surface.parts[i].ConstructRef).heavyness, heaviness);
-        sum += heaviness * parts[i];
-    }
-    return sum / area;
+    return areaSum(model, surface, area, anyKind, [&heaviness](const ConstructData& c) {
+        return heaviness = heavinessOfClass(c.heavyness, heaviness);
+    });
+}
+
+float AreaUValRoof(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return areaSum(model, surface, area, anyKind, uValueOf);
+}
+
+float AreaWindowAreaRoof(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return areaSum(model, surface, area, isWindow, [](const ConstructData& c) { return c.Area; });
+}
+
+float AreaGlasPartRoof(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return areaSum(model, surface, area, isWindow, [](const ConstructData& c) { return c.GlasPart; });
+}
+
+float AreaSolarfactorRoof(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return areaSum(model, surface, area, isWindow, [](const ConstructData& c) { return c.SolarFactor; });
+}
+
+float AreaShadeRoof(const QH5ArchFile& model, const FasadeData& surface, float area) {
+    return areaSum(model, surface, area, isWindow,
+                   [](const ConstructData& c) { return static_cast<float>(c.Shades); });
+}
+
+std::int16_t SolarShade(const QH5ArchFile& model, const FasadeData& surface) {
+    for (const SurfacePart& part : surface.parts)
+        if (const ConstructData& c = constructionOf(model, part.ConstructRef);
+            c.GlasPart > 0 && c.SolarFactor > 0)
+            return c.Shades;
+    return constructionOf(model, surface.parts.empty() ? 1 : surface.parts.front().ConstructRef).Shades;
 }
 
 float AverageLeakage(const QH5ArchFile& model, const FasadeData& surface, float area, bool second) {

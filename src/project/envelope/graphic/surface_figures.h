@@ -21,10 +21,34 @@ float heavinessOfClass(int heavyness, float previous);
 /// rest gets what the others leave, which may be less than nothing.
 std::vector<float> CalcAreas(const QH5ArchFile& model, const FasadeData& surface, float area);
 
-/// U-value over the projected surface, windows included, W/m²K.
+/// U-value over the projected surface, windows included, W/m²K. Without area, the model's first
+/// construction's.
 float AverageUValue(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// The same with only the roofs, walls and bases, or only the windows, doors and advanced constructions,
+/// summed; still over the whole projected surface.
+float AverageUValueWall(const QH5ArchFile& model, const FasadeData& surface, float area);
+float AverageUValueWindow(const QH5ArchFile& model, const FasadeData& surface, float area);
 /// Heaviness figure over the projected surface.
 float AverageHeavyness(const QH5ArchFile& model, const FasadeData& surface, float area);
+
+// Sums over the constructions of a roof of `area`, each weighted by its part area and not divided; 0 without
+// area. The window sums take the windows only.
+/// Heaviness figure times area, m².
+float AreaHeavynessRoof(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// U-value times area, W/K.
+float AreaUValRoof(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// The windows' unit area times their part area.
+float AreaWindowAreaRoof(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// Glass share times area, m².
+float AreaGlasPartRoof(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// Solar factor times area, m².
+float AreaSolarfactorRoof(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// Outer solar protection times area, m².
+float AreaShadeRoof(const QH5ArchFile& model, const FasadeData& surface, float area);
+
+/// Whether the surface has outer solar protection: the flag of its first construction with glass that lets
+/// sun through, or of its first construction when none has.
+std::int16_t SolarShade(const QH5ArchFile& model, const FasadeData& surface);
 /// Air leakage of the wall constructions, weighted by their areas: `second` the one at 20 K colder outdoors,
 /// 1/h.
 float AverageLeakage(const QH5ArchFile& model, const FasadeData& surface, float area, bool second);

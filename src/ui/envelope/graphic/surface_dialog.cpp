@@ -1,5 +1,8 @@
 #include "ui/envelope/graphic/surface_dialog.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
@@ -38,15 +41,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     // While a part is being added, its panel takes the window.
     Form list = form().group(Strings(4011));
     list.visibleIf([this] { return !adding_; });
-    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
-                [this] {
-                    Options names;
-                    for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
-                        if (draft().surfaces[i].MenuType == kind_)
-                            names.append({static_cast<int>(i + 1), draft().surfaces[i].Name});
-                    return names;
-                })
-        .named("DataLista");
+    list.add(Strings(4013), surfaceList()).named("DataLista");
     list.line({bindings().button(Strings(31750).arg(withinSentence(kindText)), [this] { addSurface(); }),
                bindings().button(
                    Strings(31751).arg(withinSentence(kindText)),
@@ -145,6 +140,43 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     addPartPanel(panel);
 }
 
+QComboBox* SurfaceDialog::surfaceList() {
+    // The names of the kind's descriptions. What is typed over the one shown stays there, and changes no
+    // name, until another is chosen or the list is made afresh.
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMaxVisibleItems(20);
+    box->lineEdit()->setObjectName("DataListaText");
+    // Only a choice in the list shows another description, not a typed name that happens to be listed.
+    disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+    connect(box, &QComboBox::activated, box, [this, box](int index) {
+        bindings().edit(box, [&] {
+            listedText_ = box->itemText(index);
+            if (const int chosen = box->itemData(index).toInt(); chosen != shown_) show(chosen);
+        });
+    });
+    connect(box->lineEdit(), &QLineEdit::textEdited, box,
+            [this, box](const QString& text) { bindings().edit(box, [&] { listedText_ = text; }); });
+    bindings().watch(box, [this, box, listed = Options()]() mutable {
+        Options names;
+        for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
+            if (draft().surfaces[i].MenuType == kind_)
+                names.append({static_cast<int>(i + 1), draft().surfaces[i].Name});
+        if (names != listed) {
+            listed = std::move(names);
+            box->clear();
+            for (const Option& option : listed) box->addItem(option.caption, option.code);
+        }
+        if (const int index = box->findData(shown_); index != box->currentIndex())
+            box->setCurrentIndex(index);
+        if (box->currentText() != listedText_) box->setEditText(listedText_);
+    });
+    return box;
+}
+
 void SurfaceDialog::addPartPanel(Form& panel) {
     panel.heading(Strings(4060));  // Choose data for a new facade part
     marks_
@@ -224,6 +256,7 @@ void SurfaceDialog::load(int surface) {
         return;
     shown_ = surface;
     work_ = stored();
+    listedText_ = work_.Name;
     std::ranges::copy(work_.parts, held_.begin());
     typedCount_ = static_cast<double>(work_.parts.size());
     choosePart(1);
@@ -280,20 +313,10 @@ void SurfaceDialog::setPartCount(double typed) {
 }
 
 void SurfaceDialog::addSurface() {
-    if (static_cast<int>(draft().surfaces.size()) >= QH5ArchFile::maxMembers) return;
-    FasadeData added;
-    setSurfaceKind(added, kind_);
-    added.MyNr = static_cast<std::int16_t>(draft().surfaces.size() + 1);
-    // A new one starts with the parts of the last one of its kind.
-    for (const FasadeData& earlier : draft().surfaces)
-        if (earlier.MenuType == kind_) added.parts = earlier.parts;
-    const QString number = QString::number(added.MyNr);
-    if (kind_ == SurfaceKind::Advanced)
-        added.Name = QString("%1(%2) %3").arg(Strings(3529)).arg(static_cast<int>(kind_)).arg(number);
-    else
-        added.Name = Strings(3530 + static_cast<int>(kind_)) + " " + number;
-    draft().surfaces.push_back(added);
-    show(added.MyNr);
+    const int added = ::addSurface(draft(), kind_);
+    if (added == 0) return;
+    setSurfaceKind(draft().surfaces.back(), kind_);
+    show(added);
 }
 
 void SurfaceDialog::removeSurface(Messages& messages) {
@@ -302,7 +325,11 @@ void SurfaceDialog::removeSurface(Messages& messages) {
         messages.warn(Strings(11570));
         return;
     }
-    if (!messages.askYesNo(Strings(4051) + stored().Name + Strings(4049))) return;
+    // Remove the surface description (name)? A name typed over the list is named beside the stored one.
+    const QString question = listedText_ == stored().Name ? Strings(4051) + stored().Name + Strings(4049)
+                                                          : Strings(4052) + listedText_ + Strings(4053) +
+                                                                stored().Name + Strings(4049);
+    if (!messages.askYesNo(question)) return;
     // The one listed in its place, or the last of the list when it was the last; nothing is left to save.
     QList<int> listed;
     for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
@@ -313,6 +340,7 @@ void SurfaceDialog::removeSurface(Messages& messages) {
     for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
         if (draft().surfaces[i].MenuType == kind_) listed << static_cast<int>(i + 1);
     shown_ = 0;
+    listedText_.clear();
     if (!listed.isEmpty()) load(listed.at(std::min(place, listed.size() - 1)));
     refresh();
 }

@@ -5,6 +5,7 @@
 #include "ui/kit/dialog.h"
 
 class Messages;
+class QComboBox;
 class Workspace;
 
 /// The surface descriptions of one kind: the construction parts that make up a roof, facade or base, each
@@ -71,10 +72,12 @@ private:
     void partsChanged();
     SurfacePart& currentPart() { return current().parts.at(static_cast<std::size_t>(part_ - 1)); }
     QString partLine(const SurfacePart& part) const;
+    QComboBox* surfaceList();
     void addPartPanel(Form& panel);
 
     SurfaceKind kind_;
     int shown_ = 0;
+    QString listedText_;  ///< what the list of descriptions shows for the one shown, as typed there
     int part_ = 1;
     FasadeData work_;
     FasadeData none_;

@@ -229,6 +229,9 @@ bool LayerCalculator::confirm() {
         if (result <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
         transferUValue(envelope_, ticked_, result);
     }
+    // With no part of the building to take the value, the results ask at their next refresh which bar the
+    // run they show goes into.
+    if (ticked_ == PerSurface<bool>{}) workspace_.StapleChoicePending = true;
     envelope_.layerMaterials = layers_;
     return true;
 }

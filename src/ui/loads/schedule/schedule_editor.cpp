@@ -68,8 +68,6 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
-    append->setToolTip(Strings(16056));  // Extend the schedule by one change
-    drop->setToolTip(Strings(16057));    // Reduce the schedule by one change
     QPushButton* add =
         bindings().button(Strings(16010) + "…", opening<ChangeDialog>(lastChange_));  // Add a change
     QPushButton* remove =

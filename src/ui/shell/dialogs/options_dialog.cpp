@@ -88,18 +88,10 @@ void OptionsDialog::addProgramOptions(Form form) {
 
 void OptionsDialog::addDiagramOptions(Form form) {
     DiagramSettings& diagrams = settings().diagrams;
-    // The three tips are the program's own words, the same in every language.
-    form.check(Strings(2136), draft().guideLines)  // Guide lines
-        .control()
-        ->setToolTip("I diagrammet visas en linje för varje internvärmeslag");
-    form.check(Strings(2133), diagrams.Raster)  // Hatching
-        .control()
-        ->setToolTip(
-            "Röda(värmebehov),Blå(kylbehov) samt Rosa(flyttning mellan dag och natt) linjer i diagram");
-    form.check(Strings(2134), diagrams.HourScale)  // Scale in hours
-        .named("hours")
-        .control()
-        ->setToolTip("Skalan i diagrammet ändras från % till timmar (och vice versa)");
+    // Their tips are their captions, as for every check box (the window kit gives them).
+    form.check(Strings(2136), draft().guideLines);                        // Guide lines
+    form.check(Strings(2133), diagrams.Raster);                           // Hatching
+    form.check(Strings(2134), diagrams.HourScale).named("hours");         // Scale in hours
     form.check(Strings(17885), diagrams.Pl_CurvesAsBars).named("steps");  // Draw curves as bars
     form.check(Strings(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
     DiagramSettings* both = &diagrams;

@@ -69,6 +69,10 @@ namespace {
 
 const Condition never = [] { return false; };
 
+LiveText fixedCaption(const QString& caption) {
+    return [caption] { return caption; };
+}
+
 }  // namespace
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
@@ -213,7 +217,9 @@ void MainMenu::addExportMenu(Menu exports) {
         .checkedIf([session] { return session().resultsQuick; })
         .enabledIf(calculated_);  // Results to a spreadsheet
     exports.add(18033, [session] { session().exportSummary(); }).enabledIf(calculated_);  // Summary
-    exports.add(18034, [session] { session().openImport(); });  // Import from a spreadsheet
+    // The import's caption says that it is still being made, in the same words in every language.
+    exports.add(fixedCaption("Excelimport under utveckling"), "importExcel",
+                [session] { session().openImport(); });
     exports.add(3543, copyGraph).enabledIf([this] {
         return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply;
     });                                                               // Copy a diagram
@@ -367,7 +373,9 @@ void MainMenu::addBuildingMenu(Menu building) {
 
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
-    results.add(18090, showSunData);                               // Sun data
+    // The sun data and the sensitivity are for the program's makers, and named so in every language.
+    results.add(fixedCaption("Solinstrålning (INTERN)"), "sunData",
+                [this] { showSunData(&window_, workspace_); });
     results
         .add(102,
              [this] { chooseDiagramArea(&window_, workspace_, [this] { window_.results().refresh(); }); })
@@ -378,8 +386,8 @@ void MainMenu::addResultsMenu(Menu results) {
         .enabledIf([this] {
             return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
         });  // Areas of the climate-control diagram
-    results.add(18091,
-                [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal): not yet
+    results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
+                [this] { Prompts(&window_).inform(Strings(18092)); });  // Not implemented yet
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
     results.add(5244, showRuleReport).enabledIf(calculated_);           // Specific energy use
     results.add(18060, showMonthlyTable).visibleIf(monthly_);           // Monthly values

@@ -1,0 +1,47 @@
+#include <QAbstractButton>
+
+#include "results/figures/result_view.h"
+#include "results/figures/run_store.h"
+#include "results/run.h"
+#include "running_program.h"
+#include "support/gui/steps.h"
+
+// The U-value calculator's OK with no part of the building ticked changes no figure; the results then ask
+// which of the compared runs the run shown goes into, even where runs go into a bar by themselves.
+TEST_F(RunningProgram, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun) {
+    startWith("new1");
+    Project three = project();
+    three.storedRuns.StaplesPropNrOfCol = 3;
+    workspace().amend(three);
+    ProgramSettings& settings = workspace().settings();
+    setView(settings.results, ResultView::EnergyBars);
+    settings.bars.StaplesPropAutoStore = true;
+    settings.bars.StaplesPropAutoStoreInCol = 1;
+    QWidget& question = control(program->window(), "witchsaple");
+    const auto calculate = [&](const Step& step) {
+        user.inDialog(confirmed(step));
+        entry(62).trigger();  // U-value calculator
+    };
+
+    // A ticked roof takes the value, and the new run goes into its bar by itself.
+    calculate([](QDialog& calculator) {
+        choose(calculator, "MaterialLista", 0);
+        click(calculator, "Var0");
+    });
+    EXPECT_FALSE(question.isVisible());
+    const ::Run* roofRun = workspace().run();
+    ASSERT_TRUE(roofRun);
+    EXPECT_EQ(project().storedRuns.slot(1).StoredDataMem, snapshotOf(*roofRun).StoredDataMem);
+
+    calculate(nothing);
+    ASSERT_TRUE(question.isVisible());
+    EXPECT_FALSE(workspace().StapleChoicePending) << "asked once";
+    // It stands over later refreshes until it is answered.
+    program->window().refresh();
+    EXPECT_TRUE(question.isVisible());
+    click(program->window(), "StapleName3");
+    EXPECT_FALSE(question.isVisible());
+    EXPECT_EQ(project().storedRuns.slot(3).StoredDataMem, snapshotOf(*workspace().run()).StoredDataMem);
+    EXPECT_FALSE(settings.bars.StaplesPropAutoStore) << "the choice takes the place of storing by itself";
+    EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 3);
+}
