@@ -250,6 +250,10 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     EXPECT_EQ(heatPumpRows(pump, 1)[3], QStringList({Strings(7350), QString()}));
     EXPECT_EQ(heatPumpRows(pump, 1)[2][2], Strings(7352));
     EXPECT_EQ(heatPumpRows(pump, 1)[10][1], "Not used !!");
+    // A pump without a limit holds the no-limit mark; the sheet says it is unlimited instead of 1E+20
+    pump.Limited = false;
+    pump.LimitedPower = noPowerLimit;
+    EXPECT_EQ(heatPumpRows(pump, 1)[2], QStringList({Strings(1820), Strings(20034), QString()}));
 }
 
 TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
