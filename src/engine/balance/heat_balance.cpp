@@ -91,13 +91,16 @@ void balanceClass(DayTypeBalance& day, int c) {
         addExtraCoolingLoss(balance);
         heatRooms(balance);
         coolWithWater(balance);
-        bookFreeGains(balance);
-        // The losses by element and the balance rows are read only once the year is done.
-        if (day.pass.booksResults) bookLossesAndRows(balance);
-        noteHeatingPeaks(balance);
-        noteCoolingPeaks(balance);
+        // The free gains, the losses by element, the balance rows, the heating peaks and the means are read
+        // only once the year is done.
+        if (day.pass.booksResults) {
+            bookFreeGains(balance);
+            bookLossesAndRows(balance);
+            noteHeatingPeaks(balance);
+        }
+        noteCoolingPeaks(balance);  // also the conduction gain, which the next class reads
         storeClassTables(balance);
-        addToMeans(balance);
+        if (day.pass.booksResults) addToMeans(balance);
     }
     sumWholeDayRows(day.tables.Lv_ClassBalanceTerms, c);
 }

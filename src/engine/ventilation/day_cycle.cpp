@@ -83,7 +83,7 @@ float meanOfTwoStretches(const Phase& phase, const CourseResult& firstStretch, f
     return (time * firstStretch.mean + (phase.hours() - time) * meanOfRest) / phase.hours();
 }
 
-double progress(const Phase& phase) { return phase.baseFlowProgress; }
+double progress(const Phase& phase) { return *phase.baseFlowProgress; }
 
 Approach warming(const Phase& phase, float start, float limit) {
     return {Course::Rising, start, phase.baseFlowTemp, limit, phase.baseFlowRate, phase.hours()};
@@ -303,7 +303,8 @@ void settleDayCycle(DayCycle& cycle) {
     Phase& first = cycle.first;
     Phase& second = cycle.second;
     for (Phase* phase : {&first, &second})
-        phase->baseFlowProgress = -std::expm1(-static_cast<double>(phase->baseFlowRate) * phase->hours());
+        if (!phase->baseFlowProgress)
+            phase->baseFlowProgress = progressInWholePart(phase->baseFlowRate, phase->part);
     storeHeld(cycle, first, {1, 100}, cycle.systemTemp(first.part));
     storeHeld(cycle, second, {3, 101}, cycle.systemTemp(second.part));
     cycle.lowest = std::max(periodicStart(cycle), cycle.phaseOf(DayPart::Night).lowerLimit);

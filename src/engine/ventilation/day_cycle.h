@@ -2,6 +2,7 @@
 
 // The room temperature of one class through a day that repeats itself, in a building that stores heat.
 
+#include <cmath>
 #include <optional>
 
 #include "results/system_tables.h"
@@ -25,11 +26,16 @@ struct Phase {
     /// part unless the cycle finds fewer.
     float hoursCooled = 24;
     /// Share of the way to its equilibrium that the room covers in the whole phase at the base flow; the
-    /// day cycle works it out when it starts.
-    double baseFlowProgress = 0;
+    /// day cycle works it out when it starts, unless it is known.
+    std::optional<double> baseFlowProgress;
 
     float hours() const { return static_cast<float>(hoursPerDay(part)); }
 };
+
+/// Share of the way to its equilibrium that a room nearing it at `rate` (1/h) covers in a whole day part.
+inline double progressInWholePart(float rate, DayPart part) {
+    return -std::expm1(-static_cast<double>(rate) * static_cast<float>(hoursPerDay(part)));
+}
 
 struct DayCycle {
     Phase first;  ///< the warmer day part, in which the room warms up

@@ -5,6 +5,16 @@
 #include "engine/ventilation/system_operation.h"
 #include "project/project.h"
 
+/// How fast the room nears its equilibrium at one flow in one day part, and how far it gets in the whole
+/// part. Most classes share their flows, so the last one found is kept.
+struct StorageAtFlow {
+    bool known = false;
+    float flow = 0;       ///< l/s·m²
+    float storage = 0;    ///< the building's storage figure it was found with
+    float rate = 0;       ///< 1/h
+    double progress = 0;  ///< share of the way to the equilibrium
+};
+
 /// What the climate-control model and the heat balance read and write for one day type.
 struct SystemModel {
     DayTypePass& pass;
@@ -33,4 +43,6 @@ struct SystemModel {
     const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
     /// The loss with the leaking air where it does not depend on the temperatures, W/K.
     const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
+    /// At the base and at the largest flow, as found last.
+    PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
 };

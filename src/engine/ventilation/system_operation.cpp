@@ -1,5 +1,8 @@
 #include "engine/ventilation/system_operation.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "core/rounding.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/building_losses.h"
@@ -61,6 +64,18 @@ float storageRate(const SystemModel& model, float flow) {
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+/// The storage rate at `flow`, and the progress with it where asked, kept in `kept` for the next class.
+const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, DayPart part, float flow,
+                               bool withProgress) {
+    const float storage = model.building.Lv_MaxStoreEffekt;
+    if (kept.known && sameBits(kept.flow, flow) && sameBits(kept.storage, storage)) return kept;
+    kept = {.known = true, .flow = flow, .storage = storage, .rate = storageRate(model, flow)};
+    if (withProgress) kept.progress = progressInWholePart(kept.rate, part);
+    return kept;
+}
+
 /// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
 Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
     const float leakTemp = meanOutdoorTemp(model, c);
@@ -86,8 +101,10 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
         phase.heatedThroughout = true;
     }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
-    phase.baseFlowRate = storageRate(model, baseFlow);
-    phase.maxFlowRate = storageRate(model, maxFlow);
+    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, baseFlow, true);
+    phase.baseFlowRate = atBaseFlow.rate;
+    phase.baseFlowProgress = atBaseFlow.progress;
+    phase.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, maxFlow, false).rate;
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 

@@ -43,8 +43,9 @@ void printSystem(PageFlow& flow, const LossInputs& inputs) {
     const QList<TableRow> rows{
         // Lowest allowed temperature before the heat recovery
         {{Strings(5533), numberText(inputs.lowLimit), "°C"}},
-        // Place of the supply-air temperature sensor
-        {{Strings(5526), numberText(inputs.details.sensorShare), "%"}},
+        // Place of the supply-air temperature sensor, as the share of the losses that lie between it and the
+        // room; the sheet writes it without a unit
+        {{Strings(5526), numberText(inputs.details.sensorShare), ""}},
     };
     flow.heading(Strings(14175));  // Air-handling unit
     // Value; Unit
