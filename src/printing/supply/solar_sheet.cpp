@@ -81,7 +81,7 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
         {Strings(5423), perArea(yield.incident.energy / 1000), "kWh/m²"},   // The year's radiation
         {Strings(5421), perArea(yield.collected.energy / 1000), "kWh/m²"},  // collected
         {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
-        {Strings(heat ? 2999 : 24090), netInAll, "MWh"},                     // for the whole area
+        {Strings(heat ? 2999 : 24090), netInAll, "MWh"},                    // for the whole area
         // Net energy collected for this building
         {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
         // Net energy for this building

@@ -168,14 +168,16 @@ void CopyGraphForm::addSizeSetPanel(Form form) {
     auto* list = new QComboBox;
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    bindings().watch(list, [this, list] {
+    // Filled anew at every opening of the panel, which also clears what was typed in it.
+    bindings().watch(list, [this, list, filled = -1]() mutable {
         const QSignalBlocker quiet(list);
         QStringList names{"New"};
         for (std::size_t slot = 1; slot < sets().size(); ++slot) names << sets()[slot].Name;
         bool same = list->count() == names.size();
         for (int index = 0; same && index < list->count(); ++index)
             same = list->itemText(index) == names[index];
-        if (!same) {
+        if (!same || filled != panelOpenings_) {
+            filled = panelOpenings_;
             list->clear();
             for (int index = 0; index < names.size(); ++index) list->addItem(names[index], index);
         }
@@ -215,6 +217,7 @@ void CopyGraphForm::openSets(SetMode mode) {
     if (chosenSet_ >= std::ssize(sets())) chosenSet_ = 0;
     setName_ = chosenSet_ > 0 ? sets()[chosenSet_].Name : QString("New");
     setMode_ = mode;
+    ++panelOpenings_;
 }
 
 void CopyGraphForm::carryOutSets() {

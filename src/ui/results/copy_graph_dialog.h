@@ -48,6 +48,7 @@ private:
     int chosenSet_ = 0;          ///< its slot; 0 for a new one
     bool optionsShown_ = false;  ///< the properties beside the picture
     SetMode setMode_ = SetMode::Closed;
+    int panelOpenings_ = 0;
     QString setName_;
 };
 

@@ -95,6 +95,14 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
         .inDialog(titled("HÄMTA", "Ja"))
         .inDialog(titled("TA BORT", "Ja"));
     const auto panelShown = [&] { return control(*dialog, "SavePicOk").isVisible(); };
+    const auto typeInList = [&](const QString& text) {
+        QLineEdit& typed = *control<QComboBox>(*dialog, "Storlekslista").lineEdit();
+        typed.selectAll();
+        for (QChar character : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(&typed, &key);
+        }
+    };
 
     // Three named sets: a new one goes in place 4, under the name typed in the list.
     click(*dialog, "SaveData");
@@ -103,12 +111,7 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
     EXPECT_EQ(shownText(*dialog, "SavePicText"), "Spara data under namn");
     EXPECT_EQ(shownText(*dialog, "SavePicName"), "New");
     EXPECT_EQ(shownText(*dialog, "forkl"), "Ett nytt set. Nytt nr = 4");
-    QLineEdit& typedName = *control<QComboBox>(*dialog, "Storlekslista").lineEdit();
-    typedName.selectAll();
-    for (QChar character : QString("Rapport")) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&typedName, &key);
-    }
+    typeInList("Rapport");
     EXPECT_EQ(shownText(*dialog, "SavePicName"), "Rapport");
     click(*dialog, "SavePicOk");
     EXPECT_EQ(sets.size(), 4u) << "No changes nothing";
@@ -136,8 +139,13 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeletedInTheirOwnPanel) {
     EXPECT_EQ(shownText(*dialog, "forkl"), "Ett använt set. Nr = 1") << "the set before the deleted one";
     choose(*dialog, "Storlekslista", 0);
     EXPECT_FALSE(control(*dialog, "SavePicOk").isEnabled()) << "nothing to delete under New";
+    typeInList("Skiss");
     click(*dialog, "SavePicCancel");
     EXPECT_FALSE(panelShown());
+    click(*dialog, "SaveData");
+    EXPECT_EQ(shownText(*dialog, "Storlekslista"), "New") << "the list filled anew, without what was typed";
+    EXPECT_EQ(shownText(*dialog, "SavePicName"), "New");
+    click(*dialog, "SavePicCancel");
     dialog->close();
     EXPECT_EQ(sets[3].Name, "Rapport");
     EXPECT_EQ(sets[0].Width, 6000);
