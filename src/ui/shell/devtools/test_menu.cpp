@@ -375,6 +375,10 @@ void chooseLanguageAndFolder(Panel& panel) {
     if (panel.workspace.changeLanguage(choice->DefinedLanguage)) panel.window.refresh();
 }
 
+Command showAboutWindow(AboutWindow kind) {
+    return [kind](Panel& panel) { showAboutWindow(&panel.window, panel.workspace.settings(), kind); };
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -473,6 +477,8 @@ const std::vector<Key>& keys() {
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
         {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
+        {"Present_about_2017", showAboutWindow(AboutWindow::Later)},
+        {"Present1old", showAboutWindow(AboutWindow::Old)},
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
         {"Läs äldsta inställningsbild", readImage([](ProgramSettings& settings, const QString& path) {
@@ -682,6 +688,8 @@ const QStringList& extraTestKeys() {
         "Formhandler",
         "Välkomstpanel",
         "Start 2017",
+        "Present_about_2017",  // the second start form's about window
+        "Present1old",         // the about window of an old version
         "Inställningsdump",
         "Läs inställningsbild",
         "Läs äldsta inställningsbild",
