@@ -104,7 +104,7 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
     state_ = AnalysisState{};
     states_.clear();
     coRunStates_.clear();
-    states_[-1] = building;
+    states_.insert_or_assign(-1, building);
     if (coRun) coRunStates_[-1] = coRun;
     for (int i = 1; i <= n; ++i)
         if (settleMissingChange(i)) return false;
@@ -169,7 +169,7 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
         if (report(added)) return false;
         combined = std::move(added.building);
         combinedZones = added.coRun;
-        states_[L] = combined;
+        states_.insert_or_assign(L, combined);
         if (combinedZones) coRunStates_[L] = combinedZones;
         prefix += QString::number(chosen);
         state_.slot(s + 1).NollStällning = 1;
@@ -187,7 +187,7 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
         a = next;
     }
     state_.AntalSimulations = static_cast<std::int16_t>(s);
-    states_[n + 1] = combined;
+    states_.insert_or_assign(n + 1, combined);
     if (combinedZones) coRunStates_[n + 1] = combinedZones;
 
     state_.TotalBesparing = state_.TotalInvestering = 0;

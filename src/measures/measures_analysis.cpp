@@ -98,7 +98,8 @@ const CoRunBuilding* MeasuresAnalysis::coRunState(int nr) const {
 }
 
 void MeasuresAnalysis::keepState(int s, Simulation& simulation) {
-    states_[s] = std::move(simulation.building);
+    // Placed, not assigned: a project made empty first costs as much as its copy.
+    states_.insert_or_assign(s, std::move(simulation.building));
     if (simulation.coRun) coRunStates_[s] = simulation.coRun;
 }
 

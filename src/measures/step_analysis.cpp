@@ -126,7 +126,7 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     states_.clear();
     coRunStates_.clear();
     kept_.clear();
-    states_[-1] = building;
+    states_.insert_or_assign(-1, building);
     Simulation base = simulate(building, 0, coRun.get());
     if (!base.applied) {
         if (messages) messages->warn(base.failure);

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QElapsedTimer>
-
 #include "platform/text_files.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -131,8 +129,7 @@ TEST(ExportTemplateFile, ALineOutOfOrderIsPassedOverAfterTwoPasses) {
 // 100 000 empty lines took three seconds when every line that matched no tag was tried against each tag.
 TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
     ExcelResults_Class t;
-    QElapsedTimer clock;
-    clock.start();
+    ProcessorClock clock;
     t.load(readLines(QStringLiteral(EXCHANGE_FIXTURES) + "/empty_lines.etf"));
     EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(t.FastRun, 1);

@@ -414,7 +414,10 @@ void drawLines(QPainter& painter, const Chart& chart, const Scales& scales, cons
     Plot plot;
     QValueAxis* x = plot.addAxis(scales.x, Qt::AlignBottom);
     QValueAxis* y = plot.addAxis(scales.y, Qt::AlignLeft);
-    QValueAxis* secondY = plot.addAxis(scales.secondY, Qt::AlignRight);
+    // An axis costs Qt's chart much of a small chart's drawing, so the second one is made only for its lines.
+    QValueAxis* secondY = std::ranges::any_of(chart.lines, &LineSeries::onSecondAxis)
+                              ? plot.addAxis(scales.secondY, Qt::AlignRight)
+                              : nullptr;
     for (const LineSeries& line : chart.lines)
         addLine(plot, drawnLine(line, !chart.categories.isEmpty()), x, line.onSecondAxis ? secondY : y);
     plot.draw(painter, area);

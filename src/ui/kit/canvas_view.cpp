@@ -34,8 +34,12 @@ void CanvasView::paintEvent(QPaintEvent*) {
         qWarning("Drawing failed: %s", error.what());
         canvas.paragraph(rect(), error.message(), {.colour = colours::heat, .align = Qt::AlignCenter});
     }
-    painter.setPen(colours::grid);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The frame as four one-pixel strips: the pixels of a stroked rectangle, without the outline filler
+    // that a stroked one goes through, which cost as much as a chart's bars.
+    const int w = width(), h = height(), side = std::max(0, h - 2);
+    for (const QRect& strip :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 1, 1, side), QRect(w - 1, 1, 1, side)})
+        painter.fillRect(strip, colours::grid);
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {

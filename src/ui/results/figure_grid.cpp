@@ -56,12 +56,17 @@ void FigureGrid::setRows(const QStringList& headings, const QList<GridRow>& rows
         horizontalHeaderItem(column)->setTextAlignment((column ? Qt::AlignRight : Qt::AlignLeft) |
                                                        Qt::AlignVCenter);
 
-    clearSpans();
+    // A change of the spans redraws the whole table, so they are set again only when another row spans.
+    const auto spans = [&](int row) { return rows[row].cells.size() == 1; };
+    bool sameSpans = true;
+    for (int row = 0; row < rows.size() && sameSpans; ++row)
+        sameSpans = columnSpan(row, 0) == (spans(row) ? helpColumn : 1);
+    if (!sameSpans) clearSpans();
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < helpColumn; ++column)
             setCell(row, column, rows[row], rows[row].cells.value(column));
         setCell(row, helpColumn, rows[row], rows[row].help.isEmpty() ? "" : "?");
-        if (rows[row].cells.size() == 1) setSpan(row, 0, 1, helpColumn);
+        if (!sameSpans && spans(row)) setSpan(row, 0, 1, helpColumn);
     }
     setColumnHidden(helpColumn, std::ranges::all_of(rows, &QString::isEmpty, &GridRow::help));
     fitColumns();
@@ -112,6 +117,13 @@ void FigureGrid::fitColumns() {
         neededWidth_ += columnWidth(column);
     }
     updateGeometry();
+}
+
+void FigureGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles) {
+    // A new tip changes nothing that is drawn, and the figures' tips change with every calculation.
+    if (roles == QList<int>{Qt::ToolTipRole}) return;
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
 QSize FigureGrid::sizeHint() const {

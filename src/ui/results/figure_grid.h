@@ -22,6 +22,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {sizeHint().width(), 120}; }
 
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
+
 private:
     void setCell(int row, int column, const GridRow& contents, const QString& text);
     void fitColumns();

@@ -226,9 +226,9 @@ TEST(RichText, DenseMarkupIsReadInLittleTime) {
         const QByteArray rtf = "{\\rtf1 " + unit.repeated(bytes / unit.size()) + "}";
         QTextDocument document;
         // Processor time, so that what others run on a busy machine does not count.
-        const std::clock_t start = std::clock();
+        const ProcessorClock clock;
         readRichText(rtf, document);
-        EXPECT_LT((std::clock() - start) * 1000 / CLOCKS_PER_SEC, timeBudget(400)) << unit.constData();
+        EXPECT_LT(clock.elapsed(), timeBudget(400)) << unit.constData();
         EXPECT_LE(document.blockCount(), 20'001);
     }
 }

@@ -13,3 +13,17 @@ constexpr qint64 timeBudget(qint64 milliseconds) {
     return milliseconds;
 #endif
 }
+
+#include <ctime>
+
+/// Milliseconds of processor time since it was made or restarted: what others run on a busy machine does not
+/// count, so a reading's budget tells its own work only. For work done on one thread.
+class ProcessorClock {
+public:
+    ProcessorClock() : start_(std::clock()) {}
+    void restart() { start_ = std::clock(); }
+    qint64 elapsed() const { return static_cast<qint64>((std::clock() - start_) * 1000 / CLOCKS_PER_SEC); }
+
+private:
+    std::clock_t start_;
+};
