@@ -477,7 +477,6 @@ const std::vector<Key>& keys() {
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
         {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
-        {"Present_about_2017", showAboutWindow(AboutWindow::Later)},
         {"Present1old", showAboutWindow(AboutWindow::Old)},
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
@@ -688,8 +687,7 @@ const QStringList& extraTestKeys() {
         "Formhandler",
         "Välkomstpanel",
         "Start 2017",
-        "Present_about_2017",  // the second start form's about window
-        "Present1old",         // the about window of an old version
+        "Present1old",  // the about window of an old version
         "Inställningsdump",
         "Läs inställningsbild",
         "Läs äldsta inställningsbild",
