@@ -162,7 +162,8 @@ void pickLegacyZone(LegacyChoices& choices, int zoneOption) {
 float InstalledElecticalPower(const Primärenergi& system) {
     float sum = 0;
     for (const PrimärEnergiUnits& unit : system.units) {
-        if (!unit.isElectric()) continue;
+        // A unit without a limit has no installed power to count: the editor stores it as 1E20 kW.
+        if (!unit.isElectric() || unit.LimitedPower >= unlimitedPower) continue;
         const bool atCop = (unit.Heater_Nr == 1 || unit.Heater_Nr == 6) &&
                            unit.LimitedPowerType != PowerRating::Compressor && unit.LimitedPowerTypeData != 0;
         sum += atCop ? unit.LimitedPower / unit.LimitedPowerTypeData : unit.LimitedPower;

@@ -232,13 +232,20 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     for (const auto& target : targets) places.push_back(static_cast<std::size_t>(layout.slot(target.first)));
     PerDayPart<std::vector<double>> asked;
     for (DayPart part : dayParts) asked(part).resize(targets.size());
+    PerDayPart<int> hoursIn;
+    for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
+    // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-            for (int h : hoursOfDay) {
-                const DayPart part = SolarCalendar::HourDayPart(h);
+            for (DayPart part : dayParts) {
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
                 std::vector<double>& sums = asked(part);
-                for (std::size_t i = 0; i < places.size(); ++i) sums[i] += values[places[i]];
+                for (std::size_t i = 0; i < places.size(); ++i) {
+                    const float value = values[places[i]];
+                    double sum = sums[i];
+                    for (int hour = 0; hour < hoursIn(part); ++hour) sum += value;
+                    sums[i] = sum;
+                }
             }
     std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i)

@@ -41,10 +41,10 @@ YearAlone yearAlone(const PrimärEnergiUnits& unit, const SupplySite& site, cons
     return year;
 }
 
-SolarUnitYield::Stage yieldOf(const SolarPanelData& panel, const SupplySite& site) {
+SolarUnitYield::Stage yieldOf(const SolarPanelData& panel, const SupplySite& site, ClassRange classes) {
     const ClassStatistics& statistics = site.statistics;
     SolarUnitYield::Stage stage;
-    for (int c : statistics.classes()) {
+    for (int c : classes) {
         const double power = SolarProdFast(panel, site, c);
         stage.peak = std::max(stage.peak, power);
         for (DayPart part : dayParts) stage.energy += statistics.Kv_ClassHours(part, c) * power;
@@ -100,9 +100,14 @@ SolarUnitYield trySolarUnit(const PrimärEnergiUnits& unit, const SupplySite& si
     lossless.SolarUValue = lossless.SolarMediaMass = 0;
     SolarPanelData bare = lossless;
     bare.SolarEfficiencyDiffuse = bare.SolarEfficiencyDirect = 1;
-    return {.incident = yieldOf(bare, site),
-            .collected = yieldOf(lossless, site),
-            .afterLosses = yieldOf(unit.solar, site),
+    // The receiver alone is tried over the building's classes; the collector, with and without its losses,
+    // over the whole range of the outdoor temperature itself, whose warmest hours may bring a higher peak.
+    // The hours are the building's either way, so the yearly sums are the same.
+    const ClassStatistics& s = site.statistics;
+    const ClassRange outdoor{s.Kl_LightLowClass(DayPart::WholeDay), s.Kl_LightHighClass(DayPart::WholeDay)};
+    return {.incident = yieldOf(bare, site, s.classes()),
+            .collected = yieldOf(lossless, site, outdoor),
+            .afterLosses = yieldOf(unit.solar, site, outdoor),
             .netEnergy = yearAlone(unit, site, run).produced(HeatConsumer::All)};
 }
 

@@ -153,10 +153,12 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
                 {.size = size, .bold = onPaper, .align = Qt::AlignLeft | Qt::AlignTop});
 }
 
-Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages) {
-    return [&run, floorArea, pages](PrintJob& job) {
+Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages,
+                            std::function<void()> pageBegins) {
+    return [&run, floorArea, pages, pageBegins](PrintJob& job) {
         for (int page : pages) {
             const Page sheet = job.newPage({Strings(1014)});  // Solar radiation
+            if (pageBegins && !job.counting()) pageBegins();  // once, not while its pages are counted
             const QRectF body = sheet.body();
             // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13.
             const auto graph = [&](const QRectF& place, int kind, int surface) {

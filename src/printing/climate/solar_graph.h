@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The sun that the last calculation found at each outdoor-temperature class: the heat through the windows
 // or the radiation on a surface, as a graph over the outdoor temperature; on screen and on paper.
 
@@ -33,4 +35,6 @@ void drawSolarGraph(const Canvas& canvas, const Run& run, float floorArea, const
                     double paperTextSize = 0);
 
 /// Pages 0 the overview of the five surfaces, 1..5 the horizontal surface, south, east, west and north.
-Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages);
+/// `pageBegins` is called as each page is begun, so that the user hears the run go on.
+Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages,
+                            std::function<void()> pageBegins = {});

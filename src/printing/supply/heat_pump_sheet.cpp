@@ -201,9 +201,12 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
     const bool plainFuel = unit.FuelNr >= 1 && unit.FuelNr <= 3;
     const QString notUsed = "Not used !!";
     return {
-        {Strings(7337), Strings(5378) + ' ' + QString::number(place)},           // Unit identity, Unit no.
-        {Strings(5291) + ' ' + unit.Name},                                       // Heat pump
-        {Strings(1820), text(unit.LimitedPower), Strings(atCop ? 7353 : 7352)},  // Maximum power
+        {Strings(7337), Strings(5378) + ' ' + QString::number(place)},  // Unit identity, Unit no.
+        {Strings(5291) + ' ' + unit.Name},                              // Heat pump
+        // Maximum power; a unit without a limit holds the no-limit mark, which no reader of a sheet should
+        // see
+        unit.Limited ? QStringList{Strings(1820), text(unit.LimitedPower), Strings(atCop ? 7353 : 7352)}
+                     : QStringList{Strings(1820), Strings(20034), QString()},  // Unlimited
         {Strings(atCop ? 7351 : 7350), atCop ? text(unit.LimitedPowerTypeData) : QString()},
         {Strings(5408), text(unit.heatPump.UMinDt)},
         {Strings(5403), QString::number(unit.heatPump.NoLoEff)},

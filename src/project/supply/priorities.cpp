@@ -106,3 +106,62 @@ void PriorSet(PrimärEnergiUnits& unit) {
         store(unit, levelsOf(unit));
     if (mustAccumulate(unit)) unit.DayAcc = PerConsumer<bool>::filledWith(true);
 }
+
+PriorityFrames priorityFrames(const PrimärEnergiUnits& unit) {
+    PriorityFrames shown;
+    const auto ticked = [&unit](int level, int consumer) {
+        return unit.Prior(level + 1, static_cast<HeatConsumer>(consumer + 1));
+    };
+    switch (unit.Connect) {
+        case WorkMode::Off: shown.off = true; return shown;
+        case WorkMode::AllTogether:
+            shown.tank = {true, false, false};
+            shown.tankCaption[0] = 5502;  // Daily storage for all consumers
+            return shown;
+        case WorkMode::Separately:
+            shown.tank = {true, true, true};  // one for each consumer
+            shown.ventilationBox = true;
+            break;
+        case WorkMode::RadiatorsWithVentilation:
+            shown.tank = {true, false, true};
+            shown.tankCaption[0] = 5368;  // Daily storage for radiators and ventilation
+            shown.entryCaption = 5432;    // Radiators and ventilation
+            break;
+    }
+    shown.tanksLocked = mustAccumulate(unit);
+    shown.frame[0] = true;
+    for (auto& level : shown.free) level.fill(true);
+    shown.noSplit[0] = true;
+    const auto openSecond = [&shown] {
+        shown.split[0] = true;
+        shown.noSplit[0] = false;
+        shown.frame[1] = true;
+        shown.noSplit[1] = true;
+    };
+    const bool together = unit.Connect == WorkMode::RadiatorsWithVentilation;
+    // The entries of a level: radiators and ventilation count as one when they share a circuit.
+    const std::vector<int> entries = together ? std::vector{0, 2} : std::vector{0, 1, 2};
+    const auto first = std::ranges::count_if(entries, [&](int entry) { return ticked(0, entry); });
+    if (first == 1) {
+        const int entry = *std::ranges::find_if(entries, [&](int each) { return ticked(0, each); });
+        shown.free[0][entry] = shown.free[1][entry] = false;
+        openSecond();
+        if (together) return shown;
+    } else if (first == 2) {
+        if (together) return shown;
+        for (int consumer : entries) shown.free[1][consumer] = !ticked(0, consumer);
+        openSecond();
+        return shown;
+    } else
+        return shown;
+    // One consumer first: a third level is there while one of the others is on neither of the two.
+    const auto settled = [&](int consumer) { return ticked(1, consumer) || !shown.free[1][consumer]; };
+    if (std::ranges::all_of(entries, settled)) return shown;
+    for (int consumer : entries) shown.free[2][consumer] = !ticked(0, consumer) && !ticked(1, consumer);
+    shown.frame[2] = true;
+    const bool anySecond = std::ranges::any_of(entries, [&](int consumer) { return ticked(1, consumer); });
+    shown.split[1] = anySecond;
+    shown.noSplit[1] = !anySecond;
+    shown.noSplit[2] = anySecond;
+    return shown;
+}

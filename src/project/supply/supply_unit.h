@@ -145,3 +145,6 @@ struct PrimärEnergiUnits {
 
 /// A power, kW, that stands for no limit.
 inline constexpr float unlimitedPower = 1e14f;
+/// The `LimitedPower` that the editor stores for a unit without a limit, kW. Any power from
+/// `unlimitedPower` up reads as none.
+inline constexpr float noPowerLimit = 1e20f;

@@ -72,6 +72,15 @@ void setProductionType(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue
     normalise(unit);
 }
 
+void storeEdits(PrimärEnergiUnits& unit) {
+    normalise(unit);
+    if (!unit.Limited) unit.LimitedPower = noPowerLimit;
+    if (unit.TypeNr == ProductionType::Solar) return;
+    unit.solar.SolarDirection = unit.solar.SolarInClin = 0;
+    unit.solar.SolarArea = 0;
+    unit.solar.UseHorisont = HorizonChoice::None;
+}
+
 std::optional<float> kwhPerEnergyUnit(const QString& sort) {
     const QString name = sort.toLower();
     if (name == "wh") return 0.001f;

@@ -26,6 +26,11 @@ void changeHeater(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int
 
 void setProductionType(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, ProductionType type);
 
+/// What the editor stores of a unit that the user has edited: a unit without a power limit gets the mark of
+/// none (`noPowerLimit`), and one that is no solar unit loses the collector's area, direction, tilt and
+/// horizon, which it has no use for.
+void storeEdits(PrimärEnergiUnits& unit);
+
 /// The kWh in one unit of a quantity that is itself energy: Wh, kWh, MWh or GWh, in any letter case. None for
 /// a quantity of matter, such as m³ or ton, whose energy content is the fuel's own.
 std::optional<float> kwhPerEnergyUnit(const QString& sort);

@@ -90,19 +90,30 @@ RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent
         .radios({}, kind_, {{0, Strings(614)}, {1, Strings(615)}, {2, Strings(616)}}, Qt::Horizontal)
         .named("kind");
     picture.note(Strings(27753));  // The white band is the site's range
-    picture.line({bindings().button(Strings(646), [this] { zeroAll(); }),            // Zero
+    // No file format exists for the curves alone: import and export stand without an action.
+    QPushButton* import = bindings().button(Strings(645), [] {});
+    QPushButton* exportCurves = bindings().button(Strings(644), [] {});
+    import->setObjectName("Import");
+    exportCurves->setObjectName("Export");
+    picture.line({bindings().button(Strings(646), [this] { zeroAll(); }),  // Zero
+                  import, exportCurves,
                   bindings().button(Strings(643), [this] { restoreDefaults(); })});  // Restore
     picture.button(Strings(612), [this] {  // Store the changes in a file
         const QString path = QFileDialog::getSaveFileName(this, Strings(612));
-        if (path.isEmpty()) return;
-        adopt(path);
-        adopted_ = true;
-        accept();
+        if (!path.isEmpty()) saveTo(path);
     });
     // OK keeps the curves too, without a file of their own.
     connect(this, &QDialog::accepted, this, [this] {
         if (!adopted_) adopt();
     });
+}
+
+void RadiationCurveEditor::saveTo(const QString& path) {
+    // The next file dialog that starts among the projects starts where this file went.
+    workspace_.settings().folders(FileKind::Project).SetDir(path);
+    adopt(path);
+    adopted_ = true;
+    accept();
 }
 
 void RadiationCurveEditor::restoreDefaults() {

@@ -20,6 +20,8 @@ public:
     void zeroAll();
     /// Adopts the edited curves; with a path, writes the climate's body there first.
     void adopt(const QString& bodyFile = {});
+    /// Writes the climate's body with the edited curves to `path`, adopts them and closes.
+    void saveTo(const QString& path);
     /// The value that the diagram shows: of the diffuse, the direct or both curves.
     double shownValue(Direction direction, double temperature) const;
 

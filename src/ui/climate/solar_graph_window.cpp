@@ -1,5 +1,6 @@
 #include "ui/climate/solar_graph_window.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -49,7 +50,7 @@ SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
         panel.check(QString(pageNames[page]), pages_(page)).named(QString("PrintVal%1").arg(page));
     QPushButton* printDo = bindings().button(QString("Skriv ut"), [this, area] {
         if (const Run* run = workspace_.run())
-            print(this, workspace_, solarGraphPrintout(*run, area, pages()));
+            print(this, workspace_, solarGraphPrintout(*run, area, pages(), [] { QApplication::beep(); }));
         printPanel_ = false;
     });
     printDo->setObjectName("PrintDo");

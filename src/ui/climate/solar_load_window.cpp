@@ -104,6 +104,12 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     side[0].line(
         {bindings().button(QString("Återställ standardvärden"), [this] { resetToBuiltIn(); }),
          bindings().button(QString("Lägg in värden motsvarande äldre algoritm"), [this] { loadOld(); })});
+    // The table has no file of its own: the two file buttons stand without an action.
+    QPushButton* load = bindings().button(QString("Hämta från fil"), [] {});
+    QPushButton* store = bindings().button(QString("Lagra på fil"), [] {});
+    load->setObjectName("Load");
+    store->setObjectName("Store");
+    side[0].line({load, store});
     side[0].alignGroups();
 
     Form grid = side[1].group(QString("Andel som värmer dagtid, %"));  // Day share, %

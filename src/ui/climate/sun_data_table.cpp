@@ -9,6 +9,7 @@
 #include "engine/prepare/solar_radiation.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -55,6 +56,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
     inputs.number(Strings(27684), draft().angle, {.unit = "°", .decimals = 1}).named("angle");
     inputs.number(Strings(27685), draft().reflectance, {.decimals = 2, .min = 0, .max = 1})
         .named("reflectance");
+    inputs.text(Strings(2984), test_).named("Inpc");  // A box that nothing reads
 
     Form areas = side[1].group(Strings(27686));  // Windows and facades
     areas.headings({Strings(2994), Strings(2995), Strings(27687), Strings(27688)});
@@ -147,7 +149,23 @@ double SunDataTable::gain(Facade facade, Direction direction, Radiation kind) co
     return radiation(direction, kind) * weight * w.solarFactor * w.area * w.glassShare / 100 / b.Bv_Totalyta;
 }
 
+namespace {
+
+/// The sun above a house on the ground, with the horizon and two rays: a picture only.
+void drawSunAboveHouse(const Canvas& whole) {
+    const Canvas canvas = whole.scaled({0, 100, 60, 0});
+    canvas.box({QPointF(0, 0), QPointF(100, 14)}, {QColor(150, 200, 120)});
+    canvas.box({QPointF(58, 14), QPointF(84, 30)}, {QColor(230, 220, 200)}, {});
+    canvas.ellipse({QPointF(14, 44), QPointF(26, 56)}, {QColor(255, 210, 0)}, {QColor(230, 160, 0)});
+    canvas.line({0, 14}, {100, 14});
+    canvas.line({24, 46}, {58, 30}, {QColor(230, 160, 0)});
+    canvas.line({26, 48}, {84, 30}, {QColor(230, 160, 0)});
+}
+
+}  // namespace
+
 SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
+    form().add(boundDrawing(bindings(), drawSunAboveHouse, {160, 90}));
     form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
     form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");
     form().number(Strings(3047), Månad_, {.decimals = 0, .min = 1, .max = 12}).named("Månad");

@@ -26,6 +26,7 @@ public:
 
 private:
     const Workspace& workspace_;
+    QString test_;  ///< typed, and read by nothing
 };
 
 /// The place and the moment of a sun's height: five boxes that the dialog only asks for.

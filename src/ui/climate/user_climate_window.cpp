@@ -7,7 +7,30 @@
 #include "core/texts.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
+
+namespace {
+
+QPushButton* named(QPushButton* button, const QString& name) {
+    button->setObjectName(name);
+    return button;
+}
+
+/// A duration curve cut off from above at a level, beside the upper-limit box.
+void sketchUpperLimit(const Canvas& whole) {
+    const Canvas canvas = whole.scaled({0, 10, 10, 0});
+    canvas.line({1, 1}, {1, 9});
+    canvas.line({1, 1}, {9.5, 1});
+    const std::array<QPointF, 8> curve{
+        {{1, 9}, {2, 7.6}, {3, 6.6}, {4, 5.8}, {5.5, 4.8}, {7, 3.9}, {8.2, 3}, {9.5, 2}}};
+    for (std::size_t i = 0; i + 1 < curve.size(); ++i)
+        canvas.line(curve[i], curve[i + 1], {QColor(255, 0, 0)});
+    canvas.line({1, 6.2}, {9.5, 6.2}, {Qt::black, 1, Qt::DashLine});
+    canvas.line({1, 6.2}, {3.5, 6.2}, {QColor(255, 0, 0), 1.5});
+}
+
+}  // namespace
 
 UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent)
     : Dialog(Strings(3079), parent, Buttons::Close),
@@ -20,15 +43,24 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     }
     QList<Form> side = form().columns({0, 1});
     Form left = side[0];
-    left.group(Strings(3096))
+    // While the curve panel stands, the choices of what to change are closed.
+    const Condition choosing = [this] { return !curvePanel_; };
+    QList<Form> choices = left.columns({0, 0}, 0);
+    choices[0]
+        .group(Strings(3096))
+        .enabledIf(choosing)
         .radios({}, period_, {{0, Strings(3099)}, {1, Strings(3098)}, {2, Strings(3097)}})
         .named("period");
-    left.group(Strings(3085))
+    choices[1]
+        .group(Strings(3085))
+        .enabledIf(choosing)
         .radios({}, kinds_, {{0, Strings(3086)}, {1, Strings(811)}, {2, Strings(1004)}})
         .named("kinds");
     Form lock = left.group(Strings(3100));  // Lock the outdoor temperature to
+    // The frame holds the choice of mode; each mode's panel has a place of its own and stays open.
     lock.radios({}, mode_, {{0, Strings(3104)}, {2, Strings(3103)}, {1, Strings(3102)}, {3, Strings(3101)}})
-        .named("mode");
+        .named("mode")
+        .enabledIf(choosing);
     Form fixed = lock.group();
     fixed.number(Strings(3087), level_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50}).named("level");
     fixed.note(Strings(3088));  // The temperature is this all year
@@ -62,6 +94,8 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     upper.number(Strings(3087), upperLevel_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50})
         .named("upperLevel");
     upper.note(Strings(3088));
+    // The label keeps its own word: the table's text of that number is a column ruler's.
+    upper.add("Temp", boundDrawing(bindings(), sketchUpperLimit, {120, 60}));
     upper.visibleIf([this] { return mode_ == 3; });
     Form scale = left.group(Strings(27742));  // Scale
     scale.radios({}, automatic_, {{1, Strings(3080)}, {0, Strings(3105)}}, Qt::Horizontal).named("scale");
@@ -71,6 +105,21 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     scale.number(Strings(3107), lowest_, {.unit = "°C", .min = -50, .max = 50}).enabledIf([this] {
         return !automatic_;
     });
+    // There is no pattern file or curve file to read or write: the file dialogs are shown and their choice
+    // is left unused, and the curve panel's boxes and buttons act on nothing.
+    left.line(
+        {named(bindings().button(Strings(3091), [this] { Prompts(this).fileToOpen({}, {}); }), "load"),
+         named(bindings().button(Strings(3092), [this] { Prompts(this).fileToSave({}, {}, {}); }), "store"),
+         named(bindings().button(Strings(3083), [this] { curvePanel_ = true; }), "ImpK"),
+         named(bindings().button(Strings(3084), [this] { curvePanel_ = true; }), "ExpK"),
+         named(bindings().button("Command1", [] {}), "Command1")});
+    Form curves = left.group();
+    curves.note(Strings(3081));  // Import temperature curves for
+    for (int i = 0; i < 4; ++i)
+        curves.check(Strings(3464 - i), curveChoice_[i]).named("ImpExportChois" + QString::number(i));
+    curves.line({named(bindings().button(Strings(596), [] {}), "ImpExportOk"),
+                 named(bindings().button(Strings(287), [] {}), "ImpExportCancel")});
+    curves.visibleIf([this] { return curvePanel_; });
     left.note(Strings(3108)).named("tips");
     side[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { draw(canvas); }, {440, 480}), 1);
 }

@@ -42,7 +42,9 @@ private:
     int level_choice_ = 0;
     double levelTemperature_ = 0;  ///< °C
     double levelHours_ = 1;
-    double upperLevel_ = 0;  ///< °C
+    double upperLevel_ = 0;    ///< °C
+    bool curvePanel_ = false;  ///< once shown, the curve panel stays until the window closes
+    bool curveChoice_[4] = {};
     int automatic_ = 0;
     double highest_ = 20;
     double lowest_ = -30;

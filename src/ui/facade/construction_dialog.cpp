@@ -2,7 +2,10 @@
 
 #include <QPushButton>
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "core/number_format.h"
@@ -40,6 +43,23 @@ private:
 
 const QRectF outline(0, 0, 1, 1);
 
+/// A text box in which Enter only ends the typing, and does not press the dialog's default button.
+class EnterEndsTyping : public QLineEdit {
+public:
+    explicit EnterEndsTyping(std::function<void()> entered) : entered_(std::move(entered)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+            return QLineEdit::keyPressEvent(event);
+        entered_();
+        event->accept();
+    }
+
+private:
+    std::function<void()> entered_;
+};
+
 }  // namespace
 
 // Construction description
@@ -47,6 +67,11 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                                        StdMaterial_Class materials)
     : DraftDialog(Strings(32467), std::move(construction), parent), materials_(std::move(materials)) {
     setObjectName("Construction_Description");
+    QMenu* file = addMenu(Strings(30751));  // File
+    // No file holds a construction of its own: the entries stand without an action.
+    addEntry(file, Strings(23965), [] {});  // Save construction
+    addEntry(file, Strings(23966), [] {});  // Load construction
+    form().figure({}, [this] { return QString::number(clicked_); }).named("ActIndex");
     QList<Form> sides = form().columns({1, 1});
     auto* section = new SectionView(*this);
     section->setDrawing([this](const Canvas& canvas) {
@@ -146,11 +171,13 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 [this] { addLayer(); })
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddLayer");
+    material.button(Strings(23962), [] {}).named("DeleteLayer");  // Merge layers
     material
         .button(Strings(32469),  // Add a part
                 [this] { divideLayer(); })
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
+    material.button(Strings(23963), [] {}).named("DeleteDetail");  // Merge parts
     material.note(Strings(30223));  // Point at a layer to see its material, click to choose it
     QPushButton* element = bindings().button(Strings(11445), [this] {  // Properties
         if (properties) properties();
@@ -158,6 +185,32 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     element->setObjectName("FasadType_Command");
     bindings().showIf(element, [this] { return static_cast<bool>(properties); });
     material.add(element);
+
+    auto* name = new EnterEndsTyping([this] {
+        nameHint_ = false;
+        refresh();
+    });
+    name->setObjectName("FasadType_Text");
+    name->setText(name_);
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        name_ = text;
+        nameHint_ = true;
+        refresh();
+    });
+    bindings().watch(name, [this, name] {
+        name->setStyleSheet(nameHint_ ? "background: rgb(255, 255, 0)" : "background: rgb(255, 255, 255)");
+    });
+    sides[1].add(name);
+    sides[1].note(Strings(31513)).visibleIf([this] { return nameHint_; });  // Press Enter to take the text
+    sides[1].check(Strings(32464), useThis_).named("FasadType_Check");      // Use this facade part
+    // The construction's totals, while no layer is pointed at or held; the panel has no figures yet.
+    Form totals = sides[1].group(Strings(23964));
+    totals.widget()->setObjectName("AverageInfo_Pic");
+    totals.widget()->setMinimumHeight(60);
+    QSizePolicy keepsItsPlace = totals.widget()->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    totals.widget()->setSizePolicy(keepsItsPlace);
+    totals.visibleIf([this] { return hovered_ < 0 && !fixed_; });
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {
@@ -187,6 +240,7 @@ void ConstructionDialog::click(int box) {
         current_ = shown[box].path;
         fixed_ = true;
         hovered_ = box;
+        clicked_ = box + 1;
     }
     refresh();
 }

@@ -37,4 +37,9 @@ private:
     int hovered_ = -1;
     bool fixed_ = false;
     bool ownColours_ = true;
+    int clicked_ = 0;  ///< the number of the box last clicked, counted from 1; 0 before any
+    // The name box, the check box and the totals panel are shown without an effect on the wall.
+    QString name_ = "FasadType_Text";
+    bool nameHint_ = false;  ///< typed in, and Enter not yet pressed
+    bool useThis_ = false;
 };

@@ -104,6 +104,12 @@ TEST_F(OlderReport, InstalledPowerIsThatOfTheElectricUnits) {
     EXPECT_EQ(InstalledElecticalPower(system), 0);
     system.units = {pump, boiler, pellets};
     EXPECT_FLOAT_EQ(InstalledElecticalPower(system), 12.0f / 3 + 9);
+    // An electric unit that the editor stored without a limit adds nothing, where 1E20 kW would swamp the
+    // sum.
+    PrimärEnergiUnits unlimited = boiler;
+    unlimited.LimitedPower = 1e20f;
+    system.units.push_back(unlimited);
+    EXPECT_FLOAT_EQ(InstalledElecticalPower(system), 12.0f / 3 + 9);
 }
 
 TEST_F(OlderReport, EnergyTableSharesTheElectricityAndSumsTheGroups) {

@@ -18,6 +18,8 @@ protected:
         run->statistics = statistics;
         run->statistics.Kl_LowClass(DayPart::WholeDay) = cold;
         run->statistics.Kl_HighClass(DayPart::WholeDay) = warm;
+        run->statistics.Kl_LightLowClass(DayPart::WholeDay) = cold;
+        run->statistics.Kl_LightHighClass(DayPart::WholeDay) = warm;
         run->Pl_DayTypeSplit = true;
         run->dayTypeShare = {0.75f, 0.25f};
         run->dayTypeTables.resize(2);
@@ -25,6 +27,18 @@ protected:
         tables.Lv_ClassHotWaterNeed = ClassTable::filledWith(1);
         for (DayPart part : dayParts) tables.Lv_ClassRadNeed(part, cold) = 12;
         return run;
+    }
+
+    /// 20 m² that take up half the sun and lose 1 W/m²K below their medium's 15 °C.
+    PrimärEnergiUnits lossyCollector() const {
+        PrimärEnergiUnits result = unit(solarCollectorHeater);
+        result.solar = {.SolarArea = 20,
+                        .SolarInClin = 0,
+                        .SolarEfficiencyDirect = 0.5f,
+                        .SolarEfficiencyDiffuse = 0.5f,
+                        .SolarMediaTemp = 15,
+                        .SolarUValue = 1};
+        return result;
     }
 
     PrimärEnergiUnits pumpWithCop(float cop, float compressor) const {
@@ -65,13 +79,7 @@ TEST_F(UnitTrials, BeforeAnyCalculationThePumpStandsBesideANeedOfNothing) {
 }
 
 TEST_F(UnitTrials, ACollectorLosesStepByStep) {
-    PrimärEnergiUnits collector = unit(solarCollectorHeater);
-    collector.solar = {.SolarArea = 20,
-                       .SolarInClin = 0,
-                       .SolarEfficiencyDirect = 0.5f,
-                       .SolarEfficiencyDiffuse = 0.5f,
-                       .SolarMediaTemp = 15,
-                       .SolarUValue = 1};
+    const PrimärEnergiUnits collector = lossyCollector();
     const auto run = week();
     const SolarUnitYield yield = trySolarUnit(collector, {run->statistics, sun}, *run);
     // 360 W/m² for 12 hours a day. The losses are 25 K for 8 hours, 15 K for 10 hours, and none.
@@ -80,6 +88,19 @@ TEST_F(UnitTrials, ACollectorLosesStepByStep) {
     EXPECT_NEAR(yield.collected.energy, 1800 * 8760, 100);
     EXPECT_NEAR(yield.afterLosses.energy, (atCold + atMild + 1800) * 2920, 100);
     EXPECT_NEAR(yield.netEnergy, (atCold / 1000 + 1 + 1) * 2920 * 0.75, 0.1);
+}
+
+TEST_F(UnitTrials, TheCollectorIsTriedOverTheOutdoorTemperaturesOwnRange) {
+    const PrimärEnergiUnits collector = lossyCollector();
+    auto run = week();
+    // An outdoor range that stops short of the building's warmest class leaves that class out of the
+    // collector's passes, and not out of the bare receiver's.
+    run->statistics.Kl_LightHighClass(DayPart::WholeDay) = mild;
+    const SolarUnitYield yield = trySolarUnit(collector, {run->statistics, sun}, *run);
+    const double atCold = 1800 - 20 * 25 * 8 / 24.0, atMild = 1800 - 20 * 15 * 10 / 24.0;
+    EXPECT_NEAR(yield.incident.energy, 3600 * 8760, 100);
+    EXPECT_NEAR(yield.collected.energy, 1800 * 2920 * 2, 100);
+    EXPECT_NEAR(yield.afterLosses.energy, (atCold + atMild) * 2920, 100);
 }
 
 TEST(HeatPumpReadouts, FollowTheCurvesAndTheTableOrSayWhereTheyStop) {

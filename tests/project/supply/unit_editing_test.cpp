@@ -50,6 +50,52 @@ TEST_F(UnitEditing, LevelsHaveNoGapsAndFollowTheWorkMode) {
     }
 }
 
+TEST_F(UnitEditing, TheLevelFramesOpenOneAfterAnother) {
+    PrimärEnergiUnits pump = unit(1);
+    const auto only = [&](WorkMode mode, std::initializer_list<std::pair<HeatConsumer, int>> levels) {
+        setWorkMode(pump, mode);
+        for (HeatConsumer consumer : heatConsumers) setPriorityLevel(pump, consumer, notServed);
+        for (const auto& [consumer, level] : levels) setPriorityLevel(pump, consumer, level);
+        return priorityFrames(pump);
+    };
+    using Frames = std::array<bool, 3>;
+    // Hot water alone first: its boxes of levels 1 and 2 are locked, and the second level opens.
+    PriorityFrames shown = only(WorkMode::Separately, {{HotWater, 1}});
+    EXPECT_EQ(shown.frame, (Frames{true, true, true}));
+    EXPECT_FALSE(shown.free[0][2] || shown.free[1][2]);
+    EXPECT_TRUE(shown.free[1][0] && shown.free[1][1]);
+    EXPECT_EQ(shown.split, (std::array{true, false}));
+    EXPECT_EQ(shown.noSplit, (Frames{false, true, false}));
+    // Radiators on the second level: the third is there for ventilation only.
+    shown = only(WorkMode::Separately, {{HotWater, 1}, {Radiators, 2}});
+    EXPECT_EQ(shown.frame, (Frames{true, true, true}));
+    EXPECT_EQ(shown.free[2], (Frames{false, true, false}));
+    EXPECT_EQ(shown.split, (std::array{true, true}));
+    EXPECT_EQ(shown.noSplit, (Frames{false, false, true}));
+    // Both others on the second level leave nothing for a third.
+    shown = only(WorkMode::Separately, {{HotWater, 1}, {Radiators, 2}, {Ventilation, 2}});
+    EXPECT_EQ(shown.frame, (Frames{true, true, false}));
+    // Two first: the second level is for the third consumer alone.
+    shown = only(WorkMode::Separately, {{HotWater, 1}, {Radiators, 1}});
+    EXPECT_EQ(shown.frame, (Frames{true, true, false}));
+    EXPECT_EQ(shown.free[1], (Frames{false, true, false}));
+    // Radiators with ventilation and hot water first: the pair's box of level 2 is free, no third level.
+    shown = only(WorkMode::RadiatorsWithVentilation, {{HotWater, 1}});
+    EXPECT_EQ(shown.frame, (Frames{true, true, false}));
+    EXPECT_FALSE(shown.free[0][2] || shown.free[1][2]);
+    EXPECT_TRUE(shown.free[1][0]);
+    EXPECT_FALSE(shown.ventilationBox);
+    EXPECT_EQ(std::pair(shown.entryCaption, shown.tankCaption),
+              std::pair(5432, std::array{5368, 5369, 5366}));
+    // Off shows no level and no tank; all together one tank and no level.
+    shown = only(WorkMode::Off, {});
+    EXPECT_TRUE(shown.off);
+    EXPECT_EQ(std::pair(shown.frame, shown.tank), std::pair(Frames{}, Frames{}));
+    shown = only(WorkMode::AllTogether, {});
+    EXPECT_EQ(std::pair(shown.frame, shown.tank), std::pair(Frames{}, Frames{true, false, false}));
+    EXPECT_EQ(shown.tankCaption[0], 5502);
+}
+
 TEST_F(UnitEditing, ANewTypeIsNotBoundByTheOldOne) {
     PrimärEnergiUnits heater = unit(1);
     heater.heatPump.EfficencyMode = CopMode::Power;

@@ -1,19 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
 #include "climate/sites.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/climate/solar_graph.h"
 #include "project/envelope/storage_class.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/climate/commands.h"
@@ -212,6 +216,26 @@ TEST(UserClimatePattern, LevelCountFillsTheLevelList) {
     EXPECT_EQ(window.levelEntries(), 3);
 }
 
+TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
+    TestWorkspace workspace;
+    for (const char* button : {"ImpK", "ExpK"}) {
+        UserClimateWindow window(workspace, nullptr);
+        window.show();
+        const QWidget& box = control<QCheckBox>(window, "ImpExportChois3");
+        EXPECT_FALSE(box.isVisible());
+        click(window, button);
+        EXPECT_TRUE(box.isVisible()) << button;
+        // Neither of the panel's buttons takes it away again.
+        click(window, "ImpExportOk");
+        click(window, "ImpExportCancel");
+        EXPECT_TRUE(box.isVisible()) << button;
+        for (const char* choice : {"period0", "kinds2", "mode3"})
+            EXPECT_FALSE(control<QRadioButton>(window, choice).isEnabled()) << button << choice;
+        EXPECT_TRUE(control<QRadioButton>(window, "scale0").isEnabled()) << button;
+        EXPECT_TRUE(control(window, "applyLevel").isEnabled()) << button << ": the mode's panel stays open";
+    }
+}
+
 TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     TestWorkspace workspace;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
@@ -239,6 +263,16 @@ TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
                                                 Radiation::Direct, Direction::South),
               SolarCurve{});
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
+TEST(RadiationCurveEditor, SavingMovesTheProjectFolderToTheFile) {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    RadiationCurveEditor editor(workspace, nullptr);
+    editor.saveTo(folder.filePath("curves.dat"));
+    EXPECT_TRUE(QFile::exists(folder.filePath("curves.dat")));
+    EXPECT_EQ(QDir(workspace.settings().folders(FileKind::Project).Dir), QDir(folder.path()));
+    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
 }
 
 TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
@@ -327,6 +361,13 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     EXPECT_EQ(window.pages(), QList<int>{2});
     click(window, "PrintCancel");
     EXPECT_FALSE(control(window, "PrintVal2").isVisible());
+}
+
+TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
+    TestWorkspace workspace;
+    int begun = 0;
+    printedText(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 2, 5}, [&] { ++begun; }));
+    EXPECT_EQ(begun, 3);
 }
 
 }  // namespace

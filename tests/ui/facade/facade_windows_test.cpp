@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -138,6 +142,38 @@ TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
     EXPECT_EQ(corner(), panel);
     dialog.click(-1);  // beside the section: the choice is let go
     EXPECT_NE(corner(), panel);
+}
+
+TEST(ConstructionWindow, TheClickedBoxIsNumberedAndTheNameBoxAsksForEnter) {
+    ConstructionDialog dialog(standardWall(), nullptr);
+    dialog.show();
+    QWidget& totals = control(dialog, "AverageInfo_Pic");
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "0");
+    EXPECT_TRUE(totals.isVisible());
+    dialog.point(2);
+    EXPECT_FALSE(totals.isVisible()) << "a layer pointed at stands where the totals were";
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "0") << "pointing numbers nothing";
+    dialog.click(2);
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "3");
+    dialog.click(-1);
+    EXPECT_TRUE(totals.isVisible());
+
+    auto& name = control<QLineEdit>(dialog, "FasadType_Text");
+    const QString hint = Strings(31513);
+    const auto hintShown = [&] {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == hint) return label->isVisible();
+        return false;
+    };
+    const auto yellow = [&] { return name.grab().toImage().pixelColor(name.width() - 4, name.height() / 2); };
+    type(dialog, "FasadType_Text", "Vägg");
+    EXPECT_TRUE(hintShown());
+    EXPECT_EQ(yellow(), QColor(255, 255, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&name, &enter);
+    EXPECT_FALSE(hintShown());
+    EXPECT_EQ(yellow(), QColor(255, 255, 255));
+    EXPECT_TRUE(dialog.isVisible()) << "Enter ends the typing, not the dialog";
 }
 
 TEST(FacadeWindow, ElementsAreAddedAndMovedPastTheirNeighbours) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/number_format.h"
@@ -18,6 +19,7 @@
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/supply/editor/fluid_power_dialog.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
@@ -47,6 +49,21 @@ TEST(HeatDistributionWindow, OffersEachUnitAndArrangesTheTableByTheSplits) {
     const HeatLookup expected = GetValue(*workspace.run(), {.unit = 2, .consumer = 3});
     EXPECT_EQ(window.lookup().HeatValue(0, 0, 0, 0, 1), expected.HeatValue(0, 0, 0, 0, 1));
     EXPECT_THAT(shownText(window, "Slach").toStdString(), testing::EndsWith("Factor1,000000"));
+}
+
+TEST(HeatDistributionWindow, AListTypedOverComputesNothingUntilAnEntryIsChosen) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, electricBoiler, oilBoiler});
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    auto& consumers = control<QComboBox>(window, "SelectConsumer");
+    consumers.lineEdit()->setText("Radia");
+    click(window, "WeekDaySplit");
+    // The table is arranged for the split, but the cells that it shows now keep the texts they had.
+    EXPECT_TRUE(control(window, "TableValue_1_2_5").isVisible());
+    EXPECT_EQ(shownText(window, "TableValue_1_2_5"), "-");
+    choose(window, "SelectConsumer", 1);
+    EXPECT_NE(shownText(window, "TableValue_1_2_5"), "-");
 }
 
 TEST(HeatDistributionWindow, HidesTheUnitListForASingleUnit) {
@@ -233,6 +250,10 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     EXPECT_EQ(heatPumpRows(pump, 1)[3], QStringList({Strings(7350), QString()}));
     EXPECT_EQ(heatPumpRows(pump, 1)[2][2], Strings(7352));
     EXPECT_EQ(heatPumpRows(pump, 1)[10][1], "Not used !!");
+    // A pump without a limit holds the no-limit mark; the sheet says it is unlimited instead of 1E+20
+    pump.Limited = false;
+    pump.LimitedPower = noPowerLimit;
+    EXPECT_EQ(heatPumpRows(pump, 1)[2], QStringList({Strings(1820), Strings(20034), QString()}));
 }
 
 TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
@@ -318,4 +339,18 @@ TEST(LanguageFileTool, OpensOnARightClickOnTheBackgroundOfItsWindows) {
                           Qt::RightButton, Qt::RightButton, {});
         QApplication::sendEvent(target, &press);
     }
+}
+
+TEST(FluidPowerCalculator, TheHumiditiesAreAskedForAndLeaveThePowerAsItIs) {
+    TestWorkspace workspace;
+    CalculateMaxPFF_Class fluid;
+    FluidPowerDialog calculator(fluid, 1000, workspace.settings(), nullptr);
+    calculator.show();
+    EXPECT_EQ(numberIn(shownText(calculator, "High_temp_moister")), 30);
+    EXPECT_EQ(numberIn(shownText(calculator, "Low_temp_moister")), 100);
+    // 0.35 l/s·m² of air over 1000 m², cooled 37 K, 3 minutes an hour lost to defrosting.
+    EXPECT_NEAR(numberIn(shownText(calculator, "result")), 15.99, 0.005);
+    type(calculator, "High_temp_moister", "60");
+    type(calculator, "Low_temp_moister", "50");
+    EXPECT_NEAR(numberIn(shownText(calculator, "result")), 15.99, 0.005);
 }

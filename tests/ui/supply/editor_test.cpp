@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "plant.h"
@@ -32,12 +34,19 @@ protected:
         return numbers;
     }
     static void trigger(QDialog& dialog, const QString& name) { control<QAction>(dialog, name).trigger(); }
+    /// Brings the tab with this caption to the front.
+    static void showTab(QDialog& editor, int caption) {
+        auto& pages = control<QTabWidget>(editor, "tabs");
+        for (int page = 0; page < pages.count(); ++page)
+            if (pages.tabText(page) == Strings(caption)) pages.setCurrentIndex(page);
+    }
 
     TestWorkspace workspace;
     QStringList messages;
 };
 
 TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
+    edit([](QDialog&) {});  // OK stores the shown unit as the editor stores every unit
     const Primärenergi before = workspace.project().HeatingSystem;
     for (int heater = 0; heater <= solarCellHeater; ++heater) {
         SCOPED_TRACE(heater);
@@ -76,9 +85,8 @@ TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
 }
 
 TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
-    const Project before = workspace.project();
     edit([](QDialog&) {});
-    EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
+    const Project before = workspace.project();
     edit(
         [](QDialog& editor) {
             type(editor, "Efficiency", "0,5");
@@ -87,6 +95,48 @@ TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
         {}, false);
     EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
     EXPECT_EQ(workspace.actions.size(), 1);
+}
+
+TEST_F(SupplyEditor, TheStoreMarksAnUnlimitedUnitAndClearsTheSolarFieldsOfOthers) {
+    // An electric boiler without a limit and an oil boiler with one, each with collector fields of its own.
+    installPlant(workspace, {electricBoiler, oilBoiler, electricBoiler});
+    workspace.change([](Project& project) {
+        for (PrimärEnergiUnits& unit : project.HeatingSystem.units) {
+            unit.LimitedPower = 9;
+            unit.solar.SolarArea = 12;
+            unit.solar.SolarDirection = 90;
+            unit.solar.SolarInClin = 30;
+            unit.solar.UseHorisont = HorizonChoice::Collectors;
+        }
+        project.HeatingSystem.units[1].TypeNr = ProductionType::LimitedPower;
+        project.HeatingSystem.units[1].Limited = true;
+    });
+    // The second is edited and left, the last is shown at OK, and the first is never shown.
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 1);
+        showTab(editor, 5376);  // Economy
+        type(editor, "CapitalCost", "5000");
+        chooseRow(editor, "units", 2);
+    });
+    const auto limitOf = [this](std::size_t place) { return units()[place].LimitedPower; };
+    EXPECT_EQ(limitOf(0), 9) << "a unit not shown keeps what it held";
+    EXPECT_EQ(limitOf(1), 9) << "a limited unit keeps its limit";
+    EXPECT_EQ(limitOf(2), 1e20f);
+    for (std::size_t place : {1u, 2u}) {
+        const SolarPanelData& solar = units()[place].solar;
+        EXPECT_EQ(std::tuple(solar.SolarArea, solar.SolarDirection, solar.SolarInClin, solar.UseHorisont),
+                  std::tuple(0.0f, std::int16_t(0), std::int16_t(0), HorizonChoice::None))
+            << place;
+    }
+    EXPECT_EQ(units()[0].solar.SolarArea, 12);
+    // A system without units opens with one blank unit, which waits for a type.
+    workspace.change([](Project& project) { project.HeatingSystem.units.clear(); });
+    edit(
+        [](QDialog& editor) {
+            EXPECT_EQ(control<QTreeWidget>(editor, "units").topLevelItemCount(), 1);
+            EXPECT_EQ(shownText(editor, "Name"), "");
+        },
+        {}, false);
 }
 
 TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
@@ -156,6 +206,8 @@ TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
                 trial.reject();
             });
         });
+    EXPECT_EQ(messages.value(0), "Vill du göra om enhet 1 till " + units()[0].Name +
+                                     "? Den får då typens namn och standardvärden.");
     const UnitResults& pump = workspace.run()->supply.units.at(0);
     const float heatFactor = pump.yearly(EnergyStep::Produced) / pump.yearly(EnergyStep::Bought);
     EXPECT_THAT(heatFactor, testing::AllOf(testing::Gt(2.5), testing::Lt(5)));
@@ -192,11 +244,12 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
             click(editor, "priceKind1");
             click(editor, "tariff");
             click(editor, "DayAcc1");
-            click(editor, "level1_1");
+            click(editor, "prior1_1");  // radiators, with ventilation, from the first level to the second
+            click(editor, "prior2_1");
             click(editor, "limitSource");
             click(editor, "calculator");
             click(editor, "copPower");
-            type(editor, "highCool2", "4,5");
+            type(editor, "AdvancedCOP3", "4,5");
             type(editor, "carrier3_0", "60");
             chooseRow(editor, "units", 0);
             type(editor, "SolarInClin", "200");
@@ -287,6 +340,7 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
     workspace.change([](Project& p) { p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true; });
     edit([](QDialog& editor) {
         const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        showTab(editor, 5370);  // Power
         EXPECT_TRUE(shown("sourceWinter") && shown("calculator"));
         click(editor, "exhaustAir");
         EXPECT_FALSE(control<QCheckBox>(editor, "limitSource").isChecked());
@@ -314,21 +368,25 @@ TEST_F(SupplyEditor, UpKeepsTheMovedUnitChosenAndDownKeepsTheRow) {
     EXPECT_EQ(heaters(), (std::vector{electricBoiler, oilBoiler, groundPump}));
 }
 
-TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
-    installPlant(workspace, {groundPump, electricBoiler});
-    edit(
-        [](QDialog& editor) {
-            auto& pages = *editor.findChild<QTabWidget*>();
-            pages.setCurrentIndex(pages.count() - 1);  // fuel and economy
-            chooseRow(editor, "units", 0);             // from the boiler to the pump
-            EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(5370)) << "power";
-            pages.setCurrentIndex(pages.count() - 1);
-            click(editor, "add");
-            EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(20046)) << "area and placing";
-        },
-        [](User& user) {
-            user.inDialog(confirmed([](QDialog& adding) { choose(adding, "heater", solarCellHeater); }));
-        });
+TEST_F(SupplyEditor, SixTabsStandForEveryUnitAndTheSystemTemperaturesComeFirst) {
+    installPlant(workspace, {solarCellHeater, electricBoiler});
+    edit([](QDialog& editor) {
+        const auto& pages = control<QTabWidget>(editor, "tabs");
+        const auto captions = [&] {
+            QStringList shown;
+            for (int page = 0; page < pages.count(); ++page)
+                if (pages.isTabVisible(page)) shown << pages.tabText(page);
+            return shown;
+        };
+        const QStringList six{Strings(5370), Strings(5472), Strings(5430),
+                              Strings(5355), Strings(5376), Strings(5449)};
+        EXPECT_EQ(captions(), six);
+        EXPECT_EQ(pages.currentIndex(), 5);
+        showTab(editor, 5355);
+        chooseRow(editor, "units", 0);  // from the boiler to the solar cells
+        EXPECT_EQ(captions(), six);
+        EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(5355)) << "the tab chosen stays";
+    });
 }
 
 TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
@@ -338,6 +396,7 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             const auto shown = [&](const QString& name) {
                 return control(editor, name).isVisibleTo(&editor);
             };
+            showTab(editor, 5472);  // Efficiency
             EXPECT_FALSE(shown("pumpTemperature"));
             click(editor, "pumpTest");
             EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
@@ -354,9 +413,7 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             EXPECT_EQ(shownText(editor, "pumpCop10").replace(',', '.'), "4.25");
 
             // The other panel shows the same test at the same temperature.
-            auto& pages = *editor.findChild<QTabWidget*>();
-            for (int page = 0; page < pages.count(); ++page)
-                if (pages.tabText(page) == Strings(5449)) pages.setCurrentIndex(page);  // System temperatures
+            showTab(editor, 5449);  // System temperatures
             EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "systemCarrier10").replace(',', '.'), "40.00");
             EXPECT_EQ(shownText(editor, "systemBrine0").replace(',', '.'), "1.50");
@@ -413,6 +470,89 @@ TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
         modes.push_back(units()[0].heatPump.EfficencyMode);
     }
     EXPECT_EQ(modes, (std::vector{CopMode::Power, CopMode::TemperatureAndPower, CopMode::Temperature}));
+}
+
+TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
+    installPlant(workspace, {groundPump});
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5472);  // Efficiency
+            const auto shown = [&](const QString& name) {
+                return control(editor, name).isVisibleTo(&editor);
+            };
+            const auto captions = [&] {
+                QStringList texts;
+                for (const QLabel* label : control(editor, "copTable").findChildren<QLabel*>())
+                    if (label->isVisibleTo(&editor)) texts << label->text();
+                return texts;
+            };
+            const auto ground = [&](const QString& name) {
+                return control(editor, name).palette().color(QPalette::Base);
+            };
+            const QStringList ofTemperature{Strings(5485), Strings(1058), "Min temp"},
+                ofPower{Strings(8000), Strings(8001), Strings(8002)};
+            const auto hasAll = [&](const QStringList& wanted) {
+                return std::ranges::all_of(wanted,
+                                           [&](const QString& text) { return captions().contains(text); });
+            };
+            EXPECT_TRUE(hasAll(ofTemperature));
+            EXPECT_FALSE(shown("AdvancedCOP1"));
+            EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(Qt::white));
+
+            // Both: the values at a cool carrier and of the middle column on their colours.
+            click(editor, "copPower");
+            EXPECT_TRUE(shown("AdvancedCOP1") && shown("AdvancedCOP8"));
+            EXPECT_EQ(ground("AdvancedCOP1"), QColor(0xFF, 0xF0, 0xF0));
+            EXPECT_EQ(ground("AdvancedCOP7"), QColor(0xF0, 0xF0, 0xFF));
+            EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(0xF0, 0xF0, 0xFF));
+            EXPECT_TRUE(hasAll(ofTemperature) && shown("tryOnBuilding") && shown("pumpTest"));
+
+            // The power alone: its captions, and no tests of temperatures; both again keep them.
+            click(editor, "copTemperature");
+            EXPECT_FALSE(shown("AdvancedCOP1"));
+            EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(Qt::white));
+            EXPECT_TRUE(hasAll(ofPower));
+            EXPECT_FALSE(shown("tryOnBuilding") || shown("pumpTest"));
+            click(editor, "copTemperature");
+            EXPECT_TRUE(hasAll(ofPower) && shown("AdvancedCOP1"));
+            EXPECT_FALSE(shown("tryOnBuilding") || shown("pumpTest"));
+        },
+        {}, false);
+}
+
+TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
+    installPlant(workspace, {groundPump});
+    edit([](QDialog& editor) {
+        showTab(editor, 5430);  // Priority
+        const auto shown = [&](const QString& name) { return control(editor, name).isVisibleTo(&editor); };
+        const auto offered = [&](const QString& name) { return isOffered(&control(editor, name)); };
+        const auto ticked = [&](const QString& name) { return control<QCheckBox>(editor, name).isChecked(); };
+
+        click(editor, "workMode3");  // all together: no levels, one tank
+        EXPECT_FALSE(shown("prior1_1"));
+        EXPECT_EQ(shownText(editor, "DayAcc1"), Strings(5502));
+        EXPECT_FALSE(shown("DayAcc2") || shown("DayAcc3"));
+        click(editor, "workMode1");  // each separately, all of them first
+        EXPECT_TRUE(shown("prior1_1") && shown("prior1_2"));
+        EXPECT_FALSE(shown("prior2_1"));
+        click(editor, "prior1_1");  // radiators off the first level: the second is theirs alone
+        EXPECT_TRUE(offered("prior2_1"));
+        EXPECT_FALSE(offered("prior2_2") || offered("prior2_3"));
+        click(editor, "prior1_2");  // hot water alone first: locked there
+        EXPECT_FALSE(offered("prior1_3") || offered("prior2_3"));
+        click(editor, "prior2_1");  // radiators second: the third level is for ventilation
+        EXPECT_TRUE(shown("prior3_1"));
+        EXPECT_EQ(std::tuple(offered("prior3_1"), offered("prior3_2"), offered("prior3_3")),
+                  std::tuple(false, true, false));
+        click(editor, "prior2_2");  // ventilation second too: nothing is left for a third
+        EXPECT_FALSE(shown("prior3_1"));
+        click(editor, "prior1_1");  // radiators first again, and so no longer second
+        EXPECT_FALSE(ticked("prior2_1"));
+        click(editor, "workMode0");
+        EXPECT_TRUE(shown("ImageOff"));
+        EXPECT_FALSE(shown("prior1_1") || shown("DayAcc1"));
+    });
+    EXPECT_EQ(units()[0].Connect, WorkMode::Off);
 }
 
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {

@@ -40,7 +40,7 @@ QWidget* pumpTest(TestWorkspace& workspace) {
     QWidget* editor = editorAt(workspace, 2);
     auto& pages = *editor->findChild<QTabWidget*>();
     for (int page = 0; page < pages.count(); ++page)
-        if (pages.tabText(page) == Strings(20073)) pages.setCurrentIndex(page);  // Heat factor
+        if (pages.tabText(page) == Strings(5472)) pages.setCurrentIndex(page);  // Efficiency
     editor->show();
     click(*editor, "pumpTest");
     return editor;

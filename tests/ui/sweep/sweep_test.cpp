@@ -130,6 +130,24 @@ const QStringList mayDoNothing{
     "Manuell Lagra / Spara: ClearMemory",
     // It writes the outside cost tool's input file in the user's folder, which the sweep does not watch.
     "Totalanalys: ToVaruz",
+    // The climate pattern's redraw shows what stands drawn, and its curve panel's buttons have nothing to act
+    // on.
+    "Användarbaserat klimat: Command1",
+    "Användarbaserat klimat: ImpExportOk",
+    "Användarbaserat klimat: ImpExportCancel",
+    // No file holds the solar-load table or the radiation curves alone.
+    "Sollastfördelning: Load",
+    "Sollastfördelning: Store",
+    "Editera solkurvor: Import",
+    "Editera solkurvor: Export",
+    // Merging layers or parts, and filing a construction of its own, were never given an action.
+    "Konstruktionsbeskrivning: DeleteLayer",
+    "Konstruktionsbeskrivning: DeleteDetail",
+    "Konstruktionsbeskrivning: Arkiv > Spara konstruktion",
+    "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
+    // The heat source's checks read the page into a unit that nothing looks at.
+    "Värmekälla: TestPC",
+    "Värmekälla: TestEC",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had

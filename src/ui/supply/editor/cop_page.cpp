@@ -12,18 +12,15 @@
 #include "ui/supply/editor/heat_pump_trial_dialog.h"
 #include "ui/supply/editor/pages.h"
 
+bool captionsOfPower(EnergiTillforsel& editor) {
+    const CopMode mode = editor.unit().heatPump.EfficencyMode;
+    if (mode != CopMode::TemperatureAndPower) editor.scratch.copByPower = mode == CopMode::Power;
+    return editor.scratch.copByPower;
+}
+
 namespace {
 
 using Pump = HeatPumpData;
-
-bool followsPowerAlone(const Pump& pump) { return pump.EfficencyMode == CopMode::Power; }
-QString rowQuantity(const Pump& pump) {
-    return Strings(followsPowerAlone(pump) ? 8000 : 5485);  // Heat power, Heat carrier
-}
-QString rowUnit(const Pump& pump) {
-    if (pump.EfficencyMode == CopMode::TemperatureAndPower) return "°C, kW";
-    return followsPowerAlone(pump) ? "kW" : "°C";
-}
 
 /// Whether the heat factor follows the temperatures, the power or both. One of the two always stays ticked.
 void addDependence(Form group, EnergiTillforsel& editor) {
@@ -43,72 +40,88 @@ void addDependence(Form group, EnergiTillforsel& editor) {
     QCheckBox* power = group.bindings().check(QString("Power depending"), dependsOn(CopMode::Temperature));
     temperature->setObjectName("copTemperature");
     power->setObjectName("copPower");
-    group.line({temperature});
-    group.line({power});
+    group.line({temperature, power});
 }
 
-void addCopTable(Form table, EnergiTillforsel& editor) {
-    Bindings& bindings = table.bindings();
+/// The table of heat factors: heat-carrier temperatures down, brine temperatures across, with the limits of
+/// each around it. With both dependences the values at a cool carrier come between the rows, and those of the
+/// middle column between the columns, each kind on its own colour.
+void addCopTable(Form form, EnergiTillforsel& editor) {
+    Bindings& bindings = form.bindings();
     const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
-    const auto extended = [pump] { return pump().EfficencyMode == CopMode::TemperatureAndPower; };
-    const auto cell = [&](float Pump::*member) { return bindings.number(editor.field(member)); };
-    const auto advanced = [&](int slot) {
-        NumberField* field = bindings.number([pump, slot]() -> float& { return pump().AdvancedCOP(slot); });
-        bindings.showIf(field, extended);
+    const Condition extended = [pump] { return pump().EfficencyMode == CopMode::TemperatureAndPower; };
+    const Condition byPower = [&editor] { return captionsOfPower(editor); };
+    auto* host = new QWidget;
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins({});
+    const auto put = [grid](QWidget* widget, int row, int column, int span = 1) {
+        grid->addWidget(widget, row, column, 1, span);
+    };
+    const auto caption = [&](LiveText text, int row, int column, Condition shown = {}, int span = 1) {
+        QLabel* label = bindings.label(std::move(text));
+        if (shown) bindings.showIf(label, std::move(shown));
+        put(label, row, column, span);
+    };
+    // A figure of the table, tinted while the table is extended.
+    const auto tinted = [&](NumberField* field, QColor tint) {
+        bindings.watch(field, [field, tint, extended] {
+            if (field->problem().isEmpty()) setFieldGround(field, extended() ? tint : QColor(Qt::white));
+        });
+    };
+    const QColor paleRed(0xFF, 0xF0, 0xF0), paleBlue(0xF0, 0xF0, 0xFF);
+    const auto value = [&](float Pump::*member, const QString& name, int row, int column) {
+        NumberField* field = bindings.number(editor.field(member));
+        field->setObjectName(name);
+        put(field, row, column);
         return field;
     };
-
-    table
-        .headings({[pump] { return rowQuantity(pump()) + "\n" + rowUnit(pump()); },
-                   Strings(20108) + "\n" + withinSentence(Strings(5401)),            // Cold brine
-                   Strings(20109) + "\n" + withinSentence(Strings(5401)),            // Warm brine
-                   [extended] { return extended() ? Strings(20114) : QString(); }})  // Not used
-        .help(Strings(20115));
-    table.cells(Strings(5401) + ", °C", {nullptr, cell(&Pump::BrineLow), cell(&Pump::BrineHigh), nullptr})
-        .named("brine");
-    table
-        .cells(Strings(20110), {cell(&Pump::HeatCircHigh), cell(&Pump::COPBrineLowHeatCircHigh),  // High
-                                cell(&Pump::COPBrineHighHeatCircHigh), advanced(7)})
-        .named("high");
-    table
-        .cells(Strings(20112), {nullptr, advanced(1), advanced(3), advanced(2)})  // High, cool carrier
-        .named("highCool")
-        .visibleIf(extended);
-    table
-        .cells(Strings(20111), {cell(&Pump::HeatCircLow), cell(&Pump::COPBrineLowHeatCircLow),  // Low
-                                cell(&Pump::COPBrineHighHeatCircLow), advanced(8)})
-        .named("low");
-    table
-        .cells(Strings(20113), {nullptr, advanced(4), advanced(6), advanced(5)})  // Low, cool carrier
-        .named("lowCool")
-        .visibleIf(extended);
-}
-
-void addLimits(Form group, EnergiTillforsel& editor) {
-    const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
-    group.headings({Strings(20117), Strings(20118)});  // Min, Max
-    group.numbers([pump] { return rowQuantity(pump()); },
-                  {editor.field(&Pump::HeatCircLowLimit), editor.field(&Pump::HeatCircHighLimit)},
-                  {.unit = [pump] { return rowUnit(pump()); }});
-    group.numbers(Strings(5401), {editor.field(&Pump::BrineLowLimit), editor.field(&Pump::BrineHighLimit)},
-                  {.unit = "°C"});  // Brine
-    group.cells(Strings(7548), {group.bindings().number(editor.field(&Pump::UMinDt)), nullptr},
-                "°C");  // Lift
-}
-
-Chart copChart(const Pump& pump) {
-    const auto line = [&](float row, float atLow, float atHigh, const QColor& colour) {
-        return LineSeries{.name = numberText(row) + " " + rowUnit(pump),
-                          .points = {{pump.BrineLow, atLow}, {pump.BrineHigh, atHigh}},
-                          .stroke = {colour, 2},
-                          .markers = true};
+    const auto cop = [&](float Pump::*member, const QString& name, int row, int column) {
+        tinted(value(member, name, row, column), paleBlue);
     };
-    return {.x = {.title = Strings(5401) + " [°C]"},  // Brine
-            .y = {.title = "COP", .fromZero = true},
-            .lines = {line(pump.HeatCircHigh, pump.COPBrineLowHeatCircHigh, pump.COPBrineHighHeatCircHigh,
-                           colours::heat),
-                      line(pump.HeatCircLow, pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow,
-                           colours::cooling)}};
+    const auto advanced = [&](int slot, int row, int column, QColor tint) {
+        NumberField* field = bindings.number([pump, slot]() -> float& { return pump().AdvancedCOP(slot); });
+        field->setObjectName(QString("AdvancedCOP%1").arg(slot));
+        bindings.showIf(field, extended);
+        put(field, row, column);
+        tinted(field, tint);
+    };
+
+    caption([byPower] { return Strings(byPower() ? 8000 : 5485); }, 0, 2);  // Heat output, Heat carrier
+    caption(
+        Strings(5489), 0, 3, [extended] { return !extended(); }, 3);        // Heat factor (COP)
+    caption([byPower] { return Strings(byPower() ? 8001 : 1058); }, 1, 0);  // Highest power, temperature
+    value(&Pump::HeatCircHighLimit, "HeatCircHighLimit", 1, 1);
+    caption(Strings(5485), 2, 2, extended);  // Heat carrier
+    advanced(1, 2, 3, paleRed);
+    advanced(2, 2, 4, paleRed);
+    advanced(3, 2, 5, paleRed);
+    value(&Pump::HeatCircHigh, "HeatCircHigh", 3, 2);
+    cop(&Pump::COPBrineLowHeatCircHigh, "COPBrineLowHeatCircHigh", 3, 3);
+    advanced(7, 3, 4, paleBlue);
+    cop(&Pump::COPBrineHighHeatCircHigh, "COPBrineHighHeatCircHigh", 3, 5);
+    caption(Strings(5489), 4, 3, extended, 3);  // Heat factor (COP)
+    advanced(4, 5, 3, paleRed);
+    advanced(5, 5, 4, paleRed);
+    advanced(6, 5, 5, paleRed);
+    value(&Pump::HeatCircLow, "HeatCircLow", 6, 2);
+    cop(&Pump::COPBrineLowHeatCircLow, "COPBrineLowHeatCircLow", 6, 3);
+    advanced(8, 6, 4, paleBlue);
+    cop(&Pump::COPBrineHighHeatCircLow, "COPBrineHighHeatCircLow", 6, 5);
+    // The lowest carrier, then the brine's row and its limits. The captions without a number are the
+    // panel's own, the same in every language.
+    caption([byPower] { return byPower() ? Strings(8002) : QString("Min temp"); }, 7, 0);  // Lowest power
+    value(&Pump::HeatCircLowLimit, "HeatCircLowLimit", 7, 1);
+    caption(Strings(5401), 7, 2);  // Brine
+    value(&Pump::BrineLow, "BrineLow", 7, 3);
+    value(&Pump::BrineHigh, "BrineHigh", 7, 5);
+    caption(QString("Min temp"), 8, 1);
+    value(&Pump::BrineLowLimit, "BrineLowLimit", 8, 2);
+    caption(Strings(1058), 8, 5);  // Highest temperature
+    value(&Pump::BrineHighLimit, "BrineHighLimit", 8, 6);
+    // The middle column keeps its place while it is empty.
+    grid->setColumnMinimumWidth(4, host->findChild<NumberField*>("AdvancedCOP7")->sizeHint().width());
+    grid->setColumnStretch(7, 1);
+    form.add(host).named("copTable");
 }
 
 QString describe(const CarnotModel& model) {
@@ -129,7 +142,7 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
     });
     onBuilding->setObjectName("tryOnBuilding");
     // A heat factor that follows the power alone has no test on the building.
-    bindings.showIf(onBuilding, [&editor] { return !followsPowerAlone(editor.unit().heatPump); });
+    bindings.showIf(onBuilding, [&editor] { return !captionsOfPower(editor); });
 
     // The test of operation, under the name that the unit's data call it by.
     QPushButton* operation = bindings.button(QString("TestHp"), [&editor] {
@@ -160,21 +173,14 @@ void fillCopPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return efficiencyModelOf(editor.unit()) == EfficiencyModel::CopTable; });
     const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
 
-    Form table = page.group([&editor] {  // Heat factor (COP)
-        return Strings(5489) + ": " + entryName(editor.catalogue().COPs, editor.unit().COPMenyNr);
-    });
-    const QList<Form> sides = table.columns({0, 1});
-    Form figures = sides[0];
-    Form dependence = figures.group().visibleIf([&editor, pump] {
+    // The heat pump's set of heat factors, as its type has it.
+    page.heading([&editor] { return entryName(editor.catalogue().COPs, editor.unit().COPMenyNr); });
+    Form table = page;
+    addDependence(table.group().visibleIf([&editor, pump] {
         return hasSourceInputs(editor.unit()) || pump().EfficencyMode != CopMode::Temperature;
-    });
-    addDependence(dependence, editor);
-    addCopTable(figures.group(), editor);
-    Form(sides[1]).add(boundChart(page.bindings(), [pump] { return copChart(pump()); }, {240, 190}), 1);
-
-    const QList<Form> below = page.columns({0, 1}, 0);
-    Form left = below[0];
-    addLimits(left.group(Strings(20116)), editor);  // Limits of operation
-    addTestButtons(left, editor);
-    addHeatPumpReadouts(below[1], editor, ReadoutPanel::HeatPump);
+    }),
+                  editor);
+    addCopTable(table, editor);
+    addTestButtons(table, editor);
+    addHeatPumpReadouts(page, editor, ReadoutPanel::HeatPump);
 }

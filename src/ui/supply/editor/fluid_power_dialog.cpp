@@ -21,7 +21,13 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
         .append(bindings().choice(fluid.Flowsort,
                                   {{LitresPerSecondAndArea, "l/s·m²"}, {CubicMetresPerHour, "m³/h"}}));
     form().number(Strings(20095), fluid.High_temp, {.unit = "°C"});  // Before the heat pump
-    form().number(Strings(20096), fluid.Low_temp, {.unit = "°C"});   // After it
+    form()
+        .number(Strings(23960), fluid.High_temp_moister, {.unit = "%", .decimals = 0})  // Humidity before it
+        .named("High_temp_moister");
+    form().number(Strings(20096), fluid.Low_temp, {.unit = "°C"});  // After it
+    form()
+        .number(Strings(23961), fluid.Low_temp_moister, {.unit = "%", .decimals = 0})  // Humidity after it
+        .named("Low_temp_moister");
     form()
         .number(Strings(20097), fluid.Defrosting)  // Defrosting
         .append(bindings().choice(fluid.DefrostingSort,

@@ -103,8 +103,11 @@ void fillFuelPage(Form page, EnergiTillforsel& editor) {
         .named("chooseFuel")
         .visibleIf([&editor] { return editor.unit().Heater_TypeNr != UnitKind::Solar; });
     addFuelData(page.group(Strings(5355)).visibleIf(buysFuel), editor);  // Fuel
-    QList<Form> costs = page.columns({1, 1}, 0);
-    costs[0].visibleIf(buysFuel);
-    addPrice(costs[0].group(Strings(7502), 1), editor);       // Energy price
-    addInvestment(costs[1].group(Strings(5376), 1), editor);  // Economy
+}
+
+void fillEconomyPage(Form page, EnergiTillforsel& editor) {
+    addPrice(page.group(Strings(7502)).visibleIf([&editor] { return editor.unit().FuelsMenyNr != 0; }),
+             editor);                                  // Energy price
+    addInvestment(page.group(Strings(5376)), editor);  // Economy
+    page.alignGroups();
 }

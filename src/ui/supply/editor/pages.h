@@ -1,17 +1,25 @@
 #pragma once
 
-// The tabs of the heat-supply editor. Each shows only for the units that it concerns.
+// What the tabs of the heat-supply editor hold. Each part shows only for the units that it concerns.
 
 #include "ui/supply/editor/supply_editor.h"
 
 void fillPowerPage(Form page, EnergiTillforsel& editor);
 void fillSolarPage(Form page, EnergiTillforsel& editor);
+/// A boiler's efficiency, and where it has one the outdoor temperatures that it works between.
+void fillEfficiencyPage(Form page, EnergiTillforsel& editor);
 void fillSolarParameterPage(Form page, EnergiTillforsel& editor);
 void fillCopPage(Form page, EnergiTillforsel& editor);
 void fillTemperaturePage(Form page, EnergiTillforsel& editor);
 void fillPriorityPage(Form page, EnergiTillforsel& editor);
 void fillSolarCellUsePage(Form page, EnergiTillforsel& editor);
 void fillFuelPage(Form page, EnergiTillforsel& editor);
+/// The price of the fuel and the cost of the unit.
+void fillEconomyPage(Form page, EnergiTillforsel& editor);
+
+/// Whether the heat-pump panel's captions and tests are those of a heat factor that follows the power alone.
+/// A factor that follows both keeps those of the choice before.
+bool captionsOfPower(EnergiTillforsel& editor);
 
 /// The test of a heat pump: the temperatures that it works with at an outdoor temperature that the user
 /// types, and on its own panel also its heat factors. Shown while the test is on.

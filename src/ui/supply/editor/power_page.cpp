@@ -122,12 +122,6 @@ void fillPowerPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().TypeNr != ProductionType::Solar; });
     addLimit(page.group(Strings(20072)), editor);  // Production
 
-    const auto hasEfficiency = [&editor] {
-        const EfficiencyModel model = efficiencyModelOf(editor.unit());
-        return model == EfficiencyModel::Constant || model == EfficiencyModel::WithinRange;
-    };
-    addPlainEfficiency(page.group(Strings(5472)).visibleIf(hasEfficiency), editor);  // Efficiency
-
     // A limit that is in force shows whatever the type, since it goes into the calculation.
     const auto hasSource = [&editor] {
         const Unit& unit = editor.unit();
@@ -141,4 +135,12 @@ void fillPowerPage(Form page, EnergiTillforsel& editor) {
         .note([&editor] { return DescribePower(editor.unit()); })
         .named("description");
     page.alignGroups();
+}
+
+void fillEfficiencyPage(Form page, EnergiTillforsel& editor) {
+    page.visibleIf([&editor] {
+        const EfficiencyModel model = efficiencyModelOf(editor.unit());
+        return model == EfficiencyModel::Constant || model == EfficiencyModel::WithinRange;
+    });
+    addPlainEfficiency(page.group(Strings(5472)), editor);  // Efficiency
 }

@@ -3,20 +3,12 @@
 #include "core/texts.h"
 #include "project/supply/priorities.h"
 #include "project/supply/unit_texts.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/supply/editor/pages.h"
 
 namespace {
 
 using enum HeatConsumer;
-
-bool isCircuit(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
-    return std::ranges::count(circuitsOf(unit), consumer) > 0;
-}
-
-QString circuitName(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
-    const bool shared = consumer == Radiators && unit.Connect == WorkMode::RadiatorsWithVentilation;
-    return shared ? Strings(5432) : nameOf(consumer);  // Radiators and ventilation
-}
 
 QString tankCaption(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
     if (consumer == HotWater) return Strings(5366);
@@ -37,39 +29,93 @@ void addWorkMode(Form group, EnergiTillforsel& editor) {
         .named("workMode");
 }
 
-void addLevels(Form group, EnergiTillforsel& editor, HeatConsumer consumer) {
-    Bindings& bindings = group.bindings();
-    const Bound<int> chosen{
-        [&editor, consumer] { return priorityLevel(editor.unit(), consumer); },
-        [&editor, consumer](int level) { setPriorityLevel(editor.unit(), consumer, level); }};
-    QList<QWidget*> buttons;
-    for (int level : {1, 2, 3, notServed}) {
-        // Not heated, Priority %1
-        buttons << bindings.radio({level, level == notServed ? Strings(20138) : Strings(20137).arg(level)},
-                                  chosen);
-        bindings.enableIf(buttons.last(),
-                          [&editor, consumer, level] { return isLevelOpen(editor.unit(), consumer, level); });
+void drawSplit(const Canvas& canvas) {  // what is left goes on down
+    const QRectF area = canvas.area();
+    canvas.arrow({area.center().x(), area.top() + 2}, {area.center().x(), area.bottom() - 2},
+                 {Qt::darkBlue, 2});
+}
+
+void drawNoSplit(const Canvas& canvas) {  // nothing goes on
+    const QRectF area = canvas.area();
+    const double x = area.center().x(), stop = area.center().y() + 2;
+    canvas.line({x, area.top() + 2}, {x, stop}, {Qt::darkGray, 2});
+    canvas.line({x - 8, stop}, {x + 8, stop}, {Qt::darkGray, 2});
+}
+
+void drawOff(const Canvas& canvas) {  // the sign of a switch that is off
+    const QRectF area = canvas.area();
+    const double r = std::min(area.width(), area.height()) / 2 - 4;
+    const QPointF c = area.center();
+    canvas.ellipse({c.x() - r, c.y() - r, 2 * r, 2 * r}, Fill{}, {Qt::darkRed, 3});
+    canvas.line({c.x() - r * 0.7, c.y() - r * 0.7}, {c.x() + r * 0.7, c.y() + r * 0.7}, {Qt::darkRed, 3});
+}
+
+QWidget* picture(Bindings& bindings, Drawing drawing, Condition shown, const QString& name) {
+    CanvasView* view = boundDrawing(bindings, std::move(drawing), {36, 30});
+    view->setFixedSize(36, 30);
+    view->setObjectName(name);
+    bindings.showIf(view, std::move(shown));
+    return view;
+}
+
+/// The boxes of one level, and the picture of what goes on to the next.
+void addLevel(Form page, EnergiTillforsel& editor, int level, Condition hasChoice) {
+    const auto frames = [&editor] { return priorityFrames(editor.unit()); };
+    // Heating with 1st, 2nd, 3rd priority
+    Form frame =
+        page.group(Strings(23920 + level)).visibleIf([=] { return hasChoice() && frames().frame[level]; });
+    Bindings& bindings = frame.bindings();
+    QList<QWidget*> line;
+    for (HeatConsumer consumer : heatConsumers) {
+        const int c = static_cast<int>(consumer) - 1;
+        const LiveText caption = [frames, consumer] {
+            if (consumer == Radiators) return Strings(frames().entryCaption);
+            return consumer == Ventilation ? Strings(5470) : Strings(818);  // Ventilation, Hot water
+        };
+        QCheckBox* box = bindings.check(
+            caption, {[&editor, level, consumer] { return bool(editor.unit().Prior(level + 1, consumer)); },
+                      [&editor, level, consumer](bool on) {
+                          setPriorityLevel(editor.unit(), consumer, on ? level + 1 : notServed);
+                      }});
+        box->setObjectName(QString("prior%1_%2").arg(level + 1).arg(c + 1));
+        bindings.enableIf(box, [frames, level, c] { return frames().free[level][c]; });
+        if (consumer == Ventilation) bindings.showIf(box, [frames] { return frames().ventilationBox; });
+        line << box;
     }
-    group.cells([&editor, consumer] { return circuitName(editor.unit(), consumer); }, buttons)
-        .named(QString("level%1_").arg(static_cast<int>(consumer)))
-        .visibleIf([&editor, consumer] { return isCircuit(editor.unit(), consumer); });
+    if (level < 2)
+        line << picture(
+            bindings, drawSplit, [=] { return frames().split[level]; }, QString("split%1").arg(level));
+    line << picture(
+        bindings, drawNoSplit, [=] { return frames().noSplit[level]; }, QString("noSplit%1").arg(level));
+    frame.line(line);
 }
 
 void addTank(Form group, EnergiTillforsel& editor, HeatConsumer consumer) {
+    const auto c = static_cast<std::size_t>(consumer) - 1;
+    const auto single = [&editor] { return servableConsumers(editor.unit()) == 1; };
     group
-        .check([&editor, consumer] { return tankCaption(editor.unit(), consumer); },
-               {[&editor, consumer] { return accumulatesDaily(editor.unit(), consumer); },
-                [&editor, consumer](bool on) { setDailyAccumulation(editor.unit(), consumer, on); }})
+        .check(
+            [&editor, consumer, c, single] {
+                return single() ? tankCaption(editor.unit(), consumer)
+                                : Strings(priorityFrames(editor.unit()).tankCaption.at(c));
+            },
+            {[&editor, consumer] { return accumulatesDaily(editor.unit(), consumer); },
+             [&editor, consumer](bool on) { setDailyAccumulation(editor.unit(), consumer, on); }})
         .named(QString("DayAcc%1").arg(static_cast<int>(consumer)))
-        .visibleIf([&editor, consumer] { return isCircuit(editor.unit(), consumer); })
+        .visibleIf([&editor, consumer, c, single] {
+            if (single()) return editor.unit().canServe(consumer);
+            return servableConsumers(editor.unit()) > 1 && priorityFrames(editor.unit()).tank.at(c);
+        })
         .enabledIf([&editor] { return !mustAccumulate(editor.unit()); });
 }
+
+bool hasChoiceOf(EnergiTillforsel& editor) { return servableConsumers(editor.unit()) > 1; }
 
 }  // namespace
 
 void fillPriorityPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return !editor.unit().isSolarCells(); });
-    const auto hasChoice = [&editor] { return servableConsumers(editor.unit()) > 1; };
+    const Condition hasChoice = [&editor] { return hasChoiceOf(editor); };
     const auto circuitCount = [&editor] { return circuitsOf(editor.unit()).size(); };
 
     page.note([&editor] {  // Gives no heat; can heat one consumer only
@@ -80,8 +126,9 @@ void fillPriorityPage(Form page, EnergiTillforsel& editor) {
         .visibleIf([hasChoice] { return !hasChoice(); });
     addWorkMode(page.group(Strings(20131)).visibleIf(hasChoice), editor);  // Work mode
 
-    Form order = page.group(Strings(20136)).visibleIf([=] { return circuitCount() > 1; });  // Order
-    for (HeatConsumer consumer : heatConsumers) addLevels(order, editor, consumer);
+    const Condition off = [&editor] { return hasChoiceOf(editor) && priorityFrames(editor.unit()).off; };
+    page.add(picture(page.bindings(), drawOff, off, "ImageOff"));
+    for (int level = 0; level < 3; ++level) addLevel(page, editor, level, hasChoice);
 
     Form tanks = page.group(Strings(20139)).visibleIf([=] { return circuitCount() > 0; });  // Accumulation
     for (HeatConsumer consumer : heatConsumers) addTank(tanks, editor, consumer);

@@ -16,6 +16,7 @@
 #include "project/supply/unit_texts.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/new_unit_dialog.h"
@@ -47,7 +48,11 @@ const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.li
 
 void EnergiTillforsel::addUnitList(Form side) {
     Form group = side.group(Strings(5214), 1);  // Select a unit
-    const Bound<int> row{[this] { return place_ - 1; }, [this](int chosen) { select(chosen + 1); }};
+    const Bound<int> row{[this] { return place_ - 1; },
+                         [this](int chosen) {
+                             leaveShown();
+                             select(chosen + 1);
+                         }};
     // No., Name, Serves, Size
     QTreeWidget* list = boundList(
         bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
@@ -63,7 +68,9 @@ void EnergiTillforsel::addUnitList(Form side) {
     // moving past either end.
     const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
         const Action checked = [this, action] {
-            if (bindings().confirmFields()) action();
+            if (!bindings().confirmFields()) return;
+            leaveShown();
+            action();
         };
         QPushButton* made = named(name, bindings().button(Strings(caption), checked));
         bindings().showIf(made, std::move(possible));
@@ -92,31 +99,31 @@ void EnergiTillforsel::addUnitList(Form side) {
 
 void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
-    group
+    QList<Form> top = group.columns({0, 1}, 0);
+    top[0]
         .choice(Strings(5458),  // Type of system
                 {[this] { return unit().Heater_Nr; }, [this](int heaterNr) { chooseHeater(heaterNr); }},
                 heaterOptions(catalogue()))
         .named("heater");
-    group.text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
+    top[1].text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
 
+    // Six tabs, whatever the unit: each shows what of it concerns the unit.
     QTabWidget* tabs = group.tabs();
-    fillPowerPage(group.page(tabs, Strings(5370)), *this);           // Power
-    fillSolarPage(group.page(tabs, Strings(20046)), *this);          // Area and placing
-    fillSolarParameterPage(group.page(tabs, Strings(5472)), *this);  // Efficiency
-    fillCopPage(group.page(tabs, Strings(20073)), *this);            // Heat factor
-    fillTemperaturePage(group.page(tabs, Strings(5449)), *this);     // System temperatures
-    fillPriorityPage(group.page(tabs, Strings(5430)), *this);        // Priority
-    fillSolarCellUsePage(group.page(tabs, Strings(5430)), *this);    // Priority
-    fillFuelPage(group.page(tabs, Strings(20047)), *this);           // Fuel and economy
-    // Another unit, or another type of unit, begins on its first page: the pages that a hidden one made
-    // current on the way are no choice of the user's.
-    bindings().watch(tabs, [this, tabs, shown = std::make_shared<std::pair<int, int>>()] {
-        const std::pair<int, int> unitShown{place_, unit().Heater_Nr};
-        if (*shown == unitShown) return;
-        *shown = unitShown;
-        for (int page = 0; page < tabs->count(); ++page)
-            if (tabs->isTabVisible(page)) return tabs->setCurrentIndex(page);
-    });
+    tabs->setObjectName("tabs");
+    Form power = group.page(tabs, Strings(5370));  // Power
+    fillPowerPage(power.group(), *this);
+    fillSolarPage(power.group(), *this);
+    Form efficiency = group.page(tabs, Strings(5472));  // Efficiency
+    fillEfficiencyPage(efficiency.group(), *this);
+    fillSolarParameterPage(efficiency.group(), *this);
+    fillCopPage(efficiency.group(), *this);
+    Form priority = group.page(tabs, Strings(5430));  // Priority
+    fillPriorityPage(priority.group(), *this);
+    fillSolarCellUsePage(priority.group(), *this);
+    fillFuelPage(group.page(tabs, Strings(5355)).group(), *this);         // Fuel
+    fillEconomyPage(group.page(tabs, Strings(5376)).group(), *this);      // Economy
+    fillTemperaturePage(group.page(tabs, Strings(5449)).group(), *this);  // System temperatures
+    tabs->setCurrentIndex(tabs->count() - 1);
 }
 
 void EnergiTillforsel::addFileMenu() {
@@ -134,8 +141,10 @@ void EnergiTillforsel::addFileMenu() {
     };
     add("loadUnit", 20060, [=, this] {  // Load a unit
         if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
-        unitFile().load(
-            [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
+        unitFile().load([this](const QString& path) {
+            unit() = loadUnitFile(path, UnitFile::Unit, catalogue());
+            shown_ = unit();  // what the file holds, not an edit
+        });
     });
     add("loadUnits", 20061, [=, this] {  // Load a combination
         if (!prompts().askYesNo(Strings(20064))) return;
@@ -161,10 +170,17 @@ void EnergiTillforsel::select(int place) {
     place_ = std::clamp(place, 1, system().UnitNr());
     scratch.heaterPosition.reset();
     normalise(unit());
+    shown_ = unit();
+}
+
+void EnergiTillforsel::leaveShown() {
+    if (unit() != shown_) storeEdits(unit());
+    shown_ = unit();
 }
 
 void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
-    system().units = units.empty() ? standardHeatingSystem(catalogue()).units : std::move(units);
+    // A system without units opens with one blank unit, for the user to give a type.
+    system().units = units.empty() ? std::vector<PrimärEnergiUnits>(1) : std::move(units);
     setAside_.clear();
     select(system().UnitNr());
 }
@@ -191,6 +207,7 @@ void EnergiTillforsel::moveSelected(int step) {
 
 void EnergiTillforsel::setCount(int count) {
     if (count == system().UnitNr()) return;
+    leaveShown();
     const auto moveLast = [](auto& from, auto& to) {
         to.push_back(std::move(from.back()));
         from.pop_back();
@@ -204,12 +221,14 @@ void EnergiTillforsel::setCount(int count) {
 }
 
 void EnergiTillforsel::chooseHeater(int heaterNr) {
-    // Do you want to turn unit %1 into %2?
-    if (prompts().askYesNo(Strings(5427).arg(place_).arg(catalogue().Heaters.Unit(heaterNr).Name)))
-        changeHeater(unit(), catalogue(), heaterNr);
+    // Do you want to change unit n to the type …? It gets the type's name and standard values.
+    const QString question = Strings(5427) + QString::number(place_) + Strings(5325) +
+                             catalogue().Heaters.Unit(heaterNr).Name + Strings(5327);
+    if (Prompts(this, "RESET").askYesNo(question)) changeHeater(unit(), catalogue(), heaterNr);
 }
 
 bool EnergiTillforsel::confirm() {
+    leaveShown();
     // A unit of energy holds what its name says; another content would count the amounts bought, and so
     // their cost, a thousand times wrong or more.
     for (int place = 1; place <= system().UnitNr(); ++place) {
@@ -221,5 +240,7 @@ bool EnergiTillforsel::confirm() {
         prompts().warn(Strings(31979).arg(each.sort, numberText(*kwh)).arg(place).arg(each.Name));
         return false;
     }
+    // OK stores the shown unit whatever the user did to it.
+    storeEdits(unit());
     return true;
 }

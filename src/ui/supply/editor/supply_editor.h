@@ -56,6 +56,8 @@ public:
         CalculateMaxPFF_Class fluid;  ///< the calculator of a source's power
         /// The heater whose use of solar electricity is shown, once the user has chosen one; 0 for all.
         std::optional<int> heaterPosition;
+        /// The heat-pump panel has the captions of a heat factor that follows the power alone.
+        bool copByPower = false;
     } scratch;
 
 protected:
@@ -67,6 +69,8 @@ private:
     void addFileMenu();
 
     void select(int place);
+    /// Stores the shown unit as the editor stores a unit, if the user has changed it since it was shown.
+    void leaveShown();
     void replaceUnits(std::vector<PrimärEnergiUnits> units);
     void addUnit();
     void removeSelected();
@@ -76,6 +80,8 @@ private:
 
     Workspace& workspace_;
     int place_ = 1;
+    /// The selected unit as it was shown.
+    PrimärEnergiUnits shown_;
     /// The units that a lower count has cut off, the nearest last. A higher count brings them back.
     std::vector<PrimärEnergiUnits> setAside_;
 };

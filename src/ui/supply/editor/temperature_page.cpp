@@ -1,3 +1,6 @@
+#include <QGridLayout>
+#include <QPointer>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/supply/heat_pump_readout.h"
@@ -10,6 +13,7 @@
 namespace {
 
 using Pump = HeatPumpData;
+using enum HeatConsumer;
 
 QString nameOf(OutOfRange reason) {
     switch (reason) {
@@ -31,49 +35,104 @@ QString readingText(const Reading& reading) {
     return value ? formatFixed(*value, 2) : nameOf(std::get<OutOfRange>(reading));
 }
 
-Chart temperatureChart(const PrimärEnergiUnits& unit) {
-    const Pump& pump = unit.heatPump;
-    Chart chart{.x = {.title = Strings(5466) + " [°C]"},   // Outdoor temperature
-                .y = {.title = Strings(5417) + " [°C]"}};  // Temperature of the medium
-    const auto addLine = [&](const QString& name, float atLow, float atHigh, const Stroke& stroke) {
-        chart.lines << LineSeries{.name = name,
-                                  .points = {{pump.OutdoorTempLow, atLow}, {pump.OutdoorTempHigh, atHigh}},
-                                  .stroke = stroke,
-                                  .markers = true};
-    };
-    // The ventilation's line often lies on the radiators'.
-    const PerConsumer<Stroke> strokes{Stroke{colours::heat, 2}, Stroke{colours::electricity, 2, Qt::DashLine},
-                                      Stroke{colours::sun, 2}};
-    for (HeatConsumer consumer : heatConsumers)
-        if (unit.canServe(consumer))
-            addLine(nameOf(consumer), pump.SysTempHeatCircLow(consumer), pump.SysTempHeatCircHigh(consumer),
-                    strokes(consumer));
-    addLine(Strings(5401), pump.SysTempBrineLow, pump.SysTempBrineHigh, {colours::cooling, 2});  // Brine
-    return chart;
+/// The place of the unit's heater in the catalogue's list of heaters, from 0.
+int heaterPosition(const PrimärEnergiUnits& unit, const PrimEnergyData& catalogue) {
+    const auto& heaters = catalogue.Heaters.entries;
+    const auto found = heaters.find(unit.Heater_Nr);
+    return found == heaters.end() ? -1 : static_cast<int>(std::distance(heaters.begin(), found));
 }
 
-void addCurves(Form table, EnergiTillforsel& editor) {
+/// The system temperatures as a chart: a line for each circuit and the brine, from its value at the low
+/// outdoor temperature on the left to that at the high one on the right, the values at the ends of the lines.
+void addCurves(Form form, EnergiTillforsel& editor) {
+    Bindings& bindings = form.bindings();
     const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
-    const NumberOptions celsius{.unit = "°C"};
-    table.headings({Strings(20123), Strings(20124)});  // Cold weather, Warm weather
-    table.numbers(Strings(5466), {editor.field(&Pump::OutdoorTempLow), editor.field(&Pump::OutdoorTempHigh)},
-                  celsius);  // Outdoor temperature
-    for (HeatConsumer consumer : heatConsumers)
-        table
-            .numbers(nameOf(consumer),
-                     {[=]() -> float& { return pump().SysTempHeatCircLow(consumer); },
-                      [=]() -> float& { return pump().SysTempHeatCircHigh(consumer); }},
-                     celsius)
-            .named(QString("carrier%1_").arg(static_cast<int>(consumer)))
-            .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
-    table.numbers(Strings(5401),
-                  {editor.field(&Pump::SysTempBrineLow), editor.field(&Pump::SysTempBrineHigh)},
-                  celsius);                            // Brine
-    table.headings({Strings(20117), Strings(20118)});  // Min, Max
-    table.numbers(
-        Strings(20125),  // Runs at outdoor temperatures
-        {editor.field(&PrimärEnergiUnits::OutdoorTempMin), editor.field(&PrimärEnergiUnits::OutdoorTempMax)},
-        celsius);
+    auto* host = new QWidget;
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins({});
+    const auto caption = [&](LiveText text, int row, int column, Condition shown = {}) {
+        QLabel* label = bindings.label(std::move(text));
+        label->setWordWrap(true);
+        if (shown) bindings.showIf(label, shown);
+        grid->addWidget(label, row, column);
+        return label;
+    };
+    const auto value = [&](Bound<double> bound, const QString& name, int row, int column,
+                           Condition shown = {}) {
+        NumberField* field = bindings.number(std::move(bound));
+        field->setObjectName(name);
+        if (shown) bindings.showIf(field, shown);
+        grid->addWidget(field, row, column);
+        return field;
+    };
+    struct Line {
+        QPointer<QWidget> left, right;
+        Stroke stroke;
+    };
+    auto lines = std::make_shared<std::vector<Line>>();
+    const auto row = [&](HeatConsumer consumer, int captionLeft, int captionRight, int top, int rightTop,
+                         Stroke stroke) {
+        const Condition served = [&editor, consumer] { return editor.unit().canServe(consumer); };
+        const QString name = QString("carrier%1_").arg(static_cast<int>(consumer));
+        caption(Strings(captionLeft), top, 0, served);
+        QWidget* left = value([=]() -> float& { return pump().SysTempHeatCircLow(consumer); }, name + "0",
+                              top, 1, served);
+        QWidget* right = value([=]() -> float& { return pump().SysTempHeatCircHigh(consumer); }, name + "1",
+                               rightTop, 3, served);
+        caption(Strings(captionRight), rightTop, 4, served);
+        lines->push_back({left, right, stroke});
+        return right;
+    };
+    caption(Strings(5417), 0, 1);                                                 // Temperature of the medium
+    row(HotWater, 5487, 5468, 1, 1, {colours::sun, 2});                           // Hot water
+    QWidget* radiators = row(Radiators, 5486, 5431, 2, 3, {colours::heat, 2});    // Radiators
+    row(Ventilation, 5488, 5470, 3, 4, {colours::electricity, 2, Qt::DashLine});  // Ventilation
+    caption(Strings(5401), 6, 0);                                                 // Brine
+    QWidget* brineLow = value(editor.field(&Pump::SysTempBrineLow), "SysTempBrineLow", 6, 1);
+    QWidget* brineHigh = value(editor.field(&Pump::SysTempBrineHigh), "SysTempBrineHigh", 5, 3);
+    lines->push_back({brineLow, brineHigh, {colours::cooling, 2}});
+    // Two heaters have lines of their own shape: the radiators' level, or the brine's.
+    bindings.watch(host, [&editor, grid, radiators, brineHigh] {
+        const int position = heaterPosition(editor.unit(), editor.catalogue());
+        const auto move = [grid](QWidget* widget, int row) {
+            int at = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(widget), &at, &column, &rows, &columns);
+            if (at == row) return;
+            grid->removeWidget(widget);
+            grid->addWidget(widget, row, column);
+        };
+        move(radiators, position == 14 ? 2 : 3);
+        move(brineHigh, position == 13 ? 6 : 5);
+    });
+
+    CanvasView* view = boundDrawing(bindings, {}, {120, 160});
+    view->setObjectName("systemLines");
+    view->setDrawing([view, lines](const Canvas& canvas) {
+        const auto middle = [view](const QWidget* end) {
+            return end->mapTo(view->parentWidget(), QPoint(0, end->height() / 2)).y() - view->y();
+        };
+        const QRectF area = canvas.area();
+        for (const Line& line : *lines)
+            if (line.left && line.right && line.left->isVisibleTo(view->parentWidget()))
+                canvas.line({area.left(), double(middle(line.left))},
+                            {area.right(), double(middle(line.right))}, line.stroke);
+    });
+    grid->addWidget(view, 1, 2, 6, 1);
+    view->setMinimumWidth(110);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(4, 140);
+
+    // The outdoor temperatures at the ends, and those that the unit runs between.
+    caption(Strings(5465), 7, 0);  // Low outdoor temperature
+    value(editor.field(&Pump::OutdoorTempLow), "OutdoorTempLow", 7, 1);
+    caption(Strings(5466), 7, 2)->setAlignment(Qt::AlignCenter);  // Outdoor temperature
+    value(editor.field(&Pump::OutdoorTempHigh), "OutdoorTempHigh", 7, 3);
+    caption(Strings(24748), 7, 4);  // High outdoor temperature
+    caption(Strings(5409), 8, 0);   // Lowest outdoor temperature for running
+    value(editor.field(&PrimärEnergiUnits::OutdoorTempMin), "OutdoorTempMin", 8, 1);
+    value(editor.field(&PrimärEnergiUnits::OutdoorTempMax), "OutdoorTempMax", 8, 3);
+    caption(Strings(5392), 8, 4);  // Highest outdoor temperature for running
+    form.add(host).named("systemTemperatures");
 }
 
 }  // namespace
@@ -82,8 +141,9 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
     // One test mode for both panels: the buttons of both say "Stop test" while it is on.
     bool& on = editor.scratch.testMode;
     const QString panelName = panel == ReadoutPanel::HeatPump ? "pump" : "system";
-    form =
-        form.group().visibleIf([&editor] { return editor.unit().heatPump.EfficencyMode != CopMode::Power; });
+    // The heat-pump panel has no test of a heat factor that follows the power alone.
+    form = form.group();
+    if (panel == ReadoutPanel::HeatPump) form.visibleIf([&editor] { return !captionsOfPower(editor); });
     form.button([&on] { return on ? QString("Stop test") : Strings(5453); }, [&on] { on = !on; })  // Test
         .named(panelName + "Test");
     Form group = form.group();
@@ -123,13 +183,8 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
 
 void fillTemperaturePage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return hasSystemTemperatures(editor.unit()); });
-    const QList<Form> sides = page.columns({0, 1});
-    Form left = sides[0];
     addCurves(
-        left.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
+        page.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
         editor);
-    addHeatPumpReadouts(left, editor, ReadoutPanel::SystemTemperatures);
-    left.alignGroups();
-    Form(sides[1]).add(
-        boundChart(page.bindings(), [&editor] { return temperatureChart(editor.unit()); }, {340, 300}), 1);
+    addHeatPumpReadouts(page, editor, ReadoutPanel::SystemTemperatures);
 }

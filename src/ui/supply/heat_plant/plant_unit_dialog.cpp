@@ -244,13 +244,16 @@ void PlantUnitDialog::addPowerTab(Form page) {
                  29693);  // Number of points of the power curve
     grid.line({named("SortP",
                      page.bindings().button(Strings(29694), [&curves] { sortPowerPoints(curves); })),  // Sort
-               named("selectheatpump", page.bindings().button(Strings(29695), [this] {
-                   showOnceBeside<HeatPump>(this, [this] {
-                       auto* window = new HeatPump(this);
-                       window->setModal(false);
-                       return window;
-                   });
-               }))});  // Choose a heat pump, beside the unit
+               named("selectheatpump", page.bindings().button(Strings(29695),
+                                                              [this] {
+                                                                  showOnceBeside<HeatPump>(this, [this] {
+                                                                      auto* window = new HeatPump(this);
+                                                                      window->setModal(false);
+                                                                      return window;
+                                                                  });
+                                                              })),  // Choose a heat pump, beside the unit
+               // A check of the unit as read from the page; nothing uses what it reads.
+               named("TestPC", page.bindings().button(QString("test"), [] {}))});
 }
 
 void PlantUnitDialog::addEfficiencyTab(Form page) {
@@ -309,6 +312,7 @@ void PlantUnitDialog::addEfficiencyTab(Form page) {
                   .yUnit = effiUnit,
                   .prefix = "E"},
                  29714);  // Number of points of the efficiency curve
+    grid.line({named("TestEC", page.bindings().button(QString("test"), [] {}))});
 }
 
 void PlantUnitDialog::addSolarTab(Form page) {

@@ -193,8 +193,12 @@ QWidget* HeatDistributionWindow::makeChoices() {
     if (!tabbed_) grid->addWidget(makeUnitKeys(), 0, 4, 3, 1);
     grid->setColumnStretch(5, 1);
 
-    for (QComboBox* list : {SelectUnit, SelectConsumer, EnergyType})
+    for (QComboBox* list : {SelectUnit, SelectConsumer, EnergyType}) {
+        // The lists take typed text too; one typed over names no entry until one is chosen again.
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
         connect(list, &QComboBox::activated, this, &HeatDistributionWindow::compute);
+    }
     for (QCheckBox* box : {WeekDaySplit, DayAndNightSplit})
         connect(box, &QCheckBox::clicked, this, [this] {
             SetTable();
@@ -359,6 +363,15 @@ void HeatDistributionWindow::SetTable() {
 }
 
 void HeatDistributionWindow::compute() {
+    // While a list's text names none of its entries nothing is computed: the cells keep their texts and the
+    // picture is drawn from the figures of the last choice.
+    const auto positioned = [](const QComboBox* list) {
+        return list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex());
+    };
+    if (!positioned(SelectUnit) || !positioned(SelectConsumer) || !positioned(EnergyType)) {
+        DrawPicture();
+        return;
+    }
     const Run* run = workspace_.run();
     lookup_ = run ? GetValue(*run, selection()) : HeatLookup{};
     table_ = heatTable(lookup_.HeatValue, WeekDaySplit->isChecked(), DayAndNightSplit->isChecked());
