@@ -95,7 +95,9 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
         .named("upperLevel");
     upper.note(Strings(3088));
     // The label keeps its own word: the table's text of that number is a column ruler's.
-    upper.add("Temp", boundDrawing(bindings(), sketchUpperLimit, {120, 60}));
+    CanvasView* sketch = boundDrawing(bindings(), sketchUpperLimit, {120, 60});
+    sketch->setFixedSize(120, 60);
+    upper.add("Temp", sketch);
     upper.visibleIf([this] { return mode_ == 3; });
     Form scale = left.group(Strings(27742));  // Scale
     scale.radios({}, automatic_, {{1, Strings(3080)}, {0, Strings(3105)}}, Qt::Horizontal).named("scale");
@@ -115,8 +117,10 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
          named(bindings().button("Command1", [] {}), "Command1")});
     Form curves = left.group();
     curves.note(Strings(3081));  // Import temperature curves for
+    // Day beside night, so that the window keeps within the smallest screen.
+    QList<Form> parts = curves.columns({0, 0}, 0);
     for (int i = 0; i < 4; ++i)
-        curves.check(Strings(3464 - i), curveChoice_[i]).named("ImpExportChois" + QString::number(i));
+        parts[i / 2].check(Strings(3464 - i), curveChoice_[i]).named("ImpExportChois" + QString::number(i));
     curves.line({named(bindings().button(Strings(596), [] {}), "ImpExportOk"),
                  named(bindings().button(Strings(287), [] {}), "ImpExportCancel")});
     curves.visibleIf([this] { return curvePanel_; });

@@ -104,3 +104,9 @@ GALLERY_WINDOW(UserClimateLevels, [&] {
     click(*window, Strings(3103));  // A number of levels
     return window;
 }())
+GALLERY_WINDOW(UserClimateUpperLimitAndCurves, [&] {
+    auto* window = new UserClimateWindow(workspace, nullptr);
+    click(*window, Strings(3101));  // A value whenever it is warmer
+    click(*window, "ImpK");
+    return window;
+}())
