@@ -68,8 +68,8 @@ void printUValueSummary(PrintJob& job, const Building& building, const UmClass& 
 }
 
 void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges,
-                         WithoutBridges withoutBridges) {
-    PageFlow flow(job, {.title = Strings(3604)});  // Thermal bridges
+                         WithoutBridges withoutBridges, const PageHead& head) {
+    PageFlow flow(job, head);
     if (bridges.TotalNrBridge() == 0 && withoutBridges == WithoutBridges::FrameOnly) {
         flow.take(0);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/texts.h"
 #include "printing/pages/print_job.h"
 
 struct Building;
@@ -14,4 +15,4 @@ enum class WithoutBridges { FrameOnly, Summary };
 
 /// Every group of thermal bridges, followed by the summary.
 void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges,
-                         WithoutBridges withoutBridges);
+                         WithoutBridges withoutBridges, const PageHead& head = {Strings(3604)});

@@ -6,13 +6,17 @@ namespace {
 
 constexpr double smallestSize = 2;  ///< points
 constexpr double sizeStep = 0.25;
-constexpr double textMargin = 0.12;  ///< cm
+constexpr double valueGap = 0.12;  ///< cm between a cell's label and its value
 
 QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
 
 QString joined(const QString& label, const QString& value) {
     return value.isEmpty() ? label : label + " : " + value;
 }
+
+/// What a one-font box measures in fitting its text: the separator and the value count even when the value
+/// is empty.
+QString measured(const QString& label, const QString& value) { return label + " : " + value; }
 
 TextStyle textStyleOf(const CellStyle& style) {
     return {.size = style.size,
@@ -47,23 +51,30 @@ void Page::outline(const QRectF& cell, const CellStyle& style) const {
 
 namespace {
 
+/// A text stands the width of an "O" in from the cell's left side; it fits when as much room is left on the
+/// right.
+double margin(const Canvas& canvas, const TextStyle& style) { return canvas.textSize("O", style).width(); }
+
 double sizeWithin(const Canvas& canvas, const QString& text, double width, TextStyle style, double smallest) {
-    while (canvas.textSize(text, style).width() > width && style.size > smallest) style.size -= sizeStep;
+    while (canvas.textSize(text, style).width() + 2 * margin(canvas, style) > width && style.size > smallest)
+        style.size -= sizeStep;
     return style.size;
 }
 
 }  // namespace
 
 double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
-    return sizeWithin(canvas_, text, cell.width() - 2 * textMargin, textStyleOf(cellStyle), smallestSize);
+    return sizeWithin(canvas_, text, cell.width(), textStyleOf(cellStyle), smallestSize);
 }
 
-void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle,
-                      double smallest) const {
+void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle, double smallest,
+                      const QString& measuredText) const {
     if (text.isEmpty()) return;
-    const QRectF room = cell.adjusted(textMargin, 0, -textMargin, 0);
     TextStyle style = textStyleOf(cellStyle);
-    style.size = sizeWithin(canvas_, text, room.width(), style, smallest);
+    style.size =
+        sizeWithin(canvas_, measuredText.isEmpty() ? text : measuredText, cell.width(), style, smallest);
+    const double inset = margin(canvas_, style);
+    const QRectF room = cell.adjusted(inset, 0, -inset, 0);
     const QSizeF size = canvas_.textSize(text, style);
 
     const double spare = room.width() - size.width();
@@ -84,14 +95,18 @@ void Page::PrintCell(const QString& label, const QString& value, const QRectF& c
     TextStyle first = textStyleOf(labelStyle);
     TextStyle second = textStyleOf(valueStyle);
     const auto labelWidth = [&] {
-        return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + textMargin;
+        return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + valueGap;
     };
-    while (labelWidth() + canvas_.textSize(value, second).width() > cell.width() - 2 * textMargin &&
-           first.size > 1) {
+    // The label and its separator, then the value, with an "O" of room on either side.
+    const auto needed = [&] {
+        return canvas_.textSize(label + " : ", first).width() + canvas_.textSize(value, second).width() +
+               2 * margin(canvas_, first);
+    };
+    while (needed() > cell.width() && first.size > 1) {
         first.size -= sizeStep;
         second.size = first.size * valueStyle.size / labelStyle.size;
     }
-    const QPointF start(inside(cell).left() + textMargin, inside(cell).center().y());
+    const QPointF start(inside(cell).left() + margin(canvas_, first), inside(cell).center().y());
     if (!label.isEmpty()) {
         // The label is cleared behind, so that it can be read over a drawing in a cell without a frame.
         const double height = canvas_.textSize(label, first.size < second.size ? second : first).height();
@@ -116,7 +131,7 @@ void Page::PrintLabelBoxFilled(const QString& label, const QString& value, const
 
 void Page::PrintLabelBox(const QString& label, const QString& value, const QRectF& cell,
                          const CellStyle& style) const {
-    fittedText(joined(label, value), cell, style);
+    fittedText(joined(label, value), cell, style, smallestSize, measured(label, value));
     outline(cell, style);
 }
 
@@ -137,7 +152,8 @@ void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value
         canvas_.line(at(0.3, 0.6), at(0.6, 0.3), cross);
     }
     constexpr double smallestTickedSize = 1;  // points
-    fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize);
+    fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style, smallestTickedSize,
+               measured(label, value));
 }
 
 QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const {

@@ -54,9 +54,10 @@ private:
     QRectF inside(const QRectF& cell) const;
     void ground(const QRectF& cell, Frame frame) const;
     void outline(const QRectF& cell, const CellStyle& style) const;
-    /// The text shrinks down to `smallest` points, and no further, to fit.
-    void fittedText(const QString& text, const QRectF& cell, const CellStyle& style,
-                    double smallest = 2) const;
+    /// The text shrinks down to `smallest` points, and no further, until `measuredText` (the text itself when
+    /// empty) fits.
+    void fittedText(const QString& text, const QRectF& cell, const CellStyle& style, double smallest = 2,
+                    const QString& measuredText = {}) const;
 
     Canvas canvas_;
     QRectF usable_;

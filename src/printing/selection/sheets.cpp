@@ -94,6 +94,9 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
 }
 
 /// A page for each unit of the heating system.
+/// The frame that the selection itself gives a sheet: its title over an empty second line.
+PageHead framed(int title) { return {Strings(title), QString()}; }
+
 void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     const Project& project = sources.project;
     int place = 0;
@@ -164,7 +167,7 @@ QList<SheetEntry> makeCatalogue() {
         {ThermalBridges, 3604,
          ofProject([](const Project& p) { return p.thermalBridges.TotalNrBridge() > 0; }),
          withProject([](PrintJob& job, const Project& p) {
-             printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary);
+             printThermalBridges(job, p.building, p.thermalBridges, WithoutBridges::Summary, framed(3604));
          })},
         {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {
              printUValueSummary(job, p.building, p.thermalBridges);
@@ -198,7 +201,7 @@ QList<SheetEntry> makeCatalogue() {
          3610,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHeatGeneration(job, Strings(3610), *sources.run, sources.settings);
+             printHeatGeneration(job, framed(3610), *sources.run, sources.settings);
          },
          true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),
@@ -210,7 +213,7 @@ QList<SheetEntry> makeCatalogue() {
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
              // The detailed breakdown, ventilation counted, for the whole day, under the selection's title
-             const Page page = job.newPage({Strings(3613)});  // Energy distribution
+             const Page page = job.newPage(framed(3613));  // Energy distribution
              drawDistributionSheet(page, sources.run->RunResult, {.detailed = true});
          },
          true},

@@ -115,9 +115,9 @@ QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
     return blocks;
 }
 
-void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, const ProgramSettings& settings,
+void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, const ProgramSettings& settings,
                          int chartOption) {
-    const Page page = job.newPage({title});
+    const Page page = job.newPage(head);
     const Canvas& canvas = page.canvas();
     const QRectF body = page.body();
     const double left = body.left() + 0.2, width = std::min(18.0, body.width() - 0.4);

@@ -8,7 +8,7 @@ struct Run;
 /// How the heat of the latest run was made: the heat of each unit, the fuel it bought and what that cost,
 /// each with its total, and the chart of the results window below. With `chartOption` 1 a single boiler of
 /// the ordinary kind goes without the chart.
-void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, const ProgramSettings& settings,
+void printHeatGeneration(PrintJob& job, const PageHead& head, const Run& run, const ProgramSettings& settings,
                          int chartOption = 0);
 
 /// The results window's chart of the heat supply (the kind its options choose) on `page`, from `top` down to

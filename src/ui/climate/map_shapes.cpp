@@ -25,6 +25,11 @@ QPolygonF cutAtMidline(const QPolygonF& region, QPointF centre, QPointF other) {
     return kept;
 }
 
+/// Distance on the ground, in degrees of latitude.
+double distance(QPointF from, QPointF to) {
+    return std::hypot((to.x() - from.x()) * longitudeShrink, to.y() - from.y());
+}
+
 }  // namespace
 
 QList<QPolygonF> swedenOutline() {
@@ -41,4 +46,22 @@ QPolygonF nearestRegion(QPointF centre, const QList<QPointF>& points, const QRec
     QPolygonF region(frame);
     for (const QPointF other : points) region = cutAtMidline(region, centre, other);
     return region;
+}
+
+QList<QLineF> zoneBorders(const QList<QPointF>& sites, const QList<int>& zones, const QRectF& frame) {
+    QList<QLineF> borders;
+    for (qsizetype site = 0; site < sites.size(); ++site) {
+        const QPolygonF region = nearestRegion(sites[site], sites, frame);
+        for (qsizetype corner = 0; corner < region.size(); ++corner) {
+            const QLineF edge(region[corner], region[(corner + 1) % region.size()]);
+            const QPointF middle = edge.center();
+            // The site across the edge is the other one as near to its middle; an edge of the frame has none.
+            const double own = distance(middle, sites[site]);
+            for (qsizetype other = site + 1; other < sites.size(); ++other)
+                if (zones[other] != zones[site] &&
+                    std::abs(distance(middle, sites[other]) - own) < 1e-6 * (1 + own))
+                    borders << edge;
+        }
+    }
+    return borders;
 }

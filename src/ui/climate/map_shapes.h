@@ -2,6 +2,7 @@
 
 // Shapes on a map. Points are degrees east (x) and north (y).
 
+#include <QLineF>
 #include <QList>
 #include <QPolygonF>
 
@@ -13,3 +14,6 @@ QList<QPolygonF> swedenOutline();
 
 /// The part of `frame` that is nearer to `centre` than to any other of `points`.
 QPolygonF nearestRegion(QPointF centre, const QList<QPointF>& points, const QRectF& frame);
+
+/// Where the nearest regions of two sites of different zones meet: the borders between the zones, each once.
+QList<QLineF> zoneBorders(const QList<QPointF>& sites, const QList<int>& zones, const QRectF& frame);

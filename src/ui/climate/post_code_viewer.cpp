@@ -66,6 +66,7 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
     map_->setSites(sites);
     map_->setZones(zones);
     map_->sitesShown = false;
+    map_->zoneBordersShown = true;
     map_->targetMark = true;
     map_->onClick = [this](QPointF place) { clickMap(place); };
     side[1].add(map_, 1);

@@ -71,6 +71,7 @@ void SiteMap::setZones(const QList<int>& zones) {
     zones_.clear();
     for (qsizetype site = 0; site < zones.size(); ++site)
         zones_.append({nearestRegion(sites_[site], sites_, swedenFrame), zones[site]});
+    zoneBorders_ = zoneBorders(sites_, zones, swedenFrame);
     update();
 }
 
@@ -131,6 +132,8 @@ void SiteMap::drawLand(const Canvas& map) const {
     map.painter().save();
     map.painter().setClipPath(coast);
     for (const auto& [region, zone] : zones_) map.polygon(region, {zoneTint(zone)}, {zoneTint(zone)});
+    if (zoneBordersShown)
+        for (const QLineF& border : zoneBorders_) map.line(border.p1(), border.p2(), {colours::axis, 0.8});
     map.painter().restore();
     for (const QPolygonF& ring : outline_) map.polyline(ring, {colours::axis});
 }

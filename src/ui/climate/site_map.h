@@ -26,7 +26,8 @@ public:
     /// Between the widget's pixels and degrees.
     Mapping mapping() const;
 
-    bool sitesShown = true;  ///< otherwise the sites only give the zones their places
+    bool sitesShown = true;         ///< otherwise the sites only give the zones their places
+    bool zoneBordersShown = false;  ///< a line where two zones meet
     /// The chosen place is a red disc in a white ring, a degree of longitude across, without its name.
     bool targetMark = false;
 
@@ -48,6 +49,7 @@ private:
     QList<QPolygonF> outline_;
     QList<QPointF> sites_;
     QList<std::pair<QPolygonF, int>> zones_;
+    QList<QLineF> zoneBorders_;
     std::optional<Label> chosen_;
     std::optional<Label> hovered_;
     std::optional<QPointF> pointer_;

@@ -72,7 +72,7 @@ public:
             const Run* run = workspace.run();
             if (!run) return;
             print(this, workspace, [run, &workspace](PrintJob& job) {
-                printHeatGeneration(job, Strings(3610), *run,
+                printHeatGeneration(job, {Strings(3610)}, *run,
                                     workspace.settings());  // Heat generation, results
             });
         });

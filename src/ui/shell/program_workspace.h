@@ -11,6 +11,7 @@
 #include "results/run.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
+#include "ui/shell/dialogs/about_dialog.h"
 
 /// Where the manual save and restore last went, for as long as the program runs.
 struct ManualSavePlace {
@@ -95,6 +96,8 @@ public:
     bool saveTo(const QString& path);
     /// Where the manual save and restore last went.
     ManualSavePlace manualSavePlace;
+    /// The about window of the start form that the program was started by.
+    AboutWindow aboutWindow = AboutWindow::Usual;
 
     /// There is a backup of the project as it was before the latest change, of this run of the program or
     /// of an earlier one.

@@ -11,6 +11,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_editor.h"
+#include "ui/climate/map_shapes.h"
 #include "ui/climate/post_code_viewer.h"
 #include "ui/climate/site_map.h"
 
@@ -103,4 +104,16 @@ TEST(ClimateEditor, StandardValuesAndCopiesLeaveTheLastColumn) {
     EXPECT_EQ(editor.monthInputs()(4, 6), 3);
     // The preview follows: January's night spread over -14 ± 4 °C.
     EXPECT_EQ(editor.monthlyPreview().lowest(DayPart::Night), -18 + 0.5);
+}
+
+TEST(SiteMap, ZoneBordersRunOnlyBetweenSitesOfDifferentZones) {
+    // Three sites on one parallel: the regions meet halfway between neighbours, at 11° and 13° E; only the
+    // first meeting divides two zones.
+    const QRectF frame(QPointF(9, 59), QPointF(15, 61));
+    const QList<QLineF> borders = zoneBorders({{10, 60}, {12, 60}, {14, 60}}, {1, 2, 2}, frame);
+    ASSERT_EQ(borders.size(), 1);
+    EXPECT_NEAR(borders[0].p1().x(), 11, 1e-9);
+    EXPECT_NEAR(borders[0].p2().x(), 11, 1e-9);
+    EXPECT_NEAR(std::abs(borders[0].dy()), 2, 1e-9);
+    EXPECT_TRUE(zoneBorders({{10, 60}, {12, 60}}, {3, 3}, frame).isEmpty());
 }

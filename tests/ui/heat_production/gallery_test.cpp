@@ -47,7 +47,7 @@ TEST(Gallery, HeatDistributionOfTheDefaultBuildings) {
 
 GALLERY_PRINTOUT(HeatGenerationSheet, [&](PrintJob& job) {
     withPumpAndBoiler(workspace);
-    printHeatGeneration(job, Strings(3610), *workspace.run(), workspace.settings());
+    printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
 })
 GALLERY_PRINTOUT(HeatPumpSheet, [&](PrintJob& job) {
     withPumpAndBoiler(workspace);

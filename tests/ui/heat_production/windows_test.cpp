@@ -261,7 +261,7 @@ TEST(HeatSheets, TheColumnHeadsReadTheSameInEveryLanguage) {
     installPlant(workspace, {groundPump, oilBoiler});
     InEnglish english;
     const QString text = printedText(workspace, [&](PrintJob& job) {
-        printHeatGeneration(job, Strings(3610), *workspace.run(), workspace.settings());
+        printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
     });
     for (const char* head : {"Radiatorer", "Ventilation", "Tappvatten", "Totalt"})
         EXPECT_GE(text.count(head), 3) << head;  // one head a block, and the chart may name them too

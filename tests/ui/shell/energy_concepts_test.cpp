@@ -1,5 +1,6 @@
 #include "ui/shell/dialogs/energy_concepts.h"
 
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 
 namespace {
@@ -27,6 +28,20 @@ TEST(EnergyConcepts, TheEnergyPictureExplainsItsHeatProducersAndSaysTheRestIsMis
     EXPECT_EQ(panelText(window, 1), "Byggnadens energianvändning");
     click(window, "explainCancel");
     EXPECT_FALSE(control(window, "explain").isVisible());
+}
+
+TEST(EnergyConcepts, OnlyTheBuildingWindowFollowsTheChosenLanguage) {
+    const InEnglish english;
+    EnergyConcepts heat(Heat, nullptr);
+    EXPECT_EQ(heat.windowTitle(), "Begrepp Energi för uppvärmning");
+    EXPECT_EQ(shownText(heat, "energy"), "Energi");
+    EXPECT_EQ(shownText(heat, "electricity"), "El");
+    click(heat, "ask3");
+    EXPECT_EQ(shownText(heat, "explainHeader"), "Fel i start av förklaringstext!");
+    EXPECT_EQ(panelText(heat, 1), "Förklaring nr 3 är för närvarande ej inlagd. Se manual för mer hjälp.");
+    EnergyConcepts building(Building, nullptr);
+    EXPECT_NE(building.windowTitle(), "Byggnadens energi-användning");
+    EXPECT_EQ(shownText(building, "electricity"), "Electricity");
 }
 
 TEST(EnergyConcepts, EachQuestionOfTheBuildingPictureStartsFromAnEmptyPanel) {

@@ -341,6 +341,25 @@ TEST_F(RunningProgram, TheAboutWindowStandsBesideTheMainWindowAndAKeyOnItClosesI
     EXPECT_FALSE(about.isVisible());
 }
 
+TEST_F(RunningProgram, TheSecondStartFormHasItsOwnAboutWindow) {
+    picks("new1");
+    ASSERT_TRUE(program.emplace().start({}, secondStart));
+    entry(122).trigger();
+    const QList<AboutDialog*> shown =
+        childrenOfKind<AboutDialog>(&program->window(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shownText(*shown.front(), "Label4"), "2017");
+    EXPECT_EQ(shown.front()->findChildren<QCheckBox*>().size(), 2) << "the start choices as in the usual one";
+}
+
+TEST(About, TheOldWindowNamesOnlyItsVersionAndItsNews) {
+    ProgramSettings settings;
+    AboutDialog old(settings, nullptr, AboutWindow::Old);
+    EXPECT_EQ(shownText(old, "Label4"), "2006-B06m498");
+    EXPECT_EQ(control<QPlainTextEdit>(old, "Ver99").toPlainText(), "Nyheter i version 99");
+    EXPECT_TRUE(old.findChildren<QCheckBox*>().isEmpty());
+}
+
 TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
     startWith("new1");
     setFloorArea(701);

@@ -376,6 +376,10 @@ void chooseLanguageAndFolder(Panel& panel) {
     if (panel.workspace.changeLanguage(choice->DefinedLanguage)) panel.window.refresh();
 }
 
+Command showAboutWindow(AboutWindow kind) {
+    return [kind](Panel& panel) { showAboutWindow(&panel.window, panel.workspace.settings(), kind); };
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -474,6 +478,7 @@ const std::vector<Key>& keys() {
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
         {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
+        {"Present1old", showAboutWindow(AboutWindow::Old)},
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
         {"Läs äldsta inställningsbild", readImage([](ProgramSettings& settings, const QString& path) {
@@ -684,6 +689,7 @@ const QStringList& extraTestKeys() {
         "Formhandler",
         "Välkomstpanel",
         "Start 2017",
+        "Present1old",  // the about window of an old version
         "Inställningsdump",
         "Läs inställningsbild",
         "Läs äldsta inställningsbild",

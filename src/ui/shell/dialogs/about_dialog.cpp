@@ -1,5 +1,7 @@
 #include "ui/shell/dialogs/about_dialog.h"
 
+#include <QPlainTextEdit>
+
 #include "core/settings/program_settings.h"
 #include "ui/shell/emblem.h"
 #include "ui/shell/update/update_server.h"
@@ -26,17 +28,34 @@ Bound<bool> startMenuShown(ProgramSettings& settings) {
             [&settings](bool shown) { settings.WorkingMode = !shown; }};
 }
 
-AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent)
+AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow kind)
     : Dialog(Strings(18370), parent, Buttons::Close) {  // About QH5
     QList<Form> side = form().columns({0, 1});
     side[0].add(emblemPanel(), 1);
     Form text = side[1];
+    const WebAddresses addresses = webAddresses();
+    if (kind == AboutWindow::Old) {
+        // An old version's window: its own fixed words and the start of its list of news.
+        text.heading("Version:");
+        text.note("2006-02-26");
+        text.note("2006-B06m498").named("Label4");
+        auto* news = new QPlainTextEdit("Nyheter i version 99");
+        news->setObjectName("Ver99");
+        news->setReadOnly(true);
+        text.add(news);
+        text.note("För vidare information besök gärna qh5's hemsida");
+        if (!addresses.homePage.isEmpty())
+            addButton("Besök hemsida", [this, addresses] {
+                openWithDesktop(this, QUrl::fromUserInput(addresses.homePage).toString());
+            });
+        return;
+    }
+    if (kind == AboutWindow::Later) text.heading("2017").named("Label4");
     text.heading(Strings(18002).arg(versionLine(runningVersion)));  // Version %1
     text.note(dateLine(runningVersion, releaseDate));
     text.note(Strings(18372));  // What QH5 does
     text.note(Strings(12233));  // The shipped climates are not the official files
 
-    const WebAddresses addresses = webAddresses();
     Form start = text.group(Strings(18373));                           // At the start
     start.check(Strings(18320), startMenuShown(settings));             // Choose a project
     start.check(Strings(18374), settings.CheckVersionStatus);          // Check for new versions

@@ -5,10 +5,14 @@
 struct ProgramSettings;
 struct Version;
 
+/// The about window of each start form: the usual one, the second start form's (the same, marked "2017"), and
+/// the old one, which only names its version and the home page.
+enum class AboutWindow { Usual, Later, Old };
+
 /// The version, and two choices about the start, which take effect as they are made.
 class AboutDialog : public Dialog {
 public:
-    AboutDialog(ProgramSettings& settings, QWidget* parent);
+    AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow kind = AboutWindow::Usual);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

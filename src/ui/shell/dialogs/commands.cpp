@@ -83,10 +83,14 @@ void showInputModeNotice(QWidget* parent, Workspace& workspace) {
     notice->show();
 }
 
-void showAbout(QWidget* parent, Workspace& workspace) {
+void showAbout(QWidget* parent, ProgramWorkspace& workspace) {
+    showAboutWindow(parent, workspace.settings(), workspace.aboutWindow);
+}
+
+void showAboutWindow(QWidget* parent, ProgramSettings& settings, AboutWindow kind) {
     // Beside the main window, one at a time.
     showOnceBeside<AboutDialog>(parent, [&] {
-        auto* about = new AboutDialog(workspace.settings(), parent);
+        auto* about = new AboutDialog(settings, parent, kind);
         about->setModal(false);
         return about;
     });

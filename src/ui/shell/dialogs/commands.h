@@ -3,6 +3,8 @@
 // The menu entries of the shell's own windows.
 
 class ProgramWorkspace;
+struct ProgramSettings;
+enum class AboutWindow;
 class QWidget;
 class Workspace;
 
@@ -12,7 +14,9 @@ void editRecentFiles(QWidget* parent, Workspace& workspace);
 void showEnergyConcept(QWidget* parent, Workspace& workspace);
 void showHeatConcept(QWidget* parent, Workspace& workspace);
 void showBuildingConcept(QWidget* parent, Workspace& workspace);
-void showAbout(QWidget* parent, Workspace& workspace);
+void showAbout(QWidget* parent, ProgramWorkspace& workspace);
+/// One of the about windows, beside the main window.
+void showAboutWindow(QWidget* parent, ProgramSettings& settings, AboutWindow kind);
 /// The settings that earlier versions of the program have left.
 void cleanRegistry(QWidget* parent, Workspace& workspace);
 /// Shows what project files say of themselves, beside the other windows.

@@ -1,6 +1,7 @@
 #include "ui/shell/dialogs/energy_concepts.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,6 +15,46 @@ namespace {
 
 using enum Concept;
 
+/// The energy and heat windows keep their own Swedish words in every language; only the building window
+/// follows the chosen language.
+QString fixedSwedish(int number) {
+    static const QHash<int, QString> words{
+        {287, "Avbryt"},
+        {4346, "Radiatorer"},
+        {4347, "Ventilation"},
+        {4348, "Tappvarmvatten"},
+        {5249, "Energi"},
+        {5278, "Fel i start av förklaringstext!"},
+        {5279, "Förklaring nr "},
+        {5280, " är för närvarande ej inlagd. Se manual för mer hjälp."},
+        {5287, "Till värme köpt energi"},
+        {5291, "Värmepump"},
+        {5294, "Byggnad"},
+        {5295, "Värmebehov"},
+        {5296, "Kylbehov"},
+        {7417, "Fjärrkyla"},
+        {18390, "Begrepp Energi"},
+        {18391, "Begrepp Energi för uppvärmning"},
+        {18392, "Byggnadens energianvändning"},
+        {18393, "Byggnadens värme-användning"},
+        {18394, "El för belysning m.m."},
+        {18395, "Värmeproducerande enheter"},
+        {18396, "Värmeproduktion"},
+        {18397, "17 kWh el"},
+        {18398, "12 m³ ved"},
+        {18400, "El"},
+        {18402, "Vedpanna"},
+        {18404, "Solfångare"},
+        {18410, "Värmeproducerande Enheter"},
+    };
+    return words.value(number, Strings(number));
+}
+
+/// Text `number` as the window of `topic` shows it.
+QString wording(Concept topic, int number) {
+    return topic == Building ? Strings(number) : fixedSwedish(number);
+}
+
 /// What the panel shows for one question mark. Empty texts are left out.
 struct Explanation {
     QString header;
@@ -22,13 +63,12 @@ struct Explanation {
 };
 
 Explanation explanationOf(Concept topic, int question, const QString& title) {
+    const auto text = [topic](int number) { return wording(topic, number); };
     const Explanation notWritten{
-        Strings(5278),
-        {},
-        {Strings(5279) + QString::number(question) + Strings(5280)}};  // Explanation n is missing
+        text(5278), {}, {text(5279) + QString::number(question) + text(5280)}};  // Explanation n is missing
     if (topic != Building) {
         if (question == 0) return {title, {}, {title}};
-        if (question == 2) return {Strings(18410), {}, {Strings(18410)}};  // Heat-producing units
+        if (question == 2) return {text(18410), {}, {text(18410)}};  // Heat-producing units
         return notWritten;
     }
     Explanation shown{.header = title};
@@ -76,13 +116,13 @@ void drawFlow(const Canvas& picture, double from, double to, double y, const QCo
 }
 
 /// The heat need of the building and what it goes to: radiators, ventilation, domestic hot water.
-void drawHeatNeed(const Canvas& picture, double left, double top, double bottom) {
+void drawHeatNeed(const Canvas& picture, Concept topic, double left, double top, double bottom) {
     picture.box({left, top, boxWidth, bottom - top}, {Qt::white}, {colours::heat, 1.5});
     const double middle = left + boxWidth / 2;
     const double step = (bottom - top) / 4;
-    picture.text({middle, top + step * 0.8}, Strings(5295), {.bold = true, .align = Qt::AlignCenter});
+    picture.text({middle, top + step * 0.8}, wording(topic, 5295), {.bold = true, .align = Qt::AlignCenter});
     for (const int use : {0, 1, 2})
-        picture.text({middle, top + step * (1.6 + 0.75 * use)}, Strings(4346 + use), centred);
+        picture.text({middle, top + step * (1.6 + 0.75 * use)}, wording(topic, 4346 + use), centred);
 }
 
 // The energy and heat pictures: bought energy, the units that produce heat, and the building.
@@ -90,37 +130,38 @@ constexpr double sourceLeft = 4, unitLeft = 36, buildingLeft = 73;
 
 void drawHeatSupply(const Canvas& picture, bool withElectricityAndCooling) {
     const double bottom = withElectricityAndCooling ? 92 : 60;
-    picture.paragraph({sourceLeft, 1, boxWidth, 8}, Strings(5287), centred);  // Bought energy for heat
-    picture.paragraph({unitLeft + 1.5, 1, 20, 8}, Strings(18395), centred);   // Heat-producing units
-    picture.paragraph({unitLeft + 22, 1, 15.5, 8}, Strings(18396), centred);  // Heat production
+    picture.paragraph({sourceLeft, 1, boxWidth, 8}, fixedSwedish(5287), centred);  // Bought energy for heat
+    picture.paragraph({unitLeft + 1.5, 1, 20, 8}, fixedSwedish(18395), centred);   // Heat-producing units
+    picture.paragraph({unitLeft + 22, 1, 15.5, 8}, fixedSwedish(18396), centred);  // Heat production
     struct Chain {
         QString bought;
         int unit;
         QString produced;
     };
-    const QList<Chain> chains{{Strings(18397), 5291, "49 kWh"},   // 17 kWh of electricity, heat pump
-                              {Strings(18398), 18402, "19 kWh"},  // 12 m³ of firewood, wood boiler
-                              {{}, 18404, "12 kWh"}};             // solar collector
+    const QList<Chain> chains{{fixedSwedish(18397), 5291, "49 kWh"},   // 17 kWh of electricity, heat pump
+                              {fixedSwedish(18398), 18402, "19 kWh"},  // 12 m³ of firewood, wood boiler
+                              {{}, 18404, "12 kWh"}};                  // solar collector
     for (double y = 20; const Chain& chain : chains) {
         if (!chain.bought.isEmpty()) {
             drawBox(picture, sourceLeft, y, chain.bought, colours::axis);
             drawFlow(picture, sourceLeft, unitLeft, y, colours::axis);
         }
-        drawBox(picture, unitLeft, y, Strings(chain.unit), colours::heat);
+        drawBox(picture, unitLeft, y, fixedSwedish(chain.unit), colours::heat);
         drawFlow(picture, unitLeft, buildingLeft + 1.5, y, colours::heat, chain.produced);
         y += 13;
     }
     picture.box({buildingLeft, 11, boxWidth + 3, bottom - 11}, {QColor(38, 106, 176, 16)},
                 {colours::axis, 1, Qt::DashLine});
-    picture.text({buildingLeft + 2, 14}, Strings(5294), {.bold = true});  // Building
-    drawHeatNeed(picture, buildingLeft + 1.5, 16, 50);
+    picture.text({buildingLeft + 2, 14}, fixedSwedish(5294), {.bold = true});  // Building
+    drawHeatNeed(picture, Energy, buildingLeft + 1.5, 16, 50);
     if (!withElectricityAndCooling) return;
-    drawBox(picture, sourceLeft, 66, Strings(18400), colours::electricity);  // Electricity
+    drawBox(picture, sourceLeft, 66, fixedSwedish(18400), colours::electricity);  // Electricity
     drawFlow(picture, sourceLeft, buildingLeft + 1.5, 66, colours::electricity);
-    drawBox(picture, buildingLeft + 1.5, 66, Strings(18394), colours::electricity, 10);  // For lighting etc.
-    drawBox(picture, sourceLeft, 81, Strings(7417), colours::cooling);                   // District cooling
+    drawBox(picture, buildingLeft + 1.5, 66, fixedSwedish(18394), colours::electricity,
+            10);                                                             // For lighting etc.
+    drawBox(picture, sourceLeft, 81, fixedSwedish(7417), colours::cooling);  // District cooling
     drawFlow(picture, sourceLeft, buildingLeft + 1.5, 81, colours::cooling);
-    drawBox(picture, buildingLeft + 1.5, 81, Strings(5296), colours::cooling, 10);  // Cooling need
+    drawBox(picture, buildingLeft + 1.5, 81, fixedSwedish(5296), colours::cooling, 10);  // Cooling need
 }
 
 // The building picture: the three system boundaries about bought energy, the producing units and the
@@ -161,7 +202,7 @@ void drawBuilding(const Canvas& picture) {
         drawFlow(picture, unitColumn, needColumn, y, colours::heat, chain.produced);
         y += 11;
     }
-    drawHeatNeed(picture, needColumn, 16, 57);
+    drawHeatNeed(picture, Building, needColumn, 16, 57);
 
     picture.text({sourceLeft, 60}, Strings(5288), small);  // Bought energy for lighting etc.
     drawBox(picture, sourceLeft, 66, Strings(18400), colours::electricity);  // Electricity
@@ -258,17 +299,17 @@ private:
 
 QString captionOf(Concept topic) {
     switch (topic) {
-        case Energy: return Strings(18390);   // Concepts: energy
-        case Heat: return Strings(18391);     // Concepts: energy for heating
-        case Building: return Strings(5281);  // The building's energy use
+        case Energy: return fixedSwedish(18390);  // Concepts: energy
+        case Heat: return fixedSwedish(18391);    // Concepts: energy for heating
+        case Building: return Strings(5281);      // The building's energy use
     }
     return {};
 }
 
 QString headerOf(Concept topic) {
     switch (topic) {
-        case Energy: return Strings(18392);  // The building's energy use
-        case Heat: return Strings(18393);    // The building's heat use
+        case Energy: return fixedSwedish(18392);  // The building's energy use
+        case Heat: return fixedSwedish(18393);    // The building's heat use
         case Building: return Strings(5281);
     }
     return {};
@@ -286,7 +327,7 @@ QLabel* wrapped(const QString& name) {
 
 EnergyConcepts::EnergyConcepts(Concept topic, QWidget* parent)
     : Dialog(captionOf(topic), parent, Buttons::Close), topic_(topic) {
-    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
+    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(wording(topic, 287)));  // Cancel
     const QString title = headerOf(topic);
 
     auto* header = new QLabel(title);
@@ -338,7 +379,7 @@ EnergyConcepts::EnergyConcepts(Concept topic, QWidget* parent)
     auto* foot = new QHBoxLayout;
     QToolButton* inPanel = questionMark(4);
     connect(inPanel, &QToolButton::clicked, this, [this] { explain(4); });
-    auto* hide = new QPushButton(plainText(Strings(287)));  // Cancel
+    auto* hide = new QPushButton(plainText(wording(topic, 287)));  // Cancel
     hide->setObjectName("explainCancel");
     connect(hide, &QPushButton::clicked, panel_, &QWidget::hide);
     foot->addWidget(inPanel);
@@ -360,8 +401,8 @@ void EnergyConcepts::addNavigation() {
         add(Strings(18400), "electricity", Building);  // Electricity
         add(Strings(5250), "heat", Heat);              // Heat
     } else if (topic_ == Heat) {
-        add(Strings(5249), "energy", Energy);          // Energy
-        add(Strings(18400), "electricity", Building);  // Electricity
+        add(fixedSwedish(5249), "energy", Energy);          // Energy
+        add(fixedSwedish(18400), "electricity", Building);  // Electricity
     }
 }
 

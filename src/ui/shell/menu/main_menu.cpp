@@ -498,7 +498,7 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    help.add(122, showAbout);                                        // About QH5
+    help.add(122, [this] { showAbout(&window_, workspace_); });      // About QH5
     help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
     help.add(18086, [this] {                                         // Program updates
         checkForUpdates(&window_, workspace_, [this] { window_.closeWithoutAsking(); });

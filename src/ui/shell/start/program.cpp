@@ -58,6 +58,7 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     const QString path = namesFile ? QString(commandText).remove('"').trimmed() : QString();
     if (!setUp(reset) || !chooseProject(path)) return false;
     applyWorkingMode(workspace_->settings());
+    workspace_->aboutWindow = options.about;
     window_ = std::make_unique<MainWindow>(*workspace_);
     window_->show();
     // A project file that is not there is told of once more when the main window stands with the project that

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/settings/backups.h"
+#include "ui/shell/dialogs/about_dialog.h"
 
 class MainWindow;
 class ProgramWorkspace;
@@ -16,8 +17,10 @@ struct StartOptions {
     /// A project named on the command line that is there but cannot be read ends the program, in place of
     /// leading to the start menu.
     bool endOnUnreadableProject = false;
+    AboutWindow about = AboutWindow::Usual;  ///< what the Help menu's about entry shows
 };
-inline constexpr StartOptions secondStart{.captionYear = 2017, .endOnUnreadableProject = true};
+inline constexpr StartOptions secondStart{
+    .captionYear = 2017, .endOnUnreadableProject = true, .about = AboutWindow::Later};
 
 /// The program from start to end. While it lives a marker lies in the backup area, by which the next start
 /// can tell that this one was cut short.
