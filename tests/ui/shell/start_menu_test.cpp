@@ -2,6 +2,7 @@
 
 #include "office_workspace.h"
 #include "support/gui/user.h"
+#include "ui/shell/start/program.h"
 #include "ui/shell/start/start_menu.h"
 
 namespace {
@@ -42,4 +43,16 @@ TEST(StartMenu, StandsInOneColumnAndLightsTheChoiceUnderThePointer) {
     pointAt(menu.choices()[4]);
     pointAt(menu.choices()[6]);
     EXPECT_EQ(colours(), QList<QColor>({red, blue, blue, blue, blue, blue, blue}));
+}
+
+/// The second start form's choices are brown where the first's are dark blue; the lit one and the restore
+/// keep their colours.
+TEST(StartMenu, TheSecondStartsChoicesAreBrown) {
+    TestWorkspace source;
+    StartMenu menu(newOffice(source), false, {}, secondStart.menuColour);
+    menu.show();
+    pointAt(menu.choices()[2]);
+    EXPECT_EQ(backgroundOf(menu.choices()[1]), QColor(192, 64, 0));
+    EXPECT_EQ(backgroundOf(menu.choices()[2]), QColor(255, 255, 255));
+    EXPECT_EQ(backgroundOf(menu.choices()[0]), QColor(255, 0, 0));
 }

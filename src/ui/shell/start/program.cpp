@@ -153,7 +153,8 @@ bool Program::runStartMenu(bool interrupted) {
     std::optional<QRect> former;
     while (true) {
         // Asked again each time, so that the notice speaks the language just chosen.
-        StartMenu menu(*workspace_, interrupted, CheckAndUpdate(workspace_->settings().CheckVersionStatus));
+        StartMenu menu(*workspace_, interrupted, CheckAndUpdate(workspace_->settings().CheckVersionStatus),
+                       options_.menuColour);
         // The menu in another language stays where it was, as large as it was unless its texts need more.
         if (former) {
             menu.move(former->topLeft());

@@ -6,6 +6,7 @@
 
 #include "core/settings/backups.h"
 #include "ui/shell/dialogs/about_dialog.h"
+#include "ui/shell/start/start_menu.h"
 
 class MainWindow;
 class ProgramWorkspace;
@@ -18,9 +19,12 @@ struct StartOptions {
     /// leading to the start menu.
     bool endOnUnreadableProject = false;
     AboutWindow about = AboutWindow::Usual;  ///< what the Help menu's about entry shows
+    QRgb menuColour = startMenuBlue;         ///< the start menu's choices when not lit
 };
-inline constexpr StartOptions secondStart{
-    .captionYear = 2017, .endOnUnreadableProject = true, .about = AboutWindow::Later};
+inline constexpr StartOptions secondStart{.captionYear = 2017,
+                                          .endOnUnreadableProject = true,
+                                          .about = AboutWindow::Later,
+                                          .menuColour = qRgb(192, 64, 0)};
 
 /// The program from start to end. While it lives a marker lies in the backup area, by which the next start
 /// can tell that this one was cut short.

@@ -23,13 +23,14 @@ QString choiceStyle(const QColor& background, const QColor& text) {
         .arg(background.name(), text.name());
 }
 
-const QColor menuBlue(0, 9, 80), white(255, 255, 255), black(0, 0, 0);
+const QColor white(255, 255, 255), black(0, 0, 0);
 const QColor restoreRed(255, 0, 0), restoreLit(128, 0, 0);
 
 }  // namespace
 
-StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update)
-    : workspace_(workspace), column_(new QVBoxLayout) {
+StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update,
+                     QRgb choiceColour)
+    : workspace_(workspace), column_(new QVBoxLayout), choiceColour_(choiceColour) {
     setWindowTitle(Strings(18100).arg(runningVersion.year));  // QH5 … Start
     column_->setContentsMargins(24, 14, 24, 16);
     column_->addLayout(languageLine());
@@ -101,7 +102,8 @@ void StartMenu::highlight(const QPushButton* lit) {
         if (choice->objectName() == "restore")
             choice->setStyleSheet(choiceStyle(choice == lit ? restoreLit : restoreRed, white));
         else if (choice->objectName() != "reset" || !lit)
-            choice->setStyleSheet(choice == lit ? choiceStyle(white, black) : choiceStyle(menuBlue, white));
+            choice->setStyleSheet(choice == lit ? choiceStyle(white, black)
+                                                : choiceStyle(choiceColour_, white));
     }
 }
 

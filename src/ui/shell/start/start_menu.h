@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRgb>
 #include <functional>
 
 #include "ui/shell/update/update_dialog.h"
@@ -13,13 +14,18 @@ class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
+/// The dark blue of the start menu's choices.
+inline constexpr QRgb startMenuBlue = qRgb(0, 9, 80);
+
 /// The first window: which project to begin with. It stays until a choice has given one. Its seven choices
-/// stand in one column, dark blue with white letters and the restore red, the one under the pointer lit.
+/// stand in one column, dark blue (or the colour the start asks for) with white letters and the restore red,
+/// the one under the pointer lit.
 class StartMenu : public QDialog {
 public:
     enum class Outcome { Exit, ProjectReady, ShowAgain, SettingsDeleted };
 
-    StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update = {});
+    StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update = {},
+              QRgb choiceColour = startMenuBlue);
 
     Outcome outcome() const { return outcome_; }
 
@@ -47,5 +53,6 @@ private:
     ProgramWorkspace& workspace_;
     QVBoxLayout* column_;
     QList<QPushButton*> choices_;
+    QColor choiceColour_;
     Outcome outcome_ = Outcome::Exit;
 };
