@@ -348,6 +348,14 @@ QH5ArchFile withSurfaces() {
     return model;
 }
 
+/// The walls of `withSurfaces` and a copy of its second one named "Gavel".
+QH5ArchFile withWallAndGable() {
+    QH5ArchFile model = withSurfaces();
+    model.surfaces.push_back(model.surfaces[1]);
+    model.surfaces[2].Name = "Gavel";
+    return model;
+}
+
 }  // namespace
 
 GALLERY_WINDOW(SurfaceDescriptionWall, new SurfaceDialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr))
@@ -383,9 +391,7 @@ TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
 }
 
 TEST(SurfaceDialog, AChangeIsSavedIntoItsOwnDescriptionOnlyWhenTheUserSaysSo) {
-    QH5ArchFile model = withSurfaces();
-    model.surfaces.push_back(model.surfaces[1]);
-    model.surfaces[2].Name = "Gavel";
+    const QH5ArchFile model = withWallAndGable();
     SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
     dialog.setVisible(true);
     type(dialog, "Namn", "Norr");
@@ -561,9 +567,7 @@ TEST(SurfaceDialog, ListsOnlyItsKindAndRefusesToRemoveAUsedDescription) {
 }
 
 TEST(SurfaceDialog, TheRemovalQuestionNamesATextTypedOverTheList) {
-    QH5ArchFile model = withSurfaces();
-    model.surfaces.push_back(model.surfaces[1]);
-    model.surfaces[2].Name = "Gavel";
+    const QH5ArchFile model = withWallAndGable();
     SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
     dialog.setVisible(true);
     type(dialog, "DataListaText", "Gavel");

@@ -24,6 +24,14 @@ EnvelopeDraft withLinearGroups(int count) {
     return envelope;
 }
 
+/// A thermal-bridge dialog shown over its own envelope.
+struct ShownBridgeDialog {
+    explicit ShownBridgeDialog(EnvelopeDraft draft) : envelope(std::move(draft)) { dialog.show(); }
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    ThermalBridgeDialog dialog{envelope, {}, workspace, nullptr};
+};
+
 }  // namespace
 
 TEST(UValueSummary, SplitsAFacadeWorkedByHand) {
@@ -96,10 +104,8 @@ TEST(OlderBridgeWindow, ListsItsOwnEmptyBridgesUpToTheTypedNumber) {
 }
 
 TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
-    TestWorkspace workspace;
-    const EnvelopeDraft envelope = withLinearGroups(40);
-    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
-    dialog.show();
+    ShownBridgeDialog shown(withLinearGroups(40));
+    ThermalBridgeDialog& dialog = shown.dialog;
     const auto& groups = dialog.draft().groups(BridgeKind::Linear);
 
     chooseRow(dialog, "groups1", 34);
@@ -195,19 +201,15 @@ TEST(ThermalBridgeDialog, OpensWithItsTabsAndTickingTheBoxLeavesOnlyTheBox) {
 }
 
 TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
-    TestWorkspace workspace;
-    const EnvelopeDraft envelope = withLinearGroups(0);
-    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
-    dialog.show();
+    ShownBridgeDialog shown(withLinearGroups(0));
+    ThermalBridgeDialog& dialog = shown.dialog;
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_TRUE(dialog.draft().BridgesIncluded);
 }
 
 TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsNothing) {
-    TestWorkspace workspace;
-    const EnvelopeDraft envelope = withLinearGroups(0);
-    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
-    dialog.show();
+    ShownBridgeDialog shown(withLinearGroups(0));
+    ThermalBridgeDialog& dialog = shown.dialog;
     User user;
     user.inDialog([](QDialog& question) {
         EXPECT_EQ(question.windowTitle(), Strings(4390));  // Printing
@@ -218,10 +220,8 @@ TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsN
 }
 
 TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
-    TestWorkspace workspace;
-    const EnvelopeDraft envelope = withLinearGroups(1);
-    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
-    dialog.show();
+    ShownBridgeDialog shown(withLinearGroups(1));
+    ThermalBridgeDialog& dialog = shown.dialog;
     User user;
     user.inDialog([](QDialog& administration) {
             click(administration, "Export0");
@@ -232,7 +232,7 @@ TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
         .acknowledges();
     click(dialog, "Administera");
     EXPECT_EQ(user.messages, QStringList({"Exportera Köldbryggedata", "Importera Köldbryggedata"}));
-    EXPECT_EQ(dialog.draft(), envelope.thermalBridges);
+    EXPECT_EQ(dialog.draft(), shown.envelope.thermalBridges);
 }
 
 TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {

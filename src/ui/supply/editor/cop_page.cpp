@@ -92,21 +92,21 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     caption([byPower] { return Strings(byPower() ? 8001 : 1058); }, 1, 0);  // Highest power, temperature
     value(&Pump::HeatCircHighLimit, "HeatCircHighLimit", 1, 1);
     caption(Strings(5485), 2, 2, extended);  // Heat carrier
-    advanced(1, 2, 3, paleRed);
-    advanced(2, 2, 4, paleRed);
-    advanced(3, 2, 5, paleRed);
-    value(&Pump::HeatCircHigh, "HeatCircHigh", 3, 2);
-    cop(&Pump::COPBrineLowHeatCircHigh, "COPBrineLowHeatCircHigh", 3, 3);
-    advanced(7, 3, 4, paleBlue);
-    cop(&Pump::COPBrineHighHeatCircHigh, "COPBrineHighHeatCircHigh", 3, 5);
+    // A heat-carrier temperature's block: the three red extra values of the row above it, then the
+    // temperature, its COP at low and at high brine and the blue extra value between those two.
+    const auto block = [&](int row, int redSlot, float Pump::*carrier, const QString& carrierName,
+                           float Pump::*atLowBrine, int blueSlot, float Pump::*atHighBrine) {
+        for (int k = 0; k < 3; ++k) advanced(redSlot + k, row, 3 + k, paleRed);
+        value(carrier, carrierName, row + 1, 2);
+        cop(atLowBrine, "COPBrineLow" + carrierName, row + 1, 3);
+        advanced(blueSlot, row + 1, 4, paleBlue);
+        cop(atHighBrine, "COPBrineHigh" + carrierName, row + 1, 5);
+    };
+    block(2, 1, &Pump::HeatCircHigh, "HeatCircHigh", &Pump::COPBrineLowHeatCircHigh, 7,
+          &Pump::COPBrineHighHeatCircHigh);
     caption(Strings(5489), 4, 3, extended, 3);  // Heat factor (COP)
-    advanced(4, 5, 3, paleRed);
-    advanced(5, 5, 4, paleRed);
-    advanced(6, 5, 5, paleRed);
-    value(&Pump::HeatCircLow, "HeatCircLow", 6, 2);
-    cop(&Pump::COPBrineLowHeatCircLow, "COPBrineLowHeatCircLow", 6, 3);
-    advanced(8, 6, 4, paleBlue);
-    cop(&Pump::COPBrineHighHeatCircLow, "COPBrineHighHeatCircLow", 6, 5);
+    block(5, 4, &Pump::HeatCircLow, "HeatCircLow", &Pump::COPBrineLowHeatCircLow, 8,
+          &Pump::COPBrineHighHeatCircLow);
     // The lowest carrier, then the brine's row and its limits. The captions without a number are the
     // panel's own, the same in every language.
     caption([byPower] { return byPower() ? Strings(8002) : QString("Min temp"); }, 7, 0);  // Lowest power
