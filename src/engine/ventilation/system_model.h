@@ -72,8 +72,12 @@ struct SystemModel {
     const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
     /// The loss with the leaking air where it does not depend on the temperatures, W/K.
     const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
+    /// Loss through the base per kelvin, W/m²K.
+    const double baseLossCoeff = static_cast<double>(building.Bv_Base.uValue) * building.Bv_Base.area / area;
     /// The loss coefficient of every class where the leakage does not depend on the temperatures, once found.
     std::optional<LossCoefficient> steadyLoss;
+    /// The class whose coefficients are the steady ones in both day parts, as last set.
+    std::optional<int> steadyLossClass;
     mutable PerDayPart<KeptExchange> keptExchange{};
     /// At the base and at the largest flow, as found last.
     PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
