@@ -66,12 +66,6 @@ void CalcDirectionUA(DayTypePass& pass) {
     pass.tables.system.Rv_UAvalue = envelopeUAOf(pass.project, pass.options);
 }
 
-double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
-    const double outdoor = classTemperature(c);
-    if (model.steadyLeakage && std::isfinite(roomTemp - outdoor)) return *model.steadyLeakage;
-    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
-}
-
 namespace {
 
 LossCoefficient lossCoefficient(const SystemModel& model, DayPart part, int c, double roomTemp) {
