@@ -252,8 +252,8 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     PerDayPart<int> hoursIn;
     for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
     // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
-    // The sums of four consumers go on side by side, as none waits for another.
-    constexpr std::size_t together = 4;
+    // The sums of eight consumers go on side by side, as none waits for another.
+    constexpr std::size_t together = 8;
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
@@ -288,13 +288,15 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
                 const std::span<float> values = demand.at(month, day, part);
+                float sum = values[total];
                 for (std::size_t i = 0; i < targets.size(); ++i) {
                     if (!factors[i](part)) continue;
                     const float factor = *factors[i](part);
                     float& value = values[places[i]];
-                    values[total] += value * (factor - 1);
+                    sum += value * (factor - 1);
                     value *= factor;
                 }
+                values[total] = sum;
             }
 }
 
