@@ -77,18 +77,40 @@ double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp)
     return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
 }
 
+namespace {
+
+LossCoefficient lossCoefficient(const SystemModel& model, DayPart part, int c, double roomTemp) {
+    LossCoefficient loss;
+    if (model.ua.toOutdoorAir() > smallestUA) {
+        const double leakage = leakageUA(model, part, c, roomTemp);
+        loss.withLeakage = true;
+        loss.leakage = leakage;
+        loss.coefficient = (model.ua.toOutdoorAir() + leakage) / model.area;
+    }
+    if (loss.coefficient == 0) loss.coefficient = noLossCoefficient;
+    loss.inverse = 1 / loss.coefficient;
+    return loss;
+}
+
+/// Where the leakage does not depend on the temperatures, neither does the coefficient, nor on the class.
+const LossCoefficient& lossCoefficientAt(SystemModel& model, DayPart part, int c, double roomTemp,
+                                         LossCoefficient& found) {
+    if (!model.steadyLeakage || !std::isfinite(roomTemp - classTemperature(c)))
+        return found = lossCoefficient(model, part, c, roomTemp);
+    if (!model.steadyLoss) model.steadyLoss = lossCoefficient(model, part, c, roomTemp);
+    return *model.steadyLoss;
+}
+
+}  // namespace
+
 void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
     SystemTables& system = model.system;
     for (DayPart part : dayParts) {
-        float coefficient = 0;
-        if (model.ua.toOutdoorAir() > smallestUA) {
-            const double leakage = leakageUA(model, part, c, roomTemp(part));
-            if (part == DayPart::Day) system.Lv_LeakUA(c) = leakage;
-            coefficient = (model.ua.toOutdoorAir() + leakage) / model.area;
-        }
-        if (coefficient == 0) coefficient = noLossCoefficient;
-        system.Lv_LossCoeff(part, c) = coefficient;
-        system.Lv_InvLossCoeff(part, c) = 1 / coefficient;
+        LossCoefficient found;
+        const LossCoefficient& loss = lossCoefficientAt(model, part, c, roomTemp(part), found);
+        if (loss.withLeakage && part == DayPart::Day) system.Lv_LeakUA(c) = loss.leakage;
+        system.Lv_LossCoeff(part, c) = loss.coefficient;
+        system.Lv_InvLossCoeff(part, c) = loss.inverse;
     }
 }
 

@@ -11,6 +11,8 @@ float MinFlowAtTemp(SystemModel& model, DayPart part, int c);
 
 /// The largest flow, with the fan schedule taken into account.
 float MaxFlowAtTemp(SystemModel& model, DayPart part, int c);
+/// The same with the base flow known.
+float MaxFlowAtTemp(SystemModel& model, DayPart part, int c, float baseFlow);
 
 /// The flow through a building with exhaust air or natural draught.
 float extractFlow(const SystemModel& model, DayPart part, int c);

@@ -10,10 +10,24 @@ namespace {
 
 SteadyRoom unventilatedRoom(const SystemModel& model, DayPart part, int c, float roomTemp, float leakTemp) {
     SteadyRoom room{.gain = model.area * model.gains.total(part, c)};
-    room.add(leakageUA(model, part, c, roomTemp), leakTemp);
-    room.add(model.ua.toOutdoorAir(), classTemperature(c));
-    room.add(model.ua.base, model.baseTemp(part, c));
-    room.add(model.ua.adjacentArea, model.project.adjacentArea.storedTemperature(part));
+    const double leakage = leakageUA(model, part, c, roomTemp);
+    KeptExchange& kept = model.keptExchange(part);
+    if (!kept.known || kept.c != c || !sameBits(kept.leakage, leakage) ||
+        !sameBits(kept.leakTemp, leakTemp)) {
+        SteadyRoom exchange;
+        exchange.add(leakage, leakTemp);
+        exchange.add(model.ua.toOutdoorAir(), classTemperature(c));
+        exchange.add(model.ua.base, model.baseTemp(part, c));
+        exchange.add(model.ua.adjacentArea, model.project.adjacentArea.storedTemperature(part));
+        kept = {.known = true,
+                .c = c,
+                .leakage = leakage,
+                .leakTemp = leakTemp,
+                .conductance = exchange.conductance,
+                .weightedTemp = exchange.weightedTemp};
+    }
+    room.conductance = kept.conductance;
+    room.weightedTemp = kept.weightedTemp;
     return room;
 }
 
@@ -61,7 +75,8 @@ UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c
     : part(part),
       c(c),
       leakTemp(leakTemp),
-      room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)) {}
+      room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)),
+      waterCooled(waterCoolingRuns(model, part, c)) {}
 
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
     return RoomTempAtBaseFlow(model, {model, part, c, leakTemp});
@@ -80,7 +95,7 @@ float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& ro
 }
 
 float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room) {
-    if (!waterCoolingRuns(model, room.part, room.c)) return -noTempLimit;
+    if (!room.waterCooled) return -noTempLimit;
     return RoomTempForAir(model, room.room, waterCoolingAsAir(model));
 }
 
@@ -97,7 +112,7 @@ float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, 
     AirSupply air{maxFlow, supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
         air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
-    if (waterCoolingRuns(model, room.part, room.c)) air = waterCoolingAsAir(model);
+    if (room.waterCooled) air = waterCoolingAsAir(model);
     return RoomTempForAir(model, room.room, air);
 }
 

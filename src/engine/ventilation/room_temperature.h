@@ -44,6 +44,7 @@ struct UnventilatedRoom {
     int c;
     float leakTemp;
     SteadyRoom room;
+    bool waterCooled;  ///< water-borne cooling runs, and stands for the largest flow
 };
 
 /// With the given air, in a room without it.

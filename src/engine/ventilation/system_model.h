@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/day_type_pass.h"
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/system_operation.h"
@@ -13,6 +16,32 @@ struct StorageAtFlow {
     float storage = 0;    ///< the building's storage figure it was found with
     float rate = 0;       ///< 1/h
     double progress = 0;  ///< share of the way to the equilibrium
+};
+
+inline bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+inline bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+/// A room's exchange with all its surroundings but the air supplied, as last found in a day part. Only the
+/// leakage and the temperature of the leaking air can differ between two visits to one class.
+struct KeptExchange {
+    bool known = false;
+    int c = 0;
+    double leakage = 0;       ///< W/K
+    float leakTemp = 0;       ///< °C
+    double conductance = 0;   ///< W/K
+    double weightedTemp = 0;  ///< W
+};
+
+/// A class's loss coefficient in one day part, and the leakage in it.
+struct LossCoefficient {
+    bool withLeakage = false;  ///< the building loses heat to the outdoor air at all
+    float leakage = 0;         ///< W/K
+    float coefficient = 0;     ///< W/m²K
+    float inverse = 0;         ///< m²K/W
 };
 
 /// What the climate-control model and the heat balance read and write for one day type.
@@ -43,6 +72,9 @@ struct SystemModel {
     const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
     /// The loss with the leaking air where it does not depend on the temperatures, W/K.
     const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
+    /// The loss coefficient of every class where the leakage does not depend on the temperatures, once found.
+    std::optional<LossCoefficient> steadyLoss;
+    mutable PerDayPart<KeptExchange> keptExchange{};
     /// At the base and at the largest flow, as found last.
     PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
 };

@@ -1,8 +1,5 @@
 #include "engine/ventilation/system_operation.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "core/rounding.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/building_losses.h"
@@ -11,6 +8,7 @@
 #include "engine/ventilation/night_cooling.h"
 #include "engine/ventilation/room_temperature.h"
 #include "engine/ventilation/system_model.h"
+#include "engine/ventilation/temperature_course.h"
 
 namespace {
 
@@ -64,8 +62,6 @@ float storageRate(const SystemModel& model, float flow) {
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
 /// The storage rate at `flow`, and the progress with it where asked, kept in `kept` for the next class.
 const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, DayPart part, float flow,
                                bool withProgress) {
@@ -84,13 +80,14 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
 
     Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
     const UnventilatedRoom room(model, part, c, leakTemp);
-    const float maxFlow = MaxFlowAtTemp(model, part, c);
     const float baseFlow = MinFlowAtTemp(model, part, c);
+    const float maxFlow = MaxFlowAtTemp(model, part, c, baseFlow);
     phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
         const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow);
-        const float waterCooled = RoomTempWithWaterCooling(model, room);
+        // Where the water cooling runs, it is the largest flow.
+        const float waterCooled = room.waterCooled ? phase.maxFlowTemp : -noTempLimit;
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
         // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
         // along, as radiators holding it at its lower limit would.
