@@ -91,8 +91,8 @@ void balanceClass(DayTypeBalance& day, int c) {
         addExtraCoolingLoss(balance);
         heatRooms(balance);
         coolWithWater(balance);
-        // The free gains, the losses by element, the balance rows, the heating peaks and the means are read
-        // only once the year is done.
+        // The free gains, the losses by element, the balance rows (and their whole days below), the heating
+        // peaks and the means are read only once the year is done.
         if (day.pass.booksResults) {
             bookFreeGains(balance);
             bookLossesAndRows(balance);
@@ -102,7 +102,7 @@ void balanceClass(DayTypeBalance& day, int c) {
         storeClassTables(balance);
         if (day.pass.booksResults) addToMeans(balance);
     }
-    sumWholeDayRows(day.tables.Lv_ClassBalanceTerms, c);
+    if (day.pass.booksResults) sumWholeDayRows(day.tables.Lv_ClassBalanceTerms, c);
 }
 
 void closeResults(DayTypeBalance& day) {
