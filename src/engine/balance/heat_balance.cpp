@@ -49,7 +49,8 @@ float hotWaterPower(const DayTypeBalance& day, DayPart part) {
 
 void clearResults(DayTypeBalance& day) {
     day.year.SetNew();
-    day.pass.tables.MonthResults.fill({});
+    // A pass that books nothing leaves the months unread, for the next pass that books to clear.
+    if (day.pass.booksResults) day.pass.tables.MonthResults.fill({});
     BalanceTables& tables = day.tables;
     tables.Lv_AverageFlow = {};
     tables.Lv_MonthMeans = {};
