@@ -24,6 +24,11 @@ qh5_precompile(pch_plain plain)
 qh5_precompile(pch_gui gui)
 qh5_precompile(pch_test_plain plain <gmock/gmock.h>)
 qh5_precompile(pch_test_gui gui <gmock/gmock.h>)
+# Tests need no more than the usual optimisation, and at the preset's, the compiler mistakes a few of their
+# constant lists for values that may be uninitialised.
+foreach(name pch_test_plain pch_test_gui)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O2>)
+endforeach()
 target_link_libraries(pch_test_plain PRIVATE GTest::gmock)
 target_link_libraries(pch_test_gui PRIVATE GTest::gmock)
 
@@ -72,6 +77,7 @@ function(qh5_test_library name)
   qh5_set_up(${name} pch_test ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PUBLIC GTest::gmock)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O2>)
 endfunction()
 
 # qh5_test([GUI] [LINKS ...]): tests/ui/kit becomes the program ui_kit_test with the label "ui". It lies in
@@ -82,6 +88,7 @@ function(qh5_test)
   string(REGEX REPLACE "/.*" "" label ${folder})
   add_executable(${name})
   qh5_set_up(${name} pch_test ${ARGN})
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O2>)
   if("GUI" IN_LIST ARGN)
     target_link_libraries(${name} PRIVATE test_main_gui)
   else()
