@@ -183,9 +183,9 @@ public:
     }
 
     RowSums(SolarRow& row, std::vector<std::size_t> live) : row_(row), live_(std::move(live)) {
-        row.DaySum = {};
-        row.MonthSum = {};
-        row.YearSum = {};
+        row.DaySum.fill(0);
+        row.MonthSum.fill(0);
+        row.YearSum.fill(0);
         fillUp(live_);
         std::vector<int> consumerOf(row.hours.width());
         for (int c : solarConsumers)
