@@ -127,7 +127,7 @@ public:
         v(PropertyBasic) = v(PropertyEquipment) + v(PropertyLighting) + v(PropertyExtra) + v(Fans);
         v(Cooling) = v(WaterCooling) + v(AirCooling);
         float heating = 0;
-        for (const Heater& heater : heaters_) {
+        for (const Heater& heater : unset > firstHeater_ ? std::span(heaters_) : std::span<const Heater>()) {
             if (heater.first >= unset) continue;
             const auto& [radiators, ventilation, hotWater] = heater.places;
             heating += hour[radiators] + hour[ventilation] + hour[hotWater];
@@ -150,6 +150,7 @@ public:
             for (std::size_t& at : heater.places)
                 if (at >= served) at = none;
         }
+        firstHeater_ = heaters_.empty() ? none : std::ranges::min(heaters_, {}, &Heater::first).first;
     }
 
     std::size_t place(int consumer) const { return at_(consumer); }
@@ -168,6 +169,7 @@ private:
     };
     Array<std::size_t, SolarConsumers> at_;
     std::vector<Heater> heaters_;
+    std::size_t firstHeater_ = 0;  // the lowest place of any heater
 };
 
 /// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in. Only the
@@ -272,8 +274,8 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     PerDayPart<int> hoursIn;
     for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
     // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
-    // The sums of eight consumers go on side by side, as none waits for another.
-    constexpr std::size_t together = 8;
+    // The sums of four consumers go on side by side, as none waits for another.
+    constexpr std::size_t together = 4;
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
