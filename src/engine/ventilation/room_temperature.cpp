@@ -48,17 +48,17 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
     return std::min<float>(air.temp, intakeTemp + recovered + airTempRise(power, air.flow));
 }
 
-/// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
-bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
-    return model.type == SystemType::WaterBorneCooling &&
-           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
-}
-
 AirSupply waterCoolingAsAir(const SystemModel& model) {
     return {model.design.Bv_DesignCoolFlow, model.design.Bv_DesignSupplyTemp};
 }
 
 }  // namespace
+
+// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
+bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
+    return model.type == SystemType::WaterBorneCooling &&
+           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
+}
 
 float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
     room.add(airConductance(air.flow) * model.area, air.temp);
@@ -72,11 +72,15 @@ float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply ai
 }
 
 UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp)
+    : UnventilatedRoom(model, part, c, leakTemp, waterCoolingRuns(model, part, c)) {}
+
+UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp,
+                                   bool waterCooled)
     : part(part),
       c(c),
       leakTemp(leakTemp),
       room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)),
-      waterCooled(waterCoolingRuns(model, part, c)) {}
+      waterCooled(waterCooled) {}
 
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
     return RoomTempAtBaseFlow(model, {model, part, c, leakTemp});

@@ -72,16 +72,39 @@ const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, Da
     return kept;
 }
 
+void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
+    basis.baseFlow = MinFlowAtTemp(model, part, c);
+    basis.maxFlow = MaxFlowAtTemp(model, part, c, basis.baseFlow);
+}
+
+/// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
+/// cooling runs, so only the classes above it keep their basis.
+const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
+    PhaseBasis& basis = model.phaseBasis(part);
+    if (basis.known && basis.c == c) {
+        if (!basis.flowsKept) findFlows(model, part, c, basis);
+        return basis;
+    }
+    basis = {.known = c != TempClasses::first,
+             .c = c,
+             .leakTemp = meanOutdoorTemp(model, c),
+             .lowerLimit = lowerLimit(model, part, c),
+             .waterCooled = waterCoolingRuns(model, part, c),
+             .flowsKept = !baseFlowFollowsRoom(model, part, c)};
+    findFlows(model, part, c, basis);
+    return basis;
+}
+
 /// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
 Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
-    const float leakTemp = meanOutdoorTemp(model, c);
+    const PhaseBasis& basis = basisFor(model, part, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
-    Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
-    const UnventilatedRoom room(model, part, c, leakTemp);
-    const float baseFlow = MinFlowAtTemp(model, part, c);
-    const float maxFlow = MaxFlowAtTemp(model, part, c, baseFlow);
+    Phase phase{.part = part, .lowerLimit = basis.lowerLimit};
+    const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
+    const float baseFlow = basis.baseFlow;
+    const float maxFlow = basis.maxFlow;
     phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
