@@ -75,6 +75,10 @@ const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, Da
 void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
     basis.baseFlow = MinFlowAtTemp(model, part, c);
     basis.maxFlow = MaxFlowAtTemp(model, part, c, basis.baseFlow);
+    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, basis.baseFlow, true);
+    basis.baseFlowRate = atBaseFlow.rate;
+    basis.baseFlowProgress = atBaseFlow.progress;
+    basis.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, basis.maxFlow, false).rate;
 }
 
 /// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
@@ -121,10 +125,9 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
         phase.heatedThroughout = true;
     }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
-    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, baseFlow, true);
-    phase.baseFlowRate = atBaseFlow.rate;
-    phase.baseFlowProgress = atBaseFlow.progress;
-    phase.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, maxFlow, false).rate;
+    phase.baseFlowRate = basis.baseFlowRate;
+    phase.baseFlowProgress = basis.baseFlowProgress;
+    phase.maxFlowRate = basis.maxFlowRate;
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 
