@@ -50,6 +50,8 @@ struct PhaseBasis {
     float baseFlowRate = 0;       ///< how fast the room nears its equilibrium at the base flow, 1/h
     double baseFlowProgress = 0;  ///< how far it gets in the whole part
     float maxFlowRate = 0;        ///< the same at the largest flow, 1/h
+    double baseFlowUA = 0;        ///< the air's conductance at the base flow, W/K
+    double maxFlowUA = 0;         ///< the same at the largest flow, or of the water cooling where it runs
 };
 
 /// A class's loss coefficient in one day part, and the leakage in it.

@@ -79,6 +79,8 @@ void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
     basis.baseFlowRate = atBaseFlow.rate;
     basis.baseFlowProgress = atBaseFlow.progress;
     basis.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, basis.maxFlow, false).rate;
+    basis.baseFlowUA = airUA(model, basis.baseFlow);
+    basis.maxFlowUA = airUA(model, suppliedMaxFlow(model, basis.waterCooled, basis.maxFlow));
 }
 
 /// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
@@ -109,10 +111,11 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
     const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
     const float baseFlow = basis.baseFlow;
     const float maxFlow = basis.maxFlow;
-    phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
+    phase.maxFlowTemp =
+        RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow, basis.maxFlowUA);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
-        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow);
+        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow, basis.baseFlowUA);
         // Where the water cooling runs, it is the largest flow.
         const float waterCooled = room.waterCooled ? phase.maxFlowTemp : -noTempLimit;
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
