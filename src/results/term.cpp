@@ -68,17 +68,6 @@ void FysikalClass::AddOne(const FysikalClass& other) {
     KostEne(WholeDay) = KostEne(Day) + KostEne(Night);
 }
 
-void FysikalClass::AddTime(const FysikalClass& other, float share) {
-    if (share == 0) return;  // a period that never occurs sets no peak either
-    for (DayPart part : dayPartsAndWhole) {
-        SetMax(other.Eff(part), part);
-        MaxEff(part) = std::max(MaxEff(part), other.MaxEff(part));
-        KostEff(part) = std::max(KostEff(part), other.KostEff(part));
-        Ene(part) += share * other.Ene(part);
-        KostEne(part) += share * other.KostEne(part);
-    }
-}
-
 void FysikalClass::AddArea(const FysikalClass& other, float share) {
     for (DayPart part : dayPartsAndWhole) {
         Eff(part) += share * other.Eff(part);

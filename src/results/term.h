@@ -75,8 +75,17 @@ struct FysikalClass {
     /// peaks stay.
     void AddOne(const FysikalClass& other);
     /// Adds a period that lasts `share` of the time: energies and their costs add up, powers, peaks and power
-    /// costs keep the larger.
-    void AddTime(const FysikalClass& other, float share);
+    /// costs keep the larger. Here in the header, as the year's sums call it thousands of times a run.
+    void AddTime(const FysikalClass& other, float share) {
+        if (share == 0) return;  // a period that never occurs sets no peak either
+        for (DayPart part : dayPartsAndWhole) {
+            SetMax(other.Eff(part), part);
+            MaxEff(part) = std::max(MaxEff(part), other.MaxEff(part));
+            KostEff(part) = std::max(KostEff(part), other.KostEff(part));
+            Ene(part) += share * other.Ene(part);
+            KostEne(part) += share * other.KostEne(part);
+        }
+    }
     /// Adds a zone that has `share` of the area: everything adds up.
     void AddArea(const FysikalClass& other, float share);
     /// Adds `monthTerm` of `month` (0 the year) when the building is in use on `days` of its days: the month

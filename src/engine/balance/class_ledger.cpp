@@ -26,7 +26,8 @@ ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
       year_(pass.tables.RunResult),
       part_(part),
       hours_(pass.run.operation.Kv_ClassRunHours(part, c)),
-      books_(pass.booksResults) {
+      books_(pass.booksResults),
+      ownShares_(periods_.MonthDistrub_Control.inUse) {
     if (!books_) return;
     for (int month : months) {
         const float share = pass.statistics.Kv_ClassMonthHours(month, c);
@@ -39,17 +40,7 @@ ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
     }
 }
 
-void ClassLedger::book(Term term, float power) {
-    bookYear(term, power);
-    AddClassResult(term, power);
-}
-
-void ClassLedger::AddClassResult(Term term, float power) {
-    if (power == 0) return;
-    if (!periods_.MonthDistrub_Control.inUse) {  // every load runs in the months' operated hours
-        for (const Month& month : *this) (*month.set)[term].AddSimpX(power, month.hours, part_);
-        return;
-    }
+void ClassLedger::addWithOwnShares(Term term, float power) {
     for (const Month& month : *this)
         (*month.set)[term].AddSimpX(power, month.hours * ownOperatingShare(periods_, term, month.number),
                                     part_);

@@ -13,13 +13,23 @@ public:
     float hours() const { return hours_; }
 
     /// Adds the class's energy to the year and to the months in which it occurs, whose peaks it also raises.
-    void book(Term term, float power);
+    void book(Term term, float power) {
+        bookYear(term, power);
+        AddClassResult(term, power);
+    }
     /// The same for the year alone.
     void bookYear(Term term, float power) {
         if (books_) year_[term].Ene(part_) += hours_ * power;
     }
     /// The same for the months alone.
-    void AddClassResult(Term term, float power);
+    void AddClassResult(Term term, float power) {
+        if (power == 0) return;
+        if (!ownShares_) {  // every load runs in the months' operated hours
+            for (const Month& month : *this) (*month.set)[term].AddSimpX(power, month.hours, part_);
+            return;
+        }
+        addWithOwnShares(term, power);
+    }
     /// Raises the peak of the year and of the months in which the class occurs.
     void notePeak(Term term, float power) {
         notePeakOf([term](ResultatClass& set) -> FysikalClass& { return set[term]; }, power);
@@ -38,6 +48,9 @@ public:
     }
 
 private:
+    /// AddClassResult where the loads have operating shares of their own by month.
+    void addWithOwnShares(Term term, float power);
+
     /// A month in which the class occurs.
     struct Month {
         int number;
@@ -51,7 +64,8 @@ private:
     ResultatClass& year_;
     DayPart part_;
     float hours_;
-    bool books_;  ///< without, the months are left out too
+    bool books_;      ///< without, the months are left out too
+    bool ownShares_;  ///< the loads have operating shares of their own by month
     std::array<Month, 12> months_{};
     std::size_t monthCount_ = 0;
 };

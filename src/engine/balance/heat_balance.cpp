@@ -49,7 +49,8 @@ float hotWaterPower(const DayTypeBalance& day, DayPart part) {
 
 void clearResults(DayTypeBalance& day) {
     day.year.SetNew();
-    day.pass.tables.MonthResults.fill({});
+    // A pass that books nothing leaves the months unread, for the next pass that books to clear.
+    if (day.pass.booksResults) day.pass.tables.MonthResults.fill({});
     BalanceTables& tables = day.tables;
     tables.Lv_AverageFlow = {};
     tables.Lv_MonthMeans = {};
@@ -91,8 +92,8 @@ void balanceClass(DayTypeBalance& day, int c) {
         addExtraCoolingLoss(balance);
         heatRooms(balance);
         coolWithWater(balance);
-        // The free gains, the losses by element, the balance rows, the heating peaks and the means are read
-        // only once the year is done.
+        // The free gains, the losses by element, the balance rows (and their whole days below), the heating
+        // peaks and the means are read only once the year is done.
         if (day.pass.booksResults) {
             bookFreeGains(balance);
             bookLossesAndRows(balance);
@@ -102,7 +103,7 @@ void balanceClass(DayTypeBalance& day, int c) {
         storeClassTables(balance);
         if (day.pass.booksResults) addToMeans(balance);
     }
-    sumWholeDayRows(day.tables.Lv_ClassBalanceTerms, c);
+    if (day.pass.booksResults) sumWholeDayRows(day.tables.Lv_ClassBalanceTerms, c);
 }
 
 void closeResults(DayTypeBalance& day) {

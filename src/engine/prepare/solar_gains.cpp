@@ -1,6 +1,7 @@
 #include "engine/prepare/solar_gains.h"
 
 #include <cmath>
+#include <vector>
 
 #include "climate/climate.h"
 #include "engine/prepare/solar_load_shares.h"
@@ -28,24 +29,40 @@ float effectiveArea(const Window& window) {
     return window.area * window.solarFactor * window.glassShare / 100;
 }
 
+/// What the sun from one direction has that no outdoor temperature changes.
+struct Facing {
+    Facing(const SolarRadiation& sun, Direction direction) : direction(direction) {
+        const ShadingFactor& horizon = sun.project.buildingHorizon;
+        for (Radiation kind : radiationKinds) {
+            for (Season season : {Season::Winter, Season::Summer})
+                dayShare(kind, season) = Lv_SolarLoadShare(sun.project.solarLoad, direction, season, kind);
+            siteFactor(kind) = sun.climate.RadCorrection(kind);
+            horizonFactor(kind, Season::Winter) = horizon.Factors(kind, direction, YearPeriod::Winter);
+            horizonFactor(kind, Season::Summer) = horizon.Factors(kind, direction, YearPeriod::Summer);
+        }
+    }
+
+    Direction direction;
+    Array<float, RadiationKinds, Seasons> dayShare;       ///< share of the heat that acts by day
+    ByKind siteFactor;                                    ///< the site's sun against its reference station's
+    Array<float, RadiationKinds, Seasons> horizonFactor;  ///< share that the horizon lets through
+};
+
 /// The sun from one direction at one outdoor temperature, added up over the windows that face it.
 class Exposure {
 public:
-    Exposure(const SolarRadiation& sun, Direction direction, float t)
+    Exposure(const SolarRadiation& sun, const Facing& facing, float t)
         : groundReflectance_(sun.project.building.Kv_MarkReflektion), t_(t) {
-        const ShadingFactor& horizon = sun.project.buildingHorizon;
+        const bool horizon = sun.project.buildingHorizon.EditData;
         for (Radiation kind : radiationKinds) {
-            const auto share = [&](Season season) {
-                return Lv_SolarLoadShare(sun.project.solarLoad, direction, season, kind);
-            };
-            free_(kind) = sun.SolarAtTemp(direction, kind, t);
-            dayShare_(kind) =
-                RampBetweenTemps(sun.statistics, t, share(Season::Winter), share(Season::Summer));
-            siteFactor_(kind) = sun.climate.RadCorrection(kind);
-            if (horizon.EditData)
+            free_(kind) = sun.SolarAtTemp(facing.direction, kind, t);
+            dayShare_(kind) = RampBetweenTemps(sun.statistics, t, facing.dayShare(kind, Season::Winter),
+                                               facing.dayShare(kind, Season::Summer));
+            siteFactor_(kind) = facing.siteFactor(kind);
+            if (horizon)
                 siteFactor_(kind) *=
-                    RampBetweenTemps(sun.statistics, t, horizon.Factors(kind, direction, YearPeriod::Winter),
-                                     horizon.Factors(kind, direction, YearPeriod::Summer));
+                    RampBetweenTemps(sun.statistics, t, facing.horizonFactor(kind, Season::Winter),
+                                     facing.horizonFactor(kind, Season::Summer));
         }
     }
 
@@ -105,11 +122,14 @@ void SolarPerClass(const Project& project, const ClimateClass& climate, Run& run
     if (const QString warning = sun.storageFactorWarning(); !warning.isEmpty()) run.warn(warning);
     run.solar.Bv_FacadeDirShare = WallDirections(building.Omgivning.ByggnadsVinkel);
 
+    std::vector<Facing> facings;
+    for (Direction direction : directions) facings.emplace_back(sun, direction);
     for (int c : tempClasses) {
         // A corrected climate keeps the sun that its hours had before the correction.
         const float t = std::clamp(classTemperature(c) - project.site.temperatureCorrection, -50.0f, 50.0f);
-        for (Direction direction : directions) {
-            Exposure exposure(sun, direction, t);
+        for (const Facing& facing : facings) {
+            const Direction direction = facing.direction;
+            Exposure exposure(sun, facing, t);
             if (direction == Direction::Horizontal)
                 exposure.add(building.Bv_Roof.windows, building.shading.roof, building.Bv_Roof.windowsShaded,
                              1);

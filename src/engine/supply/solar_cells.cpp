@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -103,24 +104,34 @@ void SetEnergiDemand(DayPartDemand& demand, const SolarCellYear& year, const Int
 /// anything, so only theirs are summed.
 class Aggregates {
 public:
-    Aggregates(const SolarHourTable& layout, const Primärenergi& system) {
-        const auto at = [&](int consumer) { return static_cast<std::size_t>(layout.slot(consumer)); };
+    Aggregates(const SolarHourTable& layout, const Primärenergi& system)
+        : Aggregates(system, [&](int consumer) { return static_cast<std::size_t>(layout.slot(consumer)); }) {}
+
+    /// The same over a row whose values lie where `at(consumer)` says.
+    template <class Place>
+    Aggregates(const Primärenergi& system, Place at) {
         for (int consumer : {PropertyEquipment, PropertyLighting, PropertyExtra, Fans, WaterCooling,
                              AirCooling, TenantEquipment, TenantLighting, TenantExtra, Export, PropertyBasic,
                              Cooling, Heating, Property, Tenants, OwnUse, AllCollected})
             at_(consumer) = at(consumer);
         for (int k = 1; k <= system.UnitNr(); ++k)
             if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
-                heaters_.push_back({at(RadiatorsOf + k), at(VentilationOf + k), at(HotWaterOf + k)});
+                heaters_.push_back({{at(RadiatorsOf + k), at(VentilationOf + k), at(HotWaterOf + k)}, 0});
     }
 
-    void operator()(std::span<float> hour) const {
+    /// Forms the aggregates of `hour`. A heater whose places all lie at `unset` or beyond holds 0 there,
+    /// which adds nothing to the heating, and is passed over.
+    void operator()(std::span<float> hour,
+                    std::size_t unset = std::numeric_limits<std::size_t>::max()) const {
         const auto v = [&](int consumer) -> float& { return hour[at_(consumer)]; };
         v(PropertyBasic) = v(PropertyEquipment) + v(PropertyLighting) + v(PropertyExtra) + v(Fans);
         v(Cooling) = v(WaterCooling) + v(AirCooling);
         float heating = 0;
-        for (const auto& [radiators, ventilation, hotWater] : heaters_)
+        for (const Heater& heater : heaters_) {
+            if (heater.first >= unset) continue;
+            const auto& [radiators, ventilation, hotWater] = heater.places;
             heating += hour[radiators] + hour[ventilation] + hour[hotWater];
+        }
         v(Heating) = heating;
         v(Property) = v(Cooling) + v(PropertyBasic) + v(Heating);
         v(Tenants) = v(TenantEquipment) + v(TenantLighting) + v(TenantExtra);
@@ -128,15 +139,17 @@ public:
         v(AllCollected) = v(OwnUse) + v(Export);
     }
 
-    /// The same for rows in which only the places in `live` can hold anything: the heaters that have none of
-    /// them add 0 to the heating, and are left out.
-    Aggregates restrictedTo(std::span<const std::size_t> live) const {
-        Aggregates restricted = *this;
-        std::erase_if(restricted.heaters_, [&](const std::array<std::size_t, 3>& heater) {
-            return std::ranges::none_of(heater,
-                                        [&](std::size_t at) { return std::ranges::count(live, at) > 0; });
+    /// Leaves out the heaters of which no place is in `served`, a row's first places, and marks each that is
+    /// left with the first of its places there; the others read 0 from `none`.
+    void servingOnly(std::size_t served, std::size_t none) {
+        std::erase_if(heaters_, [&](const Heater& heater) {
+            return std::ranges::all_of(heater.places, [&](std::size_t at) { return at >= served; });
         });
-        return restricted;
+        for (Heater& heater : heaters_) {
+            heater.first = std::ranges::min(heater.places);
+            for (std::size_t& at : heater.places)
+                if (at >= served) at = none;
+        }
     }
 
     std::size_t place(int consumer) const { return at_(consumer); }
@@ -149,8 +162,12 @@ public:
     }
 
 private:
+    struct Heater {
+        std::array<std::size_t, 3> places;  // radiators, ventilation, hot water
+        std::size_t first;                  // the lowest of them
+    };
     Array<std::size_t, SolarConsumers> at_;
-    std::vector<std::array<std::size_t, 3>> heaters_;
+    std::vector<Heater> heaters_;
 };
 
 /// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in. Only the
@@ -168,11 +185,11 @@ public:
         day_.resize(live_.size());
     }
 
-    /// Adds an hour of the day, but for the live places from `skipFrom` to `skipTo`. An hour or a place that
-    /// is left out must hold 0, which would change no sum.
+    /// Adds an hour of the day, its values in the order of the live places, but for those from `skipFrom` to
+    /// `skipTo`. An hour or a place that is left out must hold 0, which would change no sum.
     void add(std::span<const float> values, std::size_t skipFrom = 0, std::size_t skipTo = 0) {
-        for (std::size_t i = 0; i < skipFrom; ++i) day_[i] += values[live_[i]];
-        for (std::size_t i = std::max(skipFrom, skipTo); i < live_.size(); ++i) day_[i] += values[live_[i]];
+        for (std::size_t i = 0; i < skipFrom; ++i) day_[i] += values[i];
+        for (std::size_t i = std::max(skipFrom, skipTo); i < live_.size(); ++i) day_[i] += values[i];
     }
     void endDay(int month, int d) {
         for (std::size_t i = 0; i < live_.size(); ++i) {
@@ -235,12 +252,25 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     PerDayPart<int> hoursIn;
     for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
     // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
+    // The sums of eight consumers go on side by side, as none waits for another.
+    constexpr std::size_t together = 8;
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
                 std::vector<double>& sums = asked(part);
-                for (std::size_t i = 0; i < places.size(); ++i) {
+                std::size_t i = 0;
+                for (; i + together <= places.size(); i += together) {
+                    std::array<double, together> sum, value;
+                    for (std::size_t k = 0; k < together; ++k) {
+                        sum[k] = sums[i + k];
+                        value[k] = values[places[i + k]];
+                    }
+                    for (int hour = 0; hour < hoursIn(part); ++hour)
+                        for (std::size_t k = 0; k < together; ++k) sum[k] += value[k];
+                    for (std::size_t k = 0; k < together; ++k) sums[i + k] = sum[k];
+                }
+                for (; i < places.size(); ++i) {
                     const float value = values[places[i]];
                     double sum = sums[i];
                     for (int hour = 0; hour < hoursIn(part); ++hour) sum += value;
@@ -258,13 +288,15 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
                 const std::span<float> values = demand.at(month, day, part);
+                float sum = values[total];
                 for (std::size_t i = 0; i < targets.size(); ++i) {
                     if (!factors[i](part)) continue;
                     const float factor = *factors[i](part);
                     float& value = values[places[i]];
-                    values[total] += value * (factor - 1);
+                    sum += value * (factor - 1);
                     value *= factor;
                 }
+                values[total] = sum;
             }
 }
 
@@ -384,20 +416,22 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     const Aggregates aggregates(layout, system);
     struct Field {
         SolarCellUnitYear& unit;
-        /// The levels that have consumers, in their order, by the consumers' places: only those consumers
-        /// are handed anything.
+        /// The levels that have consumers, in their order, by the consumers' ranks: only those consumers are
+        /// handed anything.
         SolarPriorities serving;
-        /// Their places in an hour, level after level; `rank` gives each place's position there.
+        /// The places of the consumers served, level after level; a consumer's rank is its position here.
         std::vector<std::size_t> served;
-        std::vector<int> rank;
-        std::vector<float> given;  // in the hour, by place
+        /// The hour as the field's sums take it: what each consumer served is given, by rank, then the export
+        /// and the aggregates, then one 0 for what the field does not serve.
+        std::vector<float> given;
         RowSums sums;
-        Aggregates aggregates;  // over the served places only
+        Aggregates aggregates;  // over `given`
     };
     const auto fieldCount = static_cast<std::size_t>(std::ranges::count_if(system.units, inUse));
     year->units.reserve(fieldCount);
     std::vector<Field> fields;
     fields.reserve(fieldCount);
+    const std::vector<std::size_t> aggregatePlaces = aggregates.places();
     for (int position = 1; position <= system.UnitNr(); ++position) {
         const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
         if (!inUse(cells)) continue;
@@ -414,30 +448,41 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                                  ? alike->COLLECTED_Pos
                                  : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f,
                                              climate.RadCorrection);
+        std::vector<std::size_t> served;
+        for (int L = 1; L <= levels.MaxPrioLevel; ++L)
+            for (int c : levels.PrioConsumers[static_cast<std::size_t>(L)])
+                if (std::ranges::find(served, static_cast<std::size_t>(layout.slot(c))) == served.end())
+                    served.push_back(static_cast<std::size_t>(layout.slot(c)));
+        const auto rankOf = [&](int consumer) {
+            return static_cast<std::size_t>(
+                std::ranges::find(served, static_cast<std::size_t>(layout.slot(consumer))) - served.begin());
+        };
         SolarPriorities serving;
         serving.PrioConsumers.resize(1);
-        std::vector<std::size_t> served;
         for (int L = 1; L <= levels.MaxPrioLevel; ++L) {
             const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
             if (consumers.empty()) continue;
-            std::vector<int>& places = serving.PrioConsumers.emplace_back();
-            for (int c : consumers) {
-                places.push_back(layout.slot(c));
-                if (std::ranges::find(served, static_cast<std::size_t>(layout.slot(c))) == served.end())
-                    served.push_back(static_cast<std::size_t>(layout.slot(c)));
-            }
+            std::vector<int>& ranks = serving.PrioConsumers.emplace_back();
+            for (int c : consumers) ranks.push_back(static_cast<int>(rankOf(c)));
         }
         serving.MaxPrioLevel = static_cast<int>(serving.PrioConsumers.size()) - 1;
-        std::vector<int> rank(width, -1);
-        for (std::size_t i = 0; i < served.size(); ++i) rank[served[i]] = static_cast<int>(i);
+        // The export and the aggregates follow the served consumers, in the order of the sums.
+        const std::size_t count = served.size();
+        const std::size_t none = count + 1 + aggregatePlaces.size();
+        Aggregates own(system, [&](int consumer) {
+            if (consumer == Export) return count;
+            if (consumer >= PropertyBasic && consumer <= AllCollected)
+                return count + 1 + static_cast<std::size_t>(consumer - PropertyBasic);
+            const std::size_t rank = rankOf(consumer);
+            return rank < count ? rank : none;
+        });
+        own.servingOnly(count, none);
         std::vector<std::size_t> live = served;
         live.push_back(aggregates.place(Export));
-        std::ranges::copy(aggregates.places(), std::back_inserter(live));
+        std::ranges::copy(aggregatePlaces, std::back_inserter(live));
         unit.PrioConsumers = std::move(levels.PrioConsumers);
-        Aggregates own = aggregates.restrictedTo(served);
-        fields.push_back(Field{unit, std::move(serving), std::move(served), std::move(rank),
-                               std::vector<float>(width), RowSums(unit.delivered, std::move(live)),
-                               std::move(own)});
+        fields.push_back(Field{unit, std::move(serving), std::move(served), std::vector<float>(none + 1),
+                               RowSums(unit.delivered, std::move(live)), std::move(own)});
     }
 
     // Hour by hour, each field serves in list order what those before it have not covered in that hour. The
@@ -451,18 +496,23 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     const std::size_t demandAsked = demandLive.size();
     std::ranges::copy(aggregates.places(), std::back_inserter(demandLive));
     const std::size_t demandLiveCount = demandLive.size();
-    RowSums demandSums(year->demand, std::move(demandLive));
+    RowSums demandSums(year->demand, demandLive);
+    // The demand of each day part as its sums take it, the aggregates after the rest.
+    PerDayPart<std::vector<float>> demandInOrder;
+    for (DayPart part : dayParts) demandInOrder(part).resize(demandLiveCount);
     std::vector<float> covered(width);
     // The demand with its aggregates, for the hours of a day part that some field serves: the same in each.
     PerDayPart<std::vector<float>> demandWithAggregates;
     for (DayPart part : dayParts) demandWithAggregates(part).resize(width);
     const std::size_t exported = aggregates.place(Export);
-    const std::size_t allCollected = aggregates.place(AllCollected);
-    const std::size_t ownUse = aggregates.place(OwnUse);
     const float area = project.building.Bv_Totalyta;
     for (int month : months) {
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
             PerDayPart<bool> aggregated;
+            for (DayPart part : dayParts) {
+                const std::span<const float> demand = std::as_const(asked).at(month, day, part);
+                for (std::size_t i = 0; i < demandAsked; ++i) demandInOrder(part)[i] = demand[demandLive[i]];
+            }
             for (int h : hoursOfDay) {
                 const DayPart part = SolarCalendar::HourDayPart(h);
                 const std::span<const float> demand = std::as_const(asked).at(month, day, part);
@@ -472,36 +522,41 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                     if (!(V > 0)) continue;
                     made = true;
                     std::vector<float>& given = field.given;
+                    const std::vector<std::size_t>& served = field.served;
                     // The levels are served in order until the production runs out: the consumers after the
                     // last one handed anything are given 0, and need not be looked at.
                     int last = -1;
                     const float left = DistrubHour(
                         field.serving, V,
-                        [&](int at) {
-                            const auto place = static_cast<std::size_t>(at);
+                        [&](int rank) {
+                            const std::size_t place = served[static_cast<std::size_t>(rank)];
                             return fields.size() > 1 ? demand[place] - covered[place] : demand[place];
                         },
-                        [&](int at) -> float& {
-                            const auto place = static_cast<std::size_t>(at);
-                            last = std::max(last, field.rank[place]);
-                            return given[place];
+                        [&](int rank) -> float& {
+                            last = std::max(last, rank);
+                            return given[static_cast<std::size_t>(rank)];
                         });
                     const auto reached = static_cast<std::size_t>(last + 1);
-                    const std::span<const std::size_t> touched(field.served.data(), reached);
-                    given[exported] = left;
-                    field.aggregates(given);
-                    field.sums.add(given, reached, field.served.size());
-                    field.unit.made(part) += given[allCollected];
-                    field.unit.used(part) += given[ownUse];
-                    if (withHours)
-                        std::ranges::copy(given, field.unit.delivered.hours.hour(month, day, h).begin());
+                    const std::size_t count = served.size();
+                    given[count] = left;
+                    field.aggregates(given, reached);
+                    field.sums.add(given, reached, count);
+                    field.unit.made(part) += given[count + 1 + (AllCollected - PropertyBasic)];
+                    field.unit.used(part) += given[count + 1 + (OwnUse - PropertyBasic)];
+                    if (withHours) {
+                        const std::span<float> hour = field.unit.delivered.hours.hour(month, day, h);
+                        for (std::size_t rank = 0; rank < count; ++rank) hour[served[rank]] = given[rank];
+                        hour[exported] = left;
+                        for (std::size_t i = 0; i < aggregatePlaces.size(); ++i)
+                            hour[aggregatePlaces[i]] = given[count + 1 + i];
+                    }
                     if (&field != &fields.back())
-                        for (std::size_t at : touched) {
-                            covered[at] += given[at];
-                            given[at] = 0;
+                        for (std::size_t rank = 0; rank < reached; ++rank) {
+                            covered[served[rank]] += given[rank];
+                            given[rank] = 0;
                         }
                     else
-                        for (std::size_t at : touched) given[at] = 0;
+                        std::fill_n(given.begin(), reached, 0.f);
                 }
                 std::span<const float> demandHour = demand;
                 if (made) {
@@ -509,13 +564,15 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                     if (!aggregated(part)) {
                         std::ranges::copy(demand, withAggregates.begin());
                         aggregates(withAggregates);
+                        for (std::size_t i = demandAsked; i < demandLiveCount; ++i)
+                            demandInOrder(part)[i] = withAggregates[demandLive[i]];
                         aggregated(part) = true;
                     }
                     demandHour = withAggregates;
                     std::ranges::fill(covered, 0.f);
-                    demandSums.add(demandHour);
+                    demandSums.add(demandInOrder(part));
                 } else {
-                    demandSums.add(demandHour, demandAsked, demandLiveCount);
+                    demandSums.add(demandInOrder(part), demandAsked, demandLiveCount);
                 }
                 if (withHours) std::ranges::copy(demandHour, year->demand.hours.hour(month, day, h).begin());
             }

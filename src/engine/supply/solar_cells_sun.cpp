@@ -90,17 +90,20 @@ PerHourOfYear<float> GetEnergy(const SolarPanelData& panel, float latitude, cons
     const float D = panelHourAngle(panel);
     const auto skyShare = static_cast<float>((1 + std::cos(DegToRad(I))) / 2);
     for (int month : months) {
-        sun.SetJulianDay(year, month, 1);  // the first of the month serves the whole month
+        // The first of the month serves the whole month: the sun takes the same course every day of it.
+        sun.SetJulianDay(year, month, 1);
+        Array<float, HoursOfDay> cosTheta, t;
+        for (int h : hoursOfDay) {
+            const float alpha = sun.SolarAltitude(static_cast<float>(h));
+            cosTheta(h) = alpha > 0 ? sun.cosIncidence(alpha, I, D) : 0;
+            const float theta = RadToDeg(ArcCosine(std::clamp(cosTheta(h), -1.0f, 1.0f)));
+            t(h) = cosTheta(h) <= 0 || theta >= cutOffAngle ? 0 : PaneAngleTransmission(theta / 90, 0, 1);
+        }
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
             for (int h : hoursOfDay) {
                 const DirectAndDiffuse radiation = hours.radiation.Radiation_Clean(month, day, h);
                 if (!(radiation.direct > 0) && !(radiation.diffuse > 0)) continue;  // no sun, nothing made
-                const float alpha = sun.SolarAltitude(static_cast<float>(h));
-                const float cosTheta = alpha > 0 ? sun.cosIncidence(alpha, I, D) : 0;
-                const float theta = RadToDeg(ArcCosine(std::clamp(cosTheta, -1.0f, 1.0f)));
-                const float t =
-                    cosTheta <= 0 || theta >= cutOffAngle ? 0 : PaneAngleTransmission(theta / 90, 0, 1);
-                const float direct = radiation.direct * scale(Radiation::Direct) * cosTheta * t;
+                const float direct = radiation.direct * scale(Radiation::Direct) * cosTheta(h) * t(h);
                 const float diffuse = radiation.diffuse * scale(Radiation::Diffuse) * skyShare;
                 const auto P = static_cast<float>(
                     (diffuse * panel.SolarEfficiencyDiffuse + direct * panel.SolarEfficiencyDirect) * A *

@@ -13,11 +13,6 @@ namespace {
 constexpr float smallestUA = 0.1f;           // W/K
 constexpr float noLossCoefficient = 1e-15f;  // W/m²K; stands for 0, so that it has an inverse
 
-/// Loss through the base per kelvin, W/m²K.
-double baseLossCoefficient(const SystemModel& model) {
-    return static_cast<double>(model.building.Bv_Base.uValue) * model.building.Bv_Base.area / model.area;
-}
-
 /// The room and balance temperature of a building without ventilation, held between its limits.
 void setPassiveTemperatures(SystemModel& model, DayPart part, int c, double baseFactor) {
     SystemTables& system = model.system;
@@ -71,24 +66,55 @@ void CalcDirectionUA(DayTypePass& pass) {
     pass.tables.system.Rv_UAvalue = envelopeUAOf(pass.project, pass.options);
 }
 
-double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
-    const double outdoor = classTemperature(c);
-    if (model.steadyLeakage && std::isfinite(roomTemp - outdoor)) return *model.steadyLeakage;
-    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
+namespace {
+
+LossCoefficient lossCoefficient(const SystemModel& model, DayPart part, int c, double roomTemp) {
+    LossCoefficient loss;
+    if (model.ua.toOutdoorAir() > smallestUA) {
+        const double leakage = leakageUA(model, part, c, roomTemp);
+        loss.withLeakage = true;
+        loss.leakage = leakage;
+        loss.coefficient = (model.ua.toOutdoorAir() + leakage) / model.area;
+    }
+    if (loss.coefficient == 0) loss.coefficient = noLossCoefficient;
+    loss.inverse = 1 / loss.coefficient;
+    return loss;
 }
 
+/// Where the leakage does not depend on the temperatures, neither does the coefficient, nor on the class.
+const LossCoefficient& lossCoefficientAt(SystemModel& model, DayPart part, int c, double roomTemp,
+                                         LossCoefficient& found) {
+    if (!model.steadyLeakage || !std::isfinite(roomTemp - classTemperature(c)))
+        return found = lossCoefficient(model, part, c, roomTemp);
+    if (!model.steadyLoss) model.steadyLoss = lossCoefficient(model, part, c, roomTemp);
+    return *model.steadyLoss;
+}
+
+bool leaksSteadily(const SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
+    if (!model.steadyLeakage) return false;
+    for (DayPart part : dayParts)
+        if (!std::isfinite(roomTemp(part) - static_cast<double>(classTemperature(c)))) return false;
+    return true;
+}
+
+}  // namespace
+
 void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
+    // A class that has the steady coefficients keeps them; nothing else sets them.
+    const bool steady = leaksSteadily(model, c, roomTemp);
+    if (steady && model.steadyLossClass == c) return;
+    if (steady)
+        model.steadyLossClass = c;
+    else if (model.steadyLossClass == c)
+        model.steadyLossClass.reset();
+
     SystemTables& system = model.system;
     for (DayPart part : dayParts) {
-        float coefficient = 0;
-        if (model.ua.toOutdoorAir() > smallestUA) {
-            const double leakage = leakageUA(model, part, c, roomTemp(part));
-            if (part == DayPart::Day) system.Lv_LeakUA(c) = leakage;
-            coefficient = (model.ua.toOutdoorAir() + leakage) / model.area;
-        }
-        if (coefficient == 0) coefficient = noLossCoefficient;
-        system.Lv_LossCoeff(part, c) = coefficient;
-        system.Lv_InvLossCoeff(part, c) = 1 / coefficient;
+        LossCoefficient found;
+        const LossCoefficient& loss = lossCoefficientAt(model, part, c, roomTemp(part), found);
+        if (loss.withLeakage && part == DayPart::Day) system.Lv_LeakUA(c) = loss.leakage;
+        system.Lv_LossCoeff(part, c) = loss.coefficient;
+        system.Lv_InvLossCoeff(part, c) = loss.inverse;
     }
 }
 
@@ -104,7 +130,7 @@ void StoreClassBalanceTemps(SystemModel& model, int c, const PerDayPart<float>& 
     SystemTables& system = model.system;
     for (DayPart part : dayParts) {
         const double room = system.Lv_ClassIndoorTemp(part, c);
-        const double baseLoss = baseLossCoefficient(model) * (room - model.baseTemp(part, c));
+        const double baseLoss = model.baseLossCoeff * (room - model.baseTemp(part, c));
         const double netRise = system.Lv_GainTempRise(part, c) - baseLoss * system.Lv_InvLossCoeff(part, c);
         const double balance = system.Lv_BalansTemp(part, c) = systemTemp(part) - netRise;
         system.Lv_BalansTempRoom(part, c) = room - netRise;
@@ -117,7 +143,7 @@ void PreTemp(DayTypePass& pass) {
     SystemModel model{pass};
     SystemTables& system = model.system;
     const double envelope = model.ua.toOutdoorAir();
-    const double baseFactor = baseLossCoefficient(model) * (envelope < 1e-20 ? model.area : 1 / envelope);
+    const double baseFactor = model.baseLossCoeff * (envelope < 1e-20 ? model.area : 1 / envelope);
 
     const ClassRange classes = model.statistics.classes();
     for (int c : classes) {

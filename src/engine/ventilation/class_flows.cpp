@@ -48,6 +48,11 @@ float variableVolumeMaxFlow(SystemModel& model, DayPart part, int c) {
 
 }  // namespace
 
+bool baseFlowFollowsRoom(SystemModel& model, DayPart part, int c) {
+    return model.type == SystemType::VariableAirVolume && !stoppedByDay(model, part) &&
+           nightCooling(model, part, c) && !keepsFullFlowWhenCold(model);
+}
+
 float extractFlow(const SystemModel& model, DayPart part, int c) {
     const AirFlowSettings& flows = model.control.flows;
     const float hygiene = flows.Bv_HygienFlow(part);
@@ -70,12 +75,25 @@ float MinFlowAtTemp(SystemModel& model, DayPart part, int c) {
     }
 }
 
-float MaxFlowAtTemp(SystemModel& model, DayPart part, int c) {
+namespace {
+
+template <class BaseFlow>
+float largestFlow(SystemModel& model, DayPart part, int c, BaseFlow baseFlow) {
     if (stoppedByDay(model, part)) return 0;
     // Without a ventilation system nothing limits how much air the rooms may change.
     if (model.type == SystemType::None) return 10000;
     if (model.type == SystemType::VariableAirVolume) return variableVolumeMaxFlow(model, part, c);
-    if (model.type != SystemType::ConstantAirVolume) return MinFlowAtTemp(model, part, c);
+    if (model.type != SystemType::ConstantAirVolume) return baseFlow();
     return SupplyFlowAtTemp(model.control, {part, model.outdoorTemp(part, c), model.design.FanShare(part),
                                             nightCooling(model, part, c)});
+}
+
+}  // namespace
+
+float MaxFlowAtTemp(SystemModel& model, DayPart part, int c) {
+    return largestFlow(model, part, c, [&] { return MinFlowAtTemp(model, part, c); });
+}
+
+float MaxFlowAtTemp(SystemModel& model, DayPart part, int c, float baseFlow) {
+    return largestFlow(model, part, c, [=] { return baseFlow; });
 }

@@ -66,12 +66,32 @@ PerDayPart<float> roomTemperatures(const SystemModel& model, int c) {
     return {room(DayPart::Day, c), room(DayPart::Night, c)};
 }
 
-void operateOnce(SystemModel& model, int c) {
+/// The supply temperatures of a class follow from the outdoor air and the room temperatures of the classes
+/// below it, so every visit to the class finds those of the first. Forced night cooling replaces the night's
+/// within a visit; the next visit starts from them again.
+struct ClassSupplyTemps {
+    bool known = false;
+    PerDayPart<float> temp;
+};
+
+void supplyAirOf(SystemModel& model, int c, ClassSupplyTemps& supply) {
+    ClassTable& supplied = model.system.InAirTemp_Room;
+    if (supply.known) {
+        for (DayPart part : dayParts) supplied(part, c) = supply.temp(part);
+        return;
+    }
+    SupplyAirCalc(model, c);
+    // The lowest class stands in for the one below it, and its own room temperatures move between visits.
+    if (c == TempClasses::first) return;
+    supply = {.known = true, .temp = {supplied(DayPart::Day, c), supplied(DayPart::Night, c)}};
+}
+
+void operateOnce(SystemModel& model, int c, ClassSupplyTemps& supply) {
     SystemTables& system = model.system;
     SetClassLossCoeffs(model, c);
     for (DayPart part : dayParts)
         system.Lv_GainTempRise(part, c) = heatLoad(model, part, c) * system.Lv_InvLossCoeff(part, c);
-    SupplyAirCalc(model, c);
+    supplyAirOf(model, c, supply);
     OperateSystemForClass(model, c);
     ClassLossCoeffs(model, c, roomTemperatures(model, c));
     if (IsForcedNightCoolOn(model, c)) {
@@ -98,14 +118,15 @@ void settleClass(SystemModel& model, int c) {
     PersonHeatSearch atNight(model.gains, DayPart::Night, c);
     const bool personHeatVaries = model.project.loads.Bv_PersonVariated;
     PerDayPart<float>& assumed = model.pass.Lv_HeatSetPointRef;
+    ClassSupplyTemps supply;
 
-    operateOnce(model, c);
+    operateOnce(model, c, supply);
     for (int visit = 2; visit <= mostVisits && !model.pass.options.quick; ++visit) {
         const PerDayPart<float> room = roomTemperatures(model, c);
         const bool dayMoves = personHeatVaries && byDay.adjustTo(room(DayPart::Day));
         const bool nightMoves = personHeatVaries && atNight.adjustTo(room(DayPart::Night));
         if (!correctAssumedTemps(assumed, room) && !dayMoves && !nightMoves) break;
-        operateOnce(model, c);
+        operateOnce(model, c, supply);
     }
     assumed = roomTemperatures(model, c);
 }

@@ -10,10 +10,24 @@ namespace {
 
 SteadyRoom unventilatedRoom(const SystemModel& model, DayPart part, int c, float roomTemp, float leakTemp) {
     SteadyRoom room{.gain = model.area * model.gains.total(part, c)};
-    room.add(leakageUA(model, part, c, roomTemp), leakTemp);
-    room.add(model.ua.toOutdoorAir(), classTemperature(c));
-    room.add(model.ua.base, model.baseTemp(part, c));
-    room.add(model.ua.adjacentArea, model.project.adjacentArea.storedTemperature(part));
+    const double leakage = leakageUA(model, part, c, roomTemp);
+    KeptExchange& kept = model.keptExchange(part);
+    if (!kept.known || kept.c != c || !sameBits(kept.leakage, leakage) ||
+        !sameBits(kept.leakTemp, leakTemp)) {
+        SteadyRoom exchange;
+        exchange.add(leakage, leakTemp);
+        exchange.add(model.ua.toOutdoorAir(), classTemperature(c));
+        exchange.add(model.ua.base, model.baseTemp(part, c));
+        exchange.add(model.ua.adjacentArea, model.project.adjacentArea.storedTemperature(part));
+        kept = {.known = true,
+                .c = c,
+                .leakage = leakage,
+                .leakTemp = leakTemp,
+                .conductance = exchange.conductance,
+                .weightedTemp = exchange.weightedTemp};
+    }
+    room.conductance = kept.conductance;
+    room.weightedTemp = kept.weightedTemp;
     return room;
 }
 
@@ -34,17 +48,17 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
     return std::min<float>(air.temp, intakeTemp + recovered + airTempRise(power, air.flow));
 }
 
-/// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
-bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
-    return model.type == SystemType::WaterBorneCooling &&
-           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
-}
-
 AirSupply waterCoolingAsAir(const SystemModel& model) {
     return {model.design.Bv_DesignCoolFlow, model.design.Bv_DesignSupplyTemp};
 }
 
 }  // namespace
+
+// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
+bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
+    return model.type == SystemType::WaterBorneCooling &&
+           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
+}
 
 float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
     room.add(airConductance(air.flow) * model.area, air.temp);
@@ -58,10 +72,15 @@ float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply ai
 }
 
 UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp)
+    : UnventilatedRoom(model, part, c, leakTemp, waterCoolingRuns(model, part, c)) {}
+
+UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp,
+                                   bool waterCooled)
     : part(part),
       c(c),
       leakTemp(leakTemp),
-      room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)) {}
+      room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)),
+      waterCooled(waterCooled) {}
 
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
     return RoomTempAtBaseFlow(model, {model, part, c, leakTemp});
@@ -80,7 +99,7 @@ float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& ro
 }
 
 float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room) {
-    if (!waterCoolingRuns(model, room.part, room.c)) return -noTempLimit;
+    if (!room.waterCooled) return -noTempLimit;
     return RoomTempForAir(model, room.room, waterCoolingAsAir(model));
 }
 
@@ -97,7 +116,7 @@ float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, 
     AirSupply air{maxFlow, supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
         air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
-    if (waterCoolingRuns(model, room.part, room.c)) air = waterCoolingAsAir(model);
+    if (room.waterCooled) air = waterCoolingAsAir(model);
     return RoomTempForAir(model, room.room, air);
 }
 

@@ -40,11 +40,17 @@ float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply ai
 /// room temperature assumed for it. Made once for the several supplies that a class tries.
 struct UnventilatedRoom {
     UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp);
+    /// The same with it known whether the water cooling runs.
+    UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp, bool waterCooled);
     DayPart part;
     int c;
     float leakTemp;
     SteadyRoom room;
+    bool waterCooled;  ///< water-borne cooling runs, and stands for the largest flow
 };
+
+/// Water-borne cooling runs in the class: something holds its rooms down, and the unit runs in the day part.
+bool waterCoolingRuns(const SystemModel& model, DayPart part, int c);
 
 /// With the given air, in a room without it.
 float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air);

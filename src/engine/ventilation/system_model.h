@@ -1,5 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/day_type_pass.h"
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/system_operation.h"
@@ -13,6 +17,44 @@ struct StorageAtFlow {
     float storage = 0;    ///< the building's storage figure it was found with
     float rate = 0;       ///< 1/h
     double progress = 0;  ///< share of the way to the equilibrium
+};
+
+inline bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+inline bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+/// A room's exchange with all its surroundings but the air supplied, as last found in a day part. Only the
+/// leakage and the temperature of the leaking air can differ between two visits to one class.
+struct KeptExchange {
+    bool known = false;
+    int c = 0;
+    double leakage = 0;       ///< W/K
+    float leakTemp = 0;       ///< °C
+    double conductance = 0;   ///< W/K
+    double weightedTemp = 0;  ///< W
+};
+
+/// What a day part of a class takes from the class alone, the same in every visit to it.
+struct PhaseBasis {
+    bool known = false;
+    int c = 0;
+    float leakTemp = 0;        ///< of the air that leaks in, °C
+    float lowerLimit = 0;      ///< °C
+    bool waterCooled = false;  ///< water-borne cooling runs
+    bool flowsKept = false;    ///< the base flow does not follow the room
+    float baseFlow = 0;        ///< l/s·m²
+    float maxFlow = 0;         ///< l/s·m²
+};
+
+/// A class's loss coefficient in one day part, and the leakage in it.
+struct LossCoefficient {
+    bool withLeakage = false;  ///< the building loses heat to the outdoor air at all
+    float leakage = 0;         ///< W/K
+    float coefficient = 0;     ///< W/m²K
+    float inverse = 0;         ///< m²K/W
 };
 
 /// What the climate-control model and the heat balance read and write for one day type.
@@ -43,6 +85,22 @@ struct SystemModel {
     const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
     /// The loss with the leaking air where it does not depend on the temperatures, W/K.
     const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
+    /// Loss through the base per kelvin, W/m²K.
+    const double baseLossCoeff = static_cast<double>(building.Bv_Base.uValue) * building.Bv_Base.area / area;
+    /// The loss coefficient of every class where the leakage does not depend on the temperatures, once found.
+    std::optional<LossCoefficient> steadyLoss;
+    /// The class whose coefficients are the steady ones in both day parts, as last set.
+    std::optional<int> steadyLossClass;
+    mutable PerDayPart<KeptExchange> keptExchange{};
+    /// Of the class visited last.
+    PerDayPart<PhaseBasis> phaseBasis{};
     /// At the base and at the largest flow, as found last.
     PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
 };
+
+/// LeakageLossFactor of the day type, with the room at `roomTemp` and class `c` outdoors, W/K.
+inline double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
+    const double outdoor = classTemperature(c);
+    if (model.steadyLeakage && std::isfinite(roomTemp - outdoor)) return *model.steadyLeakage;
+    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
+}

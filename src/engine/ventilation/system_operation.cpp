@@ -1,8 +1,5 @@
 #include "engine/ventilation/system_operation.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "core/rounding.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/building_losses.h"
@@ -11,6 +8,7 @@
 #include "engine/ventilation/night_cooling.h"
 #include "engine/ventilation/room_temperature.h"
 #include "engine/ventilation/system_model.h"
+#include "engine/ventilation/temperature_course.h"
 
 namespace {
 
@@ -64,8 +62,6 @@ float storageRate(const SystemModel& model, float flow) {
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
 /// The storage rate at `flow`, and the progress with it where asked, kept in `kept` for the next class.
 const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, DayPart part, float flow,
                                bool withProgress) {
@@ -76,21 +72,45 @@ const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, Da
     return kept;
 }
 
+void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
+    basis.baseFlow = MinFlowAtTemp(model, part, c);
+    basis.maxFlow = MaxFlowAtTemp(model, part, c, basis.baseFlow);
+}
+
+/// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
+/// cooling runs, so only the classes above it keep their basis.
+const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
+    PhaseBasis& basis = model.phaseBasis(part);
+    if (basis.known && basis.c == c) {
+        if (!basis.flowsKept) findFlows(model, part, c, basis);
+        return basis;
+    }
+    basis = {.known = c != TempClasses::first,
+             .c = c,
+             .leakTemp = meanOutdoorTemp(model, c),
+             .lowerLimit = lowerLimit(model, part, c),
+             .waterCooled = waterCoolingRuns(model, part, c),
+             .flowsKept = !baseFlowFollowsRoom(model, part, c)};
+    findFlows(model, part, c, basis);
+    return basis;
+}
+
 /// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
 Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
-    const float leakTemp = meanOutdoorTemp(model, c);
+    const PhaseBasis& basis = basisFor(model, part, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
-    Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
-    const UnventilatedRoom room(model, part, c, leakTemp);
-    const float maxFlow = MaxFlowAtTemp(model, part, c);
-    const float baseFlow = MinFlowAtTemp(model, part, c);
+    Phase phase{.part = part, .lowerLimit = basis.lowerLimit};
+    const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
+    const float baseFlow = basis.baseFlow;
+    const float maxFlow = basis.maxFlow;
     phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
         const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow);
-        const float waterCooled = RoomTempWithWaterCooling(model, room);
+        // Where the water cooling runs, it is the largest flow.
+        const float waterCooled = room.waterCooled ? phase.maxFlowTemp : -noTempLimit;
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
         // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
         // along, as radiators holding it at its lower limit would.
