@@ -13,11 +13,6 @@ namespace {
 constexpr float smallestUA = 0.1f;           // W/K
 constexpr float noLossCoefficient = 1e-15f;  // W/m²K; stands for 0, so that it has an inverse
 
-/// Loss through the base per kelvin, W/m²K.
-double baseLossCoefficient(const SystemModel& model) {
-    return static_cast<double>(model.building.Bv_Base.uValue) * model.building.Bv_Base.area / model.area;
-}
-
 /// The room and balance temperature of a building without ventilation, held between its limits.
 void setPassiveTemperatures(SystemModel& model, DayPart part, int c, double baseFactor) {
     SystemTables& system = model.system;
@@ -71,12 +66,6 @@ void CalcDirectionUA(DayTypePass& pass) {
     pass.tables.system.Rv_UAvalue = envelopeUAOf(pass.project, pass.options);
 }
 
-double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
-    const double outdoor = classTemperature(c);
-    if (model.steadyLeakage && std::isfinite(roomTemp - outdoor)) return *model.steadyLeakage;
-    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
-}
-
 namespace {
 
 LossCoefficient lossCoefficient(const SystemModel& model, DayPart part, int c, double roomTemp) {
@@ -101,9 +90,24 @@ const LossCoefficient& lossCoefficientAt(SystemModel& model, DayPart part, int c
     return *model.steadyLoss;
 }
 
+bool leaksSteadily(const SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
+    if (!model.steadyLeakage) return false;
+    for (DayPart part : dayParts)
+        if (!std::isfinite(roomTemp(part) - static_cast<double>(classTemperature(c)))) return false;
+    return true;
+}
+
 }  // namespace
 
 void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
+    // A class that has the steady coefficients keeps them; nothing else sets them.
+    const bool steady = leaksSteadily(model, c, roomTemp);
+    if (steady && model.steadyLossClass == c) return;
+    if (steady)
+        model.steadyLossClass = c;
+    else if (model.steadyLossClass == c)
+        model.steadyLossClass.reset();
+
     SystemTables& system = model.system;
     for (DayPart part : dayParts) {
         LossCoefficient found;
@@ -126,7 +130,7 @@ void StoreClassBalanceTemps(SystemModel& model, int c, const PerDayPart<float>& 
     SystemTables& system = model.system;
     for (DayPart part : dayParts) {
         const double room = system.Lv_ClassIndoorTemp(part, c);
-        const double baseLoss = baseLossCoefficient(model) * (room - model.baseTemp(part, c));
+        const double baseLoss = model.baseLossCoeff * (room - model.baseTemp(part, c));
         const double netRise = system.Lv_GainTempRise(part, c) - baseLoss * system.Lv_InvLossCoeff(part, c);
         const double balance = system.Lv_BalansTemp(part, c) = systemTemp(part) - netRise;
         system.Lv_BalansTempRoom(part, c) = room - netRise;
@@ -139,7 +143,7 @@ void PreTemp(DayTypePass& pass) {
     SystemModel model{pass};
     SystemTables& system = model.system;
     const double envelope = model.ua.toOutdoorAir();
-    const double baseFactor = baseLossCoefficient(model) * (envelope < 1e-20 ? model.area : 1 / envelope);
+    const double baseFactor = model.baseLossCoeff * (envelope < 1e-20 ? model.area : 1 / envelope);
 
     const ClassRange classes = model.statistics.classes();
     for (int c : classes) {

@@ -10,9 +10,6 @@ struct SystemModel;
 
 EnvelopeUA envelopeUAOf(const Project& project, const RunOptions& options);
 
-/// LeakageLossFactor of the day type, with the room at `roomTemp` and class `c` outdoors, W/K.
-double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp);
-
 /// Sets the loss coefficients of a class for the given room temperatures, on which the leakage depends.
 void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp);
 

@@ -48,6 +48,11 @@ float variableVolumeMaxFlow(SystemModel& model, DayPart part, int c) {
 
 }  // namespace
 
+bool baseFlowFollowsRoom(SystemModel& model, DayPart part, int c) {
+    return model.type == SystemType::VariableAirVolume && !stoppedByDay(model, part) &&
+           nightCooling(model, part, c) && !keepsFullFlowWhenCold(model);
+}
+
 float extractFlow(const SystemModel& model, DayPart part, int c) {
     const AirFlowSettings& flows = model.control.flows;
     const float hygiene = flows.Bv_HygienFlow(part);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/day_type_pass.h"
@@ -34,6 +35,23 @@ struct KeptExchange {
     float leakTemp = 0;       ///< °C
     double conductance = 0;   ///< W/K
     double weightedTemp = 0;  ///< W
+};
+
+/// What a day part of a class takes from the class alone, the same in every visit to it.
+struct PhaseBasis {
+    bool known = false;
+    int c = 0;
+    float leakTemp = 0;           ///< of the air that leaks in, °C
+    float lowerLimit = 0;         ///< °C
+    bool waterCooled = false;     ///< water-borne cooling runs
+    bool flowsKept = false;       ///< the base flow does not follow the room
+    float baseFlow = 0;           ///< l/s·m²
+    float maxFlow = 0;            ///< l/s·m²
+    float baseFlowRate = 0;       ///< how fast the room nears its equilibrium at the base flow, 1/h
+    double baseFlowProgress = 0;  ///< how far it gets in the whole part
+    float maxFlowRate = 0;        ///< the same at the largest flow, 1/h
+    double baseFlowUA = 0;        ///< the air's conductance at the base flow, W/K
+    double maxFlowUA = 0;         ///< the same at the largest flow, or of the water cooling where it runs
 };
 
 /// A class's loss coefficient in one day part, and the leakage in it.
@@ -72,9 +90,22 @@ struct SystemModel {
     const double hotWaterUA = project.hotWaterModel.HeatBalance / area / 100;
     /// The loss with the leaking air where it does not depend on the temperatures, W/K.
     const std::optional<float> steadyLeakage = steadyLeakageLossFactor(project, pass.dayType);
+    /// Loss through the base per kelvin, W/m²K.
+    const double baseLossCoeff = static_cast<double>(building.Bv_Base.uValue) * building.Bv_Base.area / area;
     /// The loss coefficient of every class where the leakage does not depend on the temperatures, once found.
     std::optional<LossCoefficient> steadyLoss;
+    /// The class whose coefficients are the steady ones in both day parts, as last set.
+    std::optional<int> steadyLossClass;
     mutable PerDayPart<KeptExchange> keptExchange{};
+    /// Of the class visited last.
+    PerDayPart<PhaseBasis> phaseBasis{};
     /// At the base and at the largest flow, as found last.
     PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
 };
+
+/// LeakageLossFactor of the day type, with the room at `roomTemp` and class `c` outdoors, W/K.
+inline double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
+    const double outdoor = classTemperature(c);
+    if (model.steadyLeakage && std::isfinite(roomTemp - outdoor)) return *model.steadyLeakage;
+    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, outdoor);
+}

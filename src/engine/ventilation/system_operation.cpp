@@ -72,20 +72,50 @@ const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, Da
     return kept;
 }
 
+void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
+    basis.baseFlow = MinFlowAtTemp(model, part, c);
+    basis.maxFlow = MaxFlowAtTemp(model, part, c, basis.baseFlow);
+    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, basis.baseFlow, true);
+    basis.baseFlowRate = atBaseFlow.rate;
+    basis.baseFlowProgress = atBaseFlow.progress;
+    basis.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, basis.maxFlow, false).rate;
+    basis.baseFlowUA = airUA(model, basis.baseFlow);
+    basis.maxFlowUA = airUA(model, suppliedMaxFlow(model, basis.waterCooled, basis.maxFlow));
+}
+
+/// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
+/// cooling runs, so only the classes above it keep their basis.
+const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
+    PhaseBasis& basis = model.phaseBasis(part);
+    if (basis.known && basis.c == c) {
+        if (!basis.flowsKept) findFlows(model, part, c, basis);
+        return basis;
+    }
+    basis = {.known = c != TempClasses::first,
+             .c = c,
+             .leakTemp = meanOutdoorTemp(model, c),
+             .lowerLimit = lowerLimit(model, part, c),
+             .waterCooled = waterCoolingRuns(model, part, c),
+             .flowsKept = !baseFlowFollowsRoom(model, part, c)};
+    findFlows(model, part, c, basis);
+    return basis;
+}
+
 /// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
 Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
-    const float leakTemp = meanOutdoorTemp(model, c);
+    const PhaseBasis& basis = basisFor(model, part, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
-    Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
-    const UnventilatedRoom room(model, part, c, leakTemp);
-    const float baseFlow = MinFlowAtTemp(model, part, c);
-    const float maxFlow = MaxFlowAtTemp(model, part, c, baseFlow);
-    phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
+    Phase phase{.part = part, .lowerLimit = basis.lowerLimit};
+    const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
+    const float baseFlow = basis.baseFlow;
+    const float maxFlow = basis.maxFlow;
+    phase.maxFlowTemp =
+        RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow, basis.maxFlowUA);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
-        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow);
+        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow, basis.baseFlowUA);
         // Where the water cooling runs, it is the largest flow.
         const float waterCooled = room.waterCooled ? phase.maxFlowTemp : -noTempLimit;
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
@@ -98,10 +128,9 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
         phase.heatedThroughout = true;
     }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
-    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, baseFlow, true);
-    phase.baseFlowRate = atBaseFlow.rate;
-    phase.baseFlowProgress = atBaseFlow.progress;
-    phase.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, maxFlow, false).rate;
+    phase.baseFlowRate = basis.baseFlowRate;
+    phase.baseFlowProgress = basis.baseFlowProgress;
+    phase.maxFlowRate = basis.maxFlowRate;
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 
