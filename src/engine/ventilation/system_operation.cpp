@@ -101,13 +101,15 @@ const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
     return basis;
 }
 
-/// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
-Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
+/// Sets up a day part as a phase in `phase`, which is as a new one, and finds the temperature that the system
+/// would hold in it.
+void setUpPhase(SystemModel& model, DayPart part, int c, DayCycle& cycle, Phase& phase) {
     const PhaseBasis& basis = basisFor(model, part, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
-    Phase phase{.part = part, .lowerLimit = basis.lowerLimit};
+    phase.part = part;
+    phase.lowerLimit = basis.lowerLimit;
     const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
     const float baseFlow = basis.baseFlow;
     const float maxFlow = basis.maxFlow;
@@ -140,7 +142,6 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
         held = std::max(phase.maxFlowTemp, cycle.setPoint);
     if (waterBorne && !waterOff)
         phase.maxFlowTemp = std::min(phase.maxFlowTemp, model.setPoints.Lv_InDoorTemp_Max(part, c));
-    return phase;
 }
 
 bool nightIsWarmer(const DayCycle& cycle, const Phase& day, const Phase& night) {
@@ -155,8 +156,8 @@ DayCycle dayCycleFor(SystemModel& model, int c) {
     DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c),
                    .mode = model.system.operatingMode(c)};
     for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
-    cycle.first = phaseFor(model, Day, c, cycle);
-    cycle.second = phaseFor(model, Night, c, cycle);
+    setUpPhase(model, Day, c, cycle, cycle.first);
+    setUpPhase(model, Night, c, cycle, cycle.second);
     if (nightIsWarmer(cycle, cycle.first, cycle.second)) std::swap(cycle.first, cycle.second);
     cycle.pattern.nightCooling = IsForcedNightCoolOn(model, c);
     return cycle;
