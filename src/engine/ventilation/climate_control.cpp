@@ -172,10 +172,11 @@ float fanHeatToRoom(const SystemModel& model, DayPart part, int c) {
 
 void ResetRunClassTables(DayTypePass& pass) {
     SystemTables& system = pass.tables.system;
-    system = {.Rv_UAvalue = system.Rv_UAvalue,
-              .design = system.design,
-              .Lv_LossCoeff = system.Lv_LossCoeff,
-              .Lv_InvLossCoeff = system.Lv_InvLossCoeff};
+    if (!pass.freshTables)  // fresh tables hold all this already
+        system = {.Rv_UAvalue = system.Rv_UAvalue,
+                  .design = system.design,
+                  .Lv_LossCoeff = system.Lv_LossCoeff,
+                  .Lv_InvLossCoeff = system.Lv_InvLossCoeff};
     for (DayPart part : dayParts)
         for (int c : tempClasses) system.Lv_TimeToLimit(part, c) = hoursPerDay(part);
 

@@ -55,6 +55,10 @@ bool waterCoolingRuns(const SystemModel& model, DayPart part, int c);
 
 /// With the given air, in a room without it.
 inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air);
+/// The same with the air's conductance known, W/K.
+inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air, double airUA);
+/// The conductance of a flow, W/K.
+inline double airUA(const SystemModel& model, float flow);
 
 /// With the system's base flow: the hygiene flow, or the water cooling taken as air where it runs and leaves
 /// the room warmer.
@@ -63,6 +67,9 @@ float RoomTempAtBaseFlow(SystemModel& model, const UnventilatedRoom& room);
 float RoomTempAtHygieneFlow(SystemModel& model, const UnventilatedRoom& room);
 /// The same with the base flow known, l/s·m².
 inline float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow);
+/// The same with its conductance known, W/K.
+inline float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow,
+                                   double baseFlowUA);
 /// With the water cooling taken as air; far below any room where it does not run.
 inline float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room);
 
@@ -72,6 +79,11 @@ float RoomTempAtMaxFlow(SystemModel& model, const UnventilatedRoom& room, float 
 /// The same with the largest flow known, l/s·m².
 inline float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
                                float maxFlow);
+/// The same with the conductance of the air in effect known, W/K: that of the water cooling where it runs.
+inline float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
+                               float maxFlow, double suppliedUA);
+/// The flow in effect at the largest flow: the water cooling's where it runs, l/s·m².
+inline float suppliedMaxFlow(const SystemModel& model, bool waterCooled, float maxFlow);
 
 /// The flow that holds the room at `roomTemp`; 0 if air at `supplyTemp` is of no help.
 float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,
@@ -118,10 +130,16 @@ inline AirSupply waterCoolingAsAir(const SystemModel& model) {
     return {model.design.Bv_DesignCoolFlow, model.design.Bv_DesignSupplyTemp};
 }
 
-inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
-    room.add(airConductance(air.flow) * model.area, air.temp);
+inline double airUA(const SystemModel& model, float flow) { return airConductance(flow) * model.area; }
+
+inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air, double airUA) {
+    room.add(airUA, air.temp);
     room.add(model.hotWaterUA, model.project.hotWaterModel.HotWatertemp);
     return room.equilibrium();
+}
+
+inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
+    return RoomTempForAir(model, room, air, airUA(model, air.flow));
 }
 
 inline UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp,
@@ -132,8 +150,14 @@ inline UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part
       room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)),
       waterCooled(waterCooled) {}
 
+inline float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow,
+                                   double baseFlowUA) {
+    return RoomTempForAir(model, room.room, {baseFlow, model.system.InAirTemp_Room(room.part, room.c)},
+                          baseFlowUA);
+}
+
 inline float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow) {
-    return RoomTempForAir(model, room.room, {baseFlow, model.system.InAirTemp_Room(room.part, room.c)});
+    return RoomTempAtHygieneFlow(model, room, baseFlow, airUA(model, baseFlow));
 }
 
 inline float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room) {
@@ -141,11 +165,21 @@ inline float RoomTempWithWaterCooling(const SystemModel& model, const Unventilat
     return RoomTempForAir(model, room.room, waterCoolingAsAir(model));
 }
 
+inline float suppliedMaxFlow(const SystemModel& model, bool waterCooled, float maxFlow) {
+    return waterCooled ? waterCoolingAsAir(model).flow : maxFlow;
+}
+
 inline float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
-                               float maxFlow) {
+                               float maxFlow, double suppliedUA) {
     AirSupply air{maxFlow, supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
         air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
     if (room.waterCooled) air = waterCoolingAsAir(model);
-    return RoomTempForAir(model, room.room, air);
+    return RoomTempForAir(model, room.room, air, suppliedUA);
+}
+
+inline float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
+                               float maxFlow) {
+    return RoomTempAtMaxFlow(model, room, supplyTemp, maxFlow,
+                             airUA(model, suppliedMaxFlow(model, room.waterCooled, maxFlow)));
 }
