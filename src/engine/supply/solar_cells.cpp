@@ -274,7 +274,8 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     PerDayPart<int> hoursIn;
     for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
     // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
-    // The sums of four consumers go on side by side, as none waits for another.
+    // The sums of eight consumers go on side by side, as none waits for another, in two rows of four that
+    // the compiler keeps in registers.
     constexpr std::size_t together = 4;
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
@@ -282,15 +283,22 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
                 std::vector<double>& sums = asked(part);
                 std::size_t i = 0;
-                for (; i + together <= places.size(); i += together) {
-                    std::array<double, together> sum, value;
+                for (; i + 2 * together <= places.size(); i += 2 * together) {
+                    std::array<double, together> sum, value, sum2, value2;
                     for (std::size_t k = 0; k < together; ++k) {
                         sum[k] = sums[i + k];
                         value[k] = values[places[i + k]];
+                        sum2[k] = sums[i + together + k];
+                        value2[k] = values[places[i + together + k]];
                     }
-                    for (int hour = 0; hour < hoursIn(part); ++hour)
+                    for (int hour = 0; hour < hoursIn(part); ++hour) {
                         for (std::size_t k = 0; k < together; ++k) sum[k] += value[k];
-                    for (std::size_t k = 0; k < together; ++k) sums[i + k] = sum[k];
+                        for (std::size_t k = 0; k < together; ++k) sum2[k] += value2[k];
+                    }
+                    for (std::size_t k = 0; k < together; ++k) {
+                        sums[i + k] = sum[k];
+                        sums[i + together + k] = sum2[k];
+                    }
                 }
                 for (; i < places.size(); ++i) {
                     const float value = values[places[i]];
