@@ -269,27 +269,28 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
     std::vector<std::size_t> places;
     for (const auto& target : targets) places.push_back(static_cast<std::size_t>(layout.slot(target.first)));
-    PerDayPart<std::vector<double>> asked;
-    for (DayPart part : dayParts) asked(part).resize(targets.size());
     PerDayPart<int> hoursIn;
     for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
     // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
     // The sums of eight consumers go on side by side, as none waits for another, in two rows of four that
-    // the compiler keeps in registers.
+    // the compiler keeps in registers; the last eight are filled up with sums that are not read.
     constexpr std::size_t together = 4;
+    std::vector<std::size_t> summed = places;
+    while (!summed.empty() && summed.size() % (2 * together) != 0) summed.push_back(places.front());
+    PerDayPart<std::vector<double>> asked;
+    for (DayPart part : dayParts) asked(part).resize(summed.size());
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
                 std::vector<double>& sums = asked(part);
-                std::size_t i = 0;
-                for (; i + 2 * together <= places.size(); i += 2 * together) {
+                for (std::size_t i = 0; i < summed.size(); i += 2 * together) {
                     std::array<double, together> sum, value, sum2, value2;
                     for (std::size_t k = 0; k < together; ++k) {
                         sum[k] = sums[i + k];
-                        value[k] = values[places[i + k]];
+                        value[k] = values[summed[i + k]];
                         sum2[k] = sums[i + together + k];
-                        value2[k] = values[places[i + together + k]];
+                        value2[k] = values[summed[i + together + k]];
                     }
                     for (int hour = 0; hour < hoursIn(part); ++hour) {
                         for (std::size_t k = 0; k < together; ++k) sum[k] += value[k];
@@ -299,12 +300,6 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
                         sums[i + k] = sum[k];
                         sums[i + together + k] = sum2[k];
                     }
-                }
-                for (; i < places.size(); ++i) {
-                    const float value = values[places[i]];
-                    double sum = sums[i];
-                    for (int hour = 0; hour < hoursIn(part); ++hour) sum += value;
-                    sums[i] = sum;
                 }
             }
     std::vector<PerDayPart<std::optional<float>>> factors(targets.size());

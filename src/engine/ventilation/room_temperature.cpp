@@ -16,19 +16,10 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
     return std::min<float>(air.temp, intakeTemp + recovered + airTempRise(power, air.flow));
 }
 
-// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
-bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
-    return model.type == SystemType::WaterBorneCooling &&
-           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
-}
-
 float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
                      float leakTemp) {
     return RoomTempForAir(model, unventilatedRoom(model, part, c, assumedRoomTemp, leakTemp), air);
 }
-
-UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp)
-    : UnventilatedRoom(model, part, c, leakTemp, waterCoolingRuns(model, part, c)) {}
 
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
     return RoomTempAtBaseFlow(model, {model, part, c, leakTemp});

@@ -40,7 +40,7 @@ float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply ai
 /// The room of one day part and class with all its exchange but the air supplied, the leakage reckoned at the
 /// room temperature assumed for it. Made once for the several supplies that a class tries.
 struct UnventilatedRoom {
-    UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp);
+    inline UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp);
     /// The same with it known whether the water cooling runs.
     inline UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp, bool waterCooled);
     DayPart part;
@@ -51,7 +51,7 @@ struct UnventilatedRoom {
 };
 
 /// Water-borne cooling runs in the class: something holds its rooms down, and the unit runs in the day part.
-bool waterCoolingRuns(const SystemModel& model, DayPart part, int c);
+inline bool waterCoolingRuns(const SystemModel& model, DayPart part, int c);
 
 /// With the given air, in a room without it.
 inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air);
@@ -141,6 +141,15 @@ inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply
 inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
     return RoomTempForAir(model, room, air, airUA(model, air.flow));
 }
+
+// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
+inline bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
+    return model.type == SystemType::WaterBorneCooling &&
+           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
+}
+
+inline UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp)
+    : UnventilatedRoom(model, part, c, leakTemp, waterCoolingRuns(model, part, c)) {}
 
 inline UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp,
                                           bool waterCooled)
