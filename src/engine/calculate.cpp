@@ -57,6 +57,7 @@ void runYear(Project& project, const ClimateClass& climate, const RunOptions& op
         for (DayType dayType : run.calculatedDayTypes()) {
             DayTypePass pass{project, climate, options, dayType, run};
             pass.booksResults = !first;
+            pass.freshTables = first;
             runDayType(pass, step);
         }
     }

@@ -22,6 +22,8 @@ struct DayTypePass {
     /// needs to the heat supply. The first pass through the year only finds the room temperatures that the
     /// second starts from; what it would book is cleared before anything reads it.
     bool booksResults = true;
+    /// The day type's tables are as the run made them: no cycle has been through them yet.
+    bool freshTables = false;
     float Lv_FanHeatShare = 0;  ///< share of the fans' power that warms the room air
     /// The room temperatures that a class's losses are reckoned with, °C. They start at the heating
     /// set-points.

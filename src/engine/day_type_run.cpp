@@ -27,6 +27,7 @@ void prepareCycle(DayTypePass& pass, RunStep& step) {
     pass.Lv_FanHeatShare = fanHeatShare(control);
     for (DayPart part : dayParts) pass.Lv_HeatSetPointRef(part) = tables.setPoints.Lv_InDoorTemp_Min(part, 0);
     ResetRunClassTables(pass);
+    pass.freshTables = false;
     CalcDirectionUA(pass);
     tables.intake = {intakeTemperatures(control.supplyAir.intake, pass.statistics),
                      SetClassRecoveryEfficiency(control.recovery)};

@@ -135,13 +135,12 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
     std::vector<int> combinedSoFar;
     int s = 0;
     auto level = [&](const Project& reference, const CoRunBuilding* zones, const std::vector<int>& measures) {
-        const std::vector<Simulation> simulations = simulateAll(reference, measures, zones);
-        for (std::size_t i = 0; i < measures.size(); ++i) {
-            if (report(simulations[i]) || stopped()) return false;
+        return simulateInOrder(reference, measures, zones, [&](std::size_t i, Simulation& simulation) {
+            if (report(simulation) || stopped()) return false;
             order[s + 1] = measures[i];
-            KombinationsSteg(measures[i], s, simulations[i], combinedSoFar);
-        }
-        return true;
+            KombinationsSteg(measures[i], s, simulation, combinedSoFar);
+            return true;
+        });
     };
     std::vector<int> all;
     for (int e = 1; e <= n; ++e) all.push_back(e);

@@ -141,14 +141,33 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoR
 
 std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference, const std::vector<int>& m,
                                                       const CoRunBuilding* zones) const {
-    std::vector<std::optional<Simulation>> done(m.size());
-    forEachSideBySide(static_cast<int>(m.size()), environment_.threads, [&](int i) {
-        const auto slot = static_cast<std::size_t>(i);
-        done[slot] = simulate(reference, m[slot], zones);
-    });
     std::vector<Simulation> simulations;
-    for (std::optional<Simulation>& simulation : done) simulations.push_back(std::move(*simulation));
+    simulateInOrder(reference, m, zones, [&](std::size_t, Simulation& simulation) {
+        simulations.push_back(std::move(simulation));
+        return true;
+    });
     return simulations;
+}
+
+bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vector<int>& m,
+                                       const CoRunBuilding* zones,
+                                       const std::function<bool(std::size_t, Simulation&)>& then) const {
+    std::vector<std::optional<Simulation>> done(m.size());
+    bool whole = true;
+    forEachSideBySideInOrder(
+        static_cast<int>(m.size()), environment_.threads,
+        [&](int i) {
+            const auto slot = static_cast<std::size_t>(i);
+            done[slot] = simulate(reference, m[slot], zones);
+        },
+        [&](int i) {
+            const auto slot = static_cast<std::size_t>(i);
+            whole = then(slot, *done[slot]);
+            // A building and its year are a megabyte: freed here, while the other threads still calculate.
+            done[slot].reset();
+            return whole;
+        });
+    return whole;
 }
 
 bool MeasuresAnalysis::report(const Simulation& simulation) {

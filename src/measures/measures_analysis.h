@@ -92,6 +92,11 @@ public:
     /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`.
     std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m,
                                         const CoRunBuilding* zones = nullptr) const;
+    /// The same, each simulation handed to `then` with its place in `m` as soon as it and all before it are
+    /// done, while the later ones are still calculated; what `then` leaves of it is freed after. `then`
+    /// gives false to stop: no more simulations start, and this gives false.
+    bool simulateInOrder(const Project& reference, const std::vector<int>& m, const CoRunBuilding* zones,
+                         const std::function<bool(std::size_t, Simulation&)>& then) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);

@@ -206,43 +206,47 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             if (group > 0) represented[group] = true;
             candidates.push_back(m);
         }
-        std::vector<Simulation> simulations = simulateAll(reference, candidates, zones);
-        std::optional<std::size_t> best;
-        for (std::size_t c = 0; c < candidates.size(); ++c) {
-            const int m = candidates[c];
-            if (report(simulations[c])) return std::nullopt;
-            RunAndSetResultat(s, s - 1, m, simulations[c]);
-            if (stopped()) return std::nullopt;
-            WriteResult(package_, state_, s, m, s);
-            if (!simulations[c].applied) continue;  // a failed measure is never the best
-            for (int j = 1; j <= n; ++j)
-                if (j == m || (measure(m).KombinationsIndex > 0 &&
-                               measure(j).KombinationsIndex == measure(m).KombinationsIndex))
-                    state_.lastTrial[j] = slot;
-            std::array<float, 6>& top = state_.BästaVärden;
-            bool better = false;
-            switch (package_.ValKod) {
-                case MeasureRanking::InternalRate: better = slot.IntRänta > top[5]; break;
-                case MeasureRanking::SavingPerKrona:
-                    better =
-                        slot.Lönsamhet > top[1] || (slot.Lönsamhet == top[1] && slot.Besparing(0) > top[2]);
-                    break;
-                case MeasureRanking::EnergyPerKrona:
-                    better = slot.EnergiLönsamhet > top[3] ||
-                             (slot.EnergiLönsamhet == top[3] && slot.EnergiBesparing(0) > top[4]);
-                    break;
-            }
-            if (!better) continue;
-            KeepStep(s);
-            slot.ValdÅtgärd = static_cast<std::int16_t>(m);
-            top = {0,
-                   slot.Lönsamhet,
-                   slot.Besparing(0),
-                   slot.EnergiLönsamhet,
-                   slot.EnergiBesparing(0),
-                   slot.IntRänta};
-            best = c;
-        }
+        // Each candidate is filed as soon as it and those before it are calculated, while the others still
+        // are: in the candidates' order, as one thread would file them.
+        std::optional<Simulation> best;
+        const bool whole =
+            simulateInOrder(reference, candidates, zones, [&](std::size_t c, Simulation& simulation) {
+                const int m = candidates[c];
+                if (report(simulation)) return false;
+                RunAndSetResultat(s, s - 1, m, simulation);
+                if (stopped()) return false;
+                WriteResult(package_, state_, s, m, s);
+                if (!simulation.applied) return true;  // a failed measure is never the best
+                for (int j = 1; j <= n; ++j)
+                    if (j == m || (measure(m).KombinationsIndex > 0 &&
+                                   measure(j).KombinationsIndex == measure(m).KombinationsIndex))
+                        state_.lastTrial[j] = slot;
+                std::array<float, 6>& top = state_.BästaVärden;
+                bool better = false;
+                switch (package_.ValKod) {
+                    case MeasureRanking::InternalRate: better = slot.IntRänta > top[5]; break;
+                    case MeasureRanking::SavingPerKrona:
+                        better = slot.Lönsamhet > top[1] ||
+                                 (slot.Lönsamhet == top[1] && slot.Besparing(0) > top[2]);
+                        break;
+                    case MeasureRanking::EnergyPerKrona:
+                        better = slot.EnergiLönsamhet > top[3] ||
+                                 (slot.EnergiLönsamhet == top[3] && slot.EnergiBesparing(0) > top[4]);
+                        break;
+                }
+                if (!better) return true;
+                KeepStep(s);
+                slot.ValdÅtgärd = static_cast<std::int16_t>(m);
+                top = {0,
+                       slot.Lönsamhet,
+                       slot.Besparing(0),
+                       slot.EnergiLönsamhet,
+                       slot.EnergiBesparing(0),
+                       slot.IntRänta};
+                best = std::move(simulation);
+                return true;
+            });
+        if (!whole) return std::nullopt;
         if (!best) return false;
 
         state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
@@ -277,8 +281,8 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                     state_.TotalAnalysOrdning[i] = static_cast<std::int16_t>(s);
                     package_.Åtgärd(i).OrdningsPlats = static_cast<std::int16_t>(s);
                 }
-        current_ = simulations[*best].run;
-        keepState(s, simulations[*best]);
+        current_ = best->run;
+        keepState(s, *best);
         acceptStep(s);
         return true;
     };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -24,4 +26,53 @@ TEST(SideBySide, EveryTaskRunsOnceAndTheFirstFailureReachesTheCaller) {
         EXPECT_THAT(runs, testing::Each(1)) << threads;
     }
     forEachSideBySide(0, 4, [](int) { FAIL(); });
+}
+
+TEST(SideBySide, OutcomesAreTakenUpInOrderEachOnceItsTaskHasEnded) {
+    std::vector<int> all(50);
+    std::iota(all.begin(), all.end(), 0);
+    for (const int threads : {1, 3, 16}) {
+        std::vector<std::atomic<bool>> ended(50);
+        std::vector<int> taken;
+        forEachSideBySideInOrder(
+            50, threads, [&](int i) { ended[static_cast<std::size_t>(i)] = true; },
+            [&](int i) {
+                EXPECT_TRUE(ended[static_cast<std::size_t>(i)]) << i;
+                taken.push_back(i);
+                return true;
+            });
+        EXPECT_EQ(taken, all) << threads;
+
+        // Stopped at 20: nothing after it is taken up, and one thread starts nothing after it.
+        std::atomic<int> started = 0;
+        taken.clear();
+        forEachSideBySideInOrder(
+            50, threads, [&](int) { ++started; },
+            [&](int i) {
+                taken.push_back(i);
+                return i < 20;
+            });
+        EXPECT_EQ(taken, std::vector<int>(all.begin(), all.begin() + 21)) << threads;
+        if (threads == 1) {
+            EXPECT_EQ(started, 21);
+        }
+
+        // A failure reaches the caller in its turn, the first of two.
+        taken.clear();
+        try {
+            forEachSideBySideInOrder(
+                50, threads,
+                [](int i) {
+                    if (i == 7 || i == 31) throw std::runtime_error("task " + std::to_string(i));
+                },
+                [&](int i) {
+                    taken.push_back(i);
+                    return true;
+                });
+            ADD_FAILURE() << threads;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "task 7") << threads;
+        }
+        EXPECT_EQ(taken, std::vector<int>(all.begin(), all.begin() + 7)) << threads;
+    }
 }

@@ -152,6 +152,10 @@ TEST(MeasuresAnalysis, TheRankingIsTheSameOnOneAndOnEightThreads) {
     const std::unique_ptr<Analysed> eight = analyse(office, packageOf(promises), 8, true);
     EXPECT_EQ(one->state.resultRows, eight->state.resultRows);
     EXPECT_EQ(one->state.AntalÅtgärderValda, eight->state.AntalÅtgärderValda);
+    // Every figure filed, to the last bit, and every candidate's row in its step.
+    EXPECT_TRUE(one->state.table == eight->state.table);
+    EXPECT_TRUE(one->state.lastTrial == eight->state.lastTrial);
+    EXPECT_EQ(one->state.ResultatRader, eight->state.ResultatRader);
     EXPECT_EQ(projectFileBytes(office, path), before);
 
     const AnalysisState& state = eight->state;

@@ -36,6 +36,7 @@ struct Facing {
         for (Radiation kind : radiationKinds) {
             for (Season season : {Season::Winter, Season::Summer})
                 dayShare(kind, season) = Lv_SolarLoadShare(sun.project.solarLoad, direction, season, kind);
+            freeSky(kind) = SunOnSurface(sun, direction, kind);
             siteFactor(kind) = sun.climate.RadCorrection(kind);
             horizonFactor(kind, Season::Winter) = horizon.Factors(kind, direction, YearPeriod::Winter);
             horizonFactor(kind, Season::Summer) = horizon.Factors(kind, direction, YearPeriod::Summer);
@@ -43,6 +44,7 @@ struct Facing {
     }
 
     Direction direction;
+    Array<SunOnSurface, RadiationKinds> freeSky;          ///< the radiation under a free sky
     Array<float, RadiationKinds, Seasons> dayShare;       ///< share of the heat that acts by day
     ByKind siteFactor;                                    ///< the site's sun against its reference station's
     Array<float, RadiationKinds, Seasons> horizonFactor;  ///< share that the horizon lets through
@@ -55,7 +57,7 @@ public:
         : groundReflectance_(sun.project.building.Kv_MarkReflektion), t_(t) {
         const bool horizon = sun.project.buildingHorizon.EditData;
         for (Radiation kind : radiationKinds) {
-            free_(kind) = sun.SolarAtTemp(facing.direction, kind, t);
+            free_(kind) = facing.freeSky(kind).at(t);
             dayShare_(kind) = RampBetweenTemps(sun.statistics, t, facing.dayShare(kind, Season::Winter),
                                                facing.dayShare(kind, Season::Summer));
             siteFactor_(kind) = facing.siteFactor(kind);

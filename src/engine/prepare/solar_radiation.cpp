@@ -18,14 +18,23 @@ float storageFactor(const SolarRadiation& sun, Direction direction) {
 }  // namespace
 
 float SolarRadiation::SolarAtTemp(Direction direction, Radiation kind, float t) const {
-    if (!project.freeHeat.SOLBELASTNING) return 0;
-    const auto reflection = project.building.windows.Kl_ReflectionKind;
-    const double power =
-        climate.Kv_SolarCurve(reflection, kind, direction).at(t - climate.temperatureShift() / 2) *
-        perEffectiveHour;
-    const float factor = storageFactor(*this, direction);
-    const float distance = t - statistics.middleTemp();
-    return static_cast<float>(factor <= 0.0001f ? power : power * (1 - distance * distance * factor / 1000));
+    return SunOnSurface(*this, direction, kind).at(t);
+}
+
+SunOnSurface::SunOnSurface(const SolarRadiation& sun, Direction direction, Radiation kind) {
+    if (!sun.project.freeHeat.SOLBELASTNING) return;
+    curve_ = &sun.climate.Kv_SolarCurve(sun.project.building.windows.Kl_ReflectionKind, kind, direction);
+    shift_ = sun.climate.temperatureShift();
+    factor_ = storageFactor(sun, direction);
+    middle_ = sun.statistics.middleTemp();
+}
+
+float SunOnSurface::at(float t) const {
+    if (!curve_) return 0;
+    const double power = curve_->at(t - shift_ / 2) * perEffectiveHour;
+    const float distance = t - middle_;
+    return static_cast<float>(factor_ <= 0.0001f ? power
+                                                 : power * (1 - distance * distance * factor_ / 1000));
 }
 
 QString SolarRadiation::storageFactorWarning() const {

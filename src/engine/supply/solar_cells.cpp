@@ -127,7 +127,7 @@ public:
         v(PropertyBasic) = v(PropertyEquipment) + v(PropertyLighting) + v(PropertyExtra) + v(Fans);
         v(Cooling) = v(WaterCooling) + v(AirCooling);
         float heating = 0;
-        for (const Heater& heater : heaters_) {
+        for (const Heater& heater : unset > firstHeater_ ? std::span(heaters_) : std::span<const Heater>()) {
             if (heater.first >= unset) continue;
             const auto& [radiators, ventilation, hotWater] = heater.places;
             heating += hour[radiators] + hour[ventilation] + hour[hotWater];
@@ -150,6 +150,7 @@ public:
             for (std::size_t& at : heater.places)
                 if (at >= served) at = none;
         }
+        firstHeater_ = heaters_.empty() ? none : std::ranges::min(heaters_, {}, &Heater::first).first;
     }
 
     std::size_t place(int consumer) const { return at_(consumer); }
@@ -168,33 +169,49 @@ private:
     };
     Array<std::size_t, SolarConsumers> at_;
     std::vector<Heater> heaters_;
+    std::size_t firstHeater_ = 0;  // the lowest place of any heater
 };
 
 /// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in. Only the
-/// places in `live`, each named once, can hold anything other than 0; the others' sums stay 0.
+/// places in `live`, each named once, can hold anything other than 0; the others' sums stay 0. The live
+/// places go in blocks of four, filled up with `padding`, which holds 0 and is summed into nothing.
 class RowSums {
 public:
+    static constexpr std::size_t block = 4;
+    static constexpr std::size_t padding = std::numeric_limits<std::size_t>::max();
+    /// `places` filled up with padding to whole blocks.
+    static void fillUp(std::vector<std::size_t>& places) {
+        while (places.size() % block != 0) places.push_back(padding);
+    }
+
     RowSums(SolarRow& row, std::vector<std::size_t> live) : row_(row), live_(std::move(live)) {
-        row.DaySum = {};
-        row.MonthSum = {};
-        row.YearSum = {};
+        row.DaySum.fill(0);
+        row.MonthSum.fill(0);
+        row.YearSum.fill(0);
+        fillUp(live_);
         std::vector<int> consumerOf(row.hours.width());
         for (int c : solarConsumers)
             if (const int at = row.hours.slot(c); at >= 0) consumerOf[static_cast<std::size_t>(at)] = c;
-        for (std::size_t at : live_) consumers_.push_back(consumerOf[at]);
+        for (std::size_t i = 0; i < live_.size(); ++i)
+            if (live_[i] != padding) {
+                kept_.push_back(i);
+                consumers_.push_back(consumerOf[live_[i]]);
+            }
         day_.resize(live_.size());
     }
 
-    /// Adds an hour of the day, its values in the order of the live places, but for those from `skipFrom` to
-    /// `skipTo`. An hour or a place that is left out must hold 0, which would change no sum.
+    /// Adds an hour of the day, its values in the order of the live places, but for the blocks from the one
+    /// that holds `skipFrom` to the one that starts at `skipTo`. An hour or a place that is left out must
+    /// hold 0, which would change no sum, and so must the padding, whose sums are not kept.
     void add(std::span<const float> values, std::size_t skipFrom = 0, std::size_t skipTo = 0) {
-        for (std::size_t i = 0; i < skipFrom; ++i) day_[i] += values[i];
-        for (std::size_t i = std::max(skipFrom, skipTo); i < live_.size(); ++i) day_[i] += values[i];
+        const std::size_t head = (skipFrom + block - 1) / block * block;
+        for (std::size_t i = 0; i < head; i += block) addBlock(values, i);
+        for (std::size_t i = std::max(head, skipTo); i < live_.size(); i += block) addBlock(values, i);
     }
     void endDay(int month, int d) {
-        for (std::size_t i = 0; i < live_.size(); ++i) {
-            row_.DaySum(month, d, consumers_[i]) = static_cast<float>(day_[i]);
-            row_.MonthSum(month, consumers_[i]) += row_.DaySum(month, d, consumers_[i]);
+        for (std::size_t k = 0; k < kept_.size(); ++k) {
+            row_.DaySum(month, d, consumers_[k]) = static_cast<float>(day_[kept_[k]]);
+            row_.MonthSum(month, consumers_[k]) += row_.DaySum(month, d, consumers_[k]);
         }
         std::ranges::fill(day_, 0.0);
     }
@@ -204,9 +221,14 @@ public:
     }
 
 private:
+    void addBlock(std::span<const float> values, std::size_t i) {
+        for (std::size_t k = 0; k < block; ++k) day_[i + k] += values[i + k];
+    }
+
     SolarRow& row_;
-    std::vector<std::size_t> live_;  // places, in order
-    std::vector<int> consumers_;     // of the live places
+    std::vector<std::size_t> live_;  // places, in order, with the padding
+    std::vector<std::size_t> kept_;  // the positions in `live_` that are places
+    std::vector<int> consumers_;     // of those places
     std::vector<double> day_;
 };
 
@@ -247,34 +269,37 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
     std::vector<std::size_t> places;
     for (const auto& target : targets) places.push_back(static_cast<std::size_t>(layout.slot(target.first)));
-    PerDayPart<std::vector<double>> asked;
-    for (DayPart part : dayParts) asked(part).resize(targets.size());
     PerDayPart<int> hoursIn;
     for (int h : hoursOfDay) ++hoursIn(SolarCalendar::HourDayPart(h));
     // Each hour of a day part adds the part's value once: the same additions, hour after hour, to each sum.
-    // The sums of eight consumers go on side by side, as none waits for another.
-    constexpr std::size_t together = 8;
+    // The sums of eight consumers go on side by side, as none waits for another, in two rows of four that
+    // the compiler keeps in registers; the last eight are filled up with sums that are not read.
+    constexpr std::size_t together = 4;
+    std::vector<std::size_t> summed = places;
+    while (!summed.empty() && summed.size() % (2 * together) != 0) summed.push_back(places.front());
+    PerDayPart<std::vector<double>> asked;
+    for (DayPart part : dayParts) asked(part).resize(summed.size());
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
                 const std::span<const float> values = std::as_const(demand).at(month, day, part);
                 std::vector<double>& sums = asked(part);
-                std::size_t i = 0;
-                for (; i + together <= places.size(); i += together) {
-                    std::array<double, together> sum, value;
+                for (std::size_t i = 0; i < summed.size(); i += 2 * together) {
+                    std::array<double, together> sum, value, sum2, value2;
                     for (std::size_t k = 0; k < together; ++k) {
                         sum[k] = sums[i + k];
-                        value[k] = values[places[i + k]];
+                        value[k] = values[summed[i + k]];
+                        sum2[k] = sums[i + together + k];
+                        value2[k] = values[summed[i + together + k]];
                     }
-                    for (int hour = 0; hour < hoursIn(part); ++hour)
+                    for (int hour = 0; hour < hoursIn(part); ++hour) {
                         for (std::size_t k = 0; k < together; ++k) sum[k] += value[k];
-                    for (std::size_t k = 0; k < together; ++k) sums[i + k] = sum[k];
-                }
-                for (; i < places.size(); ++i) {
-                    const float value = values[places[i]];
-                    double sum = sums[i];
-                    for (int hour = 0; hour < hoursIn(part); ++hour) sum += value;
-                    sums[i] = sum;
+                        for (std::size_t k = 0; k < together; ++k) sum2[k] += value2[k];
+                    }
+                    for (std::size_t k = 0; k < together; ++k) {
+                        sums[i + k] = sum[k];
+                        sums[i + together + k] = sum2[k];
+                    }
                 }
             }
     std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
@@ -421,8 +446,9 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         SolarPriorities serving;
         /// The places of the consumers served, level after level; a consumer's rank is its position here.
         std::vector<std::size_t> served;
-        /// The hour as the field's sums take it: what each consumer served is given, by rank, then the export
-        /// and the aggregates, then one 0 for what the field does not serve.
+        std::size_t exportAt;  // in `given`
+        /// The hour as the field's sums take it: what each consumer served is given, by rank, then from
+        /// `exportAt` the export and the aggregates, then one 0 for what the field does not serve.
         std::vector<float> given;
         RowSums sums;
         Aggregates aggregates;  // over `given`
@@ -466,22 +492,26 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
             for (int c : consumers) ranks.push_back(static_cast<int>(rankOf(c)));
         }
         serving.MaxPrioLevel = static_cast<int>(serving.PrioConsumers.size()) - 1;
-        // The export and the aggregates follow the served consumers, in the order of the sums.
-        const std::size_t count = served.size();
-        const std::size_t none = count + 1 + aggregatePlaces.size();
+        // The export and the aggregates follow the served consumers in a block of their own, in the order of
+        // the sums.
+        std::vector<std::size_t> live = served;
+        RowSums::fillUp(live);
+        const std::size_t count = served.size(), exportAt = live.size();
+        const std::size_t none = exportAt + 1 + aggregatePlaces.size();
         Aggregates own(system, [&](int consumer) {
-            if (consumer == Export) return count;
+            if (consumer == Export) return exportAt;
             if (consumer >= PropertyBasic && consumer <= AllCollected)
-                return count + 1 + static_cast<std::size_t>(consumer - PropertyBasic);
+                return exportAt + 1 + static_cast<std::size_t>(consumer - PropertyBasic);
             const std::size_t rank = rankOf(consumer);
             return rank < count ? rank : none;
         });
         own.servingOnly(count, none);
-        std::vector<std::size_t> live = served;
         live.push_back(aggregates.place(Export));
         std::ranges::copy(aggregatePlaces, std::back_inserter(live));
+        RowSums::fillUp(live);
         unit.PrioConsumers = std::move(levels.PrioConsumers);
-        fields.push_back(Field{unit, std::move(serving), std::move(served), std::vector<float>(none + 1),
+        fields.push_back(Field{unit, std::move(serving), std::move(served), exportAt,
+                               std::vector<float>(std::max(none + 1, live.size())),
                                RowSums(unit.delivered, std::move(live)), std::move(own)});
     }
 
@@ -494,7 +524,10 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     demandLive.push_back(static_cast<std::size_t>(layout.slot(Total)));
     // The aggregates come last: in the hours that no field makes anything they hold 0.
     const std::size_t demandAsked = demandLive.size();
-    std::ranges::copy(aggregates.places(), std::back_inserter(demandLive));
+    RowSums::fillUp(demandLive);
+    const std::size_t demandAggregates = demandLive.size();
+    std::ranges::copy(aggregatePlaces, std::back_inserter(demandLive));
+    RowSums::fillUp(demandLive);
     const std::size_t demandLiveCount = demandLive.size();
     RowSums demandSums(year->demand, demandLive);
     // The demand of each day part as its sums take it, the aggregates after the rest.
@@ -537,18 +570,19 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                             return given[static_cast<std::size_t>(rank)];
                         });
                     const auto reached = static_cast<std::size_t>(last + 1);
-                    const std::size_t count = served.size();
-                    given[count] = left;
+                    const std::size_t exportAt = field.exportAt;
+                    given[exportAt] = left;
                     field.aggregates(given, reached);
-                    field.sums.add(given, reached, count);
-                    field.unit.made(part) += given[count + 1 + (AllCollected - PropertyBasic)];
-                    field.unit.used(part) += given[count + 1 + (OwnUse - PropertyBasic)];
+                    field.sums.add(given, reached, exportAt);
+                    field.unit.made(part) += given[exportAt + 1 + (AllCollected - PropertyBasic)];
+                    field.unit.used(part) += given[exportAt + 1 + (OwnUse - PropertyBasic)];
                     if (withHours) {
                         const std::span<float> hour = field.unit.delivered.hours.hour(month, day, h);
-                        for (std::size_t rank = 0; rank < count; ++rank) hour[served[rank]] = given[rank];
+                        for (std::size_t rank = 0; rank < served.size(); ++rank)
+                            hour[served[rank]] = given[rank];
                         hour[exported] = left;
                         for (std::size_t i = 0; i < aggregatePlaces.size(); ++i)
-                            hour[aggregatePlaces[i]] = given[count + 1 + i];
+                            hour[aggregatePlaces[i]] = given[exportAt + 1 + i];
                     }
                     if (&field != &fields.back())
                         for (std::size_t rank = 0; rank < reached; ++rank) {
@@ -564,15 +598,15 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                     if (!aggregated(part)) {
                         std::ranges::copy(demand, withAggregates.begin());
                         aggregates(withAggregates);
-                        for (std::size_t i = demandAsked; i < demandLiveCount; ++i)
-                            demandInOrder(part)[i] = withAggregates[demandLive[i]];
+                        for (std::size_t i = 0; i < aggregatePlaces.size(); ++i)
+                            demandInOrder(part)[demandAggregates + i] = withAggregates[aggregatePlaces[i]];
                         aggregated(part) = true;
                     }
                     demandHour = withAggregates;
                     std::ranges::fill(covered, 0.f);
                     demandSums.add(demandInOrder(part));
                 } else {
-                    demandSums.add(demandInOrder(part), demandAsked, demandLiveCount);
+                    demandSums.add(demandInOrder(part), demandAggregates, demandLiveCount);
                 }
                 if (withHours) std::ranges::copy(demandHour, year->demand.hours.hour(month, day, h).begin());
             }

@@ -48,7 +48,8 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                                                    const Run& run, bool withHours = true);
 
 template <class Demand, class Delivered>
-float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered) {
+[[gnu::always_inline]] inline float DistrubHour(const SolarPriorities& levels, float production,
+                                                Demand demand, Delivered delivered) {
     // What each consumer of a level asks is looked up once; the shares then go round only those that can
     // take any.
     constexpr std::size_t held = 128;

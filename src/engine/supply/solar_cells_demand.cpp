@@ -68,6 +68,24 @@ InternalUser_Class::InternalUser_Class(const Project& project, const Run& run)
     propertyShare_(Equipment) = Andelskvot(project.rules, run.RunResult, SharedUse::Equipment);
     propertyShare_(Extra) = Andelskvot(project.rules, run.RunResult, SharedUse::Extra);
     ClearUnAware(run);
+    const auto& units = project.HeatingSystem.units;
+    for (DayType dayType : dayTypes) {
+        auto& sources = sources_(dayType);
+        const auto at = [&](int consumer) -> const ClassTable*& {
+            return sources[static_cast<std::size_t>(consumer - AirCooling)];
+        };
+        sources.fill(nullptr);
+        at(AirCooling) = &airCooling_(dayType);
+        at(WaterCooling) = &waterCooling_(dayType);
+        at(Fans) = &fans_(dayType);
+        for (std::size_t index = 0; index < units.size() && index < 25; ++index)
+            if (units[index].isElectric()) {
+                const int unit = static_cast<int>(index) + 1;
+                at(RadiatorsOf + unit) = &heaters_(dayType)[index](HeatConsumer::Radiators);
+                at(VentilationOf + unit) = &heaters_(dayType)[index](HeatConsumer::Ventilation);
+                at(HotWaterOf + unit) = &heaters_(dayType)[index](HeatConsumer::HotWater);
+            }
+    }
 }
 
 void InternalUser_Class::ClearUnAware(const Run& run) {
@@ -120,18 +138,7 @@ float InternalUser_Class::GetPowerValue(const SolarHour& hour, int consumer) con
         const float share = propertyShare_(load);
         return consumer % 2 == 0 ? L * share : L * (1 - share);
     }
-    if (consumer == AirCooling) return airCooling_(d)(hour.part, c);
-    if (consumer == WaterCooling) return waterCooling_(d)(hour.part, c);
-    if (consumer == Fans) return fans_(d)(hour.part, c);
-
-    const HeatConsumer use = consumer > HotWaterOf      ? HeatConsumer::HotWater
-                             : consumer > VentilationOf ? HeatConsumer::Ventilation
-                                                        : HeatConsumer::Radiators;
-    const int unit = consumer - (use == HeatConsumer::HotWater      ? HotWaterOf
-                                 : use == HeatConsumer::Ventilation ? VentilationOf
-                                                                    : RadiatorsOf);
-    const auto& heaters = heaters_(d);
-    if (unit > static_cast<int>(heaters.size()) || !project_.HeatingSystem.units[unit - 1].isElectric())
-        return 0;
-    return heaters[unit - 1](use)(hour.part, c);
+    // The cooling machines, the fans and the electric heaters; other heaters draw none.
+    const ClassTable* source = sources_(d)[static_cast<std::size_t>(consumer - AirCooling)];
+    return source ? (*source)(hour.part, c) : 0;
 }

@@ -2,6 +2,8 @@
 
 // The electricity that each user of the building draws in an hour, from the tables that the year's run left.
 
+#include <array>
+
 #include "project/supply/heat_consumer.h"
 #include "results/class_table.h"
 #include "results/solar_cells.h"
@@ -25,6 +27,8 @@ class InternalUser_Class {
 public:
     /// Needs a run that has its supply results.
     InternalUser_Class(const Project& project, const Run& run);
+    InternalUser_Class(const InternalUser_Class&) = delete;
+    InternalUser_Class& operator=(const InternalUser_Class&) = delete;
 
     /// The power of `consumer` in the hour: 0 for the numbers without a user, -1 above the heat consumers.
     float GetPowerValue(const SolarHour& hour, int consumer) const;
@@ -47,4 +51,8 @@ private:
     /// The loads, W/m²: lighting, equipment, extra by (day type, part, season).
     PerDayType<Array<float, Range<1, 3>, DayParts, Seasons>> loads_;
     Array<float, Range<1, 3>> propertyShare_;
+    /// Where the consumers from the air cooling on find their power by (part, class), null for those that
+    /// draw none: by day type, from AirCooling.
+    PerDayType<std::array<const ClassTable*, SolarConsumer::HotWaterOf + 26 - SolarConsumer::AirCooling>>
+        sources_;
 };

@@ -72,5 +72,7 @@ void sortByFrequency(DayTypePass& pass, DayPart part) {
 void WindowAiringPerClass(DayTypePass& pass) {
     for (int c : pass.statistics.classes()) airClass(pass, c);
     requireFiniteDayType(pass.tables);  // absurd openings, before the temperatures become classes
-    for (DayPart part : dayParts) sortByFrequency(pass, part);
+    // The sorted temperatures are read once the year is done; the next pass clears them and sorts anew.
+    if (pass.booksResults)
+        for (DayPart part : dayParts) sortByFrequency(pass, part);
 }

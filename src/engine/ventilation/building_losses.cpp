@@ -97,12 +97,9 @@ bool leaksSteadily(const SystemModel& model, int c, const PerDayPart<float>& roo
     return true;
 }
 
-}  // namespace
-
-void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
-    // A class that has the steady coefficients keeps them; nothing else sets them.
-    const bool steady = leaksSteadily(model, c, roomTemp);
-    if (steady && model.steadyLossClass == c) return;
+// Out of line, so that a class that keeps its coefficients costs little.
+[[gnu::noinline]] void setLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp,
+                                     bool steady) {
     if (steady)
         model.steadyLossClass = c;
     else if (model.steadyLossClass == c)
@@ -116,6 +113,15 @@ void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTem
         system.Lv_LossCoeff(part, c) = loss.coefficient;
         system.Lv_InvLossCoeff(part, c) = loss.inverse;
     }
+}
+
+}  // namespace
+
+void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
+    // A class that has the steady coefficients keeps them; nothing else sets them.
+    const bool steady = leaksSteadily(model, c, roomTemp);
+    if (steady && model.steadyLossClass == c) return;
+    setLossCoeffs(model, c, roomTemp, steady);
 }
 
 void SetClassLossCoeffs(SystemModel& model, int c) {

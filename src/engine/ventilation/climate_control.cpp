@@ -57,41 +57,42 @@ void raiseStorageToLeast(Building& building) {
         building.Lv_MaxStoreEffekt = std::max(building.Lv_MaxStoreEffekt, 100000.f);
 }
 
-float heatLoad(const SystemModel& model, DayPart part, int c) {
-    return model.gains.total(part, c) + fanHeatToRoom(model, part, c);
-}
-
 PerDayPart<float> roomTemperatures(const SystemModel& model, int c) {
     const ClassTable& room = model.system.Lv_ClassIndoorTemp;
     return {room(DayPart::Day, c), room(DayPart::Night, c)};
 }
 
-/// The supply temperatures of a class follow from the outdoor air and the room temperatures of the classes
-/// below it, so every visit to the class finds those of the first. Forced night cooling replaces the night's
-/// within a visit; the next visit starts from them again.
-struct ClassSupplyTemps {
-    bool known = false;
-    PerDayPart<float> temp;
+/// What every visit to a class finds the same. The supply temperatures follow from the outdoor air and the
+/// room temperatures of the classes below it; forced night cooling replaces the night's within a visit, and
+/// the next visit starts from them again. The fans' heat follows from the flows of the last heat balance.
+struct ClassVisits {
+    explicit ClassVisits(const SystemModel& model, int c)
+        : fanHeat{fanHeatToRoom(model, DayPart::Day, c), fanHeatToRoom(model, DayPart::Night, c)} {}
+    PerDayPart<float> fanHeat;  ///< W/m²
+    bool supplyKnown = false;
+    PerDayPart<float> supplyTemp;  ///< °C
 };
 
-void supplyAirOf(SystemModel& model, int c, ClassSupplyTemps& supply) {
+void supplyAirOf(SystemModel& model, int c, ClassVisits& visits) {
     ClassTable& supplied = model.system.InAirTemp_Room;
-    if (supply.known) {
-        for (DayPart part : dayParts) supplied(part, c) = supply.temp(part);
+    if (visits.supplyKnown) {
+        for (DayPart part : dayParts) supplied(part, c) = visits.supplyTemp(part);
         return;
     }
     SupplyAirCalc(model, c);
     // The lowest class stands in for the one below it, and its own room temperatures move between visits.
     if (c == TempClasses::first) return;
-    supply = {.known = true, .temp = {supplied(DayPart::Day, c), supplied(DayPart::Night, c)}};
+    visits.supplyKnown = true;
+    visits.supplyTemp = {supplied(DayPart::Day, c), supplied(DayPart::Night, c)};
 }
 
-void operateOnce(SystemModel& model, int c, ClassSupplyTemps& supply) {
+void operateOnce(SystemModel& model, int c, ClassVisits& visits) {
     SystemTables& system = model.system;
     SetClassLossCoeffs(model, c);
     for (DayPart part : dayParts)
-        system.Lv_GainTempRise(part, c) = heatLoad(model, part, c) * system.Lv_InvLossCoeff(part, c);
-    supplyAirOf(model, c, supply);
+        system.Lv_GainTempRise(part, c) =
+            (model.gains.total(part, c) + visits.fanHeat(part)) * system.Lv_InvLossCoeff(part, c);
+    supplyAirOf(model, c, visits);
     OperateSystemForClass(model, c);
     ClassLossCoeffs(model, c, roomTemperatures(model, c));
     if (IsForcedNightCoolOn(model, c)) {
@@ -118,15 +119,15 @@ void settleClass(SystemModel& model, int c) {
     PersonHeatSearch atNight(model.gains, DayPart::Night, c);
     const bool personHeatVaries = model.project.loads.Bv_PersonVariated;
     PerDayPart<float>& assumed = model.pass.Lv_HeatSetPointRef;
-    ClassSupplyTemps supply;
+    ClassVisits visits(model, c);
 
-    operateOnce(model, c, supply);
+    operateOnce(model, c, visits);
     for (int visit = 2; visit <= mostVisits && !model.pass.options.quick; ++visit) {
         const PerDayPart<float> room = roomTemperatures(model, c);
         const bool dayMoves = personHeatVaries && byDay.adjustTo(room(DayPart::Day));
         const bool nightMoves = personHeatVaries && atNight.adjustTo(room(DayPart::Night));
         if (!correctAssumedTemps(assumed, room) && !dayMoves && !nightMoves) break;
-        operateOnce(model, c, supply);
+        operateOnce(model, c, visits);
     }
     assumed = roomTemperatures(model, c);
 }
@@ -171,10 +172,11 @@ float fanHeatToRoom(const SystemModel& model, DayPart part, int c) {
 
 void ResetRunClassTables(DayTypePass& pass) {
     SystemTables& system = pass.tables.system;
-    system = {.Rv_UAvalue = system.Rv_UAvalue,
-              .design = system.design,
-              .Lv_LossCoeff = system.Lv_LossCoeff,
-              .Lv_InvLossCoeff = system.Lv_InvLossCoeff};
+    if (!pass.freshTables)  // fresh tables hold all this already
+        system = {.Rv_UAvalue = system.Rv_UAvalue,
+                  .design = system.design,
+                  .Lv_LossCoeff = system.Lv_LossCoeff,
+                  .Lv_InvLossCoeff = system.Lv_InvLossCoeff};
     for (DayPart part : dayParts)
         for (int c : tempClasses) system.Lv_TimeToLimit(part, c) = hoursPerDay(part);
 

@@ -86,11 +86,13 @@ float meanOfTwoStretches(const Phase& phase, const CourseResult& firstStretch, f
 double progress(const Phase& phase) { return *phase.baseFlowProgress; }
 
 Approach warming(const Phase& phase, float start, float limit) {
-    return {Course::Rising, start, phase.baseFlowTemp, limit, phase.baseFlowRate, phase.hours()};
+    return {Course::Rising,     start,         phase.baseFlowTemp,    limit,
+            phase.baseFlowRate, phase.hours(), phase.baseFlowProgress};
 }
 
 Approach coolingOff(const Phase& phase, float start) {
-    return {Course::Falling, start, phase.baseFlowTemp, phase.lowerLimit, phase.baseFlowRate, phase.hours()};
+    return {Course::Falling,    start,         phase.baseFlowTemp,    phase.lowerLimit,
+            phase.baseFlowRate, phase.hours(), phase.baseFlowProgress};
 }
 
 Approach atFullFlow(const Phase& phase, Course course, float start, float limit, float hours) {

@@ -6,38 +6,6 @@
 #include "engine/ventilation/system_model.h"
 #include "engine/ventilation/temperature_course.h"
 
-namespace {
-
-SteadyRoom unventilatedRoom(const SystemModel& model, DayPart part, int c, float roomTemp, float leakTemp) {
-    SteadyRoom room{.gain = model.area * model.gains.total(part, c)};
-    const double leakage = leakageUA(model, part, c, roomTemp);
-    KeptExchange& kept = model.keptExchange(part);
-    if (!kept.known || kept.c != c || !sameBits(kept.leakage, leakage) ||
-        !sameBits(kept.leakTemp, leakTemp)) {
-        SteadyRoom exchange;
-        exchange.add(leakage, leakTemp);
-        exchange.add(model.ua.toOutdoorAir(), classTemperature(c));
-        exchange.add(model.ua.base, model.baseTemp(part, c));
-        exchange.add(model.ua.adjacentArea, model.project.adjacentArea.storedTemperature(part));
-        kept = {.known = true,
-                .c = c,
-                .leakage = leakage,
-                .leakTemp = leakTemp,
-                .conductance = exchange.conductance,
-                .weightedTemp = exchange.weightedTemp};
-    }
-    room.conductance = kept.conductance;
-    room.weightedTemp = kept.weightedTemp;
-    return room;
-}
-
-/// A building with an air-handling unit is taken to be at its set-point, any other where it was last found.
-float assumedRoomTemp(const SystemModel& model, DayPart part, int c) {
-    return drawsOutdoorAir(model.type) ? model.system.Lv_ClassIndoorTemp(part, c)
-                                       : model.setPoints.Lv_InDoorTemp_Set(part, c);
-}
-
-/// The supply temperature that a heating battery of limited power can reach.
 float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupply air, float intakeTemp) {
     const PowerLimits& limits = model.control.powerLimits;
     if (!limits.inUse || !limits.Bv_PowerLimitOn(Coil::Heating) || intakeTemp >= air.temp || air.flow <= 0)
@@ -48,39 +16,10 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
     return std::min<float>(air.temp, intakeTemp + recovered + airTempRise(power, air.flow));
 }
 
-AirSupply waterCoolingAsAir(const SystemModel& model) {
-    return {model.design.Bv_DesignCoolFlow, model.design.Bv_DesignSupplyTemp};
-}
-
-}  // namespace
-
-// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
-bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
-    return model.type == SystemType::WaterBorneCooling &&
-           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
-}
-
-float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
-    room.add(airConductance(air.flow) * model.area, air.temp);
-    room.add(model.hotWaterUA, model.project.hotWaterModel.HotWatertemp);
-    return room.equilibrium();
-}
-
 float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
                      float leakTemp) {
     return RoomTempForAir(model, unventilatedRoom(model, part, c, assumedRoomTemp, leakTemp), air);
 }
-
-UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp)
-    : UnventilatedRoom(model, part, c, leakTemp, waterCoolingRuns(model, part, c)) {}
-
-UnventilatedRoom::UnventilatedRoom(const SystemModel& model, DayPart part, int c, float leakTemp,
-                                   bool waterCooled)
-    : part(part),
-      c(c),
-      leakTemp(leakTemp),
-      room(unventilatedRoom(model, part, c, assumedRoomTemp(model, part, c), leakTemp)),
-      waterCooled(waterCooled) {}
 
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
     return RoomTempAtBaseFlow(model, {model, part, c, leakTemp});
@@ -94,30 +33,12 @@ float RoomTempAtHygieneFlow(SystemModel& model, const UnventilatedRoom& room) {
     return RoomTempAtHygieneFlow(model, room, MinFlowAtTemp(model, room.part, room.c));
 }
 
-float RoomTempAtHygieneFlow(const SystemModel& model, const UnventilatedRoom& room, float baseFlow) {
-    return RoomTempForAir(model, room.room, {baseFlow, model.system.InAirTemp_Room(room.part, room.c)});
-}
-
-float RoomTempWithWaterCooling(const SystemModel& model, const UnventilatedRoom& room) {
-    if (!room.waterCooled) return -noTempLimit;
-    return RoomTempForAir(model, room.room, waterCoolingAsAir(model));
-}
-
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp) {
     return RoomTempAtMaxFlow(model, {model, part, c, leakTemp}, supplyTemp);
 }
 
 float RoomTempAtMaxFlow(SystemModel& model, const UnventilatedRoom& room, float supplyTemp) {
     return RoomTempAtMaxFlow(model, room, supplyTemp, MaxFlowAtTemp(model, room.part, room.c));
-}
-
-float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
-                        float maxFlow) {
-    AirSupply air{maxFlow, supplyTemp};
-    if (model.type == SystemType::ConstantAirVolume)
-        air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
-    if (room.waterCooled) air = waterCoolingAsAir(model);
-    return RoomTempForAir(model, room.room, air);
 }
 
 float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,

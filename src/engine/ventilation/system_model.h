@@ -41,12 +41,17 @@ struct KeptExchange {
 struct PhaseBasis {
     bool known = false;
     int c = 0;
-    float leakTemp = 0;        ///< of the air that leaks in, °C
-    float lowerLimit = 0;      ///< °C
-    bool waterCooled = false;  ///< water-borne cooling runs
-    bool flowsKept = false;    ///< the base flow does not follow the room
-    float baseFlow = 0;        ///< l/s·m²
-    float maxFlow = 0;         ///< l/s·m²
+    float leakTemp = 0;           ///< of the air that leaks in, °C
+    float lowerLimit = 0;         ///< °C
+    bool waterCooled = false;     ///< water-borne cooling runs
+    bool flowsKept = false;       ///< the base flow does not follow the room
+    float baseFlow = 0;           ///< l/s·m²
+    float maxFlow = 0;            ///< l/s·m²
+    float baseFlowRate = 0;       ///< how fast the room nears its equilibrium at the base flow, 1/h
+    double baseFlowProgress = 0;  ///< how far it gets in the whole part
+    float maxFlowRate = 0;        ///< the same at the largest flow, 1/h
+    double baseFlowUA = 0;        ///< the air's conductance at the base flow, W/K
+    double maxFlowUA = 0;         ///< the same at the largest flow, or of the water cooling where it runs
 };
 
 /// A class's loss coefficient in one day part, and the leakage in it.

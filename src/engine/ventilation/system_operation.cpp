@@ -75,6 +75,12 @@ const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, Da
 void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
     basis.baseFlow = MinFlowAtTemp(model, part, c);
     basis.maxFlow = MaxFlowAtTemp(model, part, c, basis.baseFlow);
+    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, basis.baseFlow, true);
+    basis.baseFlowRate = atBaseFlow.rate;
+    basis.baseFlowProgress = atBaseFlow.progress;
+    basis.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, basis.maxFlow, false).rate;
+    basis.baseFlowUA = airUA(model, basis.baseFlow);
+    basis.maxFlowUA = airUA(model, suppliedMaxFlow(model, basis.waterCooled, basis.maxFlow));
 }
 
 /// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
@@ -95,20 +101,23 @@ const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
     return basis;
 }
 
-/// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
-Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
+/// Sets up a day part as a phase in `phase`, which is as a new one, and finds the temperature that the system
+/// would hold in it.
+void setUpPhase(SystemModel& model, DayPart part, int c, DayCycle& cycle, Phase& phase) {
     const PhaseBasis& basis = basisFor(model, part, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
-    Phase phase{.part = part, .lowerLimit = basis.lowerLimit};
+    phase.part = part;
+    phase.lowerLimit = basis.lowerLimit;
     const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
     const float baseFlow = basis.baseFlow;
     const float maxFlow = basis.maxFlow;
-    phase.maxFlowTemp = RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow);
+    phase.maxFlowTemp =
+        RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow, basis.maxFlowUA);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
-        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow);
+        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow, basis.baseFlowUA);
         // Where the water cooling runs, it is the largest flow.
         const float waterCooled = room.waterCooled ? phase.maxFlowTemp : -noTempLimit;
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
@@ -121,10 +130,9 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
         phase.heatedThroughout = true;
     }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
-    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, baseFlow, true);
-    phase.baseFlowRate = atBaseFlow.rate;
-    phase.baseFlowProgress = atBaseFlow.progress;
-    phase.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, maxFlow, false).rate;
+    phase.baseFlowRate = basis.baseFlowRate;
+    phase.baseFlowProgress = basis.baseFlowProgress;
+    phase.maxFlowRate = basis.maxFlowRate;
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 
@@ -134,7 +142,6 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
         held = std::max(phase.maxFlowTemp, cycle.setPoint);
     if (waterBorne && !waterOff)
         phase.maxFlowTemp = std::min(phase.maxFlowTemp, model.setPoints.Lv_InDoorTemp_Max(part, c));
-    return phase;
 }
 
 bool nightIsWarmer(const DayCycle& cycle, const Phase& day, const Phase& night) {
@@ -149,8 +156,8 @@ DayCycle dayCycleFor(SystemModel& model, int c) {
     DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c),
                    .mode = model.system.operatingMode(c)};
     for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
-    cycle.first = phaseFor(model, Day, c, cycle);
-    cycle.second = phaseFor(model, Night, c, cycle);
+    setUpPhase(model, Day, c, cycle, cycle.first);
+    setUpPhase(model, Night, c, cycle, cycle.second);
     if (nightIsWarmer(cycle, cycle.first, cycle.second)) std::swap(cycle.first, cycle.second);
     cycle.pattern.nightCooling = IsForcedNightCoolOn(model, c);
     return cycle;

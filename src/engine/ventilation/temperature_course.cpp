@@ -17,6 +17,10 @@ double timeToLimit(const Approach& a) {
 /// Share of the way to the equilibrium that is covered after `time` hours.
 double progress(const Approach& a, double time) { return -std::expm1(-a.rate * time); }
 
+double progressOverHours(const Approach& a) {
+    return a.progressOverHours ? *a.progressOverHours : progress(a, a.hours);
+}
+
 double tempAt(const Approach& a, double covered) { return a.start + span(a) * covered; }
 
 /// Integral of the temperature over the first `time` hours, of which `covered` is the progress, °C·h.
@@ -37,7 +41,7 @@ CourseResult TimeToReachTemp(const Approach& a) {
     const double time = limited ? timeToLimit(a) : a.hours;
     const bool stops = limited && time <= a.hours;
     const double moving = stops ? time : a.hours;
-    const double covered = progress(a, moving);
+    const double covered = stops ? progress(a, moving) : progressOverHours(a);
     const double end = stops ? a.limit : tempAt(a, covered);
     if (moving <= 0.001) return result(end, time, end);
     return result(end, time, (degreeHours(a, moving, covered) + end * (a.hours - moving)) / a.hours);
@@ -49,6 +53,6 @@ CourseResult TempAfterTime(const Approach& a) {
     const double time = limitLiesBeforeEquilibrium(a) ? timeToLimit(a) : a.hours;
     if (time <= 0) return {a.limit, 0, a.limit};
     if (time < a.hours) return result(a.limit, time, degreeHours(a, time, progress(a, time)) / time);
-    const double covered = progress(a, a.hours);
+    const double covered = progressOverHours(a);
     return result(tempAt(a, covered), a.hours, degreeHours(a, a.hours, covered) / a.hours);
 }

@@ -2,6 +2,8 @@
 
 // A room that stores heat nears its equilibrium as 1 - exp(-rate·t), until a limit stops it.
 
+#include <optional>
+
 enum class Course { Rising, Falling };
 
 inline constexpr float noTempLimit = 9999;
@@ -14,6 +16,8 @@ struct Approach {
     float limit;        ///< where heating or cooling takes over, °C
     float rate;         ///< 1/h, above 0
     float hours;        ///< time at hand, h
+    /// The share of the way to the equilibrium covered in all the hours, where it is known already.
+    std::optional<double> progressOverHours = std::nullopt;
 
     float upper() const { return course == Course::Rising ? equilibrium : start; }
     float lower() const { return course == Course::Rising ? start : equilibrium; }

@@ -17,7 +17,7 @@ void ShadingFactor::reset() {
     EditData = Manual = false;
     Actual = true;
     Lattitude = LattitudeDeg = 0;
-    SkyView.fill(1);
+    SkyView.edit().fill(1);
     ZeroShades();
 }
 
@@ -45,8 +45,9 @@ void ShadingFactor::ZeroShades() {
 
 void ShadingFactor::rebuildSkyView() {
     if (Manual) return;
-    SkyView.fill(1);
-    for (ShadingFactorData& part : Parts) part.SetSky(SkyView);
+    SkyViewMap& sky = SkyView.edit();
+    sky.fill(1);
+    for (ShadingFactorData& part : Parts) part.SetSky(sky);
     TotalCounter = ShadeCounter = {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/indices.h"
@@ -15,6 +16,28 @@ inline constexpr YearPeriods yearPeriods;
 
 /// Indexed by the way a surface really faces: Direction::East has the morning sun.
 using ShadingTable = Array<float, RadiationKinds, Directions, YearPeriods>;
+
+/// A horizon's sky map. Copies share one map until one of them is changed through edit(): every calculation
+/// copies the project, and the two horizons' maps are most of its size.
+class SharedSkyView {
+public:
+    SharedSkyView() : map_(std::make_shared<SkyViewMap>()) {}
+
+    operator const SkyViewMap&() const { return *map_; }
+    float operator()(int azimuth, int elevation) const { return (*map_)(azimuth, elevation); }
+    const float* begin() const { return map_->begin(); }
+    const float* end() const { return map_->end(); }
+    /// The map of this copy alone, for changing it.
+    SkyViewMap& edit() {
+        if (map_.use_count() > 1) map_ = std::make_shared<SkyViewMap>(*map_);
+        return *map_;
+    }
+
+    bool operator==(const SharedSkyView& other) const { return map_ == other.map_ || *map_ == *other.map_; }
+
+private:
+    std::shared_ptr<SkyViewMap> map_;
+};
 
 /// Which dialog edits a horizon.
 enum class HorizonMode : std::int16_t { Simple = 1, Detailed = 5 };
@@ -37,7 +60,7 @@ struct ShadingFactor {
     ClassTable ClassFactors = ClassTable::filledWith(1);  ///< the same per class, from TempDistrube_SFT
 
     // What the last computation left. In the counters, WholeYear is the rest of the year.
-    SkyViewMap SkyView;               ///< the open sky
+    SharedSkyView SkyView;            ///< the open sky
     ShadingTable TotalCounter;        ///< radiation sums under a free sky, relative
     ShadingTable ShadeCounter;        ///< the same sums behind the horizon
     float LattitudeDeg = 0;           ///< the latitude that the factors hold for, degrees

@@ -46,6 +46,9 @@ void counterFields(Filer& file, Filed<Filer, ShadingFactor> horizon) {
                      horizon.ShadeCounter(kind, direction, period));
 }
 
+const SkyViewMap& skyOf(const ShadingFactor& horizon) { return horizon.SkyView; }
+SkyViewMap& skyOf(ShadingFactor& horizon) { return horizon.SkyView.edit(); }
+
 template <class Filer>
 void fields(Filer& file, Filed<Filer, ShadingFactor> horizon) {
     file(horizon.Name);
@@ -57,7 +60,7 @@ void fields(Filer& file, Filed<Filer, ShadingFactor> horizon) {
     fileFlags(file, horizon.Actual, horizon.EditData);
     factorFields(file, horizon);
     counterFields(file, horizon);
-    file(horizon.SkyView, horizon.Lattitude, horizon.LattitudeDeg, horizon.Decl1, horizon.Decl2,
+    file(skyOf(horizon), horizon.Lattitude, horizon.LattitudeDeg, horizon.Decl1, horizon.Decl2,
          horizon.Decla);
 }
 

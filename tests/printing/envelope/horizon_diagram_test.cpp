@@ -38,8 +38,8 @@ TEST(HorizonDiagram, OnlyTheCoarseSkyShowsValuesOutsideTheirRange) {
     const QColor red(255, 0, 0);
     ShadingFactor horizon;
     horizon.reset();
-    horizon.SkyView(180, 40) = 1.5F;  // from south to 10° west, 40° to 50° up
-    horizon.SkyView(0, 0) = -0.5F;
+    horizon.SkyView.edit()(180, 40) = 1.5F;  // from south to 10° west, 40° to 50° up
+    horizon.SkyView.edit()(0, 0) = -0.5F;
     EXPECT_GT(pixelsOf(horizon, true, yellow), 100);
     EXPECT_GT(pixelsOf(horizon, true, red), 100);
     EXPECT_EQ(pixelsOf(horizon, false, yellow), 0);

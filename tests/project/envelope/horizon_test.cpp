@@ -44,6 +44,20 @@ TEST(Horizon, LinesAndOpacityRunStraightBetweenTheCorners) {
     EXPECT_EQ(horizon.SkyView(200, 21), 1);
 }
 
+TEST(Horizon, ACopyDrawsItsOwnSkyAndLeavesTheOriginalsAlone) {
+    const ShadingFactor original = horizonOf({wall(0, 40, 20)});  // from south to 40° west, up to 20°
+    ShadingFactor copy = original;
+    EXPECT_EQ(copy, original);
+    copy.SkyView.edit()(200, 10) = 0.25f;
+    ShadingFactor rebuilt = original;
+    rebuilt.Parts.resize(1);
+    rebuilt.rebuildSkyView();
+    EXPECT_EQ(original.SkyView(200, 10), 0);
+    EXPECT_EQ(copy.SkyView(200, 10), 0.25f);
+    EXPECT_EQ(rebuilt.SkyView(200, 10), 1);
+    EXPECT_NE(copy, original);
+}
+
 TEST(Horizon, TheBasePartStaysAndTheListHasAnEnd) {
     ShadingFactor horizon = horizonOf({wall(0, 1, 5), wall(2, 3, 5)});
     EXPECT_FALSE(horizon.DelPart(0));
@@ -58,7 +72,7 @@ TEST(Horizon, TheBasePartStaysAndTheListHasAnEnd) {
 TEST(Horizon, RecordHasItsLayoutWithEastBeforeWest) {
     ShadingFactor horizon;
     horizon.Factors(Radiation::Direct, Direction::East, YearPeriod::Winter) = 0.25f;
-    horizon.SkyView(1, 0) = 0.5f;
+    horizon.SkyView.edit()(1, 0) = 0.5f;
     const QByteArray bytes = blockBytes(horizon);
     EXPECT_EQ(bytes.size(), 146522 + 44);
     constexpr int factors = 10 + 44 + 8;

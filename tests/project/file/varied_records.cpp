@@ -122,8 +122,8 @@ void varyHorizon(FieldVarier& vary, ShadingFactor& h, int parts) {
         vary(p.nr, p.Name, p.AngleLow, p.AngleHigh, p.TopAngleLow, p.TopAngleHigh, p.BottomAngleLow,
              p.BottomAngleHigh, p.OpacBottomAngleLow, p.OpacBottomAngleHigh, p.OpacTopAngleLow,
              p.OpacTopAngleHigh);
-    vary(h.Name, h.EditData, h.Actual, h.Manual, h.DLL, h.Factors, h.ClassFactors, h.SkyView, h.TotalCounter,
-         h.ShadeCounter, h.LattitudeDeg, h.Lattitude, h.Decl1, h.Decl2, h.Decla);
+    vary(h.Name, h.EditData, h.Actual, h.Manual, h.DLL, h.Factors, h.ClassFactors, h.SkyView.edit(),
+         h.TotalCounter, h.ShadeCounter, h.LattitudeDeg, h.Lattitude, h.Decl1, h.Decl2, h.Decla);
 }
 
 void varyBridges(FieldVarier& vary, UmClass& bridges) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <mutex>
 
 #include "climate/climate.h"
 #include "climate/climate_folders.h"
@@ -32,6 +32,7 @@
 #include "measures/measures_analysis.h"
 #include "measures/packages/result_columns.h"
 #include "measures/result_rows.h"
+#include "platform/threads.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/corun/co_run_layout.h"
 #include "project/library/libraries.h"
@@ -377,9 +378,10 @@ struct TotalAnalysisWindow::Job {
     std::unique_ptr<ForwardedMessages> messages;
     bool completed = false;
     QString failure;
-    std::mutex progressLock;
-    Progress latest;              ///< under the lock
-    bool progressPosted = false;  ///< under the lock: the window has yet to show `latest`
+    /// The progress the window has yet to show, handed over without a lock: the analysis runs below the
+    /// window's priority, and a window waiting for a lock that it holds waits as long as the machine is busy.
+    std::atomic<Progress*> latest = nullptr;
+    ~Job() { delete latest.exchange(nullptr); }
 };
 
 namespace {
@@ -732,6 +734,7 @@ void TotalAnalysisWindow::analyse() {
     stopFlag_ = std::make_shared<std::atomic<bool>>(false);
     job->messages = std::make_unique<ForwardedMessages>(this, stopFlag_);
     stopped_ = false;
+    columnsFitted_.invalidate();
     *state_ = {};
     bar_->setValue(0);
     bar_->show();
@@ -745,6 +748,10 @@ void TotalAnalysisWindow::analyse() {
 
     QPointer<TotalAnalysisWindow> window(this);
     thread_ = QThread::create([job, stop = stopFlag_, window] {
+        // Below the window, as every background worker. At the idle priority a busy machine held it up for
+        // tenths of a second at a time, and with it the window, which waited for what it held (the memory it
+        // allocated, the window's event queue).
+        runBelowNormalPriority();
         AnalysisEnvironment environment{.climate = &job->climate, .messages = job->messages.get()};
         environment.sources.catalogue = &job->catalogue;
         environment.tariffs = job->tariffs;
@@ -755,28 +762,24 @@ void TotalAnalysisWindow::analyse() {
         environment.stopRequested = [stop] { return stop->load(); };
         // The window shows the latest progress only: a fast analysis never floods its event queue.
         environment.progressed = [window, job](const AnalysisState& state) {
-            {
-                const std::lock_guard lock(job->progressLock);
-                job->latest = Progress{state.StepWidthSI,
-                                       state.RunindicSiffX,
-                                       state.ResCoop,
-                                       state.resultRows,
-                                       state.candidateRows,
-                                       state.VÄRMESAKNAS,
-                                       state.negativeRadiatorEnergy};
-                if (std::exchange(job->progressPosted, true)) return;
+            auto* progress = new Progress{state.StepWidthSI,
+                                          state.RunindicSiffX,
+                                          state.ResCoop,
+                                          state.resultRows,
+                                          state.candidateRows,
+                                          state.VÄRMESAKNAS,
+                                          state.negativeRadiatorEnergy};
+            // A progress not yet shown is replaced; the window is told only when none was waiting.
+            if (Progress* waiting = job->latest.exchange(progress)) {
+                delete waiting;
+                return;
             }
             if (QObject* target = window.data())
                 QMetaObject::invokeMethod(
                     target,
                     [window, job] {
-                        Progress progress;
-                        {
-                            const std::lock_guard lock(job->progressLock);
-                            progress = std::move(job->latest);
-                            job->progressPosted = false;
-                        }
-                        if (window) window->showProgress(progress);
+                        const std::unique_ptr<Progress> progress(job->latest.exchange(nullptr));
+                        if (window && progress) window->showProgress(*progress);
                     },
                     Qt::QueuedConnection);
         };
@@ -798,7 +801,7 @@ void TotalAnalysisWindow::analyse() {
     job_ = job;
     connect(thread_, &QThread::finished, this, [this] { finishRun(); });
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    thread_->start(QThread::IdlePriority);
+    thread_->start();
     refresh();
 }
 
@@ -807,9 +810,18 @@ void TotalAnalysisWindow::showProgress(const Progress& progress) {
     status_->setText(progress.status);
     summary_->setText(progress.summary);
     showHeatMissing(progress.heatMissing, progress.negativeRadiators);
+    // Rows come many times a second while the analysis runs, and sizing every column to its contents each
+    // time held the window up: the columns follow their contents at most once a second, and when it ends.
     if (static_cast<int>(progress.chosen.size()) != chosenTable_->rowCount())
-        showRows(chosenTable_, progress.chosen);
-    showRows(triedTable_, progress.tried);
+        showRows(chosenTable_, progress.chosen, false);
+    showRows(triedTable_, progress.tried, false);
+    if (columnsFitted_.isValid() && !columnsFitted_.hasExpired(1000)) return;
+    columnsFitted_.start();
+    // Sized apart from the filling, so that what waits for the window between the two gets its turn.
+    QTimer::singleShot(0, this, [this] {
+        for (QTableWidget* table : {chosenTable_, triedTable_})
+            table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    });
 }
 
 void TotalAnalysisWindow::showHeatMissing(bool missing, bool negativeRadiators) {
@@ -818,7 +830,7 @@ void TotalAnalysisWindow::showHeatMissing(bool missing, bool negativeRadiators) 
     if (missing) heatMissing_->show();
 }
 
-void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<ResultRow>& rows) {
+void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<ResultRow>& rows, bool fit) {
     // Filled with the columns held still and sized once after: sizing them to their contents at every cell
     // held the window up for a second at the end of an analysis.
     QHeaderView* header = table->horizontalHeader();
@@ -837,7 +849,7 @@ void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<Result
             }
         }
     table->setUpdatesEnabled(true);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (fit) header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void TotalAnalysisWindow::showStep(int row) {
@@ -870,6 +882,8 @@ void TotalAnalysisWindow::finishRun() {
     package = job->package;
     *state_ = std::move(job->state);
     showRows(chosenTable_, state_->resultRows);
+    // The last step's candidates stay as the run showed them, now with their columns sized.
+    triedTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (!job->stepping) {
         // The combination analysis takes no steps: each of its simulations is a row of those tried.
         std::vector<ResultRow> tried;

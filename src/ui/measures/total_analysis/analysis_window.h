@@ -3,6 +3,7 @@
 // The total analysis: the package window with the settings of the analysis, its run beside the window's
 // thread with a progress bar and a stop button, and the ways of putting measures into the building.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <atomic>
 #include <functional>
@@ -141,7 +142,8 @@ private:
     void showHeatMissing(bool missing, bool negativeRadiators);
     void finishRun();
     void finishResults();
-    void showRows(QTableWidget* table, const std::vector<ResultRow>& rows);
+    /// Fills `table` with `rows`; `fit`: its columns then follow their contents.
+    void showRows(QTableWidget* table, const std::vector<ResultRow>& rows, bool fit = true);
     void showStep(int row);
     /// The run panel over the measures and the settings, or the two of them again.
     void showRunPanel(bool shown);
@@ -159,6 +161,7 @@ private:
     bool stepping_ = true;
     bool sorting_ = false;  ///< the measure list is in its sort mode
     std::int16_t ResultStepCount_ = 0;
+    QElapsedTimer columnsFitted_;  ///< since the columns last followed the rows of the run
     std::array<bool, 4> stopRule_{};
 
     QStackedWidget* pages_ = nullptr;
