@@ -275,10 +275,11 @@ void keepToTheRun(DayPartDemand& demand, const SolarHourTable& layout, const Pro
     // The sums of eight consumers go on side by side, as none waits for another, in two rows of four that
     // the compiler keeps in registers; the last eight are filled up with sums that are not read.
     constexpr std::size_t together = 4;
-    std::vector<std::size_t> summed = places;
-    while (!summed.empty() && summed.size() % (2 * together) != 0) summed.push_back(places.front());
+    const std::size_t rounded = (places.size() + 2 * together - 1) / (2 * together) * (2 * together);
+    std::vector<std::size_t> summed(rounded, places.empty() ? 0 : places.front());
+    std::copy(places.begin(), places.end(), summed.begin());
     PerDayPart<std::vector<double>> asked;
-    for (DayPart part : dayParts) asked(part).resize(summed.size());
+    for (DayPart part : dayParts) asked(part).assign(rounded, 0.0);
     for (int month : months)
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
             for (DayPart part : dayParts) {
