@@ -90,16 +90,9 @@ const LossCoefficient& lossCoefficientAt(SystemModel& model, DayPart part, int c
     return *model.steadyLoss;
 }
 
-bool leaksSteadily(const SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
-    if (!model.steadyLeakage) return false;
-    for (DayPart part : dayParts)
-        if (!std::isfinite(roomTemp(part) - static_cast<double>(classTemperature(c)))) return false;
-    return true;
-}
+}  // namespace
 
-// Out of line, so that a class that keeps its coefficients costs little.
-[[gnu::noinline]] void setLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp,
-                                     bool steady) {
+void setLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp, bool steady) {
     if (steady)
         model.steadyLossClass = c;
     else if (model.steadyLossClass == c)
@@ -113,23 +106,6 @@ bool leaksSteadily(const SystemModel& model, int c, const PerDayPart<float>& roo
         system.Lv_LossCoeff(part, c) = loss.coefficient;
         system.Lv_InvLossCoeff(part, c) = loss.inverse;
     }
-}
-
-}  // namespace
-
-void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
-    // A class that has the steady coefficients keeps them; nothing else sets them.
-    const bool steady = leaksSteadily(model, c, roomTemp);
-    if (steady && model.steadyLossClass == c) return;
-    setLossCoeffs(model, c, roomTemp, steady);
-}
-
-void SetClassLossCoeffs(SystemModel& model, int c) {
-    PerDayPart<float> roomTemp;
-    for (DayPart part : dayParts)
-        roomTemp(part) = std::max(std::min(model.pass.Lv_HeatSetPointRef(part), 50.f),
-                                  model.setPoints.Lv_InDoorTemp_Min(part, c));
-    ClassLossCoeffs(model, c, roomTemp);
 }
 
 void StoreClassBalanceTemps(SystemModel& model, int c, const PerDayPart<float>& systemTemp) {
