@@ -1,5 +1,7 @@
 #include "engine/balance/heat_balance.h"
 
+#include <optional>
+
 #include "engine/balance/air_handling.h"
 #include "engine/balance/class_air_flows.h"
 #include "engine/balance/class_breakdown.h"
@@ -136,11 +138,15 @@ void closeResults(DayTypeBalance& day) {
 void Df_MainFlowCalc(DayTypePass& pass) {
     DayTypeBalance day{{pass}};
     setUp(day);
-    HeatSupply supply(pass.project.HeatingSystem, supplySite(pass.project, pass.climate, pass.statistics),
-                      pass.dayType, pass.run.supply);
+    // Only a pass that books hands the classes to the heat supply; making one clears what the supply held of
+    // the day type, which a pass that books nothing need not do.
+    std::optional<HeatSupply> supply;
+    if (pass.booksResults)
+        supply.emplace(pass.project.HeatingSystem, supplySite(pass.project, pass.climate, pass.statistics),
+                       pass.dayType, pass.run.supply);
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);
-        if (pass.booksResults) supplyClass(pass, supply, c);
+        if (supply) supplyClass(pass, *supply, c);
     }
     closeResults(day);
 }
