@@ -151,7 +151,8 @@ std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference, 
 
 bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vector<int>& m,
                                        const CoRunBuilding* zones,
-                                       const std::function<bool(std::size_t, Simulation&)>& then) const {
+                                       const std::function<bool(std::size_t, Simulation&)>& then,
+                                       const std::function<void(std::size_t, Simulation&)>& beside) const {
     std::vector<std::optional<Simulation>> done(m.size());
     bool whole = true;
     forEachSideBySideInOrder(
@@ -159,6 +160,7 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
         [&](int i) {
             const auto slot = static_cast<std::size_t>(i);
             done[slot] = simulate(reference, m[slot], zones);
+            if (beside) beside(slot, *done[slot]);
         },
         [&](int i) {
             const auto slot = static_cast<std::size_t>(i);
@@ -219,12 +221,19 @@ float MeasuresAnalysis::fuelContent(const PrimärEnergiUnits& unit) const {
 }
 
 void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& building, const Run& run) {
+    Filing filed;
+    energyResults(state_.slot(n), filed, m, building, run);
+    state_.VÄRMESAKNAS |= filed.heatMissing;
+    state_.negativeRadiatorEnergy |= filed.negativeRadiatorEnergy;
+}
+
+void MeasuresAnalysis::energyResults(SlotResults& slot, Filing& filed, int m, const Project& building,
+                                     const Run& run) const {
     if (Bl_AutoAnalysRunning) {
         // Shown on the analysis's window, where a year calculated alone would tell it in a message.
-        if (!run.supply.OkCalc || run.negativeRadiatorNeed) state_.VÄRMESAKNAS = true;
-        if (run.negativeRadiatorNeed) state_.negativeRadiatorEnergy = true;
+        if (!run.supply.OkCalc || run.negativeRadiatorNeed) filed.heatMissing = true;
+        if (run.negativeRadiatorNeed) filed.negativeRadiatorEnergy = true;
     }
-    SlotResults& slot = state_.slot(n);
     const ResultatClass& set = run.RunResult;
     const float area = building.building.Bv_Totalyta / 1000;
     const bool bought = coolingBought(building);
@@ -297,9 +306,12 @@ void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& buildin
 }
 
 void MeasuresAnalysis::SättManuellBesparing(int n, int m, const Project& building) {
+    manualSaving(state_.slot(n), m, building);
+}
+
+void MeasuresAnalysis::manualSaving(SlotResults& slot, int m, const Project& building) const {
     const TotalAnalysÅtgärdClass& stated = measure(m);
     if (stated.typ != manualType) return;
-    SlotResults& slot = state_.slot(n);
     // electricity, heat, cooling: amount and unit of each
     static constexpr int places[3][3] = {{1, 2, 6}, {2, 1, 5}, {3, 3, 7}};
     for (const auto& [k, amount, unit] : places) {
@@ -318,21 +330,28 @@ void MeasuresAnalysis::SättManuellBesparing(int n, int m, const Project& buildi
 
 void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run,
                                     const CoRunBuilding* zones) {
-    HämtaEnergiResultat(n, m, building, run);
-    SlotResults& slot = state_.slot(n);
+    Filing filed;
+    results(state_.slot(n), filed, n, nr, I, m, building, run, zones);
+    state_.VÄRMESAKNAS |= filed.heatMissing;
+    state_.negativeRadiatorEnergy |= filed.negativeRadiatorEnergy;
+}
+
+void MeasuresAnalysis::results(SlotResults& slot, Filing& filed, int n, int nr, float I, int m,
+                               const Project& building, const Run& run, const CoRunBuilding* zones) const {
+    energyResults(slot, filed, m, building, run);
     slot.EnergiResult(4) = 0;
     if (m > 0) {
         const int group = measure(m).KombinationsIndex;
         if (group != 0 && !onlyOwnMeasure(group)) {
             for (int i = 1; i <= count(); ++i)
-                if (measure(i).KombinationsIndex == group) SättManuellBesparing(n, i, building);
+                if (measure(i).KombinationsIndex == group) manualSaving(slot, i, building);
         } else {
-            SättManuellBesparing(n, m, building);
+            manualSaving(slot, m, building);
         }
     }
     for (int i = 1; i <= count(); ++i)
         if (state_.TotalAnalysOrdning[i] > 0 && state_.TotalAnalysOrdning[i] < n)
-            SättManuellBesparing(n, i, building);
+            manualSaving(slot, i, building);
     for (int j = 1; j < n; ++j) {
         const int chosen = state_.slot(j).ValdÅtgärd;
         if (chosen > 0 && chosen <= count() && measure(chosen).typ == manualType)
@@ -384,9 +403,11 @@ void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Projec
     saved(14) = saving("El", 14);
     saved(15) = slot.EnergiBesparing(15);
     slot.KostnadTot = 0;
+    filed.investmentTotal = true;
 
     if (n == 0) {
         slot.kostnad = slot.Lönsamhet = slot.IntRänta = slot.Brukstid = slot.EnergiLönsamhet = 0;
+        filed.lifetime = true;
         return;
     }
     if (I != 0) {
@@ -401,37 +422,44 @@ void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Projec
             slot.EnergiLönsamhet = slot.EnergiBesparing(0) / I;
         }
         slot.IntRänta = GetRent(slot.Lönsamhet, slot.Brukstid);
-        if (n == 1) slot.IntRäntaTot = slot.IntRänta;
+        if (n == 1) slot.IntRäntaTot = slot.IntRänta, filed.rateTotal = true;
         return;
     }
     slot.kostnad = 0;
     for (int k = 0; k <= 25; ++k) {
         float money = 0, energy = 0;
         for (int i = 1; i <= n; ++i) {
-            money += state_.slot(i).Besparing(k);
-            energy += state_.slot(i).EnergiBesparing(k);
+            const SlotResults& at = i == n ? slot : state_.slot(i);
+            money += at.Besparing(k);
+            energy += at.EnergiBesparing(k);
         }
         slot.BesparingTot(k) = money;
         slot.EnergiBesparingTot(k) = energy;
     }
+    filed.savingTotals = true;
     slot.Lönsamhet = slot.IntRänta = slot.BesparingTot(0) > 0 ? marker::freeSaving : 0;
     slot.EnergiLönsamhet = slot.EnergiBesparingTot(0) > 0 ? marker::freeSaving : 0;
 }
 
 void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation& simulation) {
-    SlotResults& slot = state_.slot(n);
+    if (simulation.filing) {
+        takeUp(n, m, simulation, *simulation.filing, simulation.filing->slot);
+        return;
+    }
+    Filing filed;
+    workOut(state_.slot(n), filed, n, nr, m, simulation);
+    takeUp(n, m, simulation, filed, state_.slot(n));
+}
+
+void MeasuresAnalysis::workOut(SlotResults& slot, Filing& filed, int n, int nr, int m,
+                               const Simulation& simulation) const {
     if (!simulation.applied) {
         // A measure that could not be applied is not calculated, and is filed as failed: its values do not
         // come from some other building's year.
-        if (m > 0) {
-            state_.ÅtgärdGenomförd[m] = 0;
-            if (state_.ÅtgärdFelText[m].isEmpty()) state_.ÅtgärdFelText[m] = simulation.failure;
-        }
         clearFiled(slot);
         slot.kostnad = marker::failedInvestment;
         slot.EnergiBesparing(0) = slot.EffektBesparing(0) = slot.Besparing(0) = marker::failed;
         slot.EnergiLönsamhet = slot.Lönsamhet = slot.IntRänta = marker::failed;
-        progress();
         return;
     }
     if (m > 0 && n != 0) {
@@ -458,14 +486,55 @@ void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation&
             slot.kostnad = TotalKostnad(m, simulation.building, simulation.coRun.get());
             slot.Brukstid = lifetime;
         }
+        filed.lifetime = true;
     } else {
         slot.kostnad = 0;
         slot.Lönsamhet = 0;
     }
     clearFiled(slot);
-    SättResultat(n, nr, slot.kostnad, m, simulation.building, *simulation.run, simulation.coRun.get());
-    current_ = simulation.run;
+    results(slot, filed, n, nr, slot.kostnad, m, simulation.building, *simulation.run,
+            simulation.coRun.get());
+}
+
+void MeasuresAnalysis::takeUp(int n, int m, const Simulation& simulation, const Filing& filed,
+                              const SlotResults& from) {
+    SlotResults& slot = state_.slot(n);
+    if (&from != &slot) {
+        slot.EnergiResult = from.EnergiResult;
+        slot.EffektResult = from.EffektResult;
+        slot.DriftKostnad = from.DriftKostnad;
+        slot.EnergiBesparing = from.EnergiBesparing;
+        slot.EffektBesparing = from.EffektBesparing;
+        slot.Besparing = from.Besparing;
+        slot.kostnad = from.kostnad;
+        slot.Lönsamhet = from.Lönsamhet;
+        slot.EnergiLönsamhet = from.EnergiLönsamhet;
+        slot.IntRänta = from.IntRänta;
+        if (filed.lifetime) slot.Brukstid = from.Brukstid;
+        if (filed.investmentTotal) slot.KostnadTot = from.KostnadTot;
+        if (filed.savingTotals) {
+            slot.BesparingTot = from.BesparingTot;
+            slot.EnergiBesparingTot = from.EnergiBesparingTot;
+        }
+        if (filed.rateTotal) slot.IntRäntaTot = from.IntRäntaTot;
+    }
+    if (!simulation.applied) {
+        if (m > 0) {
+            state_.ÅtgärdGenomförd[m] = 0;
+            if (state_.ÅtgärdFelText[m].isEmpty()) state_.ÅtgärdFelText[m] = simulation.failure;
+        }
+    } else {
+        state_.VÄRMESAKNAS |= filed.heatMissing;
+        state_.negativeRadiatorEnergy |= filed.negativeRadiatorEnergy;
+        current_ = simulation.run;
+    }
     progress();
+}
+
+bool MeasuresAnalysis::workOutBeside() const {
+    if (environment_.threads == 1) return false;
+    // Only the existing price of electricity or cooling tells something, and what is told keeps its order.
+    return !environment_.messages || (package_.PrisElVal != 1 && package_.PrisKylaVal != 1);
 }
 
 void MeasuresAnalysis::progress() {

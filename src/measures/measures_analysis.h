@@ -60,6 +60,20 @@ struct AnalysisEnvironment {
     int threads = 0;  ///< 0: as many as the machine has cores
 };
 
+/// What filing a simulation into its slot writes, worked out from the simulation alone. A slot keeps its
+/// lifetime, its investment total, its saving totals and its package rate from the candidate filed before
+/// where this filing leaves them; the flags say which of them it writes.
+struct Filing {
+    SlotResults slot;
+    bool lifetime = false;         ///< `Brukstid`
+    bool investmentTotal = false;  ///< `KostnadTot`
+    bool savingTotals = false;     ///< `BesparingTot`, `EnergiBesparingTot`
+    bool rateTotal = false;        ///< `IntRäntaTot`
+    bool heatMissing = false;      ///< the year lacked heat
+    bool negativeRadiatorEnergy = false;
+    ResultRow row;  ///< the candidate's row, but for the columns of what the slot may keep
+};
+
 /// One building state after a measure, and its year.
 struct Simulation {
     Project building;
@@ -70,6 +84,8 @@ struct Simulation {
     std::vector<std::pair<int, MeasureApplication>> applications;
     /// Over a co-run: the zone cells after the measure; `building` and `run` are then the combined building.
     std::shared_ptr<const CoRunBuilding> coRun;
+    /// Its filing as a candidate of a step, where it was worked out beside its year.
+    std::shared_ptr<const Filing> filing;
 };
 
 class MeasuresAnalysis {
@@ -95,8 +111,10 @@ public:
     /// The same, each simulation handed to `then` with its place in `m` as soon as it and all before it are
     /// done, while the later ones are still calculated; what `then` leaves of it is freed after. `then`
     /// gives false to stop: no more simulations start, and this gives false.
+    /// `beside`, where given, runs on the thread that made each simulation, right after it.
     bool simulateInOrder(const Project& reference, const std::vector<int>& m, const CoRunBuilding* zones,
-                         const std::function<bool(std::size_t, Simulation&)>& then) const;
+                         const std::function<bool(std::size_t, Simulation&)>& then,
+                         const std::function<void(std::size_t, Simulation&)>& beside = {}) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);
@@ -144,6 +162,19 @@ private:
     /// or, once asked, of type 1.
     bool settleMissingChange(int m);
     void RunAndSetResultat(int n, int nr, int m, const Simulation& simulation);
+    /// What filing `simulation` of measure `m` into slot `n` against slot `nr` writes into `slot`, from the
+    /// simulation and the slots before `n` alone: it reads the analysis's state and changes nothing in it.
+    void workOut(SlotResults& slot, Filing& filed, int n, int nr, int m, const Simulation& simulation) const;
+    /// Takes up in slot `n` what `workOut` wrote into `from` and `filed`; `from` may be that slot itself.
+    void takeUp(int n, int m, const Simulation& simulation, const Filing& filed, const SlotResults& from);
+    /// Whether a step's candidates may be worked out on the threads that calculate them: their prices
+    /// tell nothing, and there are such threads.
+    bool workOutBeside() const;
+    void energyResults(SlotResults& slot, Filing& filed, int m, const Project& building,
+                       const Run& run) const;
+    void manualSaving(SlotResults& slot, int m, const Project& building) const;
+    void results(SlotResults& slot, Filing& filed, int n, int nr, float I, int m, const Project& building,
+                 const Run& run, const CoRunBuilding* zones) const;
     void progress();
 
     /// The zones of state `nr` of a co-run; null for a single building.

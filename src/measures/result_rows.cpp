@@ -25,7 +25,11 @@ QString NamnCmx(const TotalAnalysClass& package, int m) {
 
 ResultRow resultRow(const TotalAnalysClass& package, const AnalysisState& state, int n, int m, int code,
                     bool thousands) {
-    const SlotResults& slot = state.slot(n);
+    return resultRow(package, state.slot(n), n, m, code, thousands);
+}
+
+ResultRow resultRow(const TotalAnalysClass& package, const SlotResults& slot, int n, int m, int code,
+                    bool thousands) {
     const double money = thousands ? 1000 : 1;
     ResultRow row;
     row[0] = QString::number(n) + " - " + status(code);
@@ -40,7 +44,6 @@ ResultRow resultRow(const TotalAnalysClass& package, const AnalysisState& state,
         return row;
     }
     row[1] = m > 0 && m <= package.AntalÅtgärder() ? NamnCmx(package, m) : slot.Beskrivning;
-    row[2] = formatNumber(slot.Brukstid, u"0.00");
     row[3] = whole(slot.kostnad / 1000);
     for (int k = 1; k <= 3; ++k) {
         row[2 + 2 * k] = whole(slot.EnergiResult(k));
@@ -52,15 +55,27 @@ ResultRow resultRow(const TotalAnalysClass& package, const AnalysisState& state,
     // Other costs: the running cost of the measure, which the total saving has had taken off.
     const float energyMoney = slot.Besparing(1) + slot.Besparing(2) + slot.Besparing(3);
     row[16] = whole((energyMoney - slot.Besparing(0)) / money);
-    row[17] = whole(slot.BesparingTot(0) / money);
     row[18] = formatNumber(slot.IntRänta, u"0.00");
+    keptColumns(row, slot, thousands);
+    return row;
+}
+
+void keptColumns(ResultRow& row, const SlotResults& slot, bool thousands) {
+    const double money = thousands ? 1000 : 1;
+    row[2] = formatNumber(slot.Brukstid, u"0.00");
+    row[17] = whole(slot.BesparingTot(0) / money);
     row[19] = formatNumber(slot.IntRäntaTot, u"0.00");
     row[20] = whole(slot.EnergiBesparingTot(0));
-    return row;
 }
 
 void WriteResult(const TotalAnalysClass& package, AnalysisState& state, int n, int m, int code) {
     const ResultRow row = resultRow(package, state, n, m, code, false);
+    state.candidateRows.push_back(row);
+    if (n >= 0 && n < static_cast<int>(state.ResultatRader.size())) state.ResultatRader[n].push_back(row);
+}
+
+void WriteResult(AnalysisState& state, int n, ResultRow row) {
+    keptColumns(row, state.slot(n), false);
     state.candidateRows.push_back(row);
     if (n >= 0 && n < static_cast<int>(state.ResultatRader.size())) state.ResultatRader[n].push_back(row);
 }

@@ -15,9 +15,19 @@ QString NamnCmx(const TotalAnalysClass& package, int m);
 /// the limit, otherwise "S" and the code. `thousands` writes the money of columns 10 to 17 in kkr.
 ResultRow resultRow(const TotalAnalysClass& package, const AnalysisState& state, int n, int m, int code,
                     bool thousands);
+/// The same from `slot`, filed or not.
+ResultRow resultRow(const TotalAnalysClass& package, const SlotResults& slot, int n, int m, int code,
+                    bool thousands);
+/// Writes again, from `slot`, the columns of the row of a slot after the base case that show what a slot
+/// keeps from the candidate filed before where the candidate's filing leaves it: its lifetime, the saving
+/// totals and the package's rate.
+void keptColumns(ResultRow& row, const SlotResults& slot, bool thousands);
 
 /// A candidate of the step under way, kept also for showing the step's candidates again.
 void WriteResult(const TotalAnalysClass& package, AnalysisState& state, int n, int m, int code);
+/// The same with the row made beforehand from the candidate alone: its kept columns are written from slot
+/// `n`.
+void WriteResult(AnalysisState& state, int n, ResultRow row);
 /// The row of a step taken. It empties the candidates shown.
 void WriteResultFin(const TotalAnalysClass& package, AnalysisState& state, int n, int code);
 

@@ -207,15 +207,26 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             candidates.push_back(m);
         }
         // Each candidate is filed as soon as it and those before it are calculated, while the others still
-        // are: in the candidates' order, as one thread would file them.
+        // are: in the candidates' order, as one thread would file them. What its filing takes from it alone
+        // is worked out beside its year, on the thread that calculated it.
+        const auto workedOut = [&](std::size_t c, Simulation& simulation) {
+            auto filed = std::make_shared<Filing>();
+            workOut(filed->slot, *filed, s, s - 1, candidates[c], simulation);
+            filed->row = resultRow(package_, filed->slot, s, candidates[c], s, false);
+            simulation.filing = std::move(filed);
+        };
         std::optional<Simulation> best;
-        const bool whole =
-            simulateInOrder(reference, candidates, zones, [&](std::size_t c, Simulation& simulation) {
+        const bool whole = simulateInOrder(
+            reference, candidates, zones,
+            [&](std::size_t c, Simulation& simulation) {
                 const int m = candidates[c];
                 if (report(simulation)) return false;
                 RunAndSetResultat(s, s - 1, m, simulation);
                 if (stopped()) return false;
-                WriteResult(package_, state_, s, m, s);
+                if (simulation.filing)
+                    WriteResult(state_, s, simulation.filing->row);
+                else
+                    WriteResult(package_, state_, s, m, s);
                 if (!simulation.applied) return true;  // a failed measure is never the best
                 for (int j = 1; j <= n; ++j)
                     if (j == m || (measure(m).KombinationsIndex > 0 &&
@@ -245,7 +256,8 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                        slot.IntRänta};
                 best = std::move(simulation);
                 return true;
-            });
+            },
+            workOutBeside() ? workedOut : std::function<void(std::size_t, Simulation&)>{});
         if (!whole) return std::nullopt;
         if (!best) return false;
 
