@@ -128,7 +128,8 @@ void closeResults(DayTypeBalance& day) {
         set.SetSumEne_Transmission();
         set.SetSumSolar();
     };
-    for (int month : months) sumUp(day.pass.tables.MonthResults(month));
+    if (day.pass.booksResults)  // the months of a pass that books nothing are cleared before they are read
+        for (int month : months) sumUp(day.pass.tables.MonthResults(month));
     sumUp(year);
     closePersonAndSolarGains(day);
 }
