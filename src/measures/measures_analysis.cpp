@@ -33,6 +33,19 @@ void clearFiled(SlotResults& slot) {
         *values = {};
 }
 
+/// Copies the named figures of one slot into another.
+template <typename... Members>
+void copyFigures(SlotResults& slot, const SlotResults& from, Members... members) {
+    ((slot.*members = from.*members), ...);
+}
+
+/// The figures of a step's own candidate, which both a filing and a step taken back carry over.
+void copyStepFigures(SlotResults& slot, const SlotResults& from) {
+    copyFigures(slot, from, &SlotResults::EnergiResult, &SlotResults::DriftKostnad,
+                &SlotResults::EnergiBesparing, &SlotResults::Besparing, &SlotResults::kostnad,
+                &SlotResults::Lönsamhet, &SlotResults::EnergiLönsamhet, &SlotResults::IntRänta);
+}
+
 }  // namespace
 
 float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result, EnergyStep step) {
@@ -500,16 +513,8 @@ void MeasuresAnalysis::takeUp(int n, int m, const Simulation& simulation, const 
                               const SlotResults& from) {
     SlotResults& slot = state_.slot(n);
     if (&from != &slot) {
-        slot.EnergiResult = from.EnergiResult;
-        slot.EffektResult = from.EffektResult;
-        slot.DriftKostnad = from.DriftKostnad;
-        slot.EnergiBesparing = from.EnergiBesparing;
-        slot.EffektBesparing = from.EffektBesparing;
-        slot.Besparing = from.Besparing;
-        slot.kostnad = from.kostnad;
-        slot.Lönsamhet = from.Lönsamhet;
-        slot.EnergiLönsamhet = from.EnergiLönsamhet;
-        slot.IntRänta = from.IntRänta;
+        copyStepFigures(slot, from);
+        copyFigures(slot, from, &SlotResults::EffektResult, &SlotResults::EffektBesparing);
         if (filed.lifetime) slot.Brukstid = from.Brukstid;
         if (filed.investmentTotal) slot.KostnadTot = from.KostnadTot;
         if (filed.savingTotals) {
@@ -556,23 +561,11 @@ void MeasuresAnalysis::RestoreStep(int n) {
     if (found == kept_.end()) return;
     SlotResults& slot = state_.slot(n);
     const SlotResults& kept = found->second;
-    slot.EnergiResult = kept.EnergiResult;
-    slot.EnergiResultTot = kept.EnergiResultTot;
-    slot.Besparing = kept.Besparing;
-    slot.BesparingTot = kept.BesparingTot;
-    slot.EnergiBesparing = kept.EnergiBesparing;
-    slot.EnergiBesparingTot = kept.EnergiBesparingTot;
-    slot.DriftKostnad = kept.DriftKostnad;
-    slot.kostnad = kept.kostnad;
-    slot.KostnadTot = kept.KostnadTot;
-    slot.Lönsamhet = kept.Lönsamhet;
-    slot.LönsamhetTot = kept.LönsamhetTot;
-    slot.IntRänta = kept.IntRänta;
-    slot.IntRäntaTot = kept.IntRäntaTot;
-    slot.Brukstid = kept.Brukstid;
-    slot.BruksTidTot = kept.BruksTidTot;
-    slot.EnergiLönsamhet = kept.EnergiLönsamhet;
-    slot.EnergiLönsamhetTot = kept.EnergiLönsamhetTot;
+    copyStepFigures(slot, kept);
+    copyFigures(slot, kept, &SlotResults::EnergiResultTot, &SlotResults::BesparingTot,
+                &SlotResults::EnergiBesparingTot, &SlotResults::KostnadTot, &SlotResults::LönsamhetTot,
+                &SlotResults::IntRäntaTot, &SlotResults::Brukstid, &SlotResults::BruksTidTot,
+                &SlotResults::EnergiLönsamhetTot);
 }
 
 void AnalysStep(int, int Åtgärd_2, Messages& messages) {
