@@ -1,6 +1,9 @@
 #include "engine/totals/closing.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/totals/composite_terms.h"
 #include "results/energy_balance.h"
@@ -31,6 +34,17 @@ void fitMonthsToYear(MonthSets& sets, const ResultatClass& year, Select select) 
         }
     }
     for (int month : months) select(sets(month)).SumEne();
+}
+
+/// The sums over the classes of rows `item` to `item + count - 1` counted from `first`, each class's value
+/// times its hours. The rows are summed side by side, each in the order of the classes.
+template <int count>
+void sumRowsByHours(const float* first, int item, const float* hours, std::span<double> sums) {
+    std::array<double, count> sum{};
+    const float* rows = first + static_cast<std::ptrdiff_t>(item) * TempClasses::size;
+    for (std::size_t c = 0; c < TempClasses::size; ++c)
+        for (int k = 0; k < count; ++k) sum[k] += rows[k * TempClasses::size + c] * hours[c];
+    std::ranges::copy(sum, sums.begin() + item);
 }
 
 }  // namespace
@@ -64,13 +78,21 @@ void CloseMonthBalances(MonthSets& sets, const ResultatClass& year, UncooledNeed
 
 void CloseClassBalances(ClassBalanceTable& table, const WholeDayClassTable& hours,
                         const ResultatClass& year) {
-    for (DayPart part : dayPartsAndWhole)
-        for (BalanceRow item : BalanceItems{}) {
-            double sum = 0;
-            for (int c : tempClasses) sum += table(part, item, c) * hours(part, c);
+    constexpr int items = BalanceItems::size;
+    for (DayPart part : dayPartsAndWhole) {
+        const float* first = &table(part, BalanceItems::first, tempClasses.first);
+        const float* hoursOfClass = &hours(part, tempClasses.first);
+        std::array<double, items> sums;
+        int item = 0;
+        for (; item + 4 <= items; item += 4) sumRowsByHours<4>(first, item, hoursOfClass, sums);
+        for (; item < items; ++item) sumRowsByHours<1>(first, item, hoursOfClass, sums);
+
+        for (BalanceRow row : BalanceItems{}) {
+            const double sum = sums[static_cast<int>(row) - static_cast<int>(BalanceItems::first)];
             if (std::abs(sum) <= 0.01) continue;
             const auto factor =
-                static_cast<float>(BalanceTermSign(item) * BalanceTermByNr(year, item).Ene(part) / sum);
-            for (int c : tempClasses) table(part, item, c) *= factor;
+                static_cast<float>(BalanceTermSign(row) * BalanceTermByNr(year, row).Ene(part) / sum);
+            for (int c : tempClasses) table(part, row, c) *= factor;
         }
+    }
 }
