@@ -23,17 +23,19 @@ void addToLosses(ResultatClass& set, float surplus) {
 /// Makes the months of the term that `select` picks add up to its year.
 template <class Select>
 void fitMonthsToYear(MonthSets& sets, const ResultatClass& year, Select select) {
+    PerMonth<FysikalClass*> terms;
+    for (int month : months) terms(month) = &select(sets(month));
     for (DayPart part : dayParts) {
         float sum = 0;
-        for (int month : months) sum += select(sets(month)).Ene(part);
+        for (const FysikalClass* term : terms) sum += term->Ene(part);
         const float wanted = select(year).Ene(part);
         if (std::abs(sum - wanted) <= 0.001f) continue;
-        for (int month : months) {
-            float& energy = select(sets(month)).Ene(part);
+        for (FysikalClass* term : terms) {
+            float& energy = term->Ene(part);
             energy = sum > 0.001f ? energy * wanted / sum : wanted / 12;
         }
     }
-    for (int month : months) select(sets(month)).SumEne();
+    for (FysikalClass* term : terms) term->SumEne();
 }
 
 /// The sums over the classes of rows `item` to `item + count - 1` counted from `first`, each class's value
