@@ -44,10 +44,15 @@ void book(PartBalance& balance, const HeatExchange& exchange) {
         const auto termOf = [element](ResultatClass& set, HeatFlow way) -> FysikalClass& {
             return set.Transmission(way, element);
         };
-        bookBothWays(ledger, flow, termOf);
+        const auto outward = [&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::Out); };
+        const auto inward = [&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); };
         // The year's peak loss of an element is kept with its inward term.
-        ledger.notePeakOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); },
-                          flow.loss);
+        if (flow.gain == 0) {  // by far the commonest: the inward term takes the peak only
+            ledger.bookWithPeakOf(outward, inward, flow.loss);
+        } else {
+            bookBothWays(ledger, flow, termOf);
+            ledger.notePeakOf(inward, flow.loss);
+        }
         losses.transmission(element) = flow.loss;
     }
     bookBothWays(ledger, exchange.leakage,

@@ -46,6 +46,17 @@ public:
         termOf(year_).SetMax(power, part_);
         for (const Month& month : *this) termOf(*month.set).SetMax(power, part_);
     }
+    /// bookOf(termOf, power) and notePeakOf(peakOf, power) in one walk through the months. Each term gets
+    /// what the two would give it, as long as no other booking of the class reaches the two terms in between.
+    void bookWithPeakOf(auto termOf, auto peakOf, float power) {
+        if (power <= 0 || !books_) return bookOf(termOf, power);
+        termOf(year_).Ene(part_) += hours_ * power;
+        peakOf(year_).SetMax(power, part_);
+        for (const Month& month : *this) {
+            termOf(*month.set).AddSimpX(power, month.hours, part_);
+            peakOf(*month.set).SetMax(power, part_);
+        }
+    }
 
 private:
     /// AddClassResult where the loads have operating shares of their own by month.
