@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "results/term.h"
 
 /// The single terms of a result set.
@@ -119,6 +121,8 @@ struct ResultatClass {
 
     /// Adds the breakdown of a period that lasts `share` of the time.
     void addBreakdown(const ResultatClass& other, float share);
+    /// AddTime and addBreakdown of each of `periods` in turn, each for the whole time.
+    void addPeriods(std::span<const ResultatClass> periods);
     /// Forms the sums of Out and In and the whole-day energies of the breakdown.
     void SetSumEne_Transmission();
     /// Forms the whole-day energy and power of the solar gain.
