@@ -84,6 +84,10 @@ constexpr Element elementOf(Element group, Facade facade) {
 
 /// The results of a year, a month, a day type or a combination of zones: `set[Term::HeatRad].Ene(part)`.
 struct ResultatClass {
+    /// Every table starts zeroed by its own initialiser. Written out, so that a set made in a vector is not
+    /// zeroed a second time first.
+    ResultatClass() {}
+
     Array<FysikalClass, Terms> terms;
     /// The internal loads as entered. Here Ene is a power too: the mean with the energy coincidence, W/m².
     Array<FysikalClass, LoadKinds, Seasons> user;
