@@ -1,8 +1,6 @@
 #include "climate/sites.h"
 
-#include <algorithm>
 #include <cmath>
-#include <ranges>
 
 QString svebySiteName(int site, SvebyGeneration generation) {
     const QString& name = svebySite(site).name;
@@ -24,10 +22,18 @@ int findSvebySite(const QString& name) {
 }
 
 int SelSiteFromLatAndLong(float latitude, float longitude) {
-    const auto distance = [&](int site) {
-        return std::abs(svebySite(site).Latitude - latitude) + std::abs(svebySite(site).Longitud - longitude);
-    };
-    return *std::ranges::min_element(std::views::iota(SvebySites::first, SvebySites::last + 1), {}, distance);
+    // The first of the nearest sites, each site's distance worked out once.
+    int nearest = SvebySites::first;
+    float shortest = INFINITY;
+    for (int site : svebySites) {
+        const SvebySite& place = svebySite(site);
+        const float distance = std::abs(place.Latitude - latitude) + std::abs(place.Longitud - longitude);
+        if (site == SvebySites::first || distance < shortest) {
+            nearest = site;
+            shortest = distance;
+        }
+    }
+    return nearest;
 }
 
 float geographicFactor(int site) {
