@@ -58,6 +58,7 @@ void runYear(Project& project, const ClimateClass& climate, const RunOptions& op
             DayTypePass pass{project, climate, options, dayType, run};
             pass.booksResults = !first;
             pass.freshTables = first;
+            pass.freshMonths = !first;  // the first pass books nothing
             runDayType(pass, step);
         }
     }

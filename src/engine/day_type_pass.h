@@ -24,6 +24,8 @@ struct DayTypePass {
     bool booksResults = true;
     /// The day type's tables are as the run made them: no cycle has been through them yet.
     bool freshTables = false;
+    /// The day type's months are as the run made them: no pass has booked into them yet.
+    bool freshMonths = false;
     float Lv_FanHeatShare = 0;  ///< share of the fans' power that warms the room air
     /// The room temperatures that a class's losses are reckoned with, °C. They start at the heating
     /// set-points.

@@ -1,8 +1,70 @@
 #include "results/result_set.h"
 
+#include <cstring>
+#include <span>
+
 namespace {
 
 using enum Term;
+
+/// Four floats that the compiler adds, multiplies and compares side by side.
+using Lanes = float __attribute__((vector_size(16)));
+
+// A term is its five day-part tables one after the other: power, peak, energy, power cost, energy cost.
+static_assert(sizeof(FysikalClass) == 15 * sizeof(float) && std::is_trivially_copyable_v<FysikalClass>);
+
+[[gnu::always_inline]] inline Lanes lanesOf(const FysikalClass& term, std::size_t first) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const char*>(&term) + first * sizeof(float), sizeof lanes);
+    return lanes;
+}
+
+[[gnu::always_inline]] inline void store(FysikalClass& term, std::size_t first, Lanes lanes) {
+    std::memcpy(reinterpret_cast<char*>(&term) + first * sizeof(float), &lanes, sizeof lanes);
+}
+
+/// FysikalClass::AddTime into each term of `set`'s `table` from `first` to before `last`, of the term at its
+/// place in each of `periods` in turn, four floats at a time: each float gets the same maxima or the same
+/// products and sums in the same order as there.
+template <class Table>
+void addTimeEach(Table ResultatClass::*table, ResultatClass& set, std::span<const ResultatClass> periods,
+                 float share, std::size_t first = 0, std::size_t last = Table::size()) {
+    if (share == 0) return;  // a period that never occurs sets no peak either
+    const Lanes shares = {share, share, share, share};
+    const auto larger = [](Lanes value, Lanes other) { return value < other ? other : value; };
+    const auto sum = [&](Lanes value, Lanes other) { return value + shares * other; };
+    for (std::size_t i = first; i < last; ++i) {
+        FysikalClass& term = (set.*table).begin()[i];
+        // Floats 0-5 and 9-11 keep the larger, 6-8 and 12-14 add up. The last four start at 11, so that
+        // float 11 is worked out twice, alike.
+        Lanes a0 = lanesOf(term, 0), a1 = lanesOf(term, 4), a2 = lanesOf(term, 8), a3 = lanesOf(term, 11);
+        for (const ResultatClass& period : periods) {
+            const FysikalClass& other = (period.*table).begin()[i];
+            const Lanes b0 = lanesOf(other, 0), b1 = lanesOf(other, 4), b2 = lanesOf(other, 8),
+                        b3 = lanesOf(other, 11);
+            a0 = larger(a0, b0);
+            a1 = __builtin_shufflevector(larger(a1, b1), sum(a1, b1), 0, 1, 6, 7);
+            a2 = __builtin_shufflevector(larger(a2, b2), sum(a2, b2), 4, 1, 2, 3);
+            a3 = __builtin_shufflevector(larger(a3, b3), sum(a3, b3), 0, 5, 6, 7);
+        }
+        store(term, 0, a0);
+        store(term, 4, a1);
+        store(term, 8, a2);
+        store(term, 11, a3);
+    }
+}
+
+void addBalanceTerms(ResultatClass& set, std::span<const ResultatClass> periods, float share) {
+    addTimeEach(&ResultatClass::terms, set, periods, share, 0, BalanceTerms::size);
+    addTimeEach(&ResultatClass::user, set, periods, share);
+    addTimeEach(&ResultatClass::Exch, set, periods, share);
+}
+
+void addBreakdownTerms(ResultatClass& set, std::span<const ResultatClass> periods, float share) {
+    addTimeEach(&ResultatClass::Transmission, set, periods, share);
+    addTimeEach(&ResultatClass::Vent, set, periods, share);
+    addTimeEach(&ResultatClass::OfriVent, set, periods, share);
+}
 
 /// Calls `visit` with the terms at the same place in each of `tables`.
 template <class Visit, class First, class... Rest>
@@ -111,8 +173,7 @@ void ResultatClass::SetResultat(const ResultatClass& other) {
 }
 
 void ResultatClass::AddTime(const ResultatClass& other, float share) {
-    visitBalanceTerms([share](FysikalClass& term, const FysikalClass& added) { term.AddTime(added, share); },
-                      *this, other);
+    addBalanceTerms(*this, std::span(&other, 1), share);
     clearSupplyPowers(*this);
 }
 
@@ -123,8 +184,13 @@ void ResultatClass::AddArea(const ResultatClass& other, float share) {
 }
 
 void ResultatClass::addBreakdown(const ResultatClass& other, float share) {
-    visitBreakdown([share](FysikalClass& term, const FysikalClass& added) { term.AddTime(added, share); },
-                   *this, other);
+    addBreakdownTerms(*this, std::span(&other, 1), share);
+}
+
+void ResultatClass::addPeriods(std::span<const ResultatClass> periods) {
+    addBalanceTerms(*this, periods, 1);
+    addBreakdownTerms(*this, periods, 1);
+    clearSupplyPowers(*this);
 }
 
 void ResultatClass::SetSumEne_Transmission() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "results/term.h"
 
 /// The single terms of a result set.
@@ -82,6 +84,10 @@ constexpr Element elementOf(Element group, Facade facade) {
 
 /// The results of a year, a month, a day type or a combination of zones: `set[Term::HeatRad].Ene(part)`.
 struct ResultatClass {
+    /// Every table starts zeroed by its own initialiser. Written out, so that a set made in a vector is not
+    /// zeroed a second time first.
+    ResultatClass() {}
+
     Array<FysikalClass, Terms> terms;
     /// The internal loads as entered. Here Ene is a power too: the mean with the energy coincidence, W/m².
     Array<FysikalClass, LoadKinds, Seasons> user;
@@ -119,6 +125,8 @@ struct ResultatClass {
 
     /// Adds the breakdown of a period that lasts `share` of the time.
     void addBreakdown(const ResultatClass& other, float share);
+    /// AddTime and addBreakdown of each of `periods` in turn, each for the whole time.
+    void addPeriods(std::span<const ResultatClass> periods);
     /// Forms the sums of Out and In and the whole-day energies of the breakdown.
     void SetSumEne_Transmission();
     /// Forms the whole-day energy and power of the solar gain.

@@ -20,6 +20,10 @@ struct Project;
 
 /// All that is calculated for one day type, as if every day of the year were of that type.
 struct DayTypeTables {
+    /// Every member starts as its own initialisers say. Written out, so that the tables made in the run's
+    /// vector are not zeroed a second time first.
+    DayTypeTables() {}
+
     ClassSetPoints setPoints;
     ClassIntake intake;
     ClassGains Lv_ClassGains;

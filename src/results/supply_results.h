@@ -23,6 +23,10 @@ ConsumerPowers classNeed(const BalanceTables& tables, int c);
 /// What one unit did in one outdoor-temperature class. All is 0 for a unit that is out of use, or that was
 /// not needed.
 struct UnitClassResult {
+    /// Every member starts at 0 by its own initialiser. Written out, so that the classes' table, which lies
+    /// on the heap, is not zeroed a second time first.
+    UnitClassResult() {}
+
     ConsumerPowers need;      ///< offered to the unit, kW
     ConsumerPowers produced;  ///< kW
     ConsumerPowers bought;    ///< in the fuel's own unit (kWh, m³, ton) per hour
@@ -60,6 +64,10 @@ using PeakTable = Array<float, DayPartsAndWhole, HeatConsumersAndAll>;
 
 /// One unit's year.
 struct UnitResults {
+    /// Written out, so that the units made in the supply's vector are not zeroed a second time first; every
+    /// member starts at 0 by its own initialiser.
+    UnitResults() {}
+
     /// `classes(dayType)(c)`. The weekend's are filled only when it is calculated on its own.
     PerDayType<PerClass<UnitClassResult>> classes;
 

@@ -51,8 +51,10 @@ float hotWaterPower(const DayTypeBalance& day, DayPart part) {
 
 void clearResults(DayTypeBalance& day) {
     day.year.SetNew();
-    // A pass that books nothing leaves the months unread, for the next pass that books to clear.
-    if (day.pass.booksResults) day.pass.tables.MonthResults.fill({});
+    // A pass that books nothing leaves the months unread, for the next pass that books to clear; months as
+    // the run made them are clear already.
+    if (day.pass.booksResults && !day.pass.freshMonths) day.pass.tables.MonthResults.fill({});
+    day.pass.freshMonths = false;
     BalanceTables& tables = day.tables;
     tables.Lv_AverageFlow = {};
     tables.Lv_MonthMeans = {};

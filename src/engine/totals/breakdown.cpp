@@ -1,5 +1,6 @@
 #include "engine/totals/breakdown.h"
 
+#include <array>
 #include <cmath>
 
 #include "results/result_set.h"
@@ -8,14 +9,17 @@ namespace {
 
 /// The transmission of one flow and day part, Wh/m².
 struct Energies {
-    ResultatClass& set;
-    HeatFlow flow;
+    FysikalClass* elements;  ///< the flow's elements, from Element::Total on
     DayPart part;
 
-    float& operator()(Element element) const { return set.Transmission(flow, element).Ene(part); }
+    Energies(ResultatClass& set, HeatFlow flow, DayPart part)
+        : elements(&set.Transmission(flow, Element::Total)), part(part) {}
+    float& operator()(Element element) const { return elements[static_cast<int>(element)].Ene(part); }
 };
 
-void fitPartsToTotal(const Energies& energy, std::initializer_list<Element> parts, float total, bool spread) {
+template <std::size_t count>
+void fitPartsToTotal(const Energies& energy, const std::array<Element, count>& parts, float total,
+                     bool spread) {
     float sum = 0;
     for (Element part : parts) sum += energy(part);
     for (Element part : parts) {
@@ -28,10 +32,11 @@ void fitPartsToTotal(const Energies& energy, std::initializer_list<Element> part
 
 void breakDown(const Energies& energy, bool hasFacades) {
     using enum Element;
-    fitPartsToTotal(energy, {WallSouth, WallEast, WallWest, WallNorth}, energy(Walls), hasFacades);
-    fitPartsToTotal(energy, {WindowSouth, WindowEast, WindowWest, WindowNorth}, energy(Windows), hasFacades);
-    fitPartsToTotal(energy, {DoorSouth, DoorEast, DoorWest, DoorNorth}, energy(Doors), hasFacades);
-    fitPartsToTotal(energy, {OpaqueRoof, RoofWindows}, energy(Roof), true);
+    fitPartsToTotal(energy, std::array{WallSouth, WallEast, WallWest, WallNorth}, energy(Walls), hasFacades);
+    fitPartsToTotal(energy, std::array{WindowSouth, WindowEast, WindowWest, WindowNorth}, energy(Windows),
+                    hasFacades);
+    fitPartsToTotal(energy, std::array{DoorSouth, DoorEast, DoorWest, DoorNorth}, energy(Doors), hasFacades);
+    fitPartsToTotal(energy, std::array{OpaqueRoof, RoofWindows}, energy(Roof), true);
 
     energy(AllFacades) = 0;
     for (Facade facade : facades) {

@@ -1,6 +1,9 @@
 #include "engine/totals/closing.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/totals/composite_terms.h"
 #include "results/energy_balance.h"
@@ -20,17 +23,30 @@ void addToLosses(ResultatClass& set, float surplus) {
 /// Makes the months of the term that `select` picks add up to its year.
 template <class Select>
 void fitMonthsToYear(MonthSets& sets, const ResultatClass& year, Select select) {
+    PerMonth<FysikalClass*> terms;
+    for (int month : months) terms(month) = &select(sets(month));
     for (DayPart part : dayParts) {
         float sum = 0;
-        for (int month : months) sum += select(sets(month)).Ene(part);
+        for (const FysikalClass* term : terms) sum += term->Ene(part);
         const float wanted = select(year).Ene(part);
         if (std::abs(sum - wanted) <= 0.001f) continue;
-        for (int month : months) {
-            float& energy = select(sets(month)).Ene(part);
+        for (FysikalClass* term : terms) {
+            float& energy = term->Ene(part);
             energy = sum > 0.001f ? energy * wanted / sum : wanted / 12;
         }
     }
-    for (int month : months) select(sets(month)).SumEne();
+    for (FysikalClass* term : terms) term->SumEne();
+}
+
+/// The sums over the classes of rows `item` to `item + count - 1` counted from `first`, each class's value
+/// times its hours. The rows are summed side by side, each in the order of the classes.
+template <int count>
+void sumRowsByHours(const float* first, int item, const float* hours, std::span<double> sums) {
+    std::array<double, count> sum{};
+    const float* rows = first + static_cast<std::ptrdiff_t>(item) * TempClasses::size;
+    for (std::size_t c = 0; c < TempClasses::size; ++c)
+        for (int k = 0; k < count; ++k) sum[k] += rows[k * TempClasses::size + c] * hours[c];
+    std::ranges::copy(sum, sums.begin() + item);
 }
 
 }  // namespace
@@ -64,13 +80,21 @@ void CloseMonthBalances(MonthSets& sets, const ResultatClass& year, UncooledNeed
 
 void CloseClassBalances(ClassBalanceTable& table, const WholeDayClassTable& hours,
                         const ResultatClass& year) {
-    for (DayPart part : dayPartsAndWhole)
-        for (BalanceRow item : BalanceItems{}) {
-            double sum = 0;
-            for (int c : tempClasses) sum += table(part, item, c) * hours(part, c);
+    constexpr int items = BalanceItems::size;
+    for (DayPart part : dayPartsAndWhole) {
+        const float* first = &table(part, BalanceItems::first, tempClasses.first);
+        const float* hoursOfClass = &hours(part, tempClasses.first);
+        std::array<double, items> sums;
+        int item = 0;
+        for (; item + 4 <= items; item += 4) sumRowsByHours<4>(first, item, hoursOfClass, sums);
+        for (; item < items; ++item) sumRowsByHours<1>(first, item, hoursOfClass, sums);
+
+        for (BalanceRow row : BalanceItems{}) {
+            const double sum = sums[static_cast<int>(row) - static_cast<int>(BalanceItems::first)];
             if (std::abs(sum) <= 0.01) continue;
             const auto factor =
-                static_cast<float>(BalanceTermSign(item) * BalanceTermByNr(year, item).Ene(part) / sum);
-            for (int c : tempClasses) table(part, item, c) *= factor;
+                static_cast<float>(BalanceTermSign(row) * BalanceTermByNr(year, row).Ene(part) / sum);
+            for (int c : tempClasses) table(part, row, c) *= factor;
         }
+    }
 }

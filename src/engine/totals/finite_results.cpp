@@ -120,8 +120,8 @@ void requireFiniteRun(const Run& run) {
     // The classes can fail where the year does not: scaled to an absurd year they overflow.
     requireAll(run.Lv_ClassBalanceTerms, run.means.Lv_MeanIndoorTemp, run.means.Lv_AverageFlow,
                run.supply.Combined.all);
-    for (const DayTypeTables& tables : run.dayTypeTables) {
-        requireFiniteDayType(tables);
+    // The rest of each day type's tables were looked at as its last pass ended, and nothing has changed them
+    // since.
+    for (const DayTypeTables& tables : run.dayTypeTables)
         requireAll(tables.system.Lv_IndoorTempFreq, tables.system.Lv_SortedIndoorTemp);
-    }
 }

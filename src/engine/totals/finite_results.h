@@ -10,7 +10,8 @@ struct StoredRuleFigures;
 /// The day type's climate control and heat balance.
 void requireFiniteDayType(const DayTypeTables& tables);
 
-/// All that the windows, sheets and exports draw.
+/// All that the windows, sheets and exports draw, but for the day types' tables that requireFiniteDayType
+/// looked at when their last pass ended.
 void requireFiniteRun(const Run& run);
 
 /// What the building rules were checked by, and what they give.

@@ -93,8 +93,5 @@ void FillMonthResult(const Project& project, DayType dayType, DayTypeTables& tab
 
 void sumMonths(MonthSets& sets) {
     sets(0) = {};
-    for (int month : months) {
-        sets(0).AddTime(sets(month), 1);
-        sets(0).addBreakdown(sets(month), 1);
-    }
+    sets(0).addPeriods(std::span(&sets(months.first), months.size));
 }

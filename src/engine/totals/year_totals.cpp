@@ -47,9 +47,10 @@ void addToWeek(Run& run, DayType dayType) {
     const float share = run.dayTypeShare(dayType);
     AddResult(run.RunResult, tables.RunResult, share);
     for (int month : months) AddResult(run.MonthResults(month), tables.MonthResults(month), share);
-    std::ranges::transform(run.Lv_ClassBalanceTerms, tables.balance.Lv_ClassBalanceTerms,
-                           run.Lv_ClassBalanceTerms.begin(),
-                           [share](float week, float added) { return week + share * added; });
+    // One loop over the whole table, which the compiler runs several classes at a time.
+    float* week = run.Lv_ClassBalanceTerms.begin();
+    const float* added = tables.balance.Lv_ClassBalanceTerms.begin();
+    for (std::size_t i = 0; i < ClassBalanceTable::size(); ++i) week[i] += share * added[i];
 }
 
 /// Without a climate-control system, or with water-borne cooling but no machine, nothing cools, yet the rooms

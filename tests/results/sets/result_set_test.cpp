@@ -31,6 +31,59 @@ TEST(ResultSet, PeriodsAddEnergiesAndKeepTheLargerPower) {
     EXPECT_EQ(week[PrimEnergy_Total], FysikalClass{});
 }
 
+/// Gives each float of the term a value of its own, some below zero, all of them exact in halves.
+void fillDistinct(FysikalClass& term, int seed) {
+    int n = seed;
+    for (DayPartValues* values : {&term.Eff, &term.MaxEff, &term.Ene, &term.KostEff, &term.KostEne})
+        for (float& value : *values) value = static_cast<float>((n++ * 7) % 23 - 11);
+}
+
+TEST(ResultSet, EveryTermOfAPeriodAddsItsEnergiesAndKeepsItsLargerPowersPeaksAndPowerCosts) {
+    ResultatClass week, day;
+    int seed = 0;
+    const auto fillBoth = [&](FysikalClass& weekTerm, FysikalClass& dayTerm) {
+        fillDistinct(weekTerm, seed);
+        fillDistinct(dayTerm, seed + 5);
+        ++seed;
+    };
+    for (Term term : BalanceTerms{}) fillBoth(week[term], day[term]);
+    for (std::size_t i = 0; i < week.user.size(); ++i) {
+        fillBoth(week.user.begin()[i], day.user.begin()[i]);
+        fillBoth(week.Exch.begin()[i], day.Exch.begin()[i]);
+    }
+    for (std::size_t i = 0; i < week.Transmission.size(); ++i)
+        fillBoth(week.Transmission.begin()[i], day.Transmission.begin()[i]);
+    for (HeatFlow flow : HeatFlowsAndSum{}) {
+        fillBoth(week.Vent(flow), day.Vent(flow));
+        fillBoth(week.OfriVent(flow), day.OfriVent(flow));
+    }
+    const ResultatClass before = week;
+    week.AddTime(day, 0.5f);
+    week.addBreakdown(day, 0.5f);
+
+    const auto expectAdded = [](const FysikalClass& sum, const FysikalClass& was, const FysikalClass& added) {
+        for (DayPart part : dayPartsAndWhole) {
+            EXPECT_EQ(sum.Eff(part), std::max(was.Eff(part), added.Eff(part)));
+            EXPECT_EQ(sum.MaxEff(part), std::max(was.MaxEff(part), added.MaxEff(part)));
+            EXPECT_EQ(sum.KostEff(part), std::max(was.KostEff(part), added.KostEff(part)));
+            EXPECT_EQ(sum.Ene(part), was.Ene(part) + added.Ene(part) / 2);
+            EXPECT_EQ(sum.KostEne(part), was.KostEne(part) + added.KostEne(part) / 2);
+        }
+    };
+    for (Term term : BalanceTerms{}) expectAdded(week[term], before[term], day[term]);
+    for (std::size_t i = 0; i < week.user.size(); ++i) {
+        expectAdded(week.user.begin()[i], before.user.begin()[i], day.user.begin()[i]);
+        expectAdded(week.Exch.begin()[i], before.Exch.begin()[i], day.Exch.begin()[i]);
+    }
+    for (std::size_t i = 0; i < week.Transmission.size(); ++i)
+        expectAdded(week.Transmission.begin()[i], before.Transmission.begin()[i],
+                    day.Transmission.begin()[i]);
+    for (HeatFlow flow : HeatFlowsAndSum{}) {
+        expectAdded(week.Vent(flow), before.Vent(flow), day.Vent(flow));
+        expectAdded(week.OfriVent(flow), before.OfriVent(flow), day.OfriVent(flow));
+    }
+}
+
 TEST(ResultSet, ZonesAddPowersToo) {
     ResultatClass building;
     building.AddArea(setWith(4, 10), 0.25f);
