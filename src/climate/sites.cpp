@@ -1,5 +1,6 @@
 #include "climate/sites.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString svebySiteName(int site, SvebyGeneration generation) {
@@ -22,17 +23,18 @@ int findSvebySite(const QString& name) {
 }
 
 int SelSiteFromLatAndLong(float latitude, float longitude) {
-    // The first of the nearest sites, each site's distance worked out once.
+    const auto& sites = svebySiteTable();
+    const auto distance = [&](int site) {
+        return std::abs(sites(site).Latitude - latitude) + std::abs(sites(site).Longitud - longitude);
+    };
+    // The first of equally near sites.
     int nearest = SvebySites::first;
-    float shortest = INFINITY;
-    for (int site : svebySites) {
-        const SvebySite& place = svebySite(site);
-        const float distance = std::abs(place.Latitude - latitude) + std::abs(place.Longitud - longitude);
-        if (site == SvebySites::first || distance < shortest) {
+    float shortest = distance(nearest);
+    for (int site = SvebySites::first + 1; site <= SvebySites::last; ++site)
+        if (const float d = distance(site); d < shortest) {
             nearest = site;
-            shortest = distance;
+            shortest = d;
         }
-    }
     return nearest;
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "core/side_by_side.h"
@@ -75,4 +76,28 @@ TEST(SideBySide, OutcomesAreTakenUpInOrderEachOnceItsTaskHasEnded) {
         }
         EXPECT_EQ(taken, std::vector<int>(all.begin(), all.begin() + 7)) << threads;
     }
+}
+
+// The threads are kept from one call to the next and shared: calls made at once from several threads, and
+// calls made from within a task, each still run every one of their tasks once and return.
+TEST(SideBySide, CallsAtOnceAndCallsFromWithinATaskAllEnd) {
+    constexpr int outer = 6, inner = 40;
+    std::vector<std::atomic<int>> runs(outer * inner);
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 3; ++c)
+        callers.emplace_back([&, c] {
+            forEachSideBySide(outer, 4, [&](int o) {
+                if (o % 3 != c) return;
+                std::vector<int> taken;
+                forEachSideBySideInOrder(
+                    inner, 8, [&](int i) { ++runs[static_cast<std::size_t>(o * inner + i)]; },
+                    [&](int i) {
+                        taken.push_back(i);
+                        return true;
+                    });
+                EXPECT_EQ(taken.size(), std::size_t{inner});
+            });
+        });
+    for (std::thread& caller : callers) caller.join();
+    for (const std::atomic<int>& count : runs) EXPECT_EQ(count, 1);
 }
