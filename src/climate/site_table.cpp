@@ -331,7 +331,7 @@ constexpr Row rows[NrOfSite] = {
 
 }  // namespace
 
-const SvebySite& svebySite(int site) {
+const Array<SvebySite, SvebySites>& svebySiteTable() {
     static const auto table = [] {
         Array<SvebySite, SvebySites> sites;
         std::ranges::transform(rows, sites.begin(), [](const Row& row) -> SvebySite {
@@ -340,8 +340,10 @@ const SvebySite& svebySite(int site) {
         });
         return sites;
     }();
-    return table(site);
+    return table;
 }
+
+const SvebySite& svebySite(int site) { return svebySiteTable()(site); }
 
 const ReferenceStation& referenceStation(int station) {
     static const Array<ReferenceStation, ReferenceStations> table{

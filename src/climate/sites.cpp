@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 QString svebySiteName(int site, SvebyGeneration generation) {
     const QString& name = svebySite(site).name;
@@ -24,10 +23,19 @@ int findSvebySite(const QString& name) {
 }
 
 int SelSiteFromLatAndLong(float latitude, float longitude) {
+    const auto& sites = svebySiteTable();
     const auto distance = [&](int site) {
-        return std::abs(svebySite(site).Latitude - latitude) + std::abs(svebySite(site).Longitud - longitude);
+        return std::abs(sites(site).Latitude - latitude) + std::abs(sites(site).Longitud - longitude);
     };
-    return *std::ranges::min_element(std::views::iota(SvebySites::first, SvebySites::last + 1), {}, distance);
+    // The first of equally near sites.
+    int nearest = SvebySites::first;
+    float shortest = distance(nearest);
+    for (int site = SvebySites::first + 1; site <= SvebySites::last; ++site)
+        if (const float d = distance(site); d < shortest) {
+            nearest = site;
+            shortest = d;
+        }
+    return nearest;
 }
 
 float geographicFactor(int site) {

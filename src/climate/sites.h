@@ -41,6 +41,9 @@ struct ReferenceStation {
 const SvebySite& svebySite(int site);
 const ReferenceStation& referenceStation(int station);
 
+/// Every site, by its number.
+const Array<SvebySite, SvebySites>& svebySiteTable();
+
 /// The site's name as a project stores it: a test year adds its own ending.
 QString svebySiteName(int site, SvebyGeneration generation);
 

@@ -66,9 +66,9 @@ void sumMonthLoads(DayTypePass& pass) {
             }
 }
 
-void setClassGains(DayTypePass& pass, DayPart part, int c) {
+void setClassGains(DayTypePass& pass, DayPart part, int c, float solar) {
     ClassGains& gains = pass.tables.Lv_ClassGains;
-    float total = pass.run.hotWater.Lv_HotWaterToHouse(part, c) + solarGain(pass, part, c);
+    float total = pass.run.hotWater.Lv_HotWaterToHouse(part, c) + solar;
     for (LoadKind kind : loadKinds) {
         gains.load(kind)(part, c) =
             exchangedLoad(pass, kind, part, c) * operatedShare(pass, operatingRowOf(kind), c);
@@ -89,19 +89,21 @@ float bookedPersonHeat(const DayTypePass& pass, DayPart part, int c) {
                          loads(LoadKind::Persons, Season::Summer).Eff(part));
 }
 
-float bookedSolarHeat(const DayTypePass& pass, DayPart part, int c) {
-    if (pass.options.Pl_ShowStoredHeat) return solarGain(pass, part, c);
-    const float day = solarGain(pass, Day, c), night = solarGain(pass, Night, c);
+/// `solar` holds solarGain of each class the site has.
+float bookedSolarHeat(const DayTypePass& pass, const ClassTable& solar, DayPart part, int c) {
+    if (pass.options.Pl_ShowStoredHeat) return solar(part, c);
+    const float day = solar(Day, c), night = solar(Night, c);
     const float stored = pass.run.Lv_ShiftShare * (day - night);
     return part == Day ? day + stored : night - stored / 1.4f;
 }
 
-GainSum sumOverYear(const DayTypePass& pass, float (*powerOf)(const DayTypePass&, DayPart, int)) {
+template <class PowerOf>
+GainSum sumOverYear(const DayTypePass& pass, PowerOf powerOf) {
     GainSum sum;
     for (DayPart part : dayParts) {
         double energy = 0, hours = 0;
         for (int c : pass.statistics.classes()) {
-            const float power = powerOf(pass, part, c);
+            const float power = powerOf(part, c);
             sum.peak(part) = std::max(sum.peak(part), power);
             energy += power * pass.run.operation.Kv_ClassRunHours(part, c);
             hours += pass.run.operation.Kv_ClassRunHours(part, c);
@@ -151,8 +153,13 @@ void Dd_PowerSet(DayTypePass& pass) {
 void CalcClassGains(DayTypePass& pass) {
     setSolarGains(pass);
     if (pass.project.operatingPeriods.MonthDistrub_Control.inUse) sumMonthLoads(pass);
+    ClassTable solar;
     for (DayPart part : dayParts)
-        for (int c : pass.statistics.classes()) setClassGains(pass, part, c);
-    pass.tables.Lv_ClassGains.personSum = sumOverYear(pass, bookedPersonHeat);
-    pass.tables.Lv_ClassGains.solarSum = sumOverYear(pass, bookedSolarHeat);
+        for (int c : pass.statistics.classes()) solar(part, c) = solarGain(pass, part, c);
+    for (DayPart part : dayParts)
+        for (int c : pass.statistics.classes()) setClassGains(pass, part, c, solar(part, c));
+    pass.tables.Lv_ClassGains.personSum =
+        sumOverYear(pass, [&](DayPart part, int c) { return bookedPersonHeat(pass, part, c); });
+    pass.tables.Lv_ClassGains.solarSum =
+        sumOverYear(pass, [&](DayPart part, int c) { return bookedSolarHeat(pass, solar, part, c); });
 }

@@ -103,7 +103,8 @@ Hours toFullYear(Hours hours, DayPart part) {
 Hours shifted(const Hours& hours, float kelvin) {
     const double classes = std::floor(2 * kelvin);
     Hours result;
-    for (int c : tempClasses) result(nearestClass(c + classes)) += hours(c);
+    // A whole number of classes moves each class to a whole class, which needs no rounding.
+    for (int c : tempClasses) result(static_cast<int>(std::clamp(c + classes, -100.0, 100.0))) += hours(c);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/prepare/class_shares.h"
 
+#include <vector>
+
 #include "climate/climate.h"
 #include "core/calendar.h"
 #include "core/texts.h"
@@ -109,18 +111,22 @@ void findClassTemperatures(ClassStatistics& s, DayPart part) {
 /// Each class is spread over the months as the real hours of its temperature are, scaled so that every month
 /// gets its calendar length.
 void findMonthShares(ClassStatistics& s, const MonthClassHours& counts) {
-    const auto share = [&](int month, int c) {
-        return counts(0, c) > 0 ? static_cast<double>(counts(month, c)) / counts(0, c) : 0;
+    const ClassRange wide = s.wideClasses();
+    std::vector<PerMonth<double>> byClass(static_cast<std::size_t>(std::max(wide.high - wide.low + 1, 0)));
+    const auto shares = [&](int month, int c) -> double& {
+        return byClass[static_cast<std::size_t>(c - wide.low)](month);
     };
+    for (int c : wide)
+        for (int month : months)
+            shares(month, c) = counts(0, c) > 0 ? static_cast<double>(counts(month, c)) / counts(0, c) : 0;
     double yearHours = 0;
     for (int c : s.classes())
         if (counts(0, c) > 0) yearHours += s.Kv_ClassHours(WholeDay, c);
     for (int month : months) {
         double monthHours = 0;
-        for (int c : s.classes()) monthHours += s.Kv_ClassHours(WholeDay, c) * share(month, c);
+        for (int c : s.classes()) monthHours += s.Kv_ClassHours(WholeDay, c) * shares(month, c);
         const double scale = monthHours > 0 ? yearHours * DaysInMonth(month) / daysPerYear / monthHours : 1;
-        for (int c : s.wideClasses())
-            s.Kv_ClassMonthHours(month, c) = static_cast<float>(share(month, c) * scale);
+        for (int c : wide) s.Kv_ClassMonthHours(month, c) = static_cast<float>(shares(month, c) * scale);
     }
 }
 

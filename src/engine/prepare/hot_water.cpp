@@ -85,9 +85,10 @@ void PrepareHotWaterPerClass(Project& project, const ClimateClass& climate, Run&
     HotWaterTables& tables = run.hotWater;
     setSeasonLimits(project.hotWaterModel, statistics);
     // The detailed model's own pre-set, once for each day type. A run takes its hot water from the record, so
-    // the model is not in use here and the pre-set leaves it as it is.
-    for ([[maybe_unused]] DayType dayType : run.calculatedDayTypes())
-        PreSet(project.hotWaterModel, presetTables(project, run), project.building.Bv_Totalyta);
+    // the model is not in use here (its menu is 0) and the pre-set would leave it as it is.
+    if (project.hotWaterModel.Menu != 0)
+        for ([[maybe_unused]] DayType dayType : run.calculatedDayTypes())
+            PreSet(project.hotWaterModel, presetTables(project, run), project.building.Bv_Totalyta);
     tables.Kv_MonthMeanTemp = MonthlyMeanOutdoorTemps(climate, statistics);
     tables.Kv_ColdWaterFit = FitColdWaterLine(tables.Kv_MonthMeanTemp, project.hotWaterRecord.Profile_Temp);
 

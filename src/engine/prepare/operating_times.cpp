@@ -17,13 +17,22 @@ float classShare(const OperatingPeriods& periods, const ClassStatistics& statist
     return all > 0.01f ? operated / all : periods.MonthDistrub_Factors(Total, 0);
 }
 
-void storeOperatedHours(OperatingPeriods& periods, const ClassStatistics& statistics, OperatingRow row) {
+/// The hours of each month, summed over the classes the building meets.
+PerMonth<float> monthHours(const ClassStatistics& statistics) {
+    PerMonth<float> hours;
+    for (int month : months) {
+        float sum = 0;
+        for (int c : statistics.classes())
+            sum += statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
+        hours(month) = sum;
+    }
+    return hours;
+}
+
+void storeOperatedHours(OperatingPeriods& periods, const PerMonth<float>& hours, OperatingRow row) {
     periods.MonthPart_Factors(row, 0) = 0;
     for (int month : months) {
-        float hours = 0;
-        for (int c : statistics.classes())
-            hours += statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
-        periods.MonthPart_Factors(row, month) = hours * periods.MonthDistrub_Factors(row, month);
+        periods.MonthPart_Factors(row, month) = hours(month) * periods.MonthDistrub_Factors(row, month);
         periods.MonthPart_Factors(row, 0) += periods.MonthPart_Factors(row, month);
     }
 }
@@ -49,9 +58,10 @@ float Lv_MonthCutOffFactor(const OperatingPeriods& periods, OperatingRow row) {
 }
 
 OperatingTimes operatedClassHours(OperatingPeriods& periods, const ClassStatistics& statistics) {
+    const PerMonth<float> hours = monthHours(statistics);
     for (OperatingRow row : Range<Total, ExtraElectricity>{}) {
         periods.MonthDistrub_Factors(row, 0) = yearlyShare(periods, row);
-        storeOperatedHours(periods, statistics, row);
+        storeOperatedHours(periods, hours, row);
     }
     OperatingTimes times;
     for (int c : tempClasses) {

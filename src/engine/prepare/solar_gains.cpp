@@ -29,18 +29,35 @@ float effectiveArea(const Window& window) {
     return window.area * window.solarFactor * window.glassShare / 100;
 }
 
+/// The share of a surface's windows that faces one direction.
+struct Pane {
+    float share;                ///< of the surface's windows
+    float area;                 ///< effective area of all the surface's windows, m²
+    const MovableShade* shade;  ///< its movable protection
+    bool shaded;                ///< whether it has that protection
+};
+
 /// What the sun from one direction has that no outdoor temperature changes.
 struct Facing {
-    Facing(const SolarRadiation& sun, Direction direction) : direction(direction) {
-        const ShadingFactor& horizon = sun.project.buildingHorizon;
+    Facing(const SolarRadiation& sun, const SolarTables& solar, Direction direction) : direction(direction) {
+        const Project& project = sun.project;
+        const Building& building = project.building;
+        const ShadingFactor& horizon = project.buildingHorizon;
         for (Radiation kind : radiationKinds) {
             for (Season season : {Season::Winter, Season::Summer})
-                dayShare(kind, season) = Lv_SolarLoadShare(sun.project.solarLoad, direction, season, kind);
+                dayShare(kind, season) = Lv_SolarLoadShare(project.solarLoad, direction, season, kind);
             freeSky(kind) = SunOnSurface(sun, direction, kind);
             siteFactor(kind) = sun.climate.RadCorrection(kind);
             horizonFactor(kind, Season::Winter) = horizon.Factors(kind, direction, YearPeriod::Winter);
             horizonFactor(kind, Season::Summer) = horizon.Factors(kind, direction, YearPeriod::Summer);
         }
+        if (direction == Direction::Horizontal)
+            panes.push_back({1, effectiveArea(building.Bv_Roof.windows), &building.shading.roof,
+                             building.Bv_Roof.windowsShaded});
+        for (Facade facade : facades)
+            if (const float share = solar.Bv_FacadeDirShare(direction, facade); share > 0)
+                panes.push_back({share, effectiveArea(building.windows.Bv_Window(facade)),
+                                 &building.shading.facade(facade), building.windows.Bl_Avskuggning(facade)});
     }
 
     Direction direction;
@@ -48,35 +65,32 @@ struct Facing {
     Array<float, RadiationKinds, Seasons> dayShare;       ///< share of the heat that acts by day
     ByKind siteFactor;                                    ///< the site's sun against its reference station's
     Array<float, RadiationKinds, Seasons> horizonFactor;  ///< share that the horizon lets through
+    std::vector<Pane> panes;                              ///< the windows that face this way, roof first
 };
 
 /// The sun from one direction at one outdoor temperature, added up over the windows that face it.
 class Exposure {
 public:
-    Exposure(const SolarRadiation& sun, const Facing& facing, float t)
-        : groundReflectance_(sun.project.building.Kv_MarkReflektion), t_(t) {
+    Exposure(const SolarRadiation& sun, const Facing& facing, const TempRamp& ramp, float t) {
         const bool horizon = sun.project.buildingHorizon.EditData;
         for (Radiation kind : radiationKinds) {
             free_(kind) = facing.freeSky(kind).at(t);
-            dayShare_(kind) = RampBetweenTemps(sun.statistics, t, facing.dayShare(kind, Season::Winter),
-                                               facing.dayShare(kind, Season::Summer));
+            dayShare_(kind) =
+                ramp.between(facing.dayShare(kind, Season::Winter), facing.dayShare(kind, Season::Summer));
             siteFactor_(kind) = facing.siteFactor(kind);
             if (horizon)
-                siteFactor_(kind) *=
-                    RampBetweenTemps(sun.statistics, t, facing.horizonFactor(kind, Season::Winter),
-                                     facing.horizonFactor(kind, Season::Summer));
+                siteFactor_(kind) *= ramp.between(facing.horizonFactor(kind, Season::Winter),
+                                                  facing.horizonFactor(kind, Season::Summer));
         }
-    }
-
-    /// Adds the `share` of a surface's windows that faces this way.
-    void add(const Window& windows, const MovableShade& shade, bool shaded, float share) {
-        const ByKind open = protectionFactors(shade, shaded, t_);
-        const float reflected = (free_(Direct) + free_(Diffuse)) * groundReflectance_;
-        const ByKind radiation{siteFactor_(Direct) * free_(Direct) * open(Direct),
-                               siteFactor_(Diffuse) * (free_(Diffuse) * open(Diffuse) + reflected)};
-        for (Radiation kind : radiationKinds) {
-            shaded_(kind) += share * radiation(kind);
-            admitted_(kind) += share * radiation(kind) * effectiveArea(windows);
+        const float reflected = (free_(Direct) + free_(Diffuse)) * sun.project.building.Kv_MarkReflektion;
+        for (const Pane& pane : facing.panes) {
+            const ByKind open = protectionFactors(*pane.shade, pane.shaded, t);
+            const ByKind radiation{siteFactor_(Direct) * free_(Direct) * open(Direct),
+                                   siteFactor_(Diffuse) * (free_(Diffuse) * open(Diffuse) + reflected)};
+            for (Radiation kind : radiationKinds) {
+                shaded_(kind) += pane.share * radiation(kind);
+                admitted_(kind) += pane.share * radiation(kind) * pane.area;
+            }
         }
     }
 
@@ -88,8 +102,6 @@ public:
     }
 
 private:
-    float groundReflectance_;
-    float t_;            ///< outdoor temperature, °C
     ByKind free_;        ///< radiation under a free sky, W/m²
     ByKind siteFactor_;  ///< horizon, and the site's sun against its reference station's
     ByKind dayShare_;    ///< share of the heat that acts by day
@@ -125,21 +137,15 @@ void SolarPerClass(const Project& project, const ClimateClass& climate, Run& run
     run.solar.Bv_FacadeDirShare = WallDirections(building.Omgivning.ByggnadsVinkel);
 
     std::vector<Facing> facings;
-    for (Direction direction : directions) facings.emplace_back(sun, direction);
+    for (Direction direction : directions) facings.emplace_back(sun, run.solar, direction);
     for (int c : tempClasses) {
         // A corrected climate keeps the sun that its hours had before the correction.
         const float t = std::clamp(classTemperature(c) - project.site.temperatureCorrection, -50.0f, 50.0f);
+        const TempRamp ramp(run.statistics, t);
         for (const Facing& facing : facings) {
-            const Direction direction = facing.direction;
-            Exposure exposure(sun, facing, t);
-            if (direction == Direction::Horizontal)
-                exposure.add(building.Bv_Roof.windows, building.shading.roof, building.Bv_Roof.windowsShaded,
-                             1);
-            for (Facade facade : facades)
-                if (const float share = run.solar.Bv_FacadeDirShare(direction, facade); share > 0)
-                    exposure.add(building.windows.Bv_Window(facade), building.shading.facade(facade),
-                                 building.windows.Bl_Avskuggning(facade), share);
-            for (DayPart part : dayParts) run.solar.Lv_ClassSolar(direction, part, c) = exposure.during(part);
+            const Exposure exposure(sun, facing, ramp, t);
+            for (DayPart part : dayParts)
+                run.solar.Lv_ClassSolar(facing.direction, part, c) = exposure.during(part);
         }
     }
 }

@@ -29,14 +29,6 @@ SunOnSurface::SunOnSurface(const SolarRadiation& sun, Direction direction, Radia
     middle_ = sun.statistics.middleTemp();
 }
 
-float SunOnSurface::at(float t) const {
-    if (!curve_) return 0;
-    const double power = curve_->at(t - shift_ / 2) * perEffectiveHour;
-    const float distance = t - middle_;
-    return static_cast<float>(factor_ <= 0.0001f ? power
-                                                 : power * (1 - distance * distance * factor_ / 1000));
-}
-
 QString SolarRadiation::storageFactorWarning() const {
     const float reach = statistics.Kv_HighTemp(DayPart::WholeDay) - statistics.middleTemp();
     for (Direction direction : directions)
@@ -45,9 +37,18 @@ QString SolarRadiation::storageFactorWarning() const {
     return {};
 }
 
-float RampBetweenTemps(const ClassStatistics& statistics, float t, float winter, float summer) {
+TempRamp::TempRamp(const ClassStatistics& statistics, float t) {
     const float cold = statistics.Kv_Fik20Temp(DayPart::Day), warm = statistics.Kv_Fik80Temp(DayPart::Day);
-    if (t > warm || std::abs(cold - warm) < 0.1f) return summer;
-    if (t < cold) return winter;
-    return winter + (t - cold) * (summer - winter) / (warm - cold);
+    if (t > warm || std::abs(cold - warm) < 0.1f) return;
+    if (t < cold) {
+        place_ = Place::Winter;
+        return;
+    }
+    place_ = Place::Between;
+    fromCold_ = t - cold;
+    span_ = warm - cold;
+}
+
+float RampBetweenTemps(const ClassStatistics& statistics, float t, float winter, float summer) {
+    return TempRamp(statistics, t).between(winter, summer);
 }

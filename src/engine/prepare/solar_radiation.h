@@ -1,11 +1,11 @@
 #pragma once
 
+#include "climate/solar_curve.h"
 #include "core/indices.h"
 
 struct ClassStatistics;
 struct ClimateClass;
 struct Project;
-struct SolarCurve;
 
 /// The site's sun as a function of the outdoor temperature, as one building feels it.
 struct SolarRadiation {
@@ -30,7 +30,13 @@ public:
     SunOnSurface(const SolarRadiation& sun, Direction direction, Radiation kind);
 
     /// Mean radiation at the outdoor temperature `t` (°C), W/m².
-    float at(float t) const;
+    float at(float t) const {
+        if (!curve_) return 0;
+        const double power = curve_->at(t - shift_ / 2) * perEffectiveHour;
+        const float distance = t - middle_;
+        return static_cast<float>(factor_ <= 0.0001f ? power
+                                                     : power * (1 - distance * distance * factor_ / 1000));
+    }
 
 private:
     const SolarCurve* curve_ = nullptr;  ///< none where the project does not count the sun
@@ -42,3 +48,21 @@ private:
 /// Blends a winter value into a summer value as the outdoor temperature `t` (°C) rises from that below which
 /// 20 % of the day hours lie to that of 80 %.
 float RampBetweenTemps(const ClassStatistics& statistics, float t, float winter, float summer);
+
+/// RampBetweenTemps at one outdoor temperature, for any number of pairs of values.
+class TempRamp {
+public:
+    TempRamp(const ClassStatistics& statistics, float t);
+
+    float between(float winter, float summer) const {
+        if (place_ == Place::Summer) return summer;
+        if (place_ == Place::Winter) return winter;
+        return winter + fromCold_ * (summer - winter) / span_;
+    }
+
+private:
+    enum class Place { Winter, Between, Summer };
+    Place place_ = Place::Summer;
+    float fromCold_ = 0;  ///< how far the temperature lies above the cold end, K
+    float span_ = 0;      ///< from the cold end to the warm one, K
+};
