@@ -4,6 +4,7 @@
 
 #include "engine/balance/class_ledger.h"
 #include "engine/balance/extra_energy.h"
+#include "engine/balance/transmission_ledger.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/fan_heat.h"
 #include "engine/ventilation/fan_power.h"
@@ -19,6 +20,7 @@ struct DayTypeBalance : SystemModel {
     FanLaw fanLaw{};
     PerDayPart<float> HotWaterPower{};   ///< for the whole building, kW
     PerDayPart<float> FanHeatRiseNow{};  ///< of the class balanced last, K
+    TransmissionLedger transmission;     ///< booked once all classes are balanced
 };
 
 /// The outdoor air of the class being balanced.

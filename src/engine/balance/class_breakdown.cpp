@@ -39,22 +39,9 @@ void bookBothWays(ClassLedger& ledger, LossAndGain flow, auto termOf) {
 void book(PartBalance& balance, const HeatExchange& exchange) {
     ClassLedger& ledger = balance.ledger;
     ClassLosses& losses = balance.day.tables.losses(balance.part, balance.c);
-    for (Element element : elements) {
-        const LossAndGain flow = exchange.transmission(element);
-        const auto termOf = [element](ResultatClass& set, HeatFlow way) -> FysikalClass& {
-            return set.Transmission(way, element);
-        };
-        const auto outward = [&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::Out); };
-        const auto inward = [&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); };
-        // The year's peak loss of an element is kept with its inward term.
-        if (flow.gain == 0) {  // by far the commonest: the inward term takes the peak only
-            ledger.bookWithPeakOf(outward, inward, flow.loss);
-        } else {
-            bookBothWays(ledger, flow, termOf);
-            ledger.notePeakOf(inward, flow.loss);
-        }
-        losses.transmission(element) = flow.loss;
-    }
+    // The transmission is booked once every class is balanced.
+    balance.day.transmission.keep(ledger, exchange.transmission);
+    for (Element element : elements) losses.transmission(element) = exchange.transmission(element).loss;
     bookBothWays(ledger, exchange.leakage,
                  [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.OfriVent(way); });
     bookBothWays(ledger, exchange.ventilation,

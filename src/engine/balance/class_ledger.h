@@ -11,6 +11,8 @@ public:
     ClassLedger(DayTypePass& pass, DayPart part, int c);
 
     float hours() const { return hours_; }
+    /// Whether the pass books results.
+    bool books() const { return books_; }
 
     /// Adds the class's energy to the year and to the months in which it occurs, whose peaks it also raises.
     void book(Term term, float power) {
@@ -46,16 +48,11 @@ public:
         termOf(year_).SetMax(power, part_);
         for (const Month& month : *this) termOf(*month.set).SetMax(power, part_);
     }
-    /// bookOf(termOf, power) and notePeakOf(peakOf, power) in one walk through the months. Each term gets
-    /// what the two would give it, as long as no other booking of the class reaches the two terms in between.
-    void bookWithPeakOf(auto termOf, auto peakOf, float power) {
-        if (power <= 0 || !books_) return bookOf(termOf, power);
-        termOf(year_).Ene(part_) += hours_ * power;
-        peakOf(year_).SetMax(power, part_);
-        for (const Month& month : *this) {
-            termOf(*month.set).AddSimpX(power, month.hours, part_);
-            peakOf(*month.set).SetMax(power, part_);
-        }
+    DayPart part() const { return part_; }
+    /// Hands each month in which the class's results are booked to `take(month, hours)`, with the class's
+    /// hours in it.
+    void forEachMonth(auto take) const {
+        for (const Month& month : *this) take(month.number, month.hours);
     }
 
 private:
