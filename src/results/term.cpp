@@ -22,11 +22,6 @@ void FysikalClass::SumTermParts() {
     MaxEff(WholeDay) = std::max(MaxEff(Day), MaxEff(Night));
 }
 
-void FysikalClass::SetSumEne() {
-    setEne(WholeDay, Ene(Day) + Ene(Night));
-    KostEne(WholeDay) = KostEne(Day) + KostEne(Night);
-}
-
 void FysikalClass::SumDay() {
     SumEne();
     KostEne(WholeDay) = KostEne(Day) + KostEne(Night);

@@ -38,13 +38,28 @@ void fitMonthsToYear(MonthSets& sets, const ResultatClass& year, Select select) 
     for (FysikalClass* term : terms) term->SumEne();
 }
 
+/// The places, counted from the coldest class, of the first and of one past the last class with hours.
+struct ClassesWithHours {
+    std::size_t first = 0, end = 0;
+};
+
+ClassesWithHours classesWithHours(const float* hours) {
+    ClassesWithHours with{0, TempClasses::size};
+    while (with.first < with.end && hours[with.first] == 0) ++with.first;
+    while (with.end > with.first && hours[with.end - 1] == 0) --with.end;
+    return with;
+}
+
 /// The sums over the classes of rows `item` to `item + count - 1` counted from `first`, each class's value
-/// times its hours. The rows are summed side by side, each in the order of the classes.
+/// times its hours. The rows are summed side by side, each in the order of the classes. A class without hours
+/// adds ±0, which leaves a sum that starts at +0 as it was; unless its value is not finite, and then the run
+/// fails on it whatever the sums.
 template <int count>
-void sumRowsByHours(const float* first, int item, const float* hours, std::span<double> sums) {
+void sumRowsByHours(const float* first, int item, const float* hours, ClassesWithHours with,
+                    std::span<double> sums) {
     std::array<double, count> sum{};
     const float* rows = first + static_cast<std::ptrdiff_t>(item) * TempClasses::size;
-    for (std::size_t c = 0; c < TempClasses::size; ++c)
+    for (std::size_t c = with.first; c < with.end; ++c)
         for (int k = 0; k < count; ++k) sum[k] += rows[k * TempClasses::size + c] * hours[c];
     std::ranges::copy(sum, sums.begin() + item);
 }
@@ -84,10 +99,11 @@ void CloseClassBalances(ClassBalanceTable& table, const WholeDayClassTable& hour
     for (DayPart part : dayPartsAndWhole) {
         const float* first = &table(part, BalanceItems::first, tempClasses.first);
         const float* hoursOfClass = &hours(part, tempClasses.first);
+        const ClassesWithHours with = classesWithHours(hoursOfClass);
         std::array<double, items> sums;
         int item = 0;
-        for (; item + 4 <= items; item += 4) sumRowsByHours<4>(first, item, hoursOfClass, sums);
-        for (; item < items; ++item) sumRowsByHours<1>(first, item, hoursOfClass, sums);
+        for (; item + 4 <= items; item += 4) sumRowsByHours<4>(first, item, hoursOfClass, with, sums);
+        for (; item < items; ++item) sumRowsByHours<1>(first, item, hoursOfClass, with, sums);
 
         for (BalanceRow row : BalanceItems{}) {
             const double sum = sums[static_cast<int>(row) - static_cast<int>(BalanceItems::first)];

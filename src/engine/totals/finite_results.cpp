@@ -31,7 +31,7 @@ constexpr bool floatsOnly<FysikalClass> =
     sizeof(FysikalClass) == 5 * sizeof(DayPartValues) && floatsOnly<DayPartValues>;
 
 /// A float is finite unless its exponent has every bit set; adding one to such an exponent carries into the
-/// sign bit, which no other exponent reaches. The values are taken eight at a time.
+/// sign bit, which no other exponent reaches. The values are taken sixteen at a time.
 bool allFinite(const void* first, std::size_t count) {
     constexpr std::uint32_t exponent = 0x7f800000u, lowestExponentBit = 0x00800000u;
     const auto* bytes = static_cast<const unsigned char*>(first);
@@ -40,7 +40,7 @@ bool allFinite(const void* first, std::size_t count) {
         std::memcpy(&bits, bytes + i * sizeof bits, sizeof bits);
         return (bits & exponent) + lowestExponentBit;
     };
-    constexpr std::size_t lanes = 8;
+    constexpr std::size_t lanes = 16;
     std::array<std::uint32_t, lanes> any{};
     std::size_t i = 0;
     for (; i + lanes <= count; i += lanes)

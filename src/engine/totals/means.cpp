@@ -1,5 +1,7 @@
 #include "engine/totals/means.h"
 
+#include <array>
+
 #include "core/interpolation.h"
 #include "core/rounding.h"
 #include "results/run.h"
@@ -8,37 +10,51 @@ namespace {
 
 using enum DayPart;
 
-/// The mean of `table` over the classes' hours, each taken `weight(part, c)` times.
-template <class Weight>
-DayPartValues weightedMean(const ClassTable& table, const ClassStatistics& statistics, Weight weight) {
-    Array<double, DayPartsAndWhole> sum, hours;
+/// The means of the year, of each month and of each season: the year's and a season's at their place in
+/// RunMeans, the seasons after the months.
+using Means = Array<DayPartValues, Range<0, 12 + static_cast<int>(Season::Winter)>>;
+
+/// The means of `table` over the classes' hours, each class's hours taken as often as the year (once), the
+/// month (its hours in the month) or the season (by how far the class lies towards the season's end of the
+/// range) says. All are summed side by side in one walk over the classes, each in the order of the classes.
+Means weightedMeans(const ClassTable& table, const ClassStatistics& s) {
+    constexpr std::size_t count = Means::size();
+    // The sums and counted hours of each mean, for the whole day and each day part.
+    std::array<Array<double, DayPartsAndWhole>, count> sum, hours;
     for (DayPart part : dayParts)
-        for (int c : statistics.classes()) {
-            const double counted = statistics.Kv_ClassHours(part, c) * weight(part, c);
-            for (DayPart into : {part, WholeDay}) {
-                sum(into) += counted * table(part, c);
-                hours(into) += counted;
+        for (int c : s.classes()) {
+            std::array<float, count> weight;
+            weight[0] = 1;
+            for (int month : months) weight[month] = s.Kv_ClassMonthHours(month, c);
+            for (Season season : seasons) {
+                const float atWarmEnd = season == Season::Summer ? 1 : 0;
+                weight[12 + static_cast<int>(season)] = std::max(
+                    0.0f,
+                    InterpolLinear(c, s.Kl_Class20(part), s.Kl_Class80(part), 1 - atWarmEnd, atWarmEnd));
+            }
+            const float classHours = s.Kv_ClassHours(part, c);
+            const float value = table(part, c);
+            for (std::size_t k = 0; k < count; ++k) {
+                const double counted = classHours * weight[k];
+                const double weighted = counted * value;
+                sum[k](part) += weighted;
+                sum[k](WholeDay) += weighted;
+                hours[k](part) += counted;
+                hours[k](WholeDay) += counted;
             }
         }
-    DayPartValues mean;
-    for (DayPart part : dayPartsAndWhole) mean(part) = static_cast<float>(divideOr(sum(part), hours(part)));
-    return mean;
+    Means means;
+    for (std::size_t k = 0; k < count; ++k)
+        for (DayPart part : dayPartsAndWhole)
+            means.begin()[k](part) = static_cast<float>(divideOr(sum[k](part), hours[k](part)));
+    return means;
 }
 
 RunMeans meansOf(const DayTypeTables& tables, const ClassStatistics& s) {
-    const ClassTable& room = tables.system.Lv_ClassIndoorTemp;
+    const Means room = weightedMeans(tables.system.Lv_ClassIndoorTemp, s);
     RunMeans means;
-    means.Lv_MeanIndoorTemp(0) = weightedMean(room, s, [](DayPart, int) { return 1.0f; });
-    for (int month : months)
-        means.Lv_MeanIndoorTemp(month) =
-            weightedMean(room, s, [&](DayPart, int c) { return s.Kv_ClassMonthHours(month, c); });
-    for (Season season : seasons) {
-        const float atWarmEnd = season == Season::Summer ? 1 : 0;
-        means.seasonIndoorTemp(season) = weightedMean(room, s, [&](DayPart part, int c) {
-            return std::max(
-                0.0f, InterpolLinear(c, s.Kl_Class20(part), s.Kl_Class80(part), 1 - atWarmEnd, atWarmEnd));
-        });
-    }
+    for (int period : YearAndMonths{}) means.Lv_MeanIndoorTemp(period) = room(period);
+    for (Season season : seasons) means.seasonIndoorTemp(season) = room(12 + static_cast<int>(season));
     for (FlowAverage kind : FlowAverages{}) {
         const float day = tables.balance.Lv_AverageFlow(kind, Day).mean();
         const float night = tables.balance.Lv_AverageFlow(kind, Night).mean();

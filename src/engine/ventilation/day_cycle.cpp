@@ -96,7 +96,13 @@ Approach coolingOff(const Phase& phase, float start) {
 }
 
 Approach atFullFlow(const Phase& phase, Course course, float start, float limit, float hours) {
-    return {course, start, phase.maxFlowTemp, limit, phase.maxFlowRate, hours};
+    return {course,
+            start,
+            phase.maxFlowTemp,
+            limit,
+            phase.maxFlowRate,
+            hours,
+            hours == phase.hours() ? phase.maxFlowProgress : std::nullopt};
 }
 
 // The cooling side: even the largest flow cannot hold the set-point in the first phase.

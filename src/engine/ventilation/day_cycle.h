@@ -28,6 +28,8 @@ struct Phase {
     /// Share of the way to its equilibrium that the room covers in the whole phase at the base flow; the
     /// day cycle works it out when it starts, unless it is known.
     std::optional<double> baseFlowProgress;
+    /// The same at the largest flow, where it is known; a stretch at that flow over the whole phase takes it.
+    std::optional<double> maxFlowProgress;
 
     float hours() const { return static_cast<float>(hoursPerDay(part)); }
 };

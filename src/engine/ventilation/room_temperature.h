@@ -10,24 +10,6 @@
 #include "engine/ventilation/system_model.h"
 #include "engine/ventilation/temperature_course.h"
 
-/// A room in steady exchange with its surroundings.
-struct SteadyRoom {
-    double gain = 0;          ///< W
-    double conductance = 0;   ///< to all surroundings together, W/K
-    double weightedTemp = 0;  ///< each conductance times the temperature behind it, W
-
-    void add(double ua, double temp) {
-        conductance += ua;
-        weightedTemp += ua * temp;
-    }
-    /// Heat that is left over with the room at `temp`, W.
-    double surplusAt(double temp) const { return gain + weightedTemp - conductance * temp; }
-    /// The temperature without surplus. A room that exchanges no heat has none, and is given 1 °C.
-    double equilibrium() const {
-        return std::abs(conductance) < 0.0001 ? 1 : (gain + weightedTemp) / conductance;
-    }
-};
-
 struct AirSupply {
     float flow;
     float temp;
@@ -91,12 +73,20 @@ float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomT
 
 // The room temperatures that every visit to a class works out several times, in line.
 
+inline SteadyRoom exchangeOf(const SystemModel& model, DayPart part, int c, double leakage, float leakTemp);
+
 /// The room of one day part and class without the air supplied, the leakage reckoned with the room at
 /// `roomTemp`.
 inline SteadyRoom unventilatedRoom(const SystemModel& model, DayPart part, int c, float roomTemp,
                                    float leakTemp) {
-    SteadyRoom room{.gain = model.area * model.gains.total(part, c)};
-    const double leakage = leakageUA(model, part, c, roomTemp);
+    const double gain = model.area * model.gains.total(part, c);
+    SteadyRoom room = exchangeOf(model, part, c, leakageUA(model, part, c, roomTemp), leakTemp);
+    room.gain = gain;
+    return room;
+}
+
+/// The same without its gains, with the leakage known, W/K.
+inline SteadyRoom exchangeOf(const SystemModel& model, DayPart part, int c, double leakage, float leakTemp) {
     KeptExchange& kept = model.keptExchange(part);
     if (!kept.known || kept.c != c || !sameBits(kept.leakage, leakage) ||
         !sameBits(kept.leakTemp, leakTemp)) {
@@ -112,9 +102,7 @@ inline SteadyRoom unventilatedRoom(const SystemModel& model, DayPart part, int c
                 .conductance = exchange.conductance,
                 .weightedTemp = exchange.weightedTemp};
     }
-    room.conductance = kept.conductance;
-    room.weightedTemp = kept.weightedTemp;
-    return room;
+    return {.conductance = kept.conductance, .weightedTemp = kept.weightedTemp};
 }
 
 /// A building with an air-handling unit is taken to be at its set-point, any other where it was last found.
@@ -132,10 +120,15 @@ inline AirSupply waterCoolingAsAir(const SystemModel& model) {
 
 inline double airUA(const SystemModel& model, float flow) { return airConductance(flow) * model.area; }
 
-inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air, double airUA) {
+/// The room with the given air, and the hot water that gives off heat in it.
+inline SteadyRoom withAir(const SystemModel& model, SteadyRoom room, AirSupply air, double airUA) {
     room.add(airUA, air.temp);
     room.add(model.hotWaterUA, model.project.hotWaterModel.HotWatertemp);
-    return room.equilibrium();
+    return room;
+}
+
+inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air, double airUA) {
+    return withAir(model, room, air, airUA).equilibrium();
 }
 
 inline float RoomTempForAir(const SystemModel& model, SteadyRoom room, AirSupply air) {
@@ -178,12 +171,21 @@ inline float suppliedMaxFlow(const SystemModel& model, bool waterCooled, float m
     return waterCooled ? waterCoolingAsAir(model).flow : maxFlow;
 }
 
-inline float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
-                               float maxFlow, double suppliedUA) {
+/// The air in effect at the largest flow, supplied at `supplyTemp` where the battery can reach it; the water
+/// cooling taken as air where it runs.
+inline AirSupply airAtMaxFlow(const SystemModel& model, DayPart part, int c, float leakTemp, bool waterCooled,
+                              float maxFlow, float supplyTemp) {
     AirSupply air{maxFlow, supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
-        air.temp = reachableSupplyTemp(model, room.part, room.c, air, room.leakTemp);
-    if (room.waterCooled) air = waterCoolingAsAir(model);
+        air.temp = reachableSupplyTemp(model, part, c, air, leakTemp);
+    if (waterCooled) air = waterCoolingAsAir(model);
+    return air;
+}
+
+inline float RoomTempAtMaxFlow(const SystemModel& model, const UnventilatedRoom& room, float supplyTemp,
+                               float maxFlow, double suppliedUA) {
+    const AirSupply air =
+        airAtMaxFlow(model, room.part, room.c, room.leakTemp, room.waterCooled, maxFlow, supplyTemp);
     return RoomTempForAir(model, room.room, air, suppliedUA);
 }
 

@@ -37,6 +37,34 @@ struct KeptExchange {
     double weightedTemp = 0;  ///< W
 };
 
+/// A room in steady exchange with its surroundings.
+struct SteadyRoom {
+    double gain = 0;          ///< W
+    double conductance = 0;   ///< to all surroundings together, W/K
+    double weightedTemp = 0;  ///< each conductance times the temperature behind it, W
+
+    void add(double ua, double temp) {
+        conductance += ua;
+        weightedTemp += ua * temp;
+    }
+    /// Heat that is left over with the room at `temp`, W.
+    double surplusAt(double temp) const { return gain + weightedTemp - conductance * temp; }
+    /// The temperature without surplus. A room that exchanges no heat has none, and is given 1 °C.
+    double equilibrium() const {
+        return std::abs(conductance) < 0.0001 ? 1 : (gain + weightedTemp) / conductance;
+    }
+};
+
+/// A phase's room with the air supplied but without its gains, for the leakage and supply temperature it was
+/// found with. Where the leakage does not depend on the temperatures, only the gains change between visits.
+struct SuppliedRooms {
+    bool known = false;
+    double leakage = 0;        ///< W/K
+    float supplyTemp = 0;      ///< °C
+    SteadyRoom atMaxFlow;      ///< or with the water cooling where it runs
+    SteadyRoom atHygieneFlow;  ///< where the system varies its flow to cool
+};
+
 /// What a day part of a class takes from the class alone, the same in every visit to it.
 struct PhaseBasis {
     bool known = false;
@@ -50,8 +78,10 @@ struct PhaseBasis {
     float baseFlowRate = 0;       ///< how fast the room nears its equilibrium at the base flow, 1/h
     double baseFlowProgress = 0;  ///< how far it gets in the whole part
     float maxFlowRate = 0;        ///< the same at the largest flow, 1/h
+    double maxFlowProgress = 0;   ///< and how far it gets with it in the whole part
     double baseFlowUA = 0;        ///< the air's conductance at the base flow, W/K
     double maxFlowUA = 0;         ///< the same at the largest flow, or of the water cooling where it runs
+    SuppliedRooms supplied{};     ///< as last found with these flows
 };
 
 /// A class's loss coefficient in one day part, and the leakage in it.

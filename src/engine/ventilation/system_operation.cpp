@@ -62,30 +62,32 @@ float storageRate(const SystemModel& model, float flow) {
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
-/// The storage rate at `flow`, and the progress with it where asked, kept in `kept` for the next class.
-const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, DayPart part, float flow,
-                               bool withProgress) {
+/// The storage rate at `flow` and the progress with it, kept in `kept` for the next class.
+const StorageAtFlow& storageAt(const SystemModel& model, StorageAtFlow& kept, DayPart part, float flow) {
     const float storage = model.building.Lv_MaxStoreEffekt;
     if (kept.known && sameBits(kept.flow, flow) && sameBits(kept.storage, storage)) return kept;
     kept = {.known = true, .flow = flow, .storage = storage, .rate = storageRate(model, flow)};
-    if (withProgress) kept.progress = progressInWholePart(kept.rate, part);
+    kept.progress = progressInWholePart(kept.rate, part);
     return kept;
 }
 
 void findFlows(SystemModel& model, DayPart part, int c, PhaseBasis& basis) {
+    basis.supplied.known = false;  // found with the flows
     basis.baseFlow = MinFlowAtTemp(model, part, c);
     basis.maxFlow = MaxFlowAtTemp(model, part, c, basis.baseFlow);
-    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, basis.baseFlow, true);
+    const StorageAtFlow& atBaseFlow = storageAt(model, model.atBaseFlow(part), part, basis.baseFlow);
     basis.baseFlowRate = atBaseFlow.rate;
     basis.baseFlowProgress = atBaseFlow.progress;
-    basis.maxFlowRate = storageAt(model, model.atMaxFlow(part), part, basis.maxFlow, false).rate;
+    const StorageAtFlow& atMaxFlow = storageAt(model, model.atMaxFlow(part), part, basis.maxFlow);
+    basis.maxFlowRate = atMaxFlow.rate;
+    basis.maxFlowProgress = atMaxFlow.progress;
     basis.baseFlowUA = airUA(model, basis.baseFlow);
     basis.maxFlowUA = airUA(model, suppliedMaxFlow(model, basis.waterCooled, basis.maxFlow));
 }
 
 /// The lowest class stands in for the one below it, whose room temperatures decide whether forced night
 /// cooling runs, so only the classes above it keep their basis.
-const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
+PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
     PhaseBasis& basis = model.phaseBasis(part);
     if (basis.known && basis.c == c) {
         if (!basis.flowsKept) findFlows(model, part, c, basis);
@@ -101,25 +103,51 @@ const PhaseBasis& basisFor(SystemModel& model, DayPart part, int c) {
     return basis;
 }
 
+/// The rooms of a phase with their air, as the class's visit before found them unless the leakage or the
+/// supply temperature has changed since. `withHygiene`: with the base flow too.
+const SuppliedRooms& suppliedRoomsFor(SystemModel& model, PhaseBasis& basis, DayPart part, int c,
+                                      bool withHygiene) {
+    SuppliedRooms& rooms = basis.supplied;
+    const float supplyTemp = model.system.InAirTemp_Room(part, c);
+    const double leakage = leakageUA(model, part, c, assumedRoomTemp(model, part, c));
+    if (rooms.known && sameBits(rooms.leakage, leakage) && sameBits(rooms.supplyTemp, supplyTemp))
+        return rooms;
+
+    const SteadyRoom exchange = exchangeOf(model, part, c, leakage, basis.leakTemp);
+    const AirSupply maxAir =
+        airAtMaxFlow(model, part, c, basis.leakTemp, basis.waterCooled, basis.maxFlow, supplyTemp);
+    rooms = {.known = true,
+             .leakage = leakage,
+             .supplyTemp = supplyTemp,
+             .atMaxFlow = withAir(model, exchange, maxAir, basis.maxFlowUA)};
+    if (withHygiene)
+        rooms.atHygieneFlow = withAir(model, exchange, {basis.baseFlow, supplyTemp}, basis.baseFlowUA);
+    return rooms;
+}
+
+/// The room's temperature with its gains, `gain` W.
+float equilibriumWith(SteadyRoom room, double gain) {
+    room.gain = gain;
+    return room.equilibrium();
+}
+
 /// Sets up a day part as a phase in `phase`, which is as a new one, and finds the temperature that the system
 /// would hold in it.
 void setUpPhase(SystemModel& model, DayPart part, int c, DayCycle& cycle, Phase& phase) {
-    const PhaseBasis& basis = basisFor(model, part, c);
+    PhaseBasis& basis = basisFor(model, part, c);
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
 
     phase.part = part;
     phase.lowerLimit = basis.lowerLimit;
-    const UnventilatedRoom room(model, part, c, basis.leakTemp, basis.waterCooled);
-    const float baseFlow = basis.baseFlow;
-    const float maxFlow = basis.maxFlow;
-    phase.maxFlowTemp =
-        RoomTempAtMaxFlow(model, room, model.system.InAirTemp_Room(part, c), maxFlow, basis.maxFlowUA);
+    const SuppliedRooms& rooms = suppliedRoomsFor(model, basis, part, c, variesCooling);
+    const double gain = model.area * model.gains.total(part, c);
+    phase.maxFlowTemp = equilibriumWith(rooms.atMaxFlow, gain);
     phase.baseFlowTemp = phase.maxFlowTemp;
     if (variesCooling) {
-        const float hygiene = RoomTempAtHygieneFlow(model, room, baseFlow, basis.baseFlowUA);
+        const float hygiene = equilibriumWith(rooms.atHygieneFlow, gain);
         // Where the water cooling runs, it is the largest flow.
-        const float waterCooled = room.waterCooled ? phase.maxFlowTemp : -noTempLimit;
+        const float waterCooled = basis.waterCooled ? phase.maxFlowTemp : -noTempLimit;
         phase.baseFlowTemp = std::max(hygiene, waterCooled);
         // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
         // along, as radiators holding it at its lower limit would.
@@ -133,6 +161,7 @@ void setUpPhase(SystemModel& model, DayPart part, int c, DayCycle& cycle, Phase&
     phase.baseFlowRate = basis.baseFlowRate;
     phase.baseFlowProgress = basis.baseFlowProgress;
     phase.maxFlowRate = basis.maxFlowRate;
+    phase.maxFlowProgress = basis.maxFlowProgress;
     phase.stepHours = {.before = phase.hours()};
     phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
 
