@@ -2,6 +2,8 @@
 
 // The energy balance of a result set: what comes in against what goes out, in Wh/m².
 
+#include <utility>
+
 #include "results/balance_tables.h"
 #include "results/result_set.h"
 
@@ -14,10 +16,41 @@ using HeatLossItems = Range<BalanceRow::Walls, BalanceRow::Leakage>;
 /// +1 for a gain, -1 for cooling and heat losses.
 constexpr int BalanceTermSign(BalanceRow item) { return GainItems::contains(item) ? 1 : -1; }
 
+/// Throws the RangeError of a row that is none of the seventeen items.
+[[noreturn]] void throwNoBalanceTerm(BalanceRow item);
+
 /// The term behind an item. `flow` chooses the side of a heat loss, and means nothing for other items. A row
-/// outside the seventeen items throws a RangeError.
-FysikalClass& BalanceTermByNr(ResultatClass& set, BalanceRow item, HeatFlow flow = HeatFlow::Out);
-const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow item, HeatFlow flow = HeatFlow::Out);
+/// outside the seventeen items throws a RangeError. Here in the header, so that a walk over the items finds
+/// each term without a call.
+inline const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow item,
+                                           HeatFlow flow = HeatFlow::Out) {
+    using enum BalanceRow;
+    switch (item) {
+        case Radiators: return set[Term::HeatRad];
+        case HeatingBattery: return set[Term::HeatBatt];
+        case Sun: return set[Term::SolarPart];
+        case Persons: return set[Term::PersonPart];
+        case Fans: return set[Term::FanPart];
+        case Equipment: return set[Term::AuxPart];
+        case Lighting: return set[Term::LightPart];
+        case CoolingBattery: return set[Term::CoolBatt];
+        case WaterCooling: return set[Term::CoolMachWater];
+        case FreeCooling: return set[Term::CoolMachWaterFree];
+        case Walls: return set.Transmission(flow, Element::Walls);
+        case Windows: return set.Transmission(flow, Element::Windows);
+        case Doors: return set.Transmission(flow, Element::Doors);
+        case Roof: return set.Transmission(flow, Element::Roof);
+        case Base: return set.Transmission(flow, Element::Base);
+        case Ventilation: return set.Vent(flow);
+        case Leakage: return set.OfriVent(flow);
+        default: break;
+    }
+    throwNoBalanceTerm(item);
+}
+
+inline FysikalClass& BalanceTermByNr(ResultatClass& set, BalanceRow item, HeatFlow flow = HeatFlow::Out) {
+    return const_cast<FysikalClass&>(BalanceTermByNr(std::as_const(set), item, flow));
+}
 
 /// The seven gains together, for a year or a month.
 float balanceGains(const ResultatClass& set, DayPart part);
