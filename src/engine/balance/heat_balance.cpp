@@ -151,6 +151,6 @@ void Df_MainFlowCalc(DayTypePass& pass) {
         balanceClass(day, c);
         if (supply) supplyClass(pass, *supply, c);
     }
-    day.transmission.bookInto(day.year, pass.tables.MonthResults);
+    day.breakdown.bookInto(day.year, pass.tables.MonthResults);
     closeResults(day);
 }

@@ -19,9 +19,12 @@ using Means = Array<DayPartValues, Range<0, 12 + static_cast<int>(Season::Winter
 /// range) says. All are summed side by side in one walk over the classes, each in the order of the classes.
 Means weightedMeans(const ClassTable& table, const ClassStatistics& s) {
     constexpr std::size_t count = Means::size();
-    // The sums and counted hours of each mean, for the whole day and each day part.
-    std::array<Array<double, DayPartsAndWhole>, count> sum, hours;
-    for (DayPart part : dayParts)
+    // Each mean's sum and counted hours, of the day part at hand and of the whole day, which the compiler
+    // adds side by side. The whole day's go on from the day into the night.
+    using Pair = double __attribute__((vector_size(16)));
+    std::array<Pair, count> sum{}, hours{};
+    Array<double, DayPartsAndWhole> sums[count], counts[count];
+    for (DayPart part : dayParts) {
         for (int c : s.classes()) {
             std::array<float, count> weight;
             weight[0] = 1;
@@ -37,16 +40,23 @@ Means weightedMeans(const ClassTable& table, const ClassStatistics& s) {
             for (std::size_t k = 0; k < count; ++k) {
                 const double counted = classHours * weight[k];
                 const double weighted = counted * value;
-                sum[k](part) += weighted;
-                sum[k](WholeDay) += weighted;
-                hours[k](part) += counted;
-                hours[k](WholeDay) += counted;
+                sum[k] += Pair{weighted, weighted};
+                hours[k] += Pair{counted, counted};
             }
         }
+        for (std::size_t k = 0; k < count; ++k) {
+            sums[k](part) = sum[k][0];
+            counts[k](part) = hours[k][0];
+            sums[k](WholeDay) = sum[k][1];
+            counts[k](WholeDay) = hours[k][1];
+            sum[k] = Pair{0, sum[k][1]};
+            hours[k] = Pair{0, hours[k][1]};
+        }
+    }
     Means means;
     for (std::size_t k = 0; k < count; ++k)
         for (DayPart part : dayPartsAndWhole)
-            means.begin()[k](part) = static_cast<float>(divideOr(sum[k](part), hours[k](part)));
+            means.begin()[k](part) = static_cast<float>(divideOr(sums[k](part), counts[k](part)));
     return means;
 }
 
