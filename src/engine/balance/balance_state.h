@@ -42,6 +42,11 @@ struct FreeGains {
 
 /// One class in one day part.
 struct PartBalance {
+    // Made member by member: taken as a whole, the balance would be cleared first, the ledger's unused
+    // months too.
+    PartBalance(DayTypeBalance& day, DayPart part, int c, float intakeTemp, bool aboveBalanceTemp)
+        : day(day), part(part), c(c), intakeTemp(intakeTemp), aboveBalanceTemp(aboveBalanceTemp) {}
+
     DayTypeBalance& day;
     const DayPart part;
     const int c;

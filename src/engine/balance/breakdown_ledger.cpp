@@ -42,6 +42,8 @@ void BreakdownLedger::keep(const ClassLedger& ledger, const Array<LossAndGain, E
     if (!ledger.books()) return;
     Kept& kept = kept_(ledger.part()).emplace_back();
     kept.yearHours = ledger.hours();
+    kept.hours.fill(0);
+    kept.occurs.fill(false);
     ledger.forEachMonth([&](int month, float hours) {
         kept.hours(month) = hours;
         kept.occurs[month] = true;
@@ -55,6 +57,9 @@ void BreakdownLedger::keep(const ClassLedger& ledger, const Array<LossAndGain, E
     kept.gain[leakage] = leakageFlow.gain;
     kept.loss[ventilation] = ventilationFlow.loss;
     kept.gain[ventilation] = ventilationFlow.gain;
+    kept.inwardPeak[leakage] = kept.inwardPeak[ventilation] = 0;
+    for (std::size_t place = ventilation + 1; place < width; ++place)
+        kept.loss[place] = kept.gain[place] = kept.inwardPeak[place] = 0;
 }
 
 // A flow of 0 is booked here too, where a ClassLedger books nothing: it adds ±0 to an energy and holds a

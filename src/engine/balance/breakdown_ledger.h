@@ -13,6 +13,10 @@ class ClassLedger;
 /// in the same order of classes, and the same peaks.
 class BreakdownLedger {
 public:
+    /// Makes room for the day parts of `classes` classes.
+    void reserve(std::size_t classes) {
+        for (std::vector<Kept>& kept : kept_) kept.reserve(classes);
+    }
     /// Keeps the flows of the class and day part that `ledger` books.
     void keep(const ClassLedger& ledger, const Array<LossAndGain, Elements>& transmission,
               LossAndGain leakage, LossAndGain ventilation);
@@ -30,13 +34,14 @@ public:
 
 private:
     /// The flows of one class and day part, W/m².
+    /// Each is written whole as it is kept.
     struct Kept {
-        float yearHours = 0;            ///< h
-        PerMonth<float> hours{};        ///< in each month in which the class occurs, h
-        std::array<bool, 13> occurs{};  ///< by month; 0 is not used
-        Row loss{};
-        Row gain{};
-        Row inwardPeak{};  ///< an element's loss, kept as the peak of its inward term; 0 for the air
+        float yearHours;              ///< h
+        PerMonth<float> hours;        ///< in each month in which the class occurs, h; 0 in the others
+        std::array<bool, 13> occurs;  ///< by month; 0 is not used
+        Row loss;
+        Row gain;
+        Row inwardPeak;  ///< an element's loss, kept as the peak of its inward term; 0 for the air
     };
     Array<std::vector<Kept>, DayParts> kept_;
 };

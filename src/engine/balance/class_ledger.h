@@ -63,8 +63,8 @@ private:
     ResultatClass& year_;
     DayPart part_;
     float hours_;
-    bool books_;      ///< without, the months are left out too
-    bool ownShares_;  ///< the loads have operating shares of their own by month
-    std::array<Month, 12> months_{};
+    bool books_;                    ///< without, the months are left out too
+    bool ownShares_;                ///< the loads have operating shares of their own by month
+    std::array<Month, 12> months_;  ///< the first monthCount_ of them
     std::size_t monthCount_ = 0;
 };
