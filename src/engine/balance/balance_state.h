@@ -2,9 +2,9 @@
 
 // What the steps of the heat balance hand on to each other. Powers are W/m², flows l/s·m².
 
+#include "engine/balance/breakdown_ledger.h"
 #include "engine/balance/class_ledger.h"
 #include "engine/balance/extra_energy.h"
-#include "engine/balance/transmission_ledger.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/fan_heat.h"
 #include "engine/ventilation/fan_power.h"
@@ -20,7 +20,7 @@ struct DayTypeBalance : SystemModel {
     FanLaw fanLaw{};
     PerDayPart<float> HotWaterPower{};   ///< for the whole building, kW
     PerDayPart<float> FanHeatRiseNow{};  ///< of the class balanced last, K
-    TransmissionLedger transmission;     ///< booked once all classes are balanced
+    BreakdownLedger breakdown;           ///< booked once all classes are balanced
 };
 
 /// The outdoor air of the class being balanced.
@@ -42,6 +42,11 @@ struct FreeGains {
 
 /// One class in one day part.
 struct PartBalance {
+    // Made member by member: taken as a whole, the balance would be cleared first, the ledger's unused
+    // months too.
+    PartBalance(DayTypeBalance& day, DayPart part, int c, float intakeTemp, bool aboveBalanceTemp)
+        : day(day), part(part), c(c), intakeTemp(intakeTemp), aboveBalanceTemp(aboveBalanceTemp) {}
+
     DayTypeBalance& day;
     const DayPart part;
     const int c;

@@ -30,22 +30,11 @@ HeatExchange heatExchangeOf(const PartBalance& balance) {
             LossAndGain::through(leakage / day.area, room - balance.intakeTemp), ventilation};
 }
 
-/// Books both ways of a flow; `termOf` picks the term of one way from a result set.
-void bookBothWays(ClassLedger& ledger, LossAndGain flow, auto termOf) {
-    ledger.bookOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::Out); }, flow.loss);
-    ledger.bookOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); }, flow.gain);
-}
-
 void book(PartBalance& balance, const HeatExchange& exchange) {
-    ClassLedger& ledger = balance.ledger;
     ClassLosses& losses = balance.day.tables.losses(balance.part, balance.c);
-    // The transmission is booked once every class is balanced.
-    balance.day.transmission.keep(ledger, exchange.transmission);
+    // The breakdown is booked once every class is balanced.
+    balance.day.breakdown.keep(balance.ledger, exchange.transmission, exchange.leakage, exchange.ventilation);
     for (Element element : elements) losses.transmission(element) = exchange.transmission(element).loss;
-    bookBothWays(ledger, exchange.leakage,
-                 [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.OfriVent(way); });
-    bookBothWays(ledger, exchange.ventilation,
-                 [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.Vent(way); });
     losses.leakage = exchange.leakage.loss;
     losses.ventilation = exchange.ventilation.loss;
 }

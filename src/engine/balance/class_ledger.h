@@ -34,20 +34,11 @@ public:
     }
     /// Raises the peak of the year and of the months in which the class occurs.
     void notePeak(Term term, float power) {
-        notePeakOf([term](ResultatClass& set) -> FysikalClass& { return set[term]; }, power);
+        if (power <= 0 || !books_) return;
+        year_[term].SetMax(power, part_);
+        for (const Month& month : *this) (*month.set)[term].SetMax(power, part_);
     }
 
-    // The same for a term of the breakdown, which `termOf` picks from a result set.
-    void bookOf(auto termOf, float power) {
-        if (power == 0 || !books_) return;
-        termOf(year_).Ene(part_) += hours_ * power;
-        for (const Month& month : *this) termOf(*month.set).AddSimpX(power, month.hours, part_);
-    }
-    void notePeakOf(auto termOf, float power) {
-        if (power <= 0 || !books_) return;
-        termOf(year_).SetMax(power, part_);
-        for (const Month& month : *this) termOf(*month.set).SetMax(power, part_);
-    }
     DayPart part() const { return part_; }
     /// Hands each month in which the class's results are booked to `take(month, hours)`, with the class's
     /// hours in it.
@@ -72,8 +63,8 @@ private:
     ResultatClass& year_;
     DayPart part_;
     float hours_;
-    bool books_;      ///< without, the months are left out too
-    bool ownShares_;  ///< the loads have operating shares of their own by month
-    std::array<Month, 12> months_{};
+    bool books_;                    ///< without, the months are left out too
+    bool ownShares_;                ///< the loads have operating shares of their own by month
+    std::array<Month, 12> months_;  ///< the first monthCount_ of them
     std::size_t monthCount_ = 0;
 };

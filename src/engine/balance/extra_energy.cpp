@@ -26,16 +26,10 @@ ExtraEnergyUse::ExtraEnergyUse(const DayTypePass& pass)
                     weight(target, part, c) * pass.run.operation.Kv_ClassRunHours(part, c) * share;
 }
 
-float ExtraEnergyUse::ExtraLossAbsolute(LossTarget target, DayPart part, int c) const {
-    if (yearWeight_(target, part) <= 0) return 0;
+float ExtraEnergyUse::spread(LossTarget target, DayPart part, int c) const {
     // One value for the whole day is shared equally by day and night.
     const double wattHours = entered(target, part).absolute * (losses_.Bl_LossDaySet ? 1000.0 : 500.0);
     return wattHours * weight(target, part, c) / yearWeight_(target, part);
-}
-
-ExtraLoss ExtraEnergyUse::entered(LossTarget target, DayPart part) const {
-    if (!losses_.Bl_LossActive) return {};
-    return losses_.Lv_EnergyLoss(valuesOf_, losses_.Bl_LossDaySet ? part : DayPart::Day, target);
 }
 
 float ExtraEnergyUse::weight(LossTarget target, DayPart part, int c) const {

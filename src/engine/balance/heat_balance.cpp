@@ -144,13 +144,16 @@ void Df_MainFlowCalc(DayTypePass& pass) {
     // Only a pass that books hands the classes to the heat supply; making one clears what the supply held of
     // the day type, which a pass that books nothing need not do.
     std::optional<HeatSupply> supply;
-    if (pass.booksResults)
+    if (pass.booksResults) {
+        const ClassRange classes = day.statistics.classes();
+        day.breakdown.reserve(static_cast<std::size_t>(std::max(classes.high - classes.low + 1, 0)));
         supply.emplace(pass.project.HeatingSystem, supplySite(pass.project, pass.climate, pass.statistics),
                        pass.dayType, pass.run.supply);
+    }
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);
         if (supply) supplyClass(pass, *supply, c);
     }
-    day.transmission.bookInto(day.year, pass.tables.MonthResults);
+    day.breakdown.bookInto(day.year, pass.tables.MonthResults);
     closeResults(day);
 }
