@@ -5,12 +5,6 @@
 #include "core/rounding.h"
 #include "results/balance_tables.h"
 
-float sumOf(const ConsumerPowers& powers, DayPart part) {
-    float sum = 0;
-    for (HeatConsumer consumer : heatConsumers) sum += powers(part, consumer);
-    return sum;
-}
-
 float UnitClassResult::producedPerBought(DayPart part, HeatConsumer consumer) const {
     const auto of = [&](const ConsumerPowers& powers) {
         return consumer == HeatConsumer::All ? sumOf(powers, part) : powers(part, consumer);

@@ -15,8 +15,13 @@ struct BalanceTables;
 /// A value for each day part and consumer, most often a power in kW: `powers(part, consumer)`.
 using ConsumerPowers = Array<float, DayParts, HeatConsumers>;
 
-/// The three consumers together.
-float sumOf(const ConsumerPowers& powers, DayPart part);
+/// The three consumers together. Here in the header, as the supply's serving and sums call it for every
+/// class.
+inline float sumOf(const ConsumerPowers& powers, DayPart part) {
+    float sum = 0;
+    for (HeatConsumer consumer : heatConsumers) sum += powers(part, consumer);
+    return sum;
+}
 /// What the heat balance of a day type asks the heat supply for in class `c`, kW.
 ConsumerPowers classNeed(const BalanceTables& tables, int c);
 
