@@ -269,6 +269,7 @@ void airOnWarmDays(SystemModel& model, int c) {
 }  // namespace
 
 void StoreClassCourse(SystemModel& model, int c) {
+    if (c != TempClasses::first) StoreClassBalanceTemps(model, c, model.balanceBasis);
     if (model.type == SystemType::None) return;  // held between its limits, which it stores as it goes
     SystemTables& system = model.system;
     const DayCycle& cycle = model.cycle;
@@ -285,9 +286,18 @@ void OperateSystemForClass(SystemModel& model, int c) {
     const PerDayPart<float> systemTemp =
         model.type == SystemType::None ? operateWithoutSystem(model, c) : operateWithStorage(model, c);
 
-    ClassTable& room = model.system.Lv_ClassIndoorTemp;
+    SystemTables& system = model.system;
+    ClassTable& room = system.Lv_ClassIndoorTemp;
     if (std::abs(room(Day, c) - room(Night, c)) < 0.005f) room(Night, c) = room(Day, c);
-    StoreClassBalanceTemps(model, c, systemTemp);
+    BalanceBasis& basis = model.balanceBasis;
+    for (DayPart part : dayParts) {
+        basis.room(part) = room(part, c);
+        basis.systemTemp(part) = systemTemp(part);
+        basis.lossCoeff(part) = system.Lv_LossCoeff(part, c);
+        basis.invLossCoeff(part) = system.Lv_InvLossCoeff(part, c);
+    }
+    // Forced night cooling looks at the lowest class's own balance temperatures between its visits.
+    if (c == TempClasses::first) StoreClassBalanceTemps(model, c, basis);
     exportRoomTemperatures(model.system, c);
     airOnWarmDays(model, c);
 }
