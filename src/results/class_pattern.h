@@ -14,10 +14,12 @@ struct ClassPatternEntry {
     float meanTemp = 0;    ///< °C
     float rate = 0;        ///< k in 1 - exp(-k·t), 1/h
     bool isStep = false;   ///< the temperature jumps from start to target at the start hour
+    bool operator==(const ClassPatternEntry&) const = default;
 };
 
 /// The course of the room temperature through the day of one class.
 struct ClassPattern {
     Array<ClassPatternEntry, Range<1, 4>> entries;  ///< 1 and 2 by day, 3 and 4 by night
     bool nightCooling = false;                      ///< forced night cooling runs
+    bool operator==(const ClassPattern&) const = default;
 };

@@ -1,7 +1,16 @@
 #include "engine/prepare/class_hours.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <type_traits>
+#include <vector>
 
 #include "climate/average_year.h"
 #include "climate/climate.h"
@@ -46,6 +55,12 @@ void warnIfLight(float massFactor, Run& run) {
         run.warn(Strings(1341) + text(massFactor) + ")\n" + Strings(1342) + '\n' + Strings(1343));
 }
 
+/// A warning about a day part's series, worded when it is shown: `text` followed by the day part's number.
+struct SeriesNote {
+    int text;
+    DayPart part;
+};
+
 Hours seriesHours(const ClimateClass& climate, DayPart part, int series) {
     Hours hours;
     for (int c : tempClasses) hours(c) = climate.Kl_ClassHoursHeavy(part, series, c);
@@ -58,14 +73,14 @@ int nearestClass(double c) { return static_cast<int>(std::clamp(std::round(c), -
 
 /// Draws the series together about 0 °C until it has the extremes of the fine series. Where two classes meet,
 /// the one nearer to 0 °C stays, and all are then scaled back to the series' hours.
-Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice choice, Run& run) {
+Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice choice,
+                     std::vector<SeriesNote>& notes) {
     const Hours source = seriesHours(climate, part, choice.series);
     if (!Range<1, 4>::contains(choice.series)) return source;
     const TempLimits from = climate.Kv_HeavyTempLimits(part, fineSeriesOf(choice.series));
     const TempLimits to = climate.Kv_HeavyTempLimits(part, choice.fine);
-    const QString partNumber = QString::number(static_cast<int>(part));
-    if (from.highest == 0) run.warn(Strings(1348) + partNumber);  // No highest temperature for day part
-    if (from.lowest == 0) run.warn(Strings(1350) + partNumber);   // No lowest temperature for day part
+    if (from.highest == 0) notes.push_back({1348, part});  // No highest temperature for day part
+    if (from.lowest == 0) notes.push_back({1350, part});   // No lowest temperature for day part
 
     Hours hours;
     const double warmRatio = divideOr(double{to.highest}, from.highest, 1);
@@ -77,7 +92,7 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
 
     const double kept = sumOf(hours);
     if (kept == 0) {  // Nothing lay between the series' extremes: its hours are taken as they are.
-        run.warn(Strings(1350) + partNumber);
+        notes.push_back({1350, part});
         return source;
     }
     const double scale = sumOf(source) / kept;
@@ -108,29 +123,128 @@ Hours shifted(const Hours& hours, float kelvin) {
     return result;
 }
 
-}  // namespace
+/// The figures of the building and the site that the class statistics are made from.
+struct MassAndSite {
+    float massFactor = 0;
+    StorageClass storageClass = StorageClass::Light;
+    bool averageYearOn = false;
+    float averageYearTemp = 0;
+    float temperatureCorrection = 0;
+};
 
-void ClimateClassStatistics(const Project& project, const ClimateClass& climate, Run& run) {
-    const float massFactor = thermalMassFactor(project.building);
-    warnIfLight(massFactor, run);
-    const SeriesChoice choice = chooseSeries(massFactor);
+MassAndSite massAndSiteOf(const Project& project) {
+    return {.massFactor = thermalMassFactor(project.building),
+            .storageClass = StorageClassOfBuilding(project.building.Lv_MaxStoreEffekt),
+            .averageYearOn = project.site.Kl_AverageYearOn,
+            .averageYearTemp = project.site.Kv_AverageYearTemp,
+            .temperatureCorrection = project.site.temperatureCorrection};
+}
 
-    ClassStatistics& statistics = run.statistics;
+/// The climate's tables that they are made from.
+struct ClimateTables {
+    HeavinessClassHours seriesHours;
+    HeavyTempLimits tempLimits;
+    bool monthsRead = false;
+    MonthClassHours monthHours;
+};
+
+ClimateTables tablesOf(const ClimateClass& climate) {
+    return {climate.Kl_ClassHoursHeavy, climate.Kv_HeavyTempLimits, climate.Kl_StaFileRead,
+            climate.Kl_MonthClassHours};
+}
+
+// Equal to the last bit, so that equal sources give equal statistics: a NaN equals itself, and -0 is not 0.
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+template <class T, class... Ranges>
+bool sameBits(const Array<T, Ranges...>& a, const Array<T, Ranges...>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);  // and without padding: whole numbers and floats
+    return std::memcmp(a.begin(), b.begin(), sizeof(T) * static_cast<std::size_t>(a.end() - a.begin())) == 0;
+}
+
+bool sameBits(const MassAndSite& a, const MassAndSite& b) {
+    return sameBits(a.massFactor, b.massFactor) && a.storageClass == b.storageClass &&
+           a.averageYearOn == b.averageYearOn && sameBits(a.averageYearTemp, b.averageYearTemp) &&
+           sameBits(a.temperatureCorrection, b.temperatureCorrection);
+}
+
+bool sameBits(const ClimateTables& tables, const ClimateClass& climate) {
+    return tables.monthsRead == climate.Kl_StaFileRead &&
+           sameBits(tables.seriesHours, climate.Kl_ClassHoursHeavy) &&
+           sameBits(tables.tempLimits, climate.Kv_HeavyTempLimits) &&
+           sameBits(tables.monthHours, climate.Kl_MonthClassHours);
+}
+
+struct MadeStatistics {
+    MassAndSite massAndSite;
+    ClimateTables climate;
+    ClassStatistics statistics;
+    std::vector<SeriesNote> notes;  ///< in the order they arose
+};
+
+std::shared_ptr<const MadeStatistics> makeStatistics(const MassAndSite& source, const ClimateClass& climate) {
+    auto made =
+        std::make_shared<MadeStatistics>(MadeStatistics{.massAndSite = source, .climate = tablesOf(climate)});
+    const SeriesChoice choice = chooseSeries(source.massFactor);
+
+    ClassStatistics& statistics = made->statistics;
     statistics.Kl_HeavinessSeries = choice.fine;
-    statistics.Kl_StorageClass = StorageClassOfBuilding(project.building.Lv_MaxStoreEffekt);
+    statistics.Kl_StorageClass = source.storageClass;
     for (DayPart part : dayParts) {
-        Hours building = stretchedHours(climate, part, choice, run);
+        Hours building = stretchedHours(climate, part, choice, made->notes);
         Hours light = seriesHours(climate, part, 1);
-        if (project.site.Kl_AverageYearOn) {
-            building = correctedToMean(building, part, project.site.Kv_AverageYearTemp);
-            light = correctedToMean(light, part, project.site.Kv_AverageYearTemp);
+        if (source.averageYearOn) {
+            building = correctedToMean(building, part, source.averageYearTemp);
+            light = correctedToMean(light, part, source.averageYearTemp);
         }
-        building = shifted(toFullYear(building, part), project.site.temperatureCorrection);
-        light = shifted(toFullYear(light, part), project.site.temperatureCorrection);
+        building = shifted(toFullYear(building, part), source.temperatureCorrection);
+        light = shifted(toFullYear(light, part), source.temperatureCorrection);
         for (int c : tempClasses) {
             statistics.Kv_ClassHours(part, c) = building(c);
             statistics.Kl_SeriesCount(part, c) = static_cast<float>(roundToInt(light(c)));
         }
     }
     deriveClassShares(statistics, climate);
+    return made;
+}
+
+/// The statistics of the last few buildings and climates. A project is calculated again at each change, and a
+/// series or an analysis calculates many variants, nearly all with one climate and one building mass.
+class MadeStatisticsStore {
+public:
+    std::shared_ptr<const MadeStatistics> find(const MassAndSite& source, const ClimateClass& climate) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = std::ranges::find_if(kept_, [&](const auto& made) {
+            return made && sameBits(made->massAndSite, source) && sameBits(made->climate, climate);
+        });
+        if (found == kept_.end()) return nullptr;
+        std::rotate(kept_.begin(), found, found + 1);
+        return kept_.front();
+    }
+
+    void keep(std::shared_ptr<const MadeStatistics> made) {
+        const std::scoped_lock lock(mutex_);
+        std::rotate(kept_.begin(), kept_.end() - 1, kept_.end());
+        kept_.front() = std::move(made);
+    }
+
+private:
+    std::mutex mutex_;
+    std::array<std::shared_ptr<const MadeStatistics>, 4> kept_;  ///< the latest first
+};
+
+}  // namespace
+
+void ClimateClassStatistics(const Project& project, const ClimateClass& climate, Run& run) {
+    static MadeStatisticsStore store;
+    const MassAndSite source = massAndSiteOf(project);
+    warnIfLight(source.massFactor, run);
+    std::shared_ptr<const MadeStatistics> made = store.find(source, climate);
+    if (!made) {
+        made = makeStatistics(source, climate);
+        store.keep(made);
+    }
+    for (const auto& [text, part] : made->notes)
+        run.warn(Strings(text) + QString::number(static_cast<int>(part)));
+    run.statistics = made->statistics;
 }

@@ -102,7 +102,8 @@ Approach atFullFlow(const Phase& phase, Course course, float start, float limit,
             limit,
             phase.maxFlowRate,
             hours,
-            hours == phase.hours() ? phase.maxFlowProgress : std::nullopt};
+            hours == phase.hours() && phase.maxFlowProgress != 0 ? std::optional(phase.maxFlowProgress)
+                                                                 : std::nullopt};
 }
 
 // The cooling side: even the largest flow cannot hold the set-point in the first phase.

@@ -28,10 +28,12 @@ struct Phase {
     /// Share of the way to its equilibrium that the room covers in the whole phase at the base flow; the
     /// day cycle works it out when it starts, unless it is known.
     std::optional<double> baseFlowProgress;
-    /// The same at the largest flow, where it is known; a stretch at that flow over the whole phase takes it.
-    std::optional<double> maxFlowProgress;
+    /// The same at the largest flow, which a stretch at that flow over the whole phase takes; 0 where it is
+    /// not known (a room that covers none of the way gets 0 again when it is worked out).
+    double maxFlowProgress = 0;
 
     float hours() const { return static_cast<float>(hoursPerDay(part)); }
+    bool operator==(const Phase&) const = default;
 };
 
 /// Share of the way to its equilibrium that a room nearing it at `rate` (1/h) covers in a whole day part.
@@ -52,6 +54,20 @@ struct DayCycle {
     ClassPattern pattern;
 
     Phase& phaseOf(DayPart part) { return first.part == part ? first : second; }
+    /// Makes the cycle as a new one with the given set-point and mode. It goes part by part, which is cheaper
+    /// than clearing the whole record at once.
+    void startAfresh(float coolingSetPoint, OperatingMode startMode) {
+        first = {};
+        second = {};
+        setPoint = coolingSetPoint;
+        heatingSetPoint = {};
+        systemTemp = {};
+        highest = lowest = 0;
+        mode = startMode;
+        for (ClassPatternEntry& entry : pattern.entries) entry = {};
+        pattern.nightCooling = false;
+    }
+    bool operator==(const DayCycle&) const = default;
 };
 
 /// Follows the room through both phases until the day ends where it began.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/day_type_pass.h"
+#include "engine/ventilation/day_cycle.h"
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/system_operation.h"
 #include "project/project.h"
@@ -131,6 +132,8 @@ struct SystemModel {
     PerDayPart<PhaseBasis> phaseBasis{};
     /// At the base and at the largest flow, as found last.
     PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
+    /// The day cycle of the class visited, made afresh at every visit.
+    DayCycle cycle{};
 };
 
 /// LeakageLossFactor of the day type, with the room at `roomTemp` and class `c` outdoors, W/K.

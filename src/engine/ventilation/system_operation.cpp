@@ -181,9 +181,9 @@ bool nightIsWarmer(const DayCycle& cycle, const Phase& day, const Phase& night) 
     return day.maxFlowTemp + 0.01f <= night.maxFlowTemp;
 }
 
-DayCycle dayCycleFor(SystemModel& model, int c) {
-    DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c),
-                   .mode = model.system.operatingMode(c)};
+DayCycle& dayCycleFor(SystemModel& model, int c) {
+    DayCycle& cycle = model.cycle;
+    cycle.startAfresh(model.setPoints.Lv_InDoorTemp_Set(Day, c), model.system.operatingMode(c));
     for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
     setUpPhase(model, Day, c, cycle, cycle.first);
     setUpPhase(model, Night, c, cycle, cycle.second);
@@ -242,7 +242,7 @@ void storeCycle(SystemTables& system, int c, const DayCycle& cycle) {
 
 /// Gives the temperatures that the system aims for.
 PerDayPart<float> operateWithStorage(SystemModel& model, int c) {
-    DayCycle cycle = dayCycleFor(model, c);
+    DayCycle& cycle = dayCycleFor(model, c);
     if (model.building.Lv_MaxStoreEffekt > veryHeavyStorage)
         settleAsOneMean(cycle);
     else

@@ -103,3 +103,12 @@ TEST(DayCycle, NightCoolingRunsAtFullFlowUntilTheRoomIsColdEnough) {
     EXPECT_FALSE(hours(21, 0.1f));   // full flow never brings it down to 20 °C
     EXPECT_FALSE(hours(10, 0.01f));  // 100 ln 1.4 = 33.6 h: the whole night
 }
+
+TEST(DayCycle, OneStartedAfreshIsAsANewOne) {
+    DayCycle cycle = settled({26, 25}, {22, 21});
+    cycle.first.heatedThroughout = true;
+    cycle.first.maxFlowProgress = 0.5;
+    cycle.pattern.nightCooling = true;
+    cycle.startAfresh(24, OperatingMode::Floating);
+    EXPECT_TRUE(cycle == (DayCycle{.setPoint = 24, .mode = OperatingMode::Floating}));
+}
