@@ -1,15 +1,8 @@
 #include "engine/prepare/class_hours.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <memory>
-#include <mutex>
 #include <numeric>
-#include <type_traits>
 #include <vector>
 
 #include "climate/average_year.h"
@@ -18,6 +11,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/prepare/class_shares.h"
+#include "engine/prepare/kept_results.h"
 #include "engine/prepare/thermal_mass.h"
 #include "project/envelope/storage_class.h"
 #include "project/project.h"
@@ -153,14 +147,7 @@ ClimateTables tablesOf(const ClimateClass& climate) {
             climate.Kl_MonthClassHours};
 }
 
-// Equal to the last bit, so that equal sources give equal statistics: a NaN equals itself, and -0 is not 0.
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-template <class T, class... Ranges>
-bool sameBits(const Array<T, Ranges...>& a, const Array<T, Ranges...>& b) {
-    static_assert(std::is_trivially_copyable_v<T>);  // and without padding: whole numbers and floats
-    return std::memcmp(a.begin(), b.begin(), sizeof(T) * static_cast<std::size_t>(a.end() - a.begin())) == 0;
-}
+using ::sameBits;
 
 bool sameBits(const MassAndSite& a, const MassAndSite& b) {
     return sameBits(a.massFactor, b.massFactor) && a.storageClass == b.storageClass &&
@@ -208,41 +195,18 @@ std::shared_ptr<const MadeStatistics> makeStatistics(const MassAndSite& source, 
     return made;
 }
 
-/// The statistics of the last few buildings and climates. A project is calculated again at each change, and a
-/// series or an analysis calculates many variants, nearly all with one climate and one building mass.
-class MadeStatisticsStore {
-public:
-    std::shared_ptr<const MadeStatistics> find(const MassAndSite& source, const ClimateClass& climate) {
-        const std::scoped_lock lock(mutex_);
-        const auto found = std::ranges::find_if(kept_, [&](const auto& made) {
-            return made && sameBits(made->massAndSite, source) && sameBits(made->climate, climate);
-        });
-        if (found == kept_.end()) return nullptr;
-        std::rotate(kept_.begin(), found, found + 1);
-        return kept_.front();
-    }
-
-    void keep(std::shared_ptr<const MadeStatistics> made) {
-        const std::scoped_lock lock(mutex_);
-        std::rotate(kept_.begin(), kept_.end() - 1, kept_.end());
-        kept_.front() = std::move(made);
-    }
-
-private:
-    std::mutex mutex_;
-    std::array<std::shared_ptr<const MadeStatistics>, 4> kept_;  ///< the latest first
-};
-
 }  // namespace
 
 void ClimateClassStatistics(const Project& project, const ClimateClass& climate, Run& run) {
-    static MadeStatisticsStore store;
+    static KeptResults<MadeStatistics> kept;
     const MassAndSite source = massAndSiteOf(project);
     warnIfLight(source.massFactor, run);
-    std::shared_ptr<const MadeStatistics> made = store.find(source, climate);
+    std::shared_ptr<const MadeStatistics> made = kept.find([&](const MadeStatistics& made) {
+        return sameBits(made.massAndSite, source) && sameBits(made.climate, climate);
+    });
     if (!made) {
         made = makeStatistics(source, climate);
-        store.keep(made);
+        kept.keep(made);
     }
     for (const auto& [text, part] : made->notes)
         run.warn(Strings(text) + QString::number(static_cast<int>(part)));

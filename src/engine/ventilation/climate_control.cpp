@@ -130,6 +130,7 @@ void settleClass(SystemModel& model, int c) {
         operateOnce(model, c, visits);
     }
     assumed = roomTemperatures(model, c);
+    StoreClassCourse(model, c);
 }
 
 void extendBeyondSite(SystemTables& system, ClassRange classes) {

@@ -70,7 +70,10 @@ void rankTemperatures(SystemTables& system, const ClassStatistics& statistics,
 int IndoorTempToClass(double temp) {
     if (temp > 49.7f) return TempClasses::last;
     if (!(temp >= -49.7f)) return TempClasses::first;
-    return static_cast<int>(std::floor(2 * temp + 0.49));
+    // The floor, found from the whole part towards zero: within these limits it is exact and cheaper.
+    const double twice = 2 * temp + 0.49;
+    const int whole = static_cast<int>(twice);
+    return twice < whole ? whole - 1 : whole;
 }
 
 void Dr_IndoorTempFreq(SystemTables& system, const ClassStatistics& statistics,

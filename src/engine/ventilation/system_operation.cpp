@@ -217,19 +217,15 @@ void limitNightCoolingTime(const SystemModel& model, DayCycle& cycle) {
     if (fullFlow) night.stepHours.before = *fullFlow;
 }
 
+/// What the next visit to the class starts from, and the exports of a floating room, which stay as they fall.
 void storeCycle(SystemTables& system, int c, const DayCycle& cycle) {
     for (const Phase* phase : {&cycle.first, &cycle.second}) {
         system.Lv_ClassIndoorTemp(phase->part, c) = phase->mean;
-        system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
         system.Lv_TimeToLimit(phase->part, c) = phase->timeToLimit;
-        system.heatedShare(phase->part, c) =
-            phase->heatedThroughout ? 1 : phase->hoursAtLowerLimit / phase->hours();
-        system.cooledShare(phase->part, c) = std::min(phase->hoursCooled / phase->hours(), 1.f);
     }
     system.highestIndoorTemp(c) = cycle.highest;
     system.lowestIndoorTemp(c) = cycle.lowest;
     system.operatingMode(c) = cycle.mode;
-    system.Lv_ClassPattern(c) = cycle.pattern;
     if (cycle.mode != OperatingMode::Floating) return;
 
     using enum ClassVariable;
@@ -271,6 +267,19 @@ void airOnWarmDays(SystemModel& model, int c) {
 }
 
 }  // namespace
+
+void StoreClassCourse(SystemModel& model, int c) {
+    if (model.type == SystemType::None) return;  // held between its limits, which it stores as it goes
+    SystemTables& system = model.system;
+    const DayCycle& cycle = model.cycle;
+    for (const Phase* phase : {&cycle.first, &cycle.second}) {
+        system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
+        system.heatedShare(phase->part, c) =
+            phase->heatedThroughout ? 1 : phase->hoursAtLowerLimit / phase->hours();
+        system.cooledShare(phase->part, c) = std::min(phase->hoursCooled / phase->hours(), 1.f);
+    }
+    system.Lv_ClassPattern(c) = cycle.pattern;
+}
 
 void OperateSystemForClass(SystemModel& model, int c) {
     const PerDayPart<float> systemTemp =
