@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "results/energy_balance.h"
@@ -31,57 +32,77 @@ TEST(ResultSet, PeriodsAddEnergiesAndKeepTheLargerPower) {
     EXPECT_EQ(week[PrimEnergy_Total], FysikalClass{});
 }
 
-/// Gives each float of the term a value of its own, some below zero, all of them exact in halves.
-void fillDistinct(FysikalClass& term, int seed) {
-    int n = seed;
-    for (DayPartValues* values : {&term.Eff, &term.MaxEff, &term.Ene, &term.KostEff, &term.KostEne})
-        for (float& value : *values) value = static_cast<float>((n++ * 7) % 23 - 11);
+/// Calls `visit` with the terms at the same place in each of `sets`, for every term that adding periods
+/// adds: the balance's terms, the loads and the breakdown.
+template <class Visit, class... Sets>
+void forEachAddedTerm(Visit visit, Sets&... sets) {
+    for (Term term : BalanceTerms{}) visit(sets[term]...);
+    for (std::size_t i = 0; i < ResultatClass{}.user.size(); ++i) {
+        visit(sets.user.begin()[i]...);
+        visit(sets.Exch.begin()[i]...);
+    }
+    for (std::size_t i = 0; i < ResultatClass{}.Transmission.size(); ++i)
+        visit(sets.Transmission.begin()[i]...);
+    for (HeatFlow flow : HeatFlowsAndSum{}) {
+        visit(sets.Vent(flow)...);
+        visit(sets.OfriVent(flow)...);
+    }
+}
+
+/// A set whose every float has a value of its own, some below zero, all of them whole numbers.
+ResultatClass distinctSet(int seed) {
+    ResultatClass set;
+    forEachAddedTerm(
+        [&](FysikalClass& term) {
+            int n = seed++;
+            for (DayPartValues* values : {&term.Eff, &term.MaxEff, &term.Ene, &term.KostEff, &term.KostEne})
+                for (float& value : *values) value = static_cast<float>((n++ * 7) % 23 - 11);
+        },
+        set);
+    return set;
 }
 
 TEST(ResultSet, EveryTermOfAPeriodAddsItsEnergiesAndKeepsItsLargerPowersPeaksAndPowerCosts) {
-    ResultatClass week, day;
-    int seed = 0;
-    const auto fillBoth = [&](FysikalClass& weekTerm, FysikalClass& dayTerm) {
-        fillDistinct(weekTerm, seed);
-        fillDistinct(dayTerm, seed + 5);
-        ++seed;
-    };
-    for (Term term : BalanceTerms{}) fillBoth(week[term], day[term]);
-    for (std::size_t i = 0; i < week.user.size(); ++i) {
-        fillBoth(week.user.begin()[i], day.user.begin()[i]);
-        fillBoth(week.Exch.begin()[i], day.Exch.begin()[i]);
-    }
-    for (std::size_t i = 0; i < week.Transmission.size(); ++i)
-        fillBoth(week.Transmission.begin()[i], day.Transmission.begin()[i]);
-    for (HeatFlow flow : HeatFlowsAndSum{}) {
-        fillBoth(week.Vent(flow), day.Vent(flow));
-        fillBoth(week.OfriVent(flow), day.OfriVent(flow));
-    }
-    const ResultatClass before = week;
+    ResultatClass week = distinctSet(0);
+    const ResultatClass before = week, day = distinctSet(5);
     week.AddTime(day, 0.5f);
     week.addBreakdown(day, 0.5f);
+    forEachAddedTerm(
+        [](const FysikalClass& sum, const FysikalClass& was, const FysikalClass& added) {
+            for (DayPart part : dayPartsAndWhole) {
+                EXPECT_EQ(sum.Eff(part), std::max(was.Eff(part), added.Eff(part)));
+                EXPECT_EQ(sum.MaxEff(part), std::max(was.MaxEff(part), added.MaxEff(part)));
+                EXPECT_EQ(sum.KostEff(part), std::max(was.KostEff(part), added.KostEff(part)));
+                EXPECT_EQ(sum.Ene(part), was.Ene(part) + added.Ene(part) / 2);
+                EXPECT_EQ(sum.KostEne(part), was.KostEne(part) + added.KostEne(part) / 2);
+            }
+        },
+        week, before, day);
+}
 
-    const auto expectAdded = [](const FysikalClass& sum, const FysikalClass& was, const FysikalClass& added) {
-        for (DayPart part : dayPartsAndWhole) {
-            EXPECT_EQ(sum.Eff(part), std::max(was.Eff(part), added.Eff(part)));
-            EXPECT_EQ(sum.MaxEff(part), std::max(was.MaxEff(part), added.MaxEff(part)));
-            EXPECT_EQ(sum.KostEff(part), std::max(was.KostEff(part), added.KostEff(part)));
-            EXPECT_EQ(sum.Ene(part), was.Ene(part) + added.Ene(part) / 2);
-            EXPECT_EQ(sum.KostEne(part), was.KostEne(part) + added.KostEne(part) / 2);
-        }
-    };
-    for (Term term : BalanceTerms{}) expectAdded(week[term], before[term], day[term]);
-    for (std::size_t i = 0; i < week.user.size(); ++i) {
-        expectAdded(week.user.begin()[i], before.user.begin()[i], day.user.begin()[i]);
-        expectAdded(week.Exch.begin()[i], before.Exch.begin()[i], day.Exch.begin()[i]);
-    }
-    for (std::size_t i = 0; i < week.Transmission.size(); ++i)
-        expectAdded(week.Transmission.begin()[i], before.Transmission.begin()[i],
-                    day.Transmission.begin()[i]);
-    for (HeatFlow flow : HeatFlowsAndSum{}) {
-        expectAdded(week.Vent(flow), before.Vent(flow), day.Vent(flow));
-        expectAdded(week.OfriVent(flow), before.OfriVent(flow), day.OfriVent(flow));
-    }
+TEST(ResultSet, PeriodsAddedInTurnKeepTheLargestAndAddUpEveryEnergy) {
+    ResultatClass year = distinctSet(0);
+    const ResultatClass before = year;
+    const std::array periods{distinctSet(5), distinctSet(11)};
+    year.addPeriods(periods);
+    forEachAddedTerm(
+        [](const FysikalClass& sum, const FysikalClass& was, const FysikalClass& first,
+           const FysikalClass& second) {
+            for (DayPart part : dayPartsAndWhole) {
+                const auto largest = [&](const DayPartValues FysikalClass::*values) {
+                    return std::max({(was.*values)(part), (first.*values)(part), (second.*values)(part)});
+                };
+                const auto total = [&](const DayPartValues FysikalClass::*values) {
+                    return (was.*values)(part) + (first.*values)(part) + (second.*values)(part);
+                };
+                EXPECT_EQ(sum.Eff(part), largest(&FysikalClass::Eff));
+                EXPECT_EQ(sum.MaxEff(part), largest(&FysikalClass::MaxEff));
+                EXPECT_EQ(sum.KostEff(part), largest(&FysikalClass::KostEff));
+                EXPECT_EQ(sum.Ene(part), total(&FysikalClass::Ene));
+                EXPECT_EQ(sum.KostEne(part), total(&FysikalClass::KostEne));
+            }
+        },
+        year, before, periods[0], periods[1]);
 }
 
 TEST(ResultSet, ZonesAddPowersToo) {
