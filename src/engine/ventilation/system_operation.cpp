@@ -248,12 +248,13 @@ PerDayPart<float> operateWithStorage(SystemModel& model, int c) {
     return cycle.systemTemp;
 }
 
-void exportRoomTemperatures(SystemTables& system, int c) {
+/// The room temperatures as the system left them, before any airing.
+void exportRoomTemperatures(SystemTables& system, int c, const PerDayPart<float>& room) {
     using enum ClassVariable;
     system.Pv_ExportVar(LowestRoomTemp, c) = system.lowestIndoorTemp(c);
     system.Pv_ExportVar(HighestRoomTemp, c) = system.highestIndoorTemp(c);
-    system.Pv_ExportVar(DayRoomTemp, c) = system.Lv_ClassIndoorTemp(Day, c);
-    system.Pv_ExportVar(NightRoomTemp, c) = system.Lv_ClassIndoorTemp(Night, c);
+    system.Pv_ExportVar(DayRoomTemp, c) = room(Day);
+    system.Pv_ExportVar(NightRoomTemp, c) = room(Night);
 }
 
 /// On warm days people open the windows, which mixes outdoor air into the room by day.
@@ -269,9 +270,10 @@ void airOnWarmDays(SystemModel& model, int c) {
 }  // namespace
 
 void StoreClassCourse(SystemModel& model, int c) {
-    if (c != TempClasses::first) StoreClassBalanceTemps(model, c, model.balanceBasis);
-    if (model.type == SystemType::None) return;  // held between its limits, which it stores as it goes
     SystemTables& system = model.system;
+    if (c != TempClasses::first) StoreClassBalanceTemps(model, c, model.balanceBasis);
+    exportRoomTemperatures(system, c, model.balanceBasis.room);
+    if (model.type == SystemType::None) return;  // held between its limits, which it stores as it goes
     const DayCycle& cycle = model.cycle;
     for (const Phase* phase : {&cycle.first, &cycle.second}) {
         system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
@@ -298,6 +300,5 @@ void OperateSystemForClass(SystemModel& model, int c) {
     }
     // Forced night cooling looks at the lowest class's own balance temperatures between its visits.
     if (c == TempClasses::first) StoreClassBalanceTemps(model, c, basis);
-    exportRoomTemperatures(model.system, c);
     airOnWarmDays(model, c);
 }
