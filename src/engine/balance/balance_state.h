@@ -5,6 +5,7 @@
 #include "engine/balance/breakdown_ledger.h"
 #include "engine/balance/class_ledger.h"
 #include "engine/balance/extra_energy.h"
+#include "engine/balance/transmission.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/fan_heat.h"
 #include "engine/ventilation/fan_power.h"
@@ -15,6 +16,7 @@ struct DayTypeBalance : SystemModel {
     BalanceTables& tables = pass.tables.balance;
     ResultatClass& year = pass.tables.RunResult;
     const ExtraEnergyUse extraUse{pass};
+    const ElementConductances conductances{ua, area};
 
     PerDayPart<float> PartDesignFlow{};
     FanLaw fanLaw{};

@@ -26,7 +26,7 @@ HeatExchange heatExchangeOf(const PartBalance& balance) {
         LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp);
     ventilation.loss += balance.unfollowedFanHeat;
     ventilation.gain += balance.moistureHeat;
-    return {TransmissionByElement(day.ua, day.area, difference),
+    return {TransmissionByElement(day.conductances, difference),
             LossAndGain::through(leakage / day.area, room - balance.intakeTemp), ventilation};
 }
 

@@ -24,6 +24,18 @@ struct TempDifferences {
     float toGround;
 };
 
-/// The transmission through each element of the envelope and the sums, per m² of `floorArea`.
-Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double floorArea,
+/// The conductance of each element per m² of floor area, W/m²K, the same for every class.
+struct ElementConductances {
+    ElementConductances(const EnvelopeUA& ua, double floorArea);
+
+    PerFacade<double> wall;
+    PerFacade<double> windows;
+    PerFacade<double> doors;
+    double opaqueRoof;
+    double roofWindows;
+    double base;
+};
+
+/// The transmission through each element of the envelope and the sums, per m² of floor area.
+Array<LossAndGain, Elements> TransmissionByElement(const ElementConductances& conductance,
                                                    TempDifferences difference);

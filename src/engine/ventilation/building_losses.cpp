@@ -108,16 +108,16 @@ void setLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp,
     }
 }
 
-void StoreClassBalanceTemps(SystemModel& model, int c, const PerDayPart<float>& systemTemp) {
+void StoreClassBalanceTemps(SystemModel& model, int c, const BalanceBasis& basis) {
     SystemTables& system = model.system;
     for (DayPart part : dayParts) {
-        const double room = system.Lv_ClassIndoorTemp(part, c);
+        const double room = basis.room(part);
         const double baseLoss = model.baseLossCoeff * (room - model.baseTemp(part, c));
-        const double netRise = system.Lv_GainTempRise(part, c) - baseLoss * system.Lv_InvLossCoeff(part, c);
-        const double balance = system.Lv_BalansTemp(part, c) = systemTemp(part) - netRise;
+        const double netRise = system.Lv_GainTempRise(part, c) - baseLoss * basis.invLossCoeff(part);
+        const double balance = system.Lv_BalansTemp(part, c) = basis.systemTemp(part) - netRise;
         system.Lv_BalansTempRoom(part, c) = room - netRise;
         system.Lv_BalansPower(part, c) =
-            (balance - classTemperature(c)) * system.Lv_LossCoeff(part, c) + model.gains.total(part, c);
+            (balance - classTemperature(c)) * basis.lossCoeff(part) + model.gains.total(part, c);
     }
 }
 

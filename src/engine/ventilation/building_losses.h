@@ -19,8 +19,9 @@ inline void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& 
 /// The same for the room temperatures that the pass assumes at the moment.
 inline void SetClassLossCoeffs(SystemModel& model, int c);
 
-/// Sets the balance temperatures of a class from its room temperatures and those that the system aims for.
-void StoreClassBalanceTemps(SystemModel& model, int c, const PerDayPart<float>& systemTemp);
+/// Sets the balance temperatures of a class from its room temperatures and those that the system aims for, as
+/// an operation of its system found them.
+void StoreClassBalanceTemps(SystemModel& model, int c, const BalanceBasis& basis);
 
 /// Sets them whether or not the class has them already; `steady` tells that the leakage does not depend on
 /// the temperatures. Out of line, so that a class that keeps its coefficients costs little.

@@ -93,6 +93,15 @@ struct LossCoefficient {
     float inverse = 0;         ///< m²K/W
 };
 
+/// What a class's balance temperatures follow from in one operation of its system: its room temperatures,
+/// those that the system aims for, and the loss coefficients in effect.
+struct BalanceBasis {
+    PerDayPart<float> room;          ///< °C
+    PerDayPart<float> systemTemp;    ///< °C
+    PerDayPart<float> lossCoeff;     ///< W/m²K
+    PerDayPart<float> invLossCoeff;  ///< m²K/W
+};
+
 /// What the climate-control model and the heat balance read and write for one day type.
 struct SystemModel {
     DayTypePass& pass;
@@ -134,6 +143,8 @@ struct SystemModel {
     PerDayPart<StorageAtFlow> atBaseFlow{}, atMaxFlow{};
     /// The day cycle of the class visited, made afresh at every visit.
     DayCycle cycle{};
+    /// Of the class's last operation.
+    BalanceBasis balanceBasis{};
 };
 
 /// LeakageLossFactor of the day type, with the room at `roomTemp` and class `c` outdoors, W/K.

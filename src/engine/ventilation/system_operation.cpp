@@ -248,12 +248,13 @@ PerDayPart<float> operateWithStorage(SystemModel& model, int c) {
     return cycle.systemTemp;
 }
 
-void exportRoomTemperatures(SystemTables& system, int c) {
+/// The room temperatures as the system left them, before any airing.
+void exportRoomTemperatures(SystemTables& system, int c, const PerDayPart<float>& room) {
     using enum ClassVariable;
     system.Pv_ExportVar(LowestRoomTemp, c) = system.lowestIndoorTemp(c);
     system.Pv_ExportVar(HighestRoomTemp, c) = system.highestIndoorTemp(c);
-    system.Pv_ExportVar(DayRoomTemp, c) = system.Lv_ClassIndoorTemp(Day, c);
-    system.Pv_ExportVar(NightRoomTemp, c) = system.Lv_ClassIndoorTemp(Night, c);
+    system.Pv_ExportVar(DayRoomTemp, c) = room(Day);
+    system.Pv_ExportVar(NightRoomTemp, c) = room(Night);
 }
 
 /// On warm days people open the windows, which mixes outdoor air into the room by day.
@@ -269,8 +270,10 @@ void airOnWarmDays(SystemModel& model, int c) {
 }  // namespace
 
 void StoreClassCourse(SystemModel& model, int c) {
-    if (model.type == SystemType::None) return;  // held between its limits, which it stores as it goes
     SystemTables& system = model.system;
+    if (c != TempClasses::first) StoreClassBalanceTemps(model, c, model.balanceBasis);
+    exportRoomTemperatures(system, c, model.balanceBasis.room);
+    if (model.type == SystemType::None) return;  // held between its limits, which it stores as it goes
     const DayCycle& cycle = model.cycle;
     for (const Phase* phase : {&cycle.first, &cycle.second}) {
         system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
@@ -285,9 +288,17 @@ void OperateSystemForClass(SystemModel& model, int c) {
     const PerDayPart<float> systemTemp =
         model.type == SystemType::None ? operateWithoutSystem(model, c) : operateWithStorage(model, c);
 
-    ClassTable& room = model.system.Lv_ClassIndoorTemp;
+    SystemTables& system = model.system;
+    ClassTable& room = system.Lv_ClassIndoorTemp;
     if (std::abs(room(Day, c) - room(Night, c)) < 0.005f) room(Night, c) = room(Day, c);
-    StoreClassBalanceTemps(model, c, systemTemp);
-    exportRoomTemperatures(model.system, c);
+    BalanceBasis& basis = model.balanceBasis;
+    for (DayPart part : dayParts) {
+        basis.room(part) = room(part, c);
+        basis.systemTemp(part) = systemTemp(part);
+        basis.lossCoeff(part) = system.Lv_LossCoeff(part, c);
+        basis.invLossCoeff(part) = system.Lv_InvLossCoeff(part, c);
+    }
+    // Forced night cooling looks at the lowest class's own balance temperatures between its visits.
+    if (c == TempClasses::first) StoreClassBalanceTemps(model, c, basis);
     airOnWarmDays(model, c);
 }
