@@ -1,9 +1,7 @@
 #include "engine/prepare/class_hours.h"
 
 #include <cmath>
-#include <memory>
 #include <numeric>
-#include <vector>
 
 #include "climate/average_year.h"
 #include "climate/climate.h"
@@ -11,7 +9,6 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/prepare/class_shares.h"
-#include "engine/prepare/kept_results.h"
 #include "engine/prepare/thermal_mass.h"
 #include "project/envelope/storage_class.h"
 #include "project/project.h"
@@ -49,12 +46,6 @@ void warnIfLight(float massFactor, Run& run) {
         run.warn(Strings(1341) + text(massFactor) + ")\n" + Strings(1342) + '\n' + Strings(1343));
 }
 
-/// A warning about a day part's series, worded when it is shown: `text` followed by the day part's number.
-struct SeriesNote {
-    int text;
-    DayPart part;
-};
-
 Hours seriesHours(const ClimateClass& climate, DayPart part, int series) {
     Hours hours;
     for (int c : tempClasses) hours(c) = climate.Kl_ClassHoursHeavy(part, series, c);
@@ -67,14 +58,14 @@ int nearestClass(double c) { return static_cast<int>(std::clamp(std::round(c), -
 
 /// Draws the series together about 0 °C until it has the extremes of the fine series. Where two classes meet,
 /// the one nearer to 0 °C stays, and all are then scaled back to the series' hours.
-Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice choice,
-                     std::vector<SeriesNote>& notes) {
+Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice choice, Run& run) {
     const Hours source = seriesHours(climate, part, choice.series);
     if (!Range<1, 4>::contains(choice.series)) return source;
     const TempLimits from = climate.Kv_HeavyTempLimits(part, fineSeriesOf(choice.series));
     const TempLimits to = climate.Kv_HeavyTempLimits(part, choice.fine);
-    if (from.highest == 0) notes.push_back({1348, part});  // No highest temperature for day part
-    if (from.lowest == 0) notes.push_back({1350, part});   // No lowest temperature for day part
+    const QString partNumber = QString::number(static_cast<int>(part));
+    if (from.highest == 0) run.warn(Strings(1348) + partNumber);  // No highest temperature for day part
+    if (from.lowest == 0) run.warn(Strings(1350) + partNumber);   // No lowest temperature for day part
 
     Hours hours;
     const double warmRatio = divideOr(double{to.highest}, from.highest, 1);
@@ -86,7 +77,7 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
 
     const double kept = sumOf(hours);
     if (kept == 0) {  // Nothing lay between the series' extremes: its hours are taken as they are.
-        notes.push_back({1350, part});
+        run.warn(Strings(1350) + partNumber);
         return source;
     }
     const double scale = sumOf(source) / kept;
@@ -117,98 +108,29 @@ Hours shifted(const Hours& hours, float kelvin) {
     return result;
 }
 
-/// The figures of the building and the site that the class statistics are made from.
-struct MassAndSite {
-    float massFactor = 0;
-    StorageClass storageClass = StorageClass::Light;
-    bool averageYearOn = false;
-    float averageYearTemp = 0;
-    float temperatureCorrection = 0;
-};
+}  // namespace
 
-MassAndSite massAndSiteOf(const Project& project) {
-    return {.massFactor = thermalMassFactor(project.building),
-            .storageClass = StorageClassOfBuilding(project.building.Lv_MaxStoreEffekt),
-            .averageYearOn = project.site.Kl_AverageYearOn,
-            .averageYearTemp = project.site.Kv_AverageYearTemp,
-            .temperatureCorrection = project.site.temperatureCorrection};
-}
+void ClimateClassStatistics(const Project& project, const ClimateClass& climate, Run& run) {
+    const float massFactor = thermalMassFactor(project.building);
+    warnIfLight(massFactor, run);
+    const SeriesChoice choice = chooseSeries(massFactor);
 
-/// The climate's tables that they are made from.
-struct ClimateTables {
-    HeavinessClassHours seriesHours;
-    HeavyTempLimits tempLimits;
-    bool monthsRead = false;
-    MonthClassHours monthHours;
-};
-
-ClimateTables tablesOf(const ClimateClass& climate) {
-    return {climate.Kl_ClassHoursHeavy, climate.Kv_HeavyTempLimits, climate.Kl_StaFileRead,
-            climate.Kl_MonthClassHours};
-}
-
-using ::sameBits;
-
-bool sameBits(const MassAndSite& a, const MassAndSite& b) {
-    return sameBits(a.massFactor, b.massFactor) && a.storageClass == b.storageClass &&
-           a.averageYearOn == b.averageYearOn && sameBits(a.averageYearTemp, b.averageYearTemp) &&
-           sameBits(a.temperatureCorrection, b.temperatureCorrection);
-}
-
-bool sameBits(const ClimateTables& tables, const ClimateClass& climate) {
-    return tables.monthsRead == climate.Kl_StaFileRead &&
-           sameBits(tables.seriesHours, climate.Kl_ClassHoursHeavy) &&
-           sameBits(tables.tempLimits, climate.Kv_HeavyTempLimits) &&
-           sameBits(tables.monthHours, climate.Kl_MonthClassHours);
-}
-
-struct MadeStatistics {
-    MassAndSite massAndSite;
-    ClimateTables climate;
-    ClassStatistics statistics;
-    std::vector<SeriesNote> notes;  ///< in the order they arose
-};
-
-std::shared_ptr<const MadeStatistics> makeStatistics(const MassAndSite& source, const ClimateClass& climate) {
-    auto made =
-        std::make_shared<MadeStatistics>(MadeStatistics{.massAndSite = source, .climate = tablesOf(climate)});
-    const SeriesChoice choice = chooseSeries(source.massFactor);
-
-    ClassStatistics& statistics = made->statistics;
+    ClassStatistics& statistics = run.statistics;
     statistics.Kl_HeavinessSeries = choice.fine;
-    statistics.Kl_StorageClass = source.storageClass;
+    statistics.Kl_StorageClass = StorageClassOfBuilding(project.building.Lv_MaxStoreEffekt);
     for (DayPart part : dayParts) {
-        Hours building = stretchedHours(climate, part, choice, made->notes);
+        Hours building = stretchedHours(climate, part, choice, run);
         Hours light = seriesHours(climate, part, 1);
-        if (source.averageYearOn) {
-            building = correctedToMean(building, part, source.averageYearTemp);
-            light = correctedToMean(light, part, source.averageYearTemp);
+        if (project.site.Kl_AverageYearOn) {
+            building = correctedToMean(building, part, project.site.Kv_AverageYearTemp);
+            light = correctedToMean(light, part, project.site.Kv_AverageYearTemp);
         }
-        building = shifted(toFullYear(building, part), source.temperatureCorrection);
-        light = shifted(toFullYear(light, part), source.temperatureCorrection);
+        building = shifted(toFullYear(building, part), project.site.temperatureCorrection);
+        light = shifted(toFullYear(light, part), project.site.temperatureCorrection);
         for (int c : tempClasses) {
             statistics.Kv_ClassHours(part, c) = building(c);
             statistics.Kl_SeriesCount(part, c) = static_cast<float>(roundToInt(light(c)));
         }
     }
     deriveClassShares(statistics, climate);
-    return made;
-}
-
-}  // namespace
-
-void ClimateClassStatistics(const Project& project, const ClimateClass& climate, Run& run) {
-    static KeptResults<MadeStatistics> kept;
-    const MassAndSite source = massAndSiteOf(project);
-    warnIfLight(source.massFactor, run);
-    std::shared_ptr<const MadeStatistics> made = kept.find([&](const MadeStatistics& made) {
-        return sameBits(made.massAndSite, source) && sameBits(made.climate, climate);
-    });
-    if (!made) {
-        made = makeStatistics(source, climate);
-        kept.keep(made);
-    }
-    for (const auto& [text, part] : made->notes)
-        run.warn(Strings(text) + QString::number(static_cast<int>(part)));
-    run.statistics = made->statistics;
 }

@@ -46,6 +46,7 @@ struct Facing {
         for (Radiation kind : radiationKinds) {
             for (Season season : {Season::Winter, Season::Summer})
                 dayShare(kind, season) = Lv_SolarLoadShare(project.solarLoad, direction, season, kind);
+            freeSky(kind) = SunOnSurface(sun, direction, kind);
             siteFactor(kind) = sun.climate.RadCorrection(kind);
             horizonFactor(kind, Season::Winter) = horizon.Factors(kind, direction, YearPeriod::Winter);
             horizonFactor(kind, Season::Summer) = horizon.Factors(kind, direction, YearPeriod::Summer);
@@ -60,6 +61,7 @@ struct Facing {
     }
 
     Direction direction;
+    Array<SunOnSurface, RadiationKinds> freeSky;          ///< the radiation under a free sky
     Array<float, RadiationKinds, Seasons> dayShare;       ///< share of the heat that acts by day
     ByKind siteFactor;                                    ///< the site's sun against its reference station's
     Array<float, RadiationKinds, Seasons> horizonFactor;  ///< share that the horizon lets through
@@ -69,11 +71,10 @@ struct Facing {
 /// The sun from one direction at one outdoor temperature, added up over the windows that face it.
 class Exposure {
 public:
-    Exposure(const SolarRadiation& sun, const FreeSkyPerClass& freeSky, const Facing& facing,
-             const TempRamp& ramp, int c, float t) {
+    Exposure(const SolarRadiation& sun, const Facing& facing, const TempRamp& ramp, float t) {
         const bool horizon = sun.project.buildingHorizon.EditData;
         for (Radiation kind : radiationKinds) {
-            free_(kind) = freeSky(facing.direction, kind, c);
+            free_(kind) = facing.freeSky(kind).at(t);
             dayShare_(kind) =
                 ramp.between(facing.dayShare(kind, Season::Winter), facing.dayShare(kind, Season::Summer));
             siteFactor_(kind) = facing.siteFactor(kind);
@@ -137,12 +138,12 @@ void SolarPerClass(const Project& project, const ClimateClass& climate, Run& run
 
     std::vector<Facing> facings;
     for (Direction direction : directions) facings.emplace_back(sun, run.solar, direction);
-    const std::shared_ptr<const FreeSkyPerClass> freeSky = freeSkyPerClass(sun);
     for (int c : tempClasses) {
-        const float t = sunTemperature(project, c);
+        // A corrected climate keeps the sun that its hours had before the correction.
+        const float t = std::clamp(classTemperature(c) - project.site.temperatureCorrection, -50.0f, 50.0f);
         const TempRamp ramp(run.statistics, t);
         for (const Facing& facing : facings) {
-            const Exposure exposure(sun, *freeSky, facing, ramp, c, t);
+            const Exposure exposure(sun, facing, ramp, t);
             for (DayPart part : dayParts)
                 run.solar.Lv_ClassSolar(facing.direction, part, c) = exposure.during(part);
         }

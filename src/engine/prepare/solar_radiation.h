@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "climate/solar_curve.h"
 #include "core/indices.h"
 
@@ -46,14 +44,6 @@ private:
     float factor_ = 0;                   ///< how much the building's mass evens out the sun
     float middle_ = 0;                   ///< the middle of the site's temperatures, °C
 };
-
-/// The outdoor temperature (°C) at which class `c` has its sun. A corrected climate keeps the sun that its
-/// hours had before the correction.
-float sunTemperature(const Project& project, int c);
-
-/// SunOnSurface::at of each surface and kind of radiation at each class's sunTemperature, W/m².
-using FreeSkyPerClass = Array<float, Directions, RadiationKinds, TempClasses>;
-std::shared_ptr<const FreeSkyPerClass> freeSkyPerClass(const SolarRadiation& sun);
 
 /// Blends a winter value into a summer value as the outdoor temperature `t` (°C) rises from that below which
 /// 20 % of the day hours lie to that of 80 %.

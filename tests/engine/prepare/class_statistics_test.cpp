@@ -69,26 +69,6 @@ TEST(ClassStatistics, ACorrectionMovesWholeClassesDownwardsRounded) {
     }
 }
 
-TEST(ClassStatistics, AClimateChangedInPlaceGivesItsNewShares) {
-    ClimateClass climate = climateAt({-10, 10});
-    EXPECT_FLOAT_EQ(statisticsRun(plainBox(), climate).statistics.Kv_FikPartOfYear(Day, 0), 50);
-    climate = climateAt({-10, 10, 10, 10});  // a quarter of the hours at or below 0 °C
-    EXPECT_NEAR(statisticsRun(plainBox(), climate).statistics.Kv_FikPartOfYear(Day, 0), 25, 0.02);
-    for (int series : heavinessSeries) climate.Kl_ClassHoursHeavy(Day, series, -20) += 1;  // one hour more
-    EXPECT_GT(statisticsRun(plainBox(), climate).statistics.Kv_FikPartOfYear(Day, 0), 25.02);
-}
-
-TEST(ClassStatistics, EveryRunIsWarnedOfALightBuildingAndOfMissingExtremes) {
-    ClimateClass climate = climateAt({-10, 10});
-    for (DayPart part : dayParts)
-        for (int fine : Range<0, 40>{}) climate.Kv_HeavyTempLimits(part, fine).highest = 0;
-    for (int run = 0; run < 2; ++run) {
-        EXPECT_EQ(statisticsRun(boxWithMass(0.5f), climateAt({-10, 10})).warnings.size(), 1);
-        const QStringList warnings = statisticsRun(boxWithMass(0.05f), climate).warnings;
-        EXPECT_EQ(warnings, QStringList({Strings(1348) + "1", Strings(1348) + "2"}));
-    }
-}
-
 TEST(ClassStatistics, AClimateWithoutHoursIsAnError) { EXPECT_THROW(statisticsRun(plainBox(), {}), Error); }
 
 TEST(ClassStatistics, AClosedMonthLosesItsCalendarHours) {

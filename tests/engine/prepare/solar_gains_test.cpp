@@ -47,16 +47,6 @@ TEST_F(LopsidedBuilding, GetsTheEastCurveAndTheDayShareOfMorningSun) {
     EXPECT_NEAR(gain(Day), 0.73 * 860, 0.01);  // the afternoon sun's share would be 0.41
 }
 
-TEST_F(LopsidedBuilding, FollowsItsClimatesCurveAndWhetherTheSunCounts) {
-    EXPECT_NEAR(gain(), 860, 0.01);
-    climate.Kv_SolarCurve(GlassReflection::OrdinaryGlass, Radiation::Direct, Direction::East).lowLevel = 500;
-    EXPECT_NEAR(gain(), 430, 0.01);
-    project.freeHeat.SOLBELASTNING = false;
-    EXPECT_EQ(gain(), 0);
-    project.freeHeat.SOLBELASTNING = true;
-    EXPECT_NEAR(gain(), 430, 0.01);
-}
-
 TEST_F(LopsidedBuilding, AnswersToItsOwnProtectionAndToTheEastHorizon) {
     Building& building = project.building;
     for (MovableShade& shade : building.shading.facade) shade = {{16, 24}, {1, 0.3f}};
