@@ -18,89 +18,67 @@ int threadsFor(int count, int threads) {
     return std::min(cores, count);
 }
 
-/// Threads kept from one call to the next, below normal priority. An analysis works side by side once for
-/// each of its steps: starting the threads anew each time took a good part of a year's calculation, and a
-/// thread's first year ran slower than the ones after it. The caller of a job always works on it too, so
-/// every job ends, even while all kept threads are busy with another.
-class KeptThreads {
-public:
-    static KeptThreads& instance() {
-        // Never destroyed: work may still be under way on some thread while the program ends.
-        static KeptThreads* const kept = new KeptThreads;
-        return *kept;
-    }
-
-    /// Runs `own` on the calling thread and `beside` on up to `helpers` kept threads, once on each, and
-    /// returns when all have returned, also when `own` throws.
-    void run(const std::function<void()>& own, const std::function<void()>& beside, int helpers) {
-        if (helpers <= 0) return own();
-        Job job{beside, helpers};
-        open(job);
-        const struct Closing {
-            KeptThreads& kept;
-            Job& job;
-            ~Closing() { kept.close(job); }
-        } closing{*this, job};
-        own();
-    }
-
-private:
-    struct Job {
-        const std::function<void()>& work;
-        int wanted;
-        int joined = 0;
-        int running = 0;
-    };
-
-    void open(Job& job) {
-        {
-            const std::lock_guard held(lock_);
-            jobs_.push_back(&job);
-            // Every job open gets all the threads it wants at once: a thread busy with one job never holds
-            // up another, not even one that its own task opened.
-            int missing = 0;
-            for (const Job* open : jobs_) missing += open->wanted - open->joined;
-            for (; idle_ < missing; ++idle_) std::thread([this] { serve(); }).detach();
-        }
-        wake_.notify_all();
-    }
-
-    void close(Job& job) {
-        std::unique_lock held(lock_);
-        std::erase(jobs_, &job);
-        left_.wait(held, [&] { return job.running == 0; });
-    }
-
-    void serve() {
-        runBelowNormalPriority();
-        std::unique_lock held(lock_);
-        for (;;) {
-            Job* job = nullptr;
-            wake_.wait(held, [&] {
-                const auto open =
-                    std::ranges::find_if(jobs_, [](const Job* j) { return j->joined < j->wanted; });
-                job = open == jobs_.end() ? nullptr : *open;
-                return job != nullptr;
-            });
-            ++job->joined;
-            ++job->running;
-            --idle_;
-            held.unlock();
-            job->work();
-            held.lock();
-            ++idle_;
-            if (--job->running == 0) left_.notify_all();
-        }
-    }
-
-    std::mutex lock_;
-    std::condition_variable wake_;  ///< a job was opened
-    std::condition_variable left_;  ///< a kept thread left its job
-    std::vector<Job*> jobs_;        ///< the open jobs, oldest first
-    int idle_ = 0;                  ///< kept threads without a job
-};
-
 }  // namespace
+
+KeptThreads::~KeptThreads() {
+    {
+        const std::lock_guard held(lock_);
+        ending_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void KeptThreads::run(const std::function<void()>& own, const std::function<void()>& beside, int helpers) {
+    if (helpers <= 0) return own();
+    Job job{beside, helpers};
+    open(job);
+    const struct Closing {
+        KeptThreads& kept;
+        Job& job;
+        ~Closing() { kept.close(job); }
+    } closing{*this, job};
+    own();
+}
+
+void KeptThreads::open(Job& job) {
+    {
+        const std::lock_guard held(lock_);
+        jobs_.push_back(&job);
+        int missing = 0;
+        for (const Job* open : jobs_) missing += open->wanted - open->joined;
+        for (; idle_ < missing; ++idle_) threads_.emplace_back([this] { serve(); });
+    }
+    wake_.notify_all();
+}
+
+void KeptThreads::close(Job& job) {
+    std::unique_lock held(lock_);
+    std::erase(jobs_, &job);
+    left_.wait(held, [&] { return job.running == 0; });
+}
+
+void KeptThreads::serve() {
+    runBelowNormalPriority();
+    std::unique_lock held(lock_);
+    for (;;) {
+        Job* job = nullptr;
+        wake_.wait(held, [&] {
+            const auto open = std::ranges::find_if(jobs_, [](const Job* j) { return j->joined < j->wanted; });
+            job = open == jobs_.end() ? nullptr : *open;
+            return job != nullptr || ending_;
+        });
+        if (!job) return;
+        ++job->joined;
+        ++job->running;
+        --idle_;
+        held.unlock();
+        job->work();
+        held.lock();
+        ++idle_;
+        if (--job->running == 0) left_.notify_all();
+    }
+}
 
 void forEachSideBySide(int count, int threads, const std::function<void(int)>& task) {
     if (count <= 0) return;
@@ -115,12 +93,12 @@ void forEachSideBySide(int count, int threads, const std::function<void(int)>& t
             }
         }
     };
-    KeptThreads::instance().run(work, work, threadsFor(count, threads) - 1);
+    KeptThreads().run(work, work, threadsFor(count, threads) - 1);
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
 }
 
-void forEachSideBySideInOrder(int count, int threads, const std::function<void(int)>& task,
+void forEachSideBySideInOrder(KeptThreads& kept, int count, int threads, const std::function<void(int)>& task,
                               const std::function<bool(int)>& then) {
     if (count <= 0) return;
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
@@ -174,6 +152,6 @@ void forEachSideBySideInOrder(int count, int threads, const std::function<void(i
             }
         }
     };
-    KeptThreads::instance().run(own, beside, threadsFor(count, threads) - 1);
+    kept.run(own, beside, threadsFor(count, threads) - 1);
     if (failure) std::rethrow_exception(failure);
 }

@@ -1,6 +1,46 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+/// Threads kept from one call side by side to the next, below normal priority, for work that calls again and
+/// again, as an analysis does once for each of its steps: starting the threads anew each time took a good
+/// part of a year's calculation, and a thread's first year ran slower than the ones after it. The threads
+/// end with the object.
+class KeptThreads {
+public:
+    KeptThreads() = default;
+    KeptThreads(const KeptThreads&) = delete;
+    KeptThreads& operator=(const KeptThreads&) = delete;
+    ~KeptThreads();
+
+    /// Runs `own` on the calling thread and `beside` on up to `helpers` kept threads, once on each, and
+    /// returns when all have returned, also when `own` throws. Each call gets all its helpers at once, so
+    /// that calls made at once from several threads, or from within a task, never wait for each other.
+    void run(const std::function<void()>& own, const std::function<void()>& beside, int helpers);
+
+private:
+    struct Job {
+        const std::function<void()>& work;
+        int wanted;
+        int joined = 0;
+        int running = 0;
+    };
+    void open(Job& job);
+    void close(Job& job);
+    void serve();
+
+    std::mutex lock_;
+    std::condition_variable wake_;  ///< a job was opened, or the threads are to end
+    std::condition_variable left_;  ///< a kept thread left its job
+    std::vector<Job*> jobs_;        ///< the open jobs, oldest first
+    std::vector<std::thread> threads_;
+    int idle_ = 0;  ///< kept threads without a job
+    bool ending_ = false;
+};
 
 /// Runs `task(i)` for i = 0 .. count − 1 on up to `threads` threads (0: one per core), the calling thread
 /// among them; the other threads run below normal priority. Each task writes only its own slot, so that the
@@ -8,10 +48,11 @@
 /// the first failure in index order is thrown again.
 void forEachSideBySide(int count, int threads, const std::function<void(int)>& task);
 
-/// The same, and each task's outcome is taken up on the calling thread by `then(i)`, in index order, as soon
-/// as task i and all before it have ended, while the later tasks still run: whatever `then` does depends
-/// only on the tasks before it, never on the number of threads. Between outcomes the calling thread runs
-/// tasks too. When `then` gives false, or task i failed (its failure is thrown again in its turn), no more
-/// tasks start and nothing after i is taken up; the tasks under way end first.
-void forEachSideBySideInOrder(int count, int threads, const std::function<void(int)>& task,
+/// The same on threads kept in `kept`, and each task's outcome is taken up on the calling thread by
+/// `then(i)`, in index order, as soon as task i and all before it have ended, while the later tasks still
+/// run: whatever `then` does depends only on the tasks before it, never on the number of threads. Between
+/// outcomes the calling thread runs tasks too. When `then` gives false, or task i failed (its failure is
+/// thrown again in its turn), no more tasks start and nothing after i is taken up; the tasks under way end
+/// first.
+void forEachSideBySideInOrder(KeptThreads& kept, int count, int threads, const std::function<void(int)>& task,
                               const std::function<bool(int)>& then);

@@ -169,7 +169,7 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
     std::vector<std::optional<Simulation>> done(m.size());
     bool whole = true;
     forEachSideBySideInOrder(
-        static_cast<int>(m.size()), environment_.threads,
+        threads_, static_cast<int>(m.size()), environment_.threads,
         [&](int i) {
             const auto slot = static_cast<std::size_t>(i);
             done[slot] = simulate(reference, m[slot], zones);

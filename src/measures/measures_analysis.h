@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/side_by_side.h"
 #include "measures/analysis_state.h"
 #include "measures/measure_application.h"
 #include "measures/prices.h"
@@ -146,6 +147,7 @@ private:
         coRunStates_;  ///< the zones of each state of a co-run
     std::shared_ptr<const Run> current_;
     std::map<int, SlotResults> kept_;
+    mutable KeptThreads threads_;       ///< the years of each step calculate on them
     bool Bl_AutoAnalysRunning = false;  ///< the step-wise analysis is under way
 
     const TotalAnalysÅtgärdClass& measure(int m) const { return package_.Åtgärd(m); }

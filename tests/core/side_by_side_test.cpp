@@ -30,13 +30,14 @@ TEST(SideBySide, EveryTaskRunsOnceAndTheFirstFailureReachesTheCaller) {
 }
 
 TEST(SideBySide, OutcomesAreTakenUpInOrderEachOnceItsTaskHasEnded) {
+    KeptThreads kept;  // the same threads for every call
     std::vector<int> all(50);
     std::iota(all.begin(), all.end(), 0);
     for (const int threads : {1, 3, 16}) {
         std::vector<std::atomic<bool>> ended(50);
         std::vector<int> taken;
         forEachSideBySideInOrder(
-            50, threads, [&](int i) { ended[static_cast<std::size_t>(i)] = true; },
+            kept, 50, threads, [&](int i) { ended[static_cast<std::size_t>(i)] = true; },
             [&](int i) {
                 EXPECT_TRUE(ended[static_cast<std::size_t>(i)]) << i;
                 taken.push_back(i);
@@ -48,7 +49,7 @@ TEST(SideBySide, OutcomesAreTakenUpInOrderEachOnceItsTaskHasEnded) {
         std::atomic<int> started = 0;
         taken.clear();
         forEachSideBySideInOrder(
-            50, threads, [&](int) { ++started; },
+            kept, 50, threads, [&](int) { ++started; },
             [&](int i) {
                 taken.push_back(i);
                 return i < 20;
@@ -62,7 +63,7 @@ TEST(SideBySide, OutcomesAreTakenUpInOrderEachOnceItsTaskHasEnded) {
         taken.clear();
         try {
             forEachSideBySideInOrder(
-                50, threads,
+                kept, 50, threads,
                 [](int i) {
                     if (i == 7 || i == 31) throw std::runtime_error("task " + std::to_string(i));
                 },
@@ -78,9 +79,10 @@ TEST(SideBySide, OutcomesAreTakenUpInOrderEachOnceItsTaskHasEnded) {
     }
 }
 
-// The threads are kept from one call to the next and shared: calls made at once from several threads, and
-// calls made from within a task, each still run every one of their tasks once and return.
+// Calls made at once on the same kept threads, from several threads and from within tasks, each still run
+// every one of their tasks once and return.
 TEST(SideBySide, CallsAtOnceAndCallsFromWithinATaskAllEnd) {
+    KeptThreads kept;
     constexpr int outer = 6, inner = 40;
     std::vector<std::atomic<int>> runs(outer * inner);
     std::vector<std::thread> callers;
@@ -90,7 +92,7 @@ TEST(SideBySide, CallsAtOnceAndCallsFromWithinATaskAllEnd) {
                 if (o % 3 != c) return;
                 std::vector<int> taken;
                 forEachSideBySideInOrder(
-                    inner, 8, [&](int i) { ++runs[static_cast<std::size_t>(o * inner + i)]; },
+                    kept, inner, 8, [&](int i) { ++runs[static_cast<std::size_t>(o * inner + i)]; },
                     [&](int i) {
                         taken.push_back(i);
                         return true;
