@@ -29,9 +29,9 @@ KeptThreads::~KeptThreads() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void KeptThreads::run(const std::function<void()>& own, const std::function<void()>& beside, int helpers) {
-    if (helpers <= 0) return own();
-    Job job{beside, helpers};
+void KeptThreads::run(const std::function<void()>& own, const std::function<void()>& beside, int threads) {
+    if (threads <= 0) return own();
+    Job job{beside, threads};
     open(job);
     const struct Closing {
         KeptThreads& kept;

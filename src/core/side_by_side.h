@@ -17,10 +17,10 @@ public:
     KeptThreads& operator=(const KeptThreads&) = delete;
     ~KeptThreads();
 
-    /// Runs `own` on the calling thread and `beside` on up to `helpers` kept threads, once on each, and
-    /// returns when all have returned, also when `own` throws. Each call gets all its helpers at once, so
+    /// Runs `own` on the calling thread and `beside` on up to `threads` kept threads, once on each, and
+    /// returns when all have returned, also when `own` throws. Each call gets all those threads at once, so
     /// that calls made at once from several threads, or from within a task, never wait for each other.
-    void run(const std::function<void()>& own, const std::function<void()>& beside, int helpers);
+    void run(const std::function<void()>& own, const std::function<void()>& beside, int threads);
 
 private:
     struct Job {
