@@ -455,6 +455,10 @@ void MeasuresAnalysis::results(SlotResults& slot, Filing& filed, int n, int nr, 
 }
 
 void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation& simulation) {
+    if (n < 0) {  // no caller files below the base slot; should one, it is told and nothing is filed
+        if (environment_.messages) environment_.messages->warn(Strings(24091));
+        return;
+    }
     if (simulation.filing) {
         takeUp(n, m, simulation, *simulation.filing, simulation.filing->slot);
         return;
