@@ -98,60 +98,138 @@ void forEachSideBySide(int count, int threads, const std::function<void(int)>& t
         if (failure) std::rethrow_exception(failure);
 }
 
+struct SideBySideRounds::Round {
+    int count;
+    const std::function<void(int)>& task;
+    std::vector<std::exception_ptr> failures =
+        std::vector<std::exception_ptr>(static_cast<std::size_t>(count));
+    std::vector<char> ended = std::vector<char>(static_cast<std::size_t>(count));
+    int next = 0;     ///< the next task to start
+    int running = 0;  ///< tasks under way on the kept threads
+    bool halted = false;
+
+    bool open() const { return !halted && next < count; }
+};
+
+SideBySideRounds::SideBySideRounds(KeptThreads& kept, int threads, std::function<bool()> spare)
+    : kept_(kept),
+      threads_(threads > 0 ? threads : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))),
+      spare_(std::move(spare)) {}
+
+void SideBySideRounds::run(const std::function<void()>& whole) {
+    const std::function<void()> own = [&] {
+        const struct Ending {
+            SideBySideRounds& rounds;
+            ~Ending() {
+                {
+                    const std::lock_guard held(rounds.lock_);
+                    rounds.ending_ = true;
+                    rounds.serving_ = false;
+                }
+                rounds.wake_.notify_all();
+            }
+        } ending{*this};
+        {
+            const std::lock_guard held(lock_);
+            serving_ = threads_ > 1;
+        }
+        whole();
+    };
+    kept_.run(
+        own, [this] { serve(); }, threads_ - 1);
+    const std::lock_guard held(lock_);  // no kept thread serves any more
+    ending_ = false;
+}
+
+void SideBySideRounds::offered() {
+    {
+        const std::lock_guard held(lock_);
+        ++offers_;
+    }
+    wake_.notify_all();
+}
+
+void SideBySideRounds::runTask(Round& round, int i) {
+    try {
+        round.task(i);
+    } catch (...) {
+        round.failures[static_cast<std::size_t>(i)] = std::current_exception();
+    }
+}
+
+void SideBySideRounds::serve() {
+    std::unique_lock held(lock_);
+    for (;;) {
+        if (ending_) return;
+        if (round_ && round_->open()) {
+            Round& round = *round_;
+            const int i = round.next++;
+            ++round.running;
+            held.unlock();
+            runTask(round, i);
+            held.lock();
+            --round.running;
+            round.ended[static_cast<std::size_t>(i)] = 1;
+            ended_.notify_all();
+            continue;
+        }
+        const unsigned seen = offers_;
+        if (spare_) {
+            held.unlock();
+            const bool worked = spare_();
+            held.lock();
+            if (worked) continue;
+        }
+        wake_.wait(held, [&] { return ending_ || offers_ != seen || (round_ && round_->open()); });
+    }
+}
+
+void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
+                               const std::function<bool(int)>& then) {
+    if (count <= 0) return;
+    Round round{count, task};
+    std::unique_lock held(lock_);
+    const bool beside = serving_;
+    if (beside) {
+        round_ = &round;
+        wake_.notify_all();
+    }
+    // However the round is left, nothing of it starts any more, and the calling thread waits for the tasks
+    // under way before it goes.
+    const struct Closing {
+        SideBySideRounds& rounds;
+        Round& round;
+        std::unique_lock<std::mutex>& held;
+        ~Closing() {
+            if (!held.owns_lock()) held.lock();
+            round.halted = true;
+            rounds.ended_.wait(held, [&] { return round.running == 0; });
+            if (rounds.round_ == &round) rounds.round_ = nullptr;
+        }
+    } closing{*this, round, held};
+    for (int i = 0; i < count;) {
+        if (round.ended[static_cast<std::size_t>(i)]) {
+            held.unlock();
+            const std::exception_ptr failure = round.failures[static_cast<std::size_t>(i)];
+            if (failure) std::rethrow_exception(failure);
+            if (!then(i)) return;
+            held.lock();
+            ++i;
+        } else if (round.open()) {
+            const int own = round.next++;
+            held.unlock();
+            runTask(round, own);
+            held.lock();
+            round.ended[static_cast<std::size_t>(own)] = 1;
+        } else {
+            ended_.wait(held, [&] { return round.ended[static_cast<std::size_t>(i)] != 0; });
+        }
+    }
+}
+
 void forEachSideBySideInOrder(KeptThreads& kept, int count, int threads, const std::function<void(int)>& task,
                               const std::function<bool(int)>& then) {
     if (count <= 0) return;
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
-    std::vector<bool> ended(static_cast<std::size_t>(count));  // under `lock`
-    std::mutex lock;
-    std::condition_variable endedOne;
-    std::atomic<int> next = 0;
-    std::atomic<bool> halted = false;
-    // The next task to start, or `count` once all have started or no more shall.
-    const auto take = [&] {
-        if (halted) return count;
-        const int i = next++;
-        return i < count ? i : count;
-    };
-    const auto run = [&](int i) {
-        try {
-            task(i);
-        } catch (...) {
-            failures[static_cast<std::size_t>(i)] = std::current_exception();
-        }
-        {
-            const std::lock_guard held(lock);
-            ended[static_cast<std::size_t>(i)] = true;
-        }
-        endedOne.notify_one();
-    };
-    const auto hasEnded = [&](int i) {
-        const std::lock_guard held(lock);
-        return ended[static_cast<std::size_t>(i)];
-    };
-    std::exception_ptr failure;
-    const std::function<void()> beside = [&] {
-        for (int i = take(); i < count; i = take()) run(i);
-    };
-    // The calling thread takes up the outcomes in order and runs tasks between them. However it leaves, the
-    // others start nothing more before the call returns.
-    const std::function<void()> own = [&] {
-        struct Halt {
-            std::atomic<bool>& halted;
-            ~Halt() { halted = true; }
-        } halt{halted};
-        for (int i = 0; i < count;) {
-            if (hasEnded(i)) {
-                if ((failure = failures[static_cast<std::size_t>(i)]) || !then(i)) break;
-                ++i;
-            } else if (const int own = take(); own < count) {
-                run(own);
-            } else {
-                std::unique_lock held(lock);
-                endedOne.wait(held, [&] { return ended[static_cast<std::size_t>(i)]; });
-            }
-        }
-    };
-    kept.run(own, beside, threadsFor(count, threads) - 1);
-    if (failure) std::rethrow_exception(failure);
+    SideBySideRounds rounds(kept, threadsFor(count, threads));
+    rounds.run([&] { rounds.inOrder(count, task, then); });
 }

@@ -42,6 +42,45 @@ private:
     bool ending_ = false;
 };
 
+/// Rounds of tasks, one after another, on threads kept for all of them, with spare work beside: a kept thread
+/// that finds no task of the round left takes up spare work, and may still be at it when the next round
+/// begins. The calling thread runs the whole, hands out the rounds and takes up their outcomes; it never does
+/// spare work, so that spare work never holds up a round.
+class SideBySideRounds {
+public:
+    /// Up to `threads` threads (0: one per core), the calling thread among them. `spare` runs one piece of
+    /// spare work and gives true, or gives false where there is none; it runs on the kept threads only,
+    /// several at once, and must not throw.
+    SideBySideRounds(KeptThreads& kept, int threads, std::function<bool()> spare = {});
+    SideBySideRounds(const SideBySideRounds&) = delete;
+    SideBySideRounds& operator=(const SideBySideRounds&) = delete;
+
+    /// Runs `whole` on the calling thread, the kept threads serving its rounds meanwhile, and returns once
+    /// it and all the spare work under way have ended.
+    void run(const std::function<void()>& whole);
+    /// Within `whole`, one round: `task(i)` for i = 0 .. count − 1, and `then` as forEachSideBySideInOrder
+    /// has it. Outside `whole` the calling thread runs the round alone.
+    void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then);
+    /// Tells the idle kept threads that there is spare work again.
+    void offered();
+
+private:
+    struct Round;
+    void serve();
+    static void runTask(Round& round, int i);
+
+    KeptThreads& kept_;
+    int threads_;
+    std::function<bool()> spare_;
+    std::mutex lock_;
+    std::condition_variable wake_;   ///< a round has tasks, spare work was offered, or the whole has ended
+    std::condition_variable ended_;  ///< a task of the round ended
+    Round* round_ = nullptr;
+    unsigned offers_ = 0;
+    bool serving_ = false;
+    bool ending_ = false;
+};
+
 /// Runs `task(i)` for i = 0 .. count − 1 on up to `threads` threads (0: one per core), the calling thread
 /// among them; the other threads run below normal priority. Each task writes only its own slot, so that the
 /// outcome does not depend on the order in which they run. When tasks fail, the others still run, and then

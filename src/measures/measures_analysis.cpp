@@ -127,7 +127,17 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoR
         return {std::move(step.building), std::move(step.run),          step.applied,
                 std::move(step.failure),  std::move(step.applications), std::move(step.after)};
     }
+    return simulateAfter(reference, {}, m);
+}
+
+Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::vector<int>& first,
+                                           int m) const {
     Simulation simulation{reference, nullptr, true, {}, {}, {}};
+    for (const int i : first)
+        if (!SetTotalAnalysFaktorer(simulation.building, measure(i), i, environment_.sources).applied) {
+            simulation.applied = false;
+            return simulation;
+        }
     if (m > 0) {
         for (const int i : groupMembers(m)) {
             MeasureApplication application =
@@ -165,23 +175,28 @@ std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference, 
 bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vector<int>& m,
                                        const CoRunBuilding* zones,
                                        const std::function<bool(std::size_t, Simulation&)>& then,
-                                       const std::function<void(std::size_t, Simulation&)>& beside) const {
+                                       const std::function<void(std::size_t, Simulation&)>& beside,
+                                       SideBySideRounds* rounds,
+                                       const std::function<std::optional<Simulation>(int)>& ahead) const {
     std::vector<std::optional<Simulation>> done(m.size());
     bool whole = true;
-    forEachSideBySideInOrder(
-        threads_, static_cast<int>(m.size()), environment_.threads,
-        [&](int i) {
-            const auto slot = static_cast<std::size_t>(i);
-            done[slot] = simulate(reference, m[slot], zones);
-            if (beside) beside(slot, *done[slot]);
-        },
-        [&](int i) {
-            const auto slot = static_cast<std::size_t>(i);
-            whole = then(slot, *done[slot]);
-            // A building and its year are a megabyte: freed here, while the other threads still calculate.
-            done[slot].reset();
-            return whole;
-        });
+    const auto task = [&](int i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (ahead) done[slot] = ahead(m[slot]);
+        if (!done[slot]) done[slot] = simulate(reference, m[slot], zones);
+        if (beside) beside(slot, *done[slot]);
+    };
+    const auto taken = [&](int i) {
+        const auto slot = static_cast<std::size_t>(i);
+        whole = then(slot, *done[slot]);
+        // A building and its year are a megabyte: freed here, while the other threads still calculate.
+        done[slot].reset();
+        return whole;
+    };
+    if (rounds)
+        rounds->inOrder(static_cast<int>(m.size()), task, taken);
+    else
+        forEachSideBySideInOrder(threads_, static_cast<int>(m.size()), environment_.threads, task, taken);
     return whole;
 }
 

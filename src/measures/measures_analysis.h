@@ -106,16 +106,25 @@ public:
     /// Applies measure `m` (or its whole combination group) to `reference` and calculates the year. Pure.
     /// With `zones`, the reference is that co-run, and the measure is applied in each of its zone cells.
     Simulation simulate(const Project& reference, int m, const CoRunBuilding* zones = nullptr) const;
+    /// The same on `reference` with the measures `first` applied before, in turn, as a step applied them: the
+    /// year that the next step will calculate for `m`, should that step's building be the one they make. Only
+    /// the applications of `m` are kept; where one of `first` cannot be applied, the simulation is not
+    /// applied either, and tells nothing.
+    Simulation simulateAfter(const Project& reference, const std::vector<int>& first, int m) const;
     /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`.
     std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m,
                                         const CoRunBuilding* zones = nullptr) const;
     /// The same, each simulation handed to `then` with its place in `m` as soon as it and all before it are
     /// done, while the later ones are still calculated; what `then` leaves of it is freed after. `then`
     /// gives false to stop: no more simulations start, and this gives false.
-    /// `beside`, where given, runs on the thread that made each simulation, right after it.
+    /// `beside`, where given, runs on the thread that made each simulation, right after it. Within `rounds`
+    /// the simulations are one round of them; `ahead`, where given, gives the simulation of a measure where
+    /// it was made already.
     bool simulateInOrder(const Project& reference, const std::vector<int>& m, const CoRunBuilding* zones,
                          const std::function<bool(std::size_t, Simulation&)>& then,
-                         const std::function<void(std::size_t, Simulation&)>& beside = {}) const;
+                         const std::function<void(std::size_t, Simulation&)>& beside = {},
+                         SideBySideRounds* rounds = nullptr,
+                         const std::function<std::optional<Simulation>(int)>& ahead = {}) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);

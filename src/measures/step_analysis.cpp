@@ -1,6 +1,11 @@
 // The automatic step-wise analysis: each step takes the best of the measures still free.
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <optional>
 
 #include "core/messages.h"
 #include "core/number_format.h"
@@ -18,6 +23,106 @@ namespace {
 constexpr int heatingType = 8;
 constexpr int excluded = 999;
 constexpr int setAside = 9999;
+
+/// The years of the next step, worked out ahead on threads that the step's own years leave idle: the
+/// candidates still free, each on the building that the step's leader so far makes. The next step takes up
+/// those of its candidates whose building that turned out to be, and calculates the others. A year is the
+/// same wherever and whenever it is worked out, so what is taken up does not depend on the number of threads.
+class Lookahead {
+public:
+    explicit Lookahead(const MeasuresAnalysis& analysis) : analysis_(analysis) {}
+
+    /// Step `s` begins: what was worked out ahead of an earlier try of it, or for a step before the last, is
+    /// dropped.
+    void begin(int s) {
+        const std::lock_guard held(lock_);
+        drop([&](const Year& year) { return year.after >= s || year.after < s - 1; });
+    }
+
+    /// Step `s` on `reference` has a new leader, `leader`, made by applying `members` in turn: the years of
+    /// `followers` on its building are worked out ahead, those of earlier leaders no more.
+    void lead(int s, const Project& reference, int leader, std::vector<int> members,
+              const std::vector<int>& followers) {
+        const std::lock_guard held(lock_);
+        drop([&](const Year& year) { return year.after == s; });
+        for (const int m : followers)
+            if (m != leader) years_.push_back({s, leader, &reference, members, m});
+    }
+
+    /// The year of candidate `m` of the step after step `s`, whose building `leader` made: where it was
+    /// worked out ahead and calculated. Waits where it is being worked out.
+    std::optional<Simulation> take(int s, int leader, int m) {
+        std::unique_lock held(lock_);
+        const auto year = std::ranges::find_if(years_, [&](const Year& y) {
+            return !y.stale && y.after == s && y.leader == leader && y.m == m;
+        });
+        if (year == years_.end()) return std::nullopt;
+        if (year->state == State::Running) {
+            year->claimed = true;
+            done_.wait(held, [&] { return year->state == State::Done; });
+        }
+        std::optional<Simulation> simulation = std::move(year->simulation);
+        years_.erase(year);
+        if (simulation && !simulation->applied) simulation.reset();  // worked out again, and told as then
+        return simulation;
+    }
+
+    /// Works out the oldest year waiting; false where none waits.
+    bool workOne() {
+        std::unique_lock held(lock_);
+        const auto year =
+            std::ranges::find_if(years_, [](const Year& y) { return y.state == State::Waiting; });
+        if (year == years_.end()) return false;
+        year->state = State::Running;
+        held.unlock();
+        std::optional<Simulation> simulation;
+        try {
+            simulation = analysis_.simulateAfter(*year->reference, year->members, year->m);
+        } catch (...) {
+            // The step calculates it itself, and tells what fails.
+        }
+        held.lock();
+        year->simulation = std::move(simulation);
+        year->state = State::Done;
+        if (year->stale && !year->claimed) years_.erase(year);
+        done_.notify_all();
+        return true;
+    }
+
+private:
+    enum class State { Waiting, Running, Done };
+    struct Year {
+        int after;  ///< the step whose leader made the building
+        int leader;
+        const Project* reference;  ///< that step's reference
+        std::vector<int> members;  ///< the leader's measures, in the order applied
+        int m;
+        State state = State::Waiting;
+        bool stale = false;    ///< dropped while worked out: erased once done
+        bool claimed = false;  ///< a step waits for it, and erases it
+        std::optional<Simulation> simulation;
+    };
+
+    /// Erases the years that `gone` names, but for those being worked out or waited for.
+    template <class Gone>
+    void drop(const Gone& gone) {
+        for (auto year = years_.begin(); year != years_.end();) {
+            if (!gone(*year) || year->stale) {
+                ++year;
+            } else if (year->state == State::Running || year->claimed) {
+                year->stale = true;
+                ++year;
+            } else {
+                year = years_.erase(year);
+            }
+        }
+    }
+
+    const MeasuresAnalysis& analysis_;
+    std::mutex lock_;
+    std::condition_variable done_;
+    std::list<Year> years_;  ///< stays in place while one is worked out outside the lock
+};
 
 }  // namespace
 
@@ -157,6 +262,15 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
     for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
     const bool heatingLast = package_.TaVärmeSist == 1 && heatingMeasures > 0 && heatingMeasures < n;
     int phase = 1;
+    // While a step's last years are calculated, the threads they leave idle work out the next step's years
+    // on the building of the leader so far. The step after `confirmed.step` starts from the building of its
+    // leader `confirmed.leader`, that step's best.
+    Lookahead ahead(*this);
+    SideBySideRounds rounds(threads_, environment_.threads, [&] { return ahead.workOne(); });
+    struct {
+        int step = -1;
+        int leader = 0;
+    } confirmed;
 
     auto eligible = [&](int i, bool heatingAllowed) {
         return state_.ÅtgärdGenomförd[i] > 0 && state_.PlatsAvÅtgärd[i] == 0 &&
@@ -180,6 +294,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
                 state_.TotalAnalysOrdning[fixed] = static_cast<std::int16_t>(s);
                 keepState(s, simulation);
+                confirmed.step = -1;
                 acceptStep(s);
                 return true;
             }
@@ -206,6 +321,17 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             if (group > 0) represented[group] = true;
             candidates.push_back(m);
         }
+        // The years of the next step are worked out ahead where that step will take the best of the measures
+        // still free, on the same kind of building.
+        ahead.begin(s);
+        const bool next =
+            s + 1 <= n && s + 1 <= lastSlot && (s + 1 > 255 || state_.ÅtgärdPåPlats[s + 1] == 0);
+        const bool lookAhead = environment_.threads != 1 && !zones && pending == 0 && next;
+        const bool worked = environment_.threads != 1 && !zones && confirmed.step == s - 1;
+        const int leader = confirmed.leader;
+        const std::function<std::optional<Simulation>(int)> workedAhead =
+            worked ? [&](int m) { return ahead.take(s - 1, leader, m); }
+                   : std::function<std::optional<Simulation>(int)>{};
         // Each candidate is filed as soon as it and those before it are calculated, while the others still
         // are: in the candidates' order, as one thread would file them. What its filing takes from it alone
         // is worked out beside its year, on the thread that calculated it.
@@ -255,9 +381,14 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                        slot.EnergiBesparing(0),
                        slot.IntRänta};
                 best = std::move(simulation);
+                if (lookAhead) {
+                    ahead.lead(s, reference, m, groupMembers(m), candidates);
+                    rounds.offered();
+                }
                 return true;
             },
-            workOutBeside() ? workedOut : std::function<void(std::size_t, Simulation&)>{});
+            workOutBeside() ? workedOut : std::function<void(std::size_t, Simulation&)>{}, &rounds,
+            workedAhead);
         if (!whole) return std::nullopt;
         if (!best) return false;
 
@@ -295,54 +426,62 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 }
         current_ = best->run;
         keepState(s, *best);
+        confirmed = {s, chosen};
         acceptStep(s);
         return true;
     };
 
-    int s = 1;
-    while (true) {
-        for (; s <= n && s <= lastSlot; ++s) {
-            const std::optional<bool> taken = step(s);
-            if (!taken) return false;
-            if (!*taken) break;
-        }
-        // Measures fixed at places that the analysis never reached follow the last step taken.
-        for (bool appended = true; appended;) {
-            appended = false;
-            for (int place = 1; place <= n && place <= 255; ++place) {
-                const int m = state_.ÅtgärdPåPlats[place];
-                if (state_.slot(place).ValdÅtgärd != 0 || m == 0 || state_.TotalAnalysOrdning[m] != 0)
-                    continue;
-                const int next = state_.AntalÅtgärderValda + 1;
-                if (next > lastSlot) break;
-                state_.TotalAnalysOrdning[m] = static_cast<std::int16_t>(next);
-                Simulation simulation = simulate(states_.at(next - 1), m, coRunState(next - 1));
-                if (report(simulation)) return false;
-                RunAndSetResultat(next, next - 1, m, simulation);
-                if (!simulation.applied) continue;
-                state_.slot(next).ValdÅtgärd = static_cast<std::int16_t>(m);
-                KeepStep(next);
-                state_.AntalÅtgärderValda = static_cast<std::int16_t>(next);
-                current_ = simulation.run;
-                keepState(next, simulation);
-                acceptStep(next);
-                appended = true;
-                break;
+    // The steps in turn, the kept threads serving them all.
+    const auto walk = [&]() -> bool {
+        int s = 1;
+        while (true) {
+            for (; s <= n && s <= lastSlot; ++s) {
+                const std::optional<bool> taken = step(s);
+                if (!taken) return false;
+                if (!*taken) break;
             }
+            // Measures fixed at places that the analysis never reached follow the last step taken.
+            for (bool appended = true; appended;) {
+                appended = false;
+                for (int place = 1; place <= n && place <= 255; ++place) {
+                    const int m = state_.ÅtgärdPåPlats[place];
+                    if (state_.slot(place).ValdÅtgärd != 0 || m == 0 || state_.TotalAnalysOrdning[m] != 0)
+                        continue;
+                    const int next = state_.AntalÅtgärderValda + 1;
+                    if (next > lastSlot) break;
+                    state_.TotalAnalysOrdning[m] = static_cast<std::int16_t>(next);
+                    Simulation simulation = simulate(states_.at(next - 1), m, coRunState(next - 1));
+                    if (report(simulation)) return false;
+                    RunAndSetResultat(next, next - 1, m, simulation);
+                    if (!simulation.applied) continue;
+                    state_.slot(next).ValdÅtgärd = static_cast<std::int16_t>(m);
+                    KeepStep(next);
+                    state_.AntalÅtgärderValda = static_cast<std::int16_t>(next);
+                    current_ = simulation.run;
+                    keepState(next, simulation);
+                    confirmed.step = -1;
+                    acceptStep(next);
+                    appended = true;
+                    break;
+                }
+            }
+            if (heatingLast && phase == 1) {
+                for (int i = 1; i <= n; ++i)
+                    if (measure(i).typ != heatingType && state_.TotalAnalysOrdning[i] == 0)
+                        state_.TotalAnalysOrdning[i] = setAside;
+                phase = 2;
+                state_.Calcmode = 2;
+                s = state_.AntalÅtgärderValda + 1;
+                continue;
+            }
+            break;
         }
-        if (heatingLast && phase == 1) {
-            for (int i = 1; i <= n; ++i)
-                if (measure(i).typ != heatingType && state_.TotalAnalysOrdning[i] == 0)
-                    state_.TotalAnalysOrdning[i] = setAside;
-            phase = 2;
-            state_.Calcmode = 2;
-            s = state_.AntalÅtgärderValda + 1;
-            continue;
-        }
-        break;
-    }
-    close();
-    return true;
+        close();
+        return true;
+    };
+    bool whole = false;
+    rounds.run([&] { whole = walk(); });
+    return whole;
 }
 
 void MeasuresAnalysis::acceptStep(int s) {

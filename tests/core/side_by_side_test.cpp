@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -102,4 +103,51 @@ TEST(SideBySide, CallsAtOnceAndCallsFromWithinATaskAllEnd) {
         });
     for (std::thread& caller : callers) caller.join();
     for (const std::atomic<int>& count : runs) EXPECT_EQ(count, 1);
+}
+
+// Rounds on the same kept threads: each round's outcomes in order; spare work only on the kept threads, going
+// on across the rounds; and all of it ended once the whole has returned.
+TEST(SideBySide, RoundsTakeUpTheirOutcomesInOrderAndSpareWorkRunsBesideThem) {
+    KeptThreads kept;
+    for (const int threads : {1, 4}) {
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> spareLeft = 0;
+        std::atomic<int> spareDone = 0;
+        std::atomic<bool> spareOnCaller = false;
+        std::atomic<int> underWay = 0;
+        SideBySideRounds rounds(kept, threads, [&] {
+            if (std::this_thread::get_id() == caller) spareOnCaller = true;
+            if (spareLeft.fetch_sub(1) <= 0) {
+                ++spareLeft;
+                return false;
+            }
+            ++underWay;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++spareDone;
+            --underWay;
+            return true;
+        });
+        std::vector<int> taken;
+        rounds.run([&] {
+            for (int round = 0; round < 3; ++round) {
+                spareLeft += 5;
+                rounds.offered();
+                rounds.inOrder(
+                    20, [](int) {},
+                    [&](int i) {
+                        taken.push_back(round * 20 + i);
+                        return true;
+                    });
+            }
+        });
+        std::vector<int> all(60);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(taken, all) << threads;
+        EXPECT_FALSE(spareOnCaller) << threads;
+        EXPECT_EQ(underWay, 0) << threads;
+        EXPECT_EQ(spareDone + spareLeft, 15) << threads;  // none run twice
+        if (threads == 1) {
+            EXPECT_EQ(spareDone, 0);  // no kept thread, no spare work
+        }
+    }
 }

@@ -319,6 +319,53 @@ TEST(MeasuresAnalysis, HeatingMeasuresLast) {
     EXPECT_EQ(result->state.slot(5).CalcPart, 1);
 }
 
+// The years of a step are worked out ahead while the step before still runs; whatever the package makes of
+// the steps, the analysis on eight threads files what it files on one, to the last bit.
+TEST(MeasuresAnalysis, EveryKindOfStepFilesTheSameOnOneAndOnEightThreads) {
+    Project office = NewProject(DefaultBuilding::Office, catalogue());
+    const std::vector<std::pair<const char*, std::function<void(TotalAnalysClass&)>>> packages = {
+        {"fixed places",
+         [](TotalAnalysClass& p) {
+             p.Åtgärd(2).prioritet = 1;
+             p.Åtgärd(4).prioritet = 2;
+         }},
+        {"one excludes another",
+         [](TotalAnalysClass& p) { p.Åtgärd(2).EjKombinationsIndex = p.Åtgärd(3).EjKombinationsIndex = 1; }},
+        {"two go as one",
+         [](TotalAnalysClass& p) {
+             p.Combine = 0;
+             p.Åtgärd(1).KombinationsIndex = p.Åtgärd(4).KombinationsIndex = 2;
+         }},
+        {"two must go first together",
+         [](TotalAnalysClass& p) { p.Åtgärd(3).SkallGrupp = p.Åtgärd(5).SkallGrupp = 1; }},
+        {"heating last",
+         [&](TotalAnalysClass& p) {
+             TotalAnalysÅtgärdClass& heating = p.measures.emplace_back(
+                 measureOf("Without the last unit", 8, 3,
+                           {"", "", "", "", "0", QString::number(office.HeatingSystem.UnitNr())}, 1));
+             heating.nr = 6;
+             p.TaVärmeSist = 1;
+         }},
+    };
+    for (const auto& [name, change] : packages)
+        for (const bool useAll : {true, false}) {
+            TotalAnalysClass package = fiveMeasures();
+            change(package);
+            if (!useAll) package.LägstaLönsamhet = 8;  // the package must earn 8 % a year
+            const std::unique_ptr<Analysed> one = analyse(office, package, 1, useAll);
+            const std::unique_ptr<Analysed> eight = analyse(office, package, 8, useAll);
+            const AnalysisState& a = one->state;
+            const AnalysisState& b = eight->state;
+            EXPECT_EQ(chosenSteps(a), chosenSteps(b)) << name << useAll;
+            EXPECT_TRUE(a.table == b.table) << name << useAll;
+            EXPECT_TRUE(a.lastTrial == b.lastTrial) << name << useAll;
+            EXPECT_EQ(a.resultRows, b.resultRows) << name << useAll;
+            EXPECT_EQ(a.ResultatRader, b.ResultatRader) << name << useAll;
+            EXPECT_EQ(a.ActualSimulations, b.ActualSimulations) << name << useAll;
+            EXPECT_EQ(one->messages.told, eight->messages.told) << name << useAll;
+        }
+}
+
 TEST(MeasuresAnalysis, TheUserCanStopBetweenSimulations) {
     const Project office = NewProject(DefaultBuilding::Office, catalogue());
     std::atomic<int> asked = 0;  // asked from every thread
