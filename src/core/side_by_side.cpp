@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/threads.h"
@@ -104,8 +105,9 @@ struct SideBySideRounds::Round {
     std::vector<std::exception_ptr> failures =
         std::vector<std::exception_ptr>(static_cast<std::size_t>(count));
     std::vector<char> ended = std::vector<char>(static_cast<std::size_t>(count));
-    int next = 0;     ///< the next task to start
-    int running = 0;  ///< tasks under way on the kept threads
+    int next = 0;      ///< the next task to start
+    int running = 0;   ///< tasks under way on the kept threads
+    int awaited = -1;  ///< the task whose end the calling thread waits for
     bool halted = false;
 
     bool open() const { return !halted && next < count; }
@@ -137,8 +139,11 @@ void SideBySideRounds::run(const std::function<void()>& whole) {
     };
     kept_.run(
         own, [this] { serve(); }, threads_ - 1);
-    const std::lock_guard held(lock_);  // no kept thread serves any more
+    std::unique_lock held(lock_);  // no kept thread serves any more
     ending_ = false;
+    const std::vector<std::function<void()>> left = std::exchange(later_, {});
+    held.unlock();
+    for (const std::function<void()>& work : left) work();
 }
 
 void SideBySideRounds::offered() {
@@ -147,6 +152,19 @@ void SideBySideRounds::offered() {
         ++offers_;
     }
     wake_.notify_all();
+}
+
+void SideBySideRounds::later(std::function<void()> work) {
+    {
+        const std::lock_guard held(lock_);
+        if (serving_) {
+            later_.push_back(std::move(work));
+            ++offers_;
+            wake_.notify_one();
+            return;
+        }
+    }
+    work();
 }
 
 void SideBySideRounds::runTask(Round& round, int i) {
@@ -170,7 +188,18 @@ void SideBySideRounds::serve() {
             held.lock();
             --round.running;
             round.ended[static_cast<std::size_t>(i)] = 1;
-            ended_.notify_all();
+            // Only the calling thread waits, for one task or for the last under way: waking it for any other
+            // costs more than the task's filing.
+            if (round.awaited == i || (round.halted && round.running == 0)) ended_.notify_one();
+            continue;
+        }
+        if (!later_.empty()) {
+            std::function<void()> work = std::move(later_.back());
+            later_.pop_back();
+            held.unlock();
+            work();
+            work = nullptr;
+            held.lock();
             continue;
         }
         const unsigned seen = offers_;
@@ -222,7 +251,9 @@ void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
             held.lock();
             round.ended[static_cast<std::size_t>(own)] = 1;
         } else {
+            round.awaited = i;
             ended_.wait(held, [&] { return round.ended[static_cast<std::size_t>(i)] != 0; });
+            round.awaited = -1;
         }
     }
 }

@@ -63,6 +63,9 @@ public:
     void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then);
     /// Tells the idle kept threads that there is spare work again.
     void offered();
+    /// Has `work` done on a kept thread before any spare work, or at once without kept threads: work that
+    /// the calling thread had better not wait for, such as freeing what a round has done with.
+    void later(std::function<void()> work);
 
 private:
     struct Round;
@@ -73,9 +76,10 @@ private:
     int threads_;
     std::function<bool()> spare_;
     std::mutex lock_;
-    std::condition_variable wake_;   ///< a round has tasks, spare work was offered, or the whole has ended
+    std::condition_variable wake_;   ///< a round has tasks, work was offered, or the whole has ended
     std::condition_variable ended_;  ///< a task of the round ended
     Round* round_ = nullptr;
+    std::vector<std::function<void()>> later_;
     unsigned offers_ = 0;
     bool serving_ = false;
     bool ending_ = false;

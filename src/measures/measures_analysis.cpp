@@ -177,20 +177,24 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
                                        const std::function<bool(std::size_t, Simulation&)>& then,
                                        const std::function<void(std::size_t, Simulation&)>& beside,
                                        SideBySideRounds* rounds,
-                                       const std::function<std::optional<Simulation>(int)>& ahead) const {
-    std::vector<std::optional<Simulation>> done(m.size());
+                                       const std::function<std::shared_ptr<Simulation>(int)>& ahead) const {
+    std::vector<std::shared_ptr<Simulation>> done(m.size());
     bool whole = true;
     const auto task = [&](int i) {
         const auto slot = static_cast<std::size_t>(i);
         if (ahead) done[slot] = ahead(m[slot]);
-        if (!done[slot]) done[slot] = simulate(reference, m[slot], zones);
+        if (!done[slot]) done[slot] = std::make_shared<Simulation>(simulate(reference, m[slot], zones));
         if (beside) beside(slot, *done[slot]);
     };
     const auto taken = [&](int i) {
         const auto slot = static_cast<std::size_t>(i);
         whole = then(slot, *done[slot]);
-        // A building and its year are a megabyte: freed here, while the other threads still calculate.
-        done[slot].reset();
+        // A building and its year are a megabyte: freed while the other threads still calculate, and where
+        // there are threads beside, by one of them.
+        if (rounds)
+            rounds->later([gone = std::move(done[slot])] {});
+        else
+            done[slot].reset();
         return whole;
     };
     if (rounds)

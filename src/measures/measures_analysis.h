@@ -124,7 +124,7 @@ public:
                          const std::function<bool(std::size_t, Simulation&)>& then,
                          const std::function<void(std::size_t, Simulation&)>& beside = {},
                          SideBySideRounds* rounds = nullptr,
-                         const std::function<std::optional<Simulation>(int)>& ahead = {}) const;
+                         const std::function<std::shared_ptr<Simulation>(int)>& ahead = {}) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);

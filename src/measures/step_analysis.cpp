@@ -51,41 +51,50 @@ public:
 
     /// The year of candidate `m` of the step after step `s`, whose building `leader` made: where it was
     /// worked out ahead and calculated. Waits where it is being worked out.
-    std::optional<Simulation> take(int s, int leader, int m) {
+    std::shared_ptr<Simulation> take(int s, int leader, int m) {
         std::unique_lock held(lock_);
         const auto year = std::ranges::find_if(years_, [&](const Year& y) {
             return !y.stale && y.after == s && y.leader == leader && y.m == m;
         });
-        if (year == years_.end()) return std::nullopt;
+        if (year == years_.end()) return nullptr;
         if (year->state == State::Running) {
             year->claimed = true;
             done_.wait(held, [&] { return year->state == State::Done; });
         }
-        std::optional<Simulation> simulation = std::move(year->simulation);
+        std::shared_ptr<Simulation> simulation = std::move(year->simulation);
         years_.erase(year);
         if (simulation && !simulation->applied) simulation.reset();  // worked out again, and told as then
         return simulation;
     }
 
-    /// Works out the oldest year waiting; false where none waits.
+    /// Frees a year dropped, or works out the oldest year waiting; false where there is neither.
     bool workOne() {
         std::unique_lock held(lock_);
+        if (!dropped_.empty()) {
+            std::shared_ptr<Simulation> gone = std::move(dropped_.back());
+            dropped_.pop_back();
+            held.unlock();
+            return true;
+        }
         const auto year =
             std::ranges::find_if(years_, [](const Year& y) { return y.state == State::Waiting; });
         if (year == years_.end()) return false;
         year->state = State::Running;
         held.unlock();
-        std::optional<Simulation> simulation;
+        std::shared_ptr<Simulation> simulation;
         try {
-            simulation = analysis_.simulateAfter(*year->reference, year->members, year->m);
+            simulation = std::make_shared<Simulation>(
+                analysis_.simulateAfter(*year->reference, year->members, year->m));
         } catch (...) {
             // The step calculates it itself, and tells what fails.
         }
         held.lock();
         year->simulation = std::move(simulation);
         year->state = State::Done;
-        if (year->stale && !year->claimed) years_.erase(year);
-        done_.notify_all();
+        if (year->claimed)
+            done_.notify_all();
+        else if (year->stale)
+            years_.erase(year);
         return true;
     }
 
@@ -100,7 +109,7 @@ private:
         State state = State::Waiting;
         bool stale = false;    ///< dropped while worked out: erased once done
         bool claimed = false;  ///< a step waits for it, and erases it
-        std::optional<Simulation> simulation;
+        std::shared_ptr<Simulation> simulation;
     };
 
     /// Erases the years that `gone` names, but for those being worked out or waited for.
@@ -113,6 +122,7 @@ private:
                 year->stale = true;
                 ++year;
             } else {
+                if (year->simulation) dropped_.push_back(std::move(year->simulation));
                 year = years_.erase(year);
             }
         }
@@ -122,6 +132,7 @@ private:
     std::mutex lock_;
     std::condition_variable done_;
     std::list<Year> years_;  ///< stays in place while one is worked out outside the lock
+    std::vector<std::shared_ptr<Simulation>> dropped_;  ///< freed by the threads beside, not the step's own
 };
 
 }  // namespace
@@ -329,9 +340,9 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         const bool lookAhead = environment_.threads != 1 && !zones && pending == 0 && next;
         const bool worked = environment_.threads != 1 && !zones && confirmed.step == s - 1;
         const int leader = confirmed.leader;
-        const std::function<std::optional<Simulation>(int)> workedAhead =
+        const std::function<std::shared_ptr<Simulation>(int)> workedAhead =
             worked ? [&](int m) { return ahead.take(s - 1, leader, m); }
-                   : std::function<std::optional<Simulation>(int)>{};
+                   : std::function<std::shared_ptr<Simulation>(int)>{};
         // Each candidate is filed as soon as it and those before it are calculated, while the others still
         // are: in the candidates' order, as one thread would file them. What its filing takes from it alone
         // is worked out beside its year, on the thread that calculated it.
