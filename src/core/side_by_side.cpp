@@ -102,6 +102,7 @@ void forEachSideBySide(int count, int threads, const std::function<void(int)>& t
 struct SideBySideRounds::Round {
     int count;
     const std::function<void(int)>& task;
+    const std::vector<int>& start;  ///< the order in which the tasks start; empty: in index order
     std::vector<std::exception_ptr> failures =
         std::vector<std::exception_ptr>(static_cast<std::size_t>(count));
     std::vector<char> ended = std::vector<char>(static_cast<std::size_t>(count));
@@ -111,6 +112,10 @@ struct SideBySideRounds::Round {
     bool halted = false;
 
     bool open() const { return !halted && next < count; }
+    int take() {
+        const int k = next++;
+        return start.empty() ? k : start[static_cast<std::size_t>(k)];
+    }
 };
 
 SideBySideRounds::SideBySideRounds(KeptThreads& kept, int threads, std::function<bool()> spare)
@@ -181,7 +186,7 @@ void SideBySideRounds::serve() {
         if (ending_) return;
         if (round_ && round_->open()) {
             Round& round = *round_;
-            const int i = round.next++;
+            const int i = round.take();
             ++round.running;
             held.unlock();
             runTask(round, i);
@@ -214,9 +219,9 @@ void SideBySideRounds::serve() {
 }
 
 void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
-                               const std::function<bool(int)>& then) {
+                               const std::function<bool(int)>& then, const std::vector<int>& start) {
     if (count <= 0) return;
-    Round round{count, task};
+    Round round{count, task, start};
     std::unique_lock held(lock_);
     const bool beside = serving_;
     if (beside) {
@@ -245,7 +250,7 @@ void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
             held.lock();
             ++i;
         } else if (round.open()) {
-            const int own = round.next++;
+            const int own = round.take();
             held.unlock();
             runTask(round, own);
             held.lock();

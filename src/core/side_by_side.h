@@ -59,8 +59,11 @@ public:
     /// it and all the spare work under way have ended.
     void run(const std::function<void()>& whole);
     /// Within `whole`, one round: `task(i)` for i = 0 .. count − 1, and `then` as forEachSideBySideInOrder
-    /// has it. Outside `whole` the calling thread runs the round alone.
-    void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then);
+    /// has it. Outside `whole` the calling thread runs the round alone. The tasks start in the order of
+    /// `start` where it is given, a permutation of 0 .. count − 1; their outcomes are still taken up in index
+    /// order.
+    void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then,
+                 const std::vector<int>& start = {});
     /// Tells the idle kept threads that there is spare work again.
     void offered();
     /// Has `work` done on a kept thread before any spare work, or at once without kept threads: work that

@@ -176,13 +176,12 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
                                        const CoRunBuilding* zones,
                                        const std::function<bool(std::size_t, Simulation&)>& then,
                                        const std::function<void(std::size_t, Simulation&)>& beside,
-                                       SideBySideRounds* rounds,
-                                       const std::function<std::shared_ptr<Simulation>(int)>& ahead) const {
+                                       const StepRound* round) const {
     std::vector<std::shared_ptr<Simulation>> done(m.size());
     bool whole = true;
     const auto task = [&](int i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (ahead) done[slot] = ahead(m[slot]);
+        if (round && round->ahead) done[slot] = round->ahead(m[slot]);
         if (!done[slot]) done[slot] = std::make_shared<Simulation>(simulate(reference, m[slot], zones));
         if (beside) beside(slot, *done[slot]);
     };
@@ -191,14 +190,14 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
         whole = then(slot, *done[slot]);
         // A building and its year are a megabyte: freed while the other threads still calculate, and where
         // there are threads beside, by one of them.
-        if (rounds)
-            rounds->later([gone = std::move(done[slot])] {});
+        if (round)
+            round->rounds.later([gone = std::move(done[slot])] {});
         else
             done[slot].reset();
         return whole;
     };
-    if (rounds)
-        rounds->inOrder(static_cast<int>(m.size()), task, taken);
+    if (round)
+        round->rounds.inOrder(static_cast<int>(m.size()), task, taken, round->start);
     else
         forEachSideBySideInOrder(threads_, static_cast<int>(m.size()), environment_.threads, task, taken);
     return whole;

@@ -89,6 +89,15 @@ struct Simulation {
     std::shared_ptr<const Filing> filing;
 };
 
+/// The simulations of one step, as one round among the rounds of an analysis.
+struct StepRound {
+    SideBySideRounds& rounds;
+    /// The simulation of a measure where it was made already, or null.
+    std::function<std::shared_ptr<Simulation>(int)> ahead;
+    /// The order in which the simulations start, by their places; empty: in order.
+    std::vector<int> start;
+};
+
 class MeasuresAnalysis {
 public:
     MeasuresAnalysis(TotalAnalysClass& package, AnalysisState& state, const AnalysisEnvironment& environment);
@@ -117,14 +126,12 @@ public:
     /// The same, each simulation handed to `then` with its place in `m` as soon as it and all before it are
     /// done, while the later ones are still calculated; what `then` leaves of it is freed after. `then`
     /// gives false to stop: no more simulations start, and this gives false.
-    /// `beside`, where given, runs on the thread that made each simulation, right after it. Within `rounds`
-    /// the simulations are one round of them; `ahead`, where given, gives the simulation of a measure where
-    /// it was made already.
+    /// `beside`, where given, runs on the thread that made each simulation, right after it. With `round`
+    /// the simulations are one round of an analysis's rounds.
     bool simulateInOrder(const Project& reference, const std::vector<int>& m, const CoRunBuilding* zones,
                          const std::function<bool(std::size_t, Simulation&)>& then,
                          const std::function<void(std::size_t, Simulation&)>& beside = {},
-                         SideBySideRounds* rounds = nullptr,
-                         const std::function<std::shared_ptr<Simulation>(int)>& ahead = {}) const;
+                         const StepRound* round = nullptr) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);

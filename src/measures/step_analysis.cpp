@@ -67,6 +67,19 @@ public:
         return simulation;
     }
 
+    /// How far the year of candidate `m` after step `s`'s leader `leader` is: 2 calculated, 1 under way,
+    /// 0 waiting or not worked out ahead.
+    int progress(int s, int leader, int m) {
+        const std::lock_guard held(lock_);
+        const auto year = std::ranges::find_if(years_, [&](const Year& y) {
+            return !y.stale && y.after == s && y.leader == leader && y.m == m;
+        });
+        return year == years_.end()            ? 0
+               : year->state == State::Done    ? 2
+               : year->state == State::Running ? 1
+                                               : 0;
+    }
+
     /// Frees a year dropped, or works out the oldest year waiting; false where there is neither.
     bool workOne() {
         std::unique_lock held(lock_);
@@ -340,9 +353,17 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         const bool lookAhead = environment_.threads != 1 && !zones && pending == 0 && next;
         const bool worked = environment_.threads != 1 && !zones && confirmed.step == s - 1;
         const int leader = confirmed.leader;
-        const std::function<std::shared_ptr<Simulation>(int)> workedAhead =
-            worked ? [&](int m) { return ahead.take(s - 1, leader, m); }
-                   : std::function<std::shared_ptr<Simulation>(int)>{};
+        StepRound round{rounds, {}, {}};
+        if (worked) {
+            round.ahead = [&](int m) { return ahead.take(s - 1, leader, m); };
+            // Those calculated ahead are taken up first, those under way last, when they have most likely
+            // ended.
+            std::vector<int> progress;
+            for (const int m : candidates) progress.push_back(ahead.progress(s - 1, leader, m));
+            for (const int stage : {2, 0, 1})
+                for (std::size_t c = 0; c < candidates.size(); ++c)
+                    if (progress[c] == stage) round.start.push_back(static_cast<int>(c));
+        }
         // Each candidate is filed as soon as it and those before it are calculated, while the others still
         // are: in the candidates' order, as one thread would file them. What its filing takes from it alone
         // is worked out beside its year, on the thread that calculated it.
@@ -398,8 +419,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 }
                 return true;
             },
-            workOutBeside() ? workedOut : std::function<void(std::size_t, Simulation&)>{}, &rounds,
-            workedAhead);
+            workOutBeside() ? workedOut : std::function<void(std::size_t, Simulation&)>{}, &round);
         if (!whole) return std::nullopt;
         if (!best) return false;
 
