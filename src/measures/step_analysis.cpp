@@ -36,6 +36,7 @@ public:
     /// dropped.
     void begin(int s) {
         const std::lock_guard held(lock_);
+        led_ = {};
         drop([&](const Year& year) { return year.after >= s || year.after < s - 1; });
     }
 
@@ -44,6 +45,8 @@ public:
     void lead(int s, const Project& reference, int leader, std::vector<int> members,
               const std::vector<int>& followers) {
         const std::lock_guard held(lock_);
+        if (led_ == std::pair{s, leader}) return;
+        led_ = {s, leader};
         drop([&](const Year& year) { return year.after == s; });
         for (const int m : followers)
             if (m != leader) years_.push_back({s, leader, &reference, members, m});
@@ -144,7 +147,8 @@ private:
     const MeasuresAnalysis& analysis_;
     std::mutex lock_;
     std::condition_variable done_;
-    std::list<Year> years_;  ///< stays in place while one is worked out outside the lock
+    std::list<Year> years_;    ///< stays in place while one is worked out outside the lock
+    std::pair<int, int> led_;  ///< the step and the leader whose years are worked out
     std::vector<std::shared_ptr<Simulation>> dropped_;  ///< freed by the threads beside, not the step's own
 };
 
@@ -295,6 +299,27 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         int step = -1;
         int leader = 0;
     } confirmed;
+    std::vector<bool> tried(n + 1);  ///< the measure's last trial is in `lastTrial`
+    // What a step's best keeps of its figures, and whether a candidate's figures beat them.
+    const auto topOf = [](const SlotResults& slot) {
+        return std::array<float, 6>{0,
+                                    slot.Lönsamhet,
+                                    slot.Besparing(0),
+                                    slot.EnergiLönsamhet,
+                                    slot.EnergiBesparing(0),
+                                    slot.IntRänta};
+    };
+    const auto beats = [&](const SlotResults& slot, const std::array<float, 6>& top) {
+        switch (package_.ValKod) {
+            case MeasureRanking::InternalRate: return slot.IntRänta > top[5];
+            case MeasureRanking::SavingPerKrona:
+                return slot.Lönsamhet > top[1] || (slot.Lönsamhet == top[1] && slot.Besparing(0) > top[2]);
+            case MeasureRanking::EnergyPerKrona:
+                return slot.EnergiLönsamhet > top[3] ||
+                       (slot.EnergiLönsamhet == top[3] && slot.EnergiBesparing(0) > top[4]);
+        }
+        return false;
+    };
 
     auto eligible = [&](int i, bool heatingAllowed) {
         return state_.ÅtgärdGenomförd[i] > 0 && state_.PlatsAvÅtgärd[i] == 0 &&
@@ -364,6 +389,24 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 for (std::size_t c = 0; c < candidates.size(); ++c)
                     if (progress[c] == stage) round.start.push_back(static_cast<int>(c));
         }
+        // The next step's years are worked out first for the likely best: the candidate that did best in the
+        // step before, where the candidates were tried then. Once that one is filed, they follow the best so
+        // far.
+        const auto lead = [&](int m) {
+            if (!lookAhead) return;
+            ahead.lead(s, reference, m, groupMembers(m), candidates);
+            rounds.offered();
+        };
+        int predicted = 0;
+        bool predictedFiled = false;
+        std::array<float, 6> likely;
+        likely.fill(-1000000);
+        for (const int m : candidates)
+            if (tried[m] && beats(state_.lastTrial[m], likely)) {
+                predicted = m;
+                likely = topOf(state_.lastTrial[m]);
+            }
+        if (predicted != 0) lead(predicted);
         // Each candidate is filed as soon as it and those before it are calculated, while the others still
         // are: in the candidates' order, as one thread would file them. What its filing takes from it alone
         // is worked out beside its year, on the thread that calculated it.
@@ -390,33 +433,19 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                     if (j == m || (measure(m).KombinationsIndex > 0 &&
                                    measure(j).KombinationsIndex == measure(m).KombinationsIndex))
                         state_.lastTrial[j] = slot;
+                tried[m] = true;
                 std::array<float, 6>& top = state_.BästaVärden;
-                bool better = false;
-                switch (package_.ValKod) {
-                    case MeasureRanking::InternalRate: better = slot.IntRänta > top[5]; break;
-                    case MeasureRanking::SavingPerKrona:
-                        better = slot.Lönsamhet > top[1] ||
-                                 (slot.Lönsamhet == top[1] && slot.Besparing(0) > top[2]);
-                        break;
-                    case MeasureRanking::EnergyPerKrona:
-                        better = slot.EnergiLönsamhet > top[3] ||
-                                 (slot.EnergiLönsamhet == top[3] && slot.EnergiBesparing(0) > top[4]);
-                        break;
+                if (m == predicted) predictedFiled = true;
+                if (!beats(slot, top)) {
+                    // The likely best has lost: the next step's years follow the best so far.
+                    if (m == predicted && best) lead(slot.ValdÅtgärd);
+                    return true;
                 }
-                if (!better) return true;
                 KeepStep(s);
                 slot.ValdÅtgärd = static_cast<std::int16_t>(m);
-                top = {0,
-                       slot.Lönsamhet,
-                       slot.Besparing(0),
-                       slot.EnergiLönsamhet,
-                       slot.EnergiBesparing(0),
-                       slot.IntRänta};
+                top = topOf(slot);
                 best = std::move(simulation);
-                if (lookAhead) {
-                    ahead.lead(s, reference, m, groupMembers(m), candidates);
-                    rounds.offered();
-                }
+                if (predicted == 0 || predictedFiled) lead(m);
                 return true;
             },
             workOutBeside() ? workedOut : std::function<void(std::size_t, Simulation&)>{}, &round);
