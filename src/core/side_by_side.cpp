@@ -151,12 +151,10 @@ void SideBySideRounds::run(const std::function<void()>& whole) {
     for (const std::function<void()>& work : left) work();
 }
 
-void SideBySideRounds::offered() {
-    {
-        const std::lock_guard held(lock_);
-        ++offers_;
-    }
-    wake_.notify_all();
+void SideBySideRounds::offered(int pieces) {
+    const std::lock_guard held(lock_);
+    ++offers_;
+    for (int woken = 0; woken < std::min(pieces, idle_); ++woken) wake_.notify_one();
 }
 
 void SideBySideRounds::later(std::function<void()> work) {
@@ -214,7 +212,9 @@ void SideBySideRounds::serve() {
             held.lock();
             if (worked) continue;
         }
+        ++idle_;
         wake_.wait(held, [&] { return ending_ || offers_ != seen || (round_ && round_->open()); });
+        --idle_;
     }
 }
 
@@ -226,7 +226,7 @@ void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
     const bool beside = serving_;
     if (beside) {
         round_ = &round;
-        wake_.notify_all();
+        for (int woken = 0; woken < std::min(count - 1, idle_); ++woken) wake_.notify_one();
     }
     // However the round is left, nothing of it starts any more, and the calling thread waits for the tasks
     // under way before it goes.

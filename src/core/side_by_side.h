@@ -64,8 +64,8 @@ public:
     /// order.
     void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then,
                  const std::vector<int>& start = {});
-    /// Tells the idle kept threads that there is spare work again.
-    void offered();
+    /// Tells up to `pieces` idle kept threads that there is spare work again.
+    void offered(int pieces);
     /// Has `work` done on a kept thread before any spare work, or at once without kept threads: work that
     /// the calling thread had better not wait for, such as freeing what a round has done with.
     void later(std::function<void()> work);
@@ -84,6 +84,8 @@ private:
     Round* round_ = nullptr;
     std::vector<std::function<void()>> later_;
     unsigned offers_ = 0;
+    int idle_ =
+        0;  ///< kept threads waiting for work: waking one costs the waker, so no more are woken than needed
     bool serving_ = false;
     bool ending_ = false;
 };

@@ -42,14 +42,17 @@ public:
 
     /// Step `s` on `reference` has a new leader, `leader`, made by applying `members` in turn: the years of
     /// `followers` on its building are worked out ahead, those of earlier leaders no more.
-    void lead(int s, const Project& reference, int leader, std::vector<int> members,
-              const std::vector<int>& followers) {
+    /// Gives the number of years added.
+    int lead(int s, const Project& reference, int leader, std::vector<int> members,
+             const std::vector<int>& followers) {
         const std::lock_guard held(lock_);
-        if (led_ == std::pair{s, leader}) return;
+        if (led_ == std::pair{s, leader}) return 0;
         led_ = {s, leader};
         drop([&](const Year& year) { return year.after == s; });
+        int added = 0;
         for (const int m : followers)
-            if (m != leader) years_.push_back({s, leader, &reference, members, m});
+            if (m != leader) years_.push_back({s, leader, &reference, members, m}), ++added;
+        return added;
     }
 
     /// The year of candidate `m` of the step after step `s`, whose building `leader` made: where it was
@@ -394,8 +397,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         // far.
         const auto lead = [&](int m) {
             if (!lookAhead) return;
-            ahead.lead(s, reference, m, groupMembers(m), candidates);
-            rounds.offered();
+            rounds.offered(ahead.lead(s, reference, m, groupMembers(m), candidates));
         };
         int predicted = 0;
         bool predictedFiled = false;

@@ -131,7 +131,7 @@ TEST(SideBySide, RoundsTakeUpTheirOutcomesInOrderAndSpareWorkRunsBesideThem) {
         rounds.run([&] {
             for (int round = 0; round < 3; ++round) {
                 spareLeft += 5;
-                rounds.offered();
+                rounds.offered(5);
                 rounds.inOrder(
                     20, [](int) {},
                     [&](int i) {
