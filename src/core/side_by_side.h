@@ -64,6 +64,8 @@ public:
     /// order.
     void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then,
                  const std::vector<int>& start = {});
+    /// The threads in all, the calling thread among them.
+    int threads() const { return threads_; }
     /// Tells up to `pieces` idle kept threads that there is spare work again.
     void offered(int pieces);
     /// Has `work` done on a kept thread before any spare work, or at once without kept threads: work that

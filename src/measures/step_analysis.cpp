@@ -24,44 +24,69 @@ constexpr int heatingType = 8;
 constexpr int excluded = 999;
 constexpr int setAside = 9999;
 
-/// The years of the next step, worked out ahead on threads that the step's own years leave idle: the
-/// candidates still free, each on the building that the step's leader so far makes. The next step takes up
-/// those of its candidates whose building that turned out to be, and calculates the others. A year is the
-/// same wherever and whenever it is worked out, so what is taken up does not depend on the number of threads.
+/// The steps taken so far and the measure each took: a step's best whose building became the next step's
+/// reference, by step; 0 where a step's building came otherwise, or it has not ended.
+using Taken = std::vector<int>;
+
+/// The years of the steps to come, worked out ahead on threads that a step's own years leave idle: the
+/// candidates still free, each on the building that the likely best of a step makes, or of it and the step
+/// after. A step takes up those of its candidates whose building that turned out to be, and calculates the
+/// others. A year is the same wherever and whenever it is worked out, so what is taken up does not depend on
+/// the number of threads.
 class Lookahead {
 public:
+    /// A step and the measure that it is expected to take.
+    struct Lead {
+        int step;
+        int measure;
+        bool operator==(const Lead&) const = default;
+    };
+
     explicit Lookahead(const MeasuresAnalysis& analysis) : analysis_(analysis) {}
 
-    /// Step `s` begins: what was worked out ahead of an earlier try of it, or for a step before the last, is
-    /// dropped.
-    void begin(int s) {
+    /// Step `s` begins: what was worked out ahead of an earlier try of it or of a later step, for a step
+    /// before the last, or on a building that a step before did not make, is dropped.
+    void begin(int s, const Taken& taken) {
         const std::lock_guard held(lock_);
-        led_ = {};
-        drop([&](const Year& year) { return year.after >= s || year.after < s - 1; });
+        drop([&](const Year& year) {
+            return year.chain.front().step >= s || year.after() < s - 1 ||
+                   std::ranges::any_of(year.chain, [&](const Lead& lead) {
+                       return lead.step < s && taken[static_cast<std::size_t>(lead.step)] != lead.measure;
+                   });
+        });
     }
 
-    /// Step `s` on `reference` has a new leader, `leader`, made by applying `members` in turn: the years of
-    /// `followers` on its building are worked out ahead, those of earlier leaders no more.
-    /// Gives the number of years added.
-    int lead(int s, const Project& reference, int leader, std::vector<int> members,
+    /// `chain`, steps in turn from the step whose reference is `reference`, is now expected, its measures
+    /// applied as `members`: the years of `followers` on its building are worked out ahead, those of other
+    /// leaders of the chain's last step, or of other leaders of its steps, no more. Gives the years added.
+    int lead(const std::vector<Lead>& chain, const Project& reference, const std::vector<int>& members,
              const std::vector<int>& followers) {
         const std::lock_guard held(lock_);
-        if (led_ == std::pair{s, leader}) return 0;
-        led_ = {s, leader};
-        drop([&](const Year& year) { return year.after == s; });
+        drop([&](const Year& year) {
+            for (const Lead& lead : chain)
+                for (const Lead& other : year.chain)
+                    if (other.step == lead.step && other.measure != lead.measure) return true;
+            return false;
+        });
         int added = 0;
-        for (const int m : followers)
-            if (m != leader) years_.push_back({s, leader, &reference, members, m}), ++added;
+        for (const int m : followers) {
+            const bool there = std::ranges::any_of(years_, [&](const Year& y) {
+                return !y.stale && y.m == m && y.chain.back() == chain.back();
+            });
+            const bool inChain =
+                std::ranges::any_of(chain, [&](const Lead& lead) { return lead.measure == m; });
+            if (there || inChain) continue;
+            years_.push_back({chain, &reference, members, m});
+            ++added;
+        }
         return added;
     }
 
-    /// The year of candidate `m` of the step after step `s`, whose building `leader` made: where it was
-    /// worked out ahead and calculated. Waits where it is being worked out.
-    std::shared_ptr<Simulation> take(int s, int leader, int m) {
+    /// The year of candidate `m` of step `s`, where it was worked out ahead on the building that the steps
+    /// taken made, and calculated. Waits where it is being worked out.
+    std::shared_ptr<Simulation> take(int s, int m, const Taken& taken) {
         std::unique_lock held(lock_);
-        const auto year = std::ranges::find_if(years_, [&](const Year& y) {
-            return !y.stale && y.after == s && y.leader == leader && y.m == m;
-        });
+        const auto year = find(s, m, taken);
         if (year == years_.end()) return nullptr;
         if (year->state == State::Running) {
             year->claimed = true;
@@ -73,20 +98,18 @@ public:
         return simulation;
     }
 
-    /// How far the year of candidate `m` after step `s`'s leader `leader` is: 2 calculated, 1 under way,
-    /// 0 waiting or not worked out ahead.
-    int progress(int s, int leader, int m) {
+    /// How far the year of candidate `m` of step `s` is: 2 calculated, 1 under way, 0 waiting or not worked
+    /// out ahead.
+    int progress(int s, int m, const Taken& taken) {
         const std::lock_guard held(lock_);
-        const auto year = std::ranges::find_if(years_, [&](const Year& y) {
-            return !y.stale && y.after == s && y.leader == leader && y.m == m;
-        });
+        const auto year = find(s, m, taken);
         return year == years_.end()            ? 0
                : year->state == State::Done    ? 2
                : year->state == State::Running ? 1
                                                : 0;
     }
 
-    /// Frees a year dropped, or works out the oldest year waiting; false where there is neither.
+    /// Frees a year dropped, or works out the waiting year nearest to come; false where there is neither.
     bool workOne() {
         std::unique_lock held(lock_);
         if (!dropped_.empty()) {
@@ -95,8 +118,9 @@ public:
             held.unlock();
             return true;
         }
-        const auto year =
-            std::ranges::find_if(years_, [](const Year& y) { return y.state == State::Waiting; });
+        auto year = years_.end();
+        for (auto y = years_.begin(); y != years_.end(); ++y)
+            if (y->state == State::Waiting && (year == years_.end() || y->after() < year->after())) year = y;
         if (year == years_.end()) return false;
         year->state = State::Running;
         held.unlock();
@@ -120,16 +144,28 @@ public:
 private:
     enum class State { Waiting, Running, Done };
     struct Year {
-        int after;  ///< the step whose leader made the building
-        int leader;
-        const Project* reference;  ///< that step's reference
-        std::vector<int> members;  ///< the leader's measures, in the order applied
+        std::vector<Lead> chain;   ///< the steps whose measures made the building, in turn
+        const Project* reference;  ///< the reference of the chain's first step
+        std::vector<int> members;  ///< the chain's measures, in the order applied
         int m;
         State state = State::Waiting;
         bool stale = false;    ///< dropped while worked out: erased once done
         bool claimed = false;  ///< a step waits for it, and erases it
         std::shared_ptr<Simulation> simulation;
+
+        int after() const { return chain.back().step; }
     };
+
+    /// The year of candidate `m` of step `s` on the building that the steps taken made.
+    std::list<Year>::iterator find(int s, int m, const Taken& taken) {
+        return std::ranges::find_if(years_, [&](const Year& y) {
+            return !y.stale && y.after() == s - 1 && y.m == m &&
+                   std::ranges::all_of(y.chain, [&](const Lead& lead) {
+                       return lead.step < static_cast<int>(taken.size()) &&
+                              taken[static_cast<std::size_t>(lead.step)] == lead.measure;
+                   });
+        });
+    }
 
     /// Erases the years that `gone` names, but for those being worked out or waited for.
     template <class Gone>
@@ -150,8 +186,7 @@ private:
     const MeasuresAnalysis& analysis_;
     std::mutex lock_;
     std::condition_variable done_;
-    std::list<Year> years_;    ///< stays in place while one is worked out outside the lock
-    std::pair<int, int> led_;  ///< the step and the leader whose years are worked out
+    std::list<Year> years_;  ///< stays in place while one is worked out outside the lock
     std::vector<std::shared_ptr<Simulation>> dropped_;  ///< freed by the threads beside, not the step's own
 };
 
@@ -293,15 +328,11 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
     for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
     const bool heatingLast = package_.TaVärmeSist == 1 && heatingMeasures > 0 && heatingMeasures < n;
     int phase = 1;
-    // While a step's last years are calculated, the threads they leave idle work out the next step's years
-    // on the building of the leader so far. The step after `confirmed.step` starts from the building of its
-    // leader `confirmed.leader`, that step's best.
+    // While a step's years are calculated, the threads they leave idle work out the years of the steps to
+    // come on the building of the likely best.
     Lookahead ahead(*this);
     SideBySideRounds rounds(threads_, environment_.threads, [&] { return ahead.workOne(); });
-    struct {
-        int step = -1;
-        int leader = 0;
-    } confirmed;
+    Taken chosenAt(lastSlot + 1);
     std::vector<bool> tried(n + 1);  ///< the measure's last trial is in `lastTrial`
     // What a step's best keeps of its figures, and whether a candidate's figures beat them.
     const auto topOf = [](const SlotResults& slot) {
@@ -346,7 +377,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
                 state_.TotalAnalysOrdning[fixed] = static_cast<std::int16_t>(s);
                 keepState(s, simulation);
-                confirmed.step = -1;
+                chosenAt[static_cast<std::size_t>(s)] = 0;
                 acceptStep(s);
                 return true;
             }
@@ -375,40 +406,55 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         }
         // The years of the next step are worked out ahead where that step will take the best of the measures
         // still free, on the same kind of building.
-        ahead.begin(s);
-        const bool next =
-            s + 1 <= n && s + 1 <= lastSlot && (s + 1 > 255 || state_.ÅtgärdPåPlats[s + 1] == 0);
-        const bool lookAhead = environment_.threads != 1 && !zones && pending == 0 && next;
-        const bool worked = environment_.threads != 1 && !zones && confirmed.step == s - 1;
-        const int leader = confirmed.leader;
+        chosenAt[static_cast<std::size_t>(s)] = 0;
+        ahead.begin(s, chosenAt);
+        const auto free = [&](int t) {
+            return t <= n && t <= lastSlot && (t > 255 || state_.ÅtgärdPåPlats[t] == 0);
+        };
+        const bool besides = environment_.threads != 1 && !zones;
+        const bool lookAhead = besides && pending == 0 && free(s + 1);
         StepRound round{rounds, {}, {}};
-        if (worked) {
-            round.ahead = [&](int m) { return ahead.take(s - 1, leader, m); };
+        if (besides) {
+            round.ahead = [&](int m) { return ahead.take(s, m, chosenAt); };
             // Those calculated ahead are taken up first, those under way last, when they have most likely
             // ended.
             std::vector<int> progress;
-            for (const int m : candidates) progress.push_back(ahead.progress(s - 1, leader, m));
+            for (const int m : candidates) progress.push_back(ahead.progress(s, m, chosenAt));
             for (const int stage : {2, 0, 1})
                 for (std::size_t c = 0; c < candidates.size(); ++c)
                     if (progress[c] == stage) round.start.push_back(static_cast<int>(c));
         }
         // The next step's years are worked out first for the likely best: the candidate that did best in the
         // step before, where the candidates were tried then. Once that one is filed, they follow the best so
-        // far.
+        // far. Where the step leaves threads idle, the years of the step after are worked out too, on the
+        // building of the two likely best.
         const auto lead = [&](int m) {
             if (!lookAhead) return;
-            rounds.offered(ahead.lead(s, reference, m, groupMembers(m), candidates));
+            rounds.offered(ahead.lead({{s, m}}, reference, groupMembers(m), candidates));
         };
-        int predicted = 0;
+        const auto likeliest = [&](int other) {
+            int likely = 0;
+            std::array<float, 6> top;
+            top.fill(-1000000);
+            for (const int m : candidates)
+                if (m != other && tried[m] && beats(state_.lastTrial[m], top)) {
+                    likely = m;
+                    top = topOf(state_.lastTrial[m]);
+                }
+            return likely;
+        };
+        const int predicted = likeliest(0);
         bool predictedFiled = false;
-        std::array<float, 6> likely;
-        likely.fill(-1000000);
-        for (const int m : candidates)
-            if (tried[m] && beats(state_.lastTrial[m], likely)) {
-                predicted = m;
-                likely = topOf(state_.lastTrial[m]);
+        if (predicted != 0) {
+            lead(predicted);
+            const int second = likeliest(predicted);
+            if (lookAhead && second != 0 && free(s + 2) &&
+                static_cast<int>(candidates.size()) < rounds.threads()) {
+                std::vector<int> members = groupMembers(predicted);
+                for (const int i : groupMembers(second)) members.push_back(i);
+                rounds.offered(ahead.lead({{s, predicted}, {s + 1, second}}, reference, members, candidates));
             }
-        if (predicted != 0) lead(predicted);
+        }
         // Each candidate is filed as soon as it and those before it are calculated, while the others still
         // are: in the candidates' order, as one thread would file them. What its filing takes from it alone
         // is worked out beside its year, on the thread that calculated it.
@@ -488,7 +534,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 }
         current_ = best->run;
         keepState(s, *best);
-        confirmed = {s, chosen};
+        chosenAt[static_cast<std::size_t>(s)] = chosen;
         acceptStep(s);
         return true;
     };
@@ -521,7 +567,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                     state_.AntalÅtgärderValda = static_cast<std::int16_t>(next);
                     current_ = simulation.run;
                     keepState(next, simulation);
-                    confirmed.step = -1;
+                    chosenAt[static_cast<std::size_t>(next)] = 0;
                     acceptStep(next);
                     appended = true;
                     break;
