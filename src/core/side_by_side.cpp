@@ -101,13 +101,14 @@ void forEachSideBySide(int count, int threads, const std::function<void(int)>& t
 
 struct SideBySideRounds::Round {
     int count;
-    const std::function<void(int)>& task;
+    const std::function<bool(int)>& task;
     const std::vector<int>& start;  ///< the order in which the tasks start; empty: in index order
     std::vector<std::exception_ptr> failures =
         std::vector<std::exception_ptr>(static_cast<std::size_t>(count));
     std::vector<char> ended = std::vector<char>(static_cast<std::size_t>(count));
     int next = 0;      ///< the next task to start
     int running = 0;   ///< tasks under way on the kept threads
+    int later = 0;     ///< tasks gone on elsewhere, not yet ended
     int awaited = -1;  ///< the task whose end the calling thread waits for
     bool halted = false;
 
@@ -170,12 +171,28 @@ void SideBySideRounds::later(std::function<void()> work) {
     work();
 }
 
-void SideBySideRounds::runTask(Round& round, int i) {
+bool SideBySideRounds::runTask(Round& round, int i) {
     try {
-        round.task(i);
+        return round.task(i);
     } catch (...) {
         round.failures[static_cast<std::size_t>(i)] = std::current_exception();
+        return true;
     }
+}
+
+void SideBySideRounds::end(Round& round, int i) {
+    round.ended[static_cast<std::size_t>(i)] = 1;
+    // Only the calling thread waits, for one task or for the last under way: waking it for any other costs
+    // more than the task's filing.
+    if (round.awaited == i || (round.halted && round.running == 0 && round.later == 0)) ended_.notify_one();
+}
+
+void SideBySideRounds::ended(int i, std::exception_ptr failure) {
+    const std::lock_guard held(lock_);
+    Round& round = *round_;
+    if (failure) round.failures[static_cast<std::size_t>(i)] = std::move(failure);
+    --round.later;
+    end(round, i);
 }
 
 void SideBySideRounds::serve() {
@@ -187,13 +204,14 @@ void SideBySideRounds::serve() {
             const int i = round.take();
             ++round.running;
             held.unlock();
-            runTask(round, i);
+            const bool now = runTask(round, i);
             held.lock();
             --round.running;
-            round.ended[static_cast<std::size_t>(i)] = 1;
-            // Only the calling thread waits, for one task or for the last under way: waking it for any other
-            // costs more than the task's filing.
-            if (round.awaited == i || (round.halted && round.running == 0)) ended_.notify_one();
+            if (now)
+                end(round, i);
+            else
+                ++round.later;
+            if (round.halted && round.running == 0 && round.later == 0) ended_.notify_one();
             continue;
         }
         if (!later_.empty()) {
@@ -220,12 +238,23 @@ void SideBySideRounds::serve() {
 
 void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
                                const std::function<bool(int)>& then, const std::vector<int>& start) {
+    inOrderOrLater(
+        count,
+        [&](int i) {
+            task(i);
+            return true;
+        },
+        then, start);
+}
+
+void SideBySideRounds::inOrderOrLater(int count, const std::function<bool(int)>& task,
+                                      const std::function<bool(int)>& then, const std::vector<int>& start) {
     if (count <= 0) return;
     Round round{count, task, start};
     std::unique_lock held(lock_);
     const bool beside = serving_;
+    round_ = &round;
     if (beside) {
-        round_ = &round;
         for (int woken = 0; woken < std::min(count - 1, idle_); ++woken) wake_.notify_one();
     }
     // However the round is left, nothing of it starts any more, and the calling thread waits for the tasks
@@ -237,7 +266,7 @@ void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
         ~Closing() {
             if (!held.owns_lock()) held.lock();
             round.halted = true;
-            rounds.ended_.wait(held, [&] { return round.running == 0; });
+            rounds.ended_.wait(held, [&] { return round.running == 0 && round.later == 0; });
             if (rounds.round_ == &round) rounds.round_ = nullptr;
         }
     } closing{*this, round, held};
@@ -252,9 +281,12 @@ void SideBySideRounds::inOrder(int count, const std::function<void(int)>& task,
         } else if (round.open()) {
             const int own = round.take();
             held.unlock();
-            runTask(round, own);
+            const bool now = runTask(round, own);
             held.lock();
-            round.ended[static_cast<std::size_t>(own)] = 1;
+            if (now)
+                round.ended[static_cast<std::size_t>(own)] = 1;
+            else
+                ++round.later;
         } else {
             round.awaited = i;
             ended_.wait(held, [&] { return round.ended[static_cast<std::size_t>(i)] != 0; });

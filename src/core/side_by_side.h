@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -64,6 +65,12 @@ public:
     /// order.
     void inOrder(int count, const std::function<void(int)>& task, const std::function<bool(int)>& then,
                  const std::vector<int>& start = {});
+    /// The same, but a task that gives false goes on elsewhere, and whoever ends it calls `ended`.
+    void inOrderOrLater(int count, const std::function<bool(int)>& task, const std::function<bool(int)>& then,
+                        const std::vector<int>& start = {});
+    /// Task `i` of the round under way, which went on elsewhere, has ended, having failed with `failure`
+    /// where that is not null.
+    void ended(int i, std::exception_ptr failure = nullptr);
     /// The threads in all, the calling thread among them.
     int threads() const { return threads_; }
     /// Tells up to `pieces` idle kept threads that there is spare work again.
@@ -75,7 +82,10 @@ public:
 private:
     struct Round;
     void serve();
-    static void runTask(Round& round, int i);
+    /// Runs task i, and gives whether it has ended.
+    static bool runTask(Round& round, int i);
+    /// Notes under the lock that task i has ended, and wakes the calling thread where it waits for that.
+    void end(Round& round, int i);
 
     KeptThreads& kept_;
     int threads_;

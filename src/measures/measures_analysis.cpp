@@ -179,11 +179,30 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
                                        const StepRound* round) const {
     std::vector<std::shared_ptr<Simulation>> done(m.size());
     bool whole = true;
-    const auto task = [&](int i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (round && round->ahead) done[slot] = round->ahead(m[slot]);
+    // Makes simulation `slot`, where it was not made ahead, and works out what goes beside it.
+    const auto complete = [&](std::size_t slot) {
         if (!done[slot]) done[slot] = std::make_shared<Simulation>(simulate(reference, m[slot], zones));
         if (beside) beside(slot, *done[slot]);
+    };
+    const auto task = [&](int i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (round && round->ahead) {
+            // Under way ahead: completed on the thread that makes it, while this one goes on.
+            const bool now =
+                round->ahead(m[slot], done[slot], [&, i, slot](std::shared_ptr<Simulation> made) {
+                    std::exception_ptr failure;
+                    try {
+                        done[slot] = std::move(made);
+                        complete(slot);
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                    round->rounds.ended(i, failure);
+                });
+            if (!now) return false;
+        }
+        complete(slot);
+        return true;
     };
     const auto taken = [&](int i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -197,9 +216,10 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
         return whole;
     };
     if (round)
-        round->rounds.inOrder(static_cast<int>(m.size()), task, taken, round->start);
+        round->rounds.inOrderOrLater(static_cast<int>(m.size()), task, taken, round->start);
     else
-        forEachSideBySideInOrder(threads_, static_cast<int>(m.size()), environment_.threads, task, taken);
+        forEachSideBySideInOrder(
+            threads_, static_cast<int>(m.size()), environment_.threads, [&](int i) { task(i); }, taken);
     return whole;
 }
 

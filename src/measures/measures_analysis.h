@@ -92,8 +92,12 @@ struct Simulation {
 /// The simulations of one step, as one round among the rounds of an analysis.
 struct StepRound {
     SideBySideRounds& rounds;
-    /// The simulation of a measure where it was made already, or null.
-    std::function<std::shared_ptr<Simulation>(int)> ahead;
+    /// Where the simulation of measure `m` was made already, gives true with it in `made`; where it is being
+    /// made, gives false, and hands it to `later` once made, on the thread that made it. Null in `made`, or
+    /// handed over: it is to be made here.
+    std::function<bool(int m, std::shared_ptr<Simulation>& made,
+                       const std::function<void(std::shared_ptr<Simulation>)>& later)>
+        ahead;
     /// The order in which the simulations start, by their places; empty: in order.
     std::vector<int> start;
 };

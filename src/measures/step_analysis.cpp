@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -82,20 +81,21 @@ public:
         return added;
     }
 
-    /// The year of candidate `m` of step `s`, where it was worked out ahead on the building that the steps
-    /// taken made, and calculated. Waits where it is being worked out.
-    std::shared_ptr<Simulation> take(int s, int m, const Taken& taken) {
-        std::unique_lock held(lock_);
+    /// The year of candidate `m` of step `s` on the building that the steps taken made, where it was worked
+    /// out ahead: true with it in `made` where it was, and calculated; false where it is being worked out,
+    /// which then hands it to `later` on its own thread (null where it could not be calculated).
+    bool take(int s, int m, const Taken& taken, std::shared_ptr<Simulation>& made,
+              const std::function<void(std::shared_ptr<Simulation>)>& later) {
+        const std::lock_guard held(lock_);
         const auto year = find(s, m, taken);
-        if (year == years_.end()) return nullptr;
+        if (year == years_.end()) return true;
         if (year->state == State::Running) {
-            year->claimed = true;
-            done_.wait(held, [&] { return year->state == State::Done; });
+            year->later = later;
+            return false;
         }
-        std::shared_ptr<Simulation> simulation = std::move(year->simulation);
+        made = usable(std::move(year->simulation));
         years_.erase(year);
-        if (simulation && !simulation->applied) simulation.reset();  // worked out again, and told as then
-        return simulation;
+        return true;
     }
 
     /// How far the year of candidate `m` of step `s` is: 2 calculated, 1 under way, 0 waiting or not worked
@@ -132,12 +132,16 @@ public:
             // The step calculates it itself, and tells what fails.
         }
         held.lock();
+        if (year->later) {
+            const std::function<void(std::shared_ptr<Simulation>)> later = std::move(year->later);
+            years_.erase(year);
+            held.unlock();
+            later(usable(std::move(simulation)));
+            return true;
+        }
         year->simulation = std::move(simulation);
         year->state = State::Done;
-        if (year->claimed)
-            done_.notify_all();
-        else if (year->stale)
-            years_.erase(year);
+        if (year->stale) years_.erase(year);
         return true;
     }
 
@@ -149,8 +153,9 @@ private:
         std::vector<int> members;  ///< the chain's measures, in the order applied
         int m;
         State state = State::Waiting;
-        bool stale = false;    ///< dropped while worked out: erased once done
-        bool claimed = false;  ///< a step waits for it, and erases it
+        bool stale = false;  ///< dropped while worked out: erased once done
+        /// The step that waits for it, once it is worked out: it is handed over, not kept.
+        std::function<void(std::shared_ptr<Simulation>)> later;
         std::shared_ptr<Simulation> simulation;
 
         int after() const { return chain.back().step; }
@@ -173,7 +178,7 @@ private:
         for (auto year = years_.begin(); year != years_.end();) {
             if (!gone(*year) || year->stale) {
                 ++year;
-            } else if (year->state == State::Running || year->claimed) {
+            } else if (year->state == State::Running) {
                 year->stale = true;
                 ++year;
             } else {
@@ -183,9 +188,13 @@ private:
         }
     }
 
+    /// A year that could not be applied, or not calculated, is calculated again in its step, which tells why.
+    static std::shared_ptr<Simulation> usable(std::shared_ptr<Simulation> simulation) {
+        return simulation && simulation->applied ? simulation : nullptr;
+    }
+
     const MeasuresAnalysis& analysis_;
     std::mutex lock_;
-    std::condition_variable done_;
     std::list<Year> years_;  ///< stays in place while one is worked out outside the lock
     std::vector<std::shared_ptr<Simulation>> dropped_;  ///< freed by the threads beside, not the step's own
 };
@@ -415,7 +424,10 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         const bool lookAhead = besides && pending == 0 && free(s + 1);
         StepRound round{rounds, {}, {}};
         if (besides) {
-            round.ahead = [&](int m) { return ahead.take(s, m, chosenAt); };
+            round.ahead = [&](int m, std::shared_ptr<Simulation>& made,
+                              const std::function<void(std::shared_ptr<Simulation>)>& later) {
+                return ahead.take(s, m, chosenAt, made, later);
+            };
             // Those calculated ahead are taken up first, those under way last, when they have most likely
             // ended.
             std::vector<int> progress;
