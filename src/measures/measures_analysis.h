@@ -86,7 +86,7 @@ struct Simulation {
     /// Over a co-run: the zone cells after the measure; `building` and `run` are then the combined building.
     std::shared_ptr<const CoRunBuilding> coRun;
     /// Its filing as a candidate of a step, where it was worked out beside its year.
-    std::shared_ptr<const Filing> filing;
+    std::shared_ptr<Filing> filing;
 };
 
 /// The simulations of one step, as one round among the rounds of an analysis.

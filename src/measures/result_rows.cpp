@@ -1,5 +1,7 @@
 #include "measures/result_rows.h"
 
+#include <utility>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/measures/measure_package.h"
@@ -76,8 +78,8 @@ void WriteResult(const TotalAnalysClass& package, AnalysisState& state, int n, i
 
 void WriteResult(AnalysisState& state, int n, ResultRow row) {
     keptColumns(row, state.slot(n), false);
-    state.candidateRows.push_back(row);
     if (n >= 0 && n < static_cast<int>(state.ResultatRader.size())) state.ResultatRader[n].push_back(row);
+    state.candidateRows.push_back(std::move(row));
 }
 
 void WriteResultFin(const TotalAnalysClass& package, AnalysisState& state, int n, int code) {

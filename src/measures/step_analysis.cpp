@@ -485,7 +485,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 RunAndSetResultat(s, s - 1, m, simulation);
                 if (stopped()) return false;
                 if (simulation.filing)
-                    WriteResult(state_, s, simulation.filing->row);
+                    WriteResult(state_, s, std::move(simulation.filing->row));
                 else
                     WriteResult(package_, state_, s, m, s);
                 if (!simulation.applied) return true;  // a failed measure is never the best
