@@ -206,7 +206,9 @@ private:
 
     // The step-wise analysis
     bool stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
-    bool prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
+    /// Prepares the state and calculates the base year; `besideBase`, where given, is called just before.
+    bool prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun,
+                 const std::function<void()>& besideBase = {});
     void spreadPriorities();
     void placeFixed();
     void acceptStep(int s);

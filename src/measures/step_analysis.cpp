@@ -251,7 +251,8 @@ void MeasuresAnalysis::placeFixed() {
     }
 }
 
-bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
+bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun,
+                               const std::function<void()>& besideBase) {
     const int n = count();
     Messages* messages = environment_.messages;
     state_ = AnalysisState{};
@@ -307,6 +308,7 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     coRunStates_.clear();
     kept_.clear();
     states_.insert_or_assign(-1, building);
+    if (besideBase) besideBase();
     Simulation base = simulate(building, 0, coRun.get());
     if (!base.applied) {
         if (messages) messages->warn(base.failure);
@@ -331,11 +333,14 @@ bool MeasuresAnalysis::AutoAnalys(const CoRunBuilding& building) {
 
 bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
     Bl_AutoAnalysRunning = true;
-    if (!prepare(building, std::move(coRun))) return false;
     const int n = count();
-    int heatingMeasures = 0;
-    for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
-    const bool heatingLast = package_.TaVärmeSist == 1 && heatingMeasures > 0 && heatingMeasures < n;
+    // Settled once the analysis is prepared: a measure's type may change then.
+    bool heatingLast = false;
+    const auto settleHeatingLast = [&] {
+        int heatingMeasures = 0;
+        for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
+        heatingLast = package_.TaVärmeSist == 1 && heatingMeasures > 0 && heatingMeasures < n;
+    };
     int phase = 1;
     // While a step's years are calculated, the threads they leave idle work out the years of the steps to
     // come on the building of the likely best.
@@ -369,6 +374,30 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                (measure(i).typ != heatingType || heatingAllowed) && state_.TotalAnalysOrdning[i] == 0;
     };
 
+    // The measures a step tries: those of the first must-group still free (`pending`), or else all those
+    // free, a combination by its first.
+    const auto candidatesOf = [&](bool heatingAllowed, int& pending) {
+        std::vector<int> tag(n + 1);
+        pending = 0;
+        for (int i = 1; i < n && pending == 0; ++i) {
+            const int group = measure(i).SkallGrupp;
+            if (!eligible(i, heatingAllowed) || group <= 0) continue;
+            for (int j = i + 1; j <= n; ++j)
+                if (measure(j).SkallGrupp == group) tag[j] = group, pending = group;
+            tag[i] = group;
+        }
+        std::vector<int> candidates;
+        std::vector<bool> represented(256);
+        for (int m = 1; m <= n; ++m) {
+            const int group = measure(m).KombinationsIndex;
+            if (!eligible(m, heatingAllowed) || (pending != 0 && tag[m] != pending)) continue;
+            if (group > 0 && represented[group]) continue;
+            if (group > 0) represented[group] = true;
+            candidates.push_back(m);
+        }
+        return candidates;
+    };
+
     // One step: true when a measure was taken, false when the selection ends; nothing when stopped.
     auto step = [&](int s) -> std::optional<bool> {
         SlotResults& slot = state_.slot(s);
@@ -395,24 +424,8 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         const bool heatingAllowed = !heatingLast || phase == 2;
         state_.BästaVärden.fill(-1000000);
 
-        std::vector<int> tag(n + 1);
         int pending = 0;
-        for (int i = 1; i < n && pending == 0; ++i) {
-            const int group = measure(i).SkallGrupp;
-            if (!eligible(i, heatingAllowed) || group <= 0) continue;
-            for (int j = i + 1; j <= n; ++j)
-                if (measure(j).SkallGrupp == group) tag[j] = group, pending = group;
-            tag[i] = group;
-        }
-        std::vector<int> candidates;
-        std::vector<bool> represented(256);
-        for (int m = 1; m <= n; ++m) {
-            const int group = measure(m).KombinationsIndex;
-            if (!eligible(m, heatingAllowed) || (pending != 0 && tag[m] != pending)) continue;
-            if (group > 0 && represented[group]) continue;
-            if (group > 0) represented[group] = true;
-            candidates.push_back(m);
-        }
+        const std::vector<int> candidates = candidatesOf(heatingAllowed, pending);
         // The years of the next step are worked out ahead where that step will take the best of the measures
         // still free, on the same kind of building.
         chosenAt[static_cast<std::size_t>(s)] = 0;
@@ -600,7 +613,19 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         return true;
     };
     bool whole = false;
-    rounds.run([&] { whole = walk(); });
+    rounds.run([&] {
+        // The first step's years are worked out beside the base year, on the building as it is.
+        const auto besideBase = [&] {
+            settleHeatingLast();
+            int pending = 0;
+            const std::vector<int> first = candidatesOf(!heatingLast, pending);
+            if (environment_.threads != 1 && !coRun && state_.ÅtgärdPåPlats[1] == 0 && pending == 0)
+                rounds.offered(ahead.lead({{0, 0}}, states_.at(-1), {}, first));
+        };
+        if (!prepare(building, coRun, besideBase)) return;
+        settleHeatingLast();
+        whole = walk();
+    });
     return whole;
 }
 
