@@ -463,3 +463,41 @@ TEST(MeasuresAnalysis, AStepWiseAnalysisNotesHeatThatTheHeatingSystemLeavesUncov
 }
 
 }  // namespace
+
+namespace {
+
+// A stated saving takes, for each carrier, a percentage, MWh a year or kWh per m² a year off the slot's
+// energy, never below 0; another unit leaves it as it is.
+TEST(MeasuresAnalysis, AStatedSavingTakesItsAmountOffInItsUnit) {
+    Project office = NewProject(DefaultBuilding::Office, catalogue());
+    office.building.Bv_Totalyta = 1000;
+    struct Case {
+        int k;             // 1 electricity, 2 heat, 3 cooling
+        int amount, unit;  // the measure's data holding them
+        const char* value;
+        const char* code;
+        float expected;  // from 50 000 kWh
+    };
+    for (const Case& c : {Case{1, 2, 6, "10", "0", 45000},   // 10 % off
+                          Case{1, 2, 6, "2", "1", 48000},    // 2 MWh
+                          Case{2, 1, 5, "5", "2", 45000},    // 5 kWh/m² on 1000 m²
+                          Case{2, 1, 5, "200", "1", 0},      // more than there is
+                          Case{3, 3, 7, "10", "3", 50000}})  // no such unit
+    {
+        TotalAnalysClass package;
+        package.measures = {measureOf("Stated", 1, 1, {"0", "0", "0", "", "", "", ""}, 0)};
+        TotalAnalysÅtgärdClass& stated = package.Åtgärd(1);
+        stated.nr = 1;
+        stated.setData(c.amount, c.value);
+        stated.setData(c.unit, c.code);
+        AnalysisState state;
+        AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+        MeasuresAnalysis analysis(package, state, environment);
+        for (int k = 1; k <= 3; ++k) state.slot(1).EnergiResult(k) = 50000;
+        analysis.SättManuellBesparing(1, 1, office);
+        EXPECT_FLOAT_EQ(state.slot(1).EnergiResult(c.k), c.expected)
+            << c.k << " " << c.value << " " << c.code;
+    }
+}
+
+}  // namespace
