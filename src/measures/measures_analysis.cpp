@@ -596,6 +596,12 @@ void MeasuresAnalysis::file(int n, int nr, int m, const Simulation& simulation) 
     RunAndSetResultat(n, nr, m, simulation);
 }
 
+void MeasuresAnalysis::Calculate(int Förutsättning, int Provfall) {
+    const Simulation simulation = simulate(states_.at(Förutsättning), Provfall, coRunState(Förutsättning));
+    if (report(simulation) || cancelled(simulation)) return;
+    RunAndSetResultat(Förutsättning, Förutsättning, Provfall, simulation);
+}
+
 void MeasuresAnalysis::KeepStep(int n) { kept_[n] = state_.slot(n); }
 
 void MeasuresAnalysis::RestoreStep(int n) {

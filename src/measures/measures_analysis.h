@@ -139,6 +139,9 @@ public:
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);
+    /// Calculates measure `m` on building state `nr` and files it into slot `nr`, against that state itself:
+    /// every saving of the slot comes out 0.
+    void Calculate(int Förutsättning, int Provfall);
 
     /// The building states: -1 before the analysis, s after step s.
     const Project& buildingState(int nr) const;
@@ -174,6 +177,8 @@ private:
     int count() const { return package_.AntalÅtgärder(); }
     AnalysisPrices prices() const { return {package_, environment_.tariffs, environment_.messages}; }
     bool stopped() const;
+    /// The year was not calculated because the user asked to stop: it is not filed, not even as failed.
+    bool cancelled(const Simulation& simulation) const { return !simulation.applied && stopped(); }
     bool coolingBought(const Project& building) const;
     bool onlyOwnMeasure(int group) const;
     std::vector<int> groupMembers(int m) const;

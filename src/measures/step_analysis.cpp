@@ -310,6 +310,7 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     states_.insert_or_assign(-1, building);
     if (besideBase) besideBase();
     Simulation base = simulate(building, 0, coRun.get());
+    if (cancelled(base)) return false;
     if (!base.applied) {
         if (messages) messages->warn(base.failure);
         return false;
@@ -406,7 +407,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         const CoRunBuilding* zones = coRunState(s - 1);
         if (const int fixed = s <= 255 ? state_.ÅtgärdPåPlats[s] : 0; fixed != 0) {
             Simulation simulation = simulate(reference, fixed, zones);
-            if (report(simulation)) return std::nullopt;
+            if (report(simulation) || cancelled(simulation)) return std::nullopt;
             RunAndSetResultat(s, s - 1, fixed, simulation);
             // A fixed measure that cannot be applied leaves its place to the others.
             if (simulation.applied) {
@@ -494,7 +495,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             reference, candidates, zones,
             [&](std::size_t c, Simulation& simulation) {
                 const int m = candidates[c];
-                if (report(simulation)) return false;
+                if (report(simulation) || cancelled(simulation)) return false;
                 RunAndSetResultat(s, s - 1, m, simulation);
                 if (stopped()) return false;
                 if (simulation.filing)
@@ -584,7 +585,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                     if (next > lastSlot) break;
                     state_.TotalAnalysOrdning[m] = static_cast<std::int16_t>(next);
                     Simulation simulation = simulate(states_.at(next - 1), m, coRunState(next - 1));
-                    if (report(simulation)) return false;
+                    if (report(simulation) || cancelled(simulation)) return false;
                     RunAndSetResultat(next, next - 1, m, simulation);
                     if (!simulation.applied) continue;
                     state_.slot(next).ValdÅtgärd = static_cast<std::int16_t>(m);

@@ -368,20 +368,29 @@ TEST(MeasuresAnalysis, EveryKindOfStepFilesTheSameOnOneAndOnEightThreads) {
 
 TEST(MeasuresAnalysis, TheUserCanStopBetweenSimulations) {
     const Project office = NewProject(DefaultBuilding::Office, catalogue());
-    std::atomic<int> asked = 0;  // asked from every thread
-    int stopAt = 1 << 30;
-    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
-    environment.stopRequested = [&] { return ++asked > stopAt; };
-    environment.UseAllMeasure = 1;
-    TotalAnalysClass package = fiveMeasures();
-    AnalysisState whole;
-    ASSERT_TRUE(MeasuresAnalysis(package, whole, environment).AutoAnalys(office));
-    stopAt = asked / 2;
-    asked = 0;
-    AnalysisState stopped;
-    EXPECT_FALSE(MeasuresAnalysis(package, stopped, environment).AutoAnalys(office));
-    EXPECT_LT(stopped.ActualSimulations, whole.ActualSimulations);
-    EXPECT_GT(stopped.ActualSimulations, 1);
+    for (const int threads : {1, 8}) {
+        std::atomic<int> asked = 0;  // asked from every thread
+        int stopAt = 1 << 30;
+        AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+        environment.stopRequested = [&] { return ++asked > stopAt; };
+        environment.UseAllMeasure = 1;
+        environment.threads = threads;
+        TotalAnalysClass package = fiveMeasures();
+        AnalysisState whole;
+        ASSERT_TRUE(MeasuresAnalysis(package, whole, environment).AutoAnalys(office));
+        stopAt = asked / 2;
+        asked = 0;
+        AnalysisState stopped;
+        EXPECT_FALSE(MeasuresAnalysis(package, stopped, environment).AutoAnalys(office));
+        EXPECT_LT(stopped.ActualSimulations, whole.ActualSimulations) << threads;
+        EXPECT_GT(stopped.ActualSimulations, 1) << threads;
+        // The year broken off is not filed as a measure that failed.
+        for (int m = 1; m <= package.AntalÅtgärder(); ++m) {
+            EXPECT_EQ(whole.ÅtgärdGenomförd[m], 1) << m;
+            EXPECT_EQ(stopped.ÅtgärdGenomförd[m], 1) << threads << " " << m;
+            EXPECT_EQ(stopped.ÅtgärdFelText[m], "") << threads << " " << m;
+        }
+    }
 }
 
 }  // namespace
@@ -498,6 +507,26 @@ TEST(MeasuresAnalysis, AStatedSavingTakesItsAmountOffInItsUnit) {
         EXPECT_FLOAT_EQ(state.slot(1).EnergiResult(c.k), c.expected)
             << c.k << " " << c.value << " " << c.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A measure calculated on a building state and filed against that same state saves nothing.
+TEST(MeasuresAnalysis, AMeasureFiledAgainstItsOwnStateSavesNothing) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass package = fiveMeasures();
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.sources.catalogue = &catalogue();
+    environment.UseAllMeasure = 1;
+    MeasuresAnalysis analysis(package, state, environment);
+    ASSERT_TRUE(analysis.AutoAnalys(office));
+    ASSERT_GE(state.AntalÅtgärderValda, 3);
+    analysis.Calculate(3, state.slot(5).ValdÅtgärd);
+    EXPECT_GT(state.slot(3).EnergiResult(0), 0);
+    for (int k = 0; k <= 25; ++k) EXPECT_EQ(state.slot(3).EnergiBesparing(k), 0) << k;
 }
 
 }  // namespace
