@@ -115,6 +115,7 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
 
     // The base case, priced as the savings will be.
     const Simulation base = simulate(building, 0, coRun.get());
+    if (cancelled(base)) return false;
     if (!base.applied) {
         if (messages) messages->warn(base.failure);
         return false;
