@@ -1,6 +1,7 @@
 #include "core/side_by_side.h"
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -17,6 +18,21 @@ int threadsFor(int count, int threads) {
     const int cores =
         threads > 0 ? threads : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     return std::min(cores, count);
+}
+
+/// Waits awake, for a moment at most, for `counter` to move on from `seen`, and gives whether it did. A thread
+/// that has gone to sleep takes tens of microseconds to wake, more than handing over a task takes, and
+/// between the tasks of an analysis there is mostly only a moment.
+bool movesSoon(const std::atomic<unsigned>& counter, unsigned seen) {
+    constexpr auto moment = std::chrono::microseconds(200);
+    const auto until = std::chrono::steady_clock::now() + moment;
+    for (int k = 1;; ++k) {
+        if (counter.load(std::memory_order_acquire) != seen) return true;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        if (k % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+    }
 }
 
 }  // namespace
@@ -133,6 +149,7 @@ void SideBySideRounds::run(const std::function<void()>& whole) {
                     const std::lock_guard held(rounds.lock_);
                     rounds.ending_ = true;
                     rounds.serving_ = false;
+                    rounds.events_.fetch_add(1, std::memory_order_release);
                 }
                 rounds.wake_.notify_all();
             }
@@ -147,24 +164,30 @@ void SideBySideRounds::run(const std::function<void()>& whole) {
         own, [this] { serve(); }, threads_ - 1);
     std::unique_lock held(lock_);  // no kept thread serves any more
     ending_ = false;
-    const std::vector<std::function<void()>> left = std::exchange(later_, {});
+    const auto left = std::exchange(later_, {});
     held.unlock();
-    for (const std::function<void()>& work : left) work();
+    for (const auto& [owner, work] : left) work();
 }
 
 void SideBySideRounds::offered(int pieces) {
     const std::lock_guard held(lock_);
     ++offers_;
+    events_.fetch_add(1, std::memory_order_release);
     for (int woken = 0; woken < std::min(pieces, idle_); ++woken) wake_.notify_one();
 }
 
-void SideBySideRounds::later(std::function<void()> work) {
-    {
+void SideBySideRounds::later(std::function<void()> work, std::thread::id owner) {
+    if (owner != std::this_thread::get_id()) {
         const std::lock_guard held(lock_);
         if (serving_) {
-            later_.push_back(std::move(work));
+            later_.emplace_back(owner, std::move(work));
             ++offers_;
-            wake_.notify_one();
+            events_.fetch_add(1, std::memory_order_release);
+            // The owner may be among those waiting, and one thread cannot be woken alone.
+            if (owner == std::thread::id{})
+                wake_.notify_one();
+            else if (idle_ > 0)
+                wake_.notify_all();
             return;
         }
     }
@@ -182,6 +205,7 @@ bool SideBySideRounds::runTask(Round& round, int i) {
 
 void SideBySideRounds::end(Round& round, int i) {
     round.ended[static_cast<std::size_t>(i)] = 1;
+    endings_.fetch_add(1, std::memory_order_release);
     // Only the calling thread waits, for one task or for the last under way: waking it for any other costs
     // more than the task's filing.
     if (round.awaited == i || (round.halted && round.running == 0 && round.later == 0)) ended_.notify_one();
@@ -198,8 +222,7 @@ void SideBySideRounds::ended(int i, std::exception_ptr failure) {
 void SideBySideRounds::serve() {
     std::unique_lock held(lock_);
     for (;;) {
-        if (ending_) return;
-        if (round_ && round_->open()) {
+        if (!ending_ && round_ && round_->open()) {
             Round& round = *round_;
             const int i = round.take();
             ++round.running;
@@ -214,15 +237,19 @@ void SideBySideRounds::serve() {
             if (round.halted && round.running == 0 && round.later == 0) ended_.notify_one();
             continue;
         }
-        if (!later_.empty()) {
-            std::function<void()> work = std::move(later_.back());
-            later_.pop_back();
+        const auto mine = std::ranges::find_if(later_, [self = std::this_thread::get_id()](const auto& work) {
+            return work.first == std::thread::id{} || work.first == self;
+        });
+        if (mine != later_.end()) {
+            std::function<void()> work = std::move(mine->second);
+            later_.erase(mine);
             held.unlock();
             work();
             work = nullptr;
             held.lock();
             continue;
         }
+        if (ending_) return;  // having done its own later work, which it does fastest
         const unsigned seen = offers_;
         if (spare_) {
             held.unlock();
@@ -230,6 +257,11 @@ void SideBySideRounds::serve() {
             held.lock();
             if (worked) continue;
         }
+        const unsigned events = events_.load(std::memory_order_relaxed);
+        held.unlock();
+        const bool moved = movesSoon(events_, events);
+        held.lock();
+        if (moved) continue;
         ++idle_;
         wake_.wait(held, [&] { return ending_ || offers_ != seen || (round_ && round_->open()); });
         --idle_;
@@ -254,6 +286,7 @@ void SideBySideRounds::inOrderOrLater(int count, const std::function<bool(int)>&
     std::unique_lock held(lock_);
     const bool beside = serving_;
     round_ = &round;
+    events_.fetch_add(1, std::memory_order_release);
     if (beside) {
         for (int woken = 0; woken < std::min(count - 1, idle_); ++woken) wake_.notify_one();
     }
@@ -288,6 +321,11 @@ void SideBySideRounds::inOrderOrLater(int count, const std::function<bool(int)>&
             else
                 ++round.later;
         } else {
+            const unsigned endings = endings_.load(std::memory_order_relaxed);
+            held.unlock();
+            const bool moved = movesSoon(endings_, endings);
+            held.lock();
+            if (moved) continue;
             round.awaited = i;
             ended_.wait(held, [&] { return round.ended[static_cast<std::size_t>(i)] != 0; });
             round.awaited = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -76,8 +77,10 @@ public:
     /// Tells up to `pieces` idle kept threads that there is spare work again.
     void offered(int pieces);
     /// Has `work` done on a kept thread before any spare work, or at once without kept threads: work that
-    /// the calling thread had better not wait for, such as freeing what a round has done with.
-    void later(std::function<void()> work);
+    /// the calling thread had better not wait for, such as freeing what a round has done with. Where
+    /// `owner` is given, that thread does it, and at once where it is the calling thread: memory is freed
+    /// fastest by the thread that allocated and last wrote it, without taking the allocator's lock from it.
+    void later(std::function<void()> work, std::thread::id owner = {});
 
 private:
     struct Round;
@@ -94,12 +97,17 @@ private:
     std::condition_variable wake_;   ///< a round has tasks, work was offered, or the whole has ended
     std::condition_variable ended_;  ///< a task of the round ended
     Round* round_ = nullptr;
-    std::vector<std::function<void()>> later_;
+    /// Work to do later, each with the thread that is to do it, or none where any may.
+    std::vector<std::pair<std::thread::id, std::function<void()>>> later_;
     unsigned offers_ = 0;
     int idle_ =
         0;  ///< kept threads waiting for work: waking one costs the waker, so no more are woken than needed
     bool serving_ = false;
     bool ending_ = false;
+    /// Moves on, under the lock, wherever a waiting kept thread is to look again: read without it by those
+    /// that wait awake.
+    std::atomic<unsigned> events_ = 0;
+    std::atomic<unsigned> endings_ = 0;  ///< moves on, under the lock, as each task ends
 };
 
 /// Runs `task(i)` for i = 0 .. count − 1 on up to `threads` threads (0: one per core), the calling thread

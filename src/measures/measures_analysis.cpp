@@ -208,10 +208,11 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
         const auto slot = static_cast<std::size_t>(i);
         whole = then(slot, *done[slot]);
         // A building and its year are a megabyte: freed while the other threads still calculate, and where
-        // there are threads beside, by one of them.
-        if (round)
-            round->rounds.later([gone = std::move(done[slot])] {});
-        else
+        // there are threads beside, by the one that made them.
+        if (round) {
+            const std::thread::id maker = done[slot]->madeOn;
+            round->rounds.later([gone = std::move(done[slot])] {}, maker);
+        } else
             done[slot].reset();
         return whole;
     };

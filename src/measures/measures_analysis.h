@@ -87,6 +87,8 @@ struct Simulation {
     std::shared_ptr<const CoRunBuilding> coRun;
     /// Its filing as a candidate of a step, where it was worked out beside its year.
     std::shared_ptr<Filing> filing;
+    /// The thread that made it, which frees it fastest.
+    std::thread::id madeOn = std::this_thread::get_id();
 };
 
 /// The simulations of one step, as one round among the rounds of an analysis.

@@ -151,3 +151,36 @@ TEST(SideBySide, RoundsTakeUpTheirOutcomesInOrderAndSpareWorkRunsBesideThem) {
         }
     }
 }
+
+TEST(SideBySide, WorkLeftForLaterRunsOnTheThreadThatOwnsIt) {
+    KeptThreads kept;
+    SideBySideRounds rounds(kept, 4);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::thread::id> madeOn(12);
+    std::vector<std::thread::id> freedOn(12);
+    std::atomic<int> freed = 0;
+    rounds.run([&] {
+        rounds.inOrder(
+            12,
+            [&](int i) {
+                madeOn[static_cast<std::size_t>(i)] = std::this_thread::get_id();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            [&](int i) {
+                const auto at = static_cast<std::size_t>(i);
+                rounds.later(
+                    [&, at] {
+                        freedOn[at] = std::this_thread::get_id();
+                        ++freed;
+                    },
+                    madeOn[at]);
+                // What the calling thread made it frees at once.
+                if (madeOn[at] == caller) {
+                    EXPECT_EQ(freedOn[at], caller) << i;
+                }
+                return true;
+            });
+    });
+    EXPECT_EQ(freed, 12);  // none is left when the rounds end
+    EXPECT_EQ(freedOn, madeOn);
+}
