@@ -46,6 +46,11 @@ KeptThreads::~KeptThreads() {
     for (std::thread& thread : threads_) thread.join();
 }
 
+KeptThreads& programThreads() {
+    static KeptThreads threads;
+    return threads;
+}
+
 void KeptThreads::run(const std::function<void()>& own, const std::function<void()>& beside, int threads) {
     if (threads <= 0) return own();
     Job job{beside, threads};

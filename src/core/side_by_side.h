@@ -44,6 +44,10 @@ private:
     bool ending_ = false;
 };
 
+/// The threads that the program keeps for all its analyses, made as they are first needed and ended with the
+/// program. Any number of analyses may use them at once.
+KeptThreads& programThreads();
+
 /// Rounds of tasks, one after another, on threads kept for all of them, with spare work beside: a kept thread
 /// that finds no task of the round left takes up spare work, and may still be at it when the next round
 /// begins. The calling thread runs the whole, hands out the rounds and takes up their outcomes; it never does

@@ -172,7 +172,9 @@ private:
         coRunStates_;  ///< the zones of each state of a co-run
     std::shared_ptr<const Run> current_;
     std::map<int, SlotResults> kept_;
-    mutable KeptThreads threads_;       ///< the years of each step calculate on them
+    /// The years of each step calculate on them: the program's, since starting and ending threads for each
+    /// analysis took some 6 % of an analysis of twenty measures.
+    KeptThreads& threads_ = programThreads();
     bool Bl_AutoAnalysRunning = false;  ///< the step-wise analysis is under way
 
     const TotalAnalysÅtgärdClass& measure(int m) const { return package_.Åtgärd(m); }
