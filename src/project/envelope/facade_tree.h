@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -25,26 +26,23 @@ public:
     /// The child in slot `index`, or null where the slot is empty.
     const T* find(int index) const {
         check(index);
-        return index < static_cast<int>(filled_.size()) && filled_[index] ? &items_[index] : nullptr;
+        return filled_[static_cast<std::size_t>(index)] ? &items_[static_cast<std::size_t>(index)] : nullptr;
     }
     T* find(int index) {
         check(index);
-        return index < static_cast<int>(filled_.size()) && filled_[index] ? &items_[index] : nullptr;
+        return filled_[static_cast<std::size_t>(index)] ? &items_[static_cast<std::size_t>(index)] : nullptr;
     }
     /// Puts `child` into slot `index`, in place of what was there.
     T& put(int index, T child) {
         check(index);
-        if (index >= static_cast<int>(filled_.size())) {
-            items_.resize(index + 1);
-            filled_.resize(index + 1, false);
-        }
-        items_[index] = std::move(child);
-        filled_[index] = true;
-        return items_[index];
+        if (index >= static_cast<int>(items_.size())) items_.resize(static_cast<std::size_t>(index) + 1);
+        items_[static_cast<std::size_t>(index)] = std::move(child);
+        filled_[static_cast<std::size_t>(index)] = true;
+        return items_[static_cast<std::size_t>(index)];
     }
     /// Empties slot `index`.
     void release(int index) {
-        if (find(index)) filled_[index] = false;
+        if (find(index)) filled_[static_cast<std::size_t>(index)] = false;
     }
     bool operator==(const FacadeSlots&) const = default;
 
@@ -55,7 +53,9 @@ public:
 
 private:
     std::vector<T> items_;
-    std::vector<bool> filled_;
+    /// Which slots hold a child: none beyond the end of `items_`. Held in place, since a project holds some
+    /// hundred tables and each copy of it would otherwise allocate as many more.
+    std::bitset<size> filled_;
 };
 
 /// The figures that every level of an element carries, so that any level can be shown with the same fields.

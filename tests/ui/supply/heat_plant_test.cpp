@@ -446,7 +446,8 @@ namespace {
 class HeatPlantPanels : public testing::Test {
 protected:
     PlantUnitDraft boiler() {
-        PlantUnitDraft draft{.unit = standardUnit(workspace.libraries().EnergyCatalogue, oilBoiler)};
+        PlantUnitDraft draft;
+        draft.unit = standardUnit(workspace.libraries().EnergyCatalogue, oilBoiler);
         draft.unit.curves.PowerType = 2;
         draft.unit.curves.NrOfSetPointP = 12;
         for (int i = 1; i <= 12; ++i) draft.unit.curves.POwer(i) = float(i);
