@@ -35,3 +35,23 @@ BENCHMARK_CAPTURE(timeDefault, , DefaultBuilding::School)
     ->Name("calculate/school")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(timeHeavy)->Name("calculate/heavy")->Unit(benchmark::kMillisecond);
+
+namespace {
+
+/// Years of the default office on several threads at once, each thread with a building of its own: what the
+/// machine gives side by side, with nothing shared but the climate.
+void timeOfficesSideBySide(benchmark::State& state) {
+    static const ClimateClass climate =
+        LoadClimate(svebyIdentity(findSvebySite("Göteborg")), {shippedClimateFolder()});
+    const Project office = NewProject(DefaultBuilding::Office, shippedEnergyCatalogue());
+    for (auto _ : state) benchmark::DoNotOptimize(calculate(office, climate));
+}
+
+}  // namespace
+
+BENCHMARK(timeOfficesSideBySide)
+    ->Name("calculate/officesSideBySide")
+    ->Threads(1)
+    ->Threads(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
