@@ -311,18 +311,31 @@ void W_Facade::Calc_MaxMin() {
 }
 
 W_Facades::W_Facades() {
-    const char* names[] = {"SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade"};
-    for (int i = 0; i < 4; ++i) {
-        W_Facade facade;
-        Facade_.put(i, named(facade, i, "")).Name = names[i];
-    }
+    // Every new tree starts from the same four facades, made once.
+    static const QSharedDataPointer<Tree> four = [] {
+        QSharedDataPointer<Tree> tree(new Tree);
+        const char* names[] = {"SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade"};
+        for (int i = 0; i < 4; ++i) {
+            W_Facade facade;
+            tree->facades.put(i, named(facade, i, "")).Name = names[i];
+        }
+        return tree;
+    }();
+    tree_ = four;
 }
 
 W_Facade& W_Facades::Facade(int index) {
-    return childAt(Facade_, index, [&](int i) {
+    FacadeSlots<W_Facade>& facades = tree_->facades;
+    return childAt(facades, index, [&](int i) {
         W_Facade facade;
-        Facade_.put(i, named(facade, i, "Facade "));
+        facades.put(i, named(facade, i, "Facade "));
     });
+}
+
+bool W_Facades::operator==(const W_Facades& other) const {
+    return FacadeNrOf == other.FacadeNrOf && MinX == other.MinX && MaxX == other.MaxX && MinY == other.MinY &&
+           MaxY == other.MaxY && DirectionAngle == other.DirectionAngle && ZenithAngle == other.ZenithAngle &&
+           (tree_.constData() == other.tree_.constData() || tree_->facades == other.tree_->facades);
 }
 
 void W_Facades::CopyOf(const W_Facades& source) {
@@ -332,12 +345,13 @@ void W_Facades::CopyOf(const W_Facades& source) {
     MaxY = source.MaxY;
     DirectionAngle = source.DirectionAngle;
     ZenithAngle = source.ZenithAngle;
-    for (int i = 0; i < FacadeNrOf; ++i) Facade_.release(i);
+    FacadeSlots<W_Facade>& facades = tree_->facades;
+    for (int i = 0; i < FacadeNrOf; ++i) facades.release(i);
     FacadeNrOf = source.FacadeNrOf;
     for (int i = 0; i < FacadeNrOf; ++i) {
         W_Facade facade;
         if (const W_Facade* from = source.findFacade(i)) facade.CopyOf(*from);
-        Facade_.put(i, std::move(facade));
+        facades.put(i, std::move(facade));
     }
 }
 

@@ -10,6 +10,8 @@
 // makes the child there, named and numbered by its place; the count changes only where it is set or where
 // a child is appended. Children are held by value, so a copy of a level is a copy of everything below it.
 
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <array>
 #include <bitset>
@@ -278,14 +280,19 @@ struct W_Facades {
 
     W_Facades();
     W_Facade& Facade(int index);
-    const W_Facade* findFacade(int index) const { return Facade_.find(index); }
+    const W_Facade* findFacade(int index) const { return tree_->facades.find(index); }
     void CopyOf(const W_Facades& source);
     /// The layout of `W_Facade::Calc_MaxMin` over the facades' own rectangles.
     void Calc_MaxMin();
-    bool operator==(const W_Facades&) const = default;
+    bool operator==(const W_Facades& other) const;
 
 private:
-    FacadeSlots<W_Facade> Facade_;
+    /// The facades with all below them, shared by copies until one of them is changed: a project is copied
+    /// for every year that an analysis calculates, and the year never reads its facades in detail.
+    struct Tree : QSharedData {
+        FacadeSlots<W_Facade> facades;
+    };
+    QSharedDataPointer<Tree> tree_;
 };
 
 /// A rectangle that the facade layout places.

@@ -200,3 +200,18 @@ TEST(FacadeTree, AnElementPartTakesTheDoorsOfAnElement) {
     EXPECT_EQ(part.Port(1).values.PortArea, 2.1F);
     EXPECT_EQ(part.Construction(0).Name, "Konstruktionsdel 1");  // its own were let go
 }
+
+TEST(FacadeTree, ACopyOfATreeIsItsOwnOnceEitherIsChanged) {
+    W_Facades original;
+    W_Facades copy = original;
+    EXPECT_EQ(copy, original);
+    copy.Facade(0).Element(0).values.Width = 4;
+    EXPECT_EQ(original.Facade(0).Element(0).values.Width, 10);
+    EXPECT_NE(copy, original);
+    // The other way round, and a fresh tree is not changed by either.
+    W_Facades later = original;
+    original.Facade(1).Name = "Gavel";
+    EXPECT_EQ(later.Facade(1).Name, "ÖsterFacade");
+    EXPECT_EQ(W_Facades().Facade(1).Name, "ÖsterFacade");
+    EXPECT_EQ(W_Facades().Facade(0).Element(0).values.Width, 10);
+}
