@@ -1,8 +1,8 @@
 #include "core/side_by_side.h"
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -20,8 +20,8 @@ int threadsFor(int count, int threads) {
     return std::min(cores, count);
 }
 
-/// Waits awake, for a moment at most, for `counter` to move on from `seen`, and gives whether it did. A thread
-/// that has gone to sleep takes tens of microseconds to wake, more than handing over a task takes, and
+/// Waits awake, for a moment at most, for `counter` to move on from `seen`, and gives whether it did. A
+/// thread that has gone to sleep takes tens of microseconds to wake, more than handing over a task takes, and
 /// between the tasks of an analysis there is mostly only a moment.
 bool movesSoon(const std::atomic<unsigned>& counter, unsigned seen) {
     constexpr auto moment = std::chrono::microseconds(200);
