@@ -47,7 +47,9 @@ KeptThreads::~KeptThreads() {
 }
 
 KeptThreads& programThreads() {
-    static KeptThreads threads;
+    // Never ended: were they joined as the program ends, an analysis still under way then would hold up its
+    // end until the analysis had finished.
+    static KeptThreads& threads = *new KeptThreads;
     return threads;
 }
 

@@ -44,7 +44,7 @@ private:
     bool ending_ = false;
 };
 
-/// The threads that the program keeps for all its analyses, made as they are first needed and ended with the
+/// The threads that the program keeps for all its analyses, made as they are first needed and gone with the
 /// program. Any number of analyses may use them at once.
 KeptThreads& programThreads();
 
