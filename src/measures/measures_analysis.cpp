@@ -118,7 +118,8 @@ void MeasuresAnalysis::keepState(int s, Simulation& simulation) {
 
 // ---------------------------------------------------------------- simulations
 
-Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoRunBuilding* zones) const {
+Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoRunBuilding* zones,
+                                      YearKept kept) const {
     if (zones) {
         RunOptions options;
         options.cancelled = environment_.stopRequested;
@@ -127,11 +128,11 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoR
         return {std::move(step.building), std::move(step.run),          step.applied,
                 std::move(step.failure),  std::move(step.applications), std::move(step.after)};
     }
-    return simulateAfter(reference, {}, m);
+    return simulateAfter(reference, {}, m, kept);
 }
 
-Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::vector<int>& first,
-                                           int m) const {
+Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::vector<int>& first, int m,
+                                           YearKept kept) const {
     Simulation simulation{reference, nullptr, true, {}, {}, {}};
     for (const int i : first)
         if (!SetTotalAnalysFaktorer(simulation.building, measure(i), i, environment_.sources).applied) {
@@ -153,8 +154,14 @@ Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::
     RunOptions options;
     options.cancelled = environment_.stopRequested;
     try {
-        simulation.run =
-            std::make_shared<const Run>(calculate(simulation.building, *environment_.climate, options));
+        auto run = std::make_shared<Run>(calculate(simulation.building, *environment_.climate, options));
+        if (kept == YearKept::Filed) {
+            // Filing reads the year's results and the heating system's, and the prices of the end read
+            // the last of those; the project as calculated is the building with what the run derived.
+            run->letGoOfDetail();
+            run->inputs.reset();
+        }
+        simulation.run = std::move(run);
     } catch (const std::exception& error) {
         simulation.applied = false;
         simulation.failure = QString::fromUtf8(error.what());
@@ -181,7 +188,8 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
     bool whole = true;
     // Makes simulation `slot`, where it was not made ahead, and works out what goes beside it.
     const auto complete = [&](std::size_t slot) {
-        if (!done[slot]) done[slot] = std::make_shared<Simulation>(simulate(reference, m[slot], zones));
+        if (!done[slot])
+            done[slot] = std::make_shared<Simulation>(simulate(reference, m[slot], zones, YearKept::Filed));
         if (beside) beside(slot, *done[slot]);
     };
     const auto task = [&](int i) {

@@ -91,6 +91,10 @@ struct Simulation {
     std::thread::id madeOn = std::this_thread::get_id();
 };
 
+/// How much of a simulation's year is kept: all of it, or what an analysis files of it, the rest let go at
+/// once by the thread that calculated it, while it is at hand.
+enum class YearKept { Whole, Filed };
+
 /// The simulations of one step, as one round among the rounds of an analysis.
 struct StepRound {
     SideBySideRounds& rounds;
@@ -120,13 +124,16 @@ public:
 
     /// Applies measure `m` (or its whole combination group) to `reference` and calculates the year. Pure.
     /// With `zones`, the reference is that co-run, and the measure is applied in each of its zone cells.
-    Simulation simulate(const Project& reference, int m, const CoRunBuilding* zones = nullptr) const;
+    Simulation simulate(const Project& reference, int m, const CoRunBuilding* zones = nullptr,
+                        YearKept kept = YearKept::Whole) const;
     /// The same on `reference` with the measures `first` applied before, in turn, as a step applied them: the
     /// year that the next step will calculate for `m`, should that step's building be the one they make. Only
     /// the applications of `m` are kept; where one of `first` cannot be applied, the simulation is not
     /// applied either, and tells nothing.
-    Simulation simulateAfter(const Project& reference, const std::vector<int>& first, int m) const;
-    /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`.
+    Simulation simulateAfter(const Project& reference, const std::vector<int>& first, int m,
+                             YearKept kept = YearKept::Whole) const;
+    /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`, each year kept
+    /// as an analysis files it (`YearKept::Filed`).
     std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m,
                                         const CoRunBuilding* zones = nullptr) const;
     /// The same, each simulation handed to `then` with its place in `m` as soon as it and all before it are

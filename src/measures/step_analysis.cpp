@@ -127,7 +127,7 @@ public:
         std::shared_ptr<Simulation> simulation;
         try {
             simulation = std::make_shared<Simulation>(
-                analysis_.simulateAfter(*year->reference, year->members, year->m));
+                analysis_.simulateAfter(*year->reference, year->members, year->m, YearKept::Filed));
         } catch (...) {
             // The step calculates it itself, and tells what fails.
         }

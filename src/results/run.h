@@ -85,4 +85,16 @@ struct Run {
     void warn(const QString& text) {
         if (!warnings.contains(text)) warnings.append(text);
     }
+
+    /// Lets go of the tables that only the windows of a single year read: those of each day type, the
+    /// months, the classes' balance and sun, and the solar cells' hours. The year's results, the heating
+    /// system's and the building rules' verdict stay, which is what a series or an analysis keeps of a year.
+    void letGoOfDetail() {
+        dayTypeTables.clear();
+        dayTypeTables.shrink_to_fit();
+        [[maybe_unused]] const MonthSets months = std::move(MonthResults);
+        [[maybe_unused]] const ClassBalanceTable balance = std::move(Lv_ClassBalanceTerms);
+        [[maybe_unused]] const auto sun = std::move(solar.Lv_ClassSolar);
+        solarCells.reset();
+    }
 };

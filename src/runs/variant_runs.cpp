@@ -34,12 +34,7 @@ private:
 /// Keeps of a run what the windows and exports of a series read (see VariantResult), so that a long series
 /// fits in memory.
 void keepWhatSeriesShow(Run& run, SharedInputs& inputs) {
-    run.dayTypeTables.clear();
-    run.dayTypeTables.shrink_to_fit();
-    letGo(run.MonthResults);
-    letGo(run.Lv_ClassBalanceTerms);
-    letGo(run.solar.Lv_ClassSolar);
-    run.solarCells.reset();
+    run.letGoOfDetail();
     for (UnitResults& unit : run.supply.units) letGo(unit.classes);
     if (run.inputs) run.inputs = inputs.like(std::move(run.inputs));
 }
