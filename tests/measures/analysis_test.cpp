@@ -530,3 +530,28 @@ TEST(MeasuresAnalysis, AMeasureFiledAgainstItsOwnStateSavesNothing) {
 }
 
 }  // namespace
+
+// An analysis keeps of each year only what its filing reads: filed from what is kept, a step comes out as it
+// does from the whole year, also where the heat is priced by the heating system's own units.
+TEST(MeasuresAnalysis, AYearKeptForFilingFilesAsTheWholeYear) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    for (const std::int16_t ownUnits : {0, 1}) {
+        TotalAnalysClass package = fiveMeasures();
+        package.PrisVärmeVal = ownUnits;
+        AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+        environment.sources.catalogue = &catalogue();
+        AnalysisState whole, kept;
+        MeasuresAnalysis fromWhole(package, whole, environment);
+        MeasuresAnalysis fromKept(package, kept, environment);
+        fromWhole.file(0, 0, 0, fromWhole.simulate(office, 0));
+        fromKept.file(0, 0, 0, fromKept.simulate(office, 0, nullptr, YearKept::Filed));
+        for (int m = 1; m <= package.AntalÅtgärder(); ++m) {
+            const Simulation year = fromKept.simulate(office, m, nullptr, YearKept::Filed);
+            ASSERT_TRUE(year.run);
+            EXPECT_TRUE(year.run->dayTypeTables.empty() && !year.run->inputs);
+            fromWhole.file(m, 0, m, fromWhole.simulate(office, m));
+            fromKept.file(m, 0, m, year);
+            EXPECT_TRUE(whole.slot(m) == kept.slot(m)) << m << " " << ownUnits;
+        }
+    }
+}
