@@ -83,7 +83,7 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         layout->addWidget(b, row, 1);
         return b;
     };
-    button(Strings(4012), 2, [this] {  // Add
+    button(Strings(30945), 2, [this] {  // Add
         const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty() || session_.definition.RefFiles.size() >= mostEntries) return;
         session_.definition.RefFiles << path;

@@ -93,7 +93,7 @@ void ReportWindow::buildStartPage() {
     button(Strings(30363) /* New */, [this] { newDefinition(); });
     edit_ = button(Strings(30364) /* Edit */, [this] { pages_->setCurrentIndex(1); });
     generate_ = button(Strings(30365) /* Generate */, [this] { GenerateWordReport(); });
-    button(Strings(287), [this] { reject(); });  // Cancel
+    button(Strings(30119), [this] { reject(); });  // Cancel
     buttons->addStretch();
     grid->addLayout(buttons, 1, 1, 2, 1);
     auto* side = new QVBoxLayout;
@@ -190,7 +190,7 @@ void ReportWindow::buildDefinitionPage() {
     diagrams_->setObjectName(u"DiagramList"_s);
     diagrams_->setMinimumHeight(120);
     diagramGrid->addWidget(diagrams_, 0, 0, 4, 1);
-    auto* add = new QPushButton(Strings(4012));     // Add
+    auto* add = new QPushButton(Strings(30945));    // Add
     diagramDel_ = new QPushButton(Strings(22452));  // Del
     diagramDel_->setObjectName(u"DiagramListDel"_s);
     auto* editButton = new QPushButton(Strings(30364));

@@ -61,7 +61,7 @@ void select(QButtonGroup* group, int index) {
 /// The catalogue's group `g` as the lists show it. The catalogue keeps its own names, of which automatic
 /// template names are made.
 QString groupCaption(DataContainer& catalogue, int g) {
-    const int texts[]{30934, 30935, 30936, 30785, 30937};  // Input, results, economy, functions, staples
+    const int texts[]{30934, 30935, 30944, 30785, 30937};  // Input, results, economy, functions, staples
     return g >= 1 && g <= 5 ? Strings(texts[g - 1]) : catalogue.DefType1Name(g);
 }
 
@@ -109,10 +109,10 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
         layout->addWidget(b, row, 1);
         return b;
     };
-    button(Strings(4012), 2, [this] { add(); });     // Add
-    button(Strings(4014), 3, [this] { remove(); });  // Remove
-    button(Strings(30364), 4, [this] { edit(); });   // Edit
-    button(Strings(31817), 5, [this] {               // Copy the variable name
+    button(Strings(30945), 2, [this] { add(); });     // Add
+    button(Strings(22452), 3, [this] { remove(); });  // Del
+    button(Strings(30364), 4, [this] { edit(); });    // Edit
+    button(Strings(31817), 5, [this] {                // Copy the variable name
         if (const int v = chosenVariable())
             QApplication::clipboard()->setText(session_.definition.variables[v - 1].MallName);
     });
@@ -700,7 +700,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
     emptyRow->addWidget(addFirst);
     layout->addWidget(empty_, 2, 0, 1, 2);
-    button(Strings(4012), [this] { add(); });               // Add
+    button(Strings(30945), [this] { add(); });              // Add
     button(Strings(30843), [this] { remove(); });           // Delete
     button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
     layout->addLayout(row, 3, 0, 1, 2);

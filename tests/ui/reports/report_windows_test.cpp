@@ -452,7 +452,7 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
     EquationDialog dialog(*session, 0, nullptr);
     dialog.show();
     click(dialog, Strings(30842));  // Add an equation
-    click(dialog, Strings(4012));   // Add
+    click(dialog, Strings(30945));  // Add
     EXPECT_EQ(equations, (std::vector<Equation>{{u"NewVar1"_s, u"X"_s, {}}, {u"NewVar2"_s, u"X"_s, {}}}));
     {
         User user;
@@ -468,9 +468,9 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
         click(dialog, Strings(30843));
     }
     EXPECT_TRUE(equations.empty());
-    EXPECT_NE(visibleButton(dialog, Strings(4012)), nullptr);   // Add stays
+    EXPECT_NE(visibleButton(dialog, Strings(30945)), nullptr);  // Add stays
     EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // without the cover
-    click(dialog, Strings(4012));
+    click(dialog, Strings(30945));
     ASSERT_EQ(equations.size(), 1U);
     EXPECT_EQ(equations[0].Name, u"NewVar1"_s);
 
@@ -634,4 +634,23 @@ TEST(ReportDiagrams, TheChartEditorStandsBesideTheDialogOnceAndLoadsTheChosenCha
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editors().isEmpty());
     EXPECT_EQ(charts.currentRow(), 2);
+}
+
+// The report generator's own texts read as the window gives them, in every language.
+TEST(ReportVariables, TheWindowsTextsAreTheSameInEveryLanguage) {
+    for (const char* language : shippedLanguages) {
+        InLanguage scope(language, ',');
+        TestWorkspace workspace;
+        std::unique_ptr<QWidget> list(panelOn<VariableListDialog>(workspace));
+        std::unique_ptr<QWidget> choice(panelOn<VariableSelectDialog>(workspace, 6));
+        const auto texts = [](const QWidget& window) {
+            QStringList all;
+            for (const auto* label : window.findChildren<QLabel*>()) all << label->text();
+            for (const auto* button : window.findChildren<QAbstractButton*>()) all << button->text();
+            return all;
+        };
+        EXPECT_THAT(texts(*list), Contains(u"Variable List ( Variable name - Description )"_s)) << language;
+        EXPECT_THAT(texts(*list), Contains(u"Copy Variable name"_s)) << language;
+        EXPECT_THAT(texts(*choice), Contains(u"Value per m2"_s)) << language;
+    }
 }
