@@ -31,7 +31,7 @@ TEST(ReturnAirCalculator, FlowsFollowEachOtherAndTheFigureFollowsThem) {
     ASSERT_TRUE(dialog);
     // Supply 2, of which 1 is return air at 23 °C and the rest outdoor air at 0 °C.
     EXPECT_EQ(numberIn(shownText(*dialog, "SupTemp_Text")), 11.5);
-    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("50 %"));
+    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("50%"));
     EXPECT_EQ(shownText(*dialog, "InletFlow_Text"), "1");
 
     type(*dialog, "ReFlow_Text", "3");  // more return air than exhaust takes the exhaust up
@@ -40,7 +40,7 @@ TEST(ReturnAirCalculator, FlowsFollowEachOtherAndTheFigureFollowsThem) {
     EXPECT_EQ(numberIn(shownText(*dialog, "ReFlow_Text")), 1.5);
     EXPECT_EQ(numberIn(shownText(*dialog, "InletFlow_Text")), 0.5);
     type(*dialog, "SupFlow_Text", "1");  // all supply air is return air
-    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("100 %"));
+    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("100%"));
     pressCancel(*dialog);
     // The calculator keeps what was typed, though the project does not change.
     EXPECT_EQ(unit.ExtFlow, 1.5F);
@@ -60,7 +60,7 @@ TEST(ReturnAirCalculator, OkMakesTheFigureTheHeatRecoveryOfBothDayTypes) {
     EXPECT_EQ(open(main, workspace, unit), dialog);
     // Outdoor air warmed to 0.8 × 23 °C and mixed half and half with room air: 90 %.
     click(*dialog, "AfterVXX_use");
-    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("90 %"));
+    EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("90%"));
     EXPECT_TRUE(pressOk(*dialog));
     EXPECT_EQ(recovery(workspace.project(), DayType::Workday), 90);
     EXPECT_EQ(recovery(workspace.project(), DayType::Weekend), 90);

@@ -63,19 +63,19 @@ const QStringList mayDoNothing{
     "Hjälp > Programhantering > Projektets variabler till fil…",
     // They calculate the table again, which shows the values as they stand until one is changed.
     "System: Update1", "System: Update2", "System: Update3",
-    "Simuleringsfiler: Ta bort",          // Removes the file chosen in the list.
+    "Simulation Files: Delete",           // Removes the file chosen in the list.
     "Exportera kurvor: WeekPeriod0",      // Shows the reference's week, which changes no value.
     "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.
     "Körning av ett scenario: ReDraw_1",  // Lays the grid out again, as it is until a column is resized.
-    "Rapportgenerator: Ändra filen",      // Opens the template once one is chosen.
+    "Rapportgenerator: Edit the file",    // Opens the template once one is chosen.
     "Leta efter fil: PatternIsQh5",       // The mask shows the project files from the start.
     "Kommandotolk: Send",                 // The command runs as it is typed.
     "Klimathållningssystem: Week_0",      // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
-    "Ekvationer: Infoga en parameter",
-    "Variabler: Kopiera variabelnamnet",  // Copies the chosen variable's name; none is chosen.
-    "Variabler: Ändra",                   // Edits the chosen variable; none is chosen.
-    "Värmekälla: SortP",                  // The power curve's points are in order already.
+    "Ekvationer: Insert a parameter",
+    "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.
+    "Variables: Edit",                // Edits the chosen variable; none is chosen.
+    "Värmekälla: SortP",              // The power curve's points are in order already.
     // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
     "Värmekälla: UnitOptionSets",
     // Writes the days to keep into the backup folder, where the window finds them when it opens again.
@@ -170,12 +170,12 @@ const QStringList greyUntilChosen{
     "Lagra / hämta: StorLoad_load",               // an existing header file named
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
-    "Rapportgenerator: Kommandon > Skapa Word-filen",  // until a template file is chosen or made
-    "Rapportgenerator: DiagramListDel",                // until a diagram of the list is chosen
-    "Resultat > Solceller",                            // until the heating system has a unit of solar cells
-    "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
-    "Schema: Delete_",  // until a schedule of the list is chosen
-    "Schema: View_",    // until a schedule of the list is chosen
+    "Rapportgenerator: Commands > Generate the word file",  // until a template file is chosen or made
+    "Rapportgenerator: DiagramListDel",                     // until a diagram of the list is chosen
+    "Resultat > Solceller",  // until the heating system has a unit of solar cells
+    "SFP: SaveTest1",        // until a test flow is typed, on a system with a full flow
+    "Schema: Delete_",       // until a schedule of the list is chosen
+    "Schema: View_",         // until a schedule of the list is chosen
     "Starta projekt med standardbyggnad: EditCon",    // until a construction is chosen
     "Starta projekt med standardbyggnad: StoreData",  // until a construction is chosen
     "Starta projekt med standardbyggnad: StoreInfo",  // until a construction is chosen
