@@ -1,5 +1,8 @@
 #include "ui/loads/person_solar_summary.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "results/run.h"
@@ -9,27 +12,28 @@ using enum DayPart;
 PersonSolarSummary::PersonSolarSummary(const Run* run, QWidget* parent)
     : Dialog(Strings(30560), parent, Buttons::Close) {  // Person and solar loads
     setObjectName("Persol");
-    QList<DayType> shown{DayType::Workday};
-    if (run && run->Pl_DayTypeSplit) shown << DayType::Weekend;
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(30119));  // Cancel
+    // The day type in force; with the week split, its working days and weekends weighted 5/7 and 2/7.
+    const bool split = run && run->Pl_DayTypeSplit;
     int row = 0;
     for (const auto& [term, heading] :
          {std::pair(Term::SolarPart, 30561), std::pair(Term::PersonPart, 30562)}) {
-        Form group = form().group(Strings(heading));  // Solar radiation; Heat from persons
-        if (shown.size() > 1) group.headings({Strings(30509), Strings(30510)});  // Working day; Weekend
+        form().heading(Strings(heading));  // Solar radiation; Heat given off by persons
         // kWh/m², the total of the day and night as they are, before either is rounded
-        const auto energy = [run, term](DayType dayType, std::optional<DayPart> part) {
+        const auto energy = [run, term, split](std::optional<DayPart> part) {
             if (!run) return 0.F;
-            const FysikalClass& gains = run->day(dayType).RunResult.terms(term);
-            return (part ? gains.Ene(*part) : gains.Ene(Day) + gains.Ene(Night)) / 1000;
+            const auto of = [&](DayType dayType) {
+                const FysikalClass& gains = run->day(dayType).RunResult.terms(term);
+                return part ? gains.Ene(*part) : gains.Ene(Day) + gains.Ene(Night);
+            };
+            if (!split) return of(DayType::Workday) / 1000;
+            return (5 * of(DayType::Workday) + 2 * of(DayType::Weekend)) / 7000;
         };
-        // Day; Night; In all
+        // "Dag-tid: 12,3 kWh/m2"; night; in all
         for (const auto& [part, caption] :
              {std::pair(std::optional(Day), 30563), std::pair(std::optional(Night), 30564),
               std::pair(std::optional<DayPart>(), 30565)}) {
-            QList<LiveText> values;
-            for (const DayType dayType : shown) values << LiveText(formatFixed(energy(dayType, part), 1));
-            group.figures(Strings(caption), values, "kWh/m²").named(QString("Tr%1_").arg(row++));
+            form().note(Strings(caption).arg(formatFixed(energy(part), 1))).named(QString("Tr%1").arg(row++));
         }
     }
-    form().alignGroups();
 }

@@ -1,6 +1,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -48,11 +49,20 @@ TEST(PersonSolarSummary, ShowsTheGainsOfTheRunInKilowattHours) {
     persons.Ene(DayPart::Day) = persons.Ene(DayPart::Night) = 40;
     PersonSolarSummary summary(&run, nullptr);
     summary.show();
-    EXPECT_EQ(numberIn(shownText(summary, "Tr0_0")), 12.3);
-    EXPECT_EQ(numberIn(shownText(summary, "Tr2_0")), 12.4);
+    EXPECT_EQ(shownText(summary, "Tr0"), "Dag-tid: 12,3 kWh/m2");
+    EXPECT_EQ(shownText(summary, "Tr2"), "Totalt: 12,4 kWh/m2");
     // 0.04 and 0.04 show as 0.0 each, and their sum as 0.1.
-    EXPECT_EQ(numberIn(shownText(summary, "Tr3_0")), 0);
-    EXPECT_EQ(numberIn(shownText(summary, "Tr5_0")), 0.1);
+    EXPECT_EQ(shownText(summary, "Tr3"), "Dag-tid: 0,0 kWh/m2");
+    EXPECT_EQ(shownText(summary, "Tr5"), "Totalt: 0,1 kWh/m2");
+
+    // The captions are the window's own in every language; the week split weighs its day types 5 to 2.
+    InEnglish english;
+    run.Pl_DayTypeSplit = true;
+    run.day(DayType::Weekend).RunResult.terms(Term::SolarPart).Ene(DayPart::Day) = 5'345;
+    PersonSolarSummary week(&run, nullptr);
+    week.show();
+    EXPECT_EQ(shownText(week, "Tr0"), "Dag-tid: 10.3 kWh/m2");  // (5 · 12 345 + 2 · 5 345) / 7000
+    EXPECT_EQ(week.findChild<QDialogButtonBox*>()->buttons().front()->text(), "Cancel");
 }
 
 GALLERY_WINDOW(PersonSolarLoads, new PersonSolarSummary(workspace.run(), nullptr))
