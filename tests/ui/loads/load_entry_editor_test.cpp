@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include "core/texts.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "ui/loads/user2017/loads_overview.h"
 
 namespace {
 
@@ -135,4 +137,19 @@ TEST(LoadEntryDiagram, TheProfileStandsOnTheBandsOfTheDayAndTheNightWithTicksAtE
     EXPECT_TRUE(tickedAt(8));
     EXPECT_TRUE(tickedAt(18));
     EXPECT_FALSE(tickedAt(9.5));
+}
+
+// The editor and the overview of the 2017 internal loads keep their Swedish captions in every language.
+TEST(LoadEntryEditor, ItsCaptionsAndTheOverviewsAreSwedishInEveryLanguage) {
+    InEnglish english;
+    InternalLoad_All_Class set;
+    set.SetTempHeats(1, 1, 1, 0);
+    LoadEntryEditor editor(set, {}, nullptr);
+    EXPECT_EQ(editor.windowTitle(), "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL");
+    QStringList captions;
+    for (const auto* button : editor.findChildren<QPushButton*>()) captions << button->text();
+    EXPECT_TRUE(captions.contains("Lägg till") && captions.contains("Ta bort"))
+        << captions.join('|').toStdString();
+    InternalLoadsOverview overview(nullptr, {});
+    EXPECT_EQ(overview.windowTitle(), "Intern värmegenerering");
 }

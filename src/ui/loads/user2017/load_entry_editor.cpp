@@ -160,9 +160,9 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     sveby->setObjectName("Command1");
     sveby->setEnabled(false);  // never given an action
     auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton(Strings(31646), QDialogButtonBox::AcceptRole);  // OK
+    auto* ok = buttons->addButton(Strings(32479), QDialogButtonBox::AcceptRole);  // OK
     ok->setObjectName("OK_knapp");
-    auto* cancel = buttons->addButton(Strings(31647), QDialogButtonBox::RejectRole);  // Cancel
+    auto* cancel = buttons->addButton(Strings(32480), QDialogButtonBox::RejectRole);  // Cancel
     cancel->setObjectName("cancel_knapp");
     connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -223,7 +223,7 @@ void LoadEntryEditor::addChoices(QWidget* page) {
     addHeats->setObjectName("AddHeats");
     connect(addHeats, &QPushButton::clicked, this, &LoadEntryEditor::addEntry);
     column->addWidget(addHeats);
-    Remove = new QPushButton(Strings(4014));  // Remove
+    Remove = new QPushButton(Strings(32471));  // Remove
     Remove->setObjectName("Remove");
     Remove->hide();
     connect(Remove, &QPushButton::clicked, this, [this] { removeEntry(NrSourcesCombo->currentIndex()); });
@@ -257,7 +257,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     auto* grid = new QGridLayout;
     frame->addLayout(grid);
     for (int part = 0; part < 2; ++part) {
-        auto* head = new QLabel(Strings(part == 0 ? 1022 : 1023));  // DAY, NIGHT
+        auto* head = new QLabel(Strings(part == 0 ? 32473 : 32474));  // DAY, NIGHT
         head->setObjectName(QString("tex_%1").arg(part));
         head->setAlignment(Qt::AlignCenter);
         head->setAutoFillBackground(true);
@@ -279,13 +279,13 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     };
     // Mean power, coincidence for energy and for power
     addPair(1, Strings(31661), "Power_Average", Power_Average_Head, Power_Average);
-    addPair(2, Strings(3123), "Sammanlagring_Energy", Sammanlagring_Energy_Head, Sammanlagring_Energy);
-    addPair(3, Strings(3122), "Sammanlagring_Power", Sammanlagring_Power_Head, Sammanlagring_Power);
+    addPair(2, Strings(32476), "Sammanlagring_Energy", Sammanlagring_Energy_Head, Sammanlagring_Energy);
+    addPair(3, Strings(32475), "Sammanlagring_Power", Sammanlagring_Power_Head, Sammanlagring_Power);
     grid->setColumnStretch(3, 1);
 
     // Coincidence factors for energy and power, persons, values that vary with the indoor or outdoor
     // temperature, a summer period of its own
-    const int ticks[] = {31662, 31663, 16124, 31664, 31665, 31666};
+    const int ticks[] = {31662, 31663, 32478, 31664, 31665, 31666};
     auto* tickGrid = new QGridLayout;
     frame->addLayout(tickGrid);
     for (int i = 0; i < 6; ++i) {
@@ -312,7 +312,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     personHeat = new QWidget;
     auto* person = new QHBoxLayout(personHeat);
     person->setContentsMargins(0, 0, 0, 0);
-    person->addWidget(new QLabel(Strings(16126)));  // Heat from one person
+    person->addWidget(new QLabel(Strings(32477)));  // Heat from one person
     LPersonVärmeVal = numberBox("LPersonVärmeVal");
     person->addWidget(LPersonVärmeVal);
     person->addWidget(new QLabel("W"));
@@ -353,10 +353,10 @@ void LoadEntryEditor::addInputs(QWidget* page) {
             [this](QListWidgetItem* item) { openInput(0, Kl_List[1]->row(item)); });
     connect(Value_List, &QListWidget::itemPressed, this,
             [this](QListWidgetItem* item) { openInput(1, Value_List->row(item)); });
-    auto* add = new QPushButton(Strings(4012));  // Add
+    auto* add = new QPushButton(Strings(32472));  // Add
     add->setObjectName("Add");
     connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
-    auto* del = new QPushButton(Strings(4014));  // Remove
+    auto* del = new QPushButton(Strings(32471));  // Remove
     del->setObjectName("Del");
     connect(del, &QPushButton::clicked, this, [this] { removeInterval(Value_List->currentRow()); });
     lists->addWidget(add, 2, 0, 1, 2);
@@ -373,7 +373,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     auto* input = new QHBoxLayout(Sched_Input);
     InputValue = new QLineEdit("0.0");
     InputValue->setObjectName("InputValue");
-    auto* inputOk = new QPushButton(Strings(31646));  // OK
+    auto* inputOk = new QPushButton(Strings(23226));  // OK
     inputOk->setObjectName("Sceduele_Ok");
     auto* inputCancel = new QPushButton(Strings(31647));  // Cancel
     inputCancel->setObjectName("Sceduele_Cancel");

@@ -133,8 +133,8 @@ OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int y
         layout.selected = week == 1 ? 2 : 3;
     } else if (yearPart == 1) {
         layout.Val_Show[2] = layout.Val_Show[3] = true;
-        layout.Val_Text[2] = cr + Strings(10022);  // Summer
-        layout.Val_Text[3] = cr + Strings(10023);  // Winter
+        layout.Val_Text[2] = cr + Strings(32482);  // Summer
+        layout.Val_Text[3] = cr + Strings(32483);  // Winter
         layout.Gra_Text[2] = cr + Strings(31681);  // SUMMER
         layout.Gra_Text[3] = cr + Strings(31682);  // WINTER
         layout.year[3] = 2;
@@ -162,12 +162,12 @@ InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffCl
                                              std::function<void()> olderWindow)
     : QDialog(parent), olderWindow_(std::move(olderWindow)), season_(season) {
     setObjectName("user_2017");
-    setWindowTitle(Strings(2561));  // Internal loads
+    setWindowTitle(Strings(32488));  // Internal loads
     Local_InternalHeat.CopyOf(Global_InternalHeat());
     yearPart_ = Local_InternalHeat.UseDifferentInAYear;
     auto* layout = new QVBoxLayout(this);
     addMenus();
-    auto* heading = new QLabel(Strings(2561));
+    auto* heading = new QLabel(Strings(32488));
     heading->setObjectName("Label2");
     heading->setStyleSheet("font-weight: bold; font-size: 14pt");
     layout->addWidget(heading);
@@ -178,7 +178,7 @@ InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffCl
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(Strings(31646));  // OK
+    auto* ok = new QPushButton(Strings(23226));  // OK
     ok->setObjectName("ok");
     auto* cancel = new QPushButton(Strings(31647));  // Cancel
     cancel->setObjectName("Cancel");
@@ -206,13 +206,13 @@ void InternalLoadsOverview::addMenus() {
     load->setEnabled(false);
     store->setEnabled(false);
     file->addSeparator()->setObjectName("MNU_Line_1");
-    QAction* ok = file->addAction(Strings(31646));
+    QAction* ok = file->addAction(Strings(23226));
     ok->setObjectName("MNU_Ok");
     connect(ok, &QAction::triggered, this, &InternalLoadsOverview::store);
     QAction* cancel = file->addAction(Strings(31647));
     cancel->setObjectName("MNU_Cancel");
     connect(cancel, &QAction::triggered, this, &QDialog::reject);
-    QMenu* options = menus->addMenu(Strings(314));  // Settings
+    QMenu* options = menus->addMenu(Strings(32487));  // Settings
     options->setObjectName("MNU_Options");
     QAction* older = options->addAction(Strings(31695));  // Use the menu of version 2016
     older->setObjectName("MNU_2016");
@@ -240,15 +240,15 @@ void InternalLoadsOverview::addMenus() {
 void InternalLoadsOverview::addChoices(QLayout* layout) {
     auto* choice = new QHBoxLayout;
     static_cast<QVBoxLayout*>(layout)->addLayout(choice);
-    const int weekNames[2] = {31699, 7579};  // Working day, weekend
+    const int weekNames[2] = {31699, 32489};  // Working day, weekend
     for (int i = 0; i < 2; ++i) {
         WorkingDay_Weekend[i] = new QPushButton(Strings(weekNames[i]));
         WorkingDay_Weekend[i]->setObjectName(QString("WorkingDay_Weekend_%1").arg(i));
         connect(WorkingDay_Weekend[i], &QPushButton::clicked, this, [this, i] { selectWeek(i + 1); });
         choice->addWidget(WorkingDay_Weekend[i]);
     }
-    Summer = new QPushButton(Strings(10022));  // Summer
-    Winter = new QPushButton(Strings(10023));  // Winter
+    Summer = new QPushButton(Strings(32482));  // Summer
+    Winter = new QPushButton(Strings(32483));  // Winter
     Summer->setObjectName("Summer");
     Winter->setObjectName("Winter");
     connect(Summer, &QPushButton::clicked, this, [this] { selectYear(1); });
@@ -323,8 +323,8 @@ void InternalLoadsOverview::addTable(QLayout* layout) {
         caption->setFont(bold);
         caption->setMinimumWidth(std::max(captionWidth, caption->minimumSizeHint().width()));
         grid->addWidget(caption, top, 0, 2, 1);
-        auto* dayHead = new QLabel(Strings(481));    // Day
-        auto* nightHead = new QLabel(Strings(480));  // Night
+        auto* dayHead = new QLabel(Strings(32484));    // Day
+        auto* nightHead = new QLabel(Strings(32485));  // Night
         dayHead->setObjectName(QString("Dag_Head_%1").arg(r));
         nightHead->setObjectName(QString("Night_Head_%1").arg(r));
         dayHead->setMinimumWidth(std::max(dayLabelWidth, dayHead->minimumSizeHint().width()));
@@ -349,7 +349,7 @@ void InternalLoadsOverview::addTable(QLayout* layout) {
             pictures[k][r]->installEventFilter(this);
             grid->addWidget(pictures[k][r], top, firstPictureColumn + k, 2, 1, Qt::AlignCenter);
         }
-        Edit[r] = new QPushButton(Strings(4015));  // Change
+        Edit[r] = new QPushButton(Strings(32486));  // Change
         Edit[r]->setObjectName(QString("Edit_%1").arg(r));
         Edit[r]->setMinimumSize(std::max(editWidth, Edit[r]->sizeHint().width()), pictureHeight);
         connect(Edit[r], &QPushButton::clicked, this, [this, r] { editRow(r); });
