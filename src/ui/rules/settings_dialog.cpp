@@ -284,7 +284,7 @@ void RuleSettingsDialog::addNormalUse(Form group) {
         .named("BenVersion")
         .visibleIf(followsBen);
     group.note("OBS Eget ansvar att mata in rätt värde!").visibleIf(followsBen);
-    group.button(Strings(5591) + " BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
+    group.button(Strings(32490) + " BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
         .named("BEN_Egenskaper");  // Properties BEN
 }
 

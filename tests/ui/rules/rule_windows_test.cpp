@@ -5,6 +5,7 @@
 #include "results/rules/rule_zones.h"
 #include "results/run.h"
 #include "solar_office.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/kit/children_of_kind.h"
@@ -589,3 +590,16 @@ TEST(Requirements, OpenBesideTheReportOnce) {
 }
 
 }  // namespace
+
+// The settings of the rule check are the window's own Swedish texts in every language, its notes included.
+TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    RuleSettingsDialog dialog(workspace, nullptr);
+    dialog.show();
+    QStringList texts;
+    for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Välj efter klimat"));
+}
