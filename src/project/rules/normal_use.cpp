@@ -113,7 +113,7 @@ float BEN_Class::AntalPersoner_Totalt(float area) const {
 
 QString ByggnadstypsNamn(NormalUseType type) {
     // Undefined, Single-family house, Block of flats, Offices, Preschools, Schools, Universities
-    constexpr Array<int, Types> names{19040, 11302, 11306, 19041, 19042, 19043, 19044};
+    constexpr Array<int, Types> names{19040, 32491, 32492, 19041, 19042, 19043, 19044};
     return Strings(names(known(type)));
 }
 

@@ -1,5 +1,8 @@
 #include "ui/rules/settings_dialog.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "climate/sites.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -87,6 +90,7 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
     addLimits(side[1].group("Krav med dessa val", 1));
     for (Form& column : side) column.alignGroups();
     addButtons();
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(23227));  // Avbryt
 }
 
 void RuleSettingsDialog::settle() {

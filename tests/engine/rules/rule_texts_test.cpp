@@ -43,9 +43,9 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
 
     const RuleCheck smallHouse = checked(25, 0, 40, 0.3f, 0.3f);
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Energy),
-              QStringList({"Hustypen Hus mindre än 50 m² har grundvärde på 9999"}));
+              QStringList({"Hustypen Hus mindre än 50m² har grundvärde på 9999"}));
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Power),
-              QStringList({"Hustypen Hus mindre än 50 m² har inget krav på max installerad effekt"}));
+              QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt"}));
 }
 
 TEST(RuleTexts, ABlockOfLargeFlatsIsToldWhyAndByWhichFlatArea) {

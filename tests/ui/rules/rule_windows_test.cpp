@@ -602,4 +602,5 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
     EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Välj efter klimat"));
+    EXPECT_TRUE(texts.contains("Avbryt"));
 }
