@@ -3,6 +3,7 @@
 #include "project/envelope/layered_u_value.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -47,6 +48,11 @@ TEST(FloorHeatDialog, HeatedBasementOfTheApartmentsFollowsTheFormulas) {
     EXPECT_EQ(shownText(dialog, "LineInfo0"),
               "Temp i källare. Konstant=" + formatFixed(16, 1) + "°C (ingen graf)");
     EXPECT_FALSE(control<QWidget>(dialog, "HighAuto").isEnabled());  // the design temperature follows
+
+    const InEnglish english;  // the captions are the dialog's own Swedish in every language
+    FloorHeatDialog shown(heating, ground, nullptr);
+    shown.show();
+    EXPECT_TRUE(shownText(shown, "LineInfo0").startsWith("Temp i källare. Konstant="));
 }
 
 TEST(GroundDialog, WallPartsOfTheGroundConstructionComeBackWhenTickedAgain) {
