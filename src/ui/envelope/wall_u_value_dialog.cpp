@@ -46,7 +46,7 @@ void WallUValueDialog::pointAt(QPointF point) {
 }
 
 void WallUValueDialog::addSketch(Form form) {
-    form.number(Strings(30187),  // Number of layers
+    form.number(Strings(32401),  // Number of layers
                 {[this] { return layerCount_; },
                  [this](double count) {
                      layerCount_ = count;
@@ -66,13 +66,13 @@ void WallUValueDialog::addSketch(Form form) {
             return QString::number(layer ? marked_->first : marked_->second);
         };
     };
-    form.figure(Strings(30169), markedPart(true)).named("skt");   // Layer
+    form.figure(Strings(32403), markedPart(true)).named("skt");   // Layer
     form.figure(Strings(30191), markedPart(false)).named("vps");  // Part
 }
 
 void WallUValueDialog::addElements(Form form) {
     form.add(boundList(
-                 bindings(), {{Strings(10051)}},  // Name
+                 bindings(), {{Strings(32400)}},  // Name
                  [this] {
                      QList<QStringList> rows;
                      for (const WallElement& each : sketch_.elements) rows << QStringList{each.name};
@@ -80,14 +80,14 @@ void WallUValueDialog::addElements(Form form) {
                  },
                  current_),
              1);
-    form.button(Strings(4012),  // Add
+    form.button(Strings(32404),  // Add
                 [this] {
                     if (static_cast<int>(sketch_.elements.size()) >= WallSketch::maxElements) return;
                     sketch_.elements.emplace_back();
                     current_ = static_cast<int>(sketch_.elements.size()) - 1;
                 })
         .named("AddElement");
-    form.text(Strings(10051),
+    form.text(Strings(32400),
               {[this] { return element().name; }, [this](const QString& name) { element().name = name; }})
         .named("NameText");
     form.number(Strings(30192),  // Area
@@ -95,7 +95,7 @@ void WallUValueDialog::addElements(Form form) {
                  [this](double area) { element().area = static_cast<float>(area); }},
                 {.unit = "m²", .min = 0})
         .named("AreaText");
-    form.number(Strings(3214),  // U-value
+    form.number(Strings(32402),  // U-value
                 {[this] { return double(element().uValue); },
                  [this](double u) { element().uValue = static_cast<float>(u); }},
                 {.unit = "W/m²·°C", .min = 0})

@@ -1,3 +1,5 @@
+#include <QLabel>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/layered_u_value.h"
@@ -321,4 +323,16 @@ TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
     EXPECT_EQ(building.Bv_Totalyta, (building.Bv_Floor.aboveGround + building.Bv_Floor.belowGround) * 250);
     EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
     EXPECT_EQ(workspace.actions.last(), Strings(15000) + " Plan");  // Building construction: storeys
+}
+
+// The wall's U-value calculator keeps its own Swedish captions in every language.
+TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    WallUValueDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), Strings(30190));
+    EXPECT_EQ(Strings(30190), "Bestäm U-värde");
+    QStringList labels;
+    for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("Antal Skikt")) << labels.join('|').toStdString();
 }
