@@ -67,7 +67,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                                        StdMaterial_Class materials)
     : DraftDialog(Strings(32467), std::move(construction), parent), materials_(std::move(materials)) {
     setObjectName("Construction_Description");
-    QMenu* file = addMenu(Strings(30751));  // File
+    QMenu* file = addMenu(Strings(32747));  // File
     // No file holds a construction of its own: the entries stand without an action.
     addEntry(file, Strings(23965), [] {});  // Save construction
     addEntry(file, Strings(23966), [] {});  // Load construction
@@ -92,7 +92,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 {{0, Strings(30216)}, {1, Strings(30217)}})  // The template's colours, by insulating power
         .named("ShowOption");
 
-    Form material = sides[1].group(Strings(673));  // Material
+    Form material = sides[1].group(Strings(32408));  // Material
     QLabel* swatch = bindings().label("");
     swatch->setMinimumSize(24, 16);
     swatch->setAutoFillBackground(true);
@@ -100,7 +100,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const W_Layer* shown = layer();
         swatch->setStyleSheet(shown ? "background: " + treeColour(shown->color).name() : "");
     });
-    material.figure(Strings(673), [this] { return layer() ? layer()->Name : QString("-"); })
+    material.figure(Strings(32408), [this] { return layer() ? layer()->Name : QString("-"); })
         .append(swatch)
         .named("Material_Label");
     if (!materials_.Material.empty()) {
@@ -131,7 +131,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 shown(&W_Layer::Lambda), "W/m·°C")
         .named("Material_Description0");
     material
-        .figure(Strings(15029) + ":",  // Air leakage
+        .figure(Strings(32739) + ":",  // Air leakage
                 shown(&W_Layer::AirLeakage))
         .named("Material_Description1");
     material
@@ -147,7 +147,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 shown(&W_Layer::HeatConductivity))
         .named("Material_Description4");
     material
-        .number(Strings(659),  // Thickness
+        .number(Strings(32407),  // Thickness
                 Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
                               [this](double depth) {
                                   if (W_Layer* edited = layer()) edited->Depth = static_cast<float>(depth);
@@ -179,7 +179,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .named("AddDetail");
     material.button(Strings(23963), [] {}).named("DeleteDetail");  // Merge parts
     material.note(Strings(30223));  // Point at a layer to see its material, click to choose it
-    QPushButton* element = bindings().button(Strings(11445), [this] {  // Properties
+    QPushButton* element = bindings().button(Strings(32517), [this] {  // Properties
         if (properties) properties();
     });
     element->setObjectName("FasadType_Command");

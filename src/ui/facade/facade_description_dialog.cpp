@@ -102,7 +102,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
 
     Form element = form().group(Strings(32141));  // Facade part
     element
-        .text(Strings(10051),  // Name
+        .text(Strings(32516),  // Name
               [this]() -> QString& { return chosen().Name; })
         .named("FasadType_Text");
     element
@@ -135,9 +135,9 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
         .named("Text1_4");
     // The direction of the normal and the elevation take what is typed, and nothing keeps it.
     columns[1].text(Strings(23073), direction_).append(bindings().label("°")).named("Text1_5");
-    columns[1].text(Strings(21247), elevation_).append(bindings().label("°")).named("Text1_6");
+    columns[1].text(Strings(32740), elevation_).append(bindings().label("°")).named("Text1_6");
     element
-        .button(Strings(11445),  // Properties
+        .button(Strings(32517),  // Properties
                 [this] {
                     const int index = selected_;
                     W_Facade thumbnail = draft();

@@ -29,7 +29,7 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         heading->setStyleSheet(elementFault(element()).isEmpty() ? "" : "background: rgb(255, 0, 0)");
     });
     form.add(heading).named("Element_Text");
-    form.text(Strings(10051) /* Name */, [element]() -> QString& { return element().Name; })
+    form.text(Strings(32516) /* Name */, [element]() -> QString& { return element().Name; })
         .named("Element_InputText");
 
     QList<Form> sides = form.columns({0, 1});
@@ -37,7 +37,7 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         bindings, [element](const Canvas& canvas) { drawElementFigure(canvas, elementFigure(element())); },
         {65, 145}));
     Form table = sides[1].group();
-    table.headings({Strings(15016), Strings(32122), Strings(15029)});  // Area, U-value, air leakage
+    table.headings({Strings(32519), Strings(32122), Strings(32739)});  // Area, U-value, air leakage
     auto value = [element](float W_ElementValues::*field) {
         return Bound<double>([element, field]() -> float& { return element().values.*field; });
     };
@@ -47,11 +47,11 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
                  {value(&V::Area), value(&V::Uval), value(&V::AirLeakage)})
         .named("Row0");
     table
-        .numbers(Strings(439) /* Doors */,
+        .numbers(Strings(32405) /* Doors */,
                  {value(&V::PortArea), value(&V::PortUVal), value(&V::PortAirLeakage)})
         .named("Row1");
     table
-        .numbers(Strings(444) /* Windows */,
+        .numbers(Strings(32406) /* Windows */,
                  {value(&V::FönsterArea), value(&V::FönsterUVal), value(&V::FönsterAirLeakage)})
         .named("Row2");
     table.number(Strings(32123) /* g-value */, value(&V::FönsterGVal)).named("Gval_S");

@@ -44,7 +44,7 @@ void copyPart(FacadeWallRecord& to, const FacadeWallRecord& from, int part) {
 }
 
 Options sameAsOptions(const XX_Walls_Class& walls) {
-    Options options{{0, Strings(14129)}};  // Separate values
+    Options options{{0, Strings(32518)}};  // Separate values
     for (int i = 1; i <= walls.NrOfWall; ++i)
         options.append({i, Strings(32272).arg(i).arg(walls.Wall(i).Name)});  // Same as facade %1: %2
     return options;
@@ -65,7 +65,7 @@ void chooseSameAs(SingleFacadeDraft& draft, int part, int source) {
 }
 
 SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(4038) /* Wall */, std::move(opening), parent),
+    : DraftDialog(Strings(32496) /* Wall */, std::move(opening), parent),
       siteLimits_(siteLimitsOf(workspace.run())) {
     setObjectName("Wall_Simple");
     FacadeWallRecord& record = draft().wall.Wall_Simple;
@@ -80,7 +80,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
             return sameAsOf(r, part) == 0 && r.SameAs_A == 0;
         };
     };
-    form().text(Strings(10051) /* Name */, draft().wall.Name).named("Namn_Text");
+    form().text(Strings(32516) /* Name */, draft().wall.Name).named("Namn_Text");
     form().choice({}, choice(0), walls).named("AllData_Combo");
     const auto partsFree = [this] { return draft().wall.Wall_Simple.SameAs_A == 0; };
 
@@ -98,7 +98,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("UVal_Text");
     facadeValues.enabledIf(own(1));
 
-    Form doors = columns[0].group(Strings(439));  // Doors
+    Form doors = columns[0].group(Strings(32405));  // Doors
     doors.choice({}, choice(3), walls).enabledIf(partsFree).named("PortData_Combo");
     Form doorValues = doors.group();
     doorValues.number(Strings(32260) /* Area of doors */, record.PortArea, {.unit = "m²"})
@@ -107,30 +107,30 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("PortUVal_Text");
     doorValues.enabledIf(own(3));
     columns[0]
-        .button(Strings(3604) /* Thermal bridges */, [this] { ThermalBridgeListDialog(this).exec(); })
+        .button(Strings(32494) /* Thermal bridges */, [this] { ThermalBridgeListDialog(this).exec(); })
         .named("ThermalBridge");
 
-    Form windows = columns[1].group(Strings(444));  // Windows
+    Form windows = columns[1].group(Strings(32406));  // Windows
     windows.choice({}, choice(2), walls).enabledIf(partsFree).named("WindowData_Combo");
     Form windowValues = windows.group();
     windowValues.number(Strings(32262) /* Area of windows */, record.WindowArea, {.unit = "m²"})
         .named("WindowArea_Text");
-    windowValues.number(Strings(25244) /* Glass share */, record.WindowGlasArea, {.unit = "%"})
+    windowValues.number(Strings(32744) /* Glass share */, record.WindowGlasArea, {.unit = "%"})
         .named("WindowGlasPart_Text");
     windowValues
-        .number(Strings(25242), record.WindowSolarfactor, {.unit = Strings(32263)})  // Solar factor, 0 to 1
+        .number(Strings(32743), record.WindowSolarfactor, {.unit = Strings(32263)})  // Solar factor, 0 to 1
         .named("WindowSolarFactor_Text");
     windowValues.number(Strings(32264) /* U-value of windows */, record.WindowUval, {.unit = "W/m²·°C"})
         .named("WindowUVal_Text");
     windowValues
-        .number(Strings(3425), record.WindowIndCur, {.unit = Strings(32263)})  // Drawn internal curtains
+        .number(Strings(32493), record.WindowIndCur, {.unit = Strings(32263)})  // Drawn internal curtains
         .named("WindowCurtain_Text");
-    windowValues.check(Strings(2504) /* External shading */, record.WindowShade).named("WindowSheild_Check");
+    windowValues.check(Strings(32409) /* External shading */, record.WindowShade).named("WindowSheild_Check");
     windowValues
         .radios({}, record.WindowProp,
                 {{0, Strings(32265)},  // no reflection, as ordinary glass, as solar-control glass
-                 {1, Strings(7532)},
-                 {2, Strings(7533)}})
+                 {1, Strings(32497)},
+                 {2, Strings(32498)}})
         .named("WindowRefFak_Option");
     windowValues
         .button(Strings(32266) /* Detailed settings of the solar protection */,
@@ -142,7 +142,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("Windowskf_Button");
     windowValues.enabledIf(own(2));
 
-    Form protection = columns[1].group(Strings(25211));  // Solar protection
+    Form protection = columns[1].group(Strings(32742));  // Solar protection
     const Bound<int> picker{[this] { return draft().picked ? static_cast<int>(*draft().picked) : -1; },
                             [this](int chosen) {
                                 const auto standard = static_cast<ShadeStandard>(chosen);
@@ -165,12 +165,12 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     };
     Form grid = protection.group();
     grid.headings(
-        {Strings(10023), Strings(32269), Strings(32270), Strings(10022)});  // Winter, its limit, summer
-    grid.figures(Strings(25312) /* Direct */,
+        {Strings(32515), Strings(32269), Strings(32270), Strings(32499)});  // Winter, its limit, summer
+    grid.figures(Strings(32745) /* Direct */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDir.winter); }, [] { return QString(); },
                   [] { return QString(); }, [shade] { return numberText(shade().Bv_ShadeFaktorDir.summer); }})
         .named("TA_Direct");
-    grid.figures(Strings(25313) /* Diffuse */,
+    grid.figures(Strings(32746) /* Diffuse */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDiff.winter); },
                   [shade] { return numberText(shade().Bv_ShadeOnTemp.winter); },
                   [shade] { return numberText(shade().Bv_ShadeOnTemp.summer); },
@@ -200,7 +200,7 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
         .figure(Strings(32274) /* Number of facades */, [this] { return QString::number(walls_.NrOfWall); })
         .named("NrOfFacades");
     form()
-        .button(Strings(25118), [this] { editSelected(); })  // Change
+        .button(Strings(32741), [this] { editSelected(); })  // Change
         .visibleIf([this] { return selected_ >= 0; })
         .named("Facade_Edit");
 }

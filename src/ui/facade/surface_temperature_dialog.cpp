@@ -87,7 +87,7 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16
         .named("List1");
     top[1].number(Strings(30200), inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
     top[1].number(Strings(30201), inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
-    top[1].number(Strings(3214), inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
+    top[1].number(Strings(32410), inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
     top[1].number(Strings(30202), inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
     top[1].number(Strings(30203), inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
     top[2]

@@ -17,7 +17,7 @@ QStringList bridgeSizeKinds(int kind) {
 ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent)
     : DraftDialog(Strings(32281) /* Thermal bridge type */, std::move(type), parent) {
     setObjectName("ThermalBridge_Types_Form");
-    form().text(Strings(10051), draft().BridgeName).named("BridgeName");  // Name
+    form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
     form()
         .choice(
             Strings(32282) /* Kind of thermal bridge */,
@@ -48,7 +48,7 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                                                      QWidget* parent)
     : DraftDialog(Strings(32288) /* Thermal bridge */, std::move(bridge), parent) {
     setObjectName("ThermalBridge_One_Form");
-    form().text(Strings(10051), draft().BridgeName).named("BridgeName");  // Name
+    form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
     form()
         .add(Strings(32289) /* Types of thermal bridges */,
              fixedTable(bindings(), {{Strings(32282)}},
@@ -60,7 +60,7 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                         }))
         .named("Combo1");
     form()
-        .button(Strings(4012) /* Add */,
+        .button(Strings(32495) /* Add */,
                 [this, &set] {
                     if (const auto type = ThermalBridgeTypeDialog({}, this).edit()) {
                         set.setNrOfBridgeType(set.NrOfBridgeType() + 1);
@@ -74,7 +74,7 @@ ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
     : Dialog(Strings(32290) /* Thermal bridges of the facade part */, parent, Buttons::Close) {
     setObjectName("ThermalBridge_Wall_Form");
     form()
-        .add(Strings(3604) /* Thermal bridges */,
+        .add(Strings(32494) /* Thermal bridges */,
              fixedTable(bindings(), {{Strings(32288)}},
                         [this] {
                             QList<QStringList> rows;
@@ -83,7 +83,7 @@ ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
                             return rows;
                         }))
         .named("TB_List");
-    form().button(Strings(4012) /* Add */, [this] { addBridge(); }).named("TB_AddCommand");
+    form().button(Strings(32495) /* Add */, [this] { addBridge(); }).named("TB_AddCommand");
 }
 
 void ThermalBridgeListDialog::addBridge() {

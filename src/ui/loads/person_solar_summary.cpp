@@ -31,8 +31,8 @@ PersonSolarSummary::PersonSolarSummary(const Run* run, QWidget* parent)
         };
         // "Dag-tid: 12,3 kWh/m2"; night; in all
         for (const auto& [part, caption] :
-             {std::pair(std::optional(Day), 30563), std::pair(std::optional(Night), 30564),
-              std::pair(std::optional<DayPart>(), 30565)}) {
+             {std::pair(std::optional(Day), 32748), std::pair(std::optional(Night), 32749),
+              std::pair(std::optional<DayPart>(), 32756)}) {
             form().note(Strings(caption).arg(formatFixed(energy(part), 1))).named(QString("Tr%1").arg(row++));
         }
     }
