@@ -13,8 +13,9 @@ using GlassReflections = Range<GlassReflection::None, GlassReflection::SolarProt
 inline constexpr GlassReflections reflections;
 
 /// The sun on one surface against the outdoor temperature, without ground reflection: a polynomial between
-/// two break temperatures, and a level outside each. Times `perEffectiveHour` it is the mean irradiance of
-/// the day hours, 08 to 18, at that outdoor temperature.
+/// two break temperatures, and a level outside each. Times `perEffectiveHour` it is the power that, over the
+/// day hours, 08 to 18, at that outdoor temperature, brings their days' whole sun, mornings and evenings
+/// included.
 struct SolarCurve {
     float lowBreak = 0;                      ///< °C
     float lowLevel = 0;                      ///< value below `lowBreak`

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <QProcess>
+#include <numeric>
 
 #include "climate/climate_file.h"
+#include "climate/radiation_tables.h"
 #include "climate/sites.h"
 #include "climate/statistics_files.h"
 #include "climate/temperature_statistics.h"
+#include "core/calendar.h"
 #include "make-climate/curve_fitting.h"
 #include "make-climate/series.h"
 #include "make-climate/sun_path.h"
@@ -148,7 +151,7 @@ TEST(SunPath, MidsummerInStockholm) {
     EXPECT_GT(at(17).incidenceOn(Direction::West), 0.8);
 }
 
-/// The day hours' irradiation as the balance reads it from the curve: each class's hours times the curve's
+/// The year's irradiation as the balance reads it from the curve: each class's day hours times the curve's
 /// power at the outdoor temperature, Wh/m². The balance of any building reads a class at the mean outdoor
 /// temperature of its hours, and those spread as the outdoor temperature's own (series 1).
 double readBack(const ClimateClass& climate, GlassReflection set, Radiation kind, Direction direction) {
@@ -159,13 +162,8 @@ double readBack(const ClimateClass& climate, GlassReflection set, Radiation kind
     return total;
 }
 
-/// The irradiation of the hours from 08 to 18, Wh/m².
-double ofDayHours(const ClimateHours& hours, const Series& irradiance) {
-    double total = 0;
-    for (std::size_t i = 0; i < hours.size(); ++i)
-        if (dayPartOfHour(hours[i].hour) == DayPart::Day) total += irradiance[i];
-    return total;
-}
+/// The irradiation of all the year's hours, Wh/m².
+double ofYear(const Series& irradiance) { return std::accumulate(irradiance.begin(), irradiance.end(), 0.0); }
 
 struct ShippedClimate {
     QString clmFile;
@@ -183,7 +181,7 @@ std::vector<ShippedClimate> shippedClimates() {
     return all;
 }
 
-TEST(ShippedClimates, CurvesGiveBackTheDayHoursSunAndAreNeverNegative) {
+TEST(ShippedClimates, CurvesGiveBackTheYearsSunAndAreNeverNegative) {
     for (const auto& [file, site] : shippedClimates()) {
         SCOPED_TRACE(file.toStdString());
         const ClimateClass climate = readClmFile(shippedClimateFolder() + '/' + file);
@@ -193,13 +191,12 @@ TEST(ShippedClimates, CurvesGiveBackTheDayHoursSunAndAreNeverNegative) {
             const Series unglazed = year.irradiance(direction);
             EXPECT_NEAR((readBack(climate, GlassReflection::None, Radiation::Direct, direction) +
                          readBack(climate, GlassReflection::None, Radiation::Diffuse, direction)) /
-                            ofDayHours(year.hours, unglazed),
+                            ofYear(unglazed),
                         1, 0.01);
             for (GlassReflection set : reflections)
                 for (Radiation kind : radiationKinds) {
                     const double hourly =
-                        ofDayHours(year.hours,
-                                   hourlyIrradiance(year.hours, year.figures.position, set, kind, direction));
+                        ofYear(hourlyIrradiance(year.hours, year.figures.position, set, kind, direction));
                     EXPECT_NEAR(readBack(climate, set, kind, direction) / hourly, 1, 0.01)
                         << static_cast<int>(set) << ' ' << static_cast<int>(kind) << ' '
                         << static_cast<int>(direction);
@@ -218,6 +215,23 @@ TEST(ShippedClimates, CurvesGiveBackTheDayHoursSunAndAreNeverNegative) {
     }
 }
 
+TEST(MakeClimate, SunBeforeAndAfterTheDayHoursComesWithThem) {
+    // 10 °C all year, and 100 W/m² of diffuse light from 06 to 20: 14 hours, 4 of them outside the day part.
+    ClimateHours hours;
+    for (int month : months)
+        for (int day = 1; day <= DaysInMonth(month); ++day)
+            for (int hour : hoursOfDay)
+                hours.push_back({.month = month,
+                                 .day = day,
+                                 .hour = hour,
+                                 .temperature = 10,
+                                 .diffuse = hour >= 6 && hour < 20 ? 100.f : 0});
+    const SolarCurves curves = fitSolarCurves(hours, {59.35, 18.07});
+    const SolarCurve& sky = curves(GlassReflection::None, Radiation::Diffuse, Direction::Horizontal);
+    // The day's 1 400 Wh/m² over its 10 day hours.
+    EXPECT_NEAR(sky.at(10) * perEffectiveHour, 140, 0.5);
+}
+
 TEST(MakeClimate, MorningSunGoesToTheEastCurve) {
     ShippedYear year(findSvebySite("Stockholm"));
     for (ClimateHour& hour : year.hours)
@@ -234,7 +248,7 @@ TEST(MakeClimate, MorningSunGoesToTheEastCurve) {
     for (Direction direction : {Direction::East, Direction::West})
         EXPECT_NEAR((readBack(climate, GlassReflection::None, Radiation::Direct, direction) +
                      readBack(climate, GlassReflection::None, Radiation::Diffuse, direction)) /
-                        ofDayHours(year.hours, year.irradiance(direction)),
+                        ofYear(year.irradiance(direction)),
                     1, 0.01);
     EXPECT_EQ(listFiles(folder, "900 Mine.*").size(), 4);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <optional>
 
 #include "climate/temperature_statistics.h"
 #include "core/rounding.h"
@@ -93,7 +94,22 @@ Point lowestPoint(const SolarCurve& curve) {
     return lowest;
 }
 
-/// The day hours of the year by temperature class, and the irradiation that they bring, Wh/m².
+/// The day hour whose temperature the sun of hour `i` goes by: the hour itself by day; the day part's first
+/// hour for the morning before it, and its last for the evening after it. The balance knows the sun only
+/// through the day hours, so the east's mornings and the west's evenings must reach it through them. None
+/// where the file lacks that hour of the day.
+std::optional<std::size_t> dayHourOf(const ClimateHours& hours, std::size_t i) {
+    const ClimateHour& hour = hours[i];
+    const std::ptrdiff_t towardsNoon = hour.hour < 12 ? 1 : -1;
+    for (auto j = static_cast<std::ptrdiff_t>(i); j >= 0 && j < std::ssize(hours); j += towardsNoon) {
+        const ClimateHour& taken = hours[static_cast<std::size_t>(j)];
+        if (taken.month != hour.month || taken.day != hour.day) break;
+        if (dayPartOfHour(taken.hour) == DayPart::Day) return static_cast<std::size_t>(j);
+    }
+    return std::nullopt;
+}
+
+/// The day hours of the year by temperature class, and the irradiation of their days, Wh/m².
 struct DayClasses {
     PerClass<double> hours;
     PerClass<double> irradiation;
@@ -130,7 +146,7 @@ SolarCurve fitCurve(const DayClasses& classes) {
 }
 
 /// Scales the curve so that the class hours of the day, each at its class temperature, give back the
-/// irradiation of the day hours, and sets its levels.
+/// irradiation of their days, and sets its levels.
 void finishCurve(SolarCurve& curve, const DayClasses& classes) {
     double total = 0;
     double wanted = 0;
@@ -172,12 +188,12 @@ SolarCurves fitSolarCurves(const ClimateHours& hours, Position position) {
                 const Series irradiance = hourlyIrradiance(hours, position, set, kind, direction);
                 DayClasses classes;
                 for (std::size_t i = 0; i < hours.size(); ++i) {
-                    if (dayPartOfHour(hours[i].hour) != DayPart::Day) continue;
                     // The balance reads the sun of a class at the mean outdoor temperature of its hours,
                     // whatever the building's heaviness, so the curves go by the outdoor temperature itself.
-                    const int c = nearestClass(hours[i].temperature);
-                    classes.hours(c) += 1;
-                    classes.irradiation(c) += irradiance[i];
+                    if (dayPartOfHour(hours[i].hour) == DayPart::Day)
+                        classes.hours(nearestClass(hours[i].temperature)) += 1;
+                    if (const std::optional<std::size_t> day = dayHourOf(hours, i))
+                        classes.irradiation(nearestClass(hours[*day].temperature)) += irradiance[i];
                 }
                 SolarCurve& curve = curves(set, kind, direction) = fitCurve(classes);
                 finishCurve(curve, classes);

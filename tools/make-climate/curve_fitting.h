@@ -11,5 +11,6 @@ Series hourlyIrradiance(const ClimateHours& hours, Position position, GlassRefle
                         Direction direction);
 
 /// The radiation curves of an hourly year. None is ever negative, and each gives back the irradiation of
-/// the day hours, 08 to 18, when read at the outdoor temperatures of those hours.
+/// the whole year, the sun before 08 and after 18 included, when read at the outdoor temperatures of the
+/// day hours, 08 to 18.
 SolarCurves fitSolarCurves(const ClimateHours& hours, Position position);

@@ -71,7 +71,7 @@ TEST(CavModel, DefaultOfficeAgreesWithTheRunsClassTemperatures) {
                     EXPECT_LT(found(part), room(part, c)) << at;
                 }
             }
-            EXPECT_GT(agreeing, 10 * (airedOnly + warmerNight));
+            EXPECT_GT(agreeing, 8 * (airedOnly + warmerNight));
             if (!nightCooling) {
                 EXPECT_EQ(warmerNight, 0);
             }

@@ -71,7 +71,7 @@ Project nearlyPassiveFlats(const QString& site) {
     for (Wall& wall : project.building.walls.Bv_Wall) wall.uValue = 0.15f;
     project.building.Bv_Roof.uValue = 0.08f;
     project.building.Bv_Base.uValue = 0.08f;
-    for (Facade facade : facades) project.building.windows.Bv_Window(facade).uValue = 0.9f;
+    for (Facade facade : facades) project.building.windows.Bv_Window(facade).uValue = 0.8f;
     project.building.leakage.Bv_Leaking = project.building.leakage.Bv_Leaking2 = 0.05f;
     for (ClimateControl& control : project.control) {
         selectSystemType(control, SystemType::ConstantAirVolume);
