@@ -27,7 +27,7 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     const auto transmits = [&values] { return values.ductTransmission; };
 
     QList<Form> side = form().columns({1, 1});
-    addEfficiency(side[0].group(Strings(14011), 1));  // Heat exchanger
+    addEfficiency(side[0].group(Strings(32759), 1));  // Heat exchanger
     // Test at the temperatures below
     addTest(side[1].group(Strings(14012), 1).visibleIf(transmits));
     Form ducts = form().group(Strings(14013));  // Ducts
@@ -60,17 +60,17 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     const auto reduced = [&use] { return use.reducedAtLowExhaust; };
 
     // Heat-recovery efficiency: one figure, or a curve over the outdoor temperature that takes its place
-    form.number(Strings(3258), draft().Bv_Verkningsgrad, efficiency).named("efficiency").visibleIf([=] {
+    form.number(Strings(32757), draft().Bv_Verkningsgrad, efficiency).named("efficiency").visibleIf([=] {
         return !varies();
     });
     // The efficiency varies with the outdoor temperature
     form.check(Strings(14020), use.variesWithOutdoor).named("VariVerk");
     // Outdoor temperature
-    form.numbers(Strings(14021), {values.outdoorTemp1, values.outdoorTemp2}, celsius)
+    form.numbers(Strings(32760), {values.outdoorTemp1, values.outdoorTemp2}, celsius)
         .named("curveTemp")
         .visibleIf(varies);
     // Heat-recovery efficiency
-    form.numbers(Strings(3258), {values.efficiency1, values.efficiency2}, efficiency)
+    form.numbers(Strings(32757), {values.efficiency1, values.efficiency2}, efficiency)
         .named("curveEfficiency")
         .visibleIf(varies);
     // The efficiency falls when the exhaust air is cold
@@ -119,8 +119,8 @@ void HeatExchangerDialog::addDuct(Form form, const QStringList& captions, const 
 }
 
 void HeatExchangerDialog::addTest(Form form) {
-    form.number(Strings(14002), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
-    form.number(Strings(14021), test_.outdoor, celsius);      // Outdoor temperature
+    form.number(Strings(32758), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
+    form.number(Strings(32760), test_.outdoor, celsius);      // Outdoor temperature
     form.number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
     form.number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
     form.number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct

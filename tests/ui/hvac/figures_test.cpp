@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <QAbstractButton>
 
 #include "printing/hvac/loss_figures.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/hvac/heat_exchanger_dialog.h"
 #include "ui/hvac/temperature_rise_dialog.h"
@@ -134,4 +136,14 @@ TEST(AdvancedHeatRecovery, ClearedBoxesHideWhatTheyLeaveOut) {
     EXPECT_FALSE(shown("Trans0_3")) << "the drop of a loss that does not count";
     click(dialog, "Trans0_0");
     EXPECT_TRUE(shown("Trans0_3"));
+}
+
+// The advanced heat recovery keeps its own Swedish captions in every language.
+TEST(AdvancedHeatRecovery, ItsCaptionsAreTheDialogsOwnInEveryLanguage) {
+    const InEnglish english;
+    HeatExchangerDialog dialog({}, {}, 1000, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Advanced Heat exchanger");
+    EXPECT_EQ(dynamic_cast<QAbstractButton&>(control(dialog, "VariVerk")).text(),
+              "Verkningsgraden varierar med utetemperaturen");
 }
