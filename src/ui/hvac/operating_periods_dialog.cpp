@@ -15,16 +15,16 @@ using FollowedRows = Range<OperatingRow::Total, OperatingRow::ExtraElectricity>;
 QString nameOf(OperatingRow row) {
     switch (row) {
         case OperatingRow::Total: return Strings(14126);             // Total operation
-        case OperatingRow::Lighting: return Strings(879);            // Lighting
+        case OperatingRow::Lighting: return Strings(32764);          // Lighting
         case OperatingRow::Persons: return Strings(880);             // People
         case OperatingRow::Machines: return Strings(881);            // Equipment
-        case OperatingRow::Sun: return Strings(1014);                // Solar gain
+        case OperatingRow::Sun: return Strings(32765);               // Solar gain
         case OperatingRow::HotWater: return Strings(14127);          // Hot water
         case OperatingRow::ExtraElectricity: return Strings(14128);  // External electricity users
-        case OperatingRow::IndoorTemp: return Strings(14059);        // Indoor temperature
+        case OperatingRow::IndoorTemp: return Strings(32001);        // Indoor temperature
         case OperatingRow::AirFlow: break;
     }
-    return Strings(14002);  // Air flow
+    return Strings(32000);  // Air flow
 }
 
 QString followingCaption(OperatingRow row) {
@@ -71,7 +71,7 @@ QString titleOf(PeriodKind kind) {
 PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent)
     : DraftDialog(titleOf(kind), period, parent) {
     const NumberOptions date{.min = 1, .max = 31, .clamp = true};
-    form().headings({Strings(481), Strings(10025)});  // Day; Month
+    form().headings({Strings(32763), Strings(32766)});  // Day; Month
     // Start date
     form().numbers(Strings(14144), {draft().start.day, draft().start.month}, date).named("start");
     // Stop date
@@ -96,15 +96,15 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     const Bound<int> input{[this] { return draft().input; },
                            [this](int code) { changeInput(draft(), static_cast<OperatingInput>(code)); }};
     // in percent [%]; days
-    const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(14133)}};
+    const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(32002)}};
     // Unit of the input
     form().radios(Strings(14134), bindings().selector(input), inputs, Qt::Horizontal).named("Inputdata");
 
     Form table = form().group(Strings(14135));  // Operation in each calendar month
     QList<LiveText> headings;
-    for (int month : months) headings << shortMonthName(month);
-    table.headings(headings << Strings(479));  // Total
-    table.heading(Strings(14136));             // Operation of the whole building in each calendar month
+    for (int month : months) headings << swedishShortMonthName(month);
+    table.headings(headings << Strings(32762));  // Total
+    table.heading(Strings(14136));               // Operation of the whole building in each calendar month
     for (OperatingRow row : OperatingRows{}) {
         // Operation of each load in each calendar month
         if (row == OperatingRow::Lighting) table.heading(Strings(14137));
@@ -114,7 +114,7 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     if (workspace)
         addPrintButton(*this, *workspace, [this](PrintJob& job) { PrintMonthCutOffsSheet(job, draft()); });
     else
-        addButton(Strings(38), [] {})->setEnabled(false);  // Print
+        addButton(Strings(32761), [] {})->setEnabled(false);  // Print
     // Switch on for a period…
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…
@@ -141,7 +141,7 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     cells << bindings().figure([=, this] { return formatFixed(draft().total(row), 0); });
     // days
     const auto unit = [this] {
-        return draft().input == OperatingInput::Days ? Strings(14133) : QString("%");
+        return draft().input == OperatingInput::Days ? Strings(32002) : QString("%");
     };
 
     CanvasView* bars =

@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "support/gui/gallery.h"
 
 #include "core/settings/program_settings.h"
@@ -234,3 +237,17 @@ GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, 
 GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
 GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
 GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))
+
+// The monthly operating times keep their Swedish captions and month names in every language.
+TEST(OperatingPeriods, TheDialogsTextsAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    OperatingPeriodsDialog dialog(workspace.project().operatingPeriods, nullptr);
+    dialog.show();
+    QStringList texts;
+    for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    EXPECT_TRUE(texts.contains("Maj") && texts.contains("Okt")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Slå på under en period"));
+    EXPECT_EQ(dialog.windowTitle(), "Månads-driftstider");
+}
