@@ -1,5 +1,9 @@
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "core/calendar.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "through_dialog.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
@@ -66,4 +70,16 @@ TEST(SommarDeff, WithoutSpringAndAutumnOnePartIsEnteredAndTheOtherFollows) {
     const SommarDeffClass& season = workspace.project().summerSeason;
     EXPECT_TRUE(season.NoSprinAutum());
     EXPECT_FLOAT_EQ(season.totalDays(Winter), 0);
+}
+
+// The summer and winter period keeps its Swedish captions and month names in every language.
+TEST(SommarDeff, ItsCaptionsAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    SommarDeff dialog(workspace.project().summerSeason, &workspace.run()->statistics, nullptr);
+    dialog.show();
+    QStringList texts;
+    for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    EXPECT_TRUE(texts.contains("SOMMAR") && texts.contains("Maj")) << texts.join('|').toStdString();
 }

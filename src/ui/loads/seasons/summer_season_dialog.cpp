@@ -117,7 +117,7 @@ SommarDeff::SommarDeff(const SommarDeffClass& season, const ClassStatistics* sta
     : DraftDialog(Strings(32300), summerSeasonDraftOf(season), parent), statistics_(statistics) {
     Form parts = form().group();
     QList<LiveText> headings;
-    for (int month : months) headings << shortMonthName(month);
+    for (int month : months) headings << swedishShortMonthName(month);
     parts.headings(headings);
     addPart(parts, Summer);
     addPart(parts, Winter);
