@@ -119,8 +119,8 @@ Chart NightCoolingDialog::chart() const {
     const auto supplyTemp = [&](float outdoor) { return limitedForNightCooling(air, night, outdoor + 1); };
     return {.x = outdoorTempAxis(from - 2, to + 2),
             // Supply-air temperature
-            .y = {Strings(2591) + " [°C]", automaticScale(std::min(supplyTemp(from), supplyTemp(to)) - 2,
-                                                          std::max(supplyTemp(from), supplyTemp(to)) + 2)},
+            .y = {Strings(32003) + " [°C]", automaticScale(std::min(supplyTemp(from), supplyTemp(to)) - 2,
+                                                           std::max(supplyTemp(from), supplyTemp(to)) + 2)},
             .lines = {sampledLine({}, colours::cooling, from, to, supplyTemp)},
             .legend = false};
 }

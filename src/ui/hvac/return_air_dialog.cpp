@@ -120,7 +120,7 @@ FlowWidths flowWidths(const ReturnAirUnit& unit) {
 }
 
 ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
-    : Dialog(Strings(18075), parent), unit_(unit) {  // Return air
+    : Dialog(Strings(32007), parent), unit_(unit) {  // Return air
     auto [left, right] = [](QList<Form> sides) {
         return std::pair(sides[0], sides[1]);
     }(form().columns({0, 1}));
@@ -169,9 +169,9 @@ ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
     outdoor->setObjectName("InletFlow_Text");
     QLabel* supplyTemp = b.figure([this] { return formatFixed(unit_.SupTemp, 1); });
     supplyTemp->setObjectName("SupTemp_Text");
-    flows.cells(Strings(7589), {exhaust, exhaustTemp});   // Extract air
+    flows.cells(Strings(32006), {exhaust, exhaustTemp});  // Extract air
     flows.cells(Strings(30446), {returned, nullptr});     // Return air
-    flows.cells(Strings(7588), {supply, supplyTemp});     // Supply air
+    flows.cells(Strings(32005), {supply, supplyTemp});    // Supply air
     flows.cells(Strings(30448), {outdoor, outdoorTemp});  // Outdoors
 
     auto* picture = new FlowPicture(unit_, roomSide_, outdoorSide_);

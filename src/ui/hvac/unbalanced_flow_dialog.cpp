@@ -23,7 +23,7 @@ namespace {
 /// The rows of the unit and the two flows.
 void addFlows(Form form, UnbalancedFlows& flows) {
     const auto unit = [&flows] { return AirFlowUnitText(flows.unit); };
-    form.choice(Strings(10052), flows.unit, airFlowUnitOptions());                    // Unit
+    form.choice(Strings(32004), flows.unit, airFlowUnitOptions());                    // Unit
     form.number(Strings(7588), flows.supply, {.unit = unit, .min = 0}).named("SF");   // Supply air
     form.number(Strings(7589), flows.exhaust, {.unit = unit, .min = 0}).named("EF");  // Extract air
 }
