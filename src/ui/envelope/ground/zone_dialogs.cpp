@@ -242,19 +242,31 @@ void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab
         form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
         return;
     }
-    const auto followBuilding = [&basement, buildingSlab] {
-        if (basement.GroundSlabAuto) basement.GroundSlab.SetValue(buildingSlab.Area, buildingSlab.Uval);
+    // Under Auto the boxes show the building's slab, and the basement's slab takes it at the next change of
+    // the basement; showing it, for another period too, stores nothing.
+    const auto followBuilding = [&basement, buildingSlab, seen = basement]() mutable {
+        if (basement.GroundSlabAuto && basement != seen)
+            basement.GroundSlab.SetValue(buildingSlab.Area, buildingSlab.Uval);
+        seen = basement;
     };
-    followBuilding();
     bindings().afterEdit(followBuilding);
 
     const auto typedSlab = [&basement] { return !basement.GroundSlabAuto; };
+    const auto slabShown = [&basement, buildingSlab](float Area_Class::*own,
+                                                     float GroundSlab_Class::*building) -> Bound<double> {
+        return {[&basement, buildingSlab, own, building] {
+                    return basement.GroundSlabAuto ? buildingSlab.*building : basement.GroundSlab.*own;
+                },
+                [&basement, own](double typed) { basement.GroundSlab.*own = static_cast<float>(typed); }};
+    };
     form.number(Strings(21077), basement.BuildingZon.Area, area)
         .named("partitionArea");  // Towards the building
     form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
     form.check(Strings(21079), basement.GroundSlabAuto).named("GroundSlabAuto");  // The building's slab
-    form.number(Strings(21080), basement.GroundSlab.Area, area)
+    form.number(Strings(21080), slabShown(&Area_Class::Area, &GroundSlab_Class::Area), area)
         .named("slabArea")
         .enabledIf(typedSlab);  // Its own
-    form.number(Strings(21081), basement.GroundSlab.Uval, uValue).named("slabU").enabledIf(typedSlab);
+    form.number(Strings(21081), slabShown(&Area_Class::Uval, &GroundSlab_Class::Uval), uValue)
+        .named("slabU")
+        .enabledIf(typedSlab);
 }
