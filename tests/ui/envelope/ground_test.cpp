@@ -1,5 +1,6 @@
 #include "core/settings/program_settings.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -92,6 +93,13 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     EXPECT_EQ(shownText(dialog, "WHEN"), "Vardagar, dagtid");
     choose(dialog, "TimeSelector", 22);
     EXPECT_EQ(shownText(dialog, "WHEN"), "Helger, nattid");
+
+    // The words that name the period are the same in every language.
+    const InEnglish english;
+    BasementDialog split({}, {}, nullptr);
+    split.show();
+    click(split, "Different_Week");
+    EXPECT_EQ(shownText(split, "WHEN"), "Vardagar, hela dygnet");
 }
 
 TEST(BasementDialog, AutoShowsTheBuildingsSlabAndStoresItOnlyWithAChangeOfTheBasement) {

@@ -51,11 +51,13 @@ template <class Settings>
 QString TimedSettingsDialog<Settings>::periodCaption() const {
     const bool byWeek = this->draft().Different_Week;
     const bool byDay = this->draft().Different_Day;
-    // Split by day and night only, the choice itself names the period.
+    // Split by day and night only, the choice itself names the period. The words are the same in every
+    // language.
     if (!byWeek && byDay) return {};
-    if (!byWeek) return Strings(21051);                                  // All days, all hours
-    if (!byDay) return Strings(day_ == DayType::Workday ? 4428 : 4429);  // Working days or weekends
-    return Strings(4430 + 2 * (static_cast<int>(day_) - 1) + static_cast<int>(part_) - 1);
+    if (!byWeek) return "Alla dagar, hela dygnet";
+    const QString days = day_ == DayType::Workday ? "Vardagar" : "Helger";
+    if (!byDay) return days + ", hela dygnet";
+    return days + (part_ == DayPart::Day ? ", dagtid" : ", nattid");
 }
 
 template <class Settings>
@@ -63,7 +65,8 @@ Options TimedSettingsDialog<Settings>::periods() const {
     const bool byWeek = this->draft().Different_Week;
     const bool byDay = this->draft().Different_Day;
     // The periods' names follow each other: of four, of the week, of the day, and all the time.
-    int name = byWeek && byDay ? 4430 : byWeek ? 4428 : byDay ? 4426 : 21051;
+    if (!byWeek && !byDay) return {Option(periodCode(DayType::Workday, DayPart::Day), "All tid")};
+    int name = byWeek && byDay ? 4430 : byWeek ? 4428 : 4426;
     Options options;
     for (DayType day : dayTypes)
         for (DayPart part : dayParts)
