@@ -359,6 +359,17 @@ private:
 
 }  // namespace
 
+std::vector<VaruzStep> varuzSteps(const AnalysisState& analysis, int measures) {
+    std::vector<VaruzStep> steps;
+    for (int n = 0; n <= std::min(measures, lastSlot); ++n) {
+        const SlotResults& slot = analysis.slot(n);
+        VaruzStep& step = steps.emplace_back();
+        for (int k = 0; k <= 3; ++k) step.EnergiResult(k) = slot.EnergiResult(k);
+        step.kostnad = slot.kostnad;
+    }
+    return steps;
+}
+
 QString varuzText(const TotalAnalysClass& package, const std::vector<VaruzStep>& steps,
                   const VaruzStartValues& startValues) {
     return Writer(package, steps, startValues).text();

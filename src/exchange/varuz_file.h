@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/array.h"
+#include "measures/analysis_state.h"
 #include "project/measures/measure_package.h"
 
 /// What one step of an analysis left: step 0 is the building without measures, step n the one after n steps.
@@ -16,6 +17,9 @@ struct VaruzStep {
         EnergiResult;   ///< bought energy, kWh a year: 0 total, 1 electricity, 2 heat, 3 cooling
     float kostnad = 0;  ///< investment of the step, kr
 };
+
+/// What the last analysis left in its slots 0 to `measures`, one for each measure record.
+std::vector<VaruzStep> varuzSteps(const AnalysisState& analysis, int measures);
 
 /// The values of the twelve start blocks, by value (1 Result … 4 Text_Acc), quantity (1 Cost … 8 Power_After)
 /// and block (1 heat consumption … 12 auxiliary power). VARUZ gets 0 in all of them.

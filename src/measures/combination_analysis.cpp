@@ -136,12 +136,17 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
     std::vector<int> combinedSoFar;
     int s = 0;
     auto level = [&](const Project& reference, const CoRunBuilding* zones, const std::vector<int>& measures) {
-        return simulateInOrder(reference, measures, zones, [&](std::size_t i, Simulation& simulation) {
-            if (report(simulation) || stopped()) return false;
-            order[s + 1] = measures[i];
-            KombinationsSteg(measures[i], s, simulation, combinedSoFar);
-            return true;
-        });
+        // Each simulation applies its measure alone, whatever group it is in: the step charges that measure's
+        // investment only, and the next level is built on that measure only.
+        return simulateInOrder(
+            reference, measures, zones,
+            [&](std::size_t i, Simulation& simulation) {
+                if (report(simulation) || stopped()) return false;
+                order[s + 1] = measures[i];
+                KombinationsSteg(measures[i], s, simulation, combinedSoFar);
+                return true;
+            },
+            {}, nullptr, Grouping::Alone);
     };
     std::vector<int> all;
     for (int e = 1; e <= n; ++e) all.push_back(e);

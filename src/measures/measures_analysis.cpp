@@ -119,20 +119,21 @@ void MeasuresAnalysis::keepState(int s, Simulation& simulation) {
 // ---------------------------------------------------------------- simulations
 
 Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoRunBuilding* zones,
-                                      YearKept kept) const {
+                                      YearKept kept, Grouping grouping) const {
     if (zones) {
         RunOptions options;
         options.cancelled = environment_.stopRequested;
-        CoRunStep step = calculateCoRunStep(*zones, package_, m > 0 ? groupMembers(m) : std::vector<int>{},
-                                            environment_.sources, options);
+        CoRunStep step =
+            calculateCoRunStep(*zones, package_, m > 0 ? applied(m, grouping) : std::vector<int>{},
+                               environment_.sources, options);
         return {std::move(step.building), std::move(step.run),          step.applied,
                 std::move(step.failure),  std::move(step.applications), std::move(step.after)};
     }
-    return simulateAfter(reference, {}, m, kept);
+    return simulateAfter(reference, {}, m, kept, grouping);
 }
 
 Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::vector<int>& first, int m,
-                                           YearKept kept) const {
+                                           YearKept kept, Grouping grouping) const {
     Simulation simulation{reference, nullptr, true, {}, {}, {}};
     for (const int i : first)
         if (!SetTotalAnalysFaktorer(simulation.building, measure(i), i, environment_.sources).applied) {
@@ -140,7 +141,7 @@ Simulation MeasuresAnalysis::simulateAfter(const Project& reference, const std::
             return simulation;
         }
     if (m > 0) {
-        for (const int i : groupMembers(m)) {
+        for (const int i : applied(m, grouping)) {
             MeasureApplication application =
                 SetTotalAnalysFaktorer(simulation.building, measure(i), i, environment_.sources);
             if (!application.applied && simulation.applied) {
@@ -183,13 +184,14 @@ bool MeasuresAnalysis::simulateInOrder(const Project& reference, const std::vect
                                        const CoRunBuilding* zones,
                                        const std::function<bool(std::size_t, Simulation&)>& then,
                                        const std::function<void(std::size_t, Simulation&)>& beside,
-                                       const StepRound* round) const {
+                                       const StepRound* round, Grouping grouping) const {
     std::vector<std::shared_ptr<Simulation>> done(m.size());
     bool whole = true;
     // Makes simulation `slot`, where it was not made ahead, and works out what goes beside it.
     const auto complete = [&](std::size_t slot) {
         if (!done[slot])
-            done[slot] = std::make_shared<Simulation>(simulate(reference, m[slot], zones, YearKept::Filed));
+            done[slot] =
+                std::make_shared<Simulation>(simulate(reference, m[slot], zones, YearKept::Filed, grouping));
         if (beside) beside(slot, *done[slot]);
     };
     const auto task = [&](int i) {

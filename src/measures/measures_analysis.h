@@ -95,6 +95,10 @@ struct Simulation {
 /// once by the thread that calculated it, while it is at hand.
 enum class YearKept { Whole, Filed };
 
+/// Whether a measure of a combination group brings the other measures of its group along, as the steps of
+/// the step-wise analysis take them, or comes alone, as the combination analysis tries each measure.
+enum class Grouping { WithGroup, Alone };
+
 /// The simulations of one step, as one round among the rounds of an analysis.
 struct StepRound {
     SideBySideRounds& rounds;
@@ -125,13 +129,13 @@ public:
     /// Applies measure `m` (or its whole combination group) to `reference` and calculates the year. Pure.
     /// With `zones`, the reference is that co-run, and the measure is applied in each of its zone cells.
     Simulation simulate(const Project& reference, int m, const CoRunBuilding* zones = nullptr,
-                        YearKept kept = YearKept::Whole) const;
+                        YearKept kept = YearKept::Whole, Grouping grouping = Grouping::WithGroup) const;
     /// The same on `reference` with the measures `first` applied before, in turn, as a step applied them: the
     /// year that the next step will calculate for `m`, should that step's building be the one they make. Only
     /// the applications of `m` are kept; where one of `first` cannot be applied, the simulation is not
     /// applied either, and tells nothing.
     Simulation simulateAfter(const Project& reference, const std::vector<int>& first, int m,
-                             YearKept kept = YearKept::Whole) const;
+                             YearKept kept = YearKept::Whole, Grouping grouping = Grouping::WithGroup) const;
     /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`, each year kept
     /// as an analysis files it (`YearKept::Filed`).
     std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m,
@@ -144,7 +148,7 @@ public:
     bool simulateInOrder(const Project& reference, const std::vector<int>& m, const CoRunBuilding* zones,
                          const std::function<bool(std::size_t, Simulation&)>& then,
                          const std::function<void(std::size_t, Simulation&)>& beside = {},
-                         const StepRound* round = nullptr) const;
+                         const StepRound* round = nullptr, Grouping grouping = Grouping::WithGroup) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);
@@ -193,6 +197,9 @@ private:
     bool coolingBought(const Project& building) const;
     bool onlyOwnMeasure(int group) const;
     std::vector<int> groupMembers(int m) const;
+    std::vector<int> applied(int m, Grouping grouping) const {
+        return grouping == Grouping::Alone ? std::vector{m} : groupMembers(m);
+    }
 
     /// Shows what the applications have to tell, each input error once a run. True: the user asked to stop.
     bool report(const Simulation& simulation);

@@ -216,6 +216,30 @@ TEST(CombinationAnalysis, AStatedSavingCountsAloneAndInEveryCombinationThatHolds
     EXPECT_NEAR(state.slot(3).EnergiResult(1), base.EnergiResult(1) * 0.9, 1);
 }
 
+TEST(CombinationAnalysis, AMeasureOfAGroupIsTriedAloneWithItsOwnInvestment) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    const std::vector<Promise> promises = everyType();
+    // The attic, 150 000 kr, saves heat; the lighting, 60 000 kr, electricity. The two are one group.
+    TotalAnalysClass package = packageOf({promises[1], promises[4]});
+    package.Åtgärd(1).KombinationsIndex = package.Åtgärd(2).KombinationsIndex = 2;
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.sources.catalogue = &catalogue();
+    MeasuresAnalysis analysis(package, state, environment);
+    ASSERT_TRUE(analysis.Analys(office));
+    const SlotResults& attic = state.slot(1);
+    const SlotResults& lighting = state.slot(2);
+    EXPECT_EQ(attic.kostnad, 150'000);
+    EXPECT_GT(attic.EnergiBesparing(2), 0);
+    EXPECT_GT(lighting.EnergiBesparing(1), 0);
+    // Better insulation alone leaves the lighting's electricity as it was.
+    EXPECT_LT(std::abs(attic.EnergiBesparing(1)), 0.05F * lighting.EnergiBesparing(1));
+    // The one combination holds both: each saves there what it saves alone, give or take their interplay.
+    const SlotResults& both = state.slot(3);
+    EXPECT_NEAR(both.EnergiBesparing(1), lighting.EnergiBesparing(1) + attic.EnergiBesparing(1),
+                0.05F * lighting.EnergiBesparing(1));
+}
+
 TEST(CombinationAnalysis, LevelsTakeTheMostProfitable) {
     const Project office = NewProject(DefaultBuilding::Office, catalogue());
     std::vector<Promise> promises = everyType();

@@ -34,6 +34,24 @@ void clearMissingParts(ResultatClass& set, const PlantParts& plant) {
     keepIf(plant.waterBorneCooling, {CoolMachWaterEl, CoolMachWaterDi, CoolMachWaterFree});
 }
 
+void sumInto(ResultatClass& set, Term total, std::span<const Term> terms) {
+    for (DayPart part : dayParts) {
+        set[total].Ene(part) = 0;
+        for (Term term : terms) set[total].Ene(part) += set[term].Ene(part);
+    }
+    set[total].SumEne();
+}
+
+void sumHeatEnergies(ResultatClass& set) {
+    sumInto(set, HeatRad, std::array{BuildingHeat, SecHeat});
+    sumInto(set, TotalHeat, std::array{HeatRad, HeatBatt, HotWater});
+}
+
+void sumCoolingAndElectricity(ResultatClass& set) {
+    sumInto(set, CoolTotal, std::array{CoolBatt, CoolMachWater});
+    sumInto(set, ElTotal, electricityUsers);
+}
+
 }  // namespace
 
 PlantParts plantPartsOf(const Project& project) {
@@ -100,6 +118,9 @@ void formCompositeTerms(ResultatClass& set, const Project& project, float coolFa
     for (DayPart part : dayParts)
         set[TotalHeat].Eff(part) =
             std::max(0.0f, set[HeatRad].Eff(part) + set[HeatBatt].Eff(part)) + set[HotWater].Eff(part);
+    // The total heat takes the battery's energy together with its power, before a plant without a battery
+    // clears them.
+    sumHeatEnergies(set);
 
     clearMissingParts(set, plantPartsOf(project));
     setSum(set[CoolMach], set[CoolMachEl], set[CoolMachDi], coolFactor);
@@ -113,22 +134,13 @@ void formCompositeTerms(ResultatClass& set, const Project& project, float coolFa
         set[HeatWaterWaist].Ene(part) =
             set[HotWater].Ene(part) * (1 - project.hotWaterModel.HeatBalance / 100);
     }
-    sumCompositeEnergies(set);
+    sumCoolingAndElectricity(set);
     for (Term term : {BuildingHeat, SecHeat, HeatRad, HeatBatt, HeatHX, TotalHeat, ElTotal})
         set[term].resetFromOwnParts();
     for (Term term : BalanceTerms{}) set[term].SumTermParts();
 }
 
 void sumCompositeEnergies(ResultatClass& set) {
-    const auto sumInto = [&](Term total, std::span<const Term> terms) {
-        for (DayPart part : dayParts) {
-            set[total].Ene(part) = 0;
-            for (Term term : terms) set[total].Ene(part) += set[term].Ene(part);
-        }
-        set[total].SumEne();
-    };
-    sumInto(HeatRad, std::array{BuildingHeat, SecHeat});
-    sumInto(TotalHeat, std::array{HeatRad, HeatBatt, HotWater});
-    sumInto(CoolTotal, std::array{CoolBatt, CoolMachWater});
-    sumInto(ElTotal, electricityUsers);
+    sumHeatEnergies(set);
+    sumCoolingAndElectricity(set);
 }

@@ -102,3 +102,17 @@ void deriveUnstoredInputs(Project& project, const PrimEnergyData& catalogue) {
     if (!project.Pl_DayTypeSplit()) project.schedules.removeDayType(Weekend);
     for (RoomType& room : project.loads.roomTypes) deriveLocalCooling(room);
 }
+
+UnfiledInputs unfiledInputsOf(const Project& project) {
+    return {.facadeTree = project.facadeTree,
+            .circuits = project.HeatingSystem.circuits,
+            .Pv_EkoRefMaintenance = project.economy.RefKalkyl.Pv_EkoRefMaintenance,
+            .Pv_EkoRefInvestment = project.economy.RefKalkyl.Pv_EkoRefInvestment};
+}
+
+void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
+    project.facadeTree = std::move(kept.facadeTree);
+    project.HeatingSystem.circuits = kept.circuits;
+    project.economy.RefKalkyl.Pv_EkoRefMaintenance = kept.Pv_EkoRefMaintenance;
+    project.economy.RefKalkyl.Pv_EkoRefInvestment = kept.Pv_EkoRefInvestment;
+}

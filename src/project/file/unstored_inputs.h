@@ -2,8 +2,22 @@
 
 #include <QString>
 
+#include "project/envelope/facade_tree.h"
+#include "project/supply/circuit_temperatures.h"
+
 struct PrimEnergyData;
 struct Project;
+
+/// What no project file holds and the program keeps for as long as it runs, through New and Open: the facades
+/// in detail, the temperatures of the heating circuits and the reference object's maintenance and investment.
+struct UnfiledInputs {
+    W_Facades facadeTree;
+    CircuitTemperatures circuits;
+    float Pv_EkoRefMaintenance = 0;
+    float Pv_EkoRefInvestment = 0;
+};
+UnfiledInputs unfiledInputsOf(const Project& project);
+void restoreUnfiledInputs(Project& project, UnfiledInputs kept);
 
 /// Works the air flows out from their typed texts, which the file holds with the decimal sign that its
 /// `lead` begins with. For files that hold such texts.

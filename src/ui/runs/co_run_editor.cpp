@@ -339,7 +339,9 @@ void CoRunEditor::confirmCell(int t, int a, const QString& path) {
     if (!path.isEmpty()) {
         if (mode_ == Mode::RunAtOk) {
             Prompts messages = prompts();
-            const float area = GetProjectFileArea(path, draft_.entry(t, a).TotArea, messages);
+            // A file whose area cannot be read weighs as much as the open project.
+            const float area =
+                GetProjectFileArea(path, session_.workspace().project().building.Bv_Totalyta, messages);
             draft_.areaZone(a).TotArea = draft_.entry(t, a).TotArea = area;
         } else {
             const BusyCursor busy;

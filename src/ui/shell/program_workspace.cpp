@@ -98,10 +98,10 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
     const BusyCursor busy;
     if (!fileExists(path))  // Can't find the file %1
         prompts_.warn(missing.isEmpty() ? Strings(18008).arg(QDir::toNativeSeparators(path)) : missing);
-    else if (W_Facades facadeTree = project().facadeTree; document_.restoreFrom(path)) {
+    else if (UnfiledInputs kept = unfiledInputsOf(project()); document_.restoreFrom(path)) {
         Project restored = project();
         restored.terminology = terminology_;
-        restored.facadeTree = std::move(facadeTree);  // the backup does not carry it
+        restoreUnfiledInputs(restored, std::move(kept));  // the backup does not carry them
         document_.adopt(std::move(restored));
     }
     document_.backUp(action);
@@ -206,14 +206,14 @@ bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
 void ProgramWorkspace::startNew(Project project, const QString& title, const QString& startText,
                                 const QString& action) {
     project.terminology = terminology_;
-    W_Facades facadeTree = this->project().facadeTree;
+    UnfiledInputs kept = unfiledInputsOf(this->project());
     document_.startNew(std::move(project));
     newTitle_ = title;
     // Each new project tells how it began until its first change: a new office started after a new dwelling
     // is "Nytt kontor", not the dwelling's "Ny bostad" that the program began with.
     start_ = {.description = startText};
     begun_ = false;
-    activateNewProject(action.isEmpty() ? title : action, std::move(facadeTree));
+    activateNewProject(action.isEmpty() ? title : action, std::move(kept));
 }
 
 void ProgramWorkspace::markUnsaved() {
@@ -228,7 +228,7 @@ void ProgramWorkspace::markUnsaved() {
 }
 
 bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, const QString& action) {
-    W_Facades facadeTree = project().facadeTree;
+    UnfiledInputs kept = unfiledInputsOf(project());
     // A file that is there goes on the recent list before it is read, so that one which fails to read can be
     // tried again from there.
     if (const QString found = resolvePath(path); fileExists(found))
@@ -238,7 +238,7 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     start_ = {};  // a project read from its file is told by its own stamp
-    activateNewProject(action.isEmpty() ? Strings(220) : action, std::move(facadeTree));  // Open project
+    activateNewProject(action.isEmpty() ? Strings(220) : action, std::move(kept));  // Open project
     if (onFileOpened) onFileOpened(description);
     return true;
 }
@@ -263,11 +263,11 @@ bool ProgramWorkspace::restoreLatestBackup() {
         // Read apart from the open project, so that the backup never comes to stand for that project's file.
         ProjectDocument backup(prompts_, libraries_.EnergyCatalogue, {});
         if (!backup.OpenProject(path)) continue;
-        W_Facades facadeTree = project().facadeTree;
+        UnfiledInputs kept = unfiledInputsOf(project());
         document_.startNew({});
         document_.change(backup.project());
-        newTitle_ = Strings(18007);                                 // Restored project
-        activateNewProject(Strings(18004), std::move(facadeTree));  // Restoring
+        newTitle_ = Strings(18007);                           // Restored project
+        activateNewProject(Strings(18004), std::move(kept));  // Restoring
         return true;
     }
     // Told in the same words in every language.
@@ -276,11 +276,11 @@ bool ProgramWorkspace::restoreLatestBackup() {
     return false;
 }
 
-void ProgramWorkspace::activateNewProject(const QString& action, W_Facades facadeTree) {
+void ProgramWorkspace::activateNewProject(const QString& action, UnfiledInputs kept) {
     const BusyCursor busy;
     Project opened = project();
-    // The facades in detail are no part of a project's file: they stay as they were through the change.
-    opened.facadeTree = std::move(facadeTree);
+    // What is no part of a project's file stays as it was through the change.
+    restoreUnfiledInputs(opened, std::move(kept));
     terminology_.adopt(opened.terminology);
     useTerminology(terminology_);
     opened.terminology = terminology_;

@@ -7,6 +7,7 @@
 #include "climate/climate.h"
 #include "core/settings/start_up.h"
 #include "project/file/project_document.h"
+#include "project/file/unstored_inputs.h"
 #include "project/library/libraries.h"
 #include "results/run.h"
 #include "ui/kit/prompts.h"
@@ -125,8 +126,8 @@ public:
 
 private:
     bool loadClimate(const ClimateIdentity& identity);
-    /// Makes the project in the document the open one, with `facadeTree` as the facades in detail.
-    void activateNewProject(const QString& action, W_Facades facadeTree);
+    /// Makes the project in the document the open one, with what no file holds as `kept`.
+    void activateNewProject(const QString& action, UnfiledInputs kept);
     void calculateYear();
     /// With `backup`, the change is backed up under that note once its results are painted.
     void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);

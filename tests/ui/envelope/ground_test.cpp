@@ -1,5 +1,6 @@
 #include "core/settings/program_settings.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -92,6 +93,43 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     EXPECT_EQ(shownText(dialog, "WHEN"), "Vardagar, dagtid");
     choose(dialog, "TimeSelector", 22);
     EXPECT_EQ(shownText(dialog, "WHEN"), "Helger, nattid");
+
+    // The words that name the period are the same in every language.
+    const InEnglish english;
+    BasementDialog split({}, {}, nullptr);
+    split.show();
+    click(split, "Different_Week");
+    EXPECT_EQ(shownText(split, "WHEN"), "Vardagar, hela dygnet");
+}
+
+TEST(BasementDialog, AutoShowsTheBuildingsSlabAndStoresItOnlyWithAChangeOfTheBasement) {
+    Basement_Class basement;  // Auto, with a slab of its own of 40 m² at 0.5 W/m²K
+    basement.GroundSlab.SetValue(40, 0.5F);
+    basement.Different_Day = true;
+    const GroundSlab_Class building{.Area = 120, .Uval = 0.2F};
+    {
+        BasementDialog dialog(basement, building, nullptr);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "slabArea"), "120");
+        EXPECT_FALSE(control(dialog, "slabArea").isEnabled());
+        choose(dialog, "TimeSelector", 12);  // the night
+        ASSERT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft(), basement) << "showing stores nothing";
+    }
+    {
+        BasementDialog dialog(basement, building, nullptr);
+        dialog.show();
+        click(dialog, "GroundSlabAuto");
+        EXPECT_EQ(shownText(dialog, "slabArea"), "40");  // its own again
+        EXPECT_EQ(shownText(dialog, "slabU"), "0,5");
+        type(dialog, "slabArea", "45");
+        click(dialog, "GroundSlabAuto");
+        EXPECT_EQ(shownText(dialog, "slabArea"), "120");
+        ASSERT_TRUE(pressOk(dialog));
+        // Ticked again, the basement's slab takes the building's.
+        EXPECT_EQ(dialog.draft().GroundSlab.Area, 120);
+        EXPECT_EQ(dialog.draft().GroundSlab.Uval, 0.2F);
+    }
 }
 
 TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {

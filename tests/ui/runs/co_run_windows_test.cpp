@@ -282,6 +282,23 @@ TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
     EXPECT_EQ(user.messages[0], Strings(20400).arg(1).arg("0%"));
 }
 
+TEST(CoRunEditor, AFileWhoseAreaCannotBeReadWeighsAsMuchAsTheOpenProject) {
+    SchoolSession school;
+    CoRunSession& session = school.session;
+    const float open = school.workspace.project().building.Bv_Totalyta;
+    const QString damaged = school.folder.path() + "/trasig.qh5";
+    writeFile(damaged, "QH5");
+    for (const QString& path : {school.folder.path() + "/saknas.qh5", damaged}) {
+        session.layout.entry(1, 1).TotArea = session.layout.areaZone(1).TotArea = 777;
+        CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+        User user;
+        if (path != damaged) user.acknowledges();  // No file: …; a damaged one is read without a word
+        editor.confirmCell(1, 1, path);
+        EXPECT_EQ(editor.draft().entry(1, 1).TotArea, open) << path.toStdString();
+        EXPECT_EQ(editor.draft().areaZone(1).TotArea, open);
+    }
+}
+
 TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
     SchoolSession school;
     TestWorkspace& workspace = school.workspace;

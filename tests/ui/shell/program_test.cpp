@@ -256,23 +256,34 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_TRUE(workspace().run());
 }
 
-TEST_F(RunningProgram, TheFacadesInDetailOutliveTheProjectsThatAreOpened) {
-    // No file carries them, so neither another project nor an undo may take them back to the built-in ones.
+TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
+    // No file carries the facades in detail, the circuits' temperatures or the reference object's maintenance
+    // and investment, so neither another project nor an undo may take them back to the built-in ones.
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
     Project edited = project();
     edited.facadeTree.Facade(2).Element(1).values.Width = 5;
+    edited.HeatingSystem.circuits.FrRadCurv.design = {-18, 55, 45};
+    edited.HeatingSystem.circuits.FrWaterFram = 55;
+    edited.economy.RefKalkyl.Pv_EkoRefMaintenance = 12'000;
+    edited.economy.RefKalkyl.Pv_EkoRefInvestment = 250'000;
     workspace().commit(edited, "Facade");
     const W_Facades described = project().facadeTree;
     ASSERT_NE(described, W_Facades{});
+    const auto kept = [&] {
+        const EconomyReferenceInputs& reference = project().economy.RefKalkyl;
+        return project().facadeTree == described &&
+               project().HeatingSystem.circuits == edited.HeatingSystem.circuits &&
+               reference.Pv_EkoRefMaintenance == 12'000 && reference.Pv_EkoRefInvestment == 250'000;
+    };
     setFloorArea(701);
     entry(undo).trigger();
-    EXPECT_EQ(project().facadeTree, described) << "undo";
+    EXPECT_TRUE(kept()) << "undo";
     user.answers("Nej");
     newProject(nullptr, workspace(), DefaultBuilding::School);
-    EXPECT_EQ(project().facadeTree, described) << "new project";
+    EXPECT_TRUE(kept()) << "new project";
     ASSERT_TRUE(workspace().open(path));
-    EXPECT_EQ(project().facadeTree, described) << "opened project";
+    EXPECT_TRUE(kept()) << "opened project";
 }
 
 TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {

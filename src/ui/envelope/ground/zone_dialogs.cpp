@@ -51,11 +51,13 @@ template <class Settings>
 QString TimedSettingsDialog<Settings>::periodCaption() const {
     const bool byWeek = this->draft().Different_Week;
     const bool byDay = this->draft().Different_Day;
-    // Split by day and night only, the choice itself names the period.
+    // Split by day and night only, the choice itself names the period. The words are the same in every
+    // language.
     if (!byWeek && byDay) return {};
-    if (!byWeek) return Strings(21051);                                  // All days, all hours
-    if (!byDay) return Strings(day_ == DayType::Workday ? 4428 : 4429);  // Working days or weekends
-    return Strings(4430 + 2 * (static_cast<int>(day_) - 1) + static_cast<int>(part_) - 1);
+    if (!byWeek) return "Alla dagar, hela dygnet";
+    const QString days = day_ == DayType::Workday ? "Vardagar" : "Helger";
+    if (!byDay) return days + ", hela dygnet";
+    return days + (part_ == DayPart::Day ? ", dagtid" : ", nattid");
 }
 
 template <class Settings>
@@ -63,7 +65,8 @@ Options TimedSettingsDialog<Settings>::periods() const {
     const bool byWeek = this->draft().Different_Week;
     const bool byDay = this->draft().Different_Day;
     // The periods' names follow each other: of four, of the week, of the day, and all the time.
-    int name = byWeek && byDay ? 4430 : byWeek ? 4428 : byDay ? 4426 : 21051;
+    if (!byWeek && !byDay) return {Option(periodCode(DayType::Workday, DayPart::Day), "All tid")};
+    int name = byWeek && byDay ? 4430 : byWeek ? 4428 : 4426;
     Options options;
     for (DayType day : dayTypes)
         for (DayPart part : dayParts)
@@ -242,19 +245,31 @@ void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab
         form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
         return;
     }
-    const auto followBuilding = [&basement, buildingSlab] {
-        if (basement.GroundSlabAuto) basement.GroundSlab.SetValue(buildingSlab.Area, buildingSlab.Uval);
+    // Under Auto the boxes show the building's slab, and the basement's slab takes it at the next change of
+    // the basement; showing it, for another period too, stores nothing.
+    const auto followBuilding = [&basement, buildingSlab, seen = basement]() mutable {
+        if (basement.GroundSlabAuto && basement != seen)
+            basement.GroundSlab.SetValue(buildingSlab.Area, buildingSlab.Uval);
+        seen = basement;
     };
-    followBuilding();
     bindings().afterEdit(followBuilding);
 
     const auto typedSlab = [&basement] { return !basement.GroundSlabAuto; };
+    const auto slabShown = [&basement, buildingSlab](float Area_Class::*own,
+                                                     float GroundSlab_Class::*building) -> Bound<double> {
+        return {[&basement, buildingSlab, own, building] {
+                    return basement.GroundSlabAuto ? buildingSlab.*building : basement.GroundSlab.*own;
+                },
+                [&basement, own](double typed) { basement.GroundSlab.*own = static_cast<float>(typed); }};
+    };
     form.number(Strings(21077), basement.BuildingZon.Area, area)
         .named("partitionArea");  // Towards the building
     form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
     form.check(Strings(21079), basement.GroundSlabAuto).named("GroundSlabAuto");  // The building's slab
-    form.number(Strings(21080), basement.GroundSlab.Area, area)
+    form.number(Strings(21080), slabShown(&Area_Class::Area, &GroundSlab_Class::Area), area)
         .named("slabArea")
         .enabledIf(typedSlab);  // Its own
-    form.number(Strings(21081), basement.GroundSlab.Uval, uValue).named("slabU").enabledIf(typedSlab);
+    form.number(Strings(21081), slabShown(&Area_Class::Uval, &GroundSlab_Class::Uval), uValue)
+        .named("slabU")
+        .enabledIf(typedSlab);
 }

@@ -388,6 +388,9 @@ namespace {
 MeasurePackageWindow::Services withPutIn(MeasurePackageWindow::Services services,
                                          TotalAnalysisWindow* window) {
     services.listActions.putIntoBuilding = [window](int place) { window->putIntoBuilding(place, false); };
+    services.analysedSteps = [window] {
+        return varuzSteps(window->state(), window->package().AntalÅtgärder());
+    };
     services.listActions.sortMode = [window, chained = services.listActions.sortMode](bool sorting) {
         window->sortingChanged(sorting);
         if (chained) chained(sorting);

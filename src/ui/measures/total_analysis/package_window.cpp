@@ -177,7 +177,8 @@ void MeasurePackageWindow::importText() {
 void MeasurePackageWindow::exportToVaruz() {
     // The outside tool reads its input from one place in the user's folder; the file there is written anew.
     try {
-        writeVaruzFile(varuzFilePath(), package_, services_.analysedSteps);
+        writeVaruzFile(varuzFilePath(), package_,
+                       services_.analysedSteps ? services_.analysedSteps() : std::vector<VaruzStep>{});
     } catch (const Error& error) {
         prompts().warn(Strings(28585) + "\n" + error.message());  // Cannot write the VARUZ file.
     }

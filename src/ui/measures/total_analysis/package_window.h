@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "exchange/varuz_file.h"
 #include "ui/kit/dialog.h"
 #include "ui/measures/total_analysis/measure_list.h"
@@ -14,9 +16,10 @@ class Workspace;
 class MeasurePackageWindow : public Dialog {
 public:
     struct Services {
-        PackageBuilders builders;              ///< the packages that the program builds, by favourite code
-        MeasureList::Actions listActions;      ///< the measure editor and the like
-        std::vector<VaruzStep> analysedSteps;  ///< what the last analysis left, for VARUZ
+        PackageBuilders builders;          ///< the packages that the program builds, by favourite code
+        MeasureList::Actions listActions;  ///< the measure editor and the like
+        /// What the last analysis left, for VARUZ; none: nothing has been analysed.
+        std::function<std::vector<VaruzStep>()> analysedSteps;
     };
 
     MeasurePackageWindow(Workspace& workspace, Services services, QWidget* parent);

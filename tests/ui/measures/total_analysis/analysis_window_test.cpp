@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "core/number_format.h"
+#include "platform/files.h"
 #include "project/corun/co_run_layout.h"
 #include "project/file/project_file.h"
 #include "project/library/libraries.h"
@@ -192,6 +193,40 @@ TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPan
     click(*given.window, "CancelCalc");
     EXPECT_TRUE(control<QWidget>(*given.window, "MeasureList").isVisible());
     EXPECT_TRUE(control<QWidget>(*given.window, "AutoAnalyse0").isVisible());
+}
+
+TEST(TotalAnalysisWindow, TheVaruzFileCarriesWhatTheLastAnalysisSavedAndInvested) {
+    AnalysisWindow given;
+    given.workspace.change([](Project& project) {
+        project.measurePackage.measures = {measureOf("Lighting", 7, 4, {"30", "30", "30", "30"}, 60)};
+        project.measurePackage.Åtgärd(1).nr = 1;
+    });
+    given.window = std::make_unique<TotalAnalysisWindow>(
+        given.workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
+    given.window->show();
+    click(*given.window, Strings(28891));  // Step from the most to the least profitable
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    given.window->exportToVaruz();
+    const QByteArray file = readFile(varuzFilePath());
+
+    const SlotResults& before = given.window->state().slot(0);
+    const SlotResults& after = given.window->state().slot(1);
+    const float saved = before.EnergiResult(1) - after.EnergiResult(1);  // electricity, kWh a year
+    ASSERT_GT(saved, 1000);
+    const auto entry = [](const char* head, const char* parameter, float value) {
+        const QString v = numberText(value);
+        return QString("<%1><%2><Name>-</><IndexMode>2</><NoDec>2</><Result>%3</>")
+            .arg(head, parameter, v)
+            .toLatin1();
+    };
+    // The lighting's 60 thousand kronor, the building's bought energy before it and the saving after it.
+    EXPECT_TRUE(file.contains(entry("Investment", "CostValue", 60)));
+    EXPECT_TRUE(file.contains(entry("Energy_After", "EnergyValue", before.EnergiResult(0) / 1000)));
+    EXPECT_TRUE(
+        file.contains("<Saving_El><Saving><Index>0</><PowerIndex>0</><InputType>0</><PowerInputType>0</>" +
+                      entry("Cost", "CostValue", saved / 1000)));
 }
 
 TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {

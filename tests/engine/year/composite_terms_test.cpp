@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/totals/composite_terms.h"
+#include "project/project.h"
+
+namespace {
+
+using enum DayPart;
+using enum Term;
+
+/// A year with 10 and 6 kWh/m² for the building by day and night, 2 and 1 for secondary heat, 4 and 3 for
+/// the heating battery at 8 and 5 W/m², and 3 and 2 for hot water.
+ResultatClass heatedYear() {
+    ResultatClass set;
+    set[BuildingHeat].SetTermParts(20, 12, 10'000, 6'000);
+    set[SecHeat].SetTermParts(0, 0, 2'000, 1'000);
+    set[HeatRad].SetTermParts(20, 12, 0, 0);
+    set[HeatBatt].SetTermParts(8, 5, 4'000, 3'000);
+    set[HotWater].SetTermParts(1, 1, 3'000, 2'000);
+    return set;
+}
+
+TEST(CompositeTerms, TotalHeatTakesTheBatterysPowerAndEnergyAlikeWhateverThePlant) {
+    for (SystemType type : {SystemType::ConstantAirVolume, SystemType::ExhaustAir}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Project project;
+        project.control(DayType::Workday).Bv_Systemval = type;
+        ResultatClass set = heatedYear();
+        formCompositeTerms(set, project, 1);
+        // 10 + 2 + 4 + 3 by day and 6 + 1 + 3 + 2 by night; 20 + 8 + 1 and 12 + 5 + 1 W/m².
+        EXPECT_FLOAT_EQ(set[TotalHeat].Ene(Day), 19'000);
+        EXPECT_FLOAT_EQ(set[TotalHeat].Ene(Night), 12'000);
+        EXPECT_FLOAT_EQ(set[TotalHeat].Eff(Day), 29);
+        EXPECT_FLOAT_EQ(set[TotalHeat].Eff(Night), 18);
+        // An exhaust-air system has no battery of its own to show.
+        EXPECT_EQ(set[HeatBatt].Ene(WholeDay), type == SystemType::ExhaustAir ? 0 : 7'000);
+    }
+}
+
+}  // namespace
