@@ -12,6 +12,7 @@
 #include "project/measures/measure_types.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 
 namespace {
@@ -172,4 +173,12 @@ TEST(MeasureDescription, OfEveryTypeAndSubtype) {
         EXPECT_EQ(text.contains("Odefinierad första"), measure.typ == 17) << measure.typ;
         EXPECT_TRUE(text.contains("Den ekonomiska livslängden på åtgärden är 15 År\n"));
     }
+}
+
+// The built-in packages name their measures in Swedish whatever the language, as they are filed.
+TEST(BuiltInPackages, NameTheirMeasuresInSwedishInEveryLanguage) {
+    const InEnglish english;
+    Building building;
+    building.Bv_Roof.area = 300;
+    EXPECT_EQ(filled("¤SKN", building).Åtgärd(1).HelpLine(1), "Bättre fasadisolering");
 }
