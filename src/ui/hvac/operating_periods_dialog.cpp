@@ -24,7 +24,7 @@ QString nameOf(OperatingRow row) {
         case OperatingRow::IndoorTemp: return Strings(32001);        // Indoor temperature
         case OperatingRow::AirFlow: break;
     }
-    return Strings(32000);  // Air flow
+    return Strings(32049);  // Air flow
 }
 
 QString followingCaption(OperatingRow row) {
