@@ -76,7 +76,7 @@ QString inTwoLines(const QString& caption) {
 
 MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, MeasureEditorOpening opening,
                              MeasureEditorServices services, Commit commit, QWidget* parent)
-    : Dialog(Strings(25101), parent),  // Measure
+    : Dialog(Strings(32046), parent),  // Measure
       workspace_(workspace),
       package_(std::move(package)),
       opening_(std::move(opening)),
@@ -278,7 +278,10 @@ void MeasureEditor::buildPanel(Form panel) {
 
     // The shares of the facades, the roof and the base slab that the measure treats.
     panel.note(Strings(25220)).visibleIf([this] { return layout_.facades; });
-    panel.facadeHeadings().visibleIf([this] { return layout_.facades; });
+    // South, east, west, north, in the editor's own Swedish
+    panel.headings({Strings(32044), Strings(32043), Strings(32042), Strings(32041)}).visibleIf([this] {
+        return layout_.facades;
+    });
     panel
         .facadeNumbers({},
                        [this](Facade facade) -> Bound<double> {
@@ -557,7 +560,7 @@ void MeasureEditor::chooseHorizonFile() {
     const QString path =
         Prompts(this, Strings(25164))
             .fileToOpen(folders.DirName(FileKind::Project), Strings(25165) + " (*.qhh);;" + Strings(25166) +
-                                                                " (*);;" + Strings(25178) + " (*.txt)");
+                                                                " (*);;" + Strings(32045) + " (*.txt)");
     if (path.isEmpty()) return;
     folders.remember(FileKind::Project, path);
     measure().UseHorisontFile = path;

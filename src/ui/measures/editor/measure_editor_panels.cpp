@@ -52,7 +52,7 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
     : DraftDialog(Strings(25156), {0, 255}, parent), package_(package) {  // Add a lifetime
     form().heading(Strings(25157));                                       // Add a new lifetime
     form()
-        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(5329), .min = 0, .max = 1000})
+        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 0, .max = 1000})
         .named("BrukstiderÅrText");
     auto* patch = new QLabel;
     patch->setFixedSize(40, 22);

@@ -164,7 +164,8 @@ PanelLayout heatingOf(int subtype) {
     if (subtype == 2 || subtype == 4) {
         panel.fileCaption = Strings(25279);
         // No part file comes with the program, so the panel says how one is made.
-        const QString menu = plainText(Strings(30)) + " › " + Strings(18031) + " › " +  // File › Save part …
+        const QString menu = plainText(Strings(32048)) + " › " + Strings(18031) +
+                             " › " +                                // File › Save part …
                              QString(Strings(18032)).remove(u'…');  // Save part of the heating system
         panel.note = Strings(20951).arg(menu);  // The file (*.qhp) holds one unit of a heating system, …
     }

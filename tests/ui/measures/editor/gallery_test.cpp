@@ -1,7 +1,11 @@
 #include "support/gui/gallery.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 #include "project/loads/internal_loads.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/editor/measure_editor_panels.h"
 
@@ -80,3 +84,15 @@ GALLERY_WINDOW(MeasureInformation,
                                      nullptr))
 GALLERY_WINDOW(MeasureTexts,
                new MeasureTextsDialog("Tilläggsisolering", "Fasaden isoleras med 100 mm.", nullptr))
+
+// The measure editor's captions and list entries are its own Swedish in every language.
+TEST(MeasureEditorTexts, AreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    std::unique_ptr<QWidget> editor(editorOf(workspace, 17, 1, {"1.0"}));
+    editor->show();
+    QStringList texts;
+    for (const auto* label : editor->findChildren<QLabel*>()) texts << label->text();
+    for (const auto* box : editor->findChildren<QComboBox*>()) texts << box->currentText();
+    EXPECT_TRUE(texts.contains("Dörrar") && texts.contains("Söder")) << texts.join('|').toStdString();
+}
