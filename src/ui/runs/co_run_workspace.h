@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/workspace.h"
 
@@ -18,7 +19,8 @@ public:
     Libraries& libraries() override { return program_.libraries(); }
     ProgramSettings& settings() override { return program_.settings(); }
     void commit(const Project&, const QString&) override {}
-    void amend(const Project&) override {}
+    /// What a window confirms about the building (its economy, say) holds while its results are shown.
+    void amend(const Project& project) override { run_.inputs = std::make_shared<const Project>(project); }
     void setLatentCoolingFactor(float) override {}
     void setRuleZone2006(std::int16_t) override {}
 

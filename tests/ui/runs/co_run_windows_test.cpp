@@ -20,6 +20,7 @@
 #include "runs/co_run_table.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/economy/economy_window.h"
 #include "ui/results/energy_distribution_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_output.h"
@@ -69,7 +70,7 @@ CoRunSession& calculatedSession(TestWorkspace& workspace, QWidget& host) {
     session.layout = schoolLayout(workspace, folder.path());
     // The main window's commands, which the result window offers too
     const auto none = [](QWidget*) {};
-    session.mainCommands = {.economy = none, .about = none, .options = none, .exit = none};
+    session.mainCommands = {.about = none, .options = none, .exit = none};
     session.result = runCoRun(session.layout, session.inputs(), QDateTime({2026, 12, 28}, {10, 0}));
     return session;
 }
@@ -310,6 +311,30 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_NEAR(heat, workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat * 0.001);
     window.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
+}
+
+// The economy of the co-run's results prices the whole building's year: 2 000 m² of the school, not the
+// open project's own run.
+TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    ASSERT_NE(workspace.project().building.Bv_Totalyta, 2000);
+    CoRunResultWindow window(session, nullptr);
+    const auto wholeYear = [](const ResultatClass& year, Term term) {
+        return double(year[term].Ene(DayPart::Day)) + year[term].Ene(DayPart::Night);
+    };
+    const double heatMwh = wholeYear(session.result->RunResult, Term::TotalHeat) * 2000 / 1e6;
+    const double electricityMwh = wholeYear(session.result->RunResult, Term::ElTotal) * 2000 / 1e6;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        const EconomyComparison& figures = dynamic_cast<EconomyWindow&>(dialog).figures();
+        EXPECT_NEAR(figures.energyMWh(CostRow::Heat), heatMwh, 0.011);
+        EXPECT_NEAR(figures.energyMWh(CostRow::Electricity), electricityMwh, 0.011);
+        pressCancel(dialog);
+    });
+    for (QAction* entry : window.findChild<QMenuBar*>()->actions())
+        if (entry->text() == Strings(53)) entry->trigger();
 }
 
 TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
