@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -281,6 +282,11 @@ TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
     EXPECT_FALSE(editor.result() == QDialog::Accepted);
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(user.messages[0], Strings(20400).arg(1).arg("0%"));
+    // The button that the message names is there under that caption.
+    QStringList captions;
+    for (const QPushButton* button : editor.findChildren<QPushButton*>()) captions << button->text();
+    EXPECT_TRUE(captions.contains("0%"));
+    EXPECT_TRUE(user.messages[0].contains("\"0%\""));
 }
 
 TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
