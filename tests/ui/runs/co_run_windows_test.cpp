@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,6 +290,24 @@ TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
     EXPECT_TRUE(user.messages[0].contains("\"0%\""));
 }
 
+// The status of the most zones that a layout holds keeps the editor within the smallest screen, 1366 × 768.
+TEST(CoRunEditor, TheStatusKeepsTheEditorWithinTheSmallestScreen) {
+    for (const auto& [times, areas] : {std::pair{1, 10}, std::pair{7, 1}, std::pair{2, 2}}) {
+        SchoolSession school;
+        CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+        editor.show();
+        if (times != 2) editor.chooseTimeZones(times);
+        if (areas != 2) editor.chooseAreaZones(areas);
+        click(editor, Strings(23386));  // Status
+        // Below a title bar of 30 px, and with room for all it holds
+        EXPECT_LE(editor.height(), 768 - 30) << times << " × " << areas;
+        EXPECT_LE(editor.minimumSizeHint().height(), editor.height()) << times << " × " << areas;
+        EXPECT_LE(editor.width(), 1366) << times << " × " << areas;
+        // The list holds the zones and the part calculations, and scrolls.
+        EXPECT_GE(control<QListWidget>(editor, "status").count(), times + areas + 1);
+    }
+}
+
 TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
     SchoolSession school;
     TestWorkspace& workspace = school.workspace;
@@ -565,6 +584,14 @@ GALLERY_WINDOW(CoRunEditorTenAreaZones, onCalculatedSession(workspace, [](CoRunS
                    auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
                    editor->chooseTimeZones(1);
                    editor->chooseAreaZones(10);
+                   return editor;
+               }))
+GALLERY_WINDOW(CoRunEditorStatus, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+                   editor->chooseTimeZones(1);
+                   editor->chooseAreaZones(10);
+                   for (QPushButton* button : editor->findChildren<QPushButton*>())
+                       if (button->text() == plainText(Strings(23386))) button->click();  // Status
                    return editor;
                }))
 GALLERY_WINDOW(CoRunStatus, onCalculatedSession(workspace, [](CoRunSession& session) {
