@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/workspace.h"
 
@@ -19,8 +18,7 @@ public:
     Libraries& libraries() override { return program_.libraries(); }
     ProgramSettings& settings() override { return program_.settings(); }
     void commit(const Project&, const QString&) override {}
-    /// What a window confirms about the building (its economy, say) holds while its results are shown.
-    void amend(const Project& project) override { run_.inputs = std::make_shared<const Project>(project); }
+    void amend(const Project&) override {}
     void setLatentCoolingFactor(float) override {}
     void setRuleZone2006(std::int16_t) override {}
 

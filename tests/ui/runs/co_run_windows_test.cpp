@@ -339,11 +339,12 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
 }
 
 // The economy of the co-run's results prices the whole building's year: 2 000 m² of the school, not the
-// open project's own run.
+// open project's own run. Its prices are the open project's, which keeps what OK confirms.
 TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {
     TestWorkspace workspace;
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
+    workspace.change([](Project& p) { p.economy.KalkylInst.EnergyCost(CostRow::Heat) = 1.1f; });
     ASSERT_NE(workspace.project().building.Bv_Totalyta, 2000);
     CoRunResultWindow window(session, nullptr);
     const auto wholeYear = [](const ResultatClass& year, Term term) {
@@ -356,10 +357,13 @@ TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {
         const EconomyComparison& figures = dynamic_cast<EconomyWindow&>(dialog).figures();
         EXPECT_NEAR(figures.energyMWh(CostRow::Heat), heatMwh, 0.011);
         EXPECT_NEAR(figures.energyMWh(CostRow::Electricity), electricityMwh, 0.011);
-        pressCancel(dialog);
+        EXPECT_NEAR(figures.costs(CostRow::Heat), 1.1 * heatMwh * 1000, 0.011 * 1100);
+        dynamic_cast<EconomyWindow&>(dialog).draft().building.kostnadt = 2500;
+        dynamic_cast<EconomyWindow&>(dialog).accept();
     });
     for (QAction* entry : window.findChild<QMenuBar*>()->actions())
         if (entry->text() == Strings(53)) entry->trigger();
+    EXPECT_EQ(workspace.project().economy.KalkylInst.kostnadt, 2500);
 }
 
 TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
