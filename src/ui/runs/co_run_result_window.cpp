@@ -46,7 +46,9 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     const CoRunSession::MainCommands& main = session.mainCommands;
     // The economy of the building that the co-run calculated, not that of the open project's last run; its
     // inputs are the open project's, which keeps what OK confirms.
-    addEntry(Strings(53), [this] { editEconomy(session_.workspace(), this, building_->run()); });
+    addEntry(Strings(54), [this] {  // Life-cycle cost of the building
+        editEconomy(session_.workspace(), this, building_->run());
+    });
     for (const auto& [caption, command] :
          {std::pair{122, main.about}, std::pair{314, main.options}, std::pair{44, main.exit}})
         if (command) addEntry(Strings(caption), [this, command] { command(this); });

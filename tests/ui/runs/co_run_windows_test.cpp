@@ -362,7 +362,7 @@ TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {
         dynamic_cast<EconomyWindow&>(dialog).accept();
     });
     for (QAction* entry : window.findChild<QMenuBar*>()->actions())
-        if (entry->text() == Strings(53)) entry->trigger();
+        if (entry->text() == Strings(54)) entry->trigger();
     EXPECT_EQ(workspace.project().economy.KalkylInst.kostnadt, 2500);
 }
 
@@ -374,7 +374,7 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     QStringList captions;
     for (QAction* entry : window.findChild<QMenuBar*>()->actions()) captions << entry->text();
     EXPECT_EQ(captions,
-              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(53), Strings(122), Strings(314),
+              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(54), Strings(122), Strings(314),
                            Strings(44), Strings(7329), Strings(7450), Strings(3225)}));
 
     // The radiators' help goes on to the peak power; the water circuit's energies have no help of their own.
