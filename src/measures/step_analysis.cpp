@@ -709,7 +709,8 @@ void MeasuresAnalysis::close() {
     state_.TotalInvestering = 0;
     state_.TotalBesparing = 0;
     for (int i = 1; i <= taken; ++i) {
-        state_.TotalInvestering += TotalKostnad(state_.slot(i).ValdÅtgärd, states_.at(i), coRunState(i));
+        // A step of a group invests in all its members, as its row and the package's chart count it.
+        state_.TotalInvestering += state_.slot(i).kostnad;
         state_.TotalBesparing += state_.slot(i).Besparing(0);
     }
     for (int k = 0; k <= 25; ++k)

@@ -323,6 +323,7 @@ TEST(MeasuresAnalysis, GroupsOfMeasures) {
     const int step = state.TotalAnalysOrdning[1];
     // The group's investment is that of both: 150 and 10 thousand kronor.
     EXPECT_EQ(state.slot(step).kostnad, 160000);
+    EXPECT_EQ(state.TotalInvestering, 300000) << "the whole package, both members of the group among it";
     EXPECT_EQ(combination->package.Åtgärd(4).OrdningsPlats, step);
 }
 

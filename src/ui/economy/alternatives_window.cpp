@@ -468,12 +468,16 @@ void AlternativesWindow::calculate() {
 
 void AlternativesWindow::SetForm() {
     const CostSettings& central = workspace_.settings().costs;
-    if (central.CostSame)
+    if (central.CostSame) {
+        const auto before = Calk_.alternatives;
         for (int i = 0; i < alternativeCount; ++i) {
             Alternative& a = Calk_.alternatives(i);
             a.EnergyCostH = central.EnergyCostHeat, a.EnergyCostHPrim = 0;
             a.EnergyCostE = central.EnergyCostElectr, a.EnergyCostC = central.EnergyCostCool;
         }
+        // The costs shown are those of the prices shown.
+        if (Calk_.alternatives != before) calculate();
+    }
     for (const auto& show : showers_) show();
     MSChart_->setVisible(Calk_.ShowGraph >= 1);
     if (Calk_.ShowGraph >= 1)

@@ -37,11 +37,11 @@ bool cooledByDistrictCooling(const Project& project) {
 
 }  // namespace
 
-EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent)
+EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent, const Run* building)
     : DraftDialog(Strings(30936), draftOf(workspace), parent),  // Economy
       workspace_(workspace),
       buildingCooling_(cooledByDistrictCooling(workspace.project())) {
-    if (const Run* run = workspace.run())
+    if (const Run* run = building ? building : workspace.run())
         energies_ = buildingEnergies(run->RunResult, run->inputs->building.Bv_Totalyta);
     if (!buildingCooling_) draft().building.EnergyCost(CostRow::Cooling) = 0;
 
@@ -221,7 +221,7 @@ void EconomyWindow::store() {
     workspace_.amend(project);
 }
 
-void editEconomy(Workspace& workspace, QWidget* parent) {
-    EconomyWindow window(workspace, parent);
+void editEconomy(Workspace& workspace, QWidget* parent, const Run* building) {
+    EconomyWindow window(workspace, parent, building);
     if (window.exec() == QDialog::Accepted) window.store();
 }

@@ -4,6 +4,7 @@
 #include "ui/kit/dialog.h"
 
 class Workspace;
+struct Run;
 
 /// What the economy window edits: the building's economy inputs as typed, the reference object as it is
 /// adopted and locked, and how the window shows and prints them.
@@ -19,7 +20,8 @@ struct EconomyDraft {
 /// The life-cycle cost of the building of the last run, and how it compares with a reference object.
 class EconomyWindow : public DraftDialog<EconomyDraft> {
 public:
-    EconomyWindow(Workspace& workspace, QWidget* parent);
+    /// `building` is the calculated building to price, where it is not the workspace's last run (a co-run's).
+    EconomyWindow(Workspace& workspace, QWidget* parent, const Run* building = nullptr);
 
     /// The figures as they stand; those of the last inputs that had any, where a rate gives none.
     const EconomyComparison& figures() const { return figures_; }
@@ -42,4 +44,4 @@ private:
 };
 
 /// Opens the window, and stores what OK confirms.
-void editEconomy(Workspace& workspace, QWidget* parent);
+void editEconomy(Workspace& workspace, QWidget* parent, const Run* building = nullptr);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "core/texts.h"
 #include "printing/rules/rule_report.h"
@@ -61,17 +62,26 @@ QWidget* sumRows(const ReportSum& sum, int index) {
     }
     cell(plainLabel("[" + unitOf(Requirement::Energy) + "]"), Qt::AlignLeft);
     grid->setColumnStretch(column, 1);
-    for (const QString& note : sum.notes) rows->addWidget(plainLabel(note));
+    for (const QString& note : sum.notes) {
+        QLabel* label = plainLabel(note);
+        label->setWordWrap(true);
+        rows->addWidget(label);
+    }
     return box;
 }
 
 /// A requirement: the figure, its limit on a grey ground, the limit's explanations and the verdict.
 QWidget* verdictRows(const ReportVerdict& verdict, int index) {
     auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(1);
+    auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
+    grid->setHorizontalSpacing(box->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     grid->setColumnStretch(0, 1);
+    rows->addLayout(grid);
     const QString number = QString::number(index);
     grid->addWidget(headingLabel(verdict.title), 0, 0, Qt::AlignRight);
     grid->addWidget(named("actual" + number, headingLabel(verdict.actual)), 0, 1, Qt::AlignRight);
@@ -86,15 +96,18 @@ QWidget* verdictRows(const ReportVerdict& verdict, int index) {
     grid->addWidget(requirement, 1, 0);
     grid->addWidget(named("limit" + number, plainLabel(verdict.limit)), 1, 1, Qt::AlignRight);
     if (verdict.required) grid->addWidget(plainLabel(verdict.unit), 1, 2);
-    int row = 2;
+    // The explanations wrap, so that a long one (in German, say) keeps the figures within the window.
     const auto text = [&](const QString& line) {
-        if (!line.trimmed().isEmpty()) grid->addWidget(plainLabel(line), row++, 0, 1, -1, Qt::AlignLeft);
+        if (line.trimmed().isEmpty()) return;
+        QLabel* label = plainLabel(line);
+        label->setWordWrap(true);
+        rows->addWidget(label);
     };
     for (qsizetype i = 0; i < verdict.explanationsBefore; ++i) text(verdict.explanations.value(i));
     if (!verdict.verdictIsCaption) {
         QLabel* outcome = verdict.met ? plainLabel(verdict.verdict) : headingLabel(verdict.verdict);
         setColours(outcome, captionColour(verdict.met));
-        grid->addWidget(named("verdict" + number, outcome), row++, 0, 1, -1, Qt::AlignRight);
+        rows->addWidget(named("verdict" + number, outcome), 0, Qt::AlignRight);
     }
     for (qsizetype i = verdict.explanationsBefore; i < verdict.explanations.size(); ++i)
         text(verdict.explanations[i]);

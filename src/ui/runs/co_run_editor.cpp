@@ -521,12 +521,13 @@ void CoRunEditor::fillGrid() {
 QWidget* CoRunEditor::statusPanel() {
     auto* panel = new QGroupBox(Strings(23386));  // Status
     auto* layout = new QVBoxLayout(panel);
-    statusHeadings_ = plainLabel();
+    // The zones, then the part calculations, in one list that scrolls: ten area zones or seven time zones
+    // would otherwise push the editor's buttons off the smallest screen.
     status_ = new QListWidget;
+    status_->setObjectName("status");
     status_->setMinimumHeight(90);
-    layout->addWidget(statusHeadings_);
-    layout->addWidget(plainLabel(Strings(23394)));  // Part calculations
-    layout->addWidget(status_);
+    status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    layout->addWidget(status_, 1);
     auto* hide = new QPushButton(Strings(23379));  // Hide
     connect(hide, &QPushButton::clicked, this, [this] {
         statusShown_ = false;
@@ -538,11 +539,19 @@ QWidget* CoRunEditor::statusPanel() {
 
 void CoRunEditor::fillStatus() {
     const CoRunSummary summary = summarise(draft_);
-    QStringList lines;
-    if (!summary.timeLines.isEmpty()) lines << summary.timeHeading << summary.timeLines;
-    if (!summary.areaLines.isEmpty()) lines << summary.areaHeading << summary.areaLines;
-    statusHeadings_->setText(lines.join('\n'));
     status_->clear();
+    const auto heading = [this](const QString& text) {
+        auto* item = new QListWidgetItem(text, status_);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+    };
+    const auto lines = [this](const QStringList& texts) {
+        for (const QString& text : texts) new QListWidgetItem(text, status_);
+    };
+    if (!summary.timeLines.isEmpty()) heading(summary.timeHeading), lines(summary.timeLines);
+    if (!summary.areaLines.isEmpty()) heading(summary.areaHeading), lines(summary.areaLines);
+    heading(Strings(23394));  // Part calculations
     for (qsizetype i = 0; i < summary.cellLines.size(); ++i) {
         auto* item = new QListWidgetItem(summary.cellLines[i], status_);
         if (!summary.cellHasFile[i])

@@ -65,5 +65,4 @@ private:
     QGridLayout* cells_ = nullptr;
     QWidget* cellHost_ = nullptr;
     QListWidget* status_ = nullptr;
-    QLabel* statusHeadings_ = nullptr;
 };

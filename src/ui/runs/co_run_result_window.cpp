@@ -10,6 +10,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "ui/economy/economy_window.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
@@ -43,8 +44,13 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     addEntry(Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
     // The main window's own commands, under its captions
     const CoRunSession::MainCommands& main = session.mainCommands;
-    for (const auto& [caption, command] : {std::pair{53, main.economy}, std::pair{122, main.about},
-                                           std::pair{314, main.options}, std::pair{44, main.exit}})
+    // The economy of the building that the co-run calculated, not that of the open project's last run; its
+    // inputs are the open project's, which keeps what OK confirms.
+    addEntry(Strings(54), [this] {  // Life-cycle cost of the building
+        editEconomy(session_.workspace(), this, building_->run());
+    });
+    for (const auto& [caption, command] :
+         {std::pair{122, main.about}, std::pair{314, main.options}, std::pair{44, main.exit}})
         if (command) addEntry(Strings(caption), [this, command] { command(this); });
     addEntry(Strings(7329), [this] { showSupply(); });      // Energy supply
     addEntry(Strings(7450), [this] { showRuleReport(); });  // Specific energy use

@@ -34,7 +34,7 @@ public:
     std::function<bool()> askSaveChanges = [] { return true; };
     /// The main window's commands that the result window offers too, each given the window to open over.
     struct MainCommands {
-        std::function<void(QWidget*)> economy, about, options, exit;
+        std::function<void(QWidget*)> about, options, exit;
     };
     MainCommands mainCommands;
 

@@ -218,6 +218,23 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     EXPECT_EQ(workspace.project().economy.MultiCalc.Reference, 1);
 }
 
+// With the central prices in force, the costs that the window opens with are those of the prices it shows.
+TEST_F(AlternativesWindows, CentralPricesCountFromTheOpening) {
+    CostSettings& central = workspace.settings().costs;
+    central.CostSame = true;
+    central.EnergyCostHeat = 1.1f;
+    workspace.change([](Project& p) {
+        Alternative& first = p.economy.MultiCalc.alternatives(0);
+        first.energivh = 1;  // MWh
+        first.EnergyCostH = 1;
+    });
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "price722_0"), "1" + QString(decimalSign()) + "1");
+    EXPECT_EQ(window.Calk().alternatives(0).kostnadh, 1100);  // 1 000 kWh at 1.1
+    EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 50 * 1600);
+}
+
 TEST_F(AlternativesWindows, ATypedCostStandsUntilBack) {
     AlternativesWindow window(workspace, nullptr);
     window.show();

@@ -124,16 +124,22 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
 }
 
-// Sorting is offered from two changes on, on a panel that is red while they are out of order and grey
-// otherwise; "-" is there while there is a last change to take away. The start and end of the day are fixed.
+// Sorting is offered from two changes on, on a panel that is red, and warns, while they are out of order and
+// is grey otherwise; "-" is there while there is a last change to take away. The start and end of the day are
+// fixed.
 TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
     editor.show();
     QWidget& sorting = control(editor, "sorteraf");
     const auto ground = [&] { return sorting.palette().color(QPalette::Window); };
     EXPECT_TRUE(sorting.isVisible());
     EXPECT_EQ(ground(), QColor(192, 192, 192));
+    EXPECT_FALSE(control(editor, "sortl").isVisible()) << "no warning of changes that are in order";
     type(editor, "time_l1", "19:30");
     EXPECT_EQ(ground(), QColor(255, 0, 0));
+    EXPECT_TRUE(control(editor, "sortl").isVisible());
+    click(editor, Strings(16059));  // Sort
+    EXPECT_EQ(ground(), QColor(192, 192, 192));
+    EXPECT_FALSE(control(editor, "sortl").isVisible());
 
     const QColor yellow(255, 255, 0);
     EXPECT_EQ(control(editor, "time_l0").palette().color(QPalette::Base), yellow);

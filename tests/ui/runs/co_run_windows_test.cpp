@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@
 #include "runs/co_run_table.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/economy/economy_window.h"
 #include "ui/results/energy_distribution_window.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_output.h"
@@ -69,7 +72,7 @@ CoRunSession& calculatedSession(TestWorkspace& workspace, QWidget& host) {
     session.layout = schoolLayout(workspace, folder.path());
     // The main window's commands, which the result window offers too
     const auto none = [](QWidget*) {};
-    session.mainCommands = {.economy = none, .about = none, .options = none, .exit = none};
+    session.mainCommands = {.about = none, .options = none, .exit = none};
     session.result = runCoRun(session.layout, session.inputs(), QDateTime({2026, 12, 28}, {10, 0}));
     return session;
 }
@@ -280,6 +283,29 @@ TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
     EXPECT_FALSE(editor.result() == QDialog::Accepted);
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(user.messages[0], Strings(20400).arg(1).arg("0%"));
+    // The button that the message names is there under that caption.
+    QStringList captions;
+    for (const QPushButton* button : editor.findChildren<QPushButton*>()) captions << button->text();
+    EXPECT_TRUE(captions.contains("0%"));
+    EXPECT_TRUE(user.messages[0].contains("\"0%\""));
+}
+
+// The status of the most zones that a layout holds keeps the editor within the smallest screen, 1366 × 768.
+TEST(CoRunEditor, TheStatusKeepsTheEditorWithinTheSmallestScreen) {
+    for (const auto& [times, areas] : {std::pair{1, 10}, std::pair{7, 1}, std::pair{2, 2}}) {
+        SchoolSession school;
+        CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+        editor.show();
+        if (times != 2) editor.chooseTimeZones(times);
+        if (areas != 2) editor.chooseAreaZones(areas);
+        click(editor, Strings(23386));  // Status
+        // Below a title bar of 30 px, and with room for all it holds
+        EXPECT_LE(editor.height(), 768 - 30) << times << " × " << areas;
+        EXPECT_LE(editor.minimumSizeHint().height(), editor.height()) << times << " × " << areas;
+        EXPECT_LE(editor.width(), 1366) << times << " × " << areas;
+        // The list holds the zones and the part calculations, and scrolls.
+        EXPECT_GE(control<QListWidget>(editor, "status").count(), times + areas + 1);
+    }
 }
 
 TEST(CoRunEditor, AFileWhoseAreaCannotBeReadWeighsAsMuchAsTheOpenProject) {
@@ -329,6 +355,34 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
 }
 
+// The economy of the co-run's results prices the whole building's year: 2 000 m² of the school, not the
+// open project's own run. Its prices are the open project's, which keeps what OK confirms.
+TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    workspace.change([](Project& p) { p.economy.KalkylInst.EnergyCost(CostRow::Heat) = 1.1f; });
+    ASSERT_NE(workspace.project().building.Bv_Totalyta, 2000);
+    CoRunResultWindow window(session, nullptr);
+    const auto wholeYear = [](const ResultatClass& year, Term term) {
+        return double(year[term].Ene(DayPart::Day)) + year[term].Ene(DayPart::Night);
+    };
+    const double heatMwh = wholeYear(session.result->RunResult, Term::TotalHeat) * 2000 / 1e6;
+    const double electricityMwh = wholeYear(session.result->RunResult, Term::ElTotal) * 2000 / 1e6;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        const EconomyComparison& figures = dynamic_cast<EconomyWindow&>(dialog).figures();
+        EXPECT_NEAR(figures.energyMWh(CostRow::Heat), heatMwh, 0.011);
+        EXPECT_NEAR(figures.energyMWh(CostRow::Electricity), electricityMwh, 0.011);
+        EXPECT_NEAR(figures.costs(CostRow::Heat), 1.1 * heatMwh * 1000, 0.011 * 1100);
+        dynamic_cast<EconomyWindow&>(dialog).draft().building.kostnadt = 2500;
+        dynamic_cast<EconomyWindow&>(dialog).accept();
+    });
+    for (QAction* entry : window.findChild<QMenuBar*>()->actions())
+        if (entry->text() == Strings(54)) entry->trigger();
+    EXPECT_EQ(workspace.project().economy.KalkylInst.kostnadt, 2500);
+}
+
 TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     TestWorkspace workspace;
     QWidget host;
@@ -337,7 +391,7 @@ TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     QStringList captions;
     for (QAction* entry : window.findChild<QMenuBar*>()->actions()) captions << entry->text();
     EXPECT_EQ(captions,
-              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(53), Strings(122), Strings(314),
+              (QStringList{Strings(38), Strings(48), Strings(3540), Strings(54), Strings(122), Strings(314),
                            Strings(44), Strings(7329), Strings(7450), Strings(3225)}));
 
     // The radiators' help goes on to the peak power; the water circuit's energies have no help of their own.
@@ -551,6 +605,14 @@ GALLERY_WINDOW(CoRunEditorTenAreaZones, onCalculatedSession(workspace, [](CoRunS
                    auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
                    editor->chooseTimeZones(1);
                    editor->chooseAreaZones(10);
+                   return editor;
+               }))
+GALLERY_WINDOW(CoRunEditorStatus, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+                   editor->chooseTimeZones(1);
+                   editor->chooseAreaZones(10);
+                   for (QPushButton* button : editor->findChildren<QPushButton*>())
+                       if (button->text() == plainText(Strings(23386))) button->click();  // Status
                    return editor;
                }))
 GALLERY_WINDOW(CoRunStatus, onCalculatedSession(workspace, [](CoRunSession& session) {

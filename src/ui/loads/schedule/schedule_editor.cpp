@@ -85,7 +85,10 @@ void PowerSche::addPoints(Form form) {
     sorting->setObjectName("sorteraf");
     auto* row = new QHBoxLayout(sorting);
     QLabel* warning = bindings().label(Strings(16058));  // Unsorted!
+    warning->setObjectName("sortl");
     warning->setStyleSheet("font-weight: bold");
+    // The warning is not given for changes that are in order.
+    bindings().showIf(warning, [this] { return !isSorted(draft()); });
     row->addWidget(warning);
     row->addWidget(bindings().button(Strings(16059), [this] { sortPoints(draft()); }));  // Sort
     bindings().watch(sorting, [this, sorting] {

@@ -603,6 +603,9 @@ void TotalAnalysisWindow::chooseCoRunFile() {
 void TotalAnalysisWindow::hideSettingFrames() { options_->hide(); }
 
 void TotalAnalysisWindow::showOptions() {
+    if (isRunning()) return;
+    // The settings lie under the panel of the last run, which would otherwise hide them.
+    showRunPanel(false);
     hideSettingFrames();
     options_->show();
 }

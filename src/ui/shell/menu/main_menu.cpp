@@ -134,8 +134,7 @@ void MainMenu::addFileMenu(Menu file) {
     const auto coRuns = [this] {
         CoRunSession& session = CoRunSession::of(window_, workspace_);
         session.askSaveChanges = [this] { return workspace_.AskSaveChanges(); };
-        session.mainCommands = {.economy = [this](QWidget* parent) { editEconomy(workspace_, parent); },
-                                .about = [this](QWidget* parent) { showAbout(parent, workspace_); },
+        session.mainCommands = {.about = [this](QWidget* parent) { showAbout(parent, workspace_); },
                                 .options = [this](QWidget* parent) { editOptions(parent, workspace_); },
                                 .exit = [this](QWidget*) { window_.close(); }};
         return &session;

@@ -345,6 +345,18 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
 }
 
+// After a run its panel stands over the settings; the conditions take it away and show themselves.
+TEST(TotalAnalysisWindow, TheConditionsShowOverTheLastRunsPanel) {
+    AnalysisWindow given;
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    QWidget& panel = control(*given.window, "RunIndikator");
+    ASSERT_TRUE(panel.isVisibleTo(given.window.get()));
+    click(*given.window, "Option_Command");  // Conditions
+    EXPECT_FALSE(panel.isVisibleTo(given.window.get()));
+    EXPECT_TRUE(control(*given.window, "Options").isVisible());
+}
+
 TEST(TotalAnalysisWindow, PutsAMeasureIntoTheBuildingAsOneChange) {
     AnalysisWindow given;
     const Project before = given.workspace.project();
