@@ -22,9 +22,9 @@ struct Column {
 
 // The headings' texts: measures, cost of measures, electricity, heat, direct cooling, total energy, total
 // cost, discount rate and measures that do not pay; under them use, saving, single and in all.
-constexpr int measures = 28510, cost = 31625, electricity = 715, heat = 722, cooling = 31628, energy = 31629,
-              totalCost = 31630, rate = 720, notPaying = 31631;
-constexpr int use = 31626, saving = 31627, single = 32115, inAll = 479;
+constexpr int measures = 32036, cost = 31625, electricity = 32040, heat = 32039, cooling = 31628,
+              energy = 31629, totalCost = 31630, rate = 32037, notPaying = 31631;
+constexpr int use = 31626, saving = 31627, single = 32115, inAll = 32038;
 
 // Steps taken: row text, investment, then pairs of consumption and saving.
 const std::array<Column, 14> stepColumns{{

@@ -140,7 +140,7 @@ struct Builder {
         for (int k = 1; k <= c; ++k) {
             list += QString::number(marked[k - 1]);
             if (k < c - 1) list += ",";
-            if (k == c - 1) list += " " + Strings(31638) + " ";  // and
+            if (k == c - 1) list += " " + Strings(32030) + " ";  // and
         }
         return c < 2 ? Strings(31636) + list
                      : Strings(31637).arg(list);  // With measure; with all measures (%1)

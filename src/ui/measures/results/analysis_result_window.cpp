@@ -27,19 +27,19 @@ QString heading(int quantity, const QString& unit, int below) {
 constexpr int use = 31626, saving = 31627;
 
 QStringList stepHeadings() {
-    QStringList headings{Strings(28510), Strings(31625) + "\n[kkr]"};  // Measures, cost of measures
+    QStringList headings{Strings(32036), Strings(31625) + "\n[kkr]"};  // Measures, cost of measures
     // Electricity, heat, direct cooling and all energy, then the running cost
-    for (const int quantity : {715, 722, 31628, 31629})
+    for (const int quantity : {32040, 32039, 31628, 31629})
         headings << heading(quantity, "kWh", use) << heading(quantity, "kWh", saving);
     headings << heading(31630, "kkr", use) << heading(31630, "kkr", saving);
     // The step's own rate and that of the package up to it, headed as on paper.
-    return headings << Strings(720) + "\n" + Strings(32115) << Strings(720) + "\n" + Strings(479);
+    return headings << Strings(32037) + "\n" + Strings(32115) << Strings(32037) + "\n" + Strings(32038);
 }
 
 QStringList leftOutHeadings() {
     QStringList headings{Strings(31631), Strings(31625) + "\n[kkr]"};  // Measures that do not pay
-    for (const int quantity : {715, 722, 31628, 31629}) headings << heading(quantity, "kWh", saving);
-    return headings << heading(31630, "kkr", saving) << Strings(720) + "\n" + Strings(use);
+    for (const int quantity : {32040, 32039, 31628, 31629}) headings << heading(quantity, "kWh", saving);
+    return headings << heading(31630, "kkr", saving) << Strings(32037) + "\n" + Strings(use);
 }
 
 template <std::size_t N>
@@ -98,7 +98,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
         tabs_->addTab(view, Strings(caption));
     }
 
-    auto* print = new QPushButton(Strings(38));  // Print
+    auto* print = new QPushButton(Strings(32035));  // Print
     print->setObjectName("Print");
     connect(print, &QPushButton::clicked, this, [this] { ::print(this, workspace_, printout()); });
     auto* footnote = new QLabel(Strings(31624));  // * the measure is not taken

@@ -222,7 +222,7 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
                                                   Bound<bool>([this, i] { return bool(ticked_[i]); },
                                                               [this, i](bool on) { ticked_[i] = on; }))
                                            .control());
-    auto* ok = named("ok", bindings().button(Strings(31646), [this] { keepPicked(); }));  // Ok
+    auto* ok = named("ok", bindings().button(Strings(23226), [this] { keepPicked(); }));  // Ok
     auto* cancel =
         named("Cancel", bindings().button(plainText(Strings(287)), [this] { picking_ = false; }));  // Cancel
     picking.line({ok, cancel});
@@ -417,7 +417,7 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     addErrorMenu();
     addHelp(Strings(20500));  // How the analysis steps, where it stopped, and the way back to the settings
     addReportMenus();
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31646));  // Ok
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
 
     pages_ = new QStackedWidget;
     auto* page = new QWidget;
@@ -477,7 +477,7 @@ void TotalAnalysisWindow::addReportMenus() {
     file->insertAction(before, options);
 
     // The charts of the last run, copied as pictures; the menu stands after the file menu.
-    QMenu* edit = addMenu(Strings(3522));  // Edit
+    QMenu* edit = addMenu(Strings(32034));  // Edit
     edit->setObjectName("MNUEdit");
     if (auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar()); bar && bar->actions().size() > 1) {
         bar->removeAction(edit->menuAction());
@@ -592,8 +592,8 @@ QWidget* TotalAnalysisWindow::settings() {
 
 void TotalAnalysisWindow::chooseCoRunFile() {
     // The file is read here only to refuse one that is no co-run description; the analysis reads it anew.
-    FileChoice(this, workspace().settings().folders, fileType("QH5 " + Strings(7489) + " (*.qhs)", "qhs"),
-               Strings(7491))  // co-run layout, Load a layout
+    FileChoice(this, workspace().settings().folders, fileType("QH5 " + Strings(32032) + " (*.qhs)", "qhs"),
+               Strings(32031))  // co-run layout, Load a layout
         .load([this](const QString& path) {
             ReadCoRunLayout(path);
             workingPackage().BatchRunDescriptionFile = path;
@@ -673,7 +673,7 @@ QWidget* TotalAnalysisWindow::runPanel() {
     status_ = named("RunindicSiffX", new QLabel);
     summary_ = named("ResCoop", new QLabel);
     // Made visible when a year of the analysis leaves heat uncovered.
-    heatMissing_ = named("VÄRMESAKNAS", new QLabel(Strings(7478)));
+    heatMissing_ = named("VÄRMESAKNAS", new QLabel(Strings(32033)));
     heatMissing_->hide();
     status_->setWordWrap(true);
     summary_->setWordWrap(true);
@@ -747,7 +747,7 @@ void TotalAnalysisWindow::analyse() {
     status_->clear();
     summary_->clear();
     heatMissing_->hide();
-    heatMissing_->setText(Strings(7478));  // The heating system does not cover the whole heat need
+    heatMissing_->setText(Strings(32033));  // The heating system does not cover the whole heat need
     chosenTable_->setRowCount(0);
     triedTable_->setRowCount(0);
     showRunPanel(true);

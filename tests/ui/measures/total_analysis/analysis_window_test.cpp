@@ -26,6 +26,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/common/time_budget.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
@@ -634,4 +635,14 @@ TEST(TotalAnalysisWindow, CopiesTheChartsOfARunAndPrintsTheReportFromItsMenus) {
     copy->trigger();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the picture replaces what was there";
+}
+
+// The total analysis speaks its own Swedish in every language.
+TEST(TotalAnalysisWindow, ItsTextsAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    TotalAnalysisWindow window(
+        workspace, {}, [](TotalAnalysisWindow&) {}, nullptr);
+    window.show();
+    EXPECT_EQ(dynamic_cast<QPushButton&>(control(window, "Option_Command")).text(), "Förutsättningar");
 }
