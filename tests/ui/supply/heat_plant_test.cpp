@@ -351,7 +351,10 @@ TEST_F(HeatPlant, ThePowerTableIsWideEnoughForItsLongestHeads) {
     window.show();
     const auto* scroll = window.findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);
-    EXPECT_GE(scroll->viewport()->width(), scroll->widget()->sizeHint().width());
+    // All of it can be seen: at once, or by scrolling sideways where it is wider than the smallest screen.
+    EXPECT_GE(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(),
+              scroll->widget()->sizeHint().width());
+    EXPECT_LE(window.width(), 1366);
 }
 
 TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {

@@ -33,9 +33,10 @@ QString headingOf(const Column& column, bool first, bool weekendsApart) {
     static const std::map<DayPart, int> parts{
         {DayPart::WholeDay, 29462}, {DayPart::Day, 29465}, {DayPart::Night, 29466}};
     // Total, Weekdays, Weekends; then Total, Day, Night
-    // The blocks' heads stand only over the wide table.
-    return (first || !weekendsApart ? QString() : Strings(types.at(column.type))) + "\n" +
-           Strings(parts.at(column.part));
+    // The blocks' heads stand only over the wide table, each over the first column of its block, so that a
+    // long one widens one column only.
+    const bool blockHead = weekendsApart && !first && column.type != Both && column.part == DayPart::Day;
+    return (blockHead ? Strings(types.at(column.type)) : QString()) + "\n" + Strings(parts.at(column.part));
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
     // Wide enough for the longest unit name and every column, whatever the height and the length of the
     // heads: measured with the texts in place.
     refresh();
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Past the smallest screen's width the table scrolls sideways rather than cut its heads off.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setMinimumWidth(
         std::min(host->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 8, 1300));
     scroll->setMinimumHeight(std::min(host->sizeHint().height() + 8, 600));
