@@ -326,22 +326,22 @@ private:
         const bool exchanger = recovery.Bv_VerkningsgradVariUse.advanced;
         if (!intake && !control_.flows.byOutdoorTemp.inUse && !exchanger) return;
         row_ = row;
-        // The blocks speak in the program's own Swedish sentences, whatever the language.
-        const QString below = "Vid en utetemperatur av (och under) ",
-                      above = "Vid en utetemperatur av (och över) ";
+        // The blocks speak in the program's own Swedish sentences, whatever the language, the figures set
+        // straight against the words and units around them.
+        const QString below = "Vid en utetemperatur av (och under)",
+                      above = "Vid en utetemperatur av (och över)";
         if (intake) {
-            heading("Special tilluftstemperatur till byggnaden");
-            const QString intakeIs = " °C är tilluftintagets temperatur ";
-            sentence(below + plain(air.intake.outdoorLow) + intakeIs + plain(air.intake.intakeAtLow) + " °C");
-            sentence(
-                above + plain(air.intake.outdoorHigh) + intakeIs + plain(air.intake.intakeAtHigh) + " °C",
-                true);
+            heading("Special tillufts temperatur till byggnaden");
+            const QString intakeIs = "°C är tilluftintagets temperatur ";
+            sentence(below + plain(air.intake.outdoorLow) + intakeIs + plain(air.intake.intakeAtLow) + "°C");
+            sentence(above + plain(air.intake.outdoorHigh) + intakeIs + plain(air.intake.intakeAtHigh) + "°C",
+                     true);
         }
         if (byOutdoor) {
             const ShownFlow low = shownFlow(control_, FlowInput::Min, flowOf(control_, FlowInput::Min));
             const ShownFlow design = shownFlow(control_, FlowInput::Max, control_.flows.Bv_SupplyAirFlow_Dim);
             heading("Utetemperaturstyrt luftflöde");
-            const QString flowIs = " °C är luftflödet ";
+            const QString flowIs = "°C är luftflödet ";
             sentence(below + plain(control_.flows.byOutdoorTemp.tempAtMinFlow) + flowIs + plain(low.value) +
                      low.unit);
             sentence(above + plain(control_.flows.byOutdoorTemp.tempAtFullFlow) + flowIs +
@@ -351,14 +351,14 @@ private:
         if (exchanger) {
             const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
             heading("Detaljerad data för värmeåtervinning");
-            const QString efficiencyIs = " °C är verkningsgraden ";
-            sentence(below + plain(values.outdoorTemp1) + efficiencyIs + plain(values.efficiency1) + " %");
-            sentence(above + plain(values.outdoorTemp2) + efficiencyIs + plain(values.efficiency2) + " %");
+            const QString efficiencyIs = "°C är verkningsgraden ";
+            sentence(below + plain(values.outdoorTemp1) + efficiencyIs + plain(values.efficiency1) + "%");
+            sentence(above + plain(values.outdoorTemp2) + efficiencyIs + plain(values.efficiency2) + "%");
             sentence(plain(values.reduction) +
-                     " % Minskning av verkningsgrad när temperatur på avluft är lägre än " +
-                     plain(values.reduceBelowExhaustTemp) + " °C");
+                     "% Minskning av verkningsgrad när temperatur på avluft är lägre än " +
+                     plain(values.reduceBelowExhaustTemp) + "°C");
             sentence(recovery.Bv_VerkningsgradLimit
-                         ? "Lägsta tillåtna avluftstemperatur " + plain(values.lowestExhaustTemp) + " °C"
+                         ? "Lägsta tillåtna avluftstemperatur " + plain(values.lowestExhaustTemp) + "°C"
                          : QString("Ingen lägsta tillåtna avluftstemperatur"),
                      true);
         }
@@ -378,6 +378,8 @@ private:
         row_ += 1.2;
     }
 
+    /// A sentence's cell ends at 19.5 cm, within an A4 page; one 20 cm wide from 1.5 cm would run past its
+    /// edge.
     void sentence(const QString& label, bool last = false) {
         makeRoom();
         page_->PrintCell(label, {}, {1.5, valueRowTop(row_), 18, 0.6}, cellStyle, {.size = 12});
