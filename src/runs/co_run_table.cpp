@@ -87,14 +87,14 @@ bool rowShown(const CoRunTableRow& row, int systemType) {
 QString coRunClipboardText(const ResultatClass& set, const CoRunTableFormat& format,
                            const QString& changeTime) {
     QStringList lines;
-    lines << Strings(23307) + "  \t" + Strings(2914) + changeTime;  // Co-run of files; Changed:
-    lines << Strings(2871);                                         // Energy
-    lines << Strings(684) + '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2872);
+    lines << Strings(32029) + "  \t" + Strings(2914) + changeTime;  // Co-run of files; Changed:
+    lines << Strings(32028);                                        // Energies
+    lines << Strings(32027) + '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2872);
     for (const CoRunTableGroup& group : groups)
         for (const CoRunTableRow& row : group.rows)
             lines << QStringList{Strings(row.name), energyCells(set[row.term], format).join('\t')}.join('\t');
     lines << Strings(2875);  // Peak power
-    lines << Strings(684) + '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876);
+    lines << Strings(32027) + '\t' + Strings(481) + '\t' + Strings(480) + '\t' + Strings(2876);
     for (const CoRunTableGroup& group : groups)
         for (const CoRunTableRow& row : group.rows)
             lines << QStringList{Strings(row.name), powerCells(set[row.term], format).join('\t')}.join('\t');

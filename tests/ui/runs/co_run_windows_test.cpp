@@ -348,6 +348,10 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_TRUE(lines[0].endsWith(Strings(2914) + QString::number(neverChanged, 'f', 0)))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[3].startsWith(Strings(1531) + '\t'));  // radiators come first
+    // The head, the energies' line and the first column's head are the copy's own Swedish.
+    EXPECT_TRUE(lines[0].startsWith("Samkörning av filer  \t"));
+    EXPECT_EQ(lines[1], "Energier");
+    EXPECT_TRUE(lines[2].startsWith("Typ\t") && lines[2].endsWith("\tTotalt")) << lines[2].toStdString();
     // Every copy of one project: the building's energies per m² are the project's.
     const float heat = session.result->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
     EXPECT_NEAR(heat, workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat * 0.001);
