@@ -57,7 +57,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
         const QString path =
             Prompts(this, Strings(30775))
                 .fileToSave(workspace_.settings().folders.DirName(FileKind::Project) + "/*.tos",
-                            Strings(30774) + " (*.tos);;" + Strings(10056) + " (*.*)", "tos");
+                            Strings(30774) + " (*.tos);;" + Strings(32025) + " (*.*)", "tos");
         if (path.isEmpty()) return;
         workspace_.settings().folders.remember(FileKind::Project, path);
         storeToFile(path);
@@ -65,7 +65,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     connect(mnu_arkiv->addAction(Strings(30753)), &QAction::triggered, this, [this] {  // Fetch from a file
         const QString path = Prompts(this, Strings(30776))
                                  .fileToOpen(workspace_.settings().folders.DirName(FileKind::Project),
-                                             Strings(30781) + " (*.tos);;" + Strings(10056) + " (*.*)");
+                                             Strings(30781) + " (*.tos);;" + Strings(32025) + " (*.*)");
         if (path.isEmpty()) return;
         workspace_.settings().folders.remember(FileKind::Project, path);
         fetchFromFile(path);
@@ -109,10 +109,10 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Nummer_List->setMinimumHeight(110);
     edit->addWidget(Nummer_List, 0, 0, 6, 1);
     QH5 = button(Strings(30755), this);           // Save the current building for this measure
-    Delete = button(Strings(4014), this);         // Remove
+    Delete = button(Strings(32026), this);        // Remove
     Upp_Command = button(Strings(20055), this);   // Move up
     Down_Command = button(Strings(20056), this);  // Move down
-    auto* ok0 = button(Strings(31646), this);     // Ok
+    auto* ok0 = button(Strings(32024), this);     // Ok
     ok0->setObjectName("ok0");
     Delete->setObjectName("Delete");
     auto* cancel0 = button(Strings(287), this);
@@ -159,7 +159,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     auto* propertyRow = new QHBoxLayout(propertyButtons_);
     propertyRow->setContentsMargins(0, 0, 0, 0);
     propertyRow->addStretch();
-    auto* ok1 = button(Strings(31646), this);  // Ok
+    auto* ok1 = button(Strings(32024), this);  // Ok
     ok1->setObjectName("ok1");
     auto* cancel1 = button(Strings(287), this);
     propertyRow->addWidget(ok1);
@@ -173,7 +173,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     AlternitivList = new QGroupBox;
     auto* list = new QGridLayout(AlternitivList);
     list->setVerticalSpacing(1);
-    for (int column = 0; const int textNumber : {10051, 30764, 30765, 30766, 30767})
+    for (int column = 0; const int textNumber : {32023, 30764, 30765, 30766, 30767})
         list->addWidget(new QLabel(Strings(textNumber)), 0, column++);  // Name, saving, investment, ...
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         Row& row = rows_[r];
@@ -200,11 +200,11 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     list->addWidget(Alt_VScroll, 1, 7, static_cast<int>(rows_.size()), 1);
     auto* listButtons = new QHBoxLayout;
     listButtons->setSpacing(list->horizontalSpacing());
-    QPushButton* Delete_alternative = button(Strings(4014), this);  // Remove
-    Delete_alternative->setEnabled(false);                          // never given an action
+    QPushButton* Delete_alternative = button(Strings(32026), this);  // Remove
+    Delete_alternative->setEnabled(false);                           // never given an action
     listButtons->addWidget(Delete_alternative);
     listButtons->addStretch();
-    auto* ok2 = button(Strings(31646), this);  // Ok
+    auto* ok2 = button(Strings(32024), this);  // Ok
     auto* cancel2 = button(Strings(287), this);
     listButtons->addWidget(ok2);
     listButtons->addWidget(cancel2);
@@ -400,7 +400,7 @@ void SimpleComparisonWindow::removeLine() {
     const int line = selectedLine();
     if (line < 1) return;
     const QString question = Strings(30771) + QString::number(line) + " " + Temp.Measures(line)->Name + "?";
-    if (!Prompts(this, Strings(4014)).askYesNo(question)) return;  // Remove
+    if (!Prompts(this, Strings(32026)).askYesNo(question)) return;  // Remove
     Temp.RemoveItem(line);
     Temp.Change = true;
     refillList();

@@ -1,5 +1,6 @@
 #include "ui/measures/comparison/comparison_window.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include "platform/paths.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -164,3 +166,14 @@ TEST(SimpleComparison, BuildingIsSavedAsACopyInsideTheComparisonsFolder) {
 }
 
 }  // namespace
+
+// The comparison's captions are its own Swedish in every language, as the window words them.
+TEST(SimpleComparison, ItsCaptionsAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    SimpleComparisonWindow window(workspace, nullptr);
+    window.show();
+    QStringList captions;
+    for (const auto* button : window.findChildren<QAbstractButton*>()) captions << button->text();
+    EXPECT_TRUE(captions.contains("Visa totalanalys- diagram")) << captions.join('|').toStdString();
+}
