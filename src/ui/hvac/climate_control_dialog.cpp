@@ -151,16 +151,29 @@ void ClimateControlDialog::addTemperatures(Form form) {
         };
         return QList<Bound<double>>{of(Day), of(Night)};
     };
-    const auto cooled = [this] { return isCoolingRequired(control().setPoints); };
+    // A highest temperature of 999 °C by day or at night is no limit in that day part; the rows stay while
+    // the other part has one.
+    const auto cooled = [this] {
+        const SetPoints& setPoints = control().setPoints;
+        return isCoolingRequiredIn(setPoints, Day) || isCoolingRequiredIn(setPoints, Night);
+    };
     const auto bySetPoint = [this] { return isBySetPoint(control().setPoints); };
-    // From 100 °C on a temperature is a marker, and the row would vanish under the user's hands.
-    const NumberOptions temperature{.unit = "°C", .min = -99, .max = 99};
+    const NumberOptions temperature{.unit = "°C", .min = -99, .max = noUpperLimit};
 
     form.headings({nameOf(Day), nameOf(Night)});
     // Lowest allowed. With a normal use chosen for the building rules, its 21 °C stands in their place.
     const bool normalUse = workspace_.project().rules.BEN.Active();
-    form.numbers(Strings(3339), dayAndNight(&SetPoints::Lv_MinTillatenTemp),
-                 {.unit = "°C", .min = notSet, .max = 99})
+    // A lowest temperature typed while the set-point row is hidden marks the set-points, and the highest
+    // temperatures while theirs is, as not in use.
+    QList<Bound<double>> lowest;
+    for (const Bound<double>& typed : dayAndNight(&SetPoints::Lv_MinTillatenTemp))
+        lowest << Bound<double>(typed.get, [=, this](double value) {
+            typed.set(value);
+            SetPoints& setPoints = control().setPoints;
+            if (!(cooled() && bySetPoint())) setPoints.Lv_BörTemp.fill(noUpperLimit);
+            if (!cooled()) setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
+        });
+    form.numbers(Strings(3339), lowest, {.unit = "°C", .min = notSet, .max = 99})
         .named("lowest")
         .help(Strings(3145))  // The heating keeps at least this temperature. Day is …
         .visibleIf([normalUse] { return !normalUse; });
@@ -181,7 +194,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
         {true, Strings(3338)},   // Control by a set-point
         {false, Strings(3337)},  // Control by the highest and lowest allowed
     };
-    form.radios({}, {bySetPoint, [this](int on) { controlBySetPoint(control().setPoints, on); }}, modes,
+    form.radios({}, {bySetPoint, [this](int on) { showSetPointControl(control().setPoints, on); }}, modes,
                 Qt::Horizontal)
         .named("Setpoint_on")
         .visibleIf(cooled);
