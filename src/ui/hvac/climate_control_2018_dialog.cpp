@@ -319,7 +319,9 @@ Project ClimateControl2018Dialog::withDraft() const {
 }
 
 void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
-    draft() = draftOf(project);
+    Project loaded = project;
+    settleLoadedSystem(loaded.control(DayType::Workday));
+    draft() = draftOf(loaded);
     noteChange();
     refresh();
 }

@@ -347,6 +347,10 @@ protected:
         writeFile(folder.filePath("vav.qhs"), dialogSystemFileOf(vav, "vav"));
         writeFile(folder.filePath("menu.qhs"), systemFileOf(vav));
         writeFile(folder.filePath("broken.qhs"), "not a system");
+        for (ClimateControl& control : draft.control) requireCooling(control, false);
+        commitDraft(draft, vav);
+        ASSERT_EQ(vav.control(Workday).setPoints.Lv_MaxTillatenTemp(Day), noUpperLimit);
+        writeFile(folder.filePath("uncooled.qhs"), dialogSystemFileOf(vav, "uncooled"));
         workspace.settings().folders(FileKind::ClimateControl).Dir = folder.path();
     }
 
@@ -375,6 +379,15 @@ TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
     EXPECT_EQ(workspace.project(), before);
     in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
+}
+
+// A variable flow without a highest temperature by day has nothing to cool to: it comes as a constant flow,
+// still without one.
+TEST_F(SystemFiles, AVariableFlowWithoutAHighestTemperatureComesAsAConstantFlow) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
+    const ClimateControl& control = workspace.project().control(Workday);
+    EXPECT_EQ(control.Bv_Systemval, ConstantAirVolume);
+    EXPECT_EQ(control.setPoints.Lv_MaxTillatenTemp(Day), noUpperLimit);
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
