@@ -1,5 +1,7 @@
 #include "ui/hvac/climate_control_dialog.h"
 
+#include <QTimer>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -66,7 +68,15 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
     addTemperatures(form().group(Strings(1046)));  // Indoor temperature
     form()
         .note(Strings(14154))  // The system's parameters have changed! …
+        .named("FrameOfWarning")
         .visibleIf([this] { return typeChanged_; });
+    typeChangedShown_ = new QTimer(this);
+    typeChangedShown_->setSingleShot(true);
+    typeChangedShown_->setInterval(2000);
+    connect(typeChangedShown_, &QTimer::timeout, this, [this] {
+        typeChanged_ = false;
+        refresh();
+    });
     QWidget* brought = form()
                            .note([this] { return cameWithType(); })
                            .named("cameWithType")
@@ -207,6 +217,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
 void ClimateControlDialog::chooseType(SystemType chosen) {
     selectSystemType(control(), chosen);
     typeChanged_ = true;
+    typeChangedShown_->start();
     chosen_ = {dayType_, control()};
     // The notes of the choice are new lines; the window makes room for them rather than squeeze its rows.
     refresh();

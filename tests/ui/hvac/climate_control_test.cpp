@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
 
@@ -731,6 +733,23 @@ TEST(ClimateControl, OkAsksAboutALowestAboveTheHighestAndStaysOpenUntilTheyAreIn
     editClimateControl(nullptr, workspace);
     EXPECT_EQ(setPoints().Lv_MinTillatenTemp(Day), lowest - 2);
     EXPECT_EQ(setPoints().Lv_MaxTillatenTemp(Day), lowest);
+}
+
+TEST(ClimateControl, TheNoteThatTheParametersChangedStandsForTwoSeconds) {
+    TestWorkspace workspace;
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    click(dialog, "SYSTEMVAL2");
+    EXPECT_TRUE(isShown(dialog, "FrameOfWarning"));
+    const auto wait = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    wait(1500);
+    EXPECT_TRUE(isShown(dialog, "FrameOfWarning"));
+    wait(700);
+    EXPECT_FALSE(isShown(dialog, "FrameOfWarning"));
 }
 
 // 999 °C is no limit. Typed as the highest temperature at night it leaves the day's, and the rows stay.
