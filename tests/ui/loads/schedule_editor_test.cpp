@@ -78,8 +78,7 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
         EXPECT_EQ(shownText(settings, "maxv"), "0");
         EXPECT_EQ(shownText(settings, "gridtid"), "5");
         EXPECT_FALSE(control<QCheckBox>(settings, "onoff").isEnabled());
-        click(settings, "MaxVAuto");
-        EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
+        EXPECT_TRUE(control<QCheckBox>(settings, "MaxVAuto").isChecked());
         type(settings, "maxv", "12");
         EXPECT_EQ(editor.draft().MaxEVärde, 12);
         EXPECT_FALSE(editor.draft().MaxEVärdeAuto) << "a typed top switches the automatic one off";
@@ -102,6 +101,29 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
     EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
     drag(editor, {480, 3}, {511, 3});
     EXPECT_EQ(points[1].time, 510) << "a quarter of an hour gives steps of two and a half minutes";
+}
+
+// The automatic top starts ticked, so OK on untouched settings gives a schedule with a typed top the
+// automatic one again. The resolution is shown as typed and changes nothing.
+TEST_F(ScheduleEditor, UntouchedSettingsKeepTheAxisAutomaticAndTheResolutionChangesNothing) {
+    editor.draft().MaxEVärde = 12;
+    editor.draft().MaxEVärdeAuto = false;
+    const float levelStep = editor.draft().UppEVärde;
+    User user;
+    user.inDialog(confirmed([](QDialog&) {}));
+    openSettings(editor);
+    EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
+
+    user.inDialog(confirmed([&](QDialog& settings) {
+        EXPECT_EQ(shownText(settings, "MaxVGrid"), "1");
+        type(settings, "MaxVGrid", "5");
+        choose(settings, "MaxVGridSort", 1);
+        type(settings, "maxv", "7");
+    }));
+    openSettings(editor);
+    EXPECT_EQ(editor.draft().UppEVärde, levelStep);
+    EXPECT_EQ(editor.draft().MaxEVärde, 7);
+    EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
 TEST_F(ScheduleEditor, TypedPointsAndTools) {
