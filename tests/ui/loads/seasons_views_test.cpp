@@ -1,11 +1,13 @@
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "project/project.h"
 #include "results/run.h"
 #include "support/gui/user.h"
 #include "through_dialog.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/loads/seasons/class_pattern_view.h"
 #include "ui/loads/seasons/hour_frequency_view.h"
@@ -133,6 +135,28 @@ TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated
     type(view, "Ftempiin", "0,5");
     type(view, "Ftempiin", "0");
     EXPECT_NE(table.topLevelItem(0)->text(5), before) << "each run fills the patterns anew";
+}
+
+// The reference outlives the view that stored it, to be drawn beside the courses of a later run.
+TEST(ClassPattern, TheReferenceStaysWhenTheViewCloses) {
+    TestWorkspace workspace;
+    {
+        ShowPattern view(workspace, nullptr);
+        view.show();
+        type(view, "Ftempiin", "0");
+        click(view, "Store1");
+    }
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.setPoints.Lv_MinTillatenTemp = {16, 16};
+    });
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    click(view, "DrawRef");
+    type(view, "Ftempiin", "0");
+    const Chart& chart = control<ChartView>(view, "Graf").chart();
+    EXPECT_TRUE(std::ranges::any_of(chart.lines, [](const LineSeries& line) {
+        return line.name == Strings(32365);  // Reference
+    }));
 }
 
 TEST(ClassPattern, TheMenuLeavesOneViewOpenBesideTheMainWindow) {

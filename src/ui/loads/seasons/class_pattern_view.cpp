@@ -17,6 +17,19 @@
 
 namespace {
 
+/// The courses kept as a reference. They last as long as the program runs, open or closed the view, and only
+/// the view's store button replaces them.
+std::optional<PerClass<ClassPattern>>& storedReference() {
+    static std::optional<PerClass<ClassPattern>> Lv_ClassPatternRef;
+    return Lv_ClassPatternRef;
+}
+
+const PerClass<ClassPattern>* reference() { return storedReference() ? &*storedReference() : nullptr; }
+
+}  // namespace
+
+namespace {
+
 /// The run keeps the patterns of each day type; the view shows those calculated last.
 const PerClass<ClassPattern>& lastPatterns(const Run& run) {
     return run.dayTypeTables.back().system.Lv_ClassPattern;
@@ -208,15 +221,14 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
         const PerClass<ClassPattern>* shown = patterns();
         return shown && !drawing_.classes.empty() && (*shown)(drawing_.classes.back()).entries(1).state == 0;
     });
-    ChartView* chart =
-        boundChart(bindings(),
-                   [this] {
-                       const Run* run = workspace_.run();
-                       if (!run) return Chart{};
-                       return patternChart(drawing_, *run, workspace_.project().control(DayType::Workday),
-                                           Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
-                   },
-                   {560, 320});
+    ChartView* chart = boundChart(
+        bindings(),
+        [this] {
+            const Run* run = workspace_.run();
+            if (!run) return Chart{};
+            return patternChart(drawing_, *run, workspace_.project().control(DayType::Workday), reference());
+        },
+        {560, 320});
     chart->setObjectName("Graf");
     graph.add(chart, 1);
     addTable(sides[0]);
@@ -232,7 +244,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(2964),
                 [this] {  // Store this as reference
-                    if (const PerClass<ClassPattern>* shown = patterns()) Lv_ClassPatternRef = *shown;
+                    if (const PerClass<ClassPattern>* shown = patterns()) storedReference() = *shown;
                 })
         .named("Store1");
     const auto nightCooling = [this](const PerClass<ClassPattern>* store) {
@@ -242,7 +254,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
         return nightCooling(patterns());
     });
     options.note(Strings(2967)).named("Nattkyl2").visibleIf([this, nightCooling] {
-        return drawing_.drawReference && nightCooling(Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
+        return drawing_.drawReference && nightCooling(reference());
     });
     const auto mean = [this](DayPart part) {
         const Run* run = workspace_.run();

@@ -64,7 +64,6 @@ private:
     double real_ = 0;
     double firstStep_ = 25, lastStep_ = 35;
     bool clearEach_ = true;
-    std::optional<PerClass<ClassPattern>> Lv_ClassPatternRef;
 };
 
 void showClassPatterns(QWidget* parent, Workspace& workspace);
