@@ -57,6 +57,7 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
 TEST(SfpCurve, TheCurvesKeepTheirSwedishNamesInEnglish) {
     const InEnglish english;
     SfpCurveDialog dialog(withFans(Standard, 2, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    dialog.show();
     const auto& curves = control<QComboBox>(dialog, "SelectSFPMode");
     EXPECT_EQ(curves.itemText(static_cast<int>(Linear)), "linjär");
     EXPECT_EQ(curves.itemText(static_cast<int>(GuideVaneTypical)),
