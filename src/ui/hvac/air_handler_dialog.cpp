@@ -99,6 +99,7 @@ void AirHandlerDialog::addList(Form form) {
     bold.setBold(true);
     heading->setFont(bold);
     form.add(heading).named("ValAvPeriod_Text");
+    form.add(bindings().label([this] { return QString::number(index_); })).named("ActIndex");
     const auto rows = [this] {
         Aggregate_All_Class units = draft().AirHandlerUnits;  // reading makes the units it shows
         QList<QStringList> entries;
@@ -112,6 +113,7 @@ void AirHandlerDialog::addList(Form form) {
     };
     QTreeWidget* list = boundList(bindings(), {{Strings(31511)}}, rows,  // Unit
                                   {[this] { return index_; }, [this](int index) { choose(index); }});
+    list->setHeaderHidden(true);
     list->setMinimumHeight(12 * list->fontMetrics().lineSpacing());
     form.add(list, 1).named("AgregatSelection_List");
     form.button(Strings(31502),
@@ -125,18 +127,19 @@ void AirHandlerDialog::addList(Form form) {
 }
 
 void AirHandlerDialog::addPeriods(Form form) {
-    // Unticking a split goes back to the first part, so that the list shows what the title says.
+    // Unticking a split goes back to the first part, so that the list shows what the title says. The chosen
+    // unit stays chosen in every part.
     form.check(Strings(31504), {[this] { return weekSplit_; },  // Separate values for working days and …
                                 [this](bool on) {
                                     weekSplit_ = on;
                                     week_ = 0;
-                                    choose(0);
+                                    choose(index_);
                                 }})
         .named("WeekDevided_Check");
     const auto weekPart = [this](int week) {
         return [this, week] {
             week_ = week;
-            choose(0);
+            choose(index_);
         };
     };
     QPushButton* workday = bindings().button(Strings(31505), weekPart(0));  // Working day
@@ -147,13 +150,13 @@ void AirHandlerDialog::addPeriods(Form form) {
                                 [this](bool on) {
                                     yearSplit_ = on;
                                     year_ = 0;
-                                    choose(0);
+                                    choose(index_);
                                 }})
         .named("YearDevided_Check");
     const auto yearPart = [this](int year) {
         return [this, year] {
             year_ = year;
-            choose(0);
+            choose(index_);
         };
     };
     QPushButton* summer = bindings().button(Strings(31508), yearPart(0));  // Summer
@@ -168,7 +171,7 @@ void AirHandlerDialog::addPeriods(Form form) {
 void AirHandlerDialog::addUnit(Form form) {
     nameField_ = std::make_unique<EnterNameField>(
         bindings(), [this] { return shownUnit().Name; }, [this](const QString& name) { unit().Name = name; });
-    form.add(Strings(31539), nameField_->box()).named("AgregatType_Text");  // Name
+    form.add(nameField_->box()).named("AgregatType_Text");
     form.add(nameField_->hint()).named("AgregatType_Info_1");
     form.heading(Strings(31512));  // Type
     const Bound<int> type{[this] { return shownUnit().AggregatTyp; },

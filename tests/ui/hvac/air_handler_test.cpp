@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/hvac/air_handler_dialog.h"
@@ -82,16 +83,21 @@ TEST_F(AirHandlerTest, ANameIsTakenOnlyOnEnterAndTypingShows) {
     EXPECT_FALSE(control<QLabel>(dialog, "AgregatType_Info_1").isVisibleTo(&dialog));
 }
 
+// The titles are Swedish in every language. A period keeps the unit that was chosen.
 TEST_F(AirHandlerTest, ThePeriodsSetTheTitleAndTheirOwnList) {
+    const InEnglish english;
     dialog.show();
-    const QString base = Strings(31501);
+    chooseRow(dialog, "AgregatSelection_List", 1);
     click(dialog, "WeekDevided_Check");
-    EXPECT_EQ(shownText(dialog, "ValAvPeriod_Text"), base + " - " + Strings(31536));
+    EXPECT_EQ(shownText(dialog, "ValAvPeriod_Text"), "Klimathållningssystem - Vardagar");
     click(dialog, "YearDevided_Check");
-    EXPECT_EQ(dialog.title(), base + " - " + Strings(31505) + " - " + Strings(31508));
-    click(dialog, Strings(31509));
-    click(dialog, Strings(31506));
-    EXPECT_EQ(dialog.title(), base + " - " + Strings(31506) + " - " + Strings(31509));
+    EXPECT_EQ(dialog.title(), "Klimathållningssystem - Vardag - Sommar");
+    click(dialog, "Vinter");
+    click(dialog, "Helg");
+    EXPECT_EQ(dialog.title(), "Klimathållningssystem - Helg - Vinter");
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "1");
+    EXPECT_EQ(chosenRow(dialog), 1);
+    chooseRow(dialog, "AgregatSelection_List", 0);
     // Winter weekends start with the list's first unit.
     click(dialog, "AgregatType_Check");
     EXPECT_EQ(dialog.draft().AirHandlerUnits.holds(1, 1, 1), false);
@@ -99,8 +105,8 @@ TEST_F(AirHandlerTest, ThePeriodsSetTheTitleAndTheirOwnList) {
     EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(0, 0, 0).Enabled, 0);
 
     EXPECT_EQ(periodTitle("X", false, false, 1, 1), "X");
-    EXPECT_EQ(periodTitle("X", true, false, 1, 0), "X - " + Strings(31509));
-    EXPECT_EQ(periodTitle("X", false, true, 1, 1), "X - " + Strings(31537));
+    EXPECT_EQ(periodTitle("X", true, false, 1, 0), "X - Vinter");
+    EXPECT_EQ(periodTitle("X", false, true, 1, 1), "X - Helger");
 }
 
 TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
