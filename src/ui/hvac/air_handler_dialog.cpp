@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "ui/hvac/commands.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
@@ -218,14 +219,18 @@ AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QStri
 }
 
 void editAirHandlers(QWidget* parent, Workspace& workspace) {
-    AirHandlerDialog dialog(draftOf(workspace.project()), parent,
-                            [&workspace](QWidget* over) { editSummerSeason(over, workspace); });
-    const auto draft = dialog.edit();
-    if (!draft) return;
-    Project project = workspace.project();
-    commitDraft(*draft, project);
-    workspace.commit(project, Strings(31500));  // Air-handling units
-    if (!dialog.switchBack()) return;
-    workspace.settings().Pl_VentEdition = 0;
-    editClimateControl(parent, workspace);
+    const auto make = [parent, &workspace] {
+        return new AirHandlerDialog(draftOf(workspace.project()), parent,
+                                    [&workspace](QWidget* over) { editSummerSeason(over, workspace); });
+    };
+    // The list stays open beside the main window. No calculation reads it, so its OK calculates nothing,
+    // and it brings only the list into the project as it stands then.
+    openBeside<AirHandlerDialog>(parent, make, [parent, &workspace](AirHandlerDialog& dialog) {
+        Project project = workspace.project();
+        project.AirHandlerUnits = dialog.draft().AirHandlerUnits;
+        workspace.amend(project);
+        if (!dialog.switchBack()) return;
+        workspace.settings().Pl_VentEdition = 0;
+        editClimateControl(parent, workspace);
+    });
 }

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <stdexcept>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -131,27 +133,38 @@ TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
     EXPECT_EQ(dialog.shownUnit().AggregatTyp, 2);
 }
 
-TEST(AirHandlerMenu, TheListIsKeptByOkAndTheUserCanSwitchBack) {
+/// The unit list that the climate-control menu leaves open beside the main window.
+AirHandlerDialog& openUnitList(TestWorkspace& workspace) {
+    editClimateControl(nullptr, workspace);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* list = dynamic_cast<AirHandlerDialog*>(window); list && list->isVisible()) return *list;
+    throw std::runtime_error("the unit list did not open");
+}
+
+TEST(AirHandlerMenu, TheListStaysOpenBesideIsKeptByOkAndTheUserCanSwitchBack) {
     TestWorkspace workspace;
     User user;
     // The climate-control dialog hands the menu over to the unit list.
     user.inDialog([](QDialog& dialog) { click(dialog, Strings(22400).arg(2017)); });
-    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "AgregatType_Check"); }));
-    editClimateControl(nullptr, workspace);
+    AirHandlerDialog& list = openUnitList(workspace);
+    EXPECT_FALSE(list.isModal());
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
+    click(list, "AgregatType_Check");
+    EXPECT_TRUE(pressOk(list));
     EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).Enabled, 1);
+    EXPECT_TRUE(workspace.actions.isEmpty()) << "no calculation reads the list";
 
-    user.inDialog(cancelled([](QDialog& dialog) { click(dialog, "AgregatType_Option3"); }));
-    editClimateControl(nullptr, workspace);
+    AirHandlerDialog& cancelled = openUnitList(workspace);
+    click(cancelled, "AgregatType_Option3");
+    pressCancel(cancelled);
     EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).AggregatTyp, 0);
 
     bool climateDialog = false;
-    user.inDialog([](QDialog& dialog) { click(dialog, Strings(31540)); });
     user.inDialog([&](QDialog& dialog) {
         climateDialog = dialog.findChild<QWidget*>("SYSTEMVAL1") != nullptr;
         pressCancel(dialog);
     });
-    editClimateControl(nullptr, workspace);
+    click(openUnitList(workspace), Strings(31540));
     EXPECT_TRUE(climateDialog);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 0);
 }
@@ -163,13 +176,11 @@ namespace {
 TEST(AirHandlerMenu, TheSeasonButtonEditsTheProjectsSummerWhateverTheListDoes) {
     TestWorkspace workspace;
     workspace.settings().Pl_VentEdition = 2017;
-    User user;
-    user.inDialog(cancelled([](QDialog& dialog) {
-        click(dialog, "YearDevided_Check");
-        open(dialog, Strings(31510),
-             confirmed([](QDialog& seasons) { type(seasons, "TPart_S4", "31"); }));  // all May is summer
-    }));
-    editClimateControl(nullptr, workspace);
+    AirHandlerDialog& list = openUnitList(workspace);
+    click(list, "YearDevided_Check");
+    open(list, Strings(31510),
+         confirmed([](QDialog& seasons) { type(seasons, "TPart_S4", "31"); }));  // all May is summer
+    pressCancel(list);
     EXPECT_FLOAT_EQ(workspace.project().summerSeason.Day(YearPart::Summer, 5), 31);
 
     // Without a project to edit, the button stays grey.
