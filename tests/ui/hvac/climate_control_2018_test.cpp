@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -97,14 +98,16 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
 TEST_F(Layout2018, SeveralUnitsAreSpecifiedInTheListOfUnits) {
     const Project before = workspace.project();
     User user;
-    user.inDialog([](QDialog& first) { click(first, "Command_2018"); })
-        .inDialog([](QDialog& layout) { editBothRows(layout), click(layout, "Command_2018_1"); })
-        .inDialog([](QDialog& units) {
-            EXPECT_NE(dynamic_cast<AirHandlerDialog*>(&units), nullptr);
-            pressCancel(units);
-        });
+    user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog([](QDialog& layout) {
+        editBothRows(layout), click(layout, "Command_2018_1");
+    });
     editClimateControl(nullptr, workspace);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
+    AirHandlerDialog* units = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = dynamic_cast<AirHandlerDialog*>(window); shown && shown->isVisible()) units = shown;
+    ASSERT_NE(units, nullptr) << "the list of units stays open beside the main window";
+    pressCancel(*units);
     EXPECT_EQ(workspace.project(), before);
 }
 
