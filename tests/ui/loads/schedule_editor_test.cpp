@@ -138,12 +138,45 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
         type(change, "AdFoTime0", "22");
         click(change, "AdFo_samma");
     }));
-    click(editor, "Lägg till en förändring…");
+    click(editor, "Lägg till en förändring");
     user.inDialog(confirmed([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
-    click(editor, "Ta bort en förändring…");
+    click(editor, "Ta bort en förändring");
     user.inDialog(confirmed([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
     pickFromMenu(editor, 2271);
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
+}
+
+// "Same as before midnight" moves the level after midnight only for a change later than every one in the day;
+// a time before the day is refused. The list of changes gives bare numbers.
+TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
+    editor.draft().Mat.front().level = editor.draft().Mat.back().level = 2;
+    User user;
+    user.inDialog(confirmed([](QDialog& change) {
+        type(change, "AdFoTime0", "12");
+        type(change, "AdFoEff0", "3");
+        click(change, "AdFo_samma");
+    }));
+    click(editor, "Lägg till en förändring");
+    EXPECT_EQ(points, (Points{{0, 2}, {480, 4}, {720, 3}, {1080, 1}, {1440, 2}}));
+
+    user.inDialog([](QDialog& change) {
+        type(change, "AdFoTime0", "25");
+        EXPECT_FALSE(pressOk(change));
+        pressCancel(change);
+    });
+    user.acknowledges();
+    click(editor, "Lägg till en förändring");
+    EXPECT_EQ(points.size(), 5U);
+
+    QStringList entries;
+    user.inDialog(cancelled([&](QDialog& removal) {
+        const auto& list = control<QTreeWidget>(removal, "RPo_List");
+        for (int row = 0; row < list.topLevelItemCount(); ++row) entries << list.topLevelItem(row)->text(0);
+    }));
+    click(editor, "Ta bort en förändring");
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0], Strings(2363) + "2,00");
+    EXPECT_EQ(entries[1], Strings(2364) + "08:00" + Strings(2365) + "04,00");
 }
 
 // Sorting is offered from two changes on, on a panel that is red, and warns, while they are out of order and
@@ -397,10 +430,10 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
 TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     User user;
     user.inDialog(cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
-    click(editor, "Lägg till en förändring…");
+    click(editor, "Lägg till en förändring");
     QString shown;
     user.inDialog(cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
-    click(editor, "Lägg till en förändring…");
+    click(editor, "Lägg till en förändring");
     EXPECT_EQ(shown, "15:00");
 
     user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));

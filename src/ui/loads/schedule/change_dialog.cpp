@@ -22,12 +22,14 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
 
 float ChangeDialog::levelAfterMidnight() const {
     if (!in_.sameAsBeforeMidnight) return afterMidnight_;
+    // Only a change later than every one inside the day is the last before midnight.
     const SchedulePoint& last = draft().Mat[draft().Ntal()];
-    return in_.change.time >= last.time ? in_.change.level : last.level;
+    return draft().Ntal() > 0 && in_.change.time > last.time ? in_.change.level : afterMidnight_;
 }
 
 bool ChangeDialog::confirm() {
-    if (in_.change.time > minutesPerDay) throw Error(Strings(16015));  // The time must be between 0 and 24.
+    if (in_.change.time < 0 || in_.change.time > minutesPerDay)
+        throw Error(Strings(16015));  // The time must be between 0 and 24.
     const float atMidnight = levelAfterMidnight();
     if (insertChange(draft(), in_.change) > 0) setLevel(draft(), 0, atMidnight);
     return true;
