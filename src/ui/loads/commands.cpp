@@ -59,6 +59,7 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     project.loads = draft->loads;
     project.schedules = draft->schedules;
+    project.freeHeat.SOLBELASTNING = draft->SOLBELASTNING;
     workspace.commit(project, Strings(2561));  // Internal heat generation
 }
 
