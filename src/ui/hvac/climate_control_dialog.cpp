@@ -11,6 +11,7 @@
 #include "project/project.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/shared_fields.h"
+#include "ui/hvac/system_file_controls.h"
 #include "ui/hvac/temperature_check.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
@@ -133,7 +134,8 @@ void ClimateControlDialog::addSystemTypes(Form form) {
 
     side[1]
         .button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
-        .named("WorkMode");
+        .named("WorkMode")
+        .visibleIf([this] { return type() != None; });
     const auto airingCaption = [this] {
         if (isAiring(draft().Fönsteröppningar)) return Strings(3264);  // Window airing (in use)…
         return Strings(3253);                                          // Window airing…
@@ -152,6 +154,37 @@ void ClimateControlDialog::addSystemTypes(Form form) {
     bindings().watch(airing, [=, this] {
         airing->setStyleSheet(isAiring(draft().Fönsteröppningar) ? "background: rgb(255, 192, 128)" : "");
     });
+    addSystemFileControls(
+        side[1], this, workspace_,
+        [this] {
+            Project project = workspace_.project();
+            commitDraft(draft(), project);
+            return project;
+        },
+        [this](const Project& loaded) { takeSystemOf(loaded); });
+}
+
+void ClimateControlDialog::takeSystemOf(const Project& project) {
+    Project loaded = project;
+    settleLoadedSystem(loaded.control(DayType::Workday));
+    draft() = draftOf(loaded);
+    dayType_ = DayType::Workday;
+    typeChanged_ = false;
+    chosen_.reset();
+    ClimateControl& workday = draft().control(DayType::Workday);
+    if (workday.Bv_Systemval == None) {
+        workspace_.settings().ShowNoClimateSystem = true;
+        workday.supplyAir.Bv_DiffrentInAirTemp = {};
+        CoolingSettings& cooling = workday.cooling;
+        if (cooling.Bv_KomCool == 0) prompts().inform(Strings(3381));  // Without a climate-control system …
+        if (isCoolingRequiredIn(workday.setPoints, Day) && cooling.Bv_KomCool == 0) {
+            // The building has neither a climate-control system …; The largest cooling power is set to 100
+            // W/m².
+            prompts().inform(Strings(3134) + "\n" + Strings(3135));
+            cooling.Bv_KomCool = 100;
+        }
+    }
+    refresh();
 }
 
 void ClimateControlDialog::addTemperatures(Form form) {

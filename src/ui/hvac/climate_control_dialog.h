@@ -37,6 +37,8 @@ private:
     ClimateControl& control() { return draft().control(dayType_); }
     SystemType type() { return control().Bv_Systemval; }
     void chooseType(SystemType type);
+    /// Brings a system read from a file into the window, as a fetched system comes.
+    void takeSystemOf(const Project& project);
     void setCoolingRequired(bool required);
     bool checkTemperatures(DayType dayType);
     void editParameters();

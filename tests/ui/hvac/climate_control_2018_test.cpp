@@ -393,6 +393,41 @@ TEST_F(SystemFiles, AVariableFlowWithoutAHighestTemperatureComesAsAConstantFlow)
     EXPECT_EQ(control.setPoints.Lv_MaxTillatenTemp(Day), noUpperLimit);
 }
 
+// The first layout fetches systems too. Without a system and without a cooling power it says so, and with a
+// highest temperature the cooling power becomes 100 W/m², as it says.
+TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.cooling.Bv_KomCool = 0;
+    });
+    Project none = workspace.project();
+    ClimateControlDraft draft = draftOf(none);
+    selectSystemType(draft.control(Workday), None);
+    requireCooling(draft.control(Workday), true);
+    splitDayTypes(draft, false);
+    commitDraft(draft, none);
+    writeFile(folder.filePath("none.qhs"), dialogSystemFileOf(none, "none"));
+
+    User user;
+    user.inDialog(confirmed([](QDialog& dialog) {
+        EXPECT_TRUE(isShown(dialog, "WorkMode"));
+        User told;
+        told.answers("Ja").acknowledges().acknowledges();
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        emit list.itemActivated(list.findItems("none.qhs", Qt::MatchExactly).value(0));
+        EXPECT_EQ(told.messages.value(1), Strings(3381));
+        EXPECT_EQ(told.messages.value(2), Strings(3134) + "\n" + Strings(3135));
+        EXPECT_FALSE(isShown(dialog, "WorkMode"));
+    }));
+    editClimateControl(nullptr, workspace);
+    const ClimateControl& control = workspace.project().control(Workday);
+    EXPECT_EQ(control.Bv_Systemval, None);
+    EXPECT_EQ(control.cooling.Bv_KomCool, 100);
+
+    user.inDialog(confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+}
+
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     const Project before = workspace.project();
     in2018Layout(workspace, confirmed([](QDialog& dialog) {

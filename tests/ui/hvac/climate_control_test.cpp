@@ -437,15 +437,15 @@ TEST(ClimateControl, AConstantFlowCoolsWithTheChillerItBroughtUntilTheUserLeaves
     EXPECT_EQ(cooling(Term::CoolMachEl), 0);
 }
 
-TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
+// Without a system there are no parameters to change: the button goes, and comes back with a system.
+TEST(ClimateControl, WithoutASystemTheParametersAreNotOffered) {
     TestWorkspace workspace;
     useSystem(workspace, None);
     User user;
     user.inDialog(cancelled([](QDialog& dialog) {
-        User told;
-        told.acknowledges();
-        click(dialog, "WorkMode");
-        EXPECT_EQ(told.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
+        EXPECT_FALSE(isShown(dialog, "WorkMode"));
+        click(dialog, "SYSTEMVAL4");
+        EXPECT_TRUE(isShown(dialog, "WorkMode"));
     }));
     editClimateControl(nullptr, workspace);
 }
