@@ -41,10 +41,21 @@ void pickFromMenu(QDialog& editor, int caption) {
     FAIL() << "no menu entry " << caption;
 }
 
-void openSettings(QDialog& editor) {
+/// Opens the settings, which stay open over the editor, and takes `step` in them.
+void openSettings(QDialog& editor, const Step& step) {
     editor.show();
     for (QAction* entry : editor.findChildren<QAction*>())
-        if (entry->text() == Strings(314) + "…") return entry->trigger();
+        if (entry->text() == Strings(314) + "…") {
+            entry->trigger();
+            for (auto* settings : editor.findChildren<ScheduleOptionsDialog*>())
+                if (settings->isVisible()) {
+                    EXPECT_FALSE(settings->isModal());
+                    step(*settings);
+                    EXPECT_FALSE(settings->isVisible()) << "left open";
+                    return;
+                }
+            FAIL() << "the settings did not open";
+        }
     FAIL() << "no settings";
 }
 
@@ -74,7 +85,7 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
     const Points drawn = points;
     editor.draft().MaxEVärdeAuto = true;
     User user;
-    user.inDialog([&](QDialog& settings) {
+    openSettings(editor, [&](QDialog& settings) {
         EXPECT_EQ(shownText(settings, "maxv"), "0");
         EXPECT_EQ(shownText(settings, "gridtid"), "5");
         EXPECT_FALSE(control<QCheckBox>(settings, "onoff").isEnabled());
@@ -86,18 +97,16 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
         type(settings, "offeff", "3");
         pressCancel(settings);
     });
-    openSettings(editor);
     EXPECT_EQ(editor.draft().MaxEVärde, 12) << "Cancel keeps a typed top";
     EXPECT_EQ(points, drawn) << "the off level is the editor's own";
 
-    user.inDialog([&](QDialog& settings) {
+    openSettings(editor, [&](QDialog& settings) {
         EXPECT_EQ(shownText(settings, "maxv"), "12");
         EXPECT_EQ(shownText(settings, "gridtid"), "0:15");
         EXPECT_EQ(shownText(settings, "offeff"), "3");
         click(settings, "MaxVAuto");
         pressOk(settings);
     });
-    openSettings(editor);
     EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
     drag(editor, {480, 3}, {511, 3});
     EXPECT_EQ(points[1].time, 510) << "a quarter of an hour gives steps of two and a half minutes";
@@ -110,17 +119,15 @@ TEST_F(ScheduleEditor, UntouchedSettingsKeepTheAxisAutomaticAndTheResolutionChan
     editor.draft().MaxEVärdeAuto = false;
     const float levelStep = editor.draft().UppEVärde;
     User user;
-    user.inDialog(confirmed([](QDialog&) {}));
-    openSettings(editor);
+    openSettings(editor, confirmed([](QDialog&) {}));
     EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
 
-    user.inDialog(confirmed([&](QDialog& settings) {
-        EXPECT_EQ(shownText(settings, "MaxVGrid"), "1");
-        type(settings, "MaxVGrid", "5");
-        choose(settings, "MaxVGridSort", 1);
-        type(settings, "maxv", "7");
-    }));
-    openSettings(editor);
+    openSettings(editor, confirmed([&](QDialog& settings) {
+                     EXPECT_EQ(shownText(settings, "MaxVGrid"), "1");
+                     type(settings, "MaxVGrid", "5");
+                     choose(settings, "MaxVGridSort", 1);
+                     type(settings, "maxv", "7");
+                 }));
     EXPECT_EQ(editor.draft().UppEVärde, levelStep);
     EXPECT_EQ(editor.draft().MaxEVärde, 7);
     EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
@@ -276,12 +283,11 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
     EXPECT_EQ(points[5].time, 310);
 
     User user;
-    user.inDialog([](QDialog& settings) {
+    openSettings(editor, [](QDialog& settings) {
         EXPECT_EQ(shownText(settings, "offeff"), "2")
             << "a level typed for the start of the day is the off level";
         pressCancel(settings);
     });
-    openSettings(editor);
 }
 
 TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {

@@ -9,6 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/loads/load_names.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
@@ -153,10 +154,14 @@ void PowerSche::addArchiveMenu() {
 }
 
 void PowerSche::addOtherMenus() {
+    // The settings stay open over the editor, which stays in use meanwhile; one of them at a time.
     addEntry(addMenu(Strings(22700)), Strings(314) + "…", [this] {  // Settings
-        ScheduleOptionsDialog(
-            draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this)
-            .exec();
+        showOnce(settingsShown_, [this] {
+            auto* settings = new ScheduleOptionsDialog(
+                draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this);
+            settings->setModal(false);
+            return settings;
+        });
     });
 
     QMenu* tools = addMenu(Strings(2269));  // Tools

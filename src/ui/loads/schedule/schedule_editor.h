@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <optional>
 
 #include "project/hvac/schedule_set.h"
@@ -68,6 +69,7 @@ private:
     ScheduleTemplates templates_;
     bool listView_ = false;
     ScheduleOptions options_;
+    QPointer<ScheduleOptionsDialog> settingsShown_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
