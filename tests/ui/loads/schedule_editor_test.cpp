@@ -169,9 +169,9 @@ TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
     user.inDialog([](QDialog& change) {
         type(change, "AdFoTime0", "25");
         EXPECT_FALSE(pressOk(change));
+        EXPECT_FALSE(control(change, "ErrorViewSh6").isHidden()) << "refused beside the field";
         pressCancel(change);
     });
-    user.acknowledges();
     click(editor, "Lägg till en förändring");
     EXPECT_EQ(points.size(), 5U);
 

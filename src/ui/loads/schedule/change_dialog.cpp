@@ -1,5 +1,8 @@
 #include "ui/loads/schedule/change_dialog.h"
 
+#include <QLabel>
+#include <QTimer>
+
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 
@@ -9,7 +12,13 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
     in_.change.level = allowedLevel(schedule, in_.change.level);
-    form().cells(Strings(16011), {clockField(bindings(), in_.change.time)}).named("AdFoTime");  // Time of day
+    QLabel* refused = bindings().label(Strings(16015));  // The time must be between 0 and 24
+    refused->setObjectName("ErrorViewSh6");
+    bindings().showIf(refused, [this] { return timeRefused_; });
+    form()
+        .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
+        .named("AdFoTime")
+        .append(refused);
     // %1 after that time, %1 after midnight
     addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, in_.change.level)
         .named("AdFoEff");
@@ -28,8 +37,15 @@ float ChangeDialog::levelAfterMidnight() const {
 }
 
 bool ChangeDialog::confirm() {
-    if (in_.change.time < 0 || in_.change.time > minutesPerDay)
-        throw Error(Strings(16015));  // The time must be between 0 and 24.
+    if (in_.change.time < 0 || in_.change.time > minutesPerDay) {
+        // Refused beside the field for a second; the window stays as it is.
+        timeRefused_ = true;
+        QTimer::singleShot(1000, this, [this] {
+            timeRefused_ = false;
+            refresh();
+        });
+        return false;
+    }
     const float atMidnight = levelAfterMidnight();
     if (insertChange(draft(), in_.change) > 0) setLevel(draft(), 0, atMidnight);
     return true;

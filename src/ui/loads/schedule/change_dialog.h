@@ -22,4 +22,5 @@ private:
     ChangeInputs own_;
     ChangeInputs& in_;
     float afterMidnight_;
+    bool timeRefused_ = false;  ///< the note beside the time stands for a second
 };
