@@ -240,12 +240,20 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
     EXPECT_TRUE(pressOk(dialog));
 }
 
-// The box of the solar load decides whether the sun counts as free heat.
-TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHere) {
+// The box of the solar load decides whether the sun counts as free heat. Every OK, even one that changes
+// nothing, has the results ask which bar the run goes into; Cancel does not.
+TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     ASSERT_TRUE(workspace.project().freeHeat.SOLBELASTNING);
+    user.inDialog(cancelled(nothing));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_FALSE(workspace.StapleChoicePending);
     user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "Sollast"); }));
     editInternalLoads(nullptr, workspace);
     EXPECT_FALSE(workspace.project().freeHeat.SOLBELASTNING);
+    workspace.StapleChoicePending = false;
+    user.inDialog(confirmed());
+    editInternalLoads(nullptr, workspace);
+    EXPECT_TRUE(workspace.StapleChoicePending);
 }
 
 // The questions are about the day type in force, and read as the table words them.
