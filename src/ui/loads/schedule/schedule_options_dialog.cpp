@@ -1,5 +1,6 @@
 #include "ui/loads/schedule/schedule_options_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include "core/number_format.h"
@@ -10,6 +11,7 @@ namespace {
 
 void setTimeGrid(ScheduleOptions& options, ScheduleGrid& grid, const QString& typed) {
     options.gridtid = typed;
+    if (!clockMinutes(typed)) QApplication::beep();
     grid.TimeGridStep = static_cast<float>(ParseKlockslag(typed)) / 6;
 }
 
