@@ -1,7 +1,6 @@
 #include "ui/loads/schedule/schedule_fields.h"
 
 #include <QApplication>
-
 #include <QRegularExpressionValidator>
 
 #include "core/texts.h"
