@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
@@ -17,6 +19,7 @@
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
+#include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
@@ -184,6 +187,24 @@ TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0], Strings(2363) + "2,00");
     EXPECT_EQ(entries[1], Strings(2364) + "08:00" + Strings(2365) + "04,00");
+}
+
+// A fan's change is a state in its own frame, and leaves the state after midnight as it was.
+TEST(ScheduleChange, AFansChangeIsAStateAndLeavesMidnightAlone) {
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = 1;
+    ChangeDialog dialog(fan, {"Fläkt", ""}, nullptr);
+    dialog.show();
+    EXPECT_TRUE(std::ranges::any_of(dialog.findChildren<QGroupBox*>(),
+                                    [](const QGroupBox* frame) { return frame->title() == "Fläktstatus"; }));
+    type(dialog, "AdFoTime0", "22");
+    click(dialog, "AdFo_fan2");
+    click(dialog, "AdFo_samma");
+    EXPECT_TRUE(pressOk(dialog));
+    const Points& points = dialog.draft().Mat;
+    ASSERT_EQ(points.size(), 5U);
+    EXPECT_EQ(points[0], (SchedulePoint{0, fanHygieneFlow})) << "the night after midnight is as it was";
+    EXPECT_EQ(points[3], (SchedulePoint{1320, fanFullSpeed}));
 }
 
 // Sorting is offered from two changes on, on a panel that is red, and warns, while they are out of order and

@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
+#include "project/loads/load_names.h"
 
 ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                            ChangeInputs* kept)
@@ -19,14 +20,29 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
         .named("AdFoTime")
         .append(refused);
+    if (schedule.Vag) {
+        // A fan's state after the time; the level after midnight stays as it is.
+        Form fan = form().group(Strings(2227));  // Fan state
+        const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
+                               [this](int code) { in_.change.level = code / 2.0F; }};
+        int index = 0;
+        for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed}) {
+            if (allowedLevel(schedule, speed) == speed)
+                fan.add(bindings().radio({static_cast<int>(2 * speed), fanSpeedName(schedule, speed)}, state))
+                    .named("AdFo_fan" + QString::number(index));
+            ++index;
+        }
+        fan.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
+        return;
+    }
     // %1 after that time, %1 after midnight
-    addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, in_.change.level)
-        .named("AdFoEff");
-    addLevelRow(form(), Strings(16013).arg(quantity.name), schedule, quantity,
+    Form level = form().group(Strings(16012).arg(quantity.name));
+    addLevelRow(level, {}, schedule, quantity, in_.change.level).named("AdFoEff");
+    addLevelRow(level, Strings(16013).arg(quantity.name), schedule, quantity,
                 {[this] { return levelAfterMidnight(); }, Bound<double>(afterMidnight_).set})
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_");
-    form().check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
+    level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
 float ChangeDialog::levelAfterMidnight() const {
@@ -47,6 +63,6 @@ bool ChangeDialog::confirm() {
         return false;
     }
     const float atMidnight = levelAfterMidnight();
-    if (insertChange(draft(), in_.change) > 0) setLevel(draft(), 0, atMidnight);
+    if (insertChange(draft(), in_.change) > 0 && !draft().Vag) setLevel(draft(), 0, atMidnight);
     return true;
 }
