@@ -62,6 +62,20 @@ void openSettings(QDialog& editor, const Step& step) {
     FAIL() << "no settings";
 }
 
+/// Opens the window for adding a change, which stays open beside the editor, and takes `step` in it.
+void addChange(QDialog& editor, const Step& step) {
+    editor.show();
+    click(editor, "Lägg till en förändring");
+    for (auto* change : editor.findChildren<ChangeDialog*>())
+        if (change->isVisible()) {
+            EXPECT_FALSE(change->isModal());
+            step(*change);
+            EXPECT_FALSE(change->isVisible()) << "left open";
+            return;
+        }
+    FAIL() << "the window for adding a change did not open";
+}
+
 struct ScheduleEditor : testing::Test {
     ProgramSettings settings;
     PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
@@ -144,11 +158,10 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     click(editor, "Sortera");
     EXPECT_EQ(points, (Points{{0, 1}, {1080, 1}, {1170, 4}, {1440, 1}}));
 
-    user.inDialog(confirmed([](QDialog& change) {
-        type(change, "AdFoTime0", "22");
-        click(change, "AdFo_samma");
-    }));
-    click(editor, "Lägg till en förändring");
+    addChange(editor, confirmed([](QDialog& change) {
+                  type(change, "AdFoTime0", "22");
+                  click(change, "AdFo_samma");
+              }));
     user.inDialog(confirmed([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
     click(editor, "Ta bort en förändring");
     user.inDialog(confirmed([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
@@ -161,21 +174,19 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
 TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
     editor.draft().Mat.front().level = editor.draft().Mat.back().level = 2;
     User user;
-    user.inDialog(confirmed([](QDialog& change) {
-        type(change, "AdFoTime0", "12");
-        type(change, "AdFoEff0", "3");
-        click(change, "AdFo_samma");
-    }));
-    click(editor, "Lägg till en förändring");
+    addChange(editor, confirmed([](QDialog& change) {
+                  type(change, "AdFoTime0", "12");
+                  type(change, "AdFoEff0", "3");
+                  click(change, "AdFo_samma");
+              }));
     EXPECT_EQ(points, (Points{{0, 2}, {480, 4}, {720, 3}, {1080, 1}, {1440, 2}}));
 
-    user.inDialog([](QDialog& change) {
+    addChange(editor, [](QDialog& change) {
         type(change, "AdFoTime0", "25");
         EXPECT_FALSE(pressOk(change));
         EXPECT_FALSE(control(change, "ErrorViewSh6").isHidden()) << "refused beside the field";
         pressCancel(change);
     });
-    click(editor, "Lägg till en förändring");
     EXPECT_EQ(points.size(), 5U);
 
     QStringList entries;
@@ -187,6 +198,17 @@ TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0], Strings(2363) + "2,00");
     EXPECT_EQ(entries[1], Strings(2364) + "08:00" + Strings(2365) + "04,00");
+}
+
+// The editor stays in use beside the window for adding a change, whose OK adds to the schedule as it is then.
+TEST_F(ScheduleEditor, AChangeIsAddedToTheScheduleAsItStandsAtOk) {
+    addChange(editor, [this](QDialog& change) {
+        click(editor, "+");
+        type(change, "AdFoTime0", "12");
+        type(change, "AdFoEff0", "3");
+        EXPECT_TRUE(pressOk(change));
+    });
+    EXPECT_EQ(points, (Points{{0, 1}, {480, 4}, {720, 3}, {1080, 1}, {1110, 2}, {1440, 1}}));
 }
 
 // A fan's change is a state in its own frame, and leaves the state after midnight as it was.
@@ -456,11 +478,9 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
 // open, whether they were left with OK or Cancel.
 TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     User user;
-    user.inDialog(cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
-    click(editor, "Lägg till en förändring");
+    addChange(editor, cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
     QString shown;
-    user.inDialog(cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
-    click(editor, "Lägg till en förändring");
+    addChange(editor, cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
     EXPECT_EQ(shown, "15:00");
 
     user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));

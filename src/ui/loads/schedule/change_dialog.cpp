@@ -39,17 +39,22 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     Form level = form().group(Strings(16012).arg(quantity.name));
     addLevelRow(level, {}, schedule, quantity, in_.change.level).named("AdFoEff");
     addLevelRow(level, Strings(16013).arg(quantity.name), schedule, quantity,
-                {[this] { return levelAfterMidnight(); }, Bound<double>(afterMidnight_).set})
+                {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_");
     level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
-float ChangeDialog::levelAfterMidnight() const {
+float ChangeDialog::levelAfterMidnight(const Shema& schedule) const {
     if (!in_.sameAsBeforeMidnight) return afterMidnight_;
     // Only a change later than every one inside the day is the last before midnight.
-    const SchedulePoint& last = draft().Mat[draft().Ntal()];
-    return draft().Ntal() > 0 && in_.change.time > last.time ? in_.change.level : afterMidnight_;
+    const SchedulePoint& last = schedule.Mat[schedule.Ntal()];
+    return schedule.Ntal() > 0 && in_.change.time > last.time ? in_.change.level : afterMidnight_;
+}
+
+void ChangeDialog::applyTo(Shema& schedule) const {
+    const float atMidnight = levelAfterMidnight(schedule);
+    if (insertChange(schedule, in_.change) > 0 && !schedule.Vag) setLevel(schedule, 0, atMidnight);
 }
 
 bool ChangeDialog::confirm() {
@@ -62,7 +67,6 @@ bool ChangeDialog::confirm() {
         });
         return false;
     }
-    const float atMidnight = levelAfterMidnight();
-    if (insertChange(draft(), in_.change) > 0 && !draft().Vag) setLevel(draft(), 0, atMidnight);
+    applyTo(draft());
     return true;
 }

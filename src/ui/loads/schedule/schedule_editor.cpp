@@ -69,7 +69,7 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
-    QPushButton* add = bindings().button(Strings(16010), opening<ChangeDialog>(lastChange_));  // Add a change
+    QPushButton* add = bindings().button(Strings(16010), [this] { addChange(); });  // Add a change
     QPushButton* remove =
         bindings().button(Strings(16016), opening<RemoveChangeDialog>());  // Remove a change
     // "-" is there only while there is a last change to take away; the list of changes opens on none too.
@@ -151,6 +151,20 @@ void PowerSche::addArchiveMenu() {
     QMenu* files = menu->addMenu(Strings(2266));  // Template files
     addEntry(files, Strings(2267), [this] { loadTemplateFile(); });
     addEntry(files, Strings(2268), [this] { storeTemplateFile(); });
+}
+
+void PowerSche::addChange() {
+    // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
+    // stands then.
+    showOnce(changeShown_, [this] {
+        auto* tool = new ChangeDialog(draft(), subject_.quantity, this, &lastChange_);
+        tool->setModal(false);
+        connect(tool, &QDialog::accepted, this, [this, tool] {
+            tool->applyTo(draft());
+            refresh();
+        });
+        return tool;
+    });
 }
 
 void PowerSche::addOtherMenus() {

@@ -50,6 +50,7 @@ private:
     void addGraph(Form form);
     void addArchiveMenu();
     void addOtherMenus();
+    void addChange();
     template <class Tool>
     Action opening();
     /// The same for a tool that holds its inputs in `kept` from one opening to the next.
@@ -70,6 +71,7 @@ private:
     bool listView_ = false;
     ScheduleOptions options_;
     QPointer<ScheduleOptionsDialog> settingsShown_;
+    QPointer<ChangeDialog> changeShown_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
