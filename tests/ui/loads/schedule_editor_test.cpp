@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
@@ -44,36 +45,34 @@ void pickFromMenu(QDialog& editor, int caption) {
     FAIL() << "no menu entry " << caption;
 }
 
-/// Opens the settings, which stay open over the editor, and takes `step` in them.
-void openSettings(QDialog& editor, const Step& step) {
+/// Takes `step` in the window of kind `Tool` that `open` leaves open beside the editor.
+template <class Tool>
+void besideEditor(QDialog& editor, const std::function<void()>& open, const Step& step) {
     editor.show();
-    for (QAction* entry : editor.findChildren<QAction*>())
-        if (entry->text() == Strings(314) + "…") {
-            entry->trigger();
-            for (auto* settings : editor.findChildren<ScheduleOptionsDialog*>())
-                if (settings->isVisible()) {
-                    EXPECT_FALSE(settings->isModal());
-                    step(*settings);
-                    EXPECT_FALSE(settings->isVisible()) << "left open";
-                    return;
-                }
-            FAIL() << "the settings did not open";
-        }
-    FAIL() << "no settings";
-}
-
-/// Opens the window for adding a change, which stays open beside the editor, and takes `step` in it.
-void addChange(QDialog& editor, const Step& step) {
-    editor.show();
-    click(editor, "Lägg till en förändring");
-    for (auto* change : editor.findChildren<ChangeDialog*>())
-        if (change->isVisible()) {
-            EXPECT_FALSE(change->isModal());
-            step(*change);
-            EXPECT_FALSE(change->isVisible()) << "left open";
+    open();
+    for (auto* tool : editor.findChildren<Tool*>())
+        if (tool->isVisible()) {
+            EXPECT_FALSE(tool->isModal());
+            step(*tool);
+            EXPECT_FALSE(tool->isVisible()) << "left open";
             return;
         }
-    FAIL() << "the window for adding a change did not open";
+    FAIL() << "the window did not open";
+}
+
+void openSettings(QDialog& editor, const Step& step) {
+    besideEditor<ScheduleOptionsDialog>(
+        editor,
+        [&] {
+            for (QAction* entry : editor.findChildren<QAction*>())
+                if (entry->text() == Strings(314) + "…") entry->trigger();
+        },
+        step);
+}
+
+void addChange(QDialog& editor, const Step& step) {
+    besideEditor<ChangeDialog>(
+        editor, [&] { click(editor, "Lägg till en förändring"); }, step);
 }
 
 struct ScheduleEditor : testing::Test {
