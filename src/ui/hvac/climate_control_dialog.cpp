@@ -173,7 +173,6 @@ void ClimateControlDialog::takeSystemOf(const Project& project) {
     chosen_.reset();
     ClimateControl& workday = draft().control(DayType::Workday);
     if (workday.Bv_Systemval == None) {
-        workspace_.settings().ShowNoClimateSystem = true;
         workday.supplyAir.Bv_DiffrentInAirTemp = {};
         CoolingSettings& cooling = workday.cooling;
         if (cooling.Bv_KomCool == 0) prompts().inform(Strings(3381));  // Without a climate-control system …
