@@ -160,6 +160,13 @@ void selectSystemType(ClimateControl& control, SystemType type) {
     dropUnofferedChoices(control);
 }
 
+void settleLoadedSystem(ClimateControl& control) {
+    const SystemType type = control.Bv_Systemval;
+    if ((type == VariableAirVolume || type == WaterBorneCooling) &&
+        !isCoolingRequiredIn(control.setPoints, DayPart::Day))
+        control.Bv_Systemval = ConstantAirVolume;
+}
+
 void dropUnofferedChoices(ClimateControl& control) {
     const SystemType type = control.Bv_Systemval;
     if (type != ConstantAirVolume && type != WaterBorneCooling)

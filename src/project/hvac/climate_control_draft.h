@@ -41,6 +41,10 @@ void splitDayTypes(ClimateControlDraft& draft, bool split);
 /// Chooses a system type and gives it its standard settings.
 void selectSystemType(ClimateControl& control, SystemType type);
 
+/// A variable flow or water-borne cooling brought from a system file without a highest temperature by day
+/// has nothing to cool to, and works as a constant flow.
+void settleLoadedSystem(ClimateControl& control);
+
 /// Switches off what the control's system type does not offer, so that nothing works unseen.
 void dropUnofferedChoices(ClimateControl& control);
 

@@ -73,11 +73,13 @@ QString Klockslag(double minutes) {
     return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
 }
 
-int ParseKlockslag(const QString& text) {
+std::optional<int> clockMinutes(const QString& text) {
     const double minutes = 60 * TextToValue(text.section(':', 0, 0)) + TextToValue(text.section(':', 1));
-    if (!(std::abs(minutes) <= std::numeric_limits<std::int16_t>::max())) return 0;
+    if (!(std::abs(minutes) <= std::numeric_limits<std::int16_t>::max())) return std::nullopt;
     return roundToInt(minutes);
 }
+
+int ParseKlockslag(const QString& text) { return clockMinutes(text).value_or(0); }
 
 QString FormatLevel(float level, int wholeDigits) {
     if (std::abs(level - std::trunc(level)) < 0.01f) return formatFixed(level, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // What the schedule editors do to a schedule. Points are counted from 0, the start of the day. Whatever adds
 // a point throws an Error when the schedule is full, and then changes nothing.
 
@@ -9,7 +11,9 @@ class Messages;
 
 /// "08:30" for 510.
 QString Klockslag(double minutes);
-/// Minutes from "8", "8,5", "8:30" or ":45". A time that no 16-bit number holds gives 0.
+/// Minutes from "8", "8,5", "8:30" or ":45"; none for a time that no 16-bit number holds.
+std::optional<int> clockMinutes(const QString& text);
+/// The same, with 0 for a time that no 16-bit number holds.
 int ParseKlockslag(const QString& text);
 /// A whole number where it is one within a hundredth; below 0,05 (negative levels too) three digits and a
 /// power of ten, "120E-04"; otherwise two decimals and at least `wholeDigits` digits before the decimal sign.

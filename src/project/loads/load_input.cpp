@@ -89,7 +89,8 @@ LooseRoomType takeLastRoomType(LoadsDraft& draft) {
 bool LoadsDraft::varies(const LoadKey& key) const { return loadOf(loads, key).LI_Different_in_Year; }
 
 LoadsDraft loadsDraftOf(const Project& project) {
-    LoadsDraft draft{project.loads, project.schedules, project.building.Bv_Totalyta};
+    LoadsDraft draft{project.loads, project.schedules, project.building.Bv_Totalyta,
+                     project.freeHeat.SOLBELASTNING};
     followSchedules(draft);
     if (hasOwnPowerFactors(draft.loads)) draft.loads.Bv_Ene_Eff = false;
     if (hasEnergyFactors(draft.loads) || !draft.loads.Bv_Ene_Eff) draft.loads.Bv_A_Sam = true;
@@ -115,21 +116,23 @@ LoadsDraft reconciled(LoadsDraft draft) {
     return draft;
 }
 
-QStringList lightingQuestions(const InternalLoads& loads) {
+QStringList lightingQuestions(const InternalLoads& loads, DayType dayType) {
     constexpr float largeDifference = 10;  // W/m²
     QStringList questions;
     for (const LoadKey& key : keysInUse(loads)) {
-        if (key.kind != LoadKind::Lighting || loads.roomType(key.roomType).Lv_diff_area <= 0) continue;
-        const auto ask = [&](int text) {
-            const QString day = loads.USERDAY ? " (" + withinSentence(nameOf(key.dayType)) + ")" : QString();
-            questions << Strings(text) + QString::number(key.roomType) + day + "!";
+        if (key.kind != LoadKind::Lighting || key.dayType != dayType ||
+            loads.roomType(key.roomType).Lv_diff_area <= 0)
+            continue;
+        const auto ask = [&](int text, const QString& end) {
+            questions << Strings(text) + QString::number(key.roomType) + end;
         };
         const LoadValues& power = loadOf(loads, key).Lv_Load;
         const auto moreInSummer = [&](DayPart part) { return power(part, Summer) - power(part, Winter); };
         const float day = moreInSummer(DayPart::Day), night = moreInSummer(DayPart::Night);
-        if (day > 0) ask(3159);    // More light on a summer day than on a winter day in room type
-        if (night > 0) ask(3160);  // The same at night
-        if (std::max(std::abs(day), std::abs(night)) > largeDifference) ask(3161);  // The seasons differ much
+        if (day > 0) ask(3159, "!   ");  // More light on a summer day than on a winter day in room type
+        if (night > 0) ask(3160, "!");   // The same at night
+        if (std::max(std::abs(day), std::abs(night)) > largeDifference)
+            ask(3161, "!");  // The seasons differ much
     }
     return questions;
 }

@@ -33,7 +33,8 @@ auto& enteredValues(auto& loads, const LoadKey& key, LoadRow row = LoadRow::Load
 struct LoadsDraft {
     InternalLoads loads;
     ShemaGrupp schedules;
-    float floorArea = 0;  ///< of the building, m²
+    float floorArea = 0;        ///< of the building, m²
+    bool SOLBELASTNING = true;  ///< the sun counts as free heat
 
     /// %. A single room type is the whole building.
     float share(int roomType) const {
@@ -56,8 +57,8 @@ LoadsDraft loadsDraftOf(const Project& project);
 /// What OK derives. What is hidden is brought into line with what is shown, and persons become W/m².
 LoadsDraft reconciled(LoadsDraft draft);
 
-/// What is odd about the lighting of the seasons, as one question each.
-QStringList lightingQuestions(const InternalLoads& loads);
+/// What is odd about the lighting of the seasons on the day type in force, as one question each.
+QStringList lightingQuestions(const InternalLoads& loads, DayType dayType);
 /// %
 float sumOfShares(const InternalLoads& loads);
 

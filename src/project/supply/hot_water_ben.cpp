@@ -115,6 +115,12 @@ void BenDraft::setPower(double kilowatts) {
     hot.record.Eff(DayPart::WholeDay) = static_cast<float>(divideOr(kilowatts * 1000, double{hot.floorArea}));
 }
 
+double BenDraft::specificPower() const { return divideOr(power() * 1000, double{hot.record.Area}); }
+
+void BenDraft::setSpecificPower(double wattsPerSquareMetre) {
+    setPower(hot.record.Area * wattsPerSquareMetre / 1000);
+}
+
 BenDraft benDraftOf(const Project& project) {
     BenDraft draft;
     draft.hot = hotWaterDraftOf(project);

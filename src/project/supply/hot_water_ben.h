@@ -62,6 +62,9 @@ struct BenDraft {
     /// The design power, kW.
     double power() const;
     void setPower(double kilowatts);
+    /// The design power over the area of the hot water's own building, W/m².
+    double specificPower() const;
+    void setSpecificPower(double wattsPerSquareMetre);
 };
 
 BenDraft benDraftOf(const Project& project);

@@ -103,8 +103,10 @@ void setFlats(Project& project, int flats) {
 void UpdateLinkedValues(HotWaterDraft& draft) {
     QVV_Class& record = draft.record;
     if (record.AreaC) record.Area = draft.floorArea;
-    if (record.Lägenhc && record.YtaPerlagenh > 0)
-        record.Lägenh = std::nearbyint(record.Area / record.YtaPerlagenh);
+    // Without an area per flat there are no flats to count, rather than the count of the area before.
+    if (record.Lägenhc)
+        record.Lägenh =
+            std::abs(record.YtaPerlagenh) < 1e-20F ? 0 : std::nearbyint(record.Area / record.YtaPerlagenh);
     if (record.NormflperC) record.Normflper = std::max(record.Qm, 0.0f);
     if (record.Normflc) record.Normfl = std::max(record.Lägenh * record.Normflper, 0.0f);
     if (record.sannoflc) record.sannofl = probableFlow(record, draft.rounding.flowSteps);

@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "ui/hvac/commands.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
@@ -99,6 +100,7 @@ void AirHandlerDialog::addList(Form form) {
     bold.setBold(true);
     heading->setFont(bold);
     form.add(heading).named("ValAvPeriod_Text");
+    form.add(bindings().label([this] { return QString::number(index_); })).named("ActIndex");
     const auto rows = [this] {
         Aggregate_All_Class units = draft().AirHandlerUnits;  // reading makes the units it shows
         QList<QStringList> entries;
@@ -112,6 +114,7 @@ void AirHandlerDialog::addList(Form form) {
     };
     QTreeWidget* list = boundList(bindings(), {{Strings(31511)}}, rows,  // Unit
                                   {[this] { return index_; }, [this](int index) { choose(index); }});
+    list->setHeaderHidden(true);
     list->setMinimumHeight(12 * list->fontMetrics().lineSpacing());
     form.add(list, 1).named("AgregatSelection_List");
     form.button(Strings(31502),
@@ -125,18 +128,19 @@ void AirHandlerDialog::addList(Form form) {
 }
 
 void AirHandlerDialog::addPeriods(Form form) {
-    // Unticking a split goes back to the first part, so that the list shows what the title says.
+    // Unticking a split goes back to the first part, so that the list shows what the title says. The chosen
+    // unit stays chosen in every part.
     form.check(Strings(31504), {[this] { return weekSplit_; },  // Separate values for working days and …
                                 [this](bool on) {
                                     weekSplit_ = on;
                                     week_ = 0;
-                                    choose(0);
+                                    choose(index_);
                                 }})
         .named("WeekDevided_Check");
     const auto weekPart = [this](int week) {
         return [this, week] {
             week_ = week;
-            choose(0);
+            choose(index_);
         };
     };
     QPushButton* workday = bindings().button(Strings(31505), weekPart(0));  // Working day
@@ -147,13 +151,13 @@ void AirHandlerDialog::addPeriods(Form form) {
                                 [this](bool on) {
                                     yearSplit_ = on;
                                     year_ = 0;
-                                    choose(0);
+                                    choose(index_);
                                 }})
         .named("YearDevided_Check");
     const auto yearPart = [this](int year) {
         return [this, year] {
             year_ = year;
-            choose(0);
+            choose(index_);
         };
     };
     QPushButton* summer = bindings().button(Strings(31508), yearPart(0));  // Summer
@@ -168,7 +172,7 @@ void AirHandlerDialog::addPeriods(Form form) {
 void AirHandlerDialog::addUnit(Form form) {
     nameField_ = std::make_unique<EnterNameField>(
         bindings(), [this] { return shownUnit().Name; }, [this](const QString& name) { unit().Name = name; });
-    form.add(Strings(31539), nameField_->box()).named("AgregatType_Text");  // Name
+    form.add(nameField_->box()).named("AgregatType_Text");
     form.add(nameField_->hint()).named("AgregatType_Info_1");
     form.heading(Strings(31512));  // Type
     const Bound<int> type{[this] { return shownUnit().AggregatTyp; },
@@ -215,14 +219,18 @@ AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QStri
 }
 
 void editAirHandlers(QWidget* parent, Workspace& workspace) {
-    AirHandlerDialog dialog(draftOf(workspace.project()), parent,
-                            [&workspace](QWidget* over) { editSummerSeason(over, workspace); });
-    const auto draft = dialog.edit();
-    if (!draft) return;
-    Project project = workspace.project();
-    commitDraft(*draft, project);
-    workspace.commit(project, Strings(31500));  // Air-handling units
-    if (!dialog.switchBack()) return;
-    workspace.settings().Pl_VentEdition = 0;
-    editClimateControl(parent, workspace);
+    const auto make = [parent, &workspace] {
+        return new AirHandlerDialog(draftOf(workspace.project()), parent,
+                                    [&workspace](QWidget* over) { editSummerSeason(over, workspace); });
+    };
+    // The list stays open beside the main window. No calculation reads it, so its OK calculates nothing,
+    // and it brings only the list into the project as it stands then.
+    openBeside<AirHandlerDialog>(parent, make, [parent, &workspace](AirHandlerDialog& dialog) {
+        Project project = workspace.project();
+        project.AirHandlerUnits = dialog.draft().AirHandlerUnits;
+        workspace.amend(project);
+        if (!dialog.switchBack()) return;
+        workspace.settings().Pl_VentEdition = 0;
+        editClimateControl(parent, workspace);
+    });
 }

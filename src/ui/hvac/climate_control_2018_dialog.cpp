@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "core/index_names.h"
@@ -18,6 +17,7 @@
 #include "results/run.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/system_file_controls.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
 #include "ui/kit/workspace.h"
@@ -62,11 +62,6 @@ QLabel* verticalTitle(const QString& spaced) {
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-QStringList systemFiles(const ProgramSettings& settings) {
-    const QString folder = settings.folders(FileKind::ClimateControl).Dir;
-    return folderExists(folder) ? listFiles(folder, "*.qhs") : QStringList();
 }
 
 }  // namespace
@@ -291,25 +286,9 @@ void ClimateControl2018Dialog::addFooter() {
         .named("ChangedValues")
         .visibleIf([this] { return offerChangedValues_; });
 
-    auto* files = new QListWidget;
-    files->setObjectName("SystemFromFile");
-    files->addItems(systemFiles(workspace_.settings()));
-    files->setMaximumHeight(5 * files->fontMetrics().lineSpacing());
-    connect(files, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { loadSystemFile(item->text()); });
-    side[1].add(Strings(30413), files);  // System from file
-    side[1]
-        .button(Strings(30420),
-                [this] { saveSystemOf(this, workspace_, withDraft(), SystemFileLayout::Dialog); })  // Save…
-        .named("Adm0");
-    side[1]
-        .button(Strings(30421),  // Fetch…
-                [this] {
-                    if (const auto loaded =
-                            chooseSystemFor(this, workspace_, withDraft(), SystemFileLayout::Dialog))
-                        takeSystemOf(*loaded);
-                })
-        .named("Adm1");
+    addSystemFileControls(
+        side[1], this, workspace_, [this] { return withDraft(); },
+        [this](const Project& loaded) { takeSystemOf(loaded); });
 }
 
 Project ClimateControl2018Dialog::withDraft() const {
@@ -319,7 +298,9 @@ Project ClimateControl2018Dialog::withDraft() const {
 }
 
 void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
-    draft() = draftOf(project);
+    Project loaded = project;
+    settleLoadedSystem(loaded.control(DayType::Workday));
+    draft() = draftOf(loaded);
     noteChange();
     refresh();
 }
@@ -381,18 +362,6 @@ void ClimateControl2018Dialog::copyDayType(DayType from) {
     draft().schedules.RemoveShema(fanScheduleKey(to));
     if (const Shema* schedule = draft().schedules.LShema(source))
         draft().schedules.Tilldela_PShema(fanScheduleKey(to), *schedule);
-}
-
-void ClimateControl2018Dialog::loadSystemFile(const QString& name) {
-    // System from file: Do you want to change to the system in the file %1
-    if (!Prompts(this, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
-    const QString path = resolvePath(workspace_.settings().folders(FileKind::ClimateControl).Dir, name);
-    // The file goes into the draft, so that only OK brings it into the project.
-    try {
-        takeSystemOf(withSystemIn(path, withDraft(), workspace_.libraries(), SystemFileLayout::Dialog));
-    } catch (const Error& error) {
-        prompts().warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
-    }
 }
 
 float ClimateControl2018Dialog::designPower(DayType dayType, Coil coil) const {

@@ -42,7 +42,6 @@ private:
     void setDemand(DayType dayType, DayPart part, bool on);
     void editParameters(DayType dayType);
     void copyDayType(DayType from);
-    void loadSystemFile(const QString& name);
     /// The project as OK would leave it.
     Project withDraft() const;
     void takeSystemOf(const Project& project);

@@ -1,5 +1,7 @@
 #include "ui/hvac/climate_control_dialog.h"
 
+#include <QTimer>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -9,6 +11,7 @@
 #include "project/project.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/shared_fields.h"
+#include "ui/hvac/system_file_controls.h"
 #include "ui/hvac/temperature_check.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
@@ -66,7 +69,15 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
     addTemperatures(form().group(Strings(1046)));  // Indoor temperature
     form()
         .note(Strings(14154))  // The system's parameters have changed! …
+        .named("FrameOfWarning")
         .visibleIf([this] { return typeChanged_; });
+    typeChangedShown_ = new QTimer(this);
+    typeChangedShown_->setSingleShot(true);
+    typeChangedShown_->setInterval(2000);
+    connect(typeChangedShown_, &QTimer::timeout, this, [this] {
+        typeChanged_ = false;
+        refresh();
+    });
     QWidget* brought = form()
                            .note([this] { return cameWithType(); })
                            .named("cameWithType")
@@ -123,7 +134,8 @@ void ClimateControlDialog::addSystemTypes(Form form) {
 
     side[1]
         .button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
-        .named("WorkMode");
+        .named("WorkMode")
+        .visibleIf([this] { return type() != None; });
     const auto airingCaption = [this] {
         if (isAiring(draft().Fönsteröppningar)) return Strings(3264);  // Window airing (in use)…
         return Strings(3253);                                          // Window airing…
@@ -142,6 +154,36 @@ void ClimateControlDialog::addSystemTypes(Form form) {
     bindings().watch(airing, [=, this] {
         airing->setStyleSheet(isAiring(draft().Fönsteröppningar) ? "background: rgb(255, 192, 128)" : "");
     });
+    addSystemFileControls(
+        side[1], this, workspace_,
+        [this] {
+            Project project = workspace_.project();
+            commitDraft(draft(), project);
+            return project;
+        },
+        [this](const Project& loaded) { takeSystemOf(loaded); });
+}
+
+void ClimateControlDialog::takeSystemOf(const Project& project) {
+    Project loaded = project;
+    settleLoadedSystem(loaded.control(DayType::Workday));
+    draft() = draftOf(loaded);
+    dayType_ = DayType::Workday;
+    typeChanged_ = false;
+    chosen_.reset();
+    ClimateControl& workday = draft().control(DayType::Workday);
+    if (workday.Bv_Systemval == None) {
+        workday.supplyAir.Bv_DiffrentInAirTemp = {};
+        CoolingSettings& cooling = workday.cooling;
+        if (cooling.Bv_KomCool == 0) prompts().inform(Strings(3381));  // Without a climate-control system …
+        if (isCoolingRequiredIn(workday.setPoints, Day) && cooling.Bv_KomCool == 0) {
+            // The building has neither a climate-control system …; The largest cooling power is set to 100
+            // W/m².
+            prompts().inform(Strings(3134) + "\n" + Strings(3135));
+            cooling.Bv_KomCool = 100;
+        }
+    }
+    refresh();
 }
 
 void ClimateControlDialog::addTemperatures(Form form) {
@@ -151,16 +193,29 @@ void ClimateControlDialog::addTemperatures(Form form) {
         };
         return QList<Bound<double>>{of(Day), of(Night)};
     };
-    const auto cooled = [this] { return isCoolingRequired(control().setPoints); };
+    // A highest temperature of 999 °C by day or at night is no limit in that day part; the rows stay while
+    // the other part has one.
+    const auto cooled = [this] {
+        const SetPoints& setPoints = control().setPoints;
+        return isCoolingRequiredIn(setPoints, Day) || isCoolingRequiredIn(setPoints, Night);
+    };
     const auto bySetPoint = [this] { return isBySetPoint(control().setPoints); };
-    // From 100 °C on a temperature is a marker, and the row would vanish under the user's hands.
-    const NumberOptions temperature{.unit = "°C", .min = -99, .max = 99};
+    const NumberOptions temperature{.unit = "°C", .min = -99, .max = noUpperLimit};
 
     form.headings({nameOf(Day), nameOf(Night)});
     // Lowest allowed. With a normal use chosen for the building rules, its 21 °C stands in their place.
     const bool normalUse = workspace_.project().rules.BEN.Active();
-    form.numbers(Strings(3339), dayAndNight(&SetPoints::Lv_MinTillatenTemp),
-                 {.unit = "°C", .min = notSet, .max = 99})
+    // A lowest temperature typed while the set-point row is hidden marks the set-points, and the highest
+    // temperatures while theirs is, as not in use.
+    QList<Bound<double>> lowest;
+    for (const Bound<double>& typed : dayAndNight(&SetPoints::Lv_MinTillatenTemp))
+        lowest << Bound<double>(typed.get, [=, this](double value) {
+            typed.set(value);
+            SetPoints& setPoints = control().setPoints;
+            if (!(cooled() && bySetPoint())) setPoints.Lv_BörTemp.fill(noUpperLimit);
+            if (!cooled()) setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
+        });
+    form.numbers(Strings(3339), lowest, {.unit = "°C", .min = notSet, .max = 99})
         .named("lowest")
         .help(Strings(3145))  // The heating keeps at least this temperature. Day is …
         .visibleIf([normalUse] { return !normalUse; });
@@ -181,7 +236,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
         {true, Strings(3338)},   // Control by a set-point
         {false, Strings(3337)},  // Control by the highest and lowest allowed
     };
-    form.radios({}, {bySetPoint, [this](int on) { controlBySetPoint(control().setPoints, on); }}, modes,
+    form.radios({}, {bySetPoint, [this](int on) { showSetPointControl(control().setPoints, on); }}, modes,
                 Qt::Horizontal)
         .named("Setpoint_on")
         .visibleIf(cooled);
@@ -194,6 +249,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
 void ClimateControlDialog::chooseType(SystemType chosen) {
     selectSystemType(control(), chosen);
     typeChanged_ = true;
+    typeChangedShown_->start();
     chosen_ = {dayType_, control()};
     // The notes of the choice are new lines; the window makes room for them rather than squeeze its rows.
     refresh();

@@ -5,6 +5,7 @@
 #include "project/hvac/climate_control_draft.h"
 #include "ui/kit/dialog.h"
 
+class QTimer;
 class Workspace;
 enum class ClimateControlLayout;
 
@@ -36,6 +37,8 @@ private:
     ClimateControl& control() { return draft().control(dayType_); }
     SystemType type() { return control().Bv_Systemval; }
     void chooseType(SystemType type);
+    /// Brings a system read from a file into the window, as a fetched system comes.
+    void takeSystemOf(const Project& project);
     void setCoolingRequired(bool required);
     bool checkTemperatures(DayType dayType);
     void editParameters();
@@ -43,7 +46,9 @@ private:
 
     Workspace& workspace_;
     DayType dayType_ = DayType::Workday;
+    /// The note that the parameters have changed stands for two seconds after each choice of a type.
     bool typeChanged_ = false;
+    QTimer* typeChangedShown_;
     /// The day type whose system the user chose last, as the choice left it.
     std::optional<std::pair<DayType, ClimateControl>> chosen_;
     std::optional<ClimateControlLayout> switchedTo_;

@@ -24,17 +24,25 @@ void IndoorTemperatureDialog::addRow(const QString& label, PerDayPart<float> Set
     for (DayType dayType : shown_)
         for (float& temp : draft()(dayType).setPoints.*temps)
             fields << (temp == noUpperLimit ? nullptr : bindings().number(temp));
-    if (fields.count(nullptr) < fields.size()) form().cells(label, fields, "°C").named(name);
+    // The row goes only when no day type has a limit in it, shown or not.
+    bool inUse = false;
+    for (DayType dayType : dayTypes)
+        for (float temp : draft()(dayType).setPoints.*temps) inUse |= temp != noUpperLimit;
+    if (inUse) form().cells(label, fields, "°C").named(name);
 }
 
 bool IndoorTemperatureDialog::confirm() {
     for (DayType dayType : shown_) {
         SetPoints& setPoints = draft()(dayType).setPoints;
-        // The table shows the set-point as a figure of its own, so it is checked as one.
-        if (setPoints.Lv_BörTemp != setPoints.Lv_MaxTillatenTemp)
-            setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
-        if (!CheckTemperatureInputs(setPoints, shown_.size() > 1 ? nameOf(dayType) : QString(), prompts()))
+        // The table shows the set-point as a figure of its own, so it is checked as one; how the climate
+        // control works with it stays as it was.
+        SetPoints checked = setPoints;
+        checked.Lv_BörTemp2 = checked.Lv_BörTemp;
+        if (!CheckTemperatureInputs(checked, shown_.size() > 1 ? nameOf(dayType) : QString(), prompts()))
             return false;
+        setPoints.Lv_MinTillatenTemp = checked.Lv_MinTillatenTemp;
+        setPoints.Lv_MaxTillatenTemp = checked.Lv_MaxTillatenTemp;
+        setPoints.Lv_BörTemp = checked.Lv_BörTemp;
     }
     return true;
 }

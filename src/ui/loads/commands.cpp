@@ -59,6 +59,9 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     project.loads = draft->loads;
     project.schedules = draft->schedules;
+    project.freeHeat.SOLBELASTNING = draft->SOLBELASTNING;
+    // Every OK asks which bar the run goes into, whether or not it changed a figure.
+    workspace.StapleChoicePending = true;
     workspace.commit(project, Strings(2561));  // Internal heat generation
 }
 

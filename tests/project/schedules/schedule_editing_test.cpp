@@ -36,6 +36,9 @@ TEST(ScheduleEditing, ClockTimes) {
                                         {"-600", 0},
                                         {"546", 32760}})
         EXPECT_EQ(ParseKlockslag(text), minutes) << text;
+    // Beyond a 16-bit number the editor beeps.
+    EXPECT_EQ(clockMinutes("600"), std::nullopt);
+    EXPECT_EQ(clockMinutes("546"), 32760);
     // Minutes are rounded before they are split, so that 59.5 is one o'clock and not midnight.
     for (const auto& [minutes, text] : {std::pair{0.0, "00:00"},
                                         {90.0, "01:30"},

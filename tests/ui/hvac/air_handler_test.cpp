@@ -1,12 +1,15 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <stdexcept>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/hvac/air_handler_dialog.h"
@@ -82,16 +85,21 @@ TEST_F(AirHandlerTest, ANameIsTakenOnlyOnEnterAndTypingShows) {
     EXPECT_FALSE(control<QLabel>(dialog, "AgregatType_Info_1").isVisibleTo(&dialog));
 }
 
+// The titles are Swedish in every language. A period keeps the unit that was chosen.
 TEST_F(AirHandlerTest, ThePeriodsSetTheTitleAndTheirOwnList) {
+    const InEnglish english;
     dialog.show();
-    const QString base = Strings(31501);
+    chooseRow(dialog, "AgregatSelection_List", 1);
     click(dialog, "WeekDevided_Check");
-    EXPECT_EQ(shownText(dialog, "ValAvPeriod_Text"), base + " - " + Strings(31536));
+    EXPECT_EQ(shownText(dialog, "ValAvPeriod_Text"), "Klimathållningssystem - Vardagar");
     click(dialog, "YearDevided_Check");
-    EXPECT_EQ(dialog.title(), base + " - " + Strings(31505) + " - " + Strings(31508));
-    click(dialog, Strings(31509));
-    click(dialog, Strings(31506));
-    EXPECT_EQ(dialog.title(), base + " - " + Strings(31506) + " - " + Strings(31509));
+    EXPECT_EQ(dialog.title(), "Klimathållningssystem - Vardag - Sommar");
+    click(dialog, "Vinter");
+    click(dialog, "Helg");
+    EXPECT_EQ(dialog.title(), "Klimathållningssystem - Helg - Vinter");
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "1");
+    EXPECT_EQ(chosenRow(dialog), 1);
+    chooseRow(dialog, "AgregatSelection_List", 0);
     // Winter weekends start with the list's first unit.
     click(dialog, "AgregatType_Check");
     EXPECT_EQ(dialog.draft().AirHandlerUnits.holds(1, 1, 1), false);
@@ -99,8 +107,8 @@ TEST_F(AirHandlerTest, ThePeriodsSetTheTitleAndTheirOwnList) {
     EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(0, 0, 0).Enabled, 0);
 
     EXPECT_EQ(periodTitle("X", false, false, 1, 1), "X");
-    EXPECT_EQ(periodTitle("X", true, false, 1, 0), "X - " + Strings(31509));
-    EXPECT_EQ(periodTitle("X", false, true, 1, 1), "X - " + Strings(31537));
+    EXPECT_EQ(periodTitle("X", true, false, 1, 0), "X - Vinter");
+    EXPECT_EQ(periodTitle("X", false, true, 1, 1), "X - Helger");
 }
 
 TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
@@ -125,27 +133,38 @@ TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
     EXPECT_EQ(dialog.shownUnit().AggregatTyp, 2);
 }
 
-TEST(AirHandlerMenu, TheListIsKeptByOkAndTheUserCanSwitchBack) {
+/// The unit list that the climate-control menu leaves open beside the main window.
+AirHandlerDialog& openUnitList(TestWorkspace& workspace) {
+    editClimateControl(nullptr, workspace);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* list = dynamic_cast<AirHandlerDialog*>(window); list && list->isVisible()) return *list;
+    throw std::runtime_error("the unit list did not open");
+}
+
+TEST(AirHandlerMenu, TheListStaysOpenBesideIsKeptByOkAndTheUserCanSwitchBack) {
     TestWorkspace workspace;
     User user;
     // The climate-control dialog hands the menu over to the unit list.
     user.inDialog([](QDialog& dialog) { click(dialog, Strings(22400).arg(2017)); });
-    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "AgregatType_Check"); }));
-    editClimateControl(nullptr, workspace);
+    AirHandlerDialog& list = openUnitList(workspace);
+    EXPECT_FALSE(list.isModal());
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
+    click(list, "AgregatType_Check");
+    EXPECT_TRUE(pressOk(list));
     EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).Enabled, 1);
+    EXPECT_TRUE(workspace.actions.isEmpty()) << "no calculation reads the list";
 
-    user.inDialog(cancelled([](QDialog& dialog) { click(dialog, "AgregatType_Option3"); }));
-    editClimateControl(nullptr, workspace);
+    AirHandlerDialog& cancelled = openUnitList(workspace);
+    click(cancelled, "AgregatType_Option3");
+    pressCancel(cancelled);
     EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).AggregatTyp, 0);
 
     bool climateDialog = false;
-    user.inDialog([](QDialog& dialog) { click(dialog, Strings(31540)); });
     user.inDialog([&](QDialog& dialog) {
         climateDialog = dialog.findChild<QWidget*>("SYSTEMVAL1") != nullptr;
         pressCancel(dialog);
     });
-    editClimateControl(nullptr, workspace);
+    click(openUnitList(workspace), Strings(31540));
     EXPECT_TRUE(climateDialog);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 0);
 }
@@ -157,13 +176,11 @@ namespace {
 TEST(AirHandlerMenu, TheSeasonButtonEditsTheProjectsSummerWhateverTheListDoes) {
     TestWorkspace workspace;
     workspace.settings().Pl_VentEdition = 2017;
-    User user;
-    user.inDialog(cancelled([](QDialog& dialog) {
-        click(dialog, "YearDevided_Check");
-        open(dialog, Strings(31510),
-             confirmed([](QDialog& seasons) { type(seasons, "TPart_S4", "31"); }));  // all May is summer
-    }));
-    editClimateControl(nullptr, workspace);
+    AirHandlerDialog& list = openUnitList(workspace);
+    click(list, "YearDevided_Check");
+    open(list, Strings(31510),
+         confirmed([](QDialog& seasons) { type(seasons, "TPart_S4", "31"); }));  // all May is summer
+    pressCancel(list);
     EXPECT_FLOAT_EQ(workspace.project().summerSeason.Day(YearPart::Summer, 5), 31);
 
     // Without a project to edit, the button stays grey.

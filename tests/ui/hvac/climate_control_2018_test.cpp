@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -97,14 +98,16 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
 TEST_F(Layout2018, SeveralUnitsAreSpecifiedInTheListOfUnits) {
     const Project before = workspace.project();
     User user;
-    user.inDialog([](QDialog& first) { click(first, "Command_2018"); })
-        .inDialog([](QDialog& layout) { editBothRows(layout), click(layout, "Command_2018_1"); })
-        .inDialog([](QDialog& units) {
-            EXPECT_NE(dynamic_cast<AirHandlerDialog*>(&units), nullptr);
-            pressCancel(units);
-        });
+    user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog([](QDialog& layout) {
+        editBothRows(layout), click(layout, "Command_2018_1");
+    });
     editClimateControl(nullptr, workspace);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
+    AirHandlerDialog* units = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = dynamic_cast<AirHandlerDialog*>(window); shown && shown->isVisible()) units = shown;
+    ASSERT_NE(units, nullptr) << "the list of units stays open beside the main window";
+    pressCancel(*units);
     EXPECT_EQ(workspace.project(), before);
 }
 
@@ -347,6 +350,10 @@ protected:
         writeFile(folder.filePath("vav.qhs"), dialogSystemFileOf(vav, "vav"));
         writeFile(folder.filePath("menu.qhs"), systemFileOf(vav));
         writeFile(folder.filePath("broken.qhs"), "not a system");
+        for (ClimateControl& control : draft.control) requireCooling(control, false);
+        commitDraft(draft, vav);
+        ASSERT_EQ(vav.control(Workday).setPoints.Lv_MaxTillatenTemp(Day), noUpperLimit);
+        writeFile(folder.filePath("uncooled.qhs"), dialogSystemFileOf(vav, "uncooled"));
         workspace.settings().folders(FileKind::ClimateControl).Dir = folder.path();
     }
 
@@ -375,6 +382,50 @@ TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
     EXPECT_EQ(workspace.project(), before);
     in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
+}
+
+// A variable flow without a highest temperature by day has nothing to cool to: it comes as a constant flow,
+// still without one.
+TEST_F(SystemFiles, AVariableFlowWithoutAHighestTemperatureComesAsAConstantFlow) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
+    const ClimateControl& control = workspace.project().control(Workday);
+    EXPECT_EQ(control.Bv_Systemval, ConstantAirVolume);
+    EXPECT_EQ(control.setPoints.Lv_MaxTillatenTemp(Day), noUpperLimit);
+}
+
+// The first layout fetches systems too. Without a system and without a cooling power it says so, and with a
+// highest temperature the cooling power becomes 100 W/m², as it says.
+TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.cooling.Bv_KomCool = 0;
+    });
+    Project none = workspace.project();
+    ClimateControlDraft draft = draftOf(none);
+    selectSystemType(draft.control(Workday), None);
+    requireCooling(draft.control(Workday), true);
+    splitDayTypes(draft, false);
+    commitDraft(draft, none);
+    writeFile(folder.filePath("none.qhs"), dialogSystemFileOf(none, "none"));
+
+    User user;
+    user.inDialog(confirmed([](QDialog& dialog) {
+        EXPECT_TRUE(isShown(dialog, "WorkMode"));
+        User told;
+        told.answers("Ja").acknowledges().acknowledges();
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        emit list.itemActivated(list.findItems("none.qhs", Qt::MatchExactly).value(0));
+        EXPECT_EQ(told.messages.value(1), Strings(3381));
+        EXPECT_EQ(told.messages.value(2), Strings(3134) + "\n" + Strings(3135));
+        EXPECT_FALSE(isShown(dialog, "WorkMode"));
+    }));
+    editClimateControl(nullptr, workspace);
+    const ClimateControl& control = workspace.project().control(Workday);
+    EXPECT_EQ(control.Bv_Systemval, None);
+    EXPECT_EQ(control.cooling.Bv_KomCool, 100);
+
+    user.inDialog(confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
 
@@ -434,15 +437,15 @@ TEST(ClimateControl, AConstantFlowCoolsWithTheChillerItBroughtUntilTheUserLeaves
     EXPECT_EQ(cooling(Term::CoolMachEl), 0);
 }
 
-TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
+// Without a system there are no parameters to change: the button goes, and comes back with a system.
+TEST(ClimateControl, WithoutASystemTheParametersAreNotOffered) {
     TestWorkspace workspace;
     useSystem(workspace, None);
     User user;
     user.inDialog(cancelled([](QDialog& dialog) {
-        User told;
-        told.acknowledges();
-        click(dialog, "WorkMode");
-        EXPECT_EQ(told.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
+        EXPECT_FALSE(isShown(dialog, "WorkMode"));
+        click(dialog, "SYSTEMVAL4");
+        EXPECT_TRUE(isShown(dialog, "WorkMode"));
     }));
     editClimateControl(nullptr, workspace);
 }
@@ -730,6 +733,92 @@ TEST(ClimateControl, OkAsksAboutALowestAboveTheHighestAndStaysOpenUntilTheyAreIn
     editClimateControl(nullptr, workspace);
     EXPECT_EQ(setPoints().Lv_MinTillatenTemp(Day), lowest - 2);
     EXPECT_EQ(setPoints().Lv_MaxTillatenTemp(Day), lowest);
+}
+
+TEST(ClimateControl, TheNoteThatTheParametersChangedStandsForTwoSeconds) {
+    TestWorkspace workspace;
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    click(dialog, "SYSTEMVAL2");
+    EXPECT_TRUE(isShown(dialog, "FrameOfWarning"));
+    const auto wait = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    wait(1500);
+    EXPECT_TRUE(isShown(dialog, "FrameOfWarning"));
+    wait(700);
+    EXPECT_FALSE(isShown(dialog, "FrameOfWarning"));
+}
+
+// 999 °C is no limit. Typed as the highest temperature at night it leaves the day's, and the rows stay.
+TEST(ClimateControl, A999TypedAsTheHighestIsNoLimitInThatDayPartAlone) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const float dayHighest = workspace.project().control(Workday).setPoints.Lv_MaxTillatenTemp(Day);
+    User user;
+    user.inDialog(confirmed([](QDialog& dialog) {
+        if (!::control<QCheckBox>(dialog, "coolon").isChecked()) click(dialog, "coolon");
+        type(dialog, "highest1", "999");
+        EXPECT_TRUE(isShown(dialog, "highest0"));
+        EXPECT_TRUE(::control<QCheckBox>(dialog, "coolon").isChecked());
+    }));
+    editClimateControl(nullptr, workspace);
+    const SetPoints& setPoints = workspace.project().control(Workday).setPoints;
+    EXPECT_EQ(setPoints.Lv_MaxTillatenTemp(Night), noUpperLimit);
+    EXPECT_EQ(setPoints.Lv_MaxTillatenTemp(Day), dayHighest);
+}
+
+// Controlled by the highest and lowest allowed, the set-point is the highest. A lowest typed meanwhile marks
+// the hidden set-points as not in use, and they come back so with their row.
+TEST(ClimateControl, ALowestTypedWhileTheSetPointIsHiddenLeavesItNotInUse) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const auto setPoints = [&] { return workspace.project().control(Workday).setPoints; };
+    User user;
+    user.inDialog(confirmed([](QDialog& dialog) {
+        if (!::control<QCheckBox>(dialog, "coolon").isChecked()) click(dialog, "coolon");
+        click(dialog, "Setpoint_on1");
+        type(dialog, "highest0", "25");
+        type(dialog, "highest1", "25");
+        type(dialog, "lowest0", "20");
+    }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(setPoints().Lv_BörTemp, setPoints().Lv_MaxTillatenTemp);
+    EXPECT_EQ(setPoints().Lv_BörTemp(Day), 25);
+
+    user.inDialog(confirmed([](QDialog& dialog) {
+        click(dialog, "Setpoint_on1");
+        type(dialog, "lowest1", "17");
+        click(dialog, "Setpoint_on0");
+        EXPECT_EQ(::control<QLineEdit>(dialog, "setPoint0").text(), "999");
+        EXPECT_EQ(::control<QLineEdit>(dialog, "setPoint1").text(), "999");
+        type(dialog, "setPoint0", "23");
+        type(dialog, "setPoint1", "24");
+    }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_TRUE(isBySetPoint(setPoints()));
+    EXPECT_EQ(setPoints().Lv_BörTemp(Day), 23);
+    EXPECT_EQ(setPoints().Lv_BörTemp(Night), 24);
+}
+
+// The table changes the temperatures alone: a climate control by the highest and lowest allowed stays so.
+TEST(SideDialogs, TheTemperatureTableKeepsHowTheClimateControlWorks) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        for (ClimateControl& control : draft.control) {
+            requireCooling(control, true);
+            controlBySetPoint(control.setPoints, false);
+        }
+    });
+    ASSERT_FALSE(isBySetPoint(workspace.project().control(Workday).setPoints));
+    auto& table = openBeside<IndoorTemperatureDialog>(editIndoorTemperatures, workspace);
+    type(table, "setPoint0", "21");
+    EXPECT_TRUE(pressOk(table));
+    const SetPoints& setPoints = workspace.project().control(Workday).setPoints;
+    EXPECT_EQ(setPoints.Lv_BörTemp(Day), 21);
+    EXPECT_FALSE(isBySetPoint(setPoints));
 }
 
 TEST(SystemFile, IsLoadedWholeOrNotAtAll) {

@@ -1,5 +1,8 @@
+#include <QComboBox>
+
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/hvac/fan_law_dialog.h"
@@ -48,6 +51,18 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     type(dialog, "DimFlow", "4");
     click(dialog, "SaveTest1");
     EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
+}
+
+// The curves are named in Swedish in every language.
+TEST(SfpCurve, TheCurvesKeepTheirSwedishNamesInEnglish) {
+    const InEnglish english;
+    SfpCurveDialog dialog(withFans(Standard, 2, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    dialog.show();
+    const auto& curves = control<QComboBox>(dialog, "SelectSFPMode");
+    EXPECT_EQ(curves.itemText(static_cast<int>(Linear)), "linjär");
+    EXPECT_EQ(curves.itemText(static_cast<int>(GuideVaneTypical)),
+              "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad");
+    EXPECT_EQ(curves.itemText(static_cast<int>(Constant)), "Konstant");
 }
 
 // Speed control belongs to the standard curve of a VAV system: it is offered only there, and any other curve

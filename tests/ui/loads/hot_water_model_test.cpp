@@ -30,6 +30,27 @@ HotWaterModelDialog* modelDialog(TestWorkspace& workspace, bool detailed) {
                                    project.Bv_Byggnad_Typ, nullptr);
 }
 
+/// Flats of 80 m² with 0.2 l/s each, hot water warmed from 5 to 55 °C and a tank of 500 l, on a floor of
+/// `area`.
+void useFlatsByHand(Project& project, float area) {
+    project.building.Bv_Totalyta = area;
+    QVV_Class& record = project.hotWaterRecord;
+    record.TempKallvatten = 5;
+    record.TempVarmvatten = 55;
+    record.racp = 4.18f;
+    record.DimType = ownValuesMethod;
+    record.gm = 0.08f;
+    record.Fi = 0.15f;
+    record.a = 3.1f;
+    record.YtaPerlagenh = 80;
+    record.Normflper = 0.2f;
+    record.NormflperC = false;
+    record.Volume = 500;
+    record.Ene.fill(0);  // no energy, so no lowest power either
+    record.Tvvenergic = false;
+    project.hotWaterOptions.Bl_VvcSplit = false;
+}
+
 }  // namespace
 
 GALLERY_WINDOW(HotWaterModel, modelDialog(workspace, false))
@@ -79,24 +100,7 @@ TEST(HotWaterBen, AnAreaOfZeroIsSaidWhereTheSpecificEnergyWouldFollowFromIt) {
 
 TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
-    workspace.change([](Project& project) {
-        project.building.Bv_Totalyta = 2400;
-        QVV_Class& record = project.hotWaterRecord;
-        record.TempKallvatten = 5;
-        record.TempVarmvatten = 55;
-        record.racp = 4.18f;
-        record.DimType = ownValuesMethod;
-        record.gm = 0.08f;
-        record.Fi = 0.15f;
-        record.a = 3.1f;
-        record.YtaPerlagenh = 80;
-        record.Normflper = 0.2f;
-        record.NormflperC = false;
-        record.Volume = 500;
-        record.Ene.fill(0);  // no energy, so no lowest power either
-        record.Tvvenergic = false;
-        project.hotWaterOptions.Bl_VvcSplit = false;
-    });
+    workspace.change([](Project& project) { useFlatsByHand(project, 2400); });
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Area));
     // 30 flats of 80 m², 6 l/s, 1.7943 l/s shown as 1.8; 1.8 × 50 × 4.18 = 376.2 kW, times 1.8 / 500
@@ -105,6 +109,33 @@ TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 1.8);
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 1.354);
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Spec")), 0.6);
+}
+
+// The specific power is the design power over the area that the water serves, which may be typed apart from
+// the floor area; without an area, or an area per flat, it says so rather than show a figure of before.
+TEST(HotWaterBen, TheSpecificPowerIsOverTheAreaOfTheHotWater) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) { useFlatsByHand(project, 1200); });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Area));
+    click(dialog, "AreaSameAsBuilding");
+    type(dialog, "HotWater_BuildingArea", "2400");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 30);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 1.354);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Spec")), 0.6);  // 1354 W / 2400 m², not / 1200 m²
+    EXPECT_TRUE(control<QWidget>(dialog, "PowerAreaIsZero").isHidden());
+
+    type(dialog, "HotWater_BuildingArea", "0");
+    EXPECT_FALSE(control<QWidget>(dialog, "PowerAreaIsZero").isHidden());
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 0);
+
+    type(dialog, "HotWater_BuildingArea", "2400");
+    dialog.draft().hot.record.YtaPerlagenh = 0;
+    type(dialog, "HotWater_BuildingArea", "2000");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "NrOfUnits")), 0);
+    EXPECT_FALSE(control<QWidget>(dialog, "NoAreaPerFlat").isHidden());
+    EXPECT_EQ(shownText(dialog, "NoAreaPerFlat"), "Area per läg. är noll");
 }
 
 TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {

@@ -4,6 +4,7 @@
 #include "printing/loads/internal_loads_table.h"
 #include "project/hvac/schedule_editing.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/internal/schedule_list_dialog.h"
@@ -231,12 +232,40 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
     InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
     click(dialog, "vbel10");
     type(dialog, "load12", "10");
-    EXPECT_THAT(lightingQuestions(dialog.draft().loads), testing::IsEmpty());
+    EXPECT_THAT(lightingQuestions(dialog.draft().loads, Workday), testing::IsEmpty());
     type(dialog, "load11", "10,5");
-    EXPECT_EQ(lightingQuestions(dialog.draft().loads).size(), 2);
+    EXPECT_EQ(lightingQuestions(dialog.draft().loads, Workday).size(), 2);
     user.answers("NEJ (Återgå)").answers("Ingen mer kontroll !");
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_TRUE(pressOk(dialog));
+}
+
+// The box of the solar load decides whether the sun counts as free heat. Every OK, even one that changes
+// nothing, has the results ask which bar the run goes into; Cancel does not.
+TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
+    ASSERT_TRUE(workspace.project().freeHeat.SOLBELASTNING);
+    user.inDialog(cancelled(nothing));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_FALSE(workspace.StapleChoicePending);
+    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "Sollast"); }));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_FALSE(workspace.project().freeHeat.SOLBELASTNING);
+    workspace.StapleChoicePending = false;
+    user.inDialog(confirmed());
+    editInternalLoads(nullptr, workspace);
+    EXPECT_TRUE(workspace.StapleChoicePending);
+}
+
+// The questions are about the day type in force, and read as the table words them.
+TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
+    InternalLoads loads = plainLoads().loads;
+    loads.USERDAY = true;
+    LoadValues& weekend = loads.roomType(1).load(Weekend, LoadKind::Lighting).Lv_Load;
+    weekend(DayPart::Day, Summer) = 12;
+    weekend(DayPart::Day, Winter) = 1;
+    EXPECT_THAT(lightingQuestions(loads, Workday), testing::IsEmpty());
+    EXPECT_EQ(lightingQuestions(loads, Weekend),
+              (QStringList{Strings(3159) + "1!   ", Strings(3161) + "1!"}));
 }
 
 TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
@@ -17,6 +20,7 @@
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
+#include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
@@ -41,11 +45,34 @@ void pickFromMenu(QDialog& editor, int caption) {
     FAIL() << "no menu entry " << caption;
 }
 
-void openSettings(QDialog& editor) {
+/// Takes `step` in the window of kind `Tool` that `open` leaves open beside the editor.
+template <class Tool>
+void besideEditor(QDialog& editor, const std::function<void()>& open, const Step& step) {
     editor.show();
-    for (QAction* entry : editor.findChildren<QAction*>())
-        if (entry->text() == Strings(314) + "…") return entry->trigger();
-    FAIL() << "no settings";
+    open();
+    for (auto* tool : editor.findChildren<Tool*>())
+        if (tool->isVisible()) {
+            EXPECT_FALSE(tool->isModal());
+            step(*tool);
+            EXPECT_FALSE(tool->isVisible()) << "left open";
+            return;
+        }
+    FAIL() << "the window did not open";
+}
+
+void openSettings(QDialog& editor, const Step& step) {
+    besideEditor<ScheduleOptionsDialog>(
+        editor,
+        [&] {
+            for (QAction* entry : editor.findChildren<QAction*>())
+                if (entry->text() == Strings(314) + "…") entry->trigger();
+        },
+        step);
+}
+
+void addChange(QDialog& editor, const Step& step) {
+    besideEditor<ChangeDialog>(
+        editor, [&] { click(editor, "Lägg till en förändring"); }, step);
 }
 
 struct ScheduleEditor : testing::Test {
@@ -74,12 +101,11 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
     const Points drawn = points;
     editor.draft().MaxEVärdeAuto = true;
     User user;
-    user.inDialog([&](QDialog& settings) {
+    openSettings(editor, [&](QDialog& settings) {
         EXPECT_EQ(shownText(settings, "maxv"), "0");
         EXPECT_EQ(shownText(settings, "gridtid"), "5");
         EXPECT_FALSE(control<QCheckBox>(settings, "onoff").isEnabled());
-        click(settings, "MaxVAuto");
-        EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
+        EXPECT_TRUE(control<QCheckBox>(settings, "MaxVAuto").isChecked());
         type(settings, "maxv", "12");
         EXPECT_EQ(editor.draft().MaxEVärde, 12);
         EXPECT_FALSE(editor.draft().MaxEVärdeAuto) << "a typed top switches the automatic one off";
@@ -87,21 +113,40 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
         type(settings, "offeff", "3");
         pressCancel(settings);
     });
-    openSettings(editor);
     EXPECT_EQ(editor.draft().MaxEVärde, 12) << "Cancel keeps a typed top";
     EXPECT_EQ(points, drawn) << "the off level is the editor's own";
 
-    user.inDialog([&](QDialog& settings) {
+    openSettings(editor, [&](QDialog& settings) {
         EXPECT_EQ(shownText(settings, "maxv"), "12");
         EXPECT_EQ(shownText(settings, "gridtid"), "0:15");
         EXPECT_EQ(shownText(settings, "offeff"), "3");
         click(settings, "MaxVAuto");
         pressOk(settings);
     });
-    openSettings(editor);
     EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
     drag(editor, {480, 3}, {511, 3});
     EXPECT_EQ(points[1].time, 510) << "a quarter of an hour gives steps of two and a half minutes";
+}
+
+// The automatic top starts ticked, so OK on untouched settings gives a schedule with a typed top the
+// automatic one again. The resolution is shown as typed and changes nothing.
+TEST_F(ScheduleEditor, UntouchedSettingsKeepTheAxisAutomaticAndTheResolutionChangesNothing) {
+    editor.draft().MaxEVärde = 12;
+    editor.draft().MaxEVärdeAuto = false;
+    const float levelStep = editor.draft().UppEVärde;
+    User user;
+    openSettings(editor, confirmed([](QDialog&) {}));
+    EXPECT_TRUE(editor.draft().MaxEVärdeAuto);
+
+    openSettings(editor, confirmed([&](QDialog& settings) {
+                     EXPECT_EQ(shownText(settings, "MaxVGrid"), "1");
+                     type(settings, "MaxVGrid", "5");
+                     choose(settings, "MaxVGridSort", 1);
+                     type(settings, "maxv", "7");
+                 }));
+    EXPECT_EQ(editor.draft().UppEVärde, levelStep);
+    EXPECT_EQ(editor.draft().MaxEVärde, 7);
+    EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
 TEST_F(ScheduleEditor, TypedPointsAndTools) {
@@ -112,16 +157,75 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     click(editor, "Sortera");
     EXPECT_EQ(points, (Points{{0, 1}, {1080, 1}, {1170, 4}, {1440, 1}}));
 
-    user.inDialog(confirmed([](QDialog& change) {
-        type(change, "AdFoTime0", "22");
-        click(change, "AdFo_samma");
-    }));
-    click(editor, "Lägg till en förändring…");
+    addChange(editor, confirmed([](QDialog& change) {
+                  type(change, "AdFoTime0", "22");
+                  click(change, "AdFo_samma");
+              }));
     user.inDialog(confirmed([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
-    click(editor, "Ta bort en förändring…");
+    click(editor, "Ta bort en förändring");
     user.inDialog(confirmed([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
     pickFromMenu(editor, 2271);
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
+}
+
+// "Same as before midnight" moves the level after midnight only for a change later than every one in the day;
+// a time before the day is refused. The list of changes gives bare numbers.
+TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
+    editor.draft().Mat.front().level = editor.draft().Mat.back().level = 2;
+    User user;
+    addChange(editor, confirmed([](QDialog& change) {
+                  type(change, "AdFoTime0", "12");
+                  type(change, "AdFoEff0", "3");
+                  click(change, "AdFo_samma");
+              }));
+    EXPECT_EQ(points, (Points{{0, 2}, {480, 4}, {720, 3}, {1080, 1}, {1440, 2}}));
+
+    addChange(editor, [](QDialog& change) {
+        type(change, "AdFoTime0", "25");
+        EXPECT_FALSE(pressOk(change));
+        EXPECT_FALSE(control(change, "ErrorViewSh6").isHidden()) << "refused beside the field";
+        pressCancel(change);
+    });
+    EXPECT_EQ(points.size(), 5U);
+
+    QStringList entries;
+    user.inDialog(cancelled([&](QDialog& removal) {
+        const auto& list = control<QTreeWidget>(removal, "RPo_List");
+        for (int row = 0; row < list.topLevelItemCount(); ++row) entries << list.topLevelItem(row)->text(0);
+    }));
+    click(editor, "Ta bort en förändring");
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0], Strings(2363) + "2,00");
+    EXPECT_EQ(entries[1], Strings(2364) + "08:00" + Strings(2365) + "04,00");
+}
+
+// The editor stays in use beside the window for adding a change, whose OK adds to the schedule as it is then.
+TEST_F(ScheduleEditor, AChangeIsAddedToTheScheduleAsItStandsAtOk) {
+    addChange(editor, [this](QDialog& change) {
+        click(editor, "+");
+        type(change, "AdFoTime0", "12");
+        type(change, "AdFoEff0", "3");
+        EXPECT_TRUE(pressOk(change));
+    });
+    EXPECT_EQ(points, (Points{{0, 1}, {480, 4}, {720, 3}, {1080, 1}, {1110, 2}, {1440, 1}}));
+}
+
+// A fan's change is a state in its own frame, and leaves the state after midnight as it was.
+TEST(ScheduleChange, AFansChangeIsAStateAndLeavesMidnightAlone) {
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = 1;
+    ChangeDialog dialog(fan, {"Fläkt", ""}, nullptr);
+    dialog.show();
+    EXPECT_TRUE(std::ranges::any_of(dialog.findChildren<QGroupBox*>(),
+                                    [](const QGroupBox* frame) { return frame->title() == "Fläktstatus"; }));
+    type(dialog, "AdFoTime0", "22");
+    click(dialog, "AdFo_fan2");
+    click(dialog, "AdFo_samma");
+    EXPECT_TRUE(pressOk(dialog));
+    const Points& points = dialog.draft().Mat;
+    ASSERT_EQ(points.size(), 5U);
+    EXPECT_EQ(points[0], (SchedulePoint{0, fanHygieneFlow})) << "the night after midnight is as it was";
+    EXPECT_EQ(points[3], (SchedulePoint{1320, fanFullSpeed}));
 }
 
 // Sorting is offered from two changes on, on a panel that is red, and warns, while they are out of order and
@@ -221,12 +325,11 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
     EXPECT_EQ(points[5].time, 310);
 
     User user;
-    user.inDialog([](QDialog& settings) {
+    openSettings(editor, [](QDialog& settings) {
         EXPECT_EQ(shownText(settings, "offeff"), "2")
             << "a level typed for the start of the day is the off level";
         pressCancel(settings);
     });
-    openSettings(editor);
 }
 
 TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
@@ -374,11 +477,9 @@ TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
 // open, whether they were left with OK or Cancel.
 TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     User user;
-    user.inDialog(cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
-    click(editor, "Lägg till en förändring…");
+    addChange(editor, cancelled([](QDialog& change) { type(change, "AdFoTime0", "15"); }));
     QString shown;
-    user.inDialog(cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
-    click(editor, "Lägg till en förändring…");
+    addChange(editor, cancelled([&shown](QDialog& change) { shown = shownText(change, "AdFoTime0"); }));
     EXPECT_EQ(shown, "15:00");
 
     user.inDialog(cancelled([](QDialog& pattern) { type(pattern, "påsl", "6"); }));

@@ -1,11 +1,16 @@
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
+#include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/gui/user.h"
 #include "through_dialog.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/loads/seasons/class_pattern_view.h"
 #include "ui/loads/seasons/hour_frequency_view.h"
@@ -133,6 +138,53 @@ TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated
     type(view, "Ftempiin", "0,5");
     type(view, "Ftempiin", "0");
     EXPECT_NE(table.topLevelItem(0)->text(5), before) << "each run fills the patterns anew";
+}
+
+// The day is cyan and the night grey, both under a white grid of hours and of the temperature steps.
+TEST(ClassPattern, TheGraphShowsTheDayAndTheNightUnderAWhiteGrid) {
+    QImage image(480, 300, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        drawPattern(Canvas(painter, image.rect()), {.top = 30, .bottom = 10}, {});
+    }
+    // Find the graph's corners by its colours: the day starts at its left edge, the night ends at the right.
+    const int y = image.height() * 43 / 100;  // between two lines of the grid
+    int left = 0, right = image.width() - 1;
+    while (left < image.width() && image.pixelColor(left, y) != QColor(192, 255, 255)) ++left;
+    while (right > 0 && image.pixelColor(right, y) != QColor(192, 192, 192)) --right;
+    ASSERT_LT(left, right);
+    const auto atHour = [&](double hour) {
+        return static_cast<int>(std::lround(left + (right - left) * hour / 24));
+    };
+    EXPECT_EQ(image.pixelColor(atHour(4.5), y + 3), QColor(192, 255, 255));
+    EXPECT_EQ(image.pixelColor(atHour(17.5), y + 3), QColor(192, 192, 192));
+    bool whiteAtSix = false;
+    // A line between pixels is drawn lighter over two: the cyan's red lifts towards white.
+    for (int x = atHour(6) - 1; x <= atHour(6) + 1; ++x) whiteAtSix |= image.pixelColor(x, y + 3).red() > 215;
+    EXPECT_TRUE(whiteAtSix) << "the line of 14:00";
+}
+
+// The reference outlives the view that stored it, to be drawn beside the courses of a later run.
+TEST(ClassPattern, TheReferenceStaysWhenTheViewCloses) {
+    TestWorkspace workspace;
+    {
+        ShowPattern view(workspace, nullptr);
+        view.show();
+        type(view, "Ftempiin", "0");
+        click(view, "Store1");
+    }
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.setPoints.Lv_MinTillatenTemp = {16, 16};
+    });
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    click(view, "DrawRef");
+    type(view, "Ftempiin", "0");
+    const Chart chart = view.shownChart();
+    EXPECT_TRUE(std::ranges::any_of(chart.lines, [](const LineSeries& line) {
+        return line.name == Strings(32365);  // Reference
+    }));
 }
 
 TEST(ClassPattern, TheMenuLeavesOneViewOpenBesideTheMainWindow) {

@@ -94,7 +94,10 @@ TEST_F(RunningProgram, EachDurationButtonChoosesItsKindAndDayType) {
         EXPECT_EQ(chosen.Pl_DiagramKind, kind) << button.toStdString();
         EXPECT_EQ(chosen.Pl_DiagramDayType, dayType) << button.toStdString();
         EXPECT_EQ(viewOf(workspace().settings().results), ResultView::Duration);
-        EXPECT_EQ(entry(102).isEnabled(), kind == ClimateControl) << button.toStdString();  // Areas
+        // Areas, which a constant or a variable flow has
+        const SystemType system = project().control(DayType::Workday).Bv_Systemval;
+        const bool areas = system == SystemType::ConstantAirVolume || system == SystemType::VariableAirVolume;
+        EXPECT_EQ(entry(102).isEnabled(), kind == ClimateControl && areas) << button.toStdString();
     }
 
     entry(18089).trigger();  // Air flow

@@ -160,11 +160,15 @@ void HotWaterBenDialog::addPower(Form form) {
     const auto upTo = [input, unlocked](ChainInput last) {
         return [=] { return unlocked() && input() <= last; };
     };
-    form.number([flats] { return Strings(flats() ? 966 : 2861); }, r.Lägenh,
-                {.unit = Strings(3640), .decimals = 0, .min = 0})
-        .enabledIf([input] { return input() == Flats; })
-        .visibleIf(upTo(Flats))
-        .named("NrOfUnits");
+    Row units = form.number([flats] { return Strings(flats() ? 966 : 2861); }, r.Lägenh,
+                            {.unit = Strings(3640), .decimals = 0, .min = 0})
+                    .enabledIf([input] { return input() == Flats; })
+                    .visibleIf(upTo(Flats))
+                    .named("NrOfUnits");
+    // Where the count would follow from an area per flat of 0
+    units.append(zeroNote(Strings(23642), "NoAreaPerFlat", [this] {  // The area per flat is zero
+        return draft().input != Flats && std::abs(draft().hot.record.YtaPerlagenh) < 1e-20;
+    }));
     form.number([flats] { return Strings(flats() ? 16209 : 16210); }, r.Normflper,
                 {.unit = "l/s", .decimals = 3, .min = 0})
         .visibleIf(upTo(Flats))
@@ -186,9 +190,22 @@ void HotWaterBenDialog::addPower(Form form) {
         .enabledIf([input] { return input() == Power; })
         .named("Power_Building")
         .help(joinedTexts(3500, 3503));
-    form.number(Strings(31347), r.Eff(DayPart::WholeDay), {.unit = "W/m²", .decimals = 1, .min = 0})
+    form.number(
+            Strings(31347),
+            {[this] { return draft().specificPower(); }, [this](double w) { draft().setSpecificPower(w); }},
+            {.unit = "W/m²", .decimals = 1, .min = 0})
         .enabledIf([input] { return input() == SpecificPower; })
-        .named("Power_Spec");
+        .named("Power_Spec")
+        .append(zeroNote(Strings(23640), "PowerAreaIsZero", [this] {  // The area is zero
+            return draft().input != SpecificPower && std::abs(draft().hot.record.Area) < 1e-20;
+        }));
+}
+
+QLabel* HotWaterBenDialog::zeroNote(const QString& text, const QString& name, std::function<bool()> shown) {
+    QLabel* note = bindings().label(text);
+    note->setObjectName(name);
+    bindings().showIf(note, std::move(shown));
+    return note;
 }
 
 void HotWaterBenDialog::addEnergy(Form form) {
@@ -217,14 +234,11 @@ void HotWaterBenDialog::addEnergy(Form form) {
             .enabledIf(typed(EnergyInput::SpecificEnergy))
             .named("Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
-    QLabel* noArea = bindings().label(Strings(23640));  // The area is zero
-    noArea->setObjectName("AreaIsZero");
-    bindings().showIf(noArea, [this] {
+    specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
         const EnergyInput input = draft().energyInput;
         return (input == EnergyInput::Volume || input == EnergyInput::YearEnergy) &&
                std::abs(draft().hot.record.Area) < 1e-20;
-    });
-    specific.append(noArea);
+    }));
     form.number(Strings(31351), d.losses, {.unit = Strings(10028), .min = 0}).named("VVSLossis");
     form.note(Strings(31353));  // on top of the use above
     form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");

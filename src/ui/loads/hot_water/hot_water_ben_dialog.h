@@ -37,4 +37,6 @@ private:
     /// The energy of a share, as the energy boxes show it.
     QString shareEnergy(double share, bool weekend) const;
     QString energyUnit() const;
+    /// A note beside a figure that cannot be worked out, shown while `shown` holds.
+    QLabel* zeroNote(const QString& text, const QString& name, std::function<bool()> shown);
 };

@@ -157,6 +157,7 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
     form.check(Strings(16127), loads().Bv_PersonVariated)  // It varies with the temperature
         .named("PersonVariated")
         .help(Strings(16128));
+    form.check(Strings(1608), draft().SOLBELASTNING).named("Sollast");  // Solar load
 }
 
 QWidget* InternalLoadsDialog::addDayTypes(Form form) {
@@ -311,7 +312,7 @@ bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
     enum { yes, back, noMoreChecks };
     const QStringList answers{Strings(16138), Strings(16134),
                               Strings(16135)};  // Yes, No (go back), No more checks
-    for (const QString& question : lightingQuestions(loads)) {
+    for (const QString& question : lightingQuestions(loads, dayType_)) {
         const int answer =
             prompts().choose(question + "\n" + Strings(192), answers).value_or(back);  // Is that right?
         if (answer != yes) return answer == noMoreChecks;

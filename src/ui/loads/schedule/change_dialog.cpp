@@ -1,7 +1,11 @@
 #include "ui/loads/schedule/change_dialog.h"
 
+#include <QLabel>
+#include <QTimer>
+
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
+#include "project/loads/load_names.h"
 
 ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                            ChangeInputs* kept)
@@ -9,26 +13,60 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
     in_.change.level = allowedLevel(schedule, in_.change.level);
-    form().cells(Strings(16011), {clockField(bindings(), in_.change.time)}).named("AdFoTime");  // Time of day
+    QLabel* refused = bindings().label(Strings(16015));  // The time must be between 0 and 24
+    refused->setObjectName("ErrorViewSh6");
+    bindings().showIf(refused, [this] { return timeRefused_; });
+    form()
+        .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
+        .named("AdFoTime")
+        .append(refused);
+    if (schedule.Vag) {
+        // A fan's state after the time; the level after midnight stays as it is.
+        Form fan = form().group(Strings(2227));  // Fan state
+        const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
+                               [this](int code) { in_.change.level = code / 2.0F; }};
+        int index = 0;
+        for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed}) {
+            if (allowedLevel(schedule, speed) == speed)
+                fan.add(bindings().radio({static_cast<int>(2 * speed), fanSpeedName(schedule, speed)}, state))
+                    .named("AdFo_fan" + QString::number(index));
+            ++index;
+        }
+        fan.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
+        return;
+    }
     // %1 after that time, %1 after midnight
-    addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, in_.change.level)
-        .named("AdFoEff");
-    addLevelRow(form(), Strings(16013).arg(quantity.name), schedule, quantity,
-                {[this] { return levelAfterMidnight(); }, Bound<double>(afterMidnight_).set})
+    Form level = form().group(Strings(16012).arg(quantity.name));
+    addLevelRow(level, {}, schedule, quantity, in_.change.level).named("AdFoEff");
+    addLevelRow(level, Strings(16013).arg(quantity.name), schedule, quantity,
+                {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_");
-    form().check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
+    level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
-float ChangeDialog::levelAfterMidnight() const {
+float ChangeDialog::levelAfterMidnight(const Shema& schedule) const {
     if (!in_.sameAsBeforeMidnight) return afterMidnight_;
-    const SchedulePoint& last = draft().Mat[draft().Ntal()];
-    return in_.change.time >= last.time ? in_.change.level : last.level;
+    // Only a change later than every one inside the day is the last before midnight.
+    const SchedulePoint& last = schedule.Mat[schedule.Ntal()];
+    return schedule.Ntal() > 0 && in_.change.time > last.time ? in_.change.level : afterMidnight_;
+}
+
+void ChangeDialog::applyTo(Shema& schedule) const {
+    const float atMidnight = levelAfterMidnight(schedule);
+    if (insertChange(schedule, in_.change) > 0 && !schedule.Vag) setLevel(schedule, 0, atMidnight);
 }
 
 bool ChangeDialog::confirm() {
-    if (in_.change.time > minutesPerDay) throw Error(Strings(16015));  // The time must be between 0 and 24.
-    const float atMidnight = levelAfterMidnight();
-    if (insertChange(draft(), in_.change) > 0) setLevel(draft(), 0, atMidnight);
+    if (in_.change.time < 0 || in_.change.time > minutesPerDay) {
+        // Refused beside the field for a second; the window stays as it is.
+        timeRefused_ = true;
+        QTimer::singleShot(1000, this, [this] {
+            timeRefused_ = false;
+            refresh();
+        });
+        return false;
+    }
+    applyTo(draft());
     return true;
 }

@@ -15,11 +15,15 @@ public:
     ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                  ChangeInputs* kept = nullptr);
 
+    /// Adds the change to `schedule` as it stands now, which the editor beside may have changed meanwhile.
+    void applyTo(Shema& schedule) const;
+
 private:
     bool confirm() override;
-    float levelAfterMidnight() const;
+    float levelAfterMidnight(const Shema& schedule) const;
 
     ChangeInputs own_;
     ChangeInputs& in_;
     float afterMidnight_;
+    bool timeRefused_ = false;  ///< the note beside the time stands for a second
 };

@@ -8,13 +8,12 @@
 #include "project/hvac/schedule_editing.h"
 #include "ui/kit/list_view.h"
 
-RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
+RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantity& /*quantity*/,
+                                       QWidget* parent)
     : DraftDialog(Strings(16016), schedule, parent) {  // Remove a change
-    // The start of the day shows "0.00", the changes "00.00".
+    // The start of the day shows "0.00", the changes "00.00", bare numbers of a fan's speed too.
     const auto level = [&](int point) {
-        const float value = schedule.Mat[point].level;
-        if (schedule.Vag) return levelText(schedule, quantity, value);
-        return formatNumber(value, point == 0 ? u"0.00" : u"00.00") + " " + quantity.unit;
+        return formatNumber(schedule.Mat[point].level, point == 0 ? u"0.00" : u"00.00");
     };
     QList<QStringList> rows{{Strings(2363) + level(0)}};  // The day begins with
     for (int point = 1; point <= schedule.Ntal(); ++point)

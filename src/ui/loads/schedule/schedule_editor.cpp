@@ -9,6 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/loads/load_names.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
@@ -68,10 +69,9 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
-    QPushButton* add =
-        bindings().button(Strings(16010) + "…", opening<ChangeDialog>(lastChange_));  // Add a change
+    QPushButton* add = bindings().button(Strings(16010), [this] { addChange(); });  // Add a change
     QPushButton* remove =
-        bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
+        bindings().button(Strings(16016), opening<RemoveChangeDialog>());  // Remove a change
     // "-" is there only while there is a last change to take away; the list of changes opens on none too.
     bindings().showIf(drop, hasSwitches);
     bindings().enableIf(remove, hasSwitches);
@@ -153,11 +153,29 @@ void PowerSche::addArchiveMenu() {
     addEntry(files, Strings(2268), [this] { storeTemplateFile(); });
 }
 
+void PowerSche::addChange() {
+    // The window for adding a change leaves the editor in use; its OK adds the change to the schedule as it
+    // stands then.
+    showOnce(changeShown_, [this] {
+        auto* tool = new ChangeDialog(draft(), subject_.quantity, this, &lastChange_);
+        tool->setModal(false);
+        connect(tool, &QDialog::accepted, this, [this, tool] {
+            tool->applyTo(draft());
+            refresh();
+        });
+        return tool;
+    });
+}
+
 void PowerSche::addOtherMenus() {
+    // The settings stay open over the editor, which stays in use meanwhile; one of them at a time.
     addEntry(addMenu(Strings(22700)), Strings(314) + "…", [this] {  // Settings
-        ScheduleOptionsDialog(
-            draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this)
-            .exec();
+        showOnce(settingsShown_, [this] {
+            auto* settings = new ScheduleOptionsDialog(
+                draft(), options_, grid_, subject_.quantity, [this] { refresh(); }, this);
+            settings->setModal(false);
+            return settings;
+        });
     });
 
     QMenu* tools = addMenu(Strings(2269));  // Tools

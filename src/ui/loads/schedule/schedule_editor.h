@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <optional>
 
 #include "project/hvac/schedule_set.h"
@@ -49,6 +50,7 @@ private:
     void addGraph(Form form);
     void addArchiveMenu();
     void addOtherMenus();
+    void addChange();
     template <class Tool>
     Action opening();
     /// The same for a tool that holds its inputs in `kept` from one opening to the next.
@@ -68,6 +70,8 @@ private:
     ScheduleTemplates templates_;
     bool listView_ = false;
     ScheduleOptions options_;
+    QPointer<ScheduleOptionsDialog> settingsShown_;
+    QPointer<ChangeDialog> changeShown_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;

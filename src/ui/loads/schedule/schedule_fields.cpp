@@ -1,5 +1,6 @@
 #include "ui/loads/schedule/schedule_fields.h"
 
+#include <QApplication>
 #include <QRegularExpressionValidator>
 
 #include "core/texts.h"
@@ -14,6 +15,8 @@ QLineEdit* clockField(Bindings& bindings, Bound<double> minutes) {
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000,00") + 12);
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\d{0,2}([:.,]\d{0,2})?)"), box));
     QObject::connect(box, &QLineEdit::textEdited, box, [=, &bindings](const QString& typed) {
+        // A time beyond what the editor can hold beeps, and counts as midnight.
+        if (!clockMinutes(typed)) QApplication::beep();
         bindings.edit(box, [&] { minutes.set(ParseKlockslag(typed)); });
     });
     QObject::connect(box, &QLineEdit::editingFinished, box, [=] { box->setText(Klockslag(minutes.get())); });

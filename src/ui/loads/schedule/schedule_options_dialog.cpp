@@ -1,5 +1,8 @@
 #include "ui/loads/schedule/schedule_options_dialog.h"
 
+#include <QApplication>
+#include <QComboBox>
+
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
@@ -8,6 +11,7 @@ namespace {
 
 void setTimeGrid(ScheduleOptions& options, ScheduleGrid& grid, const QString& typed) {
     options.gridtid = typed;
+    if (!clockMinutes(typed)) QApplication::beep();
     grid.TimeGridStep = static_cast<float>(ParseKlockslag(typed)) / 6;
 }
 
@@ -23,9 +27,8 @@ void openScheduleOptions(const Shema& schedule, ScheduleOptions& options, Schedu
 ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& options, ScheduleGrid& grid,
                                              const LevelQuantity& quantity, Action redraw, QWidget* parent)
     : Dialog(Strings(314), parent), schedule_(schedule), options_(options) {  // Settings
-    bindings().afterEdit(std::move(redraw));
 
-    Form top = form().group();
+    Form top = form().group(Strings(16038));  // Maximum power
     const auto typeTop = [this](const QString& typed) {
         options_.maxv = typed;
         schedule_.MaxEVärde = static_cast<float>(TextToValue(typed));
@@ -34,33 +37,39 @@ ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& o
     };
     QLineEdit* maxv = bindings().text({[this] { return options_.maxv; }, typeTop});
     maxv->setObjectName("maxv");
-    top.cells(Strings(16038), {maxv}, quantity.unit);  // Maximum power
+    top.cells({}, {maxv}, quantity.unit);
     top.check(Strings(16037), {[this] { return options_.MaxVAuto; },
                                [this](bool on) { options_.MaxVAuto = schedule_.MaxEVärdeAuto = on; }})
         .named("MaxVAuto");  // Automatic setting
-    const auto shownPerLevel = [this] { return stepInPercent_ ? divideOr(100.0, schedule_.MaxEVärde) : 1; };
-    top.number(Strings(16039), scaled(schedule_.UppEVärde, shownPerLevel), {.min = 0.001})  // Resolution
-        .named("MaxVGrid")
-        .append(bindings().choice(stepInPercent_, {{false, "[" + quantity.unit + "]"}, {true, "%"}}));
+    QComboBox* resolutionUnit =
+        bindings().choice(options_.MaxVGridInPercent, {{false, "[" + quantity.unit + "]"}, {true, "%"}});
+    resolutionUnit->setObjectName("MaxVGridSort");
+    top.text(Strings(16039), options_.MaxVGrid).named("MaxVGrid").append(resolutionUnit);  // Resolution
 
     form()
-        .group()
+        .group(Strings(1048))  // Time
         .text(Strings(16035), {[this] { return options_.gridtid; },
                                [this, &grid](const QString& typed) { setTimeGrid(options_, grid, typed); }})
         .help(Strings(16036))
         .named("gridtid");  // Smallest selectable time
-    const auto typeOffLevel = [this](const QString& typed) {
+    const auto typeOffLevel = [this, redraw](const QString& typed) {
         options_.offeff = typed;
         // A text that is no number, such as an empty box while typing, leaves the off level as it was.
         if (const std::optional<double> level = parseNumber(typed))
             options_.OffLevel = static_cast<float>(*level);
+        if (redraw) redraw();
     };
     form()
         .text(Strings(16040), {[this] { return options_.offeff; }, typeOffLevel})
         .named("offeff");  // Power when off
-    form().check(Strings(22300), options_.onoff).named("onoff").enabledIf([] {
-        return false;
-    });  // On/off graph
+    form()
+        .check(Strings(22300), {[this] { return options_.onoff; },
+                                [this, redraw](bool on) {
+                                    options_.onoff = on;
+                                    if (redraw) redraw();
+                                }})
+        .named("onoff")
+        .enabledIf([] { return false; });  // On/off graph
 }
 
 bool ScheduleOptionsDialog::confirm() {

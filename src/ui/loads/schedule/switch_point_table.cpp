@@ -56,7 +56,7 @@ QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) 
 
 QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity) {
     Form rows(bindings, new QWidget);
-    rows.headings({Strings(16007), levelTitle(schedule, quantity)});  // From
+    rows.headings({Strings(16011), levelTitle(schedule, quantity)});  // Time of day
     auto* area = new QScrollArea;
     area->setWidget(rows.widget());
     area->setWidgetResizable(true);

@@ -17,12 +17,29 @@
 
 namespace {
 
+/// The courses kept as a reference. They last as long as the program runs, open or closed the view, and only
+/// the view's store button replaces them.
+std::optional<PerClass<ClassPattern>>& storedReference() {
+    static std::optional<PerClass<ClassPattern>> Lv_ClassPatternRef;
+    return Lv_ClassPatternRef;
+}
+
+const PerClass<ClassPattern>* reference() { return storedReference() ? &*storedReference() : nullptr; }
+
+}  // namespace
+
+namespace {
+
 /// The run keeps the patterns of each day type; the view shows those calculated last.
 const PerClass<ClassPattern>& lastPatterns(const Run& run) {
     return run.dayTypeTables.back().system.Lv_ClassPattern;
 }
 
 QList<QPointF> across(double from, double to, double level) { return {{from, level}, {to, level}}; }
+
+/// A figure as the view's boxes hold it, read back unchanged: a point for the decimal sign, and a blank
+/// before a number that is not negative.
+QString plainNumber(float value) { return (value >= 0 ? " " : "") + QString::number(value, 'g', 7); }
 
 /// A strip from −50 °C to +50 °C, on which a click picks an outdoor temperature.
 class TemperatureStrip : public CanvasView {
@@ -127,7 +144,7 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
                 .name = Strings(name), .points = across(0, 24, value), .stroke = {colour, 1.5}};
     };
     setPoint(32362, control.setPoints.Lv_BörTemp(DayPart::Day) + 0.01F,
-             QColor(230, 200, 0));  // Cooling set-point
+             QColor(255, 255, 0));  // Cooling set-point
     setPoint(32363, control.setPoints.Lv_MaxTillatenTemp(DayPart::Day),
              QColor(255, 0, 0));  // Highest allowed
     setPoint(32364, control.setPoints.Lv_MinTillatenTemp(DayPart::Day),
@@ -147,7 +164,7 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
         }
     };
     for (int c : drawing.classes) {
-        if (drawing.drawReference && reference) courses(*reference, c, QColor(230, 200, 0), true, 32365);
+        if (drawing.drawReference && reference) courses(*reference, c, QColor(255, 255, 0), true, 32365);
         courses(lastPatterns(run), c, Qt::black, false, 32366);  // Reference; Room temperature
     }
     if (!drawing.classes.empty()) {
@@ -155,11 +172,42 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
         const ClassTable& means = run.day(DayType::Workday).system.Lv_ClassIndoorTemp;
         chart.lines << LineSeries{.name = Strings(32367),
                                   .points = across(0, 10, means(DayPart::Day, c)),
-                                  .stroke = {colours::axis, 1, Qt::DashLine}};  // Mean
+                                  .stroke = {Qt::black, 1}};  // Mean
         chart.lines << LineSeries{.points = across(10, 24, means(DayPart::Night, c)),
-                                  .stroke = {colours::axis, 1, Qt::DashLine}};
+                                  .stroke = {Qt::black, 1}};
     }
     return chart;
+}
+
+void drawPattern(const Canvas& canvas, const PatternDrawing& drawing, const Chart& chart) {
+    const double labels = 1.6 * canvas.textSize("8:00").height();
+    const QRectF area = canvas.area().adjusted(canvas.textSize("24:00").width() / 2, labels,
+                                               -canvas.textSize("8:00").width() / 2, -labels);
+    const double top = drawing.top, bottom = drawing.bottom;
+    const Canvas plot = canvas.part(area).scaled({0, 24, top, bottom});
+    plot.box(QRectF(QPointF(0, top), QPointF(24, bottom)), {QColor(255, 128, 0)});
+    plot.box(QRectF(QPointF(0, top), QPointF(10, bottom)), {QColor(192, 255, 255)});   // the day
+    plot.box(QRectF(QPointF(10, top), QPointF(24, bottom)), {QColor(192, 192, 192)});  // the night
+    const Stroke grid{Qt::white, 1};
+    const int step = patternGridStep(top, bottom);
+    for (double y = bottom; y <= top; y += step) plot.line({0, y}, {24, y}, grid);
+    for (int hour = 1; hour <= 23; ++hour) plot.line({double(hour), bottom}, {double(hour), top}, grid);
+    const Canvas inside = plot.clipped();
+    for (const LineSeries& line : chart.lines) inside.polyline(QPolygonF(line.points), line.stroke);
+    // The hours of the day under the graph, counted from 08:00, and the day parts above it.
+    const TextStyle under{.align = Qt::AlignHCenter | Qt::AlignTop};
+    for (const auto& [hour, label] :
+         {std::pair{0.0, "8:00"}, {10.0, "18:00"}, {24.0, "8:00"}, {16.0, "24:00"}})
+        plot.text({hour, bottom}, label, under, {0, 2});
+    const TextStyle above{.align = Qt::AlignHCenter | Qt::AlignBottom};
+    plot.text({5, top}, Strings(481), above, {0, -2});   // Day
+    plot.text({17, top}, Strings(480), above, {0, -2});  // Night
+}
+
+Chart ShowPattern::shownChart() const {
+    const Run* run = workspace_.run();
+    if (!run) return {};
+    return patternChart(drawing_, *run, workspace_.project().control(DayType::Workday), reference());
 }
 
 ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
@@ -168,7 +216,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
     const auto redraw = [this] { rita(2 * fictive_); };
 
-    Form choice = form().group(Strings(32368));  // Outdoor temperature
+    Form choice = form().group();
     NumberField* fictive = bindings().number(
         {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }});
     fictive->setObjectName("Ftempiin");
@@ -185,8 +233,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
             redraw();
         }
     };
-    choice.number(Strings(32369), {[this] { return real_; }, pickReal}, {.unit = "°C"})
-        .named("Qtemp");  // Real
+    choice.number({}, {[this] { return real_; }, pickReal}, {.unit = "°C"}).named("Qtemp");
     auto* strip = new TemperatureStrip([this, pickReal](double value) {
         bindings().edit(this, [&] { pickReal(std::round(value * 10) / 10); });
     });
@@ -199,7 +246,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     NumberField* first = bindings().number(firstStep_, {.unit = "°C"});
     NumberField* last = bindings().number(lastStep_, {.unit = "°C"});
     first->setObjectName("steg1"), last->setObjectName("steg2");
-    choice.cells(Strings(32370), {first, last, stepped});  // From and to
+    choice.cells({}, {first, last, stepped});
 
     QList<Form> sides = form().columns({2, 1});
     Form graph = sides[0];
@@ -208,22 +255,16 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
         const PerClass<ClassPattern>* shown = patterns();
         return shown && !drawing_.classes.empty() && (*shown)(drawing_.classes.back()).entries(1).state == 0;
     });
-    ChartView* chart =
-        boundChart(bindings(),
-                   [this] {
-                       const Run* run = workspace_.run();
-                       if (!run) return Chart{};
-                       return patternChart(drawing_, *run, workspace_.project().control(DayType::Workday),
-                                           Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
-                   },
-                   {560, 320});
+    CanvasView* chart = boundDrawing(
+        bindings(), [this](const Canvas& canvas) { drawPattern(canvas, drawing_, shownChart()); },
+        {560, 320});
     chart->setObjectName("Graf");
     graph.add(chart, 1);
     addTable(sides[0]);
 
     Form options = sides[1];
-    options.number(Strings(32371), drawing_.top, {.unit = "°C"}).named("max");     // Top
-    options.number(Strings(32372), drawing_.bottom, {.unit = "°C"}).named("min");  // Foot
+    options.number({}, drawing_.top, {.unit = "°C"}).named("max");
+    options.number({}, drawing_.bottom, {.unit = "°C"}).named("min");
     options
         .check(Strings(646), {[this] { return clearEach_; },
                               [this](bool clear) { clearEach_ = clear, drawing_.classes.clear(); }})
@@ -232,7 +273,7 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(2964),
                 [this] {  // Store this as reference
-                    if (const PerClass<ClassPattern>* shown = patterns()) Lv_ClassPatternRef = *shown;
+                    if (const PerClass<ClassPattern>* shown = patterns()) storedReference() = *shown;
                 })
         .named("Store1");
     const auto nightCooling = [this](const PerClass<ClassPattern>* store) {
@@ -242,13 +283,13 @@ ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
         return nightCooling(patterns());
     });
     options.note(Strings(2967)).named("Nattkyl2").visibleIf([this, nightCooling] {
-        return drawing_.drawReference && nightCooling(Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
+        return drawing_.drawReference && nightCooling(reference());
     });
     const auto mean = [this](DayPart part) {
         const Run* run = workspace_.run();
         if (!run || drawing_.classes.empty()) return QString();
-        return formatFixed(
-            run->day(DayType::Workday).system.Lv_ClassIndoorTemp(part, drawing_.classes.back()), 2);
+        return plainNumber(
+            run->day(DayType::Workday).system.Lv_ClassIndoorTemp(part, drawing_.classes.back()));
     };
     options
         .figure(
@@ -276,9 +317,9 @@ const ClassPatternEntry* ShowPattern::shownEntry(int row) const {
 }
 
 void ShowPattern::addTable(Form form) {
-    // State, Start, Start temperature, Stop temperature, Tends to, Mean, Time constant
-    const QList<ListColumn> columns{{Strings(962), true},  {Strings(32373), true}, {Strings(2970), true},
-                                    {Strings(2971), true}, {Strings(2972), true},  {Strings(2973), true},
+    // State, the start hour, Start temperature, Stop temperature, Tends to, Mean, Time constant
+    const QList<ListColumn> columns{{Strings(962), true},  {QString(), true},     {Strings(2970), true},
+                                    {Strings(2971), true}, {Strings(2972), true}, {Strings(2973), true},
                                     {Strings(2969), true}};
     form.add(fixedTable(bindings(), columns,
                         [this] {
@@ -292,11 +333,10 @@ void ShowPattern::addTable(Form form) {
                                     rows.append({"*", Strings(1329), QString(), QString(), QString(),
                                                  QString(), QString()});
                                 } else {
-                                    rows.append(
-                                        {QString::number(entry->state), formatFixed(entry->startHour, 2),
-                                         formatFixed(entry->startTemp, 2), formatFixed(entry->stopTemp, 2),
-                                         formatFixed(entry->targetTemp, 2), formatFixed(entry->meanTemp, 2),
-                                         formatFixed(entry->rate, 3)});
+                                    rows.append({QString::number(entry->state), plainNumber(entry->startHour),
+                                                 plainNumber(entry->startTemp), plainNumber(entry->stopTemp),
+                                                 plainNumber(entry->targetTemp), plainNumber(entry->meanTemp),
+                                                 plainNumber(entry->rate)});
                                 }
                             }
                             return rows;

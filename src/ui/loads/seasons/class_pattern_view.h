@@ -9,6 +9,7 @@
 #include "results/class_table.h"
 #include "ui/kit/dialog.h"
 
+class Canvas;
 struct Run;
 struct ClimateControl;
 class Workspace;
@@ -43,6 +44,8 @@ struct PatternDrawing {
 };
 Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateControl& control,
                    const PerClass<ClassPattern>* reference);
+/// The graph of those lines over the day and the night, with the hours of the day under it.
+void drawPattern(const Canvas& canvas, const PatternDrawing& drawing, const Chart& chart);
 
 /// How the room temperature runs through the day of an outdoor-temperature class, as the latest run found
 /// it. A copy of all classes can be kept as a reference and drawn beside those of a later run.
@@ -52,6 +55,8 @@ public:
 
     /// Draws the class of twice `temperature`, after clearing the graph if that is chosen.
     void rita(double twiceTemperature);
+    /// The lines that the graph shows now.
+    Chart shownChart() const;
 
 private:
     void addTable(Form form);
@@ -64,7 +69,6 @@ private:
     double real_ = 0;
     double firstStep_ = 25, lastStep_ = 35;
     bool clearEach_ = true;
-    std::optional<PerClass<ClassPattern>> Lv_ClassPatternRef;
 };
 
 void showClassPatterns(QWidget* parent, Workspace& workspace);

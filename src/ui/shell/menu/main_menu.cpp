@@ -379,8 +379,11 @@ void MainMenu::addResultsMenu(Menu results) {
         .add(102,
              [this] { chooseDiagramArea(&window_, workspace_, [this] { window_.results().refresh(); }); })
         .visibleIf([this] {
+            // Only a constant or a variable flow has the diagram's areas to show.
+            const SystemType system = workspace_.project().control(DayType::Workday).Bv_Systemval;
             return viewOf(workspace_.settings().results) == ResultView::Duration &&
-                   workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
+                   workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl &&
+                   (system == SystemType::ConstantAirVolume || system == SystemType::VariableAirVolume);
         })
         .enabledIf([this] {
             return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;

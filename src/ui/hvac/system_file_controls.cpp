@@ -1,0 +1,52 @@
+#include "ui/hvac/system_file_controls.h"
+
+#include <QListWidget>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "project/project.h"
+#include "ui/hvac/commands.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+QStringList systemFiles(const ProgramSettings& settings) {
+    const QString folder = settings.folders(FileKind::ClimateControl).Dir;
+    return folderExists(folder) ? listFiles(folder, "*.qhs") : QStringList();
+}
+
+}  // namespace
+
+void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std::function<Project()> shown,
+                           std::function<void(const Project&)> take) {
+    auto* files = new QListWidget;
+    files->setObjectName("SystemFromFile");
+    files->addItems(systemFiles(workspace.settings()));
+    files->setMaximumHeight(5 * files->fontMetrics().lineSpacing());
+    QObject::connect(files, &QListWidget::itemActivated, window, [=, &workspace](QListWidgetItem* item) {
+        const QString name = item->text();
+        // System from file: Do you want to change to the system in the file %1
+        if (!Prompts(window, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
+        const QString path = resolvePath(workspace.settings().folders(FileKind::ClimateControl).Dir, name);
+        try {
+            take(withSystemIn(path, shown(), workspace.libraries(), SystemFileLayout::Dialog));
+        } catch (const Error& error) {
+            Prompts(window).warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
+        }
+    });
+    form.add(Strings(30413), files);  // System from file
+    form.button(
+            Strings(30420),
+            [=, &workspace] { saveSystemOf(window, workspace, shown(), SystemFileLayout::Dialog); })  // Save…
+        .named("Adm0");
+    form.button(
+            Strings(30421),  // Fetch…
+            [=, &workspace] {
+                if (const auto loaded = chooseSystemFor(window, workspace, shown(), SystemFileLayout::Dialog))
+                    take(*loaded);
+            })
+        .named("Adm1");
+}

@@ -1,0 +1,21 @@
+#include "project/hvac/climate_control_draft.h"
+#include "results/figures/result_view.h"
+#include "running_program.h"
+
+// The areas of the climate-control diagram are offered for a constant or a variable flow, which have them.
+TEST_F(RunningProgram, TheClimateDiagramsAreasAreOfferedForAConstantOrAVariableFlow) {
+    startWith("new1");
+    ProgramSettings& settings = workspace().settings();
+    setView(settings.results, ResultView::Duration);
+    settings.duration.Pl_DiagramKind = DiagramKind::ClimateControl;
+    for (const auto& [system, offered] : {std::pair{SystemType::ConstantAirVolume, true},
+                                          {SystemType::VariableAirVolume, true},
+                                          {SystemType::WaterBorneCooling, false},
+                                          {SystemType::ExhaustAir, false},
+                                          {SystemType::None, false}}) {
+        Project edited = project();
+        for (ClimateControl& control : edited.control) selectSystemType(control, system);
+        workspace().commit(edited, "system");
+        EXPECT_EQ(entry(102).isVisible(), offered) << static_cast<int>(system);
+    }
+}
