@@ -667,14 +667,26 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_TRUE(older().allKeys().isEmpty()) << "the earlier versions' settings go too";
     EXPECT_FALSE(other().allKeys().isEmpty()) << "but not those of the maker's other programs";
 
-    // "Reset all" asks nothing, takes every key of the maker and leaves the window open.
+    // "Reset all" asks the same, takes only this program's settings and leaves the window open.
     writeFile(settings, "x");
+    older().setValue("FirstDate", "2012/01/01");
     MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
     locator.show();
+    asked.clear();
+    user.inDialog([&asked](QDialog& dialog) {
+        asked = dynamic_cast<const QMessageBox&>(dialog).text();
+        click(dialog, "Nej");
+    });
+    click(locator, "Reset_All");
+    EXPECT_EQ(asked, "Vill du ta bort all information om qh5 ?");
+    EXPECT_TRUE(fileExists(settings)) << "No keeps everything";
+    EXPECT_FALSE(older().allKeys().isEmpty());
+    user.answers("Ja");
     click(locator, "Reset_All");
     EXPECT_TRUE(locator.isVisible());
-    EXPECT_TRUE(other().allKeys().isEmpty());
     EXPECT_FALSE(fileExists(settings));
+    EXPECT_TRUE(older().allKeys().isEmpty());
+    EXPECT_FALSE(other().allKeys().isEmpty()) << "the maker's other programs keep theirs";
 }
 
 TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
-#include "core/settings/start_up.h"
 #include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "ui/kit/file_choice.h"
@@ -59,10 +58,10 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
                   if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
               })
         ->setObjectName("reset");
-    // Without a question: every setting that the maker's programs left, and the window stays.
+    // The same question, and only this program's settings, whatever its version: the maker's other programs
+    // keep theirs. The window stays.
     addButton(QStringLiteral("Reset all"), [this] {
-        Prompts prompts(this);
-        forgetAllSettings(prompts);
+        resetSettings(this, Strings(18113), "TA BORT!");
     })->setObjectName("Reset_All");
     addButton(LStrings(15), [this] { done(endProgram); });  // End program
 }
