@@ -687,6 +687,19 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_FALSE(fileExists(settings));
     EXPECT_TRUE(older().allKeys().isEmpty());
     EXPECT_FALSE(other().allKeys().isEmpty()) << "the maker's other programs keep theirs";
+
+    // Both speak as they were given in every language.
+    const InEnglish english;
+    MissingFileDialog inEnglish(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+    inEnglish.show();
+    EXPECT_EQ(shownText(inEnglish, "reset"), "Reset");
+    asked.clear();
+    user.inDialog([&asked](QDialog& dialog) {
+        asked = dynamic_cast<const QMessageBox&>(dialog).text();
+        click(dialog, "No");
+    });
+    click(inEnglish, "Reset_All");
+    EXPECT_EQ(asked, "Vill du ta bort all information om qh5 ?");
 }
 
 TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {
