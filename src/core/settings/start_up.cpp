@@ -157,24 +157,11 @@ void attempt(QStringList& warnings, const auto& step) {
 
 }  // namespace
 
-namespace {
-
-void removeSettingsFiles() {
-    for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
-}
-
-}  // namespace
-
 void forgetSettings(Messages& messages) {
-    removeSettingsFiles();
+    for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
     DeleteRegistryKey();
     QH5_Enviroment versions(messages);
     for (int place = 1; place <= 5; ++place) versions.ProgramVersionDelete(place, 3);
-}
-
-void forgetAllSettings(Messages& messages) {
-    QH5_Enviroment(messages).Vallmark_Delete();
-    removeSettingsFiles();
 }
 
 bool CheckNumSign(RegionalSettings& regional, Messages& messages) {

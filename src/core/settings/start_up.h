@@ -37,6 +37,3 @@ void chooseLanguage(ProgramSettings& settings, const QString& name);
 /// Deletes the settings file and the program's registry values, and what the earlier versions left in the
 /// registry. Projects, backups and libraries stay.
 void forgetSettings(Messages& messages);
-
-/// The same, but the maker's whole registry tree goes, whatever program of the maker's left it.
-void forgetAllSettings(Messages& messages);

@@ -22,7 +22,7 @@ struct MeasureDetail {
 struct TotalAnalysÅtgärdClass {
     std::int16_t nr = 0;            ///< its place in the package, from 1
     QString Namn = Strings(11320);  ///< name; "New measure" at first
-    double Datum = 0;               ///< when the user made it, days since 30 December 1899
+    double Datum = 0;               ///< when the user made it, days since 30 December 1899; else 0
     std::int16_t Version = 1;       ///< version of the record
     QString Beskrivning;            ///< the user's description
     QString GlobalString;           ///< the summary last made of the measure
@@ -71,7 +71,8 @@ struct TotalAnalysÅtgärdClass {
     std::int16_t KombinationsIndex = 0;    ///< group that is carried out together; 0 for none
     std::int16_t EjKombinationsIndex = 0;  ///< group whose measures exclude each other; 0 for none
 
-    /// Data value `index`, counted from 1. One that was never set is "0".
+    /// Data value `index`, counted from 1. One that was never set is "0", and reading it adds no place: a
+    /// project is read by several threads at once, and a window that only looks leaves it unchanged.
     QString Data(int index) const;
     void setData(int index, const QString& value);
     int DataAntal() const { return static_cast<int>(data.size()); }

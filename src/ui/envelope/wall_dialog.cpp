@@ -92,6 +92,10 @@ bool WallDialog::confirm() {
     if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
         !prompts().askYesNo(Strings(1983) + '\n' + Strings(192)))
         return false;
+    // No wall lets more through than a single pane, whose surfaces alone give about 5.9 W/m²·°C.
+    if (anyFacade([&](Facade f) { return wall(f).uValue > 5; }) &&
+        !prompts().askYesNo(Strings(2049)))  // A U-value is greater than 5 W/m²·°C. Is that right?
+        return false;
 
     for (float Wall::*quantity : {&Wall::area, &Wall::heaviness, &Wall::uValue})
         if (anyFacade([&](Facade f) { return differsNoticeably(before_(f).*quantity, wall(f).*quantity); }))

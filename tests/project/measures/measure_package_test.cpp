@@ -30,6 +30,9 @@ TEST(Measure, DataValuesThatWereNeverSetAreZero) {
     measure.setData(3, "12,5");
     EXPECT_EQ(measure.data, (std::vector<QString>{"0", "0", "12,5"}));
     EXPECT_EQ(measure.Data(5), "0");
+    EXPECT_EQ(measure.DataAntal(), 3) << "a read leaves the measure as it is";
+    EXPECT_FLOAT_EQ(measure.DataSgn(3), 12.5F);
+    EXPECT_FLOAT_EQ(measure.DataSgn(4), 0);
     EXPECT_THROW(measure.Data(0), RangeError);
 }
 

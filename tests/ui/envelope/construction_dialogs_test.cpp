@@ -196,6 +196,41 @@ TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
     EXPECT_EQ(dialog.draft().Construct.back().LeakageRef, 0);
 }
 
+TEST(ConstructSpecDialog, KeepsItsLeakageChoiceHoweverTheLeakageWindowCloses) {
+    for (const Step& closing : {confirmed(), cancelled(nothing)}) {
+        ConstructSpecDialog dialog(wallAndWindow(), 1, nullptr);
+        dialog.setVisible(true);
+        open(dialog, "Change_Leakage", closing);
+        EXPECT_EQ(dialog.work().LeakageRef, 1);
+        click(dialog, "StorIt");
+        EXPECT_EQ(dialog.draft().Construct[0].LeakageRef, 1) << "saving keeps the choice";
+    }
+
+    // Three descriptions, both constructions on the last: removing the middle one moves the wall's choice
+    // with it.
+    QH5ArchFile model = wallAndWindow();
+    model.Leakage.insert(model.Leakage.begin() + 1, LeakageData{});
+    model.Construct[0].LeakageRef = model.Construct[1].LeakageRef = 2;
+    ConstructSpecDialog dialog(model, 1, nullptr);
+    dialog.setVisible(true);
+    open(dialog, "Change_Leakage", confirmed([](QDialog& leakages) {
+             dynamic_cast<LeakageDialog&>(leakages).show(2);
+             clickAndAnswer(leakages, Strings(4014), "Ja");  // Remove
+         }));
+    EXPECT_EQ(dialog.draft().Leakage.size(), 2u);
+    EXPECT_EQ(dialog.work().LeakageRef, 1);
+    EXPECT_EQ(dialog.draft().Construct[0].LeakageRef, 1);
+
+    // A choice not yet saved is in use too, and cannot be removed from under the construction.
+    choose(dialog, "LeakageLista", 0);
+    open(dialog, "Change_Leakage", confirmed([](QDialog& leakages) {
+             dynamic_cast<LeakageDialog&>(leakages).show(1);
+             clickAndAnswer(leakages, Strings(4014), {});
+         }));
+    EXPECT_EQ(dialog.draft().Leakage.size(), 2u);
+    EXPECT_EQ(dialog.work().LeakageRef, 0);
+}
+
 namespace {
 
 class ConstructionToolsTest : public testing::Test {

@@ -58,7 +58,7 @@ TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
     EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
 }
 
-TEST(WallDialog, RefusesANegativeValueAtItsFieldAndTakesAnyUValue) {
+TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAPane) {
     TestWorkspace workspace;
     EnvelopeDraft typedHeaviness;
     typedHeaviness.building.walls.Pl_NoSimp = true;
@@ -71,7 +71,14 @@ TEST(WallDialog, RefusesANegativeValueAtItsFieldAndTakesAnyUValue) {
     WallDialog dialog({}, workspace, nullptr);
     dialog.show();
     type(dialog, "area0", "100");
-    type(dialog, "uValue0", "99");  // the facades' U-values are not questioned
+    type(dialog, "uValue0", "99");
+    {
+        User user;
+        user.answers("Nej");
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_EQ(user.messages, QStringList{Strings(2049)});
+    }
+    type(dialog, "uValue0", "5");  // a single pane's, and no question
     User user;
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_TRUE(user.messages.isEmpty());

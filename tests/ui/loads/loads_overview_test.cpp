@@ -25,9 +25,6 @@ InternalLoad_OneClass meanPowers(float day, float night) {
     return entry;
 }
 
-/// As the tests' Swedish shows it: two decimals after a decimal comma.
-QString shown(float value) { return QString::number(value, 'f', 2).replace('.', ','); }
-
 }  // namespace
 
 GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr, workspace.project().summerSeason))
@@ -126,17 +123,19 @@ TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
     EXPECT_EQ(overview.Local().TempHeat().EnergyType, 1);
 }
 
-TEST(InternalLoadsOverview, EachColumnShowsTheEntriesOfItsSeasonAndDayType) {
+TEST(InternalLoadsOverview, TheValueBoxesHoldAZeroThatNothingWritesOrReads) {
     InternalLoadsOverview overview(nullptr);
     overview.Local().setData(3, 2, 2, 1, 0, meanPowers(7, 0.25F));  // persons, winter holidays
     overview.setSimplified(false);
     overview.setWeekDivided(true);
-    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), shown(1));  // summer holidays
     overview.setYearDivided(true);
-    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), shown(7));
-    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelNig_2").text(), shown(0.25F));
-    EXPECT_EQ(control<QLineEdit>(overview, "Val_SumHelDay_2").text(), shown(1));  // summer holidays
-    EXPECT_TRUE(control<QLineEdit>(overview, "Val_WinHelDay_2").isReadOnly());
+    for (const char* name : {"Val_WinHelDay_2", "Val_WinHelNig_2", "Val_SumVarDay_0", "Val_SumVarNig_5"})
+        EXPECT_EQ(control<QLineEdit>(overview, name).text(), "0") << name;
+    const InternalLoad_All_Class before = overview.Local();
+    type(overview, "Val_WinHelDay_2", "5");
+    overview.selectYear(2);
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), "5") << "a layout leaves the text";
+    EXPECT_TRUE(overview.Local() == before) << "and nothing reads it";
     EXPECT_TRUE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
     overview.setYearDivided(false);
     EXPECT_FALSE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
@@ -193,7 +192,7 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
     EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 1);
     edit("6", true);
     EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 6);
-    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_0").text(), shown(6));
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_0").text(), "0");
 }
 
 TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {

@@ -641,20 +641,29 @@ TEST(MissingFile, ProposesTheClosestName) {
 TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     const QString settings = resolvePath(userFolder(), settingsFileName);
     ASSERT_TRUE(fileExists(settings));
-    const auto reset = [] {
-        MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
-        locator.show();
-        click(locator, "reset");
-        return locator.result();
+    const auto locator = [] {
+        auto dialog = std::make_unique<MissingFileDialog>(
+            nullptr, MissingFile{shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+        dialog->show();
+        return dialog;
+    };
+    const auto reset = [&] {
+        const auto dialog = locator();
+        click(*dialog, "reset");
+        return dialog->result();
     };
     QString asked;
-    user.inDialog([&asked](QDialog& dialog) {
-        const auto& box = dynamic_cast<const QMessageBox&>(dialog);
-        asked = box.windowTitle() + " | " + box.text() + " | " + box.defaultButton()->text();
-        click(dialog, "Nej");
-    });
+    const auto declines = [&asked](const QString& no) {
+        return [&asked, no](QDialog& dialog) {
+            const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+            asked = box.windowTitle() + " | " + box.text() + " | " + box.defaultButton()->text();
+            click(dialog, no);
+        };
+    };
+    const QString question = "TA BORT! | Vill du ta bort all information om qh5 ? | ";
+    user.inDialog(declines("Nej"));
     EXPECT_NE(reset(), MissingFileDialog::endProgram);
-    EXPECT_EQ(asked, "TA BORT! | Vill du ta bort all information om qh5 ? | Nej");
+    EXPECT_EQ(asked, question + "Nej");
     EXPECT_TRUE(fileExists(settings));
 
     const auto older = [] { return QSettings(QSettings::UserScope, "Vallmark", "QH5_2012"); };
@@ -667,14 +676,31 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_TRUE(older().allKeys().isEmpty()) << "the earlier versions' settings go too";
     EXPECT_FALSE(other().allKeys().isEmpty()) << "but not those of the maker's other programs";
 
-    // "Reset all" asks nothing, takes every key of the maker and leaves the window open.
+    // "Reset all" asks the same, takes only this program's settings and leaves the window open.
     writeFile(settings, "x");
-    MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
-    locator.show();
-    click(locator, "Reset_All");
-    EXPECT_TRUE(locator.isVisible());
-    EXPECT_TRUE(other().allKeys().isEmpty());
+    older().setValue("FirstDate", "2012/01/01");
+    const auto all = locator();
+    asked.clear();
+    user.inDialog(declines("Nej"));
+    click(*all, "Reset_All");
+    EXPECT_EQ(asked, question + "Nej");
+    EXPECT_TRUE(fileExists(settings)) << "No keeps everything";
+    EXPECT_FALSE(older().allKeys().isEmpty());
+    user.answers("Ja");
+    click(*all, "Reset_All");
+    EXPECT_TRUE(all->isVisible());
     EXPECT_FALSE(fileExists(settings));
+    EXPECT_TRUE(older().allKeys().isEmpty());
+    EXPECT_FALSE(other().allKeys().isEmpty()) << "the maker's other programs keep theirs";
+
+    // Both speak as they were given in every language.
+    const InEnglish english;
+    const auto inEnglish = locator();
+    EXPECT_EQ(shownText(*inEnglish, "reset"), "Reset");
+    asked.clear();
+    user.inDialog(declines("No"));
+    click(*inEnglish, "Reset_All");
+    EXPECT_EQ(asked, question + "No");
 }
 
 TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "support/common/sandbox.h"
+#include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/shell/tools/authority_texts.h"
@@ -50,8 +51,12 @@ TEST(AuthorityTexts, ListsTheRowsBeforeTheFirstSectionMark) {
     }
 }
 
-TEST(AuthorityTexts, AlwaysOffersTheHomePage) {
+TEST(AuthorityTexts, OffersTheEnergyAuthoritysHomePageThatItsHintNames) {
     AuthorityTexts window({"Energi", "-*-", "§"}, "Krav", {}, nullptr);
     EXPECT_EQ(window.findChild<QListWidget*>("rows")->count(), 2);
-    EXPECT_TRUE(window.findChild<QPushButton*>("homePage")->isEnabled());
+    auto* page = window.findChild<QPushButton*>("homePage");
+    EXPECT_TRUE(page->isEnabled());
+    page->click();
+    EXPECT_EQ(Desktop::instance().opened.value(Desktop::instance().opened.size() - 1),
+              "https://www.energimyndigheten.se");
 }

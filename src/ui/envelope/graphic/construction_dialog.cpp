@@ -191,18 +191,19 @@ void ConstructSpecDialog::removeConstruction(Messages& messages) {
 
 void ConstructSpecDialog::editLeakages() {
     if (shown_ == 0) return;
-    const int leakage = current().LeakageRef + 1;
-    LeakageDialog dialog(draft(), leakage, this);
+    // The construction being edited goes along at the end, so that its own choice counts as in use and is
+    // renumbered with the others when a description is removed.
+    QH5ArchFile model = draft();
+    model.Construct.push_back(work_);
+    LeakageDialog dialog(model, work_.LeakageRef + 1, this);
     std::optional<QH5ArchFile> edited = dialog.edit();
     if (!edited) edited = dialog.saved();  // what "Spara" stored stays after Cancel
     if (edited) {
-        // A removed description renumbers the constructions' choices; the shown one keeps its own.
+        work_.LeakageRef = edited->Construct.back().LeakageRef;
+        edited->Construct.pop_back();
         draft().Leakage = edited->Leakage;
         draft().Construct = edited->Construct;
     }
-    // Back from the descriptions the construction takes the first of them.
-    work_.LeakageRef = draft().Leakage.empty() ? -1 : 0;
-    marks_.mark("LeakageLista");
     refresh();
 }
 

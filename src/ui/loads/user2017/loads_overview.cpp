@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
 #include "ui/kit/children_of_kind.h"
@@ -52,8 +51,6 @@ constexpr SlotNames slotNames[4] = {{"SCHGRA_Y1_W1", "Val_SumVarDay", "Val_SumVa
                                     {"SCHGRA_Y1_W2", "Val_SumHelDay", "Val_SumHelNig", "Gra_SumHel"},
                                     {"SCHGRA_Y2_W1", "Val_WinVarDay", "Val_WinVarNig", "Gra_WinVar"},
                                     {"SCHGRA_Y2_W2", "Val_WinHelDay", "Val_WinHelNig", "Gra_WinHel"}};
-
-QString shownMean(float value) { return formatFixed(value, 2); }
 
 /// A value box as narrow as the column allows: its head may widen it.
 class ValueBox : public QLineEdit {
@@ -335,8 +332,8 @@ void InternalLoadsOverview::addTable(QLayout* layout) {
             nightBoxes[k][r] = new ValueBox;
             nightBoxes[k][r]->setStyleSheet("background: rgb(249, 249, 249)");
             for (QLineEdit* box : {dayBoxes[k][r], nightBoxes[k][r]}) {
-                // The boxes show the mean of the entries; they change in the editor.
-                box->setReadOnly(true);
+                // The entries are edited and drawn per row; these boxes hold a 0 that nothing reads.
+                box->setText("0");
                 box->installEventFilter(this);
             }
             dayBoxes[k][r]->setObjectName(QString("%1_%2").arg(slotNames[k].day).arg(r));
@@ -452,11 +449,6 @@ void InternalLoadsOverview::SetColumn(const OverviewLayout& layout) {
         for (int r = 0; r < 6; ++r) {
             dayBoxes[k][r]->setVisible(layout.Val_Show[k]);
             nightBoxes[k][r]->setVisible(layout.Val_Show[k]);
-            if (layout.Val_Show[k]) {
-                dayBoxes[k][r]->setText(shownMean(kindMean(Local_InternalHeat, r + 1, year, week, zone_, 1)));
-                nightBoxes[k][r]->setText(
-                    shownMean(kindMean(Local_InternalHeat, r + 1, year, week, zone_, 2)));
-            }
             pictures[k][r]->setVisible(layout.Gra_Show[k]);
             if (layout.Gra_Show[k])
                 pictures[k][r]->show(Local_InternalHeat.entry(r + 1, year, week, zone_, 0));

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
-#include "core/settings/start_up.h"
 #include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "ui/kit/file_choice.h"
@@ -53,16 +52,15 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
     if (waysOut == WaysOut::SkipOnly) return;
-    addButton(Strings(18105),
-              [this] {  // Reset the settings
-                  // Remove all information about QH5?
-                  if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
-              })
-        ->setObjectName("reset");
-    // Without a question: every setting that the maker's programs left, and the window stays.
-    addButton(QStringLiteral("Reset all"), [this] {
-        Prompts prompts(this);
-        forgetAllSettings(prompts);
+    // The resets say what they were given to say, whatever language file there is or is not.
+    const QString question = QStringLiteral("Vill du ta bort all information om qh5 ?");
+    addButton(QStringLiteral("Reset"), [this, question] {
+        if (resetSettings(this, question, "TA BORT!")) done(endProgram);
+    })->setObjectName("reset");
+    // The same question, and only this program's settings, whatever its version: the maker's other programs
+    // keep theirs. The window stays.
+    addButton(QStringLiteral("Reset all"), [this, question] {
+        resetSettings(this, question, "TA BORT!");
     })->setObjectName("Reset_All");
     addButton(LStrings(15), [this] { done(endProgram); });  // End program
 }

@@ -19,11 +19,10 @@ namespace {
 
 constexpr int longestList = 300;
 
-/// The authority's home page: the setting, or else the authority's page on the building rules that the rule
-/// windows open.
+/// The energy authority's home page that the hint names: the setting, or else its known address.
 QString authorityPage() {
     const QString page = RegReadString("AuthorityPage").trimmed();
-    return page.isEmpty() ? QString(rulesWebPage) : page;
+    return page.isEmpty() ? QString(energyAuthorityWebPage) : page;
 }
 
 }  // namespace
