@@ -12,7 +12,7 @@
 namespace {
 
 // Roof, South, East, West, North, Ground, To building
-const int sideNames[] = {30582, 30583, 30584, 30585, 30586, 30587, 30588};
+const int sideNames[] = {30582, 32022, 32021, 32020, 32019, 30587, 30588};
 
 using Op = AdjacentOperation;
 const struct {

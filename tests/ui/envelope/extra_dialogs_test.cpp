@@ -336,3 +336,10 @@ TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("Antal Skikt")) << labels.join('|').toStdString();
 }
+
+// The adjacent space is worded in the dialog's own English whatever the language.
+TEST(AdjacentAreaDialog, ItsCaptionsAreTheSameInEveryLanguage) {
+    TestWorkspace workspace;
+    AdjacentAreaDialog dialog(workspace, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Controlled area");
+}
