@@ -86,10 +86,9 @@ const QStringList mayDoNothing{
     "Intern värmegenerering: Summer", "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0", "Intern värmegenerering: WorkingDay_Weekend_1",
     // Copy keeps a column in mind for Set, which puts it into another: the columns start out equal.
-    "Angränsande utrymme: Copy0", "Angränsande utrymme: Copy1", "Angränsande utrymme: Copy2",
-    "Angränsande utrymme: Copy3", "Angränsande utrymme: Copy4", "Angränsande utrymme: Set0",
-    "Angränsande utrymme: Set1", "Angränsande utrymme: Set2", "Angränsande utrymme: Set3",
-    "Angränsande utrymme: Set4",
+    "Controlled area: Copy0", "Controlled area: Copy1", "Controlled area: Copy2", "Controlled area: Copy3",
+    "Controlled area: Copy4", "Controlled area: Set0", "Controlled area: Set1", "Controlled area: Set2",
+    "Controlled area: Set3", "Controlled area: Set4",
     // They act on the recent file that is chosen, and none is until one is clicked.
     "Edit fast file memory: Edit", "Edit fast file memory: ChangeIt", "Edit fast file memory: sub",
     // It empties the file dialogs' memory, which lies outside what the sweep watches.
