@@ -45,10 +45,10 @@ void Economi::Calc(const ResultatClass& year, float floorArea, float refInvestme
         costs += cost;
         present += presentValue(cost, change, InterestRate, LifeTime);
     }
+    // Only the six results change; the values the caller set, NuValues and RefInvestment among them,
+    // stay as they were.
     RefNuValues = static_cast<float>(refPresent);
-    NuValues = static_cast<float>(present);
-    NuValueTotalt = NuValues + Investment;
-    RefInvestment = refInvestment;
+    NuValueTotalt = static_cast<float>(present) + Investment;
     DiffOperatingCost = static_cast<float>(refCosts - costs);
     PayBackTime = DiffOperatingCost > 0.01f ? (Investment - refInvestment) / DiffOperatingCost : 0;
 }

@@ -134,10 +134,14 @@ TEST(StandardComparison, ComparesWithTheChosenRatesAndPeriods) {
     e.LifeTime = 10;
     e.RefLifeTime = 0.5f;
     e.Investment = 20'000;
+    e.NuValues = 1;
+    e.RefInvestment = 3;
     e.Calc(year, 100, 0);
     EXPECT_EQ(e.Refränta, 5);
     EXPECT_EQ(e.Refkalkylperiod, 10);
-    EXPECT_EQ(e.NuValues, 77'217);
+    EXPECT_EQ(e.NuValueTotalt, 97'217) << "77 217 of running costs and the investment";
+    EXPECT_EQ(e.NuValues, 1) << "not one of the comparison's results";
+    EXPECT_EQ(e.RefInvestment, 3);
     EXPECT_EQ(e.RefNuValues, 92'660);
     EXPECT_EQ(e.DiffOperatingCost, 2000);
     EXPECT_EQ(e.PayBackTime, 10);
