@@ -11,13 +11,6 @@ float sumOf(const ResultatClass& set, DayPart part, HeatFlow flow = HeatFlow::Ou
 
 }  // namespace
 
-void throwNoBalanceTerm(BalanceRow item) {
-    // The remainder and the hot-water rows have no term of their own; another row's figure would pass for
-    // theirs.
-    throwRangeError(static_cast<int>(item), static_cast<int>(BalanceItems::first),
-                    static_cast<int>(BalanceItems::last));
-}
-
 float balanceGains(const ResultatClass& set, DayPart part) { return sumOf<GainItems>(set, part); }
 
 float YearBalanceLosses(const ResultatClass& year, DayPart part) {

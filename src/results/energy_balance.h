@@ -13,15 +13,14 @@ using GainItems = Range<BalanceRow::Radiators, BalanceRow::Lighting>;
 using CoolingItems = Range<BalanceRow::CoolingBattery, BalanceRow::FreeCooling>;
 using HeatLossItems = Range<BalanceRow::Walls, BalanceRow::Leakage>;
 
-/// +1 for a gain, -1 for cooling and heat losses.
-constexpr int BalanceTermSign(BalanceRow item) { return GainItems::contains(item) ? 1 : -1; }
-
-/// Throws the RangeError of a row that is none of the seventeen items.
-[[noreturn]] void throwNoBalanceTerm(BalanceRow item);
+/// -1 for cooling and heat losses, +1 for a gain and for a row that is none of the seventeen items.
+constexpr int BalanceTermSign(BalanceRow item) {
+    return CoolingItems::contains(item) || HeatLossItems::contains(item) ? -1 : 1;
+}
 
 /// The term behind an item. `flow` chooses the side of a heat loss, and means nothing for other items. A row
-/// outside the seventeen items throws a RangeError. Here in the header, so that a walk over the items finds
-/// each term without a call.
+/// outside the seventeen items gives the base slab, as the base row does. Here in the header, so that a walk
+/// over the items finds each term without a call.
 inline const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow item,
                                            HeatFlow flow = HeatFlow::Out) {
     using enum BalanceRow;
@@ -40,12 +39,10 @@ inline const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow 
         case Windows: return set.Transmission(flow, Element::Windows);
         case Doors: return set.Transmission(flow, Element::Doors);
         case Roof: return set.Transmission(flow, Element::Roof);
-        case Base: return set.Transmission(flow, Element::Base);
         case Ventilation: return set.Vent(flow);
         case Leakage: return set.OfriVent(flow);
-        default: break;
+        default: return set.Transmission(flow, Element::Base);
     }
-    throwNoBalanceTerm(item);
 }
 
 inline FysikalClass& BalanceTermByNr(ResultatClass& set, BalanceRow item, HeatFlow flow = HeatFlow::Out) {

@@ -107,9 +107,9 @@ void CloseClassBalances(ClassBalanceTable& table, const WholeDayClassTable& hour
 
         for (BalanceRow row : BalanceItems{}) {
             const double sum = sums[static_cast<int>(row) - static_cast<int>(BalanceItems::first)];
-            if (std::abs(sum) <= 0.01) continue;
-            const auto factor =
-                static_cast<float>(BalanceTermSign(row) * BalanceTermByNr(year, row).Ene(part) / sum);
+            const double signedTerm = BalanceTermSign(row) * double(BalanceTermByNr(year, row).Ene(part));
+            if (std::abs(sum) <= 0.01 || std::abs(sum - signedTerm) <= 0.0001) continue;
+            const auto factor = static_cast<float>(signedTerm / sum);
             for (int c : tempClasses) table(part, row, c) *= factor;
         }
     }

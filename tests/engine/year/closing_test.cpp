@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "engine/calculate.h"
 #include "engine/totals/breakdown.h"
@@ -216,6 +217,22 @@ TEST(ClosedYear, TheSurplusGoesOntoEachLossByItsSizeAndByDayAndNightAlike) {
     ResultatClass almost = yearWithASurplus(99.5005f);
     CloseYearBalance(almost);
     EXPECT_EQ(BalanceTermByNr(almost, BalanceRow::Walls).Ene(WholeDay), 60);
+}
+
+TEST(ClosedYear, AClassItemIsScaledToTheYearOnlyWhereTheyDiffer) {
+    ResultatClass year;
+    BalanceTermByNr(year, BalanceRow::Walls).Ene(Day) = 25;
+    BalanceTermByNr(year, BalanceRow::Roof).Ene(Day) = 10.00005f;
+    const auto table = std::make_unique<ClassBalanceTable>();
+    WholeDayClassTable hours;
+    hours(Day, 0) = 10;
+    (*table)(Day, BalanceRow::Walls, 0) = -2;  // -20 Wh/m² over the day, where the year has -25
+    (*table)(Day, BalanceRow::Walls, 5) = -4;  // a class without hours
+    (*table)(Day, BalanceRow::Roof, 0) = -1;   // within 0.0001 of the year
+    CloseClassBalances(*table, hours, year);
+    EXPECT_FLOAT_EQ((*table)(Day, BalanceRow::Walls, 0), -2.5f);
+    EXPECT_FLOAT_EQ((*table)(Day, BalanceRow::Walls, 5), -5);
+    EXPECT_EQ((*table)(Day, BalanceRow::Roof, 0), -1);
 }
 
 TEST(ClosedYear, EachGroupOfTheEnvelopeIsSharedOutAgainOverItsParts) {

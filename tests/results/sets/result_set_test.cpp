@@ -144,13 +144,18 @@ TEST(Settlement, ScalesToAFullYearAndDropsWhatTheSystemLacks) {
 
 }  // namespace
 
-TEST(EnergyBalance, EachItemHasATermOfItsOwnAndOtherRowsHaveNone) {
+TEST(EnergyBalance, EachItemHasATermOfItsOwnAndOtherRowsGiveTheBaseSlab) {
     ResultatClass set;
     std::set<const FysikalClass*> terms;
     for (BalanceRow item : BalanceItems{}) terms.insert(&BalanceTermByNr(set, item));
     EXPECT_EQ(terms.size(), BalanceItems::size);
     EXPECT_EQ(&BalanceTermByNr(set, BalanceRow::Base, HeatFlow::In),
               &set.Transmission(HeatFlow::In, Element::Base));
-    for (BalanceRow row : {BalanceRow::Remainder, BalanceRow::HotWaterUsed, BalanceRow::HotWaterDrained})
-        EXPECT_THROW(BalanceTermByNr(set, row), RangeError) << static_cast<int>(row);
+    for (BalanceRow row : {BalanceRow{0}, BalanceRow::Remainder, BalanceRow::HotWaterDrained}) {
+        EXPECT_EQ(&BalanceTermByNr(set, row), &set.Transmission(HeatFlow::Out, Element::Base))
+            << static_cast<int>(row);
+        EXPECT_EQ(BalanceTermSign(row), 1);
+    }
+    EXPECT_EQ(BalanceTermSign(BalanceRow::CoolingBattery), -1);
+    EXPECT_EQ(BalanceTermSign(BalanceRow::Leakage), -1);
 }
