@@ -120,7 +120,10 @@ void warmFromAboveSetPoint(DayCycle& cycle) {
     const float limit = rises ? noTempLimit : cycle.setPoint;
     const CourseResult result = follow(cycle, first, {1, rises ? 15 : 16},
                                        atFullFlow(first, Course::Rising, cycle.lowest, limit, first.hours()));
-    if (rises) cycle.pattern.entries(2) = {.state = -1};
+    if (rises)
+        cycle.pattern.entries(2) = {.state = -1};
+    else
+        cycle.pattern.entries(1).duration = first.hours();  // the record spans the phase
     first.mean = result.mean;
     cycle.highest = result.end;
 }
@@ -201,6 +204,7 @@ float coolThroughSetPoint(DayCycle& cycle) {
         second.hoursCooled = toSetPoint.time;
     } else {
         storeHeld(cycle, second, {4, 31, toSetPoint.time}, cycle.setPoint);
+        cycle.pattern.entries(4).duration = second.hours();
         cycle.lowest = cycle.setPoint;
     }
     second.mean = meanOfTwoStretches(second, toSetPoint, below.mean);
@@ -314,8 +318,9 @@ void settleDayCycle(DayCycle& cycle) {
     for (Phase* phase : {&first, &second})
         if (!phase->baseFlowProgress)
             phase->baseFlowProgress = progressInWholePart(phase->baseFlowRate, phase->part);
-    storeHeld(cycle, first, {1, 100}, cycle.systemTemp(first.part));
-    storeHeld(cycle, second, {3, 101}, cycle.systemTemp(second.part));
+    // These two hold the day's and the night's system temperature, even when the night comes first.
+    storeHeld(cycle, first, {1, 100}, cycle.systemTemp(DayPart::Day));
+    storeHeld(cycle, second, {3, 101}, cycle.systemTemp(DayPart::Night));
     cycle.lowest = std::max(periodicStart(cycle), cycle.phaseOf(DayPart::Night).lowerLimit);
 
     if (first.maxFlowTemp > cycle.setPoint || second.maxFlowTemp > cycle.setPoint)

@@ -112,3 +112,18 @@ TEST(DayCycle, OneStartedAfreshIsAsANewOne) {
     cycle.startAfresh(24, OperatingMode::Floating);
     EXPECT_TRUE(cycle == (DayCycle{.setPoint = 24, .mode = OperatingMode::Floating}));
 }
+
+TEST(DayCycle, AStretchAboveTheSetPointIsRecordedOverItsWholePhase) {
+    // The full flow cannot bring the day down to 24 °C: the room starts near 25 °C and the day warms it no
+    // further, so the record spans the day's ten hours.
+    const DayCycle warm = settled({30, 25}, {30, 28});
+    EXPECT_EQ(warm.pattern.entries(1).state, 16);
+    EXPECT_EQ(warm.pattern.entries(1).duration, 10);
+    // The night's base flow keeps it at 25 °C: the room falls to 24 °C and stays there, and the record of
+    // the night's second stretch spans the night's fourteen hours.
+    const DayCycle held = settled({30, 26}, {25, 20});
+    const ClassPatternEntry& atSetPoint = held.pattern.entries(4);
+    EXPECT_EQ(atSetPoint.state, 31);
+    EXPECT_EQ(atSetPoint.duration, 14);
+    EXPECT_EQ(atSetPoint.stopTemp, 24);
+}
