@@ -483,7 +483,7 @@ void MeasuresAnalysis::results(SlotResults& slot, Filing& filed, int n, int nr, 
             slot.Lönsamhet = saved(0) / I;
             slot.EnergiLönsamhet = slot.EnergiBesparing(0) / I;
         }
-        slot.IntRänta = GetRent(slot.Lönsamhet, slot.Brukstid);
+        slot.IntRänta = GetRent(slot.Lönsamhet, slot.Brukstid, environment_.messages);
         if (n == 1) slot.IntRäntaTot = slot.IntRänta, filed.rateTotal = true;
         return;
     }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "support/common/recorded_messages.h"
+
 TEST(InternalRate, OfOneStepFollowsItsSearch) {
     EXPECT_EQ(GetRent(0.005F, 20), 0);
     EXPECT_EQ(GetRent(1.0F, 7), 100);
@@ -14,6 +18,13 @@ TEST(InternalRate, OfOneStepFollowsItsSearch) {
     EXPECT_GT(GetRent(0.052F, 20), 0.3);
     // 1000 kr saving 150 a year for ten years: 8.14 %, met within the search's 0.001 at 8.0566 %.
     EXPECT_NEAR(GetRent(0.15F, 10), 8.0566, 0.001);
+}
+
+TEST(InternalRate, ASearchThatOverflowsIsToldAndGivesNoRate) {
+    // A lifetime that is no number leaves the search nothing to compare.
+    RecordedMessages messages;
+    EXPECT_EQ(GetRent(0.5F, std::numeric_limits<float>::quiet_NaN(), &messages), 0);
+    EXPECT_EQ(messages.told, QStringList{"Fel i Ränteberäkning"});
 }
 
 TEST(InternalRate, PresentValueFactor) {
