@@ -108,9 +108,12 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
     if (coRun) coRunStates_[-1] = coRun;
     for (int i = 1; i <= n; ++i)
         if (settleMissingChange(i)) return false;
-    state_.AntalSimulations = static_cast<std::int16_t>(n * (n + 1) / 2);
-    state_.SimuleringsAntal = {state_.AntalSimulations, state_.AntalSimulations, 1};
-    state_.StepWidthA = state_.AntalSimulations ? 1.0F / state_.AntalSimulations : 0;
+    // The count stands at 10 until the simulations made are counted at the end; the progress is measured
+    // against the simulations planned.
+    const auto planned = static_cast<std::int16_t>(n * (n + 1) / 2);
+    state_.AntalSimulations = 10;
+    state_.SimuleringsAntal = {planned, planned, 1};
+    state_.StepWidthA = planned ? 1.0F / planned : 0;
     state_.Starttid = environment_.clock ? environment_.clock() : 0;
 
     // The base case, priced as the savings will be.
