@@ -47,15 +47,16 @@ int NicePrintRows(PrintJob& job, std::optional<Page>& page, const QStringList& r
                   int maxRow) {
     int row = startRow;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!page) page = startPage(job);  // a full page is followed by a new one as soon as there is more
+        if (!page) page = startPage(job);
         const QRectF body = page->body();
         const QPointF anchor(body.left() + rowIndent, body.top() + (row - 1) * rowPitch + rowPitch / 2);
         TextStyle style = rowStyle;
         style.bold = i == 1;
         page->canvas().text(anchor, rows[i], style);
         ++row;
-        if (row > lastRow(*page, maxRow)) {
+        if (row > lastRow(*page, maxRow)) {  // a full page is followed by a new one at once, framed
             page.reset();
+            page = startPage(job);
             row = 1;
         }
     }

@@ -36,6 +36,7 @@ TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
 GALLERY_PRINTOUT(MeasureDescriptions, measurePackagePrintout(withOffices(workspace.project())))
 
 TEST(MeasureDescriptionRows, GoOnOnANewPageAfterTheLastRow) {
+    // A page filled to its last row is followed by a new page at once, even when no row is left for it.
     QStringList rows{QString(56, '-')};
     for (int line = 1; line <= 10; ++line) rows << QString("rad %1").arg(line);
     struct Case {
@@ -44,7 +45,7 @@ TEST(MeasureDescriptionRows, GoOnOnANewPageAfterTheLastRow) {
         int nextRow;
         int pages;
     };
-    for (const Case& c : {Case{1, 20, 12, 1}, Case{15, 20, 6, 2}, Case{10, 20, 1, 1}}) {
+    for (const Case& c : {Case{1, 20, 12, 1}, Case{15, 20, 6, 2}, Case{10, 20, 1, 2}}) {
         int next = 0;
         const Letterhead letterhead;
         const QList<QImage> pages = printToImages(letterhead, [&](PrintJob& job) {
