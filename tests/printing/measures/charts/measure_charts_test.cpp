@@ -137,6 +137,12 @@ TEST(StepCaptions, NameTheMeasuresSoFar) {
 
     const AnalysisState none = analysed({{0, 1, 1, 1, 0}});
     EXPECT_EQ(StepCaptions().caption(package, none, 1), "Efter åtgärd 0");
+
+    // A measure of a group that excludes each other names itself, not the measures of the groups after it.
+    TotalAnalysClass grouped = package;
+    grouped.Åtgärd(4).EjKombinationsIndex = 1;
+    grouped.Åtgärd(7).EjKombinationsIndex = 2;
+    EXPECT_EQ(StepCaptions().caption(grouped, state, 1), "Efter åtgärd 4");
 }
 
 TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {
