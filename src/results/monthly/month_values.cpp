@@ -17,6 +17,8 @@ constexpr float noSuchStep = -9999999;
 float unitEnergy(const Run& run, int unit, HeatConsumer consumer, int step, int month, DayPart part) {
     if (unit < 1 || unit > static_cast<int>(run.supply.units.size())) return 0;
     if (!EnergySteps::contains(static_cast<EnergyStep>(step))) return noSuchStep;
+    // Carbon dioxide is counted for the year; by the month it comes from the calendar months' figures.
+    if (month != 0 && static_cast<EnergyStep>(step) == EnergyStep::CO2) return noSuchStep;
     const UnitResults& results = run.supply.units[unit - 1];
     const EnergyTable& table = month == 0 ? results.Energy : results.EnergyMonth(month);
     float energy = table(part, consumer, static_cast<EnergyStep>(step));

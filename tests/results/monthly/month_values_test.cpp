@@ -101,6 +101,11 @@ TEST(MonthValues, HeatProductionIsPerSquareMetreAndTheSecondUnitAtItsNeed) {
     EXPECT_FLOAT_EQ(EVal_Spec(run, 0, HeatConsumer::Radiators, 2, 3, WholeDay, 3), 1100);
     for (int code : {0, 4}) EXPECT_EQ(EVal_Spec(run, 1, HeatConsumer::All, 2, 0, WholeDay, code), 0);
     EXPECT_FLOAT_EQ(EVal_Spec(run, 1, HeatConsumer::All, 0, 0, WholeDay, 1), -9999999.0f);
+    // The year has its carbon dioxide, a month has none of its own.
+    run.supply.units[0].Energy(WholeDay, HeatConsumer::Radiators, EnergyStep::CO2) = 6000;
+    run.supply.units[0].EnergyMonth(1)(WholeDay, HeatConsumer::Radiators, EnergyStep::CO2) = 500;
+    EXPECT_FLOAT_EQ(EVal_Spec(run, 1, HeatConsumer::Radiators, 5, 0, WholeDay, 1), 6000);
+    EXPECT_FLOAT_EQ(EVal_Spec(run, 1, HeatConsumer::Radiators, 5, 1, WholeDay, 1), -9999999.0f);
     EXPECT_EQ(EVal_Spec(run, 4, HeatConsumer::All, 2, 0, WholeDay, 1), 0);  // no such unit
 }
 
