@@ -176,6 +176,19 @@ TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
     EXPECT_NEAR(draft.relativeLift()(1), 50 / 45.0, 1e-4);
 }
 
+TEST(HotWaterModel, TheSeasonsSayTheirSharesInWholePercent) {
+    HotWater_Class model;
+    model.SommerPart = 0.3f;
+    model.WinterPart = 0.5f;
+    model.SommerTempAndel = 0.24f;
+    model.WinterTempAndel = 0.436f;
+    model.BetweenTempAndel = 0.324f;
+    EXPECT_EQ(seasonConsequence(model, 1), "Upptar 24% av året");
+    EXPECT_EQ(seasonConsequence(model, 0), "Upptar 44% av året");
+    EXPECT_EQ(seasonConsequence(model, 2),
+              "Området mellan sommar och vintertemp upptas av 32% av årets timmar.");
+}
+
 TEST(HotWaterModel, OkWithoutEditsChangesNothing) {
     for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments})
         for (Command command : {&editHotWater, &editHotWaterModel, &editHotWaterBen}) {

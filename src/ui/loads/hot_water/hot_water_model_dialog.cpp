@@ -15,7 +15,7 @@
 
 namespace {
 
-QString percentText(double share) { return formatNumber(share, u"0 %"); }
+QString percentText(double share) { return formatNumber(share, u"0%"); }  // 0.24 gives 24%
 
 const QString red = "color: rgb(255, 0, 0)";
 
@@ -423,10 +423,9 @@ SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWat
     const auto wrong = [this] { return draft().SommerTemp < draft().WinterTemp; };
     for (int index = 0; index <= 1; ++index) {
         float& limit = index == 0 ? draft().WinterTemp : draft().SommerTemp;
-        Row row =
-            form()
-                .number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "°C", .min = -50, .max = 50})
-                .named(QString("TempDef%1").arg(index));
+        Row row = form()
+                      .number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "°C"})
+                      .named(QString("TempDef%1").arg(index));
         bindings().watch(row.control(), [control = row.control(), wrong] {
             control->setStyleSheet(wrong() ? "background: rgb(192, 64, 0); color: white" : "");
         });
