@@ -424,7 +424,7 @@ SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWat
     for (int index = 0; index <= 1; ++index) {
         float& limit = index == 0 ? draft().WinterTemp : draft().SommerTemp;
         Row row = form()
-                      .number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "°C"})
+                      .number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "[ °C ]"})
                       .named(QString("TempDef%1").arg(index));
         bindings().watch(row.control(), [control = row.control(), wrong] {
             control->setStyleSheet(wrong() ? "background: rgb(192, 64, 0); color: white" : "");
