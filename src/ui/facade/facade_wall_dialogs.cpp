@@ -6,6 +6,7 @@
 #include "results/run.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
 
@@ -107,7 +108,11 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("PortUVal_Text");
     doorValues.enabledIf(own(3));
     columns[0]
-        .button(Strings(32494) /* Thermal bridges */, [this] { ThermalBridgeListDialog(this).exec(); })
+        .button(Strings(32494) /* Thermal bridges */,
+                [this] {
+                    showBeside<ThermalBridgeListDialog>(this,
+                                                        [this] { return new ThermalBridgeListDialog(this); });
+                })
         .named("ThermalBridge");
 
     Form windows = columns[1].group(Strings(32406));  // Windows
@@ -208,11 +213,16 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
 void FacadeListDialog::editSelected() {
     if (selected_ < 0) return;
     const int number = selected_ + 1;
-    SingleFacadeDraft opening{
-        .walls = walls_, .WallIndex = number, .wall = walls_.Wall(number), .shading = shading_};
-    if (const auto edited = SingleFacadeDialog(opening, workspace_, this).edit()) {
-        walls_.Wall(number) = edited->wall;
-        shading_ = edited->shading;
-    }
-    refresh();
+    // Beside this list, which stays in use; the one open is brought forward as it stands.
+    editBesideOpener<SingleFacadeDialog>(
+        this,
+        [this, number] {
+            SingleFacadeDraft opening{
+                .walls = walls_, .WallIndex = number, .wall = walls_.Wall(number), .shading = shading_};
+            return new SingleFacadeDialog(opening, workspace_, this);
+        },
+        [this](const SingleFacadeDialog& dialog) {
+            walls_.Wall(dialog.draft().WallIndex) = dialog.draft().wall;
+            shading_ = dialog.draft().shading;
+        });
 }

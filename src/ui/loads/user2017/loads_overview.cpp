@@ -19,6 +19,7 @@
 #include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
 #include "ui/loads/user2017/year_load_diagram.h"
@@ -492,7 +493,10 @@ void InternalLoadsOverview::editRow(int row) {
     Local_InternalHeat.TempHeatsActiveNr = 0;
     Local_InternalHeat.YearPart = static_cast<std::int16_t>(yearPart_);
     Local_InternalHeat.Weekpart = static_cast<std::int16_t>(weekPart_);
-    const auto summerPeriod = [this] { SommarDeff(season_, nullptr, this).exec(); };
+    // Beside the editor, which stays in use.
+    const auto summerPeriod = [this] {
+        showBeside<SommarDeff>(this, [this] { return new SommarDeff(season_, nullptr, this); });
+    };
     auto* editor = new LoadEntryEditor(Local_InternalHeat,
                                        {rowHead(row), layout_.SelectedText, energy, summerPeriod}, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
