@@ -69,6 +69,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     : DraftDialog(Strings(32496) /* Wall */, std::move(opening), parent),
       siteLimits_(siteLimitsOf(workspace.run())) {
     setObjectName("Wall_Simple");
+    setCaptions(Strings(596));  // Ok
     FacadeWallRecord& record = draft().wall.Wall_Simple;
     const Options walls = sameAsOptions(draft().walls);
     const auto choice = [this](int part) {
@@ -185,11 +186,18 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
 }
 
 FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(32271) /* Walls */, parent, Buttons::Close),
+    : Dialog(Strings(32271) /* Walls */, parent, Buttons::None),
       workspace_(workspace),
       walls_(facadeWallsOf(workspace.project().building)),
       shading_(workspace.project().building.shading) {
     setObjectName("Walls");
+    // The list is a view of the walls: adding, removing, Ok and Cancel have no command, and the window is
+    // closed by its close box.
+    for (const auto& [caption, name] : {std::pair{Strings(4012), "Facade_Add"},
+                                        {Strings(4014), "Facade_Remove"},
+                                        {Strings(596), "Ok"},
+                                        {Strings(287), "Cancel"}})
+        addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Ok, Cancel
     form()
         .add(boundList(
             bindings(), {{Strings(3531)}},  // Facade
