@@ -211,6 +211,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit noNightOperation = [](ClimateControlDraft& draft) {
         draft.control(Workday).fans.Bv_NightFan = false;
     };
+    const Edit twoSpeedFan = [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_TwoFlow = true;
+    };
     const Edit onlyLowFlowAtNight = [](ClimateControlDraft& draft) {
         draft.control(Workday).flows.Bl_TwoFlow = draft.control(Workday).flows.Bv_NightOnlyLowFlow = true;
     };
@@ -232,8 +235,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, freeCooling, "CTTD", true},
         {VariableAirVolume, {}, "examples", true},
         {WaterBorneCooling, {}, "examples", false},
-        {ConstantAirVolume, {}, "FFnatt", true},
+        {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
+        {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},

@@ -196,13 +196,12 @@ void InternalLoadsOverview::addMenus() {
     auto* menus = new QMenuBar;
     QMenu* file = menus->addMenu(Strings(31692));  // File
     file->setObjectName("MNU_File");
-    // No format of a file of these loads exists, so there is nothing to read or write.
+    // No format of a file of these loads exists, so the two entries have no command: they are left in use,
+    // doing nothing, as the window was made.
     QAction* load = file->addAction(Strings(31693));   // Load from a file
     QAction* store = file->addAction(Strings(31694));  // Save to a file
     load->setObjectName("MNU_Load");
     store->setObjectName("MNU_Store");
-    load->setEnabled(false);
-    store->setEnabled(false);
     file->addSeparator()->setObjectName("MNU_Line_1");
     QAction* ok = file->addAction(Strings(23226));
     ok->setObjectName("MNU_Ok");
