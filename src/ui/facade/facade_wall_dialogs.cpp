@@ -69,7 +69,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     : DraftDialog(Strings(32496) /* Wall */, std::move(opening), parent),
       siteLimits_(siteLimitsOf(workspace.run())) {
     setObjectName("Wall_Simple");
-    setCaptions(Strings(596));  // Ok
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     FacadeWallRecord& record = draft().wall.Wall_Simple;
     const Options walls = sameAsOptions(draft().walls);
     const auto choice = [this](int part) {
@@ -193,10 +193,10 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
     setObjectName("Walls");
     // The list is a view of the walls: adding, removing, Ok and Cancel have no command, and the window is
     // closed by its close box.
-    for (const auto& [caption, name] : {std::pair{Strings(4012), "Facade_Add"},
-                                        {Strings(4014), "Facade_Remove"},
-                                        {Strings(596), "Ok"},
-                                        {Strings(287), "Cancel"}})
+    for (const auto& [caption, name] : {std::pair{Strings(32495), "Facade_Add"},
+                                        {Strings(32471), "Facade_Remove"},
+                                        {Strings(23226), "Ok"},
+                                        {Strings(23227), "Cancel"}})
         addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Ok, Cancel
     form()
         .add(boundList(

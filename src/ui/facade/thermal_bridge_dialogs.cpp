@@ -18,7 +18,7 @@ QStringList bridgeSizeKinds(int kind) {
 ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent)
     : DraftDialog(Strings(32281) /* Thermal bridge type */, std::move(type), parent) {
     setObjectName("ThermalBridge_Types_Form");
-    setCaptions(Strings(596));                                            // Ok
+    setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
     form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
     form()
         .choice(
@@ -50,7 +50,7 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                                                      QWidget* parent)
     : DraftDialog(Strings(32288) /* Thermal bridge */, std::move(bridge), parent) {
     setObjectName("ThermalBridge_One_Form");
-    setCaptions(Strings(596));                                            // Ok
+    setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
     form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
     form()
         .add(Strings(32289) /* Types of thermal bridges */,
@@ -78,7 +78,8 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
 ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
     : Dialog(Strings(32290) /* Thermal bridges of the facade part */, parent) {
     setObjectName("ThermalBridge_Wall_Form");
-    setCaptions(Strings(596));  // Ok: both close it, and the list's bridges go with it
+    setCaptions(Strings(23226),
+                Strings(23227));  // Ok, Avbryt: both close it, and the list's bridges go with it
     form()
         .add(Strings(32494) /* Thermal bridges */,
              fixedTable(bindings(), {{Strings(32288)}},

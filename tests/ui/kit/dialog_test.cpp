@@ -1,7 +1,9 @@
 #include "ui/kit/dialog.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/index_names.h"
 #include "core/language.h"
@@ -218,6 +220,33 @@ TEST(Dialog, ADialogBesideItsOpenerLeavesItInUseAndItsOkStoresOnlyWhatItEdits) {
     pressCancel(shed);
     EXPECT_FALSE(name->isVisible());
     EXPECT_EQ(shed.draft().name, "Vedbod");
+}
+
+TEST(Dialog, TheCommandRowIsTheOneItsWindowNamesInItsOwnWords) {
+    using Role = QDialogButtonBox::ButtonRole;
+    const struct {
+        Dialog::Buttons buttons;
+        QList<Role> roles;
+    } cases[] = {
+        {Dialog::Buttons::OkCancel, {QDialogButtonBox::AcceptRole, QDialogButtonBox::RejectRole}},
+        {Dialog::Buttons::Close, {QDialogButtonBox::RejectRole}},
+        {Dialog::Buttons::Ok, {QDialogButtonBox::AcceptRole}},
+        {Dialog::Buttons::Cancel, {QDialogButtonBox::RejectRole}},
+        {Dialog::Buttons::None, {}},
+    };
+    for (const auto& [buttons, roles] : cases) {
+        Dialog dialog("Förråd", nullptr, buttons);
+        dialog.setCaptions("&Ok", "Lämna menyn");
+        dialog.show();
+        QList<Role> shown;
+        for (QAbstractButton* button : dialog.buttonBox()->buttons()) {
+            const Role role = dialog.buttonBox()->buttonRole(button);
+            EXPECT_EQ(button->text(), role == QDialogButtonBox::AcceptRole ? "Ok" : "Lämna menyn");
+            if (button->isVisible()) shown << role;
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, roles) << static_cast<int>(buttons);
+    }
 }
 
 TEST(Prompts, EscapeIsNeverAnAnswer) {
