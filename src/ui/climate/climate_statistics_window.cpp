@@ -16,7 +16,7 @@ DayPart dayPartOf(int part) {
 ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, ClimateDataSettings& settings,
                                                  QWidget* parent)
     // The texts that have no number of their own are the window's own Swedish words in every language.
-    : Dialog(Strings(459), parent, Buttons::Close), climate_(climate), settings_(settings) {
+    : Dialog(Strings(459), parent, Buttons::Cancel), climate_(climate), settings_(settings) {
     QList<Form> side = form().columns({1, 1}, 0);
     Form site = side[0].group(QString("Klimatfil från SVEBY 2016"));  // Climate file from Sveby 2016
     const int number = climate_.identity.SVEBY16;

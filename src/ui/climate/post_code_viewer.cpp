@@ -21,7 +21,7 @@ QStringList itemsOf(const QListWidget* list) {
 }  // namespace
 
 PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
-    : Dialog(rulesWebPage, parent, Buttons::Close), table_(postCodeFile) {
+    : Dialog(rulesWebPage, parent, Buttons::None), table_(postCodeFile) {
     QList<Form> side = form().columns({0, 1});
     Form left = side[0];
     ways_ = new QComboBox;

@@ -21,6 +21,7 @@ ZoneQuestion::ZoneQuestion(const ZoneAnswer& answer, QWidget* parent)
     // Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil
     form().check(Strings(23103), draft().GetBBRZone).named("BBRZon");
     buttonBox()->button(QDialogButtonBox::Cancel)->hide();
+    setCaptions(Strings(596));  // Ok
     addButton(Strings(18234),
               [this] {  // Hoppa över
                   draft().skipped = true;

@@ -23,6 +23,7 @@
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/wall_u_value_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
@@ -105,12 +106,19 @@ void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
 }
 
 void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
-    EnvelopeDraft envelope = envelopeOf(workspace.project());
-    const std::optional<float> uValue =
-        SlabCalculator(workspace.settings().UvalBase, slabAreaOf(envelope), parent).calculate();
-    if (!uValue) return;
-    setSlabUValue(envelope, *uValue);
-    workspace.commit(withEnvelope(workspace.project(), envelope), Strings(21413));  // U-value calculation
+    // Beside the main window; its OK gives the slab of the building as it stands then the U-value.
+    openBeside<SlabCalculator>(
+        parent,
+        [&] {
+            const float area = slabAreaOf(envelopeOf(workspace.project()));
+            return new SlabCalculator(workspace.settings().UvalBase, area, parent);
+        },
+        [&workspace](const SlabCalculator& calculator) {
+            EnvelopeDraft envelope = envelopeOf(workspace.project());
+            setSlabUValue(envelope, calculator.uValue());
+            workspace.commit(withEnvelope(workspace.project(), envelope),
+                             Strings(21413));  // U-value calculation
+        });
 }
 
 void showHeatStorageCurve(QWidget* parent, Workspace&) {

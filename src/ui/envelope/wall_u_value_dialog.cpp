@@ -32,7 +32,8 @@ private:
 }  // namespace
 
 WallUValueDialog::WallUValueDialog(QWidget* parent)
-    : Dialog(Strings(30190), parent, Buttons::Close) {  // Determine U-value
+    : Dialog(Strings(30190), parent, Buttons::Cancel) {  // Determine U-value
+    setCaptions({}, "cancel");
     QList<Form> columns = form().columns({1, 0});
     addSketch(columns[0]);
     addElements(columns[1].group());

@@ -296,8 +296,7 @@ void ExportTemplateDialog::addMenus() {
              [this] { accept(); });
     addEntry(file, Strings(23233),  // Exit
              [this] { reject(); });
-    addMenu(Strings(32451))  // Earlier templates
-        ->setEnabled(false);
+    addMenu(Strings(32451));  // Earlier templates, with no entries of its own
     previewEntry_ = addEntry(Strings(32452), [this] { togglePreview(); });  // Preview
 }
 

@@ -44,11 +44,13 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     addEntry(file, Strings(30285) /* Load template file */, [this] {
         loadTemplate();
     })->setObjectName("MNU_Load");
-    // Save in template file, save as, save changes: no import definition is kept in a file.
-    for (const int entry : {30286, 30287, 30288}) file->addAction(Strings(entry))->setEnabled(false);
+    // Save in template file, save as, save changes and exit have no command: no import definition is kept in
+    // a file, and the window closes by Avbryt or its close box. They stay in use, doing nothing.
+    for (const auto& [entry, name] :
+         {std::pair{30286, "MNU_Save"}, {30287, "MNU_Save_As"}, {30288, "MNU_Store"}})
+        file->addAction(Strings(entry))->setObjectName(name);
     file->addSeparator();
-    // Exit has no action either: the window closes by Avbryt or its close box.
-    file->addAction(Strings(30289))->setEnabled(false);
+    file->addAction(Strings(30289))->setObjectName("MNU_Exit");
     QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Close);
     cancel->setText(Strings(5020));  // Cancel
     cancel->setObjectName("Cancel");
@@ -142,10 +144,8 @@ void ImportWindow::addDefinitionGrid() {
     beside->addWidget(new QLabel(Strings(30300)));  // Number of inputs
     beside->addWidget(count);
     for (int i = 0; i < 3; ++i) {
-        // Set all to this: no action is given them.
-        auto* all = named("EqualAll_Command" + QString::number(i), new QPushButton(Strings(23213)));
-        all->setEnabled(false);
-        beside->addWidget(all);
+        // Set all to this: no action is given them, and they are left in use as the window was made.
+        beside->addWidget(named("EqualAll_Command" + QString::number(i), new QPushButton(Strings(23213))));
     }
     beside->addStretch();
     auto* panel = new QWidget;

@@ -19,9 +19,8 @@
 #include "ui/kit/workspace.h"
 
 InputExportDialog::InputExportDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog(Strings(23228), parent, Buttons::Close), session_(session) {            // Export input data
-    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
-    const Options complete{Option(0, Strings(816))};                                 // Complete
+    : Dialog(Strings(23228), parent, Buttons::Cancel), session_(session) {  // Export input data
+    const Options complete{Option(0, Strings(816))};                        // Complete
     QList<Form> sides = form().columns({1, 1});
     sides[0].group(Strings(819)).radios({}, identity_, complete + Options{Option(1, Strings(820))});
     sides[0].group(Strings(821)).radios({}, construction_, complete + Options{Option(1, Strings(822))});

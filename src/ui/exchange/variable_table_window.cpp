@@ -19,7 +19,7 @@
 #include "ui/kit/workspace.h"
 
 VariableTableWindow::VariableTableWindow(ExchangeSession& session, QWidget* parent)
-    : Dialog(Strings(800), parent, Buttons::Close), session_(session), grid_(new QTableWidget(5, 7)) {
+    : Dialog(Strings(800), parent, Buttons::Ok), session_(session), grid_(new QTableWidget(5, 7)) {
     setModal(false);
     grid_->horizontalHeader()->setVisible(false);
     grid_->verticalHeader()->setVisible(false);
@@ -48,8 +48,9 @@ VariableTableWindow::VariableTableWindow(ExchangeSession& session, QWidget* pare
             [this](int value) { showClasses(value, firstVariable_); });
     connect(variables, &QScrollBar::valueChanged, this,
             [this](int value) { showClasses(firstClass_, value); });
-    addButton(Strings(801), [this] { toFile(); })->setObjectName("File");            // To a file
-    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(286)));  // OK closes the window
+    addButton(Strings(801), [this] { toFile(); })->setObjectName("File");  // To a file
+    addButton(Strings(48), [] {})->setObjectName("Copy");                  // Copy, which has no command
+    setCaptions(Strings(286));                                             // OK closes the window
     showClasses(firstClass_, firstVariable_);
     grid_->setMinimumSize(900, 200);
 }

@@ -9,6 +9,7 @@
 #include "ui/facade/facade_drawings.h"
 #include "ui/facade/facade_element_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 
 namespace {
@@ -138,17 +139,23 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     columns[1].text(Strings(32740), elevation_).append(bindings().label("°")).named("Text1_6");
     element
         .button(Strings(32517),  // Properties
-                [this] {
+                [this] {  // beside this dialog, which stays in use: its OK stores the element it opened on
                     const int index = selected_;
-                    W_Facade thumbnail = draft();
-                    FacadeElementDialog(
-                        chosen(), elementTitle(draft(), index),
-                        [thumbnail, index](const Canvas& canvas) {
-                            W_Facade shown = thumbnail;
-                            drawFacade(canvas, shown, index);
+                    editBesideOpener<FacadeElementDialog>(
+                        this,
+                        [this, index] {
+                            W_Facade thumbnail = draft();
+                            return new FacadeElementDialog(
+                                chosen(), elementTitle(draft(), index),
+                                [thumbnail, index](const Canvas& canvas) {
+                                    W_Facade shown = thumbnail;
+                                    drawFacade(canvas, shown, index);
+                                },
+                                this, materials_);
                         },
-                        this, materials_)
-                        .editInto(chosen());
+                        [this, index](const FacadeElementDialog& dialog) {
+                            draft().Element(index) = dialog.draft();
+                        });
                 })
         .named("FasadType_Command");
     form().note(Strings(facadeTreeNote));

@@ -6,6 +6,7 @@
 #include "results/run.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
 
@@ -68,6 +69,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     : DraftDialog(Strings(32496) /* Wall */, std::move(opening), parent),
       siteLimits_(siteLimitsOf(workspace.run())) {
     setObjectName("Wall_Simple");
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     FacadeWallRecord& record = draft().wall.Wall_Simple;
     const Options walls = sameAsOptions(draft().walls);
     const auto choice = [this](int part) {
@@ -107,7 +109,11 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("PortUVal_Text");
     doorValues.enabledIf(own(3));
     columns[0]
-        .button(Strings(32494) /* Thermal bridges */, [this] { ThermalBridgeListDialog(this).exec(); })
+        .button(Strings(32494) /* Thermal bridges */,
+                [this] {
+                    showBeside<ThermalBridgeListDialog>(this,
+                                                        [this] { return new ThermalBridgeListDialog(this); });
+                })
         .named("ThermalBridge");
 
     Form windows = columns[1].group(Strings(32406));  // Windows
@@ -180,11 +186,18 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
 }
 
 FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(32271) /* Walls */, parent, Buttons::Close),
+    : Dialog(Strings(32271) /* Walls */, parent, Buttons::None),
       workspace_(workspace),
       walls_(facadeWallsOf(workspace.project().building)),
       shading_(workspace.project().building.shading) {
     setObjectName("Walls");
+    // The list is a view of the walls: adding, removing, Ok and Cancel have no command, and the window is
+    // closed by its close box.
+    for (const auto& [caption, name] : {std::pair{Strings(32495), "Facade_Add"},
+                                        {Strings(32471), "Facade_Remove"},
+                                        {Strings(23226), "Ok"},
+                                        {Strings(23227), "Cancel"}})
+        addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Ok, Cancel
     form()
         .add(boundList(
             bindings(), {{Strings(3531)}},  // Facade
@@ -208,11 +221,16 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
 void FacadeListDialog::editSelected() {
     if (selected_ < 0) return;
     const int number = selected_ + 1;
-    SingleFacadeDraft opening{
-        .walls = walls_, .WallIndex = number, .wall = walls_.Wall(number), .shading = shading_};
-    if (const auto edited = SingleFacadeDialog(opening, workspace_, this).edit()) {
-        walls_.Wall(number) = edited->wall;
-        shading_ = edited->shading;
-    }
-    refresh();
+    // Beside this list, which stays in use; the one open is brought forward as it stands.
+    editBesideOpener<SingleFacadeDialog>(
+        this,
+        [this, number] {
+            SingleFacadeDraft opening{
+                .walls = walls_, .WallIndex = number, .wall = walls_.Wall(number), .shading = shading_};
+            return new SingleFacadeDialog(opening, workspace_, this);
+        },
+        [this](const SingleFacadeDialog& dialog) {
+            walls_.Wall(dialog.draft().WallIndex) = dialog.draft().wall;
+            shading_ = dialog.draft().shading;
+        });
 }

@@ -59,7 +59,7 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
 
 SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16_ClimateClass> year,
                                                    QWidget* parent)
-    : Dialog("CalcSheildTemp", parent, Buttons::Close), year_(std::move(year)) {
+    : Dialog("CalcSheildTemp", parent, Buttons::None), year_(std::move(year)) {
     setObjectName("CalcSheildTemp");
     averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_.get());
     QList<Form> top = form().columns({1, 0, 0});

@@ -1,6 +1,7 @@
 #include "ui/facade/thermal_bridge_dialogs.h"
 
 #include "core/texts.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 
 QStringList bridgeSizeKinds(int kind) {
@@ -17,6 +18,7 @@ QStringList bridgeSizeKinds(int kind) {
 ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent)
     : DraftDialog(Strings(32281) /* Thermal bridge type */, std::move(type), parent) {
     setObjectName("ThermalBridge_Types_Form");
+    setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
     form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
     form()
         .choice(
@@ -48,6 +50,7 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                                                      QWidget* parent)
     : DraftDialog(Strings(32288) /* Thermal bridge */, std::move(bridge), parent) {
     setObjectName("ThermalBridge_One_Form");
+    setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
     form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
     form()
         .add(Strings(32289) /* Types of thermal bridges */,
@@ -61,18 +64,22 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
         .named("Combo1");
     form()
         .button(Strings(32495) /* Add */,
-                [this, &set] {
-                    if (const auto type = ThermalBridgeTypeDialog({}, this).edit()) {
-                        set.setNrOfBridgeType(set.NrOfBridgeType() + 1);
-                        set.BridgeType(set.NrOfBridgeType()).CopyOf(*type);
-                    }
+                [this, &set] {  // beside this dialog, which stays in use
+                    editBesideOpener<ThermalBridgeTypeDialog>(
+                        this, [this] { return new ThermalBridgeTypeDialog({}, this); },
+                        [&set](const ThermalBridgeTypeDialog& dialog) {
+                            set.setNrOfBridgeType(set.NrOfBridgeType() + 1);
+                            set.BridgeType(set.NrOfBridgeType()).CopyOf(dialog.draft());
+                        });
                 })
         .named("TB_AddCommand");
 }
 
 ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
-    : Dialog(Strings(32290) /* Thermal bridges of the facade part */, parent, Buttons::Close) {
+    : Dialog(Strings(32290) /* Thermal bridges of the facade part */, parent) {
     setObjectName("ThermalBridge_Wall_Form");
+    setCaptions(Strings(23226),
+                Strings(23227));  // Ok, Avbryt: both close it, and the list's bridges go with it
     form()
         .add(Strings(32494) /* Thermal bridges */,
              fixedTable(bindings(), {{Strings(32288)}},
@@ -90,13 +97,16 @@ void ThermalBridgeListDialog::addBridge() {
     ThermalBridge_Class bridge;
     bridge.BridgeName = Strings(30228);  // New thermal bridge
     bridge.Bridge.BridgeType = 1;
-    WallBridges.setNrOfBridge(WallBridges.NrOfBridge() + 1);
-    ThermalBridge_Class& added = WallBridges.Bridge(WallBridges.NrOfBridge());
-    added = bridge;
-    if (const auto edited = SingleThermalBridgeDialog(bridge, WallBridges, this).edit()) {
-        added.CopyOf(*edited);
-        added.Active = -1;  // confirmed, so it is kept
-    }
-    WallBridges.removeInactive();
-    WallBridges.CalcAll();
+    // Beside this list, which stays in use; a confirmed bridge joins it.
+    editBesideOpener<SingleThermalBridgeDialog>(
+        this, [this, bridge] { return new SingleThermalBridgeDialog(bridge, WallBridges, this); },
+        [this, bridge](const SingleThermalBridgeDialog& dialog) {
+            WallBridges.setNrOfBridge(WallBridges.NrOfBridge() + 1);
+            ThermalBridge_Class& added = WallBridges.Bridge(WallBridges.NrOfBridge());
+            added = bridge;
+            added.CopyOf(dialog.draft());
+            added.Active = -1;  // confirmed, so it is kept
+            WallBridges.removeInactive();
+            WallBridges.CalcAll();
+        });
 }

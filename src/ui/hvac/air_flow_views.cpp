@@ -15,7 +15,7 @@
 using enum DayPart;
 
 AverageFlowDialog::AverageFlowDialog(const Run* run, QWidget* parent)
-    : Dialog(Strings(30460), parent, Buttons::Close), run_(run) {  // Mean air flow
+    : Dialog(Strings(30460), parent, Buttons::Cancel), run_(run) {  // Mean air flow
     form()
         .choice(Strings(30461), kind_,  // Kind of mean
                 {{FlowAverage::Year, Strings(30462)},

@@ -71,12 +71,19 @@ void editClimateControl(QWidget* parent, Workspace& workspace) {
 }
 
 void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    ClimateControl2017Dialog dialog(workspace, draftOf(project), project.extraLosses, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    commitDraft(dialog.result(), project);
-    project.extraLosses = dialog.losses();
-    workspace.commit(project, systemAction());
+    // Beside the main window; its OK brings the system into the project as it stands then.
+    openBeside<ClimateControl2017Dialog>(
+        parent,
+        [&] {
+            const Project& project = workspace.project();
+            return new ClimateControl2017Dialog(workspace, draftOf(project), project.extraLosses, parent);
+        },
+        [&workspace](ClimateControl2017Dialog& dialog) {
+            Project project = workspace.project();
+            commitDraft(dialog.result(), project);
+            project.extraLosses = dialog.losses();
+            workspace.commit(project, systemAction());
+        });
 }
 
 void editExtraLosses(QWidget* parent, Workspace& workspace) {
@@ -110,11 +117,15 @@ void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
 }
 
 void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    OperatingPeriodsDialog dialog(project.operatingPeriods, parent, &workspace);
-    if (!dialog.edit()) return;
-    dialog.storeIn(project.operatingPeriods);
-    workspace.commit(project, Strings(14039));  // Monthly limits
+    // Beside the main window; its OK brings the times into the project as it stands then.
+    openBeside<OperatingPeriodsDialog>(
+        parent,
+        [&] { return new OperatingPeriodsDialog(workspace.project().operatingPeriods, parent, &workspace); },
+        [&workspace](const OperatingPeriodsDialog& dialog) {
+            Project project = workspace.project();
+            dialog.storeIn(project.operatingPeriods);
+            workspace.commit(project, Strings(14039));  // Monthly limits
+        });
 }
 
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,

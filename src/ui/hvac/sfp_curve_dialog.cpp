@@ -9,6 +9,7 @@
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 
 namespace {
 
@@ -56,13 +57,23 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     form()
         .group(Strings(14109))  // Boverket's general advice
         .note(Strings(14110));  // At the design air flow, the specific fan power …
+    // Both layouts stay open together, and work on the same curve.
     const auto showOlder = [this] {
-        SfpCurveDialog older(draft(), size_, Layout::Older, this);
+        SfpCurveDialog* older = openBeside(this, draft(), size_, Layout::Older);
         // Neither layout has stored its choice yet.
-        older.storedKind_ = storedKind_;
-        older.editInto(draft());
+        older->storedKind_ = storedKind_;
     };
     addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
+}
+
+SfpCurveDialog* SfpCurveDialog::openBeside(Dialog* opener, ClimateControl& control, BuildingSize size,
+                                           Layout layout) {
+    return editBesideOpener<SfpCurveDialog>(
+        opener, [&] { return new SfpCurveDialog(control, size, layout, opener); },
+        [&control](const SfpCurveDialog& dialog) {
+            control.fans = dialog.draft().fans;
+            control.flows = dialog.draft().flows;
+        });
 }
 
 AirFlowBasis SfpCurveDialog::basis() const { return {size_.area, size_.volume, fullFlow(draft())}; }

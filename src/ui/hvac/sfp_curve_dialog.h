@@ -16,6 +16,11 @@ public:
 
     SfpCurveDialog(ClimateControl control, BuildingSize size, Layout layout, QWidget* parent);
 
+    /// Opens the dialog beside `opener`, which stays in use. Its OK brings the curve, the design point and
+    /// the speed control back into `control`, which lives in the opener's draft.
+    static SfpCurveDialog* openBeside(Dialog* opener, ClimateControl& control, BuildingSize size,
+                                      Layout layout);
+
 private:
     void addCurve(Form form);
     void addDesignPoint(Form form);

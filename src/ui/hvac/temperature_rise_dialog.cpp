@@ -42,7 +42,7 @@ double PartLoadTable::temperatureRise(Flow row) const {
 }
 
 TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent)
-    : Dialog(Strings(14044), parent, Buttons::Close) {  // Temperature rise
+    : Dialog(Strings(14044), parent, Buttons::Cancel) {  // Temperature rise
     using enum PartLoadTable::Flow;
     table_.fullSfp = control.fans.Bv_Fantal;
     table_.workShare = static_cast<float>(workShareOfFanPower(lossInputsOf(control)));

@@ -43,8 +43,9 @@ QString balancedNote(double flow, AirFlowUnit unit) {
 }  // namespace
 
 UnbalancedFlowDialog::UnbalancedFlowDialog(QWidget* parent)
-    : Dialog(Strings(7586), parent, Buttons::Close) {  // Unbalanced flow
+    : Dialog(Strings(7586), parent, Buttons::Ok) {  // Unbalanced flow
     setModal(false);
+    setCaptions(Strings(286));  // OK, which closes it
     UnbalancedFlows& flows = flows_;
     addFlows(form(), flows);
     const auto atLarger = [&flows] {
@@ -61,8 +62,9 @@ UnbalancedFlowDialog::UnbalancedFlowDialog(QWidget* parent)
 }
 
 DimensionedFlowDialog::DimensionedFlowDialog(QWidget* parent)
-    : Dialog(Strings(7586), parent, Buttons::Close) {  // Unbalanced flow
+    : Dialog(Strings(7586), parent, Buttons::Ok) {  // Unbalanced flow
     setModal(false);
+    setCaptions(Strings(286));  // OK, which closes it
     UnbalancedFlows& flows = flows_;
     addFlows(form(), flows);
     // The heat recovery is dimensioned for the supply-air flow, for the extract-air flow

@@ -231,11 +231,11 @@ void VentilationDialog::addNightOperation(Form form) {
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
         .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
-        .visibleIf([this, &fans] { return fans.Bv_NightFan || control().flows.Bv_NightOnlyLowFlow; })
-        .enabledIf([this, &fans] {
-            return control().flows.Bv_NightOnlyLowFlow ||
-                   (control().flows.Bl_TwoFlow && fans.Bv_NightFan && !schedule());
-        });
+        // Offered with night operation of a two-speed fan, and shown while it is ticked.
+        .visibleIf([this, &fans] {
+            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && fans.Bv_NightFan);
+        })
+        .enabledIf([this] { return control().flows.Bv_NightOnlyLowFlow || !schedule(); });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }
 

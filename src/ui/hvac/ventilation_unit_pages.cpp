@@ -12,6 +12,7 @@
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 
 namespace {
 
@@ -165,9 +166,21 @@ void VentilationDialog::addRecovery(Form form) {
     form.number(Strings(3258), recovery.Bv_Verkningsgrad, {.unit = "%", .min = 0, .max = 100, .clamp = true})
         .named("efficiency")
         .help(Strings(3291));  // The temperature efficiency of the heat exchanger …
+    // Beside this dialog, which stays in use: its OK brings back what it edits of the heat recovery.
     const auto editAdvanced = [this, &recovery] {
-        HeatExchangerDialog dialog(recovery, ductTest_, draft().size.area, this);
-        if (dialog.editInto(recovery)) ductTest_ = dialog.test();
+        const HeatRecoverySettings opened = recovery;
+        editBesideOpener<HeatExchangerDialog>(
+            this, [&] { return new HeatExchangerDialog(recovery, ductTest_, draft().size.area, this); },
+            [this, &recovery, opened](const HeatExchangerDialog& dialog) {
+                const HeatRecoverySettings& edited = dialog.draft();
+                recovery.Bv_VerkningsgradVariUse = edited.Bv_VerkningsgradVariUse;
+                recovery.Bv_VerkningsgradVariabel = edited.Bv_VerkningsgradVariabel;
+                recovery.Bv_VerkningsgradLimit = edited.Bv_VerkningsgradLimit;
+                recovery.Bv_VerkningsgradFull = edited.Bv_VerkningsgradFull;
+                if (edited.Bv_Verkningsgrad != opened.Bv_Verkningsgrad)
+                    recovery.Bv_Verkningsgrad = edited.Bv_Verkningsgrad;
+                ductTest_ = dialog.test();
+            });
     };
     // Advanced
     form.check(Strings(4040), {[&advanced] { return advanced; },
@@ -193,7 +206,7 @@ void VentilationDialog::addRecovery(Form form) {
 void VentilationDialog::addFans(Form form) {
     FanSettings& fans = control().fans;
     QPushButton* curve = bindings().button(Strings(14201), [this] {  // SFP curve…
-        SfpCurveDialog(control(), draft().size, SfpCurveDialog::Layout::Current, this).editInto(control());
+        SfpCurveDialog::openBeside(this, control(), draft().size, SfpCurveDialog::Layout::Current);
     });
     curve->setObjectName("SFP_set");
     form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
@@ -247,8 +260,10 @@ void VentilationDialog::addCooling(Form page) {
         .named("ANK")         // Active night cooling
         .help(Strings(3306))  // The fans run at night and cool the structure with …
         .enabledIf([this] { return type() == ConstantAirVolume || nightCoolingOffered_; });
-    const auto editParameters = [this] {
-        NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla);
+    const auto editParameters = [this] {  // beside this dialog, which stays in use
+        editBesideOpener<NightCoolingDialog>(
+            this, [this] { return new NightCoolingDialog(draft().AktivNattKyla, control(), this); },
+            [this](const NightCoolingDialog& dialog) { draft().AktivNattKyla = dialog.draft(); });
     };
     night
         .button(Strings(3263), editParameters)  // Control parameters…

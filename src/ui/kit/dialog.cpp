@@ -53,12 +53,11 @@ Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
         button->setText(plainText(Strings(text)));  // Enter and Escape press them, so the Alt keys stay free.
         button->setIcon({});
     };
-    if (buttons == Buttons::OkCancel) {
-        addStandard(QDialogButtonBox::Ok, 16);       // OK
-        addStandard(QDialogButtonBox::Cancel, 287);  // Cancel
-    } else {
-        addStandard(QDialogButtonBox::Close, 10040);  // Close
-    }
+    if (buttons == Buttons::OkCancel || buttons == Buttons::Ok) addStandard(QDialogButtonBox::Ok, 16);  // OK
+    if (buttons == Buttons::OkCancel || buttons == Buttons::Cancel)
+        addStandard(QDialogButtonBox::Cancel, 287);                              // Cancel
+    if (buttons == Buttons::Close) addStandard(QDialogButtonBox::Close, 10040);  // Close
+    buttons_->setVisible(buttons != Buttons::None);
     connect(buttons_, &QDialogButtonBox::accepted, this, &Dialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &Dialog::reject);
 
@@ -109,6 +108,14 @@ void Dialog::setVisible(bool visible) {
         resize(size.boundedTo(room));
     }
     QDialog::setVisible(visible);
+}
+
+void Dialog::setCaptions(const QString& accept, const QString& reject) {
+    for (QAbstractButton* button : buttons_->buttons()) {
+        const QDialogButtonBox::ButtonRole role = buttons_->buttonRole(button);
+        const QString& caption = role == QDialogButtonBox::AcceptRole ? accept : reject;
+        if (!caption.isEmpty()) button->setText(plainText(caption));
+    }
 }
 
 void Dialog::addToFooter(QWidget* widget) { footer_->insertWidget(footer_->count() - 2, widget); }

@@ -12,7 +12,8 @@ class QMenu;
 /// A modal window with a form above a standard button box. Its controls show their values when it opens.
 class Dialog : public QDialog {
 public:
-    enum class Buttons { OkCancel, Close };
+    /// The command row: OK and Cancel, a lone Close, a lone OK, a lone Cancel, or none (the close box).
+    enum class Buttons { OkCancel, Close, Ok, Cancel, None };
 
     Dialog(const QString& title, QWidget* parent, Buttons buttons = Buttons::OkCancel);
     ~Dialog() override;
@@ -38,6 +39,9 @@ public:
     /// An entry of the menu bar itself, without a menu of its own.
     QAction* addEntry(const QString& caption, Action action);
     QDialogButtonBox* buttonBox() const { return buttons_; }
+    /// Words the command row as the window's own: the button that accepts, and the one that closes or
+    /// cancels. An empty caption leaves that button as it is.
+    void setCaptions(const QString& accept, const QString& reject = {});
 
 protected:
     /// The last word before OK closes the window: the place for checks across fields, for questions and for

@@ -10,9 +10,9 @@
 using enum DayPart;
 
 PersonSolarSummary::PersonSolarSummary(const Run* run, QWidget* parent)
-    : Dialog(Strings(30560), parent, Buttons::Close) {  // Person and solar loads
+    : Dialog(Strings(30560), parent, Buttons::Cancel) {  // Person and solar loads
     setObjectName("Persol");
-    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(30119));  // Cancel
+    setCaptions({}, Strings(30119));  // Cancel
     // The day type in force; with the week split, its working days and weekends weighted 5/7 and 2/7.
     const bool split = run && run->Pl_DayTypeSplit;
     int row = 0;

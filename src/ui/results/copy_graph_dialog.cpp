@@ -44,7 +44,7 @@ QString figuresOf(const Chart& chart) {
 }  // namespace
 
 CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
-    : Dialog("Kopiera graf", parent, Buttons::Close),
+    : Dialog("Kopiera graf", parent, Buttons::None),
       workspace_(workspace),
       look_(sets().front()),
       kind_(workspace.settings().duration.Pl_DiagramKind) {

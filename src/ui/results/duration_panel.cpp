@@ -116,8 +116,7 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
     information_->show();
 }
 
-QWidget* durationChoices(Bindings& bindings, Workspace& workspace,
-                         const std::function<void(DiagramKind, DayType)>& choose) {
+QWidget* durationChoices(Bindings& bindings, const std::function<void(DiagramKind, DayType)>& choose) {
     auto* panel = new QFrame;
     panel->setObjectName("TypeOfDuration");
     panel->setFrameShape(QFrame::StyledPanel);
@@ -127,16 +126,12 @@ QWidget* durationChoices(Bindings& bindings, Workspace& workspace,
         for (DayType dayType : dayTypes) {
             const auto [kind, caption] = offeredKinds[index];
             const bool workday = dayType == DayType::Workday;
-            // Without weekends of their own the working-day buttons name the kind alone.
+            // Both rows stand whether or not the weekends have a day type of their own.
             QPushButton* button = bindings.button(
-                [&workspace, caption, workday] {
-                    if (!hasWeekends(workspace)) return Strings(caption);
-                    return Strings(caption) + ' ' + Strings(workday ? 7578 : 7579);  // Working day, Weekend
-                },
+                Strings(caption) + ' ' + Strings(workday ? 7578 : 7579),  // Working day, Weekend
                 [choose, kind, dayType] { choose(kind, dayType); });
             button->setObjectName(QString(workday ? "TypeOfDurSelV" : "TypeOfDurSelH") +
                                   QString::number(index));
-            if (!workday) bindings.showIf(button, [&workspace] { return hasWeekends(workspace); });
             grid->addWidget(button, index, workday ? 0 : 1);
         }
     return panel;

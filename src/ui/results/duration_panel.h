@@ -34,9 +34,8 @@ private:
     Inoomdiagram* information_ = nullptr;
 };
 
-/// The choice of kind and day type: five buttons for working days beside five for weekends (these only while
-/// the run has weekends of its own). A button hands its choice to `choose`.
-QWidget* durationChoices(Bindings& bindings, Workspace& workspace,
-                         const std::function<void(DiagramKind, DayType)>& choose);
+/// The choice of kind and day type: five buttons for working days beside five for weekends. A button hands
+/// its choice to `choose`; without weekends of their own the run's working days serve both rows.
+QWidget* durationChoices(Bindings& bindings, const std::function<void(DiagramKind, DayType)>& choose);
 /// That view, with the choices above it.
 QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choices);

@@ -12,7 +12,7 @@ namespace {
 
 /// The one window of its kind beside `parent`, made when there is none.
 template <class Window>
-void showBeside(QWidget* parent, Workspace& workspace) {
+void showOneBeside(QWidget* parent, Workspace& workspace) {
     showOnceBeside<Window>(parent, [&] { return new Window(workspace, parent); });
 }
 
@@ -23,14 +23,14 @@ void showIndoorExtremes(QWidget* parent, Workspace& workspace) {
 }
 
 void showIndoorMeans(QWidget* parent, Workspace& workspace) {
-    showBeside<IndoorMeanWindow>(parent, workspace);
+    showOneBeside<IndoorMeanWindow>(parent, workspace);
 }
 
 void showClimateControlState(QWidget* parent, Workspace& workspace) {
-    showBeside<ControlStateWindow>(parent, workspace);
+    showOneBeside<ControlStateWindow>(parent, workspace);
 }
 
-void showAirChain(QWidget* parent, Workspace& workspace) { showBeside<AirChainWindow>(parent, workspace); }
+void showAirChain(QWidget* parent, Workspace& workspace) { showOneBeside<AirChainWindow>(parent, workspace); }
 
 void chooseDiagramArea(QWidget* parent, Workspace& workspace, const std::function<void()>& redraw) {
     IndoorAreaChooser(workspace.settings().duration, redraw, parent).exec();

@@ -4,7 +4,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
-Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(caption, parent, Buttons::Close) {
+Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(caption, parent, Buttons::None) {
     setModal(false);
     setMinimumWidth(340);
     form().headings({nameOf(DayPart::Day), nameOf(DayPart::Night)});

@@ -78,7 +78,7 @@ QLabel* cellLabel(const QString& name) {
 }  // namespace
 
 MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
-    : Dialog("Månadsdata", parent, Buttons::Close), workspace_(workspace) {
+    : Dialog("Månadsdata", parent, Buttons::None), workspace_(workspace) {
     setModal(false);
     setObjectName("MonthData");
     dayFactors_.fill(1);

@@ -79,9 +79,8 @@ public:
 
         auto* charts = new QVBoxLayout;
         charts->addWidget(shownIn(barChart(), showsBars), 1);
-        QWidget* choices = durationChoices(bindings_, workspace, [this](DiagramKind kind, DayType dayType) {
-            window_.chooseDuration(kind, dayType);
-        });
+        QWidget* choices = durationChoices(
+            bindings_, [this](DiagramKind kind, DayType dayType) { window_.chooseDuration(kind, dayType); });
         bindings_.showIf(choices, [this] { return durationChoicesShown; });
         charts->addWidget(shownIn(durationPanel(bindings_, workspace, choices), is(ResultView::Duration)), 1);
         charts->addWidget(shownIn(supplyChartPanel(bindings_, workspace), is(ResultView::Supply)), 1);

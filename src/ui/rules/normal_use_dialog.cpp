@@ -82,7 +82,7 @@ NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) 
 }
 
 NormalUseValues::NormalUseValues(const BEN_Class& record, float totalArea, QWidget* parent)
-    : Dialog("BEN_Show", parent, Buttons::Close) {
+    : Dialog("BEN_Show", parent, Buttons::None) {
     const NormalUseSentences said = normalUseSentences(record, totalArea);
     const QList<std::pair<const char*, QString>> lines{{"Minbyggnad", said.Minbyggnad},
                                                        {"AntalLägenheter", said.AntalLägenheter},

@@ -142,8 +142,9 @@ QWidget* reportView(const RuleReport& report) {
 }  // namespace
 
 RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(7450), parent, Buttons::Close), workspace_(workspace) {  // Specific energy use
+    : Dialog(Strings(7450), parent, Buttons::Ok), workspace_(workspace) {  // Specific energy use
     setModal(false);
+    setCaptions(Strings(286));  // OK, which closes it
     scroll_ = new QScrollArea;
     scroll_->setWidgetResizable(true);
     scroll_->setMinimumSize(760, 560);

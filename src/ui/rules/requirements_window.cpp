@@ -56,7 +56,7 @@ QTreeWidget* textList(Bindings& bindings, int title, int firstText, int count, i
 }  // namespace
 
 RequirementsWindow::RequirementsWindow(const RuleCheck& check, QWidget* parent)
-    : Dialog(Strings(19323), parent, Buttons::Close),  // BBR krav för BBR25
+    : Dialog(Strings(19323), parent, Buttons::None),  // BBR krav för BBR25; closed by its close box
       Atemp_(check.TotalArea),
       Fgeo_(check.settings.Primärenergifaktor_Ort),
       qmedel_(check.Luftflöde_ÄrVärde),

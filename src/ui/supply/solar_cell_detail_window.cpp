@@ -362,7 +362,7 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
 }
 
 SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(29330), parent, Buttons::Close),
+    : Dialog(Strings(29330), parent, Buttons::None),  // no OK or Cancel: the close box closes it
       workspace_(workspace),
       draft_(workspace.project()),
       view_(workspace.settings().solarCellView) {  // Solar cells hour by hour

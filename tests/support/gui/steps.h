@@ -39,11 +39,12 @@ inline void open(Workspace& workspace, Command command, const Step& step) {
     user.handleShownBeside();
 }
 
-/// Presses a button, and does `step` in the dialog that it opens.
+/// Presses a button, and does `step` in the dialog that it opens, whether it waits for it or shows it beside.
 inline void open(QDialog& parent, const QString& button, const Step& step) {
     User user;
     user.inDialog(step);
     click(parent, button);
+    user.handleShownBeside();
 }
 
 inline void clickAndAnswer(QDialog& dialog, const QString& button, const QString& answer) {

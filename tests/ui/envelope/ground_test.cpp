@@ -162,10 +162,16 @@ TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.groundConstructions.Base.GroundSlab.Area = 234; });
     User user;
-    user.inDialog(cancelled([](QDialog& d) { click(d, "lamda0"); })).inDialog(confirmed(nothing));
+    user.inDialog(cancelled([](QDialog& d) {
+            EXPECT_FALSE(d.isModal()) << "beside the main window";
+            click(d, "lamda0");
+        }))
+        .inDialog(confirmed(nothing));
     calculateSlabUValue(nullptr, workspace);
+    user.handleShownBeside();
     EXPECT_TRUE(workspace.actions.isEmpty());
     calculateSlabUValue(nullptr, workspace);
+    user.handleShownBeside();
     EXPECT_EQ(workspace.actions.size(), 1);
     EXPECT_FLOAT_EQ(workspace.project().groundConstructions.Base.GroundSlab.Uval, 0.40089F);
     EXPECT_FLOAT_EQ(workspace.project().building.Bv_Base.uValue, 0.40089F);
@@ -177,12 +183,14 @@ TEST(SlabCalculator, OpensWithTheAreaOfTheSlab) {
     User user;
     user.inDialog(cancelled([](QDialog& d) { EXPECT_EQ(shownText(d, "golvyta"), "296"); }));
     calculateSlabUValue(nullptr, workspace);
+    user.handleShownBeside();
 
     GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr);
     ground.show();
     type(ground, "area", "120");
     user.inDialog(cancelled([](QDialog& d) { EXPECT_EQ(shownText(d, "golvyta"), "120"); }));
-    click(ground, "uvalbestam");
+    click(ground, "uvalbestam");  // beside the ground dialog
+    user.handleShownBeside();
 }
 
 TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {
@@ -223,9 +231,7 @@ TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGrou
     if (!control<QCheckBox>(ground, "belowWall").isChecked()) click(ground, "belowWall");
     type(ground, "belowArea", "40");
     type(ground, "belowU", "0,3");
-    User user;
-    user.inDialog(confirmed([](QDialog& d) { click(d, "lamda0"); }));
-    click(ground, "uvalbestam");
+    open(ground, "uvalbestam", confirmed([](QDialog& d) { click(d, "lamda0"); }));
     EXPECT_EQ(shownText(ground, "uValue"), shownText(ground, "belowU"));
     EXPECT_NE(shownText(ground, "belowU"), "0,3");
 }

@@ -194,7 +194,7 @@ TEST(InputExportDialog, GreysItsBoxesByTheLayoutOfTheLoadsAndKeepsTheFolder) {
     InputExportDialog dialog(exchange.session, nullptr);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Exportera indata");
-    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(287)));
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), plainText(Strings(287)));
     const auto offered = [&] { return dialog.findChild<QCheckBox*>("sammanlagring")->isEnabled(); };
     click(dialog, "IVOption3");
     EXPECT_TRUE(offered()) << "after the complete layout";

@@ -201,6 +201,24 @@ TEST(FacadeWindow, ElementsAreAddedAndMovedPastTheirNeighbours) {
     EXPECT_EQ(elementAt(facade, {35, 5}), -1);
 }
 
+// The element's properties stand beside the facade, which stays in use; their OK stores the element that
+// they were opened on, whichever is chosen then.
+TEST(FacadeWindow, AnElementsPropertiesStandBesideTheFacadeAndKeepToTheirElement) {
+    W_Facades tree;
+    FacadeDescriptionDialog dialog(tree.Facade(0), nullptr);
+    dialog.show();
+    const float glassShare = dialog.draft().Element(1).values.FönsterGlasPart;
+    chooseRow(dialog, "FasadSelection_List", 0);
+    open(dialog, "FasadType_Command", [&dialog](QDialog& element) {
+        EXPECT_FALSE(element.isModal());
+        chooseRow(dialog, "FasadSelection_List", 1);
+        type(element, "GlasPart_S", "42");
+        EXPECT_TRUE(pressOk(element));
+    });
+    EXPECT_FLOAT_EQ(dialog.draft().Element(0).values.FönsterGlasPart, 42);
+    EXPECT_FLOAT_EQ(dialog.draft().Element(1).values.FönsterGlasPart, glassShare);
+}
+
 TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
     TestWorkspace workspace;
     open(workspace, editFacades, cancelled([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));

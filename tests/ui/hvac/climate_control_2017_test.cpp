@@ -17,7 +17,8 @@ using enum DayPart;
 void inOlderLayout(TestWorkspace& workspace, const Step& step) {
     User user;
     user.inDialog(step);
-    editOlderClimateControl(nullptr, workspace);
+    editOlderClimateControl(nullptr, workspace);  // beside the main window
+    user.handleShownBeside();
 }
 
 class Layout2017 : public testing::Test {

@@ -22,6 +22,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
+#include "ui/hvac/operating_periods_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 
 namespace {
@@ -210,6 +211,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit noNightOperation = [](ClimateControlDraft& draft) {
         draft.control(Workday).fans.Bv_NightFan = false;
     };
+    const Edit twoSpeedFan = [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_TwoFlow = true;
+    };
     const Edit onlyLowFlowAtNight = [](ClimateControlDraft& draft) {
         draft.control(Workday).flows.Bl_TwoFlow = draft.control(Workday).flows.Bv_NightOnlyLowFlow = true;
     };
@@ -231,8 +235,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, freeCooling, "CTTD", true},
         {VariableAirVolume, {}, "examples", true},
         {WaterBorneCooling, {}, "examples", false},
-        {ConstantAirVolume, {}, "FFnatt", true},
+        {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
+        {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
@@ -575,31 +580,34 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume,
               [](ClimateControlDraft& draft) { draft.AktivNattKyla.IndoorTempMin = notSet; });
+    // The SFP curve, the heat exchanger and the night cooling stay beside the dialog; the others wait.
     const Step openAll = [](QDialog& dialog) {
-        for (const char* name :
-             {"SFP_set", "SFPAdvanced", "SFPAdvancedCom", "AdvancedVVX", "AdvancedVVX_Set", "Avanze", "ANK",
-              "AktivNattkylaParameter", "SpecialInair", "SpecialInairSet"})
-            click(dialog, name);
+        open(dialog, "SFP_set", confirmed([](QDialog& curve) {
+                 choose(curve, "SelectSFPMode", static_cast<int>(FanCurveKind::SpeedControlledTypical));
+             }));
+        click(dialog, "SFPAdvanced");
+        click(dialog, "SFPAdvancedCom");
+        click(dialog, "AdvancedVVX");
+        open(dialog, "AdvancedVVX_Set", confirmed([](QDialog& exchanger) {
+                 click(exchanger, "FiLimit");
+                 type(exchanger, "lowestExhaust", "2");
+             }));
+        click(dialog, "Avanze");
+        click(dialog, "ANK");
+        open(dialog, "AktivNattkylaParameter", confirmed([](QDialog& night) {
+                 click(night, "IndoorTempMinSet");
+                 EXPECT_EQ(shownText(night, "IndoorTempMin"), "21");
+             }));
+        click(dialog, "SpecialInair");
+        click(dialog, "SpecialInairSet");
     };
     editParameters(workspace, Weekend, openAll, true,
-                   {[](QDialog& curve) {
-                        choose(curve, "SelectSFPMode",
-                               static_cast<int>(FanCurveKind::SpeedControlledTypical));
-                    },
-                    [](QDialog& law) {
+                   {[](QDialog& law) {
                         click(law, "exponentType2");
                         click(law, "HygDayByEquation");
                         type(law, "HygNight", "0,8");
                     },
-                    [](QDialog& exchanger) {
-                        click(exchanger, "FiLimit");
-                        type(exchanger, "lowestExhaust", "2");
-                    },
                     [](QDialog& losses) { type(losses, "sensor", "12"); },
-                    [](QDialog& night) {
-                        click(night, "IndoorTempMinSet");
-                        EXPECT_EQ(shownText(night, "IndoorTempMin"), "21");
-                    },
                     [](QDialog& intake) { type(intake, "intake0", "-4"); }});
     workspace.saveAndOpen();
 
@@ -626,35 +634,6 @@ TEST(ClimateControl, TheWeekendsFanScheduleIsCommittedAndSaved) {
     EXPECT_FALSE(workspace.project().schedules.ExistShema(fanScheduleKey(Workday)));
 }
 
-TEST(SideDialogs, CancelChangesNothingAndOkSurvivesSaveAndOpen) {
-    struct Case {
-        void (*command)(QWidget*, Workspace&);
-        Step edit;
-        float (*value)(const Project&);
-        float expected;
-    };
-    const Case cases[] = {
-        {editOperatingPeriods, [](QDialog& d) { type(d, "TPart0_6", "50"); },
-         [](const Project& p) { return p.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7); },
-         0.5},
-    };
-    for (const Case& c : cases) {
-        TestWorkspace workspace;
-        User user;
-        user.inDialog([&](QDialog& dialog) { c.edit(dialog), pressCancel(dialog); })
-            .inDialog(confirmed(c.edit))
-            .inDialog(confirmed());
-        c.command(nullptr, workspace);
-        EXPECT_TRUE(workspace.actions.isEmpty());
-        c.command(nullptr, workspace);
-        const Project once = workspace.project();
-        c.command(nullptr, workspace);
-        EXPECT_TRUE(workspace.project() == once);
-        workspace.saveAndOpen();
-        EXPECT_EQ(c.value(workspace.project()), c.expected);
-    }
-}
-
 /// The window that a menu entry leaves open beside the main window.
 template <class Window>
 Window& openBeside(void (*command)(QWidget*, Workspace&), TestWorkspace& workspace) {
@@ -664,9 +643,9 @@ Window& openBeside(void (*command)(QWidget*, Workspace&), TestWorkspace& workspa
     throw std::runtime_error("the window did not open");
 }
 
-// The energy losses and the temperature table stay open beside the main window. Cancel changes nothing; OK
-// brings what they edit into the project as it stands then, which keeps what was changed elsewhere meanwhile,
-// and that survives saving.
+// The energy losses, the temperature table and the monthly operating times stay open beside the main window.
+// Cancel changes nothing; OK brings what they edit into the project as it stands then, which keeps what was
+// changed elsewhere meanwhile, and that survives saving.
 TEST(SideDialogs, TheLossesAndTheTemperatureTableStayOpenAndTheirOkKeepsWhatChangedMeanwhile) {
     struct Case {
         std::function<QDialog&(TestWorkspace&)> open;
@@ -686,6 +665,12 @@ TEST(SideDialogs, TheLossesAndTheTemperatureTableStayOpenAndTheirOkKeepsWhatChan
          },
          [](QDialog& d) { type(d, "lowest1", "18"); },
          [](const Project& p) { return p.control(Workday).setPoints.Lv_MinTillatenTemp(Night); }, 18},
+        {[](TestWorkspace& w) -> QDialog& {
+             return openBeside<OperatingPeriodsDialog>(editOperatingPeriods, w);
+         },
+         [](QDialog& d) { type(d, "TPart0_6", "50"); },
+         [](const Project& p) { return p.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7); },
+         0.5},
     };
     for (const Case& c : cases) {
         TestWorkspace workspace;

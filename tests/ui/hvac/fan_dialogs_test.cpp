@@ -100,13 +100,14 @@ TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
                           SfpCurveDialog::Layout::Current, nullptr);
     choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
     type(dialog, "BreakSFP", "30");
-    User user;
-    user.inDialog([](QDialog& older) {
+    // Both layouts stay open together, and the older one's OK gives its curve to the other.
+    open(dialog, "Old", [](QDialog& older) {
+        EXPECT_FALSE(older.isModal());
         choose(older, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
         EXPECT_DOUBLE_EQ(numberIn(shownText(older, "BreakSFP")), 25);
         pressOk(older);
     });
-    click(dialog, "Old");
+    EXPECT_EQ(dialog.draft().fans.Bv_SFP_SI, GuideVaneTypical);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ui/kit/dialog.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/index_names.h"
 #include "core/language.h"
@@ -10,6 +12,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 
 namespace {
@@ -175,6 +178,74 @@ TEST(Dialog, OnlyOkReachesTheCallersValue) {
         });
         EXPECT_EQ(ShedDialog(shed).editInto(shed), ok);
         EXPECT_EQ(shed.doors, ok ? 3 : 1);
+    }
+}
+
+namespace {
+
+/// Edits the name of a shed, beside the shed's own dialog.
+class ShedNameDialog : public DraftDialog<QString> {
+public:
+    ShedNameDialog(const QString& name, QWidget* parent) : DraftDialog("Namn", name, parent) {
+        form().text("Namn", draft()).named("name");
+    }
+};
+
+ShedNameDialog* openNameBeside(ShedDialog& shed) {
+    return editBesideOpener<ShedNameDialog>(
+        &shed, [&] { return new ShedNameDialog(shed.draft().name, &shed); },
+        [&shed](const ShedNameDialog& dialog) { shed.draft().name = dialog.draft(); });
+}
+
+}  // namespace
+
+// The opener stays in use: what is typed there meanwhile is kept, and it shows what the other one stored.
+TEST(Dialog, ADialogBesideItsOpenerLeavesItInUseAndItsOkStoresOnlyWhatItEdits) {
+    ShedDialog shed;
+    shed.show();
+    ShedNameDialog* name = openNameBeside(shed);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_FALSE(name->isModal());
+    EXPECT_EQ(openNameBeside(shed), name) << "one at a time";
+    type(shed, "doors", "3");
+    type(*name, "name", "Vedbod");
+    EXPECT_TRUE(pressOk(*name));
+    EXPECT_EQ(shed.draft().name, "Vedbod");
+    EXPECT_EQ(shed.draft().doors, 3);
+    EXPECT_EQ(shownText(shed, "perDoor"), fieldText(1.0 / 9, 1));
+
+    // It closes with its opener, and stores nothing.
+    name = openNameBeside(shed);
+    type(*name, "name", "Lada");
+    pressCancel(shed);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(shed.draft().name, "Vedbod");
+}
+
+TEST(Dialog, TheCommandRowIsTheOneItsWindowNamesInItsOwnWords) {
+    using Role = QDialogButtonBox::ButtonRole;
+    const struct {
+        Dialog::Buttons buttons;
+        QList<Role> roles;
+    } cases[] = {
+        {Dialog::Buttons::OkCancel, {QDialogButtonBox::AcceptRole, QDialogButtonBox::RejectRole}},
+        {Dialog::Buttons::Close, {QDialogButtonBox::RejectRole}},
+        {Dialog::Buttons::Ok, {QDialogButtonBox::AcceptRole}},
+        {Dialog::Buttons::Cancel, {QDialogButtonBox::RejectRole}},
+        {Dialog::Buttons::None, {}},
+    };
+    for (const auto& [buttons, roles] : cases) {
+        Dialog dialog("Förråd", nullptr, buttons);
+        dialog.setCaptions("&Ok", "Lämna menyn");
+        dialog.show();
+        QList<Role> shown;
+        for (QAbstractButton* button : dialog.buttonBox()->buttons()) {
+            const Role role = dialog.buttonBox()->buttonRole(button);
+            EXPECT_EQ(button->text(), role == QDialogButtonBox::AcceptRole ? "Ok" : "Lämna menyn");
+            if (button->isVisible()) shown << role;
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, roles) << static_cast<int>(buttons);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
@@ -179,12 +180,12 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
         overview.findChild<QPushButton*>("Edit_0")->click();
         LoadEntryEditor& editor = *overview.findChild<LoadEntryEditor*>();
         click(editor, "Options_5");
-        User user;
-        user.inDialog([](QDialog& season) {
+        // The summer period of the project, to look at beside the editor.
+        open(editor, "SummerDef", [](QDialog& season) {
+            EXPECT_FALSE(season.isModal());
             EXPECT_NE(season.findChild<QWidget*>(), nullptr);
             pressCancel(season);
         });
-        click(editor, "SummerDef");  // the summer period of the project, to look at
         click(editor, "cancel_knapp");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

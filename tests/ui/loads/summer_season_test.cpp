@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 
 #include "core/calendar.h"
@@ -22,6 +23,8 @@ void editSeason(TestWorkspace& workspace, const std::function<void(QDialog&)>& e
             pressCancel(dialog);
     });
     editSummerSeason(nullptr, workspace);
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "the division stays beside the other windows";
+    user.handleShownBeside();
 }
 
 }  // namespace

@@ -536,9 +536,12 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
 
     pressDurationButton();
     ASSERT_TRUE(choices.isVisible());
-    EXPECT_EQ(captions("TypeOfDurSelV"),
-              QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
-    EXPECT_EQ(captions("TypeOfDurSelH"), QStringList(5, "hidden")) << "no weekends of their own";
+    const QStringList workdays{"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
+                               "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"};
+    const QStringList weekends{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
+                               "Inomhustemperatur Helg", "Flöde Helg"};
+    EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
+    EXPECT_EQ(captions("TypeOfDurSelH"), weekends) << "also without weekends of their own";
     click(window, "TypeOfDurSelV3");
     EXPECT_FALSE(choices.isVisible());
     EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::IndoorTemperatures);
@@ -546,12 +549,8 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
 
     workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
     pressDurationButton();
-    EXPECT_EQ(captions("TypeOfDurSelV"),
-              QStringList({"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
-                           "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"}));
-    EXPECT_EQ(captions("TypeOfDurSelH"),
-              QStringList({"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
-                           "Inomhustemperatur Helg", "Flöde Helg"}));
+    EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
+    EXPECT_EQ(captions("TypeOfDurSelH"), weekends);
     window.showView(ResultView::EnergyBars);
     window.showView(ResultView::Duration);
     EXPECT_FALSE(choices.isVisible()) << "another view puts the choices away";

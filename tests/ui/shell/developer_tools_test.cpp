@@ -123,6 +123,7 @@ TEST_F(TestPanel, OpensTheBrowsingDialogsThatNothingElseOpens) {
             dialog.reject();
         });
         openPanel().press(key);
+        user.handleShownBeside();  // the file fetcher and the folder search stand beside the main window
         EXPECT_EQ(shown, caption) << key.toStdString();
     }
 }
@@ -354,6 +355,7 @@ TEST_F(TestPanel, OpensTheMeasurePackage) {
         package.reject();
     });
     openPanel().press("Åtgärdspaket");
+    user.handleShownBeside();
     EXPECT_THAT(rows.toStdString(), testing::StartsWith("1 - "));
 }
 
@@ -528,6 +530,7 @@ TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
             window.reject();
         });
         click(openPanel(), key);
+        user.handleShownBeside();
     }
     EXPECT_EQ(opened, QStringList({"authority", "language"}));
     click(openPanel(), "Välkomstpanel");

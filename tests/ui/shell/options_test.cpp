@@ -68,13 +68,13 @@ TEST_F(RunningProgram, TheClimateIsNamedInTheNewLanguageAtOnce) {
     EXPECT_EQ(project().site.climateName, "Kiruna (modelled year)");
 }
 
-TEST_F(RunningProgram, OnlyFilesThatTheUserMayNameShowTheirStandardFile) {
+TEST_F(RunningProgram, EveryKindOfFileShowsItsStandardFile) {
     startWith("new1");
     user.inDialog([](QDialog& dialog) {
-        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Program));
-        EXPECT_TRUE(control(dialog, "standardFile").isHidden());
-        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
-        EXPECT_FALSE(control(dialog, "standardFile").isHidden());
+        for (const FileKind kind : {FileKind::Program, FileKind::Language, FileKind::Climate}) {
+            chooseRow(dialog, "kinds", static_cast<int>(kind));
+            EXPECT_FALSE(control(dialog, "standardFile").isHidden()) << static_cast<int>(kind);
+        }
         pressCancel(dialog);
     });
     entry(options).trigger();

@@ -250,10 +250,18 @@ void BuildingEditor::editConstructions() {
 }
 
 void BuildingEditor::editLot() {
-    LotTerms terms{draft().lot, draft().terms.GraphicRights, building_.Lv_MaxStoreEffekt, building_.leakage};
-    if (!LotDialog(terms, this).editInto(terms)) return;
-    applyLotTerms(terms, draft(), building_);
-    changedDrawing();
+    // Beside the editor, which stays in use; a second command brings the open one forward.
+    editBesideOpener<LotDialog>(
+        this,
+        [this] {
+            const LotTerms terms{draft().lot, draft().terms.GraphicRights, building_.Lv_MaxStoreEffekt,
+                                 building_.leakage};
+            return new LotDialog(terms, this);
+        },
+        [this](const LotDialog& dialog) {
+            applyLotTerms(dialog.draft(), draft(), building_);
+            changedDrawing();
+        });
 }
 
 void BuildingEditor::turn(bool left) {

@@ -10,6 +10,7 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/ground/slab_calculator.h"
 #include "ui/envelope/materials/layer_calculator.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -70,11 +71,15 @@ void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const 
     form.button(Strings(1905),
                 [this, &walls] {  // Calculate U-value: of the slab and of the walls below ground
                     GroundSlab_Class& slab = ground().GroundSlab;
-                    if (const auto u =
-                            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate()) {
-                        slab.Uval = *u;
-                        walls.Uval = *u;
-                    }
+                    editBesideOpener<SlabCalculator>(
+                        this,
+                        [this, &slab] {
+                            return new SlabCalculator(workspace_.settings().UvalBase, slab.Area, this);
+                        },
+                        [&slab, &walls](const SlabCalculator& calculator) {
+                            slab.Uval = calculator.uValue();
+                            walls.Uval = calculator.uValue();
+                        });
                 })
         .named("uvalbestam1")
         .visibleIf(shown);
@@ -125,14 +130,18 @@ void GroundDialog::addSlab(Form form) {
         .visibleIf([this] { return layout_ == GroundLayout::Construction; });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
 
+    // The calculator stands beside this dialog, which stays in use.
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value
-        const std::optional<float> u =
-            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate();
-        if (!u) return;
-        slab.Uval = *u;
-        // In the construction's layout the walls below ground take it too, as from their own button.
-        if (layout_ == GroundLayout::Construction && wallParts_[1].ticked)
-            ground().Basement.Outdoor.Uval = *u;
+        editBesideOpener<SlabCalculator>(
+            this,
+            [this, &slab] { return new SlabCalculator(workspace_.settings().UvalBase, slab.Area, this); },
+            [this, &slab](const SlabCalculator& calculator) {
+                const float u = calculator.uValue();
+                slab.Uval = u;
+                // In the construction's layout the walls below ground take it too, as from their own button.
+                if (layout_ == GroundLayout::Construction && wallParts_[1].ticked)
+                    ground().Basement.Outdoor.Uval = u;
+            });
     });
     withSoil->setObjectName("uvalbestam");
     form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});

@@ -13,6 +13,8 @@ public:
 
     /// Shows the dialog, and gives the U-value as shown if the user takes it.
     std::optional<float> calculate();
+    /// The U-value as it is shown.
+    float uValue() const { return shownUValue(); }
 
 private:
     bool confirm() override;

@@ -6,8 +6,8 @@
 #include "ui/kit/widgets.h"
 
 WindowFiguresDialog::WindowFiguresDialog(const Building& building, QWidget* parent)
-    : Dialog(Strings(1819), parent, Buttons::Close) {  // Key figures for windows
-    setColours(this, {}, QColor(255, 255, 225));       // light yellow
+    : Dialog(Strings(1819), parent, Buttons::Cancel) {  // Key figures for windows
+    setColours(this, {}, QColor(255, 255, 225));        // light yellow
     float windowArea = 0;
     float wallArea = 0;
     for (Facade facade : facades) {

@@ -9,6 +9,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -174,11 +175,17 @@ void SommarDeff::addGraph(Form form) {
 }
 
 void editSummerSeason(QWidget* parent, Workspace& workspace) {
-    const Run* run = workspace.run();
-    const std::optional<SummerSeasonDraft> draft =
-        SommarDeff(workspace.project().summerSeason, run ? &run->statistics : nullptr, parent).edit();
-    if (!draft || draft->season == workspace.project().summerSeason) return;
-    Project project = workspace.project();
-    project.summerSeason = draft->season;
-    workspace.amend(project);
+    // Beside the window that opened it, which stays in use.
+    openBeside<SommarDeff>(
+        parent,
+        [&] {
+            const Run* run = workspace.run();
+            return new SommarDeff(workspace.project().summerSeason, run ? &run->statistics : nullptr, parent);
+        },
+        [&workspace](const SommarDeff& dialog) {
+            if (dialog.draft().season == workspace.project().summerSeason) return;
+            Project project = workspace.project();
+            project.summerSeason = dialog.draft().season;
+            workspace.amend(project);
+        });
 }

@@ -158,7 +158,7 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     addInputs(page);
     auto* sveby = new QPushButton(Strings(31645));  // Use the Sveby input template
     sveby->setObjectName("Command1");
-    sveby->setEnabled(false);  // never given an action
+    // It has no command of its own, and is left in use as the window was made.
     auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton(Strings(32479), QDialogButtonBox::AcceptRole);  // OK
     ok->setObjectName("OK_knapp");
@@ -296,10 +296,9 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     }
     Parameter_IndoorTemp = new QPushButton(Strings(31667));  // Set parameters
     Parameter_IndoorTemp->setObjectName("Parameter_IndoorTemp");
-    Parameter_IndoorTemp->setEnabled(false);  // never given an action
+    // The two have no command of their own, and are left in use as the window was made.
     Parameter_OutdoorTemp = new QPushButton(Strings(31667));
     Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
-    Parameter_OutdoorTemp->setEnabled(false);     // never given an action
     SummerDef = new QPushButton(Strings(31668));  // Set the summer/winter period
     SummerDef->setObjectName("SummerDef");
     tickGrid->addWidget(Parameter_IndoorTemp, 3, 1);

@@ -19,6 +19,7 @@
 #include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
 #include "ui/loads/user2017/year_load_diagram.h"
@@ -195,13 +196,12 @@ void InternalLoadsOverview::addMenus() {
     auto* menus = new QMenuBar;
     QMenu* file = menus->addMenu(Strings(31692));  // File
     file->setObjectName("MNU_File");
-    // No format of a file of these loads exists, so there is nothing to read or write.
+    // No format of a file of these loads exists, so the two entries have no command: they are left in use,
+    // doing nothing, as the window was made.
     QAction* load = file->addAction(Strings(31693));   // Load from a file
     QAction* store = file->addAction(Strings(31694));  // Save to a file
     load->setObjectName("MNU_Load");
     store->setObjectName("MNU_Store");
-    load->setEnabled(false);
-    store->setEnabled(false);
     file->addSeparator()->setObjectName("MNU_Line_1");
     QAction* ok = file->addAction(Strings(23226));
     ok->setObjectName("MNU_Ok");
@@ -492,7 +492,10 @@ void InternalLoadsOverview::editRow(int row) {
     Local_InternalHeat.TempHeatsActiveNr = 0;
     Local_InternalHeat.YearPart = static_cast<std::int16_t>(yearPart_);
     Local_InternalHeat.Weekpart = static_cast<std::int16_t>(weekPart_);
-    const auto summerPeriod = [this] { SommarDeff(season_, nullptr, this).exec(); };
+    // Beside the editor, which stays in use.
+    const auto summerPeriod = [this] {
+        showBeside<SommarDeff>(this, [this] { return new SommarDeff(season_, nullptr, this); });
+    };
     auto* editor = new LoadEntryEditor(Local_InternalHeat,
                                        {rowHead(row), layout_.SelectedText, energy, summerPeriod}, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);

@@ -83,10 +83,8 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
         QPushButton* pushButton = button(Strings(textNumber), this);
         pushButton->setObjectName("command" + QString::number(textNumber));
         commands->addWidget(pushButton, row, column);
-        if (action)
-            connect(pushButton, &QPushButton::clicked, this, action);
-        else
-            pushButton->setEnabled(false);  // never given an action
+        // One without a command is left in use, doing nothing, as the window was made.
+        if (action) connect(pushButton, &QPushButton::clicked, this, action);
         return pushButton;
     };
     command(30742, 0, 0, &SimpleComparisonWindow::newComparison);  // New comparison
@@ -190,8 +188,8 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
             }
             list->addWidget(*cell, r + 1, column++);
         }
-        row.Select_Alternative = button(Strings(30768), this);  // Choose this one
-        row.Select_Alternative->setEnabled(false);              // never given an action
+        row.Select_Alternative = button(Strings(30768), this);  // Choose this one, which has no command
+        row.Select_Alternative->setObjectName("Select_Alternative" + QString::number(r));
         row.Select_Check = new QCheckBox;
         list->addWidget(row.Select_Alternative, r + 1, column++);
         list->addWidget(row.Select_Check, r + 1, column);
@@ -200,8 +198,8 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     list->addWidget(Alt_VScroll, 1, 7, static_cast<int>(rows_.size()), 1);
     auto* listButtons = new QHBoxLayout;
     listButtons->setSpacing(list->horizontalSpacing());
-    QPushButton* Delete_alternative = button(Strings(32026), this);  // Remove
-    Delete_alternative->setEnabled(false);                           // never given an action
+    QPushButton* Delete_alternative = button(Strings(32026), this);  // Remove, which has no command
+    Delete_alternative->setObjectName("Delete_alternative");
     listButtons->addWidget(Delete_alternative);
     listButtons->addStretch();
     auto* ok2 = button(Strings(32024), this);  // Ok

@@ -464,6 +464,18 @@ MeasureEditorServices programMeasureServices() {
             }};
 }
 
+void takeEditedMeasure(TotalAnalysClass& package, const TotalAnalysClass& opened,
+                       const TotalAnalysClass& edited, int place) {
+    while (package.AntalÅtgärder() < place)
+        package.measures.push_back(edited.Åtgärd(package.AntalÅtgärder() + 1));
+    package.Åtgärd(place) = edited.Åtgärd(place);
+    if (edited.groups != opened.groups) package.groups = edited.groups;
+    if (edited.lifetimes != opened.lifetimes || edited.AntalBrukstider != opened.AntalBrukstider) {
+        package.lifetimes = edited.lifetimes;
+        package.AntalBrukstider = edited.AntalBrukstider;
+    }
+}
+
 void prepareForEditing(TotalAnalysClass& package, int place) {
     while (package.AntalÅtgärder() < place) {
         TotalAnalysÅtgärdClass& measure = package.measures.emplace_back();

@@ -143,3 +143,9 @@ std::vector<std::pair<int, QString>> presentValues(const TotalAnalysÅtgärdClas
 
 /// Makes sure that the package has a measure at `place`, as a new one, and at least one lifetime class.
 void prepareForEditing(TotalAnalysClass& package, int place);
+
+/// Brings what the editor's OK gives into `package` as it stands then: the measure at `place`, and the groups
+/// and lifetime classes where the editor changed them from `opened`, the package it was given. What was
+/// changed in the package meanwhile is kept.
+void takeEditedMeasure(TotalAnalysClass& package, const TotalAnalysClass& opened,
+                       const TotalAnalysClass& edited, int place);

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
@@ -11,10 +12,12 @@
 #include "project/corun/co_run_layout.h"
 #include "project/measures/measure_package_file.h"
 #include "project/project.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/editor/measure_editor_rules.h"
 #include "ui/measures/total_analysis/favourites_dialog.h"
 #include "ui/measures/total_analysis/lifetime_dialog.h"
 
@@ -124,11 +127,17 @@ MeasureEditorOpening openingOf(const TotalAnalysClass& package, int place, bool 
 }  // namespace
 
 void MeasurePackageWindow::editMeasure(int place, bool isNew) {
-    MeasureEditor(
-        workspace_, package_, openingOf(package_, place, isNew), programMeasureServices(),
-        [this](const TotalAnalysClass& edited) { package_ = edited; }, this)
-        .exec();
-    bindings().refresh();
+    // Beside this window, which stays in use: its OK brings the measure into the package as it stands then.
+    const int at = std::clamp(place, 1, TotalAnalysClass::maxMeasures);
+    showBeside<MeasureEditor>(this, [this, place, at, isNew] {
+        return new MeasureEditor(
+            workspace_, package_, openingOf(package_, place, isNew), programMeasureServices(),
+            [this, at, opened = package_](const TotalAnalysClass& edited) {
+                takeEditedMeasure(package_, opened, edited, at);
+                bindings().refresh();
+            },
+            this);
+    });
 }
 
 void MeasurePackageWindow::loadPackage() {

@@ -116,14 +116,16 @@ const Command nothing = closePanel;
 /// Nothing was ever made for the key: the panel says so and stays open for the next choice.
 const Command notYet;
 
-/// Shows a window of its own beside the main window, which it outlives the panel with.
+/// Shows a window of its own beside the main window, without waiting for it: it outlives the panel.
+void showWithoutWaiting(QDialog* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+}
+
 template <class Window, class... Arguments>
 Command showWindow(Arguments... arguments) {
-    return [=](Panel& panel) {
-        auto* window = new Window(arguments..., &panel.window);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    };
+    return [=](Panel& panel) { showWithoutWaiting(new Window(arguments..., &panel.window)); };
 }
 
 /// The profitability diagrams of an analysis of the project's measure package at 4 %.
@@ -135,9 +137,7 @@ void showProfitability(Panel& panel) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MeasuresAnalysis(package, state, environment).AutoAnalys(workspace.project());
     QApplication::restoreOverrideCursor();
-    auto* window = new ProfitabilityWindow(profitabilityForm(package, state, 4), &panel.window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showWithoutWaiting(new ProfitabilityWindow(profitabilityForm(package, state, 4), &panel.window));
 }
 
 /// The editor of the project's measures, on the first of them. OK puts the package into the project.
@@ -470,9 +470,8 @@ const std::vector<Key>& keys() {
         {"Formhandler",
          [](Panel& panel) {
              const ProgramSettings& settings = panel.workspace.settings();
-             LanguageFileTool(nullptr, settings.folders.DirName(FileKind::Language), settings.DefinedLanguage,
-                              &panel.window)
-                 .exec();
+             showWithoutWaiting(new LanguageFileTool(nullptr, settings.folders.DirName(FileKind::Language),
+                                                     settings.DefinedLanguage, &panel.window));
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
@@ -487,16 +486,17 @@ const std::vector<Key>& keys() {
         {"Detaljerad dag", showDetailedDay},
         {"Äldre kurvexport",
          [](Panel& panel) {
-             OlderCurveDialog(panel.workspace, &panel.window,
-                              &ExchangeSession::of(panel.window, panel.workspace).curves)
-                 .exec();
+             showWithoutWaiting(new OlderCurveDialog(
+                 panel.workspace, &panel.window, &ExchangeSession::of(panel.window, panel.workspace).curves));
          }},
         {"Fullständigt resultatblad",
          [](Panel& panel) { ExchangeSession::of(panel.window, panel.workspace).exportFullResults(); }},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
         {"Åtgärdspaket",
-         [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
+         [](Panel& panel) {
+             showWithoutWaiting(new MeasurePackageWindow(panel.workspace, {}, &panel.window));
+         }},
         {"Åtgärd", showMeasureEditor},
         {"Testpaket", fillPackage(SetTest1)},
         {"Paket NNE", fillPackage([](TotalAnalysClass& package) { SET_NNE(package, 1); })},
@@ -577,9 +577,11 @@ const std::vector<Key>& keys() {
              FolderChoiceDialog(panel.workspace.settings().folders.DirName(FileKind::Project), &panel.window)
                  .choose();
          }},
-        {"FileFetcher", [](Panel& panel) { FileBrowserDialog(&panel.window).exec(); }},
+        {"FileFetcher", showWindow<FileBrowserDialog>()},
         {"Filesearch",
-         [](Panel& panel) { ClimateFolderDialog(panel.workspace.settings().folders, &panel.window).exec(); }},
+         [](Panel& panel) {
+             showWithoutWaiting(new ClimateFolderDialog(panel.workspace.settings().folders, &panel.window));
+         }},
         {"Materiallista",
          [](Panel& panel) {
              const Material& library = panel.workspace.libraries().MaterialLibrary;

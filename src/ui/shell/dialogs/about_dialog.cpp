@@ -29,7 +29,7 @@ Bound<bool> startMenuShown(ProgramSettings& settings) {
 }
 
 AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow kind)
-    : Dialog(Strings(18370), parent, Buttons::Close) {  // About QH5
+    : Dialog(Strings(18370), parent, Buttons::Cancel) {  // About QH5
     QList<Form> side = form().columns({0, 1});
     side[0].add(emblemPanel(), 1);
     Form text = side[1];

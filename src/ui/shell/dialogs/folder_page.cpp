@@ -50,9 +50,7 @@ void addFolderPage(Form page, Adress& folders, const CatalogueReading& readCatal
         .enabledIf([kind] { return *kind != Program; });
     details
         .text(Strings(18361), [entry]() -> QString& { return entry().FileName; })  // Standard file
-        .named("standardFile")
-        .visibleIf(
-            [kind] { return *kind > Language; });  // the program's and language's names are not theirs to set
+        .named("standardFile");
     details
         .check(Strings(3430),
                [entry]() -> bool& { return entry().Update; })  // Follow the folder last visited

@@ -19,7 +19,7 @@ QString withSeparator(const QString& folder) { return folder.endsWith('/') ? fol
 }  // namespace
 
 ManualSaveDialog::ManualSaveDialog(ProgramWorkspace& workspace, ManualSavePlace& place, QWidget* parent)
-    : Dialog(Strings(32070), parent, Buttons::Close),  // Manual save / restore
+    : Dialog(Strings(32070), parent, Buttons::Cancel),  // Manual save / restore
       workspace_(workspace),
       place_(place),
       drives_(new QComboBox),

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "printing/canvas/style.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/language_flag.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/dialogs/about_dialog.h"
@@ -141,7 +142,10 @@ void OptionsDialog::addPrintingPage(Form page) {
     printer.check(Strings(3431), settings().SelectedPrinter);  // Choose the printer at every printout
     printer.check(Strings(2141), prints.mm_scale);             // Draw diagrams in mm
     printer.button(Strings(18342), [this] {                    // Form header
-        HeaderLayoutDialog(settings().header, this).editInto(settings().header);
+        // Beside this window, which stays in use.
+        editBesideOpener<HeaderLayoutDialog>(
+            this, [this] { return new HeaderLayoutDialog(settings().header, this); },
+            [this](HeaderLayoutDialog& layout) { settings().header = layout.draft(); });
     });
 
     Form font = side[0].group(Strings(18343), 1);  // Font

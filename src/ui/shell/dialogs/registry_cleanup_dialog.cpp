@@ -12,7 +12,7 @@ constexpr int oldestYear = 2003;
 }  // namespace
 
 RegistryCleanupDialog::RegistryCleanupDialog(QWidget* parent)
-    : Dialog(Strings(32050), parent, Buttons::Close),  // Show the registry
+    : Dialog(Strings(32050), parent, Buttons::Cancel),  // Show the registry
       prompts_(this),
       versions_(prompts_) {
     form().heading(Strings(32051));  // Information and settings exist for these programs

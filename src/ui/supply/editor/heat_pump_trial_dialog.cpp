@@ -73,7 +73,7 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
 }  // namespace
 
 HeatPumpTrialDialog::HeatPumpTrialDialog(const HeatPumpTrial& trial, QWidget* parent)
-    : Dialog(Strings(20127), parent, Buttons::Close) {  // Test on the building
+    : Dialog(Strings(20127), parent, Buttons::Cancel) {  // Test on the building
     form().note(Strings(20130));
     addPowers(form().group(Strings(5490)), trial);    // The highest power
     addEnergies(form().group(Strings(5484)), trial);  // Heat to the building

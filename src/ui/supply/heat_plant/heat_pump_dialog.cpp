@@ -68,7 +68,10 @@ CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
     form().add(boundChart(bindings(), [this] { return copCurveChart(draft()); }, {420, 240}), 1);
 }
 
-HeatPump::HeatPump(QWidget* parent) : Dialog(Strings(29580), parent, Buttons::Close) {  // Heat pump
+HeatPump::HeatPump(QWidget* parent) : Dialog(Strings(29580), parent, Buttons::None) {  // Heat pump
+    // It works on its own points: its OK and CANCEL have no command, and the close box closes it.
+    addButton(QString("OK"), [] {})->setObjectName("OK");
+    addButton(QString("CANCEL"), [] {})->setObjectName("CANCEL");
     QList<Form> sides = form().columns({1, 1});
     addPoints(sides[0]);
     addCurves(sides[1]);

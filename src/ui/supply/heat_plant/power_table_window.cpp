@@ -43,7 +43,7 @@ QString headingOf(const Column& column, bool first, bool weekendsApart) {
 
 PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResults& supply,
                                    bool weekendsApart, QWidget* parent)
-    : Dialog(Strings(29460), parent, Buttons::Close) {  // Powers of the heaters
+    : Dialog(Strings(29460), parent, Buttons::None) {  // Powers of the heaters; closed by its close box
     UnitPeakPowers peaks = unitPeakPowers(supply, weekendsApart);
     // Units that bought nothing yet, before any calculation, read 0.0.
     if (peaks.units.size() < system.units.size()) peaks.units.resize(system.units.size());

@@ -130,11 +130,7 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
         auto* file = named("File_Command", new QPushButton("Exportera till fil"));
         file->setAutoDefault(false);
         connect(file, &QPushButton::clicked, this, &HeatDistributionWindow::exportToFile);
-        buttons->addWidget(file);
-        auto* close = named("Close", new QPushButton(Strings(10040)));  // Close
-        close->setAutoDefault(false);
-        connect(close, &QPushButton::clicked, this, &QDialog::close);
-        buttons->addWidget(close);
+        buttons->addWidget(file);  // the close box closes the window
         layout->addLayout(buttons);
     }
 

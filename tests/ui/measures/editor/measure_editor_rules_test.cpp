@@ -46,6 +46,25 @@ TEST(MeasureEditing, ANewPlaceHoldsAMeasureMadeNow) {
     EXPECT_DOUBLE_EQ(MeasureDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
 }
 
+// The package window stays in use while a measure is edited: what it changed meanwhile is kept.
+TEST(MeasureEditing, OkBringsTheMeasureIntoThePackageAsItStandsThen) {
+    TotalAnalysClass opened;
+    TotalAnalysClass edited = opened;
+    prepareForEditing(edited, opened.AntalÅtgärder() + 1);
+    edited.Åtgärd(edited.AntalÅtgärder()).Namn = "Tilläggsisolering";
+    edited.AntalBrukstider = 4;
+    TotalAnalysClass package = opened;
+    package.Namn = "Kontor";  // typed in the window meanwhile
+    package.Åtgärd(1).Namn = "Fönsterbyte";
+    takeEditedMeasure(package, opened, edited, edited.AntalÅtgärder());
+    ASSERT_EQ(package.AntalÅtgärder(), opened.AntalÅtgärder() + 1);
+    EXPECT_EQ(package.Åtgärd(package.AntalÅtgärder()).Namn, "Tilläggsisolering");
+    EXPECT_EQ(package.AntalBrukstider, 4);
+    EXPECT_EQ(package.Namn, "Kontor");
+    EXPECT_EQ(package.Åtgärd(1).Namn, "Fönsterbyte");
+    EXPECT_EQ(package.groups, opened.groups);
+}
+
 TEST(MeasureNumbers, FileNamesLoseFolderAndExtension) {
     EXPECT_EQ(FileBaseName(""), "");
     EXPECT_EQ(FileBaseName("abc"), "abc");

@@ -434,6 +434,7 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
         });
         control<QListWidget>(window, "MeasureList").setCurrentRow(0);
         click(window, "Edit");
+        user.handleShownBeside();
     }
 
     {

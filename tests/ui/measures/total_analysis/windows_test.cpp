@@ -151,11 +151,16 @@ TEST(MeasureListWindow, OpensTheEditorOnTheChosenMeasure) {
     click(*w.window, "Edit");
     EXPECT_EQ(edits, (std::vector<std::pair<int, bool>>{{6, true}, {3, false}}));
 
-    // Without one of its own, the window opens the measure editor, whose OK changes the window's package.
+    // Without one of its own, the window opens the measure editor beside it, whose OK changes the window's
+    // package as it stands then.
     PackageWindow own;
     User user;
-    user.inDialog([](QDialog& editor) { EXPECT_TRUE(pressOk(editor)); });
+    user.inDialog([](QDialog& editor) {
+        EXPECT_FALSE(editor.isModal());
+        EXPECT_TRUE(pressOk(editor));
+    });
     click(*own.window, "Add");
+    user.handleShownBeside();
     EXPECT_EQ(own.names().size(), 6);
 }
 
