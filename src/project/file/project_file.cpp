@@ -54,14 +54,20 @@ void readNotes(Notes& notes, const QString& storedText, const QString& projectPa
 
 /// What the file does not say about the site's place in the building rules follows from the site.
 void completeSiteRuleData(Project& project, int version) {
-    const int fromSouth = project.legacyRules.BBRMinne.zone;
+    int& filedZone = project.legacyRules.BBRMinne.zone;
+    const int fromSouth = filedZone;
     const bool hasLegacyRules = version >= 201004;
     const bool hasZone = hasLegacyRules && fromSouth >= 0 && fromSouth <= 2;
-    project.site.Pl_ClimateZoneCode =
-        hasZone ? static_cast<LegacyClimateZone>(3 - fromSouth) : LegacyClimateZone::Unspecified;
-    if (project.site.climate.isSveby() && version >= 201604) return;
-    SetSiteRuleData(project, hasZone);
-    if (hasLegacyRules) project.legacyRules.BBRMinne.zone = fromSouth;
+    LegacyClimateZone& zone = project.site.Pl_ClimateZoneCode;
+    zone = hasZone ? static_cast<LegacyClimateZone>(3 - fromSouth) : LegacyClimateZone::Unspecified;
+    if (!(project.site.climate.isSveby() && version >= 201604)) {
+        SetSiteRuleData(project, hasZone);
+        if (hasLegacyRules) filedZone = fromSouth;
+    }
+    // A zone that is not given is filed as none of the three, or the next opening would take it for the
+    // south.
+    constexpr int noZone = -1;
+    if (zone == LegacyClimateZone::Unspecified && filedZone >= 0 && filedZone <= 2) filedZone = noZone;
 }
 
 QString unreadableFile(const QString& shownPath, const QString& reason) {
