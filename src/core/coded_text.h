@@ -4,13 +4,14 @@
 // character, ended by a 0. Not to be confused with the 16-bit strings of stored_string.h.
 
 #include <QString>
+#include <limits>
 
 #include "core/binary_filing.h"
 
 void WriteCodedText(BinaryWriter& file, const QString& text);
 
-/// The end of the file ends a text too.
-QString ReadCodedText(BinaryReader& file);
+/// The end of the file ends a text too. A text longer than `mostBytes` is refused.
+QString ReadCodedText(BinaryReader& file, qsizetype mostBytes = std::numeric_limits<qsizetype>::max());
 
 /// The same in a field list.
 inline void codedText(BinaryWriter& file, const QString& text) { WriteCodedText(file, text); }

@@ -13,6 +13,7 @@
 #include "project/file/template_file.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 namespace {
 
@@ -140,6 +141,15 @@ TEST(TemplateFile, AVersionBeyondAnyWholeNumberIsRefused) {
             EXPECT_THAT(error.message().toStdString(), testing::HasSubstr(Strings(20301).toStdString()));
         }
     }
+}
+
+// 60 MB of 0xFF took half a second and 311 MB, read byte by byte as the header, before it was refused.
+TEST(TemplateFile, AFileWithoutAHeaderIsRefusedAtOnce) {
+    const QByteArray bytes(60'000'000, '\xff');
+    const ProcessorClock clock;
+    EXPECT_THAT([&] { opened(office(), bytes); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr(Strings(22271).toStdString())));
+    EXPECT_LT(clock.elapsed(), timeBudget(50));
 }
 
 TEST(TemplateFile, OnlyNamesWithoutTheEndingQh5AreTemplates) {
