@@ -193,13 +193,12 @@ TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
         readRichText(QByteArray(megabytes * 1'000'000, '\n') + "Slut", document);
         const QByteArray written = writeRichText(document);
         const bool quick = clock.elapsed() < timeBudget(1000);
-        rusage after{};
-        getrusage(RUSAGE_SELF, &after);
-        const long grown = (after.ru_maxrss - before.ru_maxrss) / 1000;  // MB
 #ifdef __SANITIZE_ADDRESS__
         const bool small = true;  // The sanitizer keeps what is freed for a while.
 #else
-        const bool small = grown < 12 * megabytes;
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const bool small = (after.ru_maxrss - before.ru_maxrss) / 1000 < 12 * megabytes;  // MB
 #endif
         const bool fits = written.size() < 5 * megabytes * 1'000'000 + 1'000'000;
         _exit(quick && small && fits && written.endsWith("\\line Slut}\n}\n") ? 0 : 1);
