@@ -8,6 +8,7 @@
 #include <QTextList>
 #include <QUrl>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -56,6 +57,17 @@ void appendEscaped(QByteArray& out, QStringView text) {
                                (after >= u'0' && after <= u'9') || after == u' ' || after == u'-';
         if (delimited) put(" ");
     };
+    // The code page's byte of a character beyond ASCII, turned so a slice of the text at a time.
+    constexpr qsizetype slice = 1 << 16;  // characters
+    QByteArray ansi;
+    qsizetype ansiStart = -1;
+    const auto ansiByte = [&](qsizetype i) {
+        if (const qsizetype start = i / slice * slice; start != ansiStart) {
+            ansi = toAnsi(text.sliced(start, std::min(slice, text.size() - start)));
+            ansiStart = start;
+        }
+        return static_cast<unsigned char>(ansi[i - ansiStart]);
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u == '\\' || u == '{' || u == '}') {
@@ -72,11 +84,17 @@ void appendEscaped(QByteArray& out, QStringView text) {
             put({&c, 1});
         } else if (u < 0x20) {
             continue;
-        } else if (const QByteArray ansi = toAnsi(QString(text[i])); ansi != "?") {
-            put(("\\'" + QByteArray::number(static_cast<unsigned char>(ansi[0]), 16).rightJustified(2, '0'))
-                    .toStdString());
+        } else if (const unsigned char byte = ansiByte(i); byte != '?') {
+            constexpr std::string_view digits = "0123456789abcdef";
+            const char hex[] = {'\\', '\'', digits[byte >> 4], digits[byte & 15]};
+            put({hex, 4});
         } else {
-            put(("\\u" + QByteArray::number(static_cast<std::int16_t>(u)) + '?').toStdString());
+            std::array<char, 12> code{'\\', 'u'};
+            char* const end =
+                std::to_chars(code.data() + 2, code.data() + code.size() - 1, static_cast<std::int16_t>(u))
+                    .ptr;
+            *end = '?';
+            put({code.data(), static_cast<std::size_t>(end + 1 - code.data())});
         }
     }
     out.append(buffer.data(), static_cast<qsizetype>(used));

@@ -201,11 +201,12 @@ TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
         const bool small = (after.ru_maxrss - before.ru_maxrss) / 1000 < 12 * megabytes;  // MB
 #endif
         const bool fits = written.size() < 5 * megabytes * 1'000'000 + 1'000'000;
-        _exit(quick && small && fits && written.endsWith("\\line Slut}\n}\n") ? 0 : 1);
+        _exit((quick ? 0 : 1) + (small ? 0 : 2) + (fits ? 0 : 4) + (written.endsWith("\\line Slut}\n}\n") ? 0 : 8));
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: slow, 2: large, 4: long, 8: wrong end";
 }
 
 // A control word ends in a blank where what follows could be read as part of it.
