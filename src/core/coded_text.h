@@ -4,14 +4,16 @@
 // character, ended by a 0. Not to be confused with the 16-bit strings of stored_string.h.
 
 #include <QString>
-#include <limits>
 
 #include "core/binary_filing.h"
 
 void WriteCodedText(BinaryWriter& file, const QString& text);
 
+/// Such a text is a name or a line of a description; one of more bytes than this is damage.
+inline constexpr qsizetype longestCodedText = 65'536;
+
 /// The end of the file ends a text too. A text longer than `mostBytes` is refused.
-QString ReadCodedText(BinaryReader& file, qsizetype mostBytes = std::numeric_limits<qsizetype>::max());
+QString ReadCodedText(BinaryReader& file, qsizetype mostBytes = longestCodedText);
 
 /// The same in a field list.
 inline void codedText(BinaryWriter& file, const QString& text) { WriteCodedText(file, text); }

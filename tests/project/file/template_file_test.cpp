@@ -144,12 +144,16 @@ TEST(TemplateFile, AVersionBeyondAnyWholeNumberIsRefused) {
 }
 
 // 60 MB of 0xFF took half a second and 311 MB, read byte by byte as the header, before it was refused.
-TEST(TemplateFile, AFileWithoutAHeaderIsRefusedAtOnce) {
-    const QByteArray bytes(60'000'000, '\xff');
-    const ProcessorClock clock;
-    EXPECT_THAT([&] { opened(office(), bytes); },
-                testing::ThrowsMessage<FileError>(testing::HasSubstr(Strings(22271).toStdString())));
-    EXPECT_LT(clock.elapsed(), timeBudget(50));
+// The same of 35 MB of a text in the graphic model that never ended: 0.8 s and 590 MB.
+TEST(TemplateFile, AHeaderOrTextWithoutAnEndIsRefusedAtOnce) {
+    for (const QByteArray& bytes :
+         {QByteArray(60'000'000, '\xff'),
+          "QH5 Arch Version 1" + QByteArray(1, '\0') + QByteArray(60'000'000, 'A')}) {
+        const ProcessorClock clock;
+        EXPECT_THAT([&] { opened(office(), bytes); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(Strings(22271).toStdString())));
+        EXPECT_LT(clock.elapsed(), timeBudget(50));
+    }
 }
 
 TEST(TemplateFile, OnlyNamesWithoutTheEndingQh5AreTemplates) {
