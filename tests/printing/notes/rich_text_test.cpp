@@ -201,7 +201,8 @@ TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
         const bool small = (after.ru_maxrss - before.ru_maxrss) / 1000 < 12 * megabytes;  // MB
 #endif
         const bool fits = written.size() < 5 * megabytes * 1'000'000 + 1'000'000;
-        _exit((quick ? 0 : 1) + (small ? 0 : 2) + (fits ? 0 : 4) + (written.endsWith("\\line Slut}\n}\n") ? 0 : 8));
+        _exit((quick ? 0 : 1) + (small ? 0 : 2) + (fits ? 0 : 4) +
+              (written.endsWith("\\line Slut}\n}\n") ? 0 : 8));
     }
     int status = 0;
     waitpid(child, &status, 0);
