@@ -23,21 +23,24 @@ enum Field { Month = 1, Day, Hour, Temperature = 6, Humidity, Wind, Direct = 10,
 
 ClimateHour parseHour(const TextFields& fields, char NSP, std::size_t lineIndex) {
     if (fields.size() < FieldCount) failAtLine(lineIndex, Strings(12213));  // too few fields
+    // A field that holds no number, such as "NaN" or nothing, is refused, not taken for 0.
     const auto number = [&](Field field, double min, double max) {
-        const double value = leadingNumber(fields[field], NSP);
-        if (value < min || value > max)  // field %1 has the impossible value %2
-            failAtLine(lineIndex, Strings(12214).arg(field + 1).arg(numberText(value)));
-        return static_cast<float>(value);
+        const std::optional<double> value = numberAtStart(fields[field], NSP);
+        if (!value || *value < min || *value > max)  // field %1 has the impossible value %2
+            failAtLine(lineIndex, Strings(12214).arg(field + 1).arg(fieldText(fields[field])));
+        return static_cast<float>(*value);
     };
+    // The temperature classes of the statistics reach from -50 to +50 °C. Relative humidity is a share of
+    // what the air can hold, kept in whole percent; wind and radiation cannot be negative.
     constexpr double any = 1e6;
     return {.month = roundToInt(number(Month, 1, 12)),
             .day = roundToInt(number(Day, 1, 31)),
             .hour = roundToInt(number(Hour, 0, 23)),
             .temperature = number(Temperature, -50, 50),
-            .humidity = number(Humidity, -1, any),
-            .Windspeed = number(Wind, -any, any),
-            .direct = number(Direct, -any, any),
-            .diffuse = number(Diffuse, -any, any)};
+            .humidity = number(Humidity, -0.5, 100.5),
+            .Windspeed = number(Wind, 0, any),
+            .direct = number(Direct, 0, any),
+            .diffuse = number(Diffuse, 0, any)};
 }
 
 void appendWhole(std::string& text, long value) {

@@ -21,6 +21,14 @@ void checkEveryMonthHasHours(const MonthClassHours& hours) {
     }
 }
 
+/// The hours that a field counts: none in an empty field; one that holds text and no number is refused.
+double countIn(std::string_view field, std::size_t lineIndex, char decimalSign = '.') {
+    if (field.find_first_not_of(' ') == std::string_view::npos) return 0;
+    const std::optional<double> count = numberAtStart(field, decimalSign);
+    if (!count) failAtLine(lineIndex, Strings(12212));  // impossible number of hours
+    return *count;
+}
+
 }  // namespace
 
 MonthClassHours parseMonthStatistics(const QByteArray& contents) {
@@ -35,7 +43,7 @@ MonthClassHours parseMonthStatistics(const QByteArray& contents) {
         if (fields.size() > YearAndMonths::size + 2) failAtLine(index, Strings(12220));  // too many fields
         for (int month : yearAndMonths)
             if (month + 1 < std::ssize(fields))
-                hours(month, c) = hourCount(leadingNumber(fields[month + 1]), index);
+                hours(month, c) = hourCount(countIn(fields[month + 1], index), index);
     }
     checkEveryMonthHasHours(hours);
     return hours;
@@ -61,13 +69,13 @@ HumidityHours parseHumidityStatistics(const QByteArray& contents) {
         fields.pop_back();  // Only a field that ends in a tab counts.
         if (fields.empty()) continue;
         degrees = true;
-        const double degree = std::floor(leadingNumber(fields[0], ','));
+        const double degree = std::floor(numberAtStart(fields[0], ',').value_or(Degrees::last + 1));
         if (degree < Degrees::first || degree > Degrees::last)
             failAtLine(index, Strings(12214).arg(1).arg(
-                                  numberText(degree)));  // field %1 has the impossible value %2
+                                  fieldText(fields[0])));  // field %1 has the impossible value %2
         for (int percent : Percents{}) {
             const double count =
-                percent + 1 < std::ssize(fields) ? leadingNumber(fields[percent + 1], ',') : 0;
+                percent + 1 < std::ssize(fields) ? countIn(fields[percent + 1], index, ',') : 0;
             hours(static_cast<int>(degree), percent) = hourCount(std::floor(count), index);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -26,6 +27,33 @@ int leadingExponent(std::string_view text) {
     for (; !text.empty() && isDigit(text[0]) && exponent < 100; text.remove_prefix(1))
         exponent = 10 * exponent + (text[0] - '0');
     return sign * exponent;
+}
+
+struct Leading {
+    double value = 0;
+    bool anyDigit = false;
+};
+
+Leading readLeading(std::string_view text, char decimalSign) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    const int sign = takeSign(text);
+    double digits = 0;
+    double divisor = 1;
+    bool inDecimals = false;
+    bool anyDigit = false;
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (isDigit(text[0])) {
+            digits = 10 * digits + (text[0] - '0');
+            if (inDecimals) divisor *= 10;
+            anyDigit = true;
+        } else if (!inDecimals && (text[0] == '.' || text[0] == decimalSign)) {
+            inDecimals = true;
+        } else if (text[0] != ' ') {
+            break;
+        }
+    }
+    const int exponent = leadingExponent(text);
+    return {sign * digits / divisor * (exponent == 0 ? 1 : std::pow(10.0, exponent)), anyDigit};
 }
 
 }  // namespace
@@ -57,27 +85,23 @@ TextFields SplitAtTabs(std::string_view line) {
     return fields;
 }
 
+std::optional<double> numberAtStart(std::string_view text, char decimalSign) {
+    const Leading leading = readLeading(text, decimalSign);
+    if (!leading.anyDigit || !std::isfinite(leading.value)) return std::nullopt;
+    return leading.value;
+}
+
 double leadingNumber(std::string_view text, char decimalSign) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    const int sign = takeSign(text);
-    double digits = 0;
-    double divisor = 1;
-    bool inDecimals = false;
-    for (; !text.empty(); text.remove_prefix(1)) {
-        if (isDigit(text[0])) {
-            digits = 10 * digits + (text[0] - '0');
-            if (inDecimals) divisor *= 10;
-        } else if (!inDecimals && (text[0] == '.' || text[0] == decimalSign)) {
-            inDecimals = true;
-        } else if (text[0] != ' ') {
-            break;
-        }
-    }
-    const int exponent = leadingExponent(text);
-    const double value = sign * digits / divisor * (exponent == 0 ? 1 : std::pow(10.0, exponent));
+    const double value = readLeading(text, decimalSign).value;
     // Whatever a damaged file holds, the result fits a float.
     constexpr double largest = 1e30;
     return std::isnan(value) ? largest : std::clamp(value, -largest, largest);
+}
+
+QString fieldText(std::string_view field) {
+    constexpr std::size_t longest = 24;  // characters that a message shows of a field
+    const QString text = fromAnsi(QByteArrayView(field.data(), std::ssize(field.substr(0, longest))));
+    return field.size() > longest ? text + "…" : text;
 }
 
 std::int16_t hourCount(double hours, std::size_t lineIndex) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,13 @@ TextFields splitLines(const QByteArray& text);
 /// Replaces `fields` by the parts of `line` between its separators; there is always at least one.
 void splitFields(std::string_view line, char separator, TextFields& fields);
 TextFields SplitAtTabs(std::string_view line);
+
+/// The number that `text` begins with, or nothing where it does not begin with one or the number is too large
+/// for a double. Blanks are passed over; "." and `decimalSign` mark the decimals.
+std::optional<double> numberAtStart(std::string_view text, char decimalSign = '.');
+
+/// A field as a message shows it: its beginning, in the code page of the climate files.
+QString fieldText(std::string_view field);
 
 /// The number that `text` begins with, or 0. Blanks are passed over; "." and `decimalSign` mark the decimals.
 double leadingNumber(std::string_view text, char decimalSign = '.');

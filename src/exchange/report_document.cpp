@@ -60,8 +60,17 @@ ReportDocument::Parsed::Parsed(QString text, const QString& part) : xml(std::mov
     };
     std::vector<Run> runs;
     QSizeF extent;
+    // A word processor nests some dozens of elements; a part that nests thousands is no document, and only
+    // takes time.
+    constexpr int mostDepth = 1000;
+    int depth = 0;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > mostDepth) {
+            fault = Strings(20313).arg(mostDepth);  // more than %1 elements within one another
+            return;
+        }
+        if (token == QXmlStreamReader::EndElement) --depth;
         if (token == QXmlStreamReader::StartElement) {
             const QStringView uri = reader.namespaceUri();
             const QStringView name = reader.name();

@@ -6,8 +6,8 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
-#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -29,6 +29,12 @@ QString englishWording(FileFault fault, const QString& path, const QString& deta
         case FileFault::TooLarge:
             return path + ": larger than the " + detail + " MB that such a file may hold";
         case FileFault::DiskFull: return path + ": the disk is full";
+        case FileFault::ReadOnlyDrive: return path + ": cannot be saved, the drive is read-only" + reason;
+        case FileFault::NoPermission:
+            return path + ": cannot be saved, you have no permission to write there" + reason;
+        case FileFault::NotAFolder:
+            return path + ": cannot be saved, a part of the path is not a folder" + reason;
+        case FileFault::NoFolder: return path + ": cannot be saved, the folder does not exist" + reason;
     }
     return path;
 }
@@ -73,13 +79,20 @@ bool sync(QFile& file) {
 #endif
 }
 
-/// Moves `from` to `to` in one step, replacing what was there. Returns why it failed, or nothing.
-std::optional<QString> move(const QString& from, const QString& to) {
+/// Moves `from` to `to` in one step, replacing what was there. Returns why it failed, if it did.
+std::error_code move(const QString& from, const QString& to) {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
                             std::filesystem::path(QFile::encodeName(to).toStdString()), error);
-    if (!error) return std::nullopt;
-    return QString::fromLocal8Bit(error.message());
+    return error;
+}
+
+/// The error of the system call that failed last.
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+/// Why `path` could not be saved, with the system's own words after it.
+[[noreturn]] void failSaving(const QString& path, std::error_code error, const QString& systemWords) {
+    throw FileError(fileFaultMessage(saveFault(error), path, systemWords));
 }
 
 }  // namespace
@@ -97,6 +110,16 @@ FileTooLargeError::FileTooLargeError(const QString& path, qint64 mostBytes)
 
 DiskFullError::DiskFullError(const QString& path)
     : FileError(fileFaultMessage(FileFault::DiskFull, path)), path_(path) {}
+
+FileFault saveFault(std::error_code error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition == std::errc::read_only_file_system) return FileFault::ReadOnlyDrive;
+    if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted)
+        return FileFault::NoPermission;
+    if (condition == std::errc::not_a_directory) return FileFault::NotAFolder;
+    if (condition == std::errc::no_such_file_or_directory) return FileFault::NoFolder;
+    return FileFault::Unwritable;
+}
 
 QByteArray readFile(const QString& path, qint64 mostBytes) {
     QFile file(path);
@@ -117,18 +140,20 @@ void writeFile(const QString& path, const QByteArray& contents) {
                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
     QTemporaryFile file(prefix + QString(randomLetters, 'X'));
-    if (!file.open()) fail(FileFault::Unwritable, file, path);
+    errno = 0;
+    if (!file.open()) failSaving(path, lastError(), file.errorString());
     if (file.write(contents) != contents.size() || !sync(file)) {
+        const std::error_code error = lastError();
         const QString reason = file.errorString();
         file.remove();
         if (QStorageInfo(target.absolutePath()).bytesAvailable() < contents.size()) throw DiskFullError(path);
-        throw FileError(fileFaultMessage(FileFault::Unwritable, path, reason));
+        failSaving(path, error, reason);
     }
     file.setPermissions(permissions);
     file.close();
-    if (const auto reason = move(file.fileName(), path)) {
+    if (const std::error_code error = move(file.fileName(), path)) {
         file.remove();
-        throw FileError(fileFaultMessage(FileFault::Unwritable, path, *reason));
+        failSaving(path, error, QString::fromLocal8Bit(error.message()));
     }
     file.setAutoRemove(false);
 }

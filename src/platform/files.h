@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <system_error>
 
 #include "platform/error.h"
 
@@ -21,6 +22,11 @@ enum class FileFault {
     Exists,    ///< no detail
     TooLarge,  ///< `detail` is the most that such a file may hold, MB
     DiskFull,  ///< no detail
+    // Why a file could not be saved, where the system tells; `detail` is the system's own words.
+    ReadOnlyDrive,
+    NoPermission,
+    NotAFolder,  ///< a part of the path is a file
+    NoFolder,
 };
 /// Words a file fault in the chosen language: "<path>: cannot be saved (<the system's reason>)". The path is
 /// given as the system writes it.
@@ -29,6 +35,9 @@ using FileWording = QString (*)(FileFault fault, const QString& path, const QStr
 void setFileWording(FileWording wording);
 /// The message of a fault with the file `path`, which it names as the system does.
 QString fileFaultMessage(FileFault fault, const QString& path, const QString& detail = {});
+
+/// Why a file could not be saved, by the system's error: one of the faults of a save, or Unwritable.
+FileFault saveFault(std::error_code error);
 
 /// The whole of a file. Throws a FileError that names the file, a FileTooLargeError past `mostBytes`.
 QByteArray readFile(const QString& path, qint64 mostBytes = mostFileBytes);

@@ -123,4 +123,15 @@ TEST(StatisticsFiles, LastFieldCountsInMonthLinesButNotInHumidityLines) {
         EXPECT_THROW(parseHumidityStatistics(empty), FileError) << empty;
 }
 
+TEST(StatisticsFiles, CountsThatAreNoNumbersAreRefused) {
+    const QByteArray rest = QByteArray("no tab\n").repeated(602);
+    const QByteArray line = "-50\t120\t10.5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t12\n";
+    for (const QByteArray bad : {"NaN", "x", "inf"}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_THROW(parseMonthStatistics(QByteArray(line).replace("10.5", bad) + rest), FileError);
+        EXPECT_THROW(parseHumidityStatistics("heading\n-3,5\t1\t" + bad + "\t3\n"), FileError);
+        EXPECT_THROW(parseHumidityStatistics("heading\n" + bad + "\t1\t2\t3\n"), FileError);
+    }
+}
+
 }  // namespace

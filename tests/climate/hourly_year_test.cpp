@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 #include "climate/average_year.h"
 #include "core/calendar.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "support/common/sandbox.h"
 
 namespace {
 
@@ -18,11 +23,49 @@ ClimateHours yearWith(Change change) {
 }
 
 TEST(HourlyFile, FieldsAreReadByPlaceWithEitherDecimalSign) {
-    QByteArray text = "a\nb\nc\n1981;3;4;5;x;y; -1,25 C;104;2.5;z;1e2;40,5;more\r\n\n";
+    QByteArray text = "a\nb\nc\n1981;3;4;5;x;y; -1,25 C;100,4;2.5;z;1e2;40,5;more\r\n\n";
     text += QByteArray("0;1;1;0;;;0;0;0;;0;0\n").repeated(8759);
     const ClimateHours hours = parseHourlyFile(text);
     ASSERT_EQ(hours.size(), 8760u);
-    EXPECT_THAT(hours[0], testing::FieldsAre(3, 4, 5, -1.25f, 104, 2.5f, 100, 40.5f));
+    EXPECT_THAT(hours[0], testing::FieldsAre(3, 4, 5, -1.25f, 100.4f, 2.5f, 100, 40.5f));
+}
+
+TEST(HourlyFile, AValueThatIsNoNumberOrImpossibleIsRefusedWithItsFileLineAndText) {
+    const QString path = freshFolder() + "/Särskild.csv";
+    QByteArray day;
+    for (int hour : hoursOfDay) day += "0;1;1;" + QByteArray::number(hour) + ";;;-5,5;80;3;;100;50\n";
+    const QByteArray allButTheLastHour = day.repeated(365).chopped(day.size() - day.lastIndexOf("0;1;1;23"));
+    struct Case {
+        QByteArray line;
+        int field;  ///< counted from 1
+        QString shown;
+    };
+    for (const Case& c : {Case{"0;1;1;0;;;NaN;80;3;;100;50", 7, "NaN"},
+                          {"0;1;1;0;;;inf;80;3;;100;50", 7, "inf"},
+                          {"0;1;1;0;;; x;80;3;;100;50", 7, " x"},
+                          {"0;1;1;0;;;;80;3;;100;50", 7, ""},
+                          {"0;1;1;0;;;1e308;80;3;;100;50", 7, "1e308"},
+                          {"0;1;1;0;;;-50,1;80;3;;100;50", 7, "-50,1"},
+                          {"0;1;1;0;;;-5;999999;3;;100;50", 8, "999999"},
+                          {"0;1;1;0;;;-5;-1;3;;100;50", 8, "-1"},
+                          {"0;1;1;0;;;-5;80;-999999;;100;50", 9, "-999999"},
+                          {"0;1;1;0;;;-5;80;3;;-999999;50", 11, "-999999"},
+                          {"0;1;1;0;;;-5;80;3;;100;-0,1", 12, "-0,1"}}) {
+        SCOPED_TRACE(c.line.toStdString());
+        // Every hour of the year is bad, or only the last.
+        for (const bool onlyLast : {false, true}) {
+            writeFile(path,
+                      "a\nb\nc\n" + (onlyLast ? allButTheLastHour + c.line : (c.line + '\n').repeated(8760)));
+            const QString reason = Strings(12214).arg(c.field).arg(c.shown);
+            EXPECT_THAT(
+                [&] { ReadHourFile(path); },
+                testing::ThrowsMessage<FileError>(testing::AllOf(
+                    testing::HasSubstr(QDir::toNativeSeparators(path).toStdString()),
+                    testing::HasSubstr(Strings(12211).arg(onlyLast ? 8763 : 4).arg(reason).toStdString()))));
+        }
+    }
+    writeFile(path, "a\nb\nc\n" + day.repeated(365));
+    EXPECT_FLOAT_EQ(ReadHourFile(path).DryTemp(1, 1, 0), -5.5f);
 }
 
 TEST(HourlyYear, DayAndNightAreCountedApart) {

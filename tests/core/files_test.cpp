@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/common/time_budget.h"
 
 namespace {
@@ -105,7 +106,44 @@ TEST(Files, AFileThatCannotBeSavedOrReadIsToldInTheChosenLanguage) {
     };
     const QString path = disk.folder() + "/hus.qh5";
     EXPECT_THAT(message([&] { writeFile(path, "new"); }),
-                testing::MatchesRegex(".*/hus.qh5: kan inte sparas \\(.+\\)"));
+                testing::MatchesRegex(".*/hus.qh5: kan inte sparas, enheten är skrivskyddad \\(.+\\)"));
     EXPECT_THAT(message([&] { readFile(path); }),
                 testing::MatchesRegex(".*/hus.qh5: kan inte läsas \\(.+\\)"));
+    const InEnglish english;
+    EXPECT_THAT(message([&] { writeFile(path, "new"); }),
+                testing::MatchesRegex(".*/hus.qh5: cannot be saved, the drive is read-only \\(.+\\)"));
+}
+
+// The system says why a save failed in its own language; the program says it in the chosen one first.
+TEST(Files, WhyASaveFailedIsToldInTheChosenLanguage) {
+    const QString folder = freshFolder();
+    writeFile(folder + "/fil", "");
+    const auto message = [](const QString& path) {
+        try {
+            writeFile(path, "new");
+        } catch (const FileError& error) {
+            return error.message().toStdString();
+        }
+        return std::string("no failure");
+    };
+    EXPECT_THAT(
+        message(folder + "/fil/hus.qh5"),
+        testing::MatchesRegex(".*/fil/hus.qh5: kan inte sparas, en del av sökvägen är ingen mapp \\(.+\\)"));
+    EXPECT_THAT(message(folder + "/ingen/hus.qh5"),
+                testing::MatchesRegex(".*/ingen/hus.qh5: kan inte sparas, mappen finns inte \\(.+\\)"));
+    {
+        const InEnglish english;
+        EXPECT_THAT(
+            message(folder + "/fil/hus.qh5"),
+            testing::MatchesRegex(".*: cannot be saved, a part of the path is not a folder \\(.+\\)"));
+    }
+    // What this program, run by the administrator, cannot meet.
+    const std::pair<std::errc, FileFault> causes[] = {
+        {std::errc::read_only_file_system, FileFault::ReadOnlyDrive},
+        {std::errc::permission_denied, FileFault::NoPermission},
+        {std::errc::operation_not_permitted, FileFault::NoPermission},
+        {std::errc::io_error, FileFault::Unwritable}};
+    for (const auto& [cause, fault] : causes) EXPECT_EQ(saveFault(std::make_error_code(cause)), fault);
+    EXPECT_EQ(fileFaultMessage(FileFault::NoPermission, "/hus.qh5", "Permission denied"),
+              "/hus.qh5: kan inte sparas, du saknar behörighet att skriva där (Permission denied)");
 }

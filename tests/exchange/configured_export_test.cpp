@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
 #include "support/common/time_budget.h"
 
 namespace {
@@ -128,9 +130,12 @@ TEST(ExportTemplateFile, ALineOutOfOrderIsPassedOverAfterTwoPasses) {
 
 // 100 000 empty lines took three seconds when every line that matched no tag was tried against each tag.
 TEST(ExportTemplateFile, LinesThatMatchNoTagAreReadInOnePass) {
+    const QString path = freshFolder() + "/empty_lines.etf";
+    writeFile(path, QByteArray("\r\n").repeated(100'000) + "<FastRun>1</>\r\n" + QByteArray(51, '<') +
+                        "\r\n<TemplateName>Sist</>\r\n");
     ExcelResults_Class t;
     ProcessorClock clock;
-    t.load(readLines(QStringLiteral(EXCHANGE_FIXTURES) + "/empty_lines.etf"));
+    t.load(readLines(path));
     EXPECT_LT(clock.elapsed(), timeBudget(1000));
     EXPECT_EQ(t.FastRun, 1);
     EXPECT_EQ(t.TemplateName, "Sist");

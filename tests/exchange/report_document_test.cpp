@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include "core/texts.h"
 #include "platform/files.h"
 #include "support/common/sandbox.h"
 #include "support/common/time_budget.h"
@@ -178,6 +179,21 @@ TEST(ReportDocument, ATextPartIsReadOnceForItsParagraphsPlaceholdersAndMarkers) 
     EXPECT_EQ(document.paragraphs().size(), 40'000);
     EXPECT_EQ(document.Replacw({{u"[A]"_s, u"ett"_s}}), 40'000);
     EXPECT_EQ(document.paragraphs().back(), u"ett och [B]"_s);  // read again once changed
+}
+
+// 360 000 runs within one another took a second to read.
+TEST(ReportDocument, ATemplateThatNestsThousandsOfElementsIsRefusedAtOnce) {
+    ZipPackage package;
+    package.put(
+        u"word/document.xml"_s,
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>" +
+            QByteArray("<w:r>").repeated(360'000) + QByteArray("</w:r>").repeated(360'000) +
+            "</w:p></w:body></w:document>");
+    ReportDocument document(package);
+    const ProcessorClock clock;
+    EXPECT_THAT([&] { document.paragraphs(); },
+                testing::ThrowsMessage<FileError>(HasSubstr(Strings(20313).arg(1000).toStdString())));
+    EXPECT_LT(clock.elapsed(), timeBudget(50));
 }
 
 TEST(ReportDocument, ATemplateOfMoreTextThanATemplateHoldsIsRefusedByName) {

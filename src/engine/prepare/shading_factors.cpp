@@ -25,13 +25,22 @@ struct Sum {
         total += weight;
         shaded += weight * open;
     }
-    /// The direct sun's sums are kept in single precision, as its counters are stored, term by term.
-    void addSingle(double weight, double open) {
+};
+
+/// The same in single precision, as the counters are stored. The direct sun's sums are rounded so term by
+/// term: each term is added in double precision and the sum stored as a float. Held in doubles, the rounding
+/// of two such sums side by side was left out by an optimising compiler, which then gave other factors than
+/// a build without optimisation.
+struct StoredSum {
+    float total = 0;
+    float shaded = 0;
+
+    void add(double weight, double open) {
         total = static_cast<float>(total + weight);
         shaded = static_cast<float>(shaded + weight * open);
     }
 };
-using Sums = Array<Sum, RadiationKinds, Directions, YearPeriods>;
+using Sums = Array<StoredSum, RadiationKinds, Directions, YearPeriods>;
 
 /// The days of the highest and the lowest noon sun.
 struct Solstices {
@@ -99,7 +108,7 @@ PerDirection<Sum> visibleSky(const SkyViewMap& sky) {
 /// The beam falls on the horizontal and on the two facades that face the sun.
 void addDirect(Sums& sums, YearPeriod period, int azimuth, double onHorizontal, double open) {
     const auto add = [&](Direction direction, double weight) {
-        sums(Radiation::Direct, direction, period).addSingle(std::abs(weight), open);
+        sums(Radiation::Direct, direction, period).add(std::abs(weight), open);
     };
     const int column = azimuth + 180;
     add(Direction::Horizontal, onHorizontal);
@@ -129,17 +138,16 @@ Sums sumYear(const SkyViewMap& sky, float latitude, Solstices days) {
     for (YearPeriod period : yearPeriods) {
         const double daylight = sums(Radiation::Direct, Direction::Horizontal, period).total;
         for (Direction direction : directions)
-            sums(Radiation::Diffuse, direction, period) = {daylight * visible(direction).total,
-                                                           daylight * visible(direction).shaded};
+            sums(Radiation::Diffuse, direction, period) = {
+                static_cast<float>(daylight * visible(direction).total),
+                static_cast<float>(daylight * visible(direction).shaded)};
     }
     return sums;
 }
 
 void storeCounters(ShadingFactor& horizon, const Sums& sums) {
-    std::ranges::transform(sums, horizon.TotalCounter.begin(),
-                           [](Sum sum) { return static_cast<float>(sum.total); });
-    std::ranges::transform(sums, horizon.ShadeCounter.begin(),
-                           [](Sum sum) { return static_cast<float>(sum.shaded); });
+    std::ranges::transform(sums, horizon.TotalCounter.begin(), [](StoredSum sum) { return sum.total; });
+    std::ranges::transform(sums, horizon.ShadeCounter.begin(), [](StoredSum sum) { return sum.shaded; });
 }
 
 /// A season without sun takes the whole year's factor, and a year without sun has no shade.

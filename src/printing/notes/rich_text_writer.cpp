@@ -7,6 +7,10 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "platform/code_page.h"
 
@@ -32,27 +36,73 @@ QString familyOf(const QTextCharFormat& format, const QTextDocument& document) {
     return families.isEmpty() ? document.defaultFont().family() : families.first();
 }
 
+/// Appends `text` to `out` as rich text. A control word ends in a blank only where a letter, a digit, a
+/// hyphen or a blank follows it, so that a long run of line breaks takes five bytes each. Notes can hold tens
+/// of millions of characters, so the bytes gather in a small buffer first.
+void appendEscaped(QByteArray& out, QStringView text) {
+    std::array<char, 4096> buffer;
+    std::size_t used = 0;
+    const auto put = [&](std::string_view bytes) {
+        if (used + bytes.size() > buffer.size()) {
+            out.append(buffer.data(), static_cast<qsizetype>(used));
+            used = 0;
+        }
+        std::memcpy(buffer.data() + used, bytes.data(), bytes.size());
+        used += bytes.size();
+    };
+    const auto word = [&](std::string_view control, qsizetype next) {
+        put(control);
+        const char16_t after = next < text.size() ? text[next].unicode() : u' ';
+        const bool delimited = (after >= u'a' && after <= u'z') || (after >= u'A' && after <= u'Z') ||
+                               (after >= u'0' && after <= u'9') || after == u' ' || after == u'-';
+        if (delimited) put(" ");
+    };
+    // The code page's byte of a character beyond ASCII, turned so a slice of the text at a time.
+    constexpr qsizetype slice = 1 << 16;  // characters
+    QByteArray ansi;
+    qsizetype ansiStart = -1;
+    const auto ansiByte = [&](qsizetype i) {
+        if (const qsizetype start = i / slice * slice; start != ansiStart) {
+            ansi = toAnsi(text.sliced(start, std::min(slice, text.size() - start)));
+            ansiStart = start;
+        }
+        return static_cast<unsigned char>(ansi[i - ansiStart]);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            const char pair[] = {'\\', static_cast<char>(u)};
+            put({pair, 2});
+        } else if (u == '\t') {
+            word("\\tab", i + 1);
+        } else if (u == 0x2028 || u == '\n') {
+            word("\\line", i + 1);
+        } else if (u == 0xA0) {
+            put("\\~");
+        } else if (u >= 0x20 && u < 0x80) {
+            const char c = static_cast<char>(u);
+            put({&c, 1});
+        } else if (u < 0x20) {
+            continue;
+        } else if (const unsigned char byte = ansiByte(i); byte != '?') {
+            constexpr std::string_view digits = "0123456789abcdef";
+            const char hex[] = {'\\', '\'', digits[byte >> 4], digits[byte & 15]};
+            put({hex, 4});
+        } else {
+            std::array<char, 12> code{'\\', 'u'};
+            char* const end =
+                std::to_chars(code.data() + 2, code.data() + code.size() - 1, static_cast<std::int16_t>(u))
+                    .ptr;
+            *end = '?';
+            put({code.data(), static_cast<std::size_t>(end + 1 - code.data())});
+        }
+    }
+    out.append(buffer.data(), static_cast<qsizetype>(used));
+}
+
 QByteArray escaped(const QString& text) {
     QByteArray out;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}')
-            out += '\\', out += static_cast<char>(u);
-        else if (u == '\t')
-            out += "\\tab ";
-        else if (u == 0x2028 || u == '\n')
-            out += "\\line ";
-        else if (u == 0xA0)
-            out += "\\~";
-        else if (u >= 0x20 && u < 0x80)
-            out += static_cast<char>(u);
-        else if (u < 0x20)
-            continue;
-        else if (const QByteArray ansi = toAnsi(QString(c)); ansi != "?")
-            out += "\\'" + QByteArray::number(static_cast<unsigned char>(ansi[0]), 16).rightJustified(2, '0');
-        else
-            out += "\\u" + QByteArray::number(static_cast<std::int16_t>(u)) + '?';
-    }
+    appendEscaped(out, text);
     return out;
 }
 
@@ -120,22 +170,18 @@ QByteArray paragraphWords(const QTextBlock& block) {
 }  // namespace
 
 QByteArray writeRichText(const QTextDocument& document) {
+    // The tables come before the text that numbers its fonts and colours by them, and notes can be large: so
+    // the looks are gathered first, and the text is then written once, into the file's own bytes.
     Tables tables;
     tables.font(document.defaultFont().family());
-    QByteArray body;
+    qsizetype characters = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin()) body += "\\par\n";
-        body += paragraphWords(block);
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment part = fragment.fragment();
-            const QTextCharFormat format = part.charFormat();
-            if (format.isImageFormat()) {
-                body += pictureOf(format.toImageFormat(), document);
-                continue;
-            }
-            body += '{' + charWords(format, document, tables) + escaped(part.text()) + '}';
-        }
+        characters += block.length();
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (const QTextCharFormat format = fragment.fragment().charFormat(); !format.isImageFormat())
+                charWords(format, document, tables);
     }
+
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int i = 0; i < tables.fonts.size(); ++i)
         out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(tables.fonts[i]) + ";}";
@@ -143,5 +189,28 @@ QByteArray writeRichText(const QTextDocument& document) {
     for (const QColor& colour : tables.colours)
         out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                "\\blue" + QByteArray::number(colour.blue()) + ';';
-    return out + "}\n" + body + "\n}\n";
+    out += "}\n";
+    // Room for the most that plain text and line breaks take; what is not written is never touched, and is
+    // given back at the end.
+    constexpr qsizetype mostBytesPerCharacter = 5;
+    out.reserve(out.size() + mostBytesPerCharacter * characters + 64 * document.blockCount());
+
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) out += "\\par\n";
+        out += paragraphWords(block);
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            const QTextCharFormat format = part.charFormat();
+            if (format.isImageFormat()) {
+                out += pictureOf(format.toImageFormat(), document);
+                continue;
+            }
+            out += '{' + charWords(format, document, tables);
+            appendEscaped(out, part.text());
+            out += '}';
+        }
+    }
+    out += "\n}\n";
+    out.squeeze();
+    return out;
 }

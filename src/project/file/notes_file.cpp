@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -53,26 +54,48 @@ QByteArray notesHead(const QByteArray& projectBytes) {
 
 }  // namespace
 
-QString pendingNotesPath(const QString& notesPath) {
+namespace {
+
+/// A file beside the notes whose name is theirs with `suffix` added, or a digest of theirs where that would
+/// be longer than a name may be.
+QString besideNotes(const QString& notesPath, const QString& suffix) {
     const QFileInfo notes(notesPath);
     constexpr qsizetype longestName = 255;  // bytes
-    const QString name = notes.fileName() + ".pending";
+    const QString name = notes.fileName() + suffix;
     if (QFile::encodeName(name).size() <= longestName) return notes.absolutePath() + '/' + name;
     const QByteArray digest =
         QCryptographicHash::hash(QFile::encodeName(notes.fileName()), QCryptographicHash::Sha1);
-    return notes.absolutePath() + "/~" + QString::fromLatin1(digest.toHex().left(16)) + ".rtf.pending";
+    return notes.absolutePath() + "/~" + QString::fromLatin1(digest.toHex().left(16)) + ".rtf" + suffix;
 }
+
+}  // namespace
+
+QString pendingNotesPath(const QString& notesPath) { return besideNotes(notesPath, ".pending"); }
+
+struct NotesLock::File : QLockFile {
+    using QLockFile::QLockFile;
+};
+
+NotesLock::NotesLock(const QString& notesPath, std::optional<int> waitMilliseconds)
+    : file_(std::make_unique<File>(besideNotes(notesPath, ".lock"))) {
+    // A lock that a program left when it was killed is taken over at once; one that a program on another
+    // computer holds, once it is half a minute old.
+    const bool locked = waitMilliseconds ? file_->tryLock(*waitMilliseconds) : file_->lock();
+    ours_ = locked || file_->error() != QLockFile::LockFailedError;
+}
+
+NotesLock::~NotesLock() = default;
 
 QByteArray pendingNotes(const QByteArray& projectBytes, const QByteArray& richText) {
     return notesHead(projectBytes) + richText;
 }
 
-void finishInterruptedSave(const QString& notesPath, const QByteArray& projectBytes) {
+void finishInterruptedSave(const QString& notesPath, const QString& projectPath) {
     const QString pending = pendingNotesPath(notesPath);
-    if (!fileExists(pending)) return;
+    if (!fileExists(pending) || !fileExists(projectPath)) return;
     try {
         const QByteArray waiting = readFile(pending);
-        const QByteArray head = notesHead(projectBytes);
+        const QByteArray head = notesHead(readFile(projectPath));
         if (waiting.startsWith(head)) writeFile(notesPath, waiting.mid(head.size()));
         QFile::remove(pending);
     } catch (const FileError&) {

@@ -3,6 +3,8 @@
 // Formatted notes live in an ".rtf" file beside the project file.
 
 #include <QString>
+#include <memory>
+#include <optional>
 
 struct Notes;
 
@@ -28,9 +30,29 @@ void writeNotesFile(const Notes& notes, const QString& path);
 /// interrupted in between leaves them there, and the next opening of that project file finishes the save.
 QString pendingNotesPath(const QString& notesPath);
 
+/// Held while the notes at a path, their waiting copy and the project file that goes with them change, so
+/// that two programs that save one project take turns, and one that opens it finishes no save under way.
+class NotesLock {
+public:
+    /// Waits for the lock as long as another program holds it, or at most `waitMilliseconds`. Where no lock
+    /// can be made, as in a folder that cannot be written, the work goes on without.
+    explicit NotesLock(const QString& notesPath, std::optional<int> waitMilliseconds = {});
+    ~NotesLock();
+    NotesLock(const NotesLock&) = delete;
+    NotesLock& operator=(const NotesLock&) = delete;
+    /// The turn is this program's: it holds the lock, or none could be made.
+    bool ours() const { return ours_; }
+
+private:
+    struct File;
+    std::unique_ptr<File> file_;
+    bool ours_ = false;
+};
+
 /// The waiting notes for the project file `projectBytes`, as they are to be written.
 QByteArray pendingNotes(const QByteArray& projectBytes, const QByteArray& richText);
 
-/// Finishes a save that was interrupted after the project file `projectBytes` took its place but before its
-/// notes took theirs at `notesPath`, and removes notes that wait for a project file that never came.
-void finishInterruptedSave(const QString& notesPath, const QByteArray& projectBytes);
+/// Finishes a save that was interrupted after the project file at `projectPath` took its place but before its
+/// notes took theirs at `notesPath`, and removes notes that wait for a project file that never came. The
+/// caller holds their NotesLock.
+void finishInterruptedSave(const QString& notesPath, const QString& projectPath);

@@ -21,11 +21,10 @@ void completeOlderSetPoints(SetPoints& setPoints, DayType dayType, int version) 
         nightAsDay(setPoints.Lv_MaxTillatenTemp);
     }
     if (version < 201203) nightAsDay(setPoints.Lv_BörTemp);
+    // The second set-point is not filed, and a file of any later version gives it the first: so does one
+    // that had neither, or its first save would change the project.
+    if (version < 199901) setPoints.Lv_BörTemp = setPoints.Lv_MaxTillatenTemp;
     setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
-    if (version < 199901) {
-        setPoints.Lv_BörTemp = setPoints.Lv_MaxTillatenTemp;
-        setPoints.Lv_BörTemp2.fill(notSet);
-    }
 }
 
 /// The eighth text was the description and the tenth the date.
@@ -36,14 +35,16 @@ void reorderIdTexts(Identification& identification) {
     for (IdText text : Range<IdText::Id1, IdText::Id4>{}) texts(text).clear();
 }
 
+/// The flows as if typed, each as it stands: a later file works its flows out from these texts, so a rounded
+/// text would change the flow at the first save.
 void makeTypedFlows(AirFlowSettings& flows) {
     using enum FlowInput;
     auto& texts = flows.Bv_FlowExcData;
     texts.fill("0");
-    texts(Reference) = texts(Max) = SignificantText(flows.Bv_SupplyAirFlow_Max, 2);
-    texts(Min) = SignificantText(flows.Bv_MinFlow, 2);
-    texts(HygieneDay) = texts(SupportDay) = SignificantText(flows.Bv_HygienFlow(DayPart::Day), 2);
-    texts(HygieneNight) = texts(SupportNight) = SignificantText(flows.Bv_HygienFlow(DayPart::Night), 2);
+    texts(Reference) = texts(Max) = numberText(flows.Bv_SupplyAirFlow_Max);
+    texts(Min) = numberText(flows.Bv_MinFlow);
+    texts(HygieneDay) = texts(SupportDay) = numberText(flows.Bv_HygienFlow(DayPart::Day));
+    texts(HygieneNight) = texts(SupportNight) = numberText(flows.Bv_HygienFlow(DayPart::Night));
 }
 
 void completeBefore2002(Project& project) {

@@ -32,14 +32,17 @@ int readableVersion(const QByteArray& bytes, const QString& shownPath) {
     return version;
 }
 
-void readNotes(Notes& notes, const QString& storedText, const QString& projectPath,
-               const QByteArray& projectBytes) {
+void readNotes(Notes& notes, const QString& storedText, const QString& projectPath) {
     if (!notes.Bv_NoteMode) {
         notes.Ps_Notes = storedText;
         return;
     }
-    if (const QString named = notesPathBeside(projectPath, storedText); !named.isEmpty())
-        finishInterruptedSave(named, projectBytes);
+    if (const QString named = notesPathBeside(projectPath, storedText);
+        !named.isEmpty() && fileExists(pendingNotesPath(named))) {
+        // A save under way in another program is left to finish; one that was cut short is finished here.
+        constexpr int longestSave = 5000;  // ms
+        if (const NotesLock lock(named, longestSave); lock.ours()) finishInterruptedSave(named, projectPath);
+    }
     if (const QString path = findNotesFile(projectPath, storedText); fileExists(path)) {
         try {
             notes.richText = readFile(path);
@@ -51,14 +54,20 @@ void readNotes(Notes& notes, const QString& storedText, const QString& projectPa
 
 /// What the file does not say about the site's place in the building rules follows from the site.
 void completeSiteRuleData(Project& project, int version) {
-    const int fromSouth = project.legacyRules.BBRMinne.zone;
+    int& filedZone = project.legacyRules.BBRMinne.zone;
+    const int fromSouth = filedZone;
     const bool hasLegacyRules = version >= 201004;
     const bool hasZone = hasLegacyRules && fromSouth >= 0 && fromSouth <= 2;
-    project.site.Pl_ClimateZoneCode =
-        hasZone ? static_cast<LegacyClimateZone>(3 - fromSouth) : LegacyClimateZone::Unspecified;
-    if (project.site.climate.isSveby() && version >= 201604) return;
-    SetSiteRuleData(project, hasZone);
-    if (hasLegacyRules) project.legacyRules.BBRMinne.zone = fromSouth;
+    LegacyClimateZone& zone = project.site.Pl_ClimateZoneCode;
+    zone = hasZone ? static_cast<LegacyClimateZone>(3 - fromSouth) : LegacyClimateZone::Unspecified;
+    if (!(project.site.climate.isSveby() && version >= 201604)) {
+        SetSiteRuleData(project, hasZone);
+        if (hasLegacyRules) filedZone = fromSouth;
+    }
+    // A zone that is not given is filed as none of the three, or the next opening would take it for the
+    // south.
+    constexpr int noZone = -1;
+    if (zone == LegacyClimateZone::Unspecified && filedZone >= 0 && filedZone <= 2) filedZone = noZone;
 }
 
 QString unreadableFile(const QString& shownPath, const QString& reason) {
@@ -116,7 +125,7 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
     } catch (const Error& error) {
         throw FileError(unreadableFile(shownPath, error.message()));
     }
-    readNotes(project.notes, marks.notesText, path, bytes);
+    readNotes(project.notes, marks.notesText, path);
     return project;
 }
 
@@ -131,7 +140,10 @@ void WriteProjectFile(const Project& project, const QString& path, const QString
 
         // The project file and its notes cannot both be replaced in one step. So the new notes wait beside
         // the old ones until the new project file is in place: if the save is cut short before that, both
-        // files stay the old ones, and after it, the next opening puts the waiting notes in their place.
+        // files stay the old ones, and after it, the next opening or save puts the waiting notes in their
+        // place. Another program that saves the same project waits until this save is done.
+        const NotesLock lock(notes);
+        finishInterruptedSave(notes, path);
         const QString pending = pendingNotesPath(notes);
         writeFile(pending, pendingNotes(bytes, project.notes.richText));
         try {

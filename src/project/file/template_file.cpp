@@ -250,7 +250,9 @@ Project withTemplate(Project open, const QByteArray& bytes, DayType dayType, QSt
                      QString* storedPath) {
     try {
         BinaryReader file(bytes);
-        ReadCodedText(file);  // the header, which says nothing that the reader needs
+        // The header says nothing that the reader needs; longer than its few words, it is no template.
+        constexpr qsizetype longestHeader = 256;
+        ReadCodedText(file, longestHeader);
         read(file, open.graphicModel);
         open.BL_GraphmenuStarted = true;
         QString path;

@@ -145,12 +145,16 @@ struct Unheard : Messages {
     std::optional<int> choose(const QString&, const QStringList&, int) override { return std::nullopt; }
 };
 
+/// A chart of a report is a file of the report's folder, named by its definition: so that a definition from
+/// elsewhere cannot make the report read other files, only the name counts.
+QString chartPath(const QString& folder, const QString& name) { return resolvePath(folder, namePart(name)); }
+
 }  // namespace
 
 bool SetDataToGraph(const QString& folder, const QString& file, FileReader& reader, Graph& graph,
                     Legends& legends, const ReportDefinition& definition, ReportValues& values,
                     Messages& messages) {
-    if (!loadChartDefinition(resolvePath(folder, file), reader, graph, legends, messages)) return false;
+    if (!loadChartDefinition(chartPath(folder, file), reader, graph, legends, messages)) return false;
     // The file slots as the file list names them: the reference object, its economy reference, then the
     // further files, each with the values received for it.
     const int further = int(definition.RefFiles.size());
@@ -183,7 +187,7 @@ bool SetDataToGraph(const QString& folder, const QString& file, FileReader& read
 
 Chart reportDiagramChart(const ReportDefinition& definition, const ReportDiagram& diagram,
                          ReportValues& values, const QString& folder, Messages& messages) {
-    if (!diagram.NameGraph.isEmpty() && fileExists(resolvePath(folder, diagram.NameGraph))) {
+    if (!diagram.NameGraph.isEmpty() && fileExists(chartPath(folder, diagram.NameGraph))) {
         FileReader reader;
         Graph graph;
         Legends legends;

@@ -348,6 +348,10 @@ ScenarioVariantPanel::ScenarioVariantPanel(int parameter, int variants, QWidget*
         grid->addWidget(share, i, 1);
         grid->addWidget(factor, i, 2);
         pairs_.emplace_back(share, factor);
+        // Taken as a number field takes it: a text that is no number turns the box red and tells why.
+        if (stored)
+            for (QLineEdit* box : {share, factor})
+                connect(box, &QLineEdit::textEdited, box, [box] { typedNumber(*box); });
     }
     auto* standard = new QPushButton(Strings(32613));  // Default values
     auto* layout = new QVBoxLayout(this);
@@ -369,12 +373,20 @@ void ScenarioVariantPanel::standardValues() {
     }
 }
 
+void ScenarioVariantPanel::accept() {
+    bool allTaken = true;
+    if (variants_ >= 2)
+        for (const auto& [share, factor] : pairs_)
+            for (QLineEdit* box : {share, factor}) allTaken = typedNumber(*box).has_value() && allTaken;
+    if (allTaken) QDialog::accept();
+}
+
 void ScenarioVariantPanel::store(ScenarioTable& table) const {
     if (variants_ < 2) return;
     for (int i = 1; i <= variants_; ++i) {
         const auto& [share, factor] = pairs_[static_cast<std::size_t>(i - 1)];
-        table(parameter_, i, 0) = static_cast<float>(TextToValue(share->text()));
-        table(parameter_, i, 1) = static_cast<float>(TextToValue(factor->text()));
+        table(parameter_, i, 0) = static_cast<float>(typedNumber(*share).value_or(table(parameter_, i, 0)));
+        table(parameter_, i, 1) = static_cast<float>(typedNumber(*factor).value_or(table(parameter_, i, 1)));
     }
 }
 

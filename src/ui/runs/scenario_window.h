@@ -29,6 +29,8 @@ public:
     void standardValues();
     /// Ok: the typed values of two to five variants go into the table.
     void store(ScenarioTable& table) const;
+    /// Ok closes the panel only when every box holds a number.
+    void accept() override;
 
 private:
     int parameter_;

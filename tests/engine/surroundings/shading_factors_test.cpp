@@ -37,8 +37,10 @@ TEST(SolarGeometry, MidsummerAtFiftySevenNorth) {
 TEST(ShadingFactors, AnEvenVeilLetsTheSameShareThroughEverywhere) {
     for (float latitude : {-35.0f, 0.0f, 23.45f, 57.0f, 80.0f}) {
         for (float factor : behindWall(-180, 180, 0, 1, latitude).Factors) EXPECT_EQ(factor, 1);
+        // The direct sun's sums are rounded to single precision hour by hour, some two thousand times a year,
+        // so that the share of the whole and of the veiled sums is 0.75 to some millionths.
         for (float factor : behindWall(-180, 180, 90, 0.25f, latitude).Factors)
-            EXPECT_NEAR(factor, 0.75, 1e-6);
+            EXPECT_NEAR(factor, 0.75, 1e-5);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "printing/notes/rich_text.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -175,6 +178,49 @@ TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
         EXPECT_FALSE(document.isUndoAvailable());
         EXPECT_TRUE(document.isUndoRedoEnabled());
     }
+}
+
+// Notes of 60 MB of line ends took 2.7 s and 1.75 GB to import and save, as each line break was written into
+// a text of its own and the whole was copied twice more; a line break takes five bytes now, written once.
+TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
+    constexpr qsizetype megabytes = 30;
+    const pid_t child = fork();
+    if (child == 0) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const ProcessorClock clock;
+        QTextDocument document;
+        readRichText(QByteArray(megabytes * 1'000'000, '\n') + "Slut", document);
+        const QByteArray written = writeRichText(document);
+        const bool quick = clock.elapsed() < timeBudget(1000);
+#ifdef __SANITIZE_ADDRESS__
+        const bool small = true;  // The sanitizer keeps what is freed for a while.
+#else
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const bool small = (after.ru_maxrss - before.ru_maxrss) / 1000 < 12 * megabytes;  // MB
+#endif
+        const bool fits = written.size() < 5 * megabytes * 1'000'000 + 1'000'000;
+        _exit((quick ? 0 : 1) + (small ? 0 : 2) + (fits ? 0 : 4) +
+              (written.endsWith("\\line Slut}\n}\n") ? 0 : 8));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: slow, 2: large, 4: long, 8: wrong end";
+}
+
+// A control word ends in a blank where what follows could be read as part of it.
+TEST(RichText, LineBreaksAndTabsComeBackWhateverFollowsThem) {
+    const QString text = QString("a\tb\t\t1\t-2\t c\t") + QChar::LineSeparator + "x" + QChar::LineSeparator +
+                         QChar::LineSeparator + "-5" + QChar::LineSeparator + "7" + QChar::LineSeparator +
+                         " d" + QChar::LineSeparator + "{" + QChar::LineSeparator + "\\";
+    QTextDocument document;
+    document.setPlainText(text);
+    QTextDocument back;
+    readRichText(writeRichText(document), back);
+    EXPECT_EQ(back.toPlainText().replace(QChar::LineSeparator, '\n'),
+              QString(text).replace(QChar::LineSeparator, '\n'));
 }
 
 // Text before a group of fonts, colours or a bullet's look stays where it stood.

@@ -320,6 +320,45 @@ TEST(Kills, ASaveOrBackupKilledAtAnyMomentLeavesTheOldProjectOrTheNew) {
     }
 }
 
+TEST(Kills, TwoProgramsSavingOneProjectNeverLeaveItWithTheOthersNotes) {
+    const auto notesOf = [](float area) { return "{\\rtf1 " + QByteArray::number(area) + '}'; };
+    const auto saveOften = [&](const QString& path, float area) {
+        for (int save = 0; save < 40; ++save) try {
+                WriteProjectFile(projectOfArea(area, notesOf(area)), path);
+            } catch (const Error&) {
+            }
+    };
+    std::mt19937 random(20261231);
+    QElapsedTimer clock;
+    clock.start();
+    saveOften(freshFolder() + "/prov.qh5", 1);
+    const auto savingTime = std::chrono::microseconds(clock.nsecsElapsed() / 1000);
+
+    for (int round = 0; round < 16; ++round) {
+        const QString path = freshFolder() + "/Villa.qh5";
+        WriteProjectFile(projectOfArea(1, notesOf(1)), path);
+        std::vector<pid_t> savers;
+        for (float area : {2, 3}) {
+            savers.push_back(fork());
+            if (savers.back() == 0) {
+                saveOften(path, area);
+                _exit(0);
+            }
+        }
+        // Most rounds end with both killed at some moment of their saving, the last ones with both done.
+        const long until = round < 12 ? savingTime.count() : 10 * savingTime.count();
+        std::this_thread::sleep_for(std::uniform_int_distribution<long>(0, until)(random) *
+                                    std::chrono::microseconds(1));
+        for (pid_t saver : savers) ::kill(saver, SIGKILL);
+        for (pid_t saver : savers) waitpid(saver, nullptr, 0);
+
+        const Project project = inFile(path);
+        const float area = project.building.Bv_Totalyta;
+        EXPECT_TRUE(area >= 1 && area <= 3) << round;
+        EXPECT_EQ(project.notes.richText, notesOf(area)) << round;
+    }
+}
+
 TEST_F(Document, TheFloorAreaIsReadWithoutTheRest) {
     EXPECT_EQ(GetProjectFileArea(path, 7, messages), 7);
     const QByteArray bytes = projectFileBytes(projectOfArea(1234), "a");

@@ -210,3 +210,25 @@ TEST(FileFaults, AreToldInTheUsersLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundTrip, EveryOlderLayoutIsReadTheSameAfterItsFirstSave) {
+    std::vector versions{199801, 199901, 200002, 200201, 200400, 200401, 200600,
+                         200701, 200702, 200703, 200910, 201701, 201702, 201621};
+    for (int version = 201001; version <= 201011; ++version) versions.push_back(version);
+    for (int version = 201200; version <= 201206; ++version) versions.push_back(version);
+    for (int version : {201100, 201399, 201400, 201599}) versions.push_back(version);
+    for (int version = 201600; version <= 201620; ++version) versions.push_back(version);
+    for (int version : versions)
+        for (unsigned seed = 0; seed < 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << version << " seed " << seed);
+            const Project project = opened(LaidOutFile({.version = version, .flagSeed = seed}).bytes);
+            Project back = reopened(project);
+            EXPECT_EQ(back.Pl_FileVersion, currentFileVersion);
+            back.Pl_FileVersion = project.Pl_FileVersion;
+            expectSame(back, project);
+        }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "project/file/template_file.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST(TemplateFile, AVersionBeyondAnyWholeNumberIsRefused) {
         } catch (const FileError& error) {
             EXPECT_THAT(error.message().toStdString(), testing::HasSubstr(Strings(20301).toStdString()));
         }
+    }
+}
+
+// 60 MB of 0xFF took half a second and 311 MB, read byte by byte as the header, before it was refused.
+// The same of 35 MB of a text in the graphic model that never ended: 0.8 s and 590 MB.
+TEST(TemplateFile, AHeaderOrTextWithoutAnEndIsRefusedAtOnce) {
+    for (const QByteArray& bytes :
+         {QByteArray(60'000'000, '\xff'),
+          "QH5 Arch Version 1" + QByteArray(1, '\0') + QByteArray(60'000'000, 'A')}) {
+        const ProcessorClock clock;
+        EXPECT_THAT([&] { opened(office(), bytes); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(Strings(22271).toStdString())));
+        EXPECT_LT(clock.elapsed(), timeBudget(50));
     }
 }
 

@@ -58,6 +58,7 @@ TEST(PersonSolarSummary, ShowsTheGainsOfTheRunInKilowattHours) {
     // The captions are the window's own in every language; the week split weighs its day types 5 to 2.
     InEnglish english;
     run.Pl_DayTypeSplit = true;
+    run.dayTypeTables.resize(2, run.dayTypeTables.front());  // a weekend of its own, as a split run has
     run.day(DayType::Weekend).RunResult.terms(Term::SolarPart).Ene(DayPart::Day) = 5'345;
     PersonSolarSummary week(&run, nullptr);
     week.show();

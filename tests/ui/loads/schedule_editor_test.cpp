@@ -109,6 +109,12 @@ TEST_F(ScheduleEditor, SettingsKeepWhatWasTypedAndTakeEffectAtOnce) {
         type(settings, "maxv", "12");
         EXPECT_EQ(editor.draft().MaxEVärde, 12);
         EXPECT_FALSE(editor.draft().MaxEVärdeAuto) << "a typed top switches the automatic one off";
+        for (const char* refused : {"1e39", "1,234.5"}) {
+            type(settings, "maxv", refused);
+            EXPECT_EQ(editor.draft().MaxEVärde, 12) << refused;
+            EXPECT_FALSE(control<QLineEdit>(settings, "maxv").toolTip().isEmpty()) << refused;
+        }
+        type(settings, "maxv", "12");
         type(settings, "gridtid", "0:15");
         type(settings, "offeff", "3");
         pressCancel(settings);

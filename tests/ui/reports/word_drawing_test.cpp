@@ -158,6 +158,14 @@ TEST(ReportDrawing, DrawsADiagramFromItsChartDefinition) {
     ASSERT_FALSE(chart.bars[0].values.isEmpty());
     EXPECT_DOUBLE_EQ(chart.bars[0].values[0], TextToValue(values.ValueText(1, 0)));
     EXPECT_EQ(chart.bars[0].name, u"Heat"_s);
+
+    // A chart outside the report's folder is not read, whatever the definition names.
+    makeFolder(folder + u"/rapport"_s);
+    for (const QString& outside : {u"../heat.QH5ReportDiagram"_s, folder + u"/heat.QH5ReportDiagram"_s}) {
+        diagram.NameGraph = outside;
+        const Chart other = reportDiagramChart(definition, diagram, values, folder + u"/rapport"_s, messages);
+        EXPECT_TRUE(other.bars.isEmpty() || other.bars[0].name != u"Heat"_s) << outside.toStdString();
+    }
 }
 
 // In a picture a label prints from the left edge of its box (here cut to the picture's edge); in a document

@@ -274,10 +274,21 @@ TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
     EXPECT_EQ(table(5, 1, 0), 0.3F);
     EXPECT_EQ(table(5, 2, 1), 1.0F);
     EXPECT_EQ(table(5, 3, 1), 1.1F);
-    // A typed text counts by its leading number; one without a number stores 0.
+    // A text is taken as a number field takes it: one that is not a number, or too large for the table,
+    // keeps Ok from closing the panel and stores nothing.
     const QList<QLineEdit*> boxes = panel.findChildren<QLineEdit*>();
-    boxes[0]->setText("0,45 av stocken");
-    boxes[1]->setText("ingen");
+    for (const char* typed : {"1e39", "1,234.5", "0,45 av stocken", "ingen"}) {
+        boxes[0]->setText(typed);
+        panel.accept();
+        EXPECT_NE(panel.result(), QDialog::Accepted) << typed;
+        EXPECT_FALSE(boxes[0]->toolTip().isEmpty()) << typed;
+        panel.store(table);
+        EXPECT_EQ(table(5, 1, 0), 0.3F) << typed;
+    }
+    boxes[0]->setText("0,45");
+    boxes[1]->setText("");
+    panel.accept();
+    EXPECT_EQ(panel.result(), QDialog::Accepted);
     panel.store(table);
     EXPECT_EQ(table(5, 1, 0), 0.45F);
     EXPECT_EQ(table(5, 1, 1), 0);

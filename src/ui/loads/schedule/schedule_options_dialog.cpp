@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
+#include "ui/kit/number_field.h"
 
 namespace {
 
@@ -31,11 +32,13 @@ ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& o
     Form top = form().group(Strings(16038));  // Maximum power
     const auto typeTop = [this](const QString& typed) {
         options_.maxv = typed;
-        schedule_.MaxEVärde = static_cast<float>(TextToValue(typed));
+        // Taken as a number field takes it: a text that is no number turns the box red, and the top is the
+        // one from before the typing.
+        if (!takeTyped(*maxv_, schedule_.MaxEVärde)) return;
         // Typing a top switches the automatic one off.
         if (options_.MaxVAuto) options_.MaxVAuto = schedule_.MaxEVärdeAuto = false;
     };
-    QLineEdit* maxv = bindings().text({[this] { return options_.maxv; }, typeTop});
+    QLineEdit* maxv = maxv_ = bindings().text({[this] { return options_.maxv; }, typeTop});
     maxv->setObjectName("maxv");
     top.cells({}, {maxv}, quantity.unit);
     top.check(Strings(16037), {[this] { return options_.MaxVAuto; },

@@ -31,6 +31,7 @@ private:
 
     Shema& schedule_;
     ScheduleOptions& options_;
+    QLineEdit* maxv_ = nullptr;  ///< the top of the level axis
 };
 
 /// Fills in what the settings show when the editor opens, and the time step that follows from it.
