@@ -10,6 +10,7 @@
 #include "engine/balance/free_gains.h"
 #include "engine/balance/room_heating.h"
 #include "engine/balance/supply_hand_over.h"
+#include "engine/prepare/internal_loads.h"
 #include "engine/ventilation/design_flow.h"
 #include "engine/ventilation/flow_rules.h"
 #include "results/settlement.h"
@@ -51,6 +52,9 @@ float hotWaterPower(const DayTypeBalance& day, DayPart part) {
 
 void clearResults(DayTypeBalance& day) {
     day.year.SetNew();
+    // The balance books only the loads' energies; their powers are those of the room types, which would
+    // otherwise read 0 beside a year's use of lighting and machines.
+    setLoadPowers(day.year);
     // A pass that books nothing leaves the months unread, for the next pass that books to clear; months as
     // the run made them are clear already.
     if (day.pass.booksResults && !day.pass.freshMonths) day.pass.tables.MonthResults.fill({});

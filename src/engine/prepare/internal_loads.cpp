@@ -67,10 +67,17 @@ void CalcInternalLoads(Project& project, DayType dayType, ResultatClass& set) {
             }
         }
         const FysikalClass &summer = set.user(kind, Season::Summer), &winter = set.user(kind, Season::Winter);
-        for (DayPart part : dayParts) {
-            set[termOf(kind)].Eff(part) = std::max(summer.Eff(part), winter.Eff(part));
+        for (DayPart part : dayParts)
             set[termOf(kind)].MaxEff(part) = std::max(summer.MaxEff(part), winter.MaxEff(part));
-        }
+    }
+    setLoadPowers(set);
+}
+
+void setLoadPowers(ResultatClass& set) {
+    for (LoadKind kind : loadKinds) {
+        const FysikalClass &summer = set.user(kind, Season::Summer), &winter = set.user(kind, Season::Winter);
+        for (DayPart part : dayParts)
+            set[termOf(kind)].Eff(part) = std::max(summer.Eff(part), winter.Eff(part));
     }
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "project/envelope/integrated_u_value.h"
+#include "project/envelope/surface_parts.h"
+#include "project/project.h"
 #include "results/result_set.h"
 
 namespace {
@@ -49,6 +52,31 @@ void breakDown(const Energies& energy, bool hasFacades) {
 }
 
 }  // namespace
+
+void SplitTransmissionParts(ResultatClass& set) {
+    using enum Element;
+    const auto fit = [&](DayPart part, std::initializer_list<Element> parts, Element total) {
+        const Energies energy(set, HeatFlow::Out, part);
+        float sum = 0;
+        for (Element element : parts) sum += energy(element);
+        if (std::abs(sum) <= 0.0001f) return;
+        for (Element element : parts) energy(element) *= energy(total) / sum;
+    };
+    for (DayPart part : dayPartsAndWhole) {
+        fit(part, {WallSouth, WallEast, WallWest, WallNorth}, Walls);
+        fit(part, {WindowSouth, WindowEast, WindowWest, WindowNorth}, Windows);
+        fit(part, {DoorSouth, DoorEast, DoorWest, DoorNorth}, Doors);
+        fit(part, {FacadeSouth, FacadeEast, FacadeWest, FacadeNorth}, AllFacades);
+        fit(part, {OpaqueRoof, RoofWindows}, Roof);
+    }
+}
+
+bool facadesLoseThroughTheirWalls(const Project& project) {
+    const IntegratedUValues values = IntegratedCalc(project.thermalBridges, surfacePartsOf(project.building));
+    float ua = 0;
+    for (Facade facade : facades) ua += values.NetArea_UA(surfaceOf(facade));
+    return ua != 0;
+}
 
 void TransmissionPerWall(ResultatClass& set, bool hasFacades) {
     for (HeatFlow flow : heatFlows)

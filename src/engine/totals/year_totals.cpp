@@ -77,8 +77,8 @@ void closeBalances(const Project& project, Run& run) {
     CloseMonthBalances(run.MonthResults, run.RunResult, uncooled);
     CloseClassBalances(run.Lv_ClassBalanceTerms, run.operation.Kv_ClassRunHours, run.RunResult);
 
-    const bool hasFacades =
-        std::ranges::any_of(project.building.walls.Bv_Wall, [](const Wall& wall) { return wall.area > 0; });
+    SplitTransmissionParts(run.RunResult);
+    const bool hasFacades = facadesLoseThroughTheirWalls(project);
     TransmissionPerWall(run.RunResult, hasFacades);
     for (int month : months) TransmissionPerWall(run.MonthResults(month), hasFacades);
 }

@@ -81,7 +81,8 @@ std::array<Group, 4> groups(bool personsFirst) {
 void printSection(const Page& page, const Layout& layout, const Section& section, const QString& heading,
                   int wholeDay, bool energy, const TermValue& value) {
     const CellStyle bold{.size = 10, .bold = true, .frame = Frame::None};
-    // The headings stand above the coloured ground, which begins a little below their top.
+    // The headings stand clear above the coloured ground, which is drawn after them and would hide the lower
+    // half of a text centred on its edge.
     const double headingTop = section.groundTop[0] - 0.1 - section.headingHeight;
     page.PrintCell(heading, {}, {2, headingTop, 6, section.headingHeight}, bold, {.size = 12});
     const std::array<int, 3> columns{1022, 1023, wholeDay};  // DAY, NIGHT, WHOLE DAY or Total
@@ -116,11 +117,12 @@ void printResults(PrintJob& job, const Layout& layout, const TermValue& value) {
     printSection(page, layout, layout.energy, Strings(2572), 2573, true, value);  // Energy
 }
 
-// Every group's rows lie on its own ground, clear of the group above, as in the table.
+// The gains of the summary follow the cooling rows at the ordinary step, so that the sun's row lies over the
+// foot of the blue ground and the head of the yellow one; the table's start half a step lower.
 constexpr Section summaryPower{
-    0.6, 3.6, {0, 5.5, 13, 17.4}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 16.05}};
+    0.6, 3.6, {0, 5.5, 13, 17}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 15.8}};
 constexpr Section summaryEnergy{
-    0.45, 4, {20.9, 26.4, 33.9, 38.3}, {16.65, 19.4, 23.15, 25.4}, {19.3, 23.05, 25.3, 26.5}};
+    0.45, 4, {20.3, 25.8, 33.3, 37.3}, {16.35, 19.1, 22.85, 25.1}, {19, 22.75, 25, 26}};
 constexpr Section tablePower{
     0.6, 3.6, {0, 5.5, 13, 17.5}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 16.2}};
 constexpr Section tableEnergy{

@@ -82,7 +82,12 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
     };
     const bool listShown =
         runListsShown(sources.settings.results.Precentation_Mode_G, static_cast<int>(runs.size()));
-    if (listShown && table.run > 0 && table.run <= runs.size()) return print(runs.at(table.run - 1));
+    if (listShown && table.run > 0) {
+        // A place beyond those shown prints what it holds; one beyond the places is an error.
+        StoredRun run = sources.project.storedRuns.slot(table.run);
+        if (run.floorArea == 0) run.floorArea = sources.project.building.Bv_Totalyta;
+        return print(run);
+    }
     if (listShown && table.run == 0) {
         // A stored place without a run has no table to print.
         for (const StoredRun& run : runs)

@@ -3,10 +3,9 @@
 #include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "printing/results/result_sheets.h"
+#include "printing/results/result_table_sheet.h"
 #include "printing/runs/co_run_sheets.h"
 #include "project/project.h"
-#include "results/figures/run_store.h"
 #include "ui/kit/prompts.h"
 
 Sheet coRunWorkbookSheet(const ResultatClass& set, const CoRunTableFormat& format,
@@ -45,7 +44,6 @@ Printout coRunPrintout(const CoRunLayout& layout, const CoRunResult& result,
                        const ProgramSettings& settings) {
     const CoRunSheetData data{.layout = layout, .ZoneAreas = result.ZoneAreas, .RunLabel = result.RunLabel};
     const Run building = coRunAsRun(result);
-    const StoredRun summary = snapshotOf(building);
     const Project project = *building.inputs;
     return [=, &settings](PrintJob& job) {
         // A list that fails keeps what it printed, and the summary follows it.
@@ -57,6 +55,6 @@ Printout coRunPrintout(const CoRunLayout& layout, const CoRunResult& result,
             if (!job.counting())
                 Prompts(nullptr, "PRINTOUT BATCH").inform("Error:" + QString::fromUtf8(error.what()));
         }
-        PrintResultatTab(job, summary, settings, project.EffDim.Fixed);
+        PrintResultSummarySheet(job, building, project, settings);
     };
 }

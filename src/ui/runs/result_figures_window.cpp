@@ -9,9 +9,8 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/workbook.h"
-#include "printing/results/result_sheets.h"
+#include "printing/results/result_table_sheet.h"
 #include "project/project.h"
-#include "results/figures/run_store.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
@@ -146,11 +145,7 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(1053),
                 [this, &workspace] {  // Print
-                    if (const Run* run = workspace.run())
-                        print(this, workspace, [stored = snapshotOf(*run), &workspace](PrintJob& job) {
-                            PrintResultatTab(job, stored, workspace.settings(),
-                                             workspace.project().EffDim.Fixed);
-                        });
+                    if (workspace.run()) print(this, workspace, resultSummaryPrintout(workspace));
                 })
         .visibleIf([this] { return !netNeedShown_; });
     options
@@ -167,6 +162,13 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     }
 
     refresh();
+}
+
+Printout resultSummaryPrintout(Workspace& workspace) {
+    return [&workspace](PrintJob& job) {
+        if (const Run* run = workspace.run())
+            PrintResultSummarySheet(job, *run, workspace.project(), workspace.settings());
+    };
 }
 
 CoRunTableFormat ResultFiguresWindow::format() const {

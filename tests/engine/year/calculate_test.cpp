@@ -85,6 +85,24 @@ TEST(ByHand, GainsKeepTheirPowerInTheHoursThatTheBuildingIsOpen) {
     EXPECT_NEAR(run.closingCorrection, 0, 20);
 }
 
+// The balance books the loads' energies; their powers, day and night, are those that the room types give.
+TEST(ByHand, TheYearKeepsThePowersOfLightingMachinesAndPersons) {
+    Project project = plainBox();
+    setLoad(project, LoadKind::Lighting, 8, 2);
+    setLoad(project, LoadKind::Machines, 5, 5);
+    setLoad(project, LoadKind::Persons, 3, 1);
+    for (bool split : {false, true}) {
+        project.HVACDAY = split;
+        const auto run = twoSeasonYear(project);
+        for (auto [term, day, night] :
+             {std::tuple{LightPart, 8.f, 2.f}, {AuxPart, 5.f, 5.f}, {PersonPart, 3.f, 1.f}}) {
+            EXPECT_NEAR(run.RunResult[term].Eff(Day), day, 1e-4) << int(term);
+            EXPECT_NEAR(run.RunResult[term].Eff(Night), night, 1e-4) << int(term);
+            EXPECT_NEAR(run.RunResult[term].Eff(WholeDay), day, 1e-4) << int(term);
+        }
+    }
+}
+
 TEST(ByHand, CutOffEquipmentReachesTheYearWithAndWithoutTheSplit) {
     Project project = plainBox({.equipment = 5});
     project.operatingPeriods.MonthDistrub_Control.inUse = true;

@@ -266,4 +266,35 @@ TEST(ClosedYear, EachGroupOfTheEnvelopeIsSharedOutAgainOverItsParts) {
     }
 }
 
+// Shared out over the facades only where their opaque parts lose heat at all: walls of area but no U-value
+// have none to share.
+TEST(Breakdown, AFacadeTotalIsSharedOverWallsThatHaveAUaValue) {
+    Project box = plainBox();
+    EXPECT_TRUE(facadesLoseThroughTheirWalls(box));
+    for (Wall& wall : box.building.walls.Bv_Wall) wall.uValue = 0;
+    EXPECT_FALSE(facadesLoseThroughTheirWalls(box));
+}
+
+// The run first fits the parts of each group to its total, but leaves a group whose parts add up to nearly
+// nothing for the breakdown to share out.
+TEST(Breakdown, PartsAreFittedToTheirTotalUnlessTheyAddUpToNearlyNothing) {
+    using enum Element;
+    ResultatClass set;
+    const auto energy = [&](Element element, DayPart part = Night) -> float& {
+        return set.Transmission(HeatFlow::Out, element).Ene(part);
+    };
+    for (Element wall : {WallSouth, WallEast, WallWest, WallNorth}) energy(wall) = 1;
+    energy(Walls) = 8;
+    energy(OpaqueRoof) = 0.00004f;
+    energy(RoofWindows) = 0.00004f;
+    energy(Roof) = 8;
+    energy(Windows, Day) = 6;  // without parts
+    SplitTransmissionParts(set);
+    for (Element wall : {WallSouth, WallEast, WallWest, WallNorth}) EXPECT_FLOAT_EQ(energy(wall), 2);
+    EXPECT_FLOAT_EQ(energy(OpaqueRoof), 0.00004f);
+    EXPECT_FLOAT_EQ(energy(RoofWindows), 0.00004f);
+    EXPECT_EQ(energy(WindowSouth, Day), 0);
+    EXPECT_EQ(set.Transmission(HeatFlow::In, WallSouth).Ene(Night), 0);
+}
+
 }  // namespace

@@ -168,6 +168,31 @@ QString printedText(TestWorkspace& workspace, const Printout& printout) {
     return textOfPdf(path);
 }
 
+QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printout) {
+    const QString path = freshFolder() + "/sheet.pdf";
+    printToPdf(path, letterheadOf(workspace), printout);
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << path.toStdString();
+    const QString xml = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    constexpr double cmPerPoint = 2.54 / 72;
+    QList<PrintedWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(xml)) {
+        if (match.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        QString text = match.captured(3);
+        text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+        words << PrintedWord{text, match.captured(1).toDouble() * cmPerPoint,
+                             match.captured(2).toDouble() * cmPerPoint, page};
+    }
+    return words;
+}
+
 void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet) {
     inEachLanguage([&](TestWorkspace& workspace, const QString& language) {
         const Printout printout = sheet(workspace);

@@ -23,6 +23,15 @@ QString textOfPdf(const QString& path);
 /// The texts of a printout, by way of a PDF file.
 QString printedText(TestWorkspace& workspace, const Printout& printout);
 
+/// A word of a printed page and where it stands, cm from the paper's top left corner.
+struct PrintedWord {
+    QString text;
+    double left, top;
+    int page;  ///< from 1
+};
+/// The words of a printout, page by page, by way of a PDF file.
+QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printout);
+
 /// Fails the test if the text holds a text number, an argument that was never filled in, or "nan".
 void expectNoPlaceholder(const QString& text);
 /// Fails the test for every placeholder or cut-off caption that the window shows.

@@ -262,6 +262,11 @@ TEST(PrintSelection, AResultTablePrintsEachStoredRunOnlyWhereTheResultsWindowSho
     ASSERT_GT(one, 0);
     EXPECT_EQ(pages(1, 0), 3 * one) << "all three stored runs";
     EXPECT_EQ(pages(1, 2), one) << "the second";
+    // A run beyond the twelve places for stored runs is an error, not the latest run.
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(4) = true;
+    dialog.draft().SelectUnit.at(0) = 13;
+    EXPECT_THROW(printedText(workspace, dialog.printout()), Error);
 }
 
 TEST(PrintSelection, TheResultTablesTitleAndDesignPowerNoteReadTheSameInEveryLanguage) {

@@ -1,11 +1,16 @@
 #include "printing/selection/sheets.h"
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/schedule_sheet.h"
+#include "printing/results/result_table_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/project.h"
+#include "results/run.h"
+#include "results/term_names.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/kit/print_command.h"
@@ -207,4 +212,71 @@ TEST(SupplyUnitSheet, PrintsItsLabelsAsTheyStandInEveryLanguage) {
           "Not used !! [År]", "Arbetssätt", "Enheten värmer varje typ separat",
           "Uppvärmning med 1'a prioritet", "Tappvarmvatten"})
         EXPECT_TRUE(text.contains(label)) << label << "\n" << text.toStdString();
+}
+
+namespace {
+
+/// Where the label of a term's row stands on the summary or the table, its power row first, cm.
+QList<double> rowTops(const QList<PrintedWord>& words, const QString& label) {
+    QList<double> tops;
+    for (const PrintedWord& word : words)
+        if (word.text == label.section(' ', 0, 0)) tops << word.top;
+    return tops;
+}
+
+}  // namespace
+
+// The rows lie 0.5 cm apart, the gains going on from the cooling rows; on the table they start half a step
+// lower and list the persons first. The energy section's rows start 10.15 cm (10.65 on the table) below the
+// power section's.
+TEST(ResultSheets, TheGroupsRowsStandOnTheirGrid) {
+    TestWorkspace workspace;
+    const QString recovery = Namn(Term::CoolHX), sun = Namn(Term::SolarPart),
+                  persons = Namn(Term::PersonPart), radiators = Namn(Term::HeatRad);
+    const QList<PrintedWord> summary = printedWords(workspace, [&](PrintJob& job) {
+        PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
+    });
+    const QList<PrintedWord> table = printedWords(workspace, [&](PrintJob& job) {
+        PrintResultTableSheet(job, *workspace.run(), PowerUnit::kW, EnergyUnit::MWh, workspace.project(),
+                              workspace.settings());
+    });
+    struct Case {
+        const QList<PrintedWord>& words;
+        double sunAfterRecovery, personsAfterSun, energyBelowPower;
+    };
+    for (const Case& c : {Case{summary, 0.5, 0.5, 10.15}, Case{table, 1.25, -0.5, 10.65}}) {
+        const QList<double> cooled = rowTops(c.words, recovery), sunny = rowTops(c.words, sun),
+                            people = rowTops(c.words, persons), heated = rowTops(c.words, radiators);
+        ASSERT_EQ(cooled.size(), 2);
+        ASSERT_EQ(sunny.size(), 2);
+        ASSERT_EQ(people.size(), 2);
+        ASSERT_EQ(heated.size(), 2);
+        for (int section : {0, 1}) {
+            EXPECT_NEAR(sunny[section] - cooled[section], c.sunAfterRecovery, 0.02) << section;
+            EXPECT_NEAR(people[section] - sunny[section], c.personsAfterSun, 0.02) << section;
+        }
+        EXPECT_NEAR(heated[1] - heated[0], c.energyBelowPower, 0.02);
+    }
+}
+
+// Per m² or for the whole building, as the results window's choice stands; its lighting, machines and persons
+// with the powers of the room types.
+TEST(ResultSheets, TheSummaryPrintsPerSquareMetreOrForTheWholeBuilding) {
+    TestWorkspace workspace;
+    const Printout summary = [&](PrintJob& job) {
+        PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
+    };
+    workspace.settings().results.ResPer_m2 = true;
+    const QString perM2 = printedText(workspace, summary);
+    EXPECT_TRUE(perM2.contains(Strings(2566)));
+    EXPECT_TRUE(perM2.contains("[W/m²]"));
+    const float lighting = workspace.run()->RunResult[Term::LightPart].Eff(DayPart::Day);
+    ASSERT_GT(lighting, 0);
+    EXPECT_TRUE(perM2.contains(QRegularExpression(Namn(Term::LightPart) + R"(\s+)" +
+                                                  QRegularExpression::escape(FormatByDecimals(lighting, 2)))))
+        << perM2.toStdString();
+    workspace.settings().results.ResPer_m2 = false;
+    const QString whole = printedText(workspace, summary);
+    EXPECT_TRUE(whole.contains(Strings(2564)));
+    EXPECT_TRUE(whole.contains("[kW]") && whole.contains("[MWh]"));
 }

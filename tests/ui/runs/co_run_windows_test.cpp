@@ -597,6 +597,25 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 }
 
+// Both print commands print the zone files and then the results summary, one per m², one for the whole
+// building; the figures window prints the summary alone, as its choice stands.
+TEST(CoRunPrintout, PrintsTheSummaryPerSquareMetreOrForTheWholeBuilding) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    for (const bool perM2 : {true, false}) {
+        workspace.settings().results.ResPer_m2 = perM2;
+        const QString text =
+            printedText(workspace, coRunPrintout(session.layout, *session.result, workspace.settings()));
+        EXPECT_TRUE(text.contains("zon11.qh5"));
+        EXPECT_TRUE(text.contains(Strings(perM2 ? 2566 : 2564))) << text.toStdString();
+        EXPECT_TRUE(text.contains(perM2 ? "[W/m²]" : "[MWh]"));
+        const QString figures = printedText(workspace, resultSummaryPrintout(workspace));
+        EXPECT_TRUE(figures.contains(Strings(perM2 ? 2566 : 2564)));
+        EXPECT_FALSE(figures.contains("zon11.qh5"));
+    }
+}
+
 GALLERY_WINDOW(CoRunEditor, onCalculatedSession(workspace, [](CoRunSession& session) {
                    session.layout.entry(2, 2).Filname.clear();
                    return new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
