@@ -9,14 +9,17 @@ void tariffBlock(BinaryReader& file, Taxesystem_Class& tariff) { read(file, tari
 
 template <class Filer>
 void fields(Filer& file, Filed<Filer, PriceAdvanced> price) {
-    // The file has room for a table of prices, of which only the first cell is used.
-    std::int16_t ValueDim1 = 1;
-    std::int16_t ValueDim2 = 1;
     file(price.Types);
-    file.bounded(ValueDim1, 0, 99, "price rows");
-    file.bounded(ValueDim2, 0, 99, "price columns");
+    file.bounded(price.ValueDim1, 0, 99, "price rows");
+    file.bounded(price.ValueDim2, 0, 99, "price columns");
     file(price.Value);
-    file.template spare<float>((ValueDim1 + 1) * (ValueDim2 + 1) - 1);
+    const qsizetype others = (price.ValueDim1 + 1) * (price.ValueDim2 + 1) - 1;
+    if constexpr (Filer::reading) {
+        price.otherValues.resize(others);
+        for (float& value : price.otherValues) file(value);
+    } else {
+        for (qsizetype i = 0; i < others; ++i) file(price.otherValues.value(i));
+    }
     if (file.version() <= 201604) return;
     file.template as<std::int16_t>(price.TaxeSystem);
     tariffBlock(file, price.Taxa);

@@ -58,6 +58,25 @@ TEST(HeatingSystemFile, EveryHeaterComesBackWhole) {
     EXPECT_TRUE(reopened(bytesOf(system), 201621) == system);
 }
 
+// The price table keeps every cell that it was read with, and its size; only the first is the price.
+TEST(HeatingSystemFile, APriceComesBackWithEveryCellOfItsTable) {
+    for (const auto& [rows, columns] : {std::pair{1, 1}, {2, 0}}) {
+        BinaryWriter file(201621);
+        file(std::int16_t{0}, std::int16_t(rows), std::int16_t(columns));
+        for (int cell = 0; cell < (rows + 1) * (columns + 1); ++cell) file(0.5f + float(cell));
+        file(std::int16_t{0});  // the fixed price applies
+        write(file, Taxesystem_Class{});
+        const QByteArray written = file.bytes();
+        BinaryReader reader(written, 201621);
+        PriceAdvanced price;
+        read(reader, price);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(price.Value, 0.5f);
+        EXPECT_EQ(price.otherValues.size(), (rows + 1) * (columns + 1) - 1);
+        EXPECT_EQ(bytesOf(price), written) << rows << columns;
+    }
+}
+
 TEST(HeatingSystemFile, BlocksHaveTheirSizes) {
     EXPECT_EQ(bytesOf(Primärenergi{}), QByteArray::fromHex("95130300 0900 0000 0000 95130300"));
     EXPECT_EQ(bytesOf(Taxesystem_Class{}).size(), 126);
