@@ -19,13 +19,20 @@ void PutToLegacy(LegacyRules& legacy, const RuleCheck& check) {
     LegacyRuleValues& values = legacy.BBRMinne;
     values.lightingShare = settings.Fastighetsel_Belysning_Andel;
     values.machineShare = settings.Fastighetsel_Maskiner_Andel;
-    values.version = legacyIndexOf(check) + 1;
+    // The older records count BBR 16, 19, 20, 21 and 22 as 1 to 5, and all else as BBR 24; they count the
+    // zones from the last one, of three up to BBR 21 and of four after.
+    static constexpr std::array<std::int16_t, 5> coded{16, 19, 20, 21, 22};
+    const auto code = std::ranges::find(coded, settings.Version);
+    values.version = code == coded.end() ? 6 : static_cast<int>(code - coded.begin()) + 1;
+    // `BBRMinne.zone` stays: the project file keeps there the zone that was chosen with the building type,
+    // from which an opened project takes it again.
+    const int lastZone = values.version <= 4 ? 3 : 4;
+    legacy.BBR_Text.zone = static_cast<std::int16_t>(lastZone - settings.Zon);
     values.installedElectricPower = check.Effekt_ÄrVärde;
     values.electricHeating = settings.ElUppvärmt;
     values.buildingCode =
         check.edition() < RuleEdition::BBR22 ? 1 : settings.Byggnads_Index * 2 + !settings.NormalStorlek;
     legacy.BBR_Text.buildingCode = settings.Byggnads_Index;
-    legacy.BBR_Text.zone = static_cast<std::int16_t>(ZonNr(check.edition()) - settings.Zon);
 }
 
 BBR24 olderRuleFigures(const Run& run, const RuleCheck& check) {

@@ -8,8 +8,7 @@
 
 struct Run;
 
-/// Writes the check's settings into the older ones. `BBRMinne.zone` stays: it is where the project file keeps
-/// the zone that was chosen with the building type.
+/// Writes the check's settings into the older ones.
 void PutToLegacy(LegacyRules& legacy, const RuleCheck& check);
 
 BBR24 olderRuleFigures(const Run& run, const RuleCheck& check);

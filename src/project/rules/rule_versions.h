@@ -21,14 +21,21 @@ constexpr RuleEdition editionOf(int version) {
 /// The place in `ruleVersions` of the version that stands for `version`: the newest that is not newer.
 int versionIndexOf(int version);
 
+/// The name of a version, "SVERIGE BBR 22(2015)"; empty for BBR 15 and "Okänd version" for one without a
+/// name.
 QString VersionsNamn(int version);
+/// The same as the rule settings list it, with a blank before the year, for one of `ruleVersions`.
+QString ruleVersionEntry(int version);
+/// The first of the versions 15 to 25 that stands in `text` with a blank on either side; 24 where none does.
+std::int16_t Get_BBR_VersionfromText(const QString& text);
 
 constexpr int ZonNr(RuleEdition edition) { return edition >= RuleEdition::BBR22 ? 4 : 3; }
-/// Zones count from 1 in the north.
-QString ZonNamn(int zone);
+/// Zones count from 1 in the north; one that the edition does not have reads "klimatzon:" and its number.
+QString ZonNamn(RuleEdition edition, int zone);
 
 constexpr int BuildNr(RuleEdition edition) { return edition == RuleEdition::BBR16 ? 2 : 3; }
-/// The name of the building type `Byggnads_Index`.
+/// The name of the building type `Byggnads_Index`; one that the edition does not have reads "Byggnadstyp:"
+/// and its number from 1.
 QString BuildNamn(RuleEdition edition, int Byggnads_Index);
 
 enum class BuildingCategory { House, Flats, Premises };

@@ -83,9 +83,10 @@ QString requirementsOfBBR19(bool premises) {
         electric.electric = true;
         const LimitRates other = limitRates(RuleEdition::BBR19, building);
         const LimitRates withEl = limitRates(RuleEdition::BBR19, electric);
-        QString text = "Klimatzon " + ZonNamn(zone) + ": " + numberText(other.MaxSpecifikaEnergianvändning) +
-                       " kWh/m², med elvärme " + numberText(withEl.MaxSpecifikaEnergianvändning) +
-                       " kWh/m²; installerad eleffekt " + numberText(withEl.MaxInstalleradEffekt) + " kW + " +
+        QString text = "Klimatzon " + ZonNamn(RuleEdition::BBR19, zone) + ": " +
+                       numberText(other.MaxSpecifikaEnergianvändning) + " kWh/m², med elvärme " +
+                       numberText(withEl.MaxSpecifikaEnergianvändning) + " kWh/m²; installerad eleffekt " +
+                       numberText(withEl.MaxInstalleradEffekt) + " kW + " +
                        numberText(withEl.TilläggFörStorArea) + " kW/m² över 130 m²";
         if (premises)
             text +=

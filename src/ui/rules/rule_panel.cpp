@@ -23,10 +23,13 @@ QString nameOf(Requirement requirement, bool primaryEnergy) {
     return QString("%1 [%2]").arg(Strings(names(requirement)), unitOf(requirement));
 }
 
-/// The units as the pop-ups write them.
+/// The units as the pop-ups write them; the power's follows its figure without a blank.
 QString popUpUnit(Requirement requirement) {
-    return Array<QString, Requirements>{" kWh / m²", " kW", " W/m²,°C"}(requirement);
+    return Array<QString, Requirements>{" kWh / m²", "kW", " W/m²,°C"}(requirement);
 }
+
+/// The actual energy is the primary-energy number but in the versions 22 to 24.
+bool namesThePrimaryEnergyNumber(const RuleCheck& check) { return check.edition() != RuleEdition::BBR22; }
 
 QString limitHelp(const RuleCheck& check, Requirement requirement) {
     if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 1);
@@ -41,7 +44,7 @@ QString limitHelp(const RuleCheck& check, Requirement requirement) {
 QString actualHelp(const RuleCheck& check, Requirement requirement) {
     if (requirement == Power && check.Effekt_ÄrVärde == 0) return Strings(19218);  // No installed power
     // The primary-energy number, specific energy, highest power need or mean U-value is %1%2
-    const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19215 : 19214, 19216, 19217};
+    const Array<int, Requirements> texts{namesThePrimaryEnergyNumber(check) ? 19215 : 19214, 19216, 19217};
     return Strings(texts(requirement)).arg(actualText(check, requirement, 2), popUpUnit(requirement));
 }
 
@@ -64,7 +67,7 @@ QString siteText(const RuleCheck& check) {
     const BBR_Class& settings = check.settings;
     if (check.isPrimaryEnergy())
         return Strings(19207).arg(numberText(settings.Primärenergifaktor_Ort));  // Geographic factor
-    return Strings(19206).arg(ZonNamn(settings.Zon));                            // Climate zone
+    return Strings(19206).arg(ZonNamn(check.edition(), settings.Zon));           // Climate zone
 }
 
 QString markersOf(const RuleCheck& check) {

@@ -25,13 +25,17 @@ constexpr char flowUnit[] = "[l/s,m²]";
 
 Options versionOptions() {
     Options options;
-    for (int version : ruleVersions) options << Option(version, VersionsNamn(version));
+    // The version is the number that stands in the entry.
+    for (int version : ruleVersions) {
+        const QString entry = ruleVersionEntry(version);
+        options << Option(Get_BBR_VersionfromText(entry), entry);
+    }
     return options;
 }
 
 Options zoneOptions(RuleEdition edition) {
     Options options;
-    for (int zone = 1; zone <= ZonNr(edition); ++zone) options << Option(zone, ZonNamn(zone));
+    for (int zone = 1; zone <= ZonNr(edition); ++zone) options << Option(zone, ZonNamn(edition, zone));
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/calculate.h"
+#include "engine/rules/legacy_record.h"
 #include "engine/rules/solar_sharing.h"
 #include "project/rules/energy_carriers.h"
 #include "results/rules/property_shares.h"
@@ -277,6 +278,27 @@ TEST(BuildingRules, ZonesAreWeightedByAreaAndPeriodsByTime) {
     EXPECT_FLOAT_EQ(both.SpecifikEnergi_Max, 28);
     EXPECT_FALSE(both.Energi_Ok);
     EXPECT_THROW(Distrubute({{1, {}}}), Error);
+}
+
+// The older record codes BBR 16, 19, 20, 21 and 22 as 1 to 5 and every other version as 6, and counts the
+// zones from the last of three up to BBR 21, of four after.
+TEST(BuildingRules, TheOlderRecordGetsTheVersionAndZoneCodes) {
+    struct Case {
+        std::int16_t version, zone;
+        int code;
+        std::int16_t zoneCode;
+    };
+    for (const Case& c : {Case{25, 1, 6, 3}, {21, 1, 4, 2}, {22, 4, 5, 0}, {17, 2, 6, 2}, {23, 2, 6, 2}}) {
+        RuleCheck check;
+        check.settings.Version = c.version;
+        check.settings.Zon = c.zone;
+        LegacyRules legacy;
+        legacy.BBRMinne.zone = 1;
+        PutToLegacy(legacy, check);
+        EXPECT_EQ(legacy.BBRMinne.version, c.code) << c.version;
+        EXPECT_EQ(legacy.BBR_Text.zone, c.zoneCode) << c.version;
+        EXPECT_EQ(legacy.BBRMinne.zone, 1) << "the zone chosen with the building type stays";
+    }
 }
 
 }  // namespace

@@ -83,10 +83,24 @@ TEST(RuleRecord, BuildingCodesHaveNames) {
 }
 
 TEST(RuleRecord, VersionsHaveNames) {
-    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19 (2011)");
-    EXPECT_EQ(VersionsNamn(26), "SVERIGE BBR 26 (2018)");
+    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19(2011)");
+    EXPECT_EQ(VersionsNamn(26), "SVERIGE BBR 26(2018)");
     EXPECT_EQ(VersionsNamn(15), "");
     EXPECT_EQ(VersionsNamn(23), "Okänd version");
+    // The settings list them with a blank before the year, so that the number stands alone in the entry.
+    EXPECT_EQ(ruleVersionEntry(19), "SVERIGE BBR 19 (2011)");
+    EXPECT_EQ(Get_BBR_VersionfromText("SVERIGE BBR 19 (2011)"), 19);
+    EXPECT_EQ(Get_BBR_VersionfromText("SVERIGE BBR 19(2011)"), 24);
+    EXPECT_EQ(Get_BBR_VersionfromText(" 22 and 16 "), 16);
+    for (int version : ruleVersions) EXPECT_EQ(Get_BBR_VersionfromText(ruleVersionEntry(version)), version);
+}
+
+TEST(RuleRecord, ZonesAndBuildingTypesOutsideTheEditionAreNamedByTheirNumber) {
+    EXPECT_EQ(ZonNamn(RuleEdition::BBR22, 4), "IV");
+    EXPECT_EQ(ZonNamn(RuleEdition::BBR19, 4), "klimatzon:4");
+    EXPECT_EQ(ZonNamn(RuleEdition::BBR25, 0), "klimatzon:0");
+    EXPECT_EQ(BuildNamn(RuleEdition::BBR16, 2), "Byggnadstyp:3");
+    EXPECT_EQ(BuildNamn(RuleEdition::BBR22, -1), "Byggnadstyp:0");
 }
 
 TEST(StandardRules, TheFileCarriesAllButAFewFigures) {
