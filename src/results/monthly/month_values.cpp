@@ -15,10 +15,11 @@ constexpr std::array<HeatConsumer, 4> productionConsumers{HeatConsumer::Radiator
 constexpr float noSuchStep = -9999999;
 
 float unitEnergy(const Run& run, int unit, HeatConsumer consumer, int step, int month, DayPart part) {
-    if (unit < 1 || unit > static_cast<int>(run.supply.units.size())) return 0;
+    // The step is looked at first: a unit that the system lacks has no energy at a step that it knows.
     if (!EnergySteps::contains(static_cast<EnergyStep>(step))) return noSuchStep;
     // Carbon dioxide is counted for the year; by the month it comes from the calendar months' figures.
     if (month != 0 && static_cast<EnergyStep>(step) == EnergyStep::CO2) return noSuchStep;
+    if (unit < 1 || unit > static_cast<int>(run.supply.units.size())) return 0;
     const UnitResults& results = run.supply.units[unit - 1];
     const EnergyTable& table = month == 0 ? results.Energy : results.EnergyMonth(month);
     float energy = table(part, consumer, static_cast<EnergyStep>(step));

@@ -29,8 +29,8 @@ Term termOfRow(int row);
 /// The heating system's energy of a supply unit (1 the first; 0 all together) for a consumer, a step of the
 /// heating-system calculation (1 need, 2 produced, 3 bought, 4 cost, 5 CO2) and a month (0 the year), per m²
 /// and times 1000, so that a whole building's kWh becomes Wh/m². Bought fuel counts in kWh. A step outside
-/// 1 to 5, or 5 for a month, gives -9999999, a unit that the system lacks 0. `unitCode` 1 to 3 is one of the
-/// table's units; any other gives 0.
+/// 1 to 5, or 5 for a month, counts as -9999999 kWh for every unit, also one that the system lacks; a unit
+/// that it lacks has 0 at the other steps. `unitCode` 1 to 3 is one of the table's units; any other gives 0.
 float EVal_Spec(const Run& run, int unit, HeatConsumer consumer, int step, int month, DayPart part,
                 int unitCode);
 

@@ -107,6 +107,8 @@ TEST(MonthValues, HeatProductionIsPerSquareMetreAndTheSecondUnitAtItsNeed) {
     EXPECT_FLOAT_EQ(EVal_Spec(run, 1, HeatConsumer::Radiators, 5, 0, WholeDay, 1), 6000);
     EXPECT_FLOAT_EQ(EVal_Spec(run, 1, HeatConsumer::Radiators, 5, 1, WholeDay, 1), -9999999.0f);
     EXPECT_EQ(EVal_Spec(run, 4, HeatConsumer::All, 2, 0, WholeDay, 1), 0);  // no such unit
+    EXPECT_FLOAT_EQ(EVal_Spec(run, 4, HeatConsumer::All, 6, 0, WholeDay, 1), -9999999.0f);
+    EXPECT_FLOAT_EQ(EVal_Spec(run, 0, HeatConsumer::All, 0, 3, WholeDay, 1), 3 * -9999999.0f);
 }
 
 TEST(MonthValues, ABuildingWithoutAreaHasNoHeatProductionPerSquareMetre) {
