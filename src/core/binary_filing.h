@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,10 @@ public:
     /// Throws a FileError that gives the reason and the position.
     [[noreturn]] void fail(const QString& reason) const;
 
+    /// Something that the reader passed over, for the user to be told, in the order met.
+    void notice(const QString& text) { notices_ << text; }
+    const QStringList& notices() const { return notices_; }
+
 private:
     template <class T>
     requires std::is_arithmetic_v<T>
@@ -185,4 +190,5 @@ private:
     QByteArray bytes_;
     qsizetype position_ = 0;
     int version_;
+    QStringList notices_;
 };

@@ -126,6 +126,7 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
         throw FileError(unreadableFile(shownPath, error.message()));
     }
     readNotes(project.notes, marks.notesText, path);
+    if (options.notices) *options.notices << file.notices();
     return project;
 }
 

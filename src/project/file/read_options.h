@@ -16,6 +16,6 @@ struct ReadOptions {
     /// Stops after the constant-flow choices, as a project read only to take parts of it is read: all that
     /// the parts are made of lies before them.
     bool Pl_UpToCavChoice = false;
-    QStringList* notices =
-        nullptr;  ///< gets what was mended in an old file, to be told; none: nothing is told
+    QStringList* notices = nullptr;  ///< gets what was mended in an old file or passed over in reading, to be
+                                     ///< told; none: nothing is told
 };

@@ -117,3 +117,26 @@ TEST(GraphicSection, DamageIsToldByThePartOfTheModel) {
     EXPECT_EQ(told(coded("Verification", "MyNr", Short{0})),
               "Den grafiska modellen är skadad: kontrollen av modellen tar inte slut där den ska.");
 }
+
+// A member's tag that the reader does not know is told, and reading goes on with the next text; a side of the
+// verification ends there. A construction or leakage record ends after its budget of tags and one more.
+TEST(GraphicSection, AnUnknownTagOfAMemberIsToldAndPassedOver) {
+    BinaryReader file(
+        head() +
+        coded("ConstructList", Short{2}, "1", "ConstructData", Short{40}, "Name", "Vägg", "Colour", "UVal",
+              0.3f, "CDEnd", "2", "ConstructData", Short{1}, "Name", "Tak", "UVal", 0.2f) +
+        coded("LeakageList", Short{1}, "1", "ConstructData", Short{40}, "Tight", "Data1", 0.4f, "LDEnd") +
+        coded("Verification", "Name", "R", "R:Fasad:1", "Name", "R:Fasad:1", "Oops", "GPCverEnd") +
+        coded("Lot_Width", 30.0f, "EndQH5ArchFile"));
+    QH5ArchFile model;
+    read(file, model);
+    ASSERT_EQ(model.Construct.size(), 2u);
+    EXPECT_EQ(model.Construct[0].Name, "Vägg");
+    EXPECT_EQ(model.Construct[0].Uval, 0.3f);
+    EXPECT_EQ(model.Construct[1].Uval, 0.2f);
+    EXPECT_EQ(model.Leakage.at(0).Data1, 0.4f);
+    EXPECT_EQ(model.lot.Lot_Width, 30);
+    EXPECT_EQ(file.notices(),
+              (QStringList{"unknown indata type Colour", "LeakageFileLoad unknown indata type Tight",
+                           "XX_WallSimple_Class FileLoad unknown indata type Oops"}));
+}

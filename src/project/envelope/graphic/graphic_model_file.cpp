@@ -9,10 +9,11 @@ namespace {
 constexpr char MyID[] = "A1";
 constexpr std::int16_t lastFiledReviewRow = 25;
 
-/// The head of a list member: its number, a label and how many tags it may have. Returns the number as filed.
+/// The head of a list member: its number, a label and how many tags it may have, which a reader takes from
+/// the file. Returns the number as filed.
 template <class Filer>
 QString memberHead(Filer& file, Filed<Filer, std::int16_t> MyNr, const QString& kind,
-                   std::int16_t tagBudget) {
+                   std::int16_t& tagBudget) {
     QString number = QString::number(MyNr);
     payload(file, number);
     if constexpr (Filer::reading) {
@@ -21,13 +22,19 @@ QString memberHead(Filer& file, Filed<Filer, std::int16_t> MyNr, const QString& 
         if (!valid) file.fail("a member of the graphic model has no number");
     }
     label(file, kind);
-    file.spare(1, tagBudget);
+    file(tagBudget);
     return number;
+}
+
+/// A construction or leakage record ends after its budget of tags and one more; an unknown tag is told.
+TagTolerance budgeted(std::int16_t tagBudget, const QString& unknown) {
+    return {.maxTags = std::max(tagBudget + 1, 1), .unknown = unknown, .endsAtMaxTags = true};
 }
 
 template <class Filer>
 void member(Filer& file, Filed<Filer, CubeClass> body) {
-    const QString number = memberHead(file, body.MyNr, "Cube filer " + QString::number(body.MyNr), 500);
+    std::int16_t tagBudget = 500;
+    const QString number = memberHead(file, body.MyNr, "Cube filer " + QString::number(body.MyNr), tagBudget);
     taggedRecord(file, "BPEnd" + number, {}, [&](auto& item) {
         item("Name", body.Name);
         item("Height", body.Height);
@@ -50,8 +57,9 @@ void member(Filer& file, Filed<Filer, CubeClass> body) {
 
 template <class Filer>
 void member(Filer& file, Filed<Filer, ConstructData> construction) {
-    memberHead(file, construction.MyNr, "ConstructData", 40);
-    taggedRecord(file, "CDEnd", {}, [&](auto& item) {
+    std::int16_t tagBudget = 40;
+    memberHead(file, construction.MyNr, "ConstructData", tagBudget);
+    taggedRecord(file, "CDEnd", budgeted(tagBudget, "unknown indata type"), [&](auto& item) {
         item("Name", construction.Name);
         item("LeakageRef", construction.LeakageRef);
         item("GlasPart", construction.GlasPart);
@@ -74,8 +82,9 @@ void member(Filer& file, Filed<Filer, ConstructData> construction) {
 
 template <class Filer>
 void member(Filer& file, Filed<Filer, LeakageData> leakage) {
-    memberHead(file, leakage.MyNr, "ConstructData", 40);  // The format has the constructions' label here too.
-    taggedRecord(file, "LDEnd", {}, [&](auto& item) {
+    std::int16_t tagBudget = 40;
+    memberHead(file, leakage.MyNr, "ConstructData", tagBudget);  // The constructions' label here too
+    taggedRecord(file, "LDEnd", budgeted(tagBudget, "LeakageFileLoad unknown indata type"), [&](auto& item) {
         item("Name", leakage.Name);
         item("Data1", leakage.Data1);
         item("Data2", leakage.Data2);
@@ -84,8 +93,9 @@ void member(Filer& file, Filed<Filer, LeakageData> leakage) {
 
 template <class Filer>
 void member(Filer& file, Filed<Filer, FasadeData> surface) {
-    memberHead(file, surface.MyNr, "FasadeData", 778);
-    taggedRecord(file, "FDEnd", {}, [&](auto& item) {
+    std::int16_t tagBudget = 778;  // not a limit
+    memberHead(file, surface.MyNr, "FasadeData", tagBudget);
+    taggedRecord(file, "FDEnd", {.unknown = "unknown indata type"}, [&](auto& item) {
         item("Name", surface.Name);
         item("MenuType", surface.MenuType);
         item.with("Multi-Steps,Construct", [&] {
@@ -110,7 +120,9 @@ void members(Filer& file, List& list, int max) {
 
 template <class Filer>
 void sideRecord(Filer& file, Filed<Filer, XX_WallSimple_Class> side, const QString& tag) {
-    taggedRecord(file, "GPCversEnd", {}, [&](auto& item) {
+    const TagTolerance sideTolerance{.unknown = "XX_WallSimple_Class FileLoad unknown indata type",
+                                     .endsAtUnknown = true};
+    taggedRecord(file, "GPCversEnd", sideTolerance, [&](auto& item) {
         item.with("Name", [&] { label(file, tag); });
         item("SolarArea", side.SolarArea);
         item("SolarShade", side.SolarShade);
@@ -283,9 +295,10 @@ void saveGraphicModel(const QH5ArchFile& model, const QString& path) {
     writeFile(path, file.bytes());
 }
 
-QH5ArchFile loadGraphicModel(const QString& path) {
+QH5ArchFile loadGraphicModel(const QString& path, QStringList* notices) {
     BinaryReader file(readFile(path));
     QH5ArchFile model;
     read(file, model);
+    if (notices) *notices << file.notices();
     return model;
 }

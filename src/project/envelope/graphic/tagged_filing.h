@@ -65,6 +65,10 @@ private:
 struct TagTolerance {
     bool skipUnknown = false;                       ///< an unknown tag is passed over, and is no damage
     int maxTags = std::numeric_limits<int>::max();  ///< the end tag must be among this many
+    /// Where not empty, an unknown tag is told with this before it, and reading goes on with the next text.
+    QString unknown;
+    bool endsAtUnknown = false;  ///< and the record ends there
+    bool endsAtMaxTags = false;  ///< a record without its end tag among maxTags ends after them
 };
 
 template <class Items>
@@ -81,8 +85,12 @@ void taggedRecord(BinaryReader& file, const QString& endTag, TagTolerance tolera
         if (tag == endTag) return;
         TaggedItems item(file, tag);
         items(item);
-        if (!item.found() && !tolerance.skipUnknown) file.fail("unknown tag in " + endTag.left(40));
+        if (item.found() || tolerance.skipUnknown) continue;
+        if (tolerance.unknown.isEmpty()) file.fail("unknown tag in " + endTag.left(40));
+        file.notice(tolerance.unknown + ' ' + tag.left(80));
+        if (tolerance.endsAtUnknown) return;
     }
+    if (tolerance.endsAtMaxTags && !file.atEnd()) return;
     file.fail("no " + endTag.left(40));
 }
 

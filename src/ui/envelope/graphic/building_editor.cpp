@@ -314,10 +314,12 @@ void BuildingEditor::printModel() {
 void BuildingEditor::loadModel() {
     FileChoice(this, workspace_->settings().folders, graphicModelFiles(), Strings(220))  // Open
         .load([this](const QString& path) {
+            QStringList notices;
             QH5ArchFile loaded = [&] {
                 const BusyCursor busy;
-                return loadGraphicModel(path);
+                return loadGraphicModel(path, &notices);
             }();
+            for (const QString& notice : notices) Prompts(this).inform(notice);
             draft() = std::move(loaded);
             chosen_ = 0;
             changedDrawing();
