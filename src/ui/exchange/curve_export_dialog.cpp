@@ -11,12 +11,11 @@
 #include "climate/climate.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
-#include "printing/charts/chart.h"
 #include "results/run.h"
 #include "ui/exchange/exchange_session.h"
-#include "ui/kit/canvas_view.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
+#include "ui/results/balance_detailed_day_window.h"
 
 namespace {
 
@@ -188,20 +187,27 @@ void CurveExportDialog::preview(int scope) {
         prompts().inform(Strings(30271));  // No detailed temperatures for the site
     if (curves.series.isEmpty() || curves.series.first().isEmpty())
         return Prompts(this, Strings(30272)).inform(Strings(30273));  // No output chosen
-    Chart chart;
-    chart.title = curves.title;
-    chart.x.title = curves.axis;
-    const QList<double>& x = curves.series.first();
-    for (int s = 1; s < curves.series.size(); ++s) {
-        if (s == curves.series.size() / 2) continue;  // the night group's reference
-        LineSeries line{.name = curves.headings[s]};
-        for (int i = 0; i < x.size() && i < curves.series[s].size(); ++i)
-            line.points << QPointF(x[i], curves.series[s][i]);
-        chart.lines << line;
-    }
-    Dialog window(curves.title, this, Buttons::Close);
-    auto* view = new ChartView({760, 460});
-    view->setChart(chart);
-    window.form().add(view, 1);
+    ShowDetailedDay window(workspace, this);
+    fillWithCurves(window, curves, scope);
     window.exec();
+}
+
+void fillWithCurves(ShowDetailedDay& window, const CurvePreview& curves, int scope) {
+    // A column for each class or day; a row for each exported column, the day's first and the night's after,
+    // each group led by its reference.
+    DetailedDayMatrix& matrix = window.matrix();
+    const auto lines = static_cast<int>(curves.series.value(0).size());
+    const auto rows = static_cast<int>(curves.headings.size());
+    matrix.XStart = 0;
+    matrix.XStop = static_cast<std::int16_t>(lines);
+    matrix.YStop = static_cast<std::int16_t>(rows - 1);
+    for (int y = 1; y <= rows; ++y) {
+        matrix.Headermatrix(0, y, curves.headings[y - 1]);
+        const QList<double> values = curves.series.value(y - 1);
+        for (int x = 1; x <= lines && x <= values.size(); ++x)
+            matrix.DataMatrix(0, x, y, static_cast<float>(values[x - 1]));
+    }
+    // The window keeps its words in every language.
+    window.setPlaceCaption(scope == 1 ? "Vald dagnr" : "Vald temperatur");
+    window.setFootnote(scope == 0 ? "Hela året" : scope == 1 ? "Hela året i dagar" : scopeCaption(scope));
 }

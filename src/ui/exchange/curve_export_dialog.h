@@ -29,3 +29,8 @@ private:
     QString ownSeparator_ = "+";
     bool allMonths_ = false;
 };
+
+class ShowDetailedDay;
+/// Hands the curves of a preview of `scope` (0 the year by temperature, 1 by day, 2 to 13 a month) to the
+/// detailed day window.
+void fillWithCurves(ShowDetailedDay& window, const CurvePreview& curves, int scope);

@@ -34,6 +34,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
+#include "ui/results/balance_detailed_day_window.h"
 
 namespace {
 
@@ -277,6 +278,33 @@ TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(exchange.session.curves.columns, before.columns);
+}
+
+// A preview shows the export's columns in the detailed day window: a category for each class, the day's
+// rows and the night's, each led by the reference.
+TEST(CurveExportDialog, APreviewOpensTheDetailedDayWindow) {
+    Exchange exchange;
+    exchange.session.curves.columns[0] = 3;
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const CurvePreview curves = curvePreview(*exchange.workspace.run(), exchange.workspace.project(),
+                                             exchange.workspace.climate(), exchange.session.curves, 0);
+    ASSERT_EQ(curves.headings.size(), 4);
+    User user;
+    bool shown = false;
+    user.inDialog([&](QDialog& window) {
+        auto* day = dynamic_cast<ShowDetailedDay*>(&window);
+        ASSERT_TRUE(day);
+        shown = true;
+        EXPECT_EQ(day->matrix().YStop, 3);
+        EXPECT_EQ(day->matrix().XStop, curves.series.first().size());
+        EXPECT_EQ(day->matrix().HeaderTexts(0, 2), curves.headings[1]);
+        EXPECT_EQ(day->matrix().DataValues(0, 1, 2), float(curves.series[1][0]));
+        EXPECT_EQ(day->findChild<QLabel*>("WhereInDiagram")->text(), "Vald temperatur");
+        window.reject();
+    });
+    click(dialog, "PreShow_0");
+    EXPECT_TRUE(shown);
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {

@@ -12,6 +12,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/variable_table_window.h"
+#include "ui/results/balance_detailed_day_window.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ QWidget* withPreview(TestWorkspace& workspace) {
     return dialog;
 }
 
+/// The preview of the year by temperature of the heating coil and the radiators.
+QWidget* curvePreviewOf(TestWorkspace& workspace) {
+    CurveChoice choice = sessionOf(workspace).curves;
+    choice.columns[0] = 3;
+    choice.columns[1] = 4;
+    auto* window = new ShowDetailedDay(workspace, nullptr);
+    fillWithCurves(*window,
+                   curvePreview(*workspace.run(), workspace.project(), workspace.climate(), choice, 0), 0);
+    return window;
+}
+
 }  // namespace
 
 GALLERY_WINDOW(ExportTemplate, new ExportTemplateDialog(sessionOf(workspace), nullptr))
@@ -46,6 +58,7 @@ GALLERY_WINDOW(ExportTemplatePreview, withPreview(workspace))
 GALLERY_WINDOW(ConfirmExport, new ConfirmExportDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(InputDataExport, new InputExportDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(CurveExport, new CurveExportDialog(sessionOf(workspace), nullptr))
+GALLERY_WINDOW(CurvePreview, curvePreviewOf(workspace))
 GALLERY_WINDOW(ExportMenuSettings, new ExportMenuDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(VariableTable, new VariableTableWindow(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(SpreadsheetImport, new ImportWindow(sessionOf(workspace), nullptr))
