@@ -25,7 +25,10 @@ enum class StoredFigure {
 };
 using StoredFigures = Range<StoredFigure::HeatPower, StoredFigure::SolarCellEnergy>;
 
-/// The result terms that a stored run keeps. The first sixteen are the rows of the table of figures.
+/// The result terms that a stored run keeps, by the numbers of the stored runs' memory. The first sixteen,
+/// and 36, 37, 38 and 40, are also the numbers of the rows of the table of figures and of the exports; there
+/// the bought heat has the rows 16 to 19, the collectors' heat 20 and the rule figure 21, while the memory
+/// keeps the building's net needs at 16 and 17 and the bought heat from 18 on.
 enum class StoredQuantity {
     HeatRad = 0,
     HeatBatt,

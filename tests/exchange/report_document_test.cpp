@@ -115,6 +115,7 @@ TEST(ReportDocument, ReadsThePlaceholdersDescription) {
                            {u"fontname:  Times"_s, false, u"Frame"_s, 6, u"  times"_s, 0},
                            {u"colour:red"_s, false, u"Frame"_s, 6, u"Arial"_s, 1},
                            {u"colour:red"_s, true, u"red"_s, 6, u"Arial"_s, 0},
+                           {u"url:http://x:8080"_s, true, u"http://x:8080"_s, 6, u"Arial"_s, 0},
                            {u""_s, false, u"Frame"_s, 6, u"Arial"_s, 0}}) {
         const PlaceholderSettings s = readPlaceholder({u"Frame"_s, c.text, {}, {}}, c.anyKey);
         EXPECT_EQ(s.identity, c.identity) << c.text.toStdString();
