@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -636,6 +637,40 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
+}
+
+/// The close box tries the file proposed where it was sought, and only the skip button goes on without one.
+/// A folder typed that does not exist gives way to the one listed, and one that does is listed at once.
+TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
+    const QString folder = freshFolder(), other = freshFolder();
+    for (const char* name : {"Lund.clm", "Malmö.clm"}) writeFile(folder + '/' + name, "x");
+    writeFile(other + "/Malmo.clm", "x");
+    const MissingFile missing{folder, "Malmo.clm", "Klimat"};
+
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_EQ(control<QPushButton>(dialog, "skip").text(), Strings(7557));
+        dialog.close();
+    });
+    const auto closed = locateMissingFile(nullptr, missing, WaysOut::SkipOnly);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->folder, folder);
+    EXPECT_EQ(closed->name, "Malmö.clm");
+
+    user.inDialog([](QDialog& dialog) { click(dialog, "skip"); });
+    EXPECT_FALSE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly));
+
+    user.inDialog([&](QDialog& dialog) {
+        auto& box = control<QLineEdit>(dialog, "folder");
+        type(dialog, "folder", folder + "/nowhere");
+        // The last folder that the typing passed through is the one listed.
+        EXPECT_EQ(QDir(box.text()).absolutePath(), QDir(folder).absolutePath());
+        type(dialog, "folder", other);
+        pressOk(dialog);
+    });
+    const auto chosen = locateMissingFile(nullptr, missing, WaysOut::SkipOnly);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->folder, other);
+    EXPECT_EQ(chosen->name, "Malmo.clm");
 }
 
 TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
