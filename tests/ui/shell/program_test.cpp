@@ -287,6 +287,20 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
+/// The comfort-cooling power is no part of the file: an opened project keeps what the dialogs last left, and
+/// a new one starts at 100 W/m².
+TEST_F(RunningProgram, AnOpenedProjectKeepsTheComfortCoolingPowerLastLeft) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    Project edited = project();
+    edited.control(DayType::Workday).cooling.Bv_KomCool = 40;
+    workspace().commit(edited, "Cooling");
+    ASSERT_TRUE(workspace().open(path));
+    EXPECT_EQ(project().control(DayType::Workday).cooling.Bv_KomCool, 40);
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_EQ(project().control(DayType::Workday).cooling.Bv_KomCool, 100);
+}
+
 TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     startWith("new1");
     const auto shownOnTheBar = [this] {
