@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTreeWidget>
@@ -76,11 +77,11 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     form().check(translated(7558, 14), draft().asDefault);  // Use this as the default directory
 
     buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(translated(286, 5)));  // OK
-    // The close box and Escape leave the window with the file it proposes; this button goes on without one.
-    delete buttonBox()->button(QDialogButtonBox::Cancel);
-    QPushButton* skip =
-        buttonBox()->addButton(translated(7557, 20), QDialogButtonBox::ActionRole);  // Skip this search
+    // The close box leaves the window with the file it proposes; this button, and Escape, go on without one.
+    QPushButton* skip = buttonBox()->button(QDialogButtonBox::Cancel);
+    skip->setText(translated(7557, 20));  // Skip this search
     skip->setObjectName("skip");
+    disconnect(buttonBox(), &QDialogButtonBox::rejected, this, nullptr);
     connect(skip, &QPushButton::clicked, this, [this] { done(skipped); });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
@@ -98,6 +99,13 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     addButton(translated(7556, 15), [this] {
         done(endProgram);
     })->setObjectName("end_program");  // End program
+}
+
+void MissingFileDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        done(skipped);
+    else
+        DraftDialog::keyPressEvent(event);
 }
 
 void MissingFileDialog::listFolder(const QString& folder) {

@@ -19,6 +19,9 @@ public:
 
     MissingFileDialog(QWidget* parent, const MissingFile& missing, WaysOut waysOut);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool confirm() override;
     void listFolder(const QString& folder);
