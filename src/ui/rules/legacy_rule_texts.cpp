@@ -84,6 +84,7 @@ QString legacyRuleText(int page) {
 }
 
 LegacyRuleTextWindow::LegacyRuleTextWindow(QWidget* parent) : Dialog("BBR 2006:12", parent, Buttons::Close) {
+    buttonBox()->hide();  // the viewer closes by its frame alone
     form().heading("Boverkets byggregler, BBR, BFS 1993:57 med ändringar till och med BFS 2006:12");
     Options pages;
     const QStringList titles = legacyRuleTextTitles();

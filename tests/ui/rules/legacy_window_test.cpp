@@ -214,6 +214,8 @@ TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0]->isVisible());
     EXPECT_FALSE(texts[0]->isModal());
+    for (const QPushButton* button : texts[0]->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
 }
 
 }  // namespace
