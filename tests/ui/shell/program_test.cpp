@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -347,6 +348,30 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     edit(47);
     EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
+
+    // Cut takes the selected part of a label out; a list has no text to act on, and says so.
+    QLabel label("Kv. Älgen");
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setFocusPolicy(Qt::StrongFocus);
+    label.show();
+    QApplication::setActiveWindow(&label);
+    label.setFocus();
+    label.setSelection(0, 4);
+    edit(47);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Kv. ");
+    EXPECT_EQ(label.text(), "Älgen");
+
+    QListWidget list;
+    list.setWindowTitle("Listan");
+    list.addItem("Kv. Älgen");
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.setFocus();
+    QString title;
+    user.inDialog([&title](QDialog& box) { title = box.windowTitle(), box.accept(); });
+    edit(48);
+    EXPECT_EQ(user.messages.value(0), Strings(1189) + '\n' + Strings(31752));
+    EXPECT_EQ(title, Strings(1190) + "Listan");
 }
 
 TEST_F(RunningProgram, TheAboutWindowStandsBesideTheMainWindowAndAKeyOnItClosesIt) {
