@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
@@ -248,6 +249,9 @@ void OptionsDialog::addNationalPage(Form page) {
     const Row regions =
         region.radios({}, settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});  // Map, list
     followLanguage(bindings(), regions, {4998, 4999});
+    // The translators' aid turns every text of the program into its number at once, so that a window is left
+    // without a word to read: it is offered only where the program was started with the translators' word.
+    if (QCoreApplication::arguments().value(1) != developerWord) return;
     page.check("View only code for text field", {[] { return viewTextCodes(); },
                                                  [this](bool on) {
                                                      setViewTextCodes(on);
