@@ -85,7 +85,8 @@ QString shippedLanguageFolder() { return resolvePath(programFolder(), "Language"
 
 QStringList languagesIn(const QString& folder) {
     QStringList names = listFiles(folder, QString("*") + languageEnding);
-    for (QString& name : names) name.truncate(name.lastIndexOf('.'));
+    for (QString& name : names)
+        name.truncate(name.indexOf(QLatin1Char('.')));  // "Svenska.old.cod" is Svenska
     return names;
 }
 

@@ -209,9 +209,8 @@ ProjectFilePreview previewProjectFile(const QByteArray& bytes) {
     for (const QString& text : project.identification.Bs_beskriv) preview.descriptions << text;
     preview.descriptions = preview.descriptions.mid(0, 10);
     if (version >= 200201) {
-        if (!project.site.climateName.isEmpty())
-            preview.climateTexts = {QString::number(project.site.climate.Kl_SiteNr),
-                                    project.site.climateName};
+        // Both climate texts are shown, also where the file's site name is empty.
+        preview.climateTexts = {QString::number(project.site.climate.Kl_SiteNr), project.site.climateName};
     } else if (project.site.climate.Kl_SiteNr != notRead) {
         preview.siteNr = project.site.climate.Kl_SiteNr;
     }

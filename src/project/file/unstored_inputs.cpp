@@ -115,4 +115,7 @@ void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
     project.HeatingSystem.circuits = kept.circuits;
     project.economy.RefKalkyl.Pv_EkoRefMaintenance = kept.Pv_EkoRefMaintenance;
     project.economy.RefKalkyl.Pv_EkoRefInvestment = kept.Pv_EkoRefInvestment;
+    if (kept.comfortCooling)
+        for (const DayType day : dayTypes)
+            project.control(day).cooling.Bv_KomCool = (*kept.comfortCooling)(day);
 }

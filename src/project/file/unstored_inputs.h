@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "core/indices.h"
 #include "project/envelope/facade_tree.h"
 #include "project/supply/circuit_temperatures.h"
 
@@ -15,6 +17,8 @@ struct UnfiledInputs {
     CircuitTemperatures circuits;
     float Pv_EkoRefMaintenance = 0;
     float Pv_EkoRefInvestment = 0;
+    std::optional<PerDayType<float>>
+        comfortCooling;  ///< Bv_KomCool, W/m², where it is kept through the change
 };
 UnfiledInputs unfiledInputsOf(const Project& project);
 void restoreUnfiledInputs(Project& project, UnfiledInputs kept);

@@ -72,8 +72,8 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     Form cold = lock.group();
     cold.number(Strings(3087), coldLevel_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50})
         .named("coldLevel");
-    cold.note(Strings(27741));  // Every colder hour gets this temperature
-    cold.button(Strings(3082), [this] { apply(1); }).named("applyColdLevel");
+    cold.note(Strings(3088));  // The temperature is this all year
+    cold.button(Strings(3090), [this] { apply(1); }).named("applyColdLevel");  // Apply
     cold.visibleIf([this] { return mode_ == 1; });
     Form levels = lock.group();
     levels
@@ -129,6 +129,18 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     curves.visibleIf([this] { return curvePanel_; });
     left.note(Strings(3108)).named("tips");
     side[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { draw(canvas); }, {440, 480}), 1);
+
+    // Apply and Leave both close the window, which keeps what the last apply did; OK does nothing.
+    buttonBox()->clear();
+    for (const auto& [text, name, closes] :
+         {std::tuple{3082, "Aktivate", true}, {3095, "Cancel", true}, {596, "ok", false}}) {
+        // As in every button row, the Alt keys stay with the window's own controls: the mode's panel has its
+        // own "&Verkställ".
+        QPushButton* button = buttonBox()->addButton(plainText(Strings(text)), QDialogButtonBox::ActionRole);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        if (closes) connect(button, &QPushButton::clicked, this, &QDialog::close);
+    }
 }
 
 void UserClimateWindow::setLevelCount(const QString& text) {

@@ -1,5 +1,8 @@
 #include "ui/envelope/orientation_dialog.h"
 
+#include <memory>
+
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "platform/error.h"
 #include "project/envelope/building_input.h"
@@ -46,23 +49,36 @@ Bound<double> buildingAngle(Building& building) {
 OrientationDialog::OrientationDialog(const Building& building, QWidget* parent)
     : DraftDialog(Strings(845), building, parent) {  // Orientation
     float& angle = draft().Omgivning.ByggnadsVinkel;
-    // One degree at a time, no further than 45 either way.
+    // One degree at a time, and the arrows stop at 45 either way. A typed angle stands as it is typed.
     const auto turnButton = [&](int caption, float step, const QString& name) {
-        QPushButton* button = bindings().button(
-            Strings(caption), [&angle, step] { angle = std::clamp(angle + step, -45.0F, 45.0F); });
+        QPushButton* button = bindings().button(Strings(caption), [&angle, step] {
+            angle = step < 0 ? std::max(angle + step, -45.0F) : std::min(angle + step, 45.0F);
+        });
         button->setObjectName(name);
         return button;
     };
     form()
-        .number(Strings(2146), buildingAngle(draft()), {.unit = Strings(2147)})  // The south facade is turned
+        .number(
+            Strings(2146),
+            {[&angle] { return angle; }, [&angle](double degrees) { angle = static_cast<float>(degrees); }},
+            {.unit = Strings(2147)})  // The south facade is turned
         .named("Vadestr")
         .append(turnButton(1847, -1, "VÄSTER"))
         .append(turnButton(1848, 1, "ÖSTER"));
     Form frame = form().group(Strings(845), 1);  // Orientation
     frame.widget()->setObjectName("PicRam");
-    frame.add(
-        boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); }, {400, 300}),
-        1);
+    // An angle further than 45° from south, a full turn aside, is not drawn: the last drawing stays.
+    const auto drawn = std::make_shared<std::optional<float>>();
+    frame
+        .add(boundDrawing(bindings(),
+                          [&angle, drawn](const Canvas& canvas) {
+                              const int m = ((roundToInt(angle + 1440.0) % 360) + 360) % 360;
+                              if (m <= 45 || m >= 315) *drawn = angle;
+                              if (*drawn) drawCompass(canvas, **drawn);
+                          },
+                          {400, 300}),
+             1)
+        .named("Picture");
 
     // The swap turns the facades of the building as it came, and closes this dialog too; a turn typed here
     // is not kept.

@@ -162,9 +162,10 @@ private:
 }  // namespace
 
 QString captionToolTip(QString caption) {
-    caption.remove('&');
+    // A caption that is only a number has no tip; "&1", with its Alt key, is no number and shows "1".
     static const QRegularExpression numberOnly(R"(^[ 0-9+\-,.]*$)");
-    return numberOnly.match(caption).hasMatch() ? QString() : caption;
+    if (numberOnly.match(caption).hasMatch()) return {};
+    return caption.remove('&');
 }
 
 void applyAppearance() {

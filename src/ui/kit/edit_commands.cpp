@@ -1,5 +1,6 @@
 #include "ui/kit/edit_commands.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -7,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "core/texts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/prompts.h"
 
 namespace {
 
@@ -50,7 +53,14 @@ void EditActiveControl(EditAction action) {
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         editText(*plain, action);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        // A label's text is not the user's to change.
-        if (action == EditAction::Copy || action == EditAction::Cut) putOnClipboard(label->selectedText());
+        // Cut and Delete take the selected part out of the label until it is shown anew; nothing is pasted.
+        const QString selected = label->selectedText();
+        if (action == EditAction::Copy || action == EditAction::Cut) putOnClipboard(selected);
+        if ((action == EditAction::Cut || action == EditAction::Delete) && !selected.isEmpty())
+            label->setText(label->text().remove(label->selectionStart(), selected.size()));
+    } else if (qobject_cast<QAbstractItemView*>(control)) {
+        // A list has no selected text to act on. The command cannot be carried out; Error in <window>
+        Prompts(control, Strings(1190) + plainText(control->window()->windowTitle()))
+            .inform(Strings(1189) + '\n' + Strings(31752));
     }
 }

@@ -54,10 +54,7 @@ Options optionsOf(const QStringList& captions) {
 /// The zones of a version as bands from the north, in their colours on the map.
 void drawZoneMap(const Canvas& canvas, int version) {
     const QRectF area = canvas.area();
-    if (!isSwedish(version)) {
-        canvas.paragraph(area, "ESTONIAN", {.align = Qt::AlignCenter});
-        return;
-    }
+    if (!isSwedish(version)) return;  // no map of its own: the window keeps the last one drawn
     const QStringList captions = legacyZoneCaptions(version);
     const int zones = static_cast<int>(captions.size());
     // The northern zones cover more of the country: the bands narrow towards the south.
@@ -369,14 +366,18 @@ void LegacyRuleWindow::addZones(Form form) {
         });
         bindings().showIf(radio, offered);
         bindings().showIf(swatch, offered);
-        bindings().enableIf(radio, [this] { return isSwedish(draft().version); });
         mayHide(radio);
         mayHide(swatch);
         grid->addWidget(swatch, option, 0);
         grid->addWidget(radio, option, 1);
     }
-    CanvasView* map = boundDrawing(
-        bindings(), [this](const Canvas& canvas) { drawZoneMap(canvas, draft().version); }, {150, 110});
+    CanvasView* map = boundDrawing(bindings(),
+                                   [this](const Canvas& canvas) {
+                                       // The Estonian rules leave the map as it was.
+                                       if (isSwedish(draft().version)) mapVersion_ = draft().version;
+                                       drawZoneMap(canvas, mapVersion_);
+                                   },
+                                   {150, 110});
     map->setObjectName("Picture1");
     grid->addWidget(map, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);

@@ -17,6 +17,7 @@ public:
     void showSettings();
 
 private:
+    int mapVersion_ = -1;  ///< of the zone map last drawn; none before the first Swedish rules
     void settle();
     void addReport(Form form);
     void addSettings(Form form);

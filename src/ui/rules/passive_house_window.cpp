@@ -54,8 +54,9 @@ Swedish_Roules_Class linksOf(Workspace& workspace, QWidget* parent) {
 /// Wind shielding and exposure, for the leakage's coefficients e and f.
 class CoefficientDialog : public Dialog {
 public:
-    /// Preset from the coefficient e in use.
-    CoefficientDialog(float e, QWidget* parent);
+    /// The boxes are the window's: they start cleared when it opens and keep their states while it stays
+    /// open.
+    CoefficientDialog(int& exposure, int& shielding, QWidget* parent);
     float e() const { return values[shielding_][exposure_]; }
     float f() const { return exposure_ == 0 ? 15 : 20; }
 
@@ -65,16 +66,13 @@ protected:
 
 private:
     static constexpr float values[3][2]{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
-    int exposure_ = -1;   ///< 0 several sides, 1 one side
-    int shielding_ = -1;  ///< 0 none, 1 moderate, 2 heavy
+    int& exposure_;   ///< 0 several sides, 1 one side
+    int& shielding_;  ///< 0 none, 1 moderate, 2 heavy
 };
 
 // Coefficients e and f
-CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog(Strings(31850), parent) {
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c)
-            if (values[r][c] == e) shielding_ = r, exposure_ = c;
-
+CoefficientDialog::CoefficientDialog(int& exposure, int& shielding, QWidget* parent)
+    : Dialog(Strings(31850), parent), exposure_(exposure), shielding_(shielding) {
     const QStringList sides{Strings(31851), Strings(31852)};  // Several sides exposed, one side exposed
     // No, moderate and heavy shielding, each with the surroundings that give it on a line of its own, so that
     // the panel fits the screen
@@ -277,7 +275,7 @@ void PassiveHouseWindow::addHeating(Form form) {
 }
 
 void PassiveHouseWindow::chooseCoefficients() {
-    CoefficientDialog choice(draft().Koefficient_E, this);
+    CoefficientDialog choice(exposure_, shielding_, this);
     if (choice.exec() != QDialog::Accepted) return;
     draft().Koefficient_E = choice.e();
     draft().Koefficient_F = choice.f();

@@ -28,6 +28,8 @@ private:
     Workspace& workspace_;
     Swedish_Roules_Class links_;
     bool referenceShown_ = false;  ///< the operating times of building types are offered
+    int exposure_ = -1;            ///< ticked in the coefficients' panel: 0 several sides, 1 one side
+    int shielding_ = -1;           ///< 0 none, 1 moderate, 2 heavy
 };
 
 /// The zero-energy balance of the FEBY12 criteria, on a copy of the project's record that OK stores.

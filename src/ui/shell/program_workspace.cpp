@@ -229,6 +229,10 @@ void ProgramWorkspace::markUnsaved() {
 
 bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, const QString& action) {
     UnfiledInputs kept = unfiledInputsOf(project());
+    // The comfort-cooling power is the climate-control dialogs' and no part of the file: an opened project
+    // keeps what they last left, where a new one starts from its defaults.
+    kept.comfortCooling = {project().control(DayType::Workday).cooling.Bv_KomCool,
+                           project().control(DayType::Weekend).cooling.Bv_KomCool};
     // A file that is there goes on the recent list before it is read, so that one which fails to read can be
     // tried again from there.
     if (const QString found = resolvePath(path); fileExists(found))

@@ -15,6 +15,7 @@
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -23,8 +24,13 @@ TEST(PassiveHouseStations, GiveTheirDesignTemperaturesAndAreFoundByNameOrPositio
     EXPECT_FLOAT_EQ(DUT_DUT(26, 1), -11.6f);
     for (auto [station, step] : {std::pair{27, 12}, {0, 12}, {1, 0}, {1, 13}})
         EXPECT_EQ(DUT_DUT(station, step), -9999) << station << ' ' << step;
-    EXPECT_EQ(ValInfo(0), Strings(31910).arg(0));  // No information for %1
-    EXPECT_EQ(ValInfo(27), Strings(31910).arg(27));
+    EXPECT_EQ(ValInfo(26), "-11,6 till -7,9 °C");
+    {
+        const InEnglish english;  // in Swedish words in every language, with the figures of the locale
+        EXPECT_EQ(ValInfo(0), "Ingen info för 0");
+        EXPECT_EQ(ValInfo(27), "Ingen info för 27");
+        EXPECT_EQ(ValInfo(26), "-11.6 till -7.9 °C");
+    }
 
     EXPECT_EQ(GetIndex("lund", 67.82f, -20.33f), 26);
     // Rows that share their position: the earlier wins.

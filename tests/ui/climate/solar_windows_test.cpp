@@ -236,6 +236,20 @@ TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
     }
 }
 
+/// Apply and Leave close the window, and OK leaves it as it is.
+TEST(UserClimatePattern, ApplyAndLeaveCloseTheWindowAndOkDoesNothing) {
+    TestWorkspace workspace;
+    for (const char* button : {"Aktivate", "Cancel", "ok"}) {
+        UserClimateWindow window(workspace, nullptr);
+        window.show();
+        EXPECT_EQ(control<QPushButton>(window, "Aktivate").text(), "Verkställ");
+        EXPECT_EQ(control<QPushButton>(window, "Cancel").text(), "Lämna menyn");
+        EXPECT_EQ(control<QPushButton>(window, "ok").text(), "Ok");
+        click(window, button);
+        EXPECT_EQ(window.isVisible(), QString(button) == "ok") << button;
+    }
+}
+
 TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     TestWorkspace workspace;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);

@@ -409,6 +409,19 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
              for (int click = 0; click < 3; ++click) ::click(orientation, "ÖSTER");
          }));
     EXPECT_EQ(dialog.draft().building.Omgivning.ByggnadsVinkel, 45);
+
+    // A typed 60 is not drawn, the turn drawn before stays, and OK hands it to the building as typed.
+    open(dialog, "orientation", confirmed([](QDialog& orientation) {
+             type(orientation, "Vadestr", "10");
+             const QImage ten = control(orientation, "Picture").grab().toImage();
+             type(orientation, "Vadestr", "60");
+             EXPECT_EQ(shownText(orientation, "Vadestr"), "60");
+             EXPECT_EQ(control(orientation, "Picture").grab().toImage(), ten);
+             click(orientation, "VÄSTER");
+             EXPECT_EQ(shownText(orientation, "Vadestr"), "59");
+             type(orientation, "Vadestr", "60");
+         }));
+    EXPECT_EQ(dialog.draft().building.Omgivning.ByggnadsVinkel, 60);
 }
 
 TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {

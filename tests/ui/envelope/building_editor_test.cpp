@@ -1,3 +1,4 @@
+#include <QTabWidget>
 #include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 
@@ -112,6 +113,20 @@ TEST(LotDialog, TheClientsLockHoldsTheSixDrawingBoxes) {
     click(dialog, "LockValues");
     for (const QString& box : boxes) EXPECT_TRUE(control(dialog, box).isEnabled()) << box.toStdString();
     EXPECT_EQ(dialog.draft().GraphicRights, 0);
+}
+
+/// The boxes take any figure but those that the drawing divides by or steps with.
+TEST(LotDialog, TakesAnyFigureButAGridOrLotOfNothing) {
+    LotDialog dialog({}, nullptr);
+    dialog.show();
+    type(dialog, "leaking", "150");
+    type(dialog, "fleffekt", "200000000");
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    type(dialog, "Lot_Angle", "400");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().lot.Lot_Direction, 400);
+    EXPECT_EQ(dialog.draft().leakage.Bv_Leaking, 150);
+    EXPECT_EQ(dialog.draft().Lv_MaxStoreEffekt, 2e8F);
 }
 
 TEST(LotDialog, MovesBodiesBackOntoASmallerLot) {

@@ -89,7 +89,31 @@ TEST(HeatDistributionWindow, KeepsItsOwnWordsInAnyLanguageWhereNoNumberedTextRep
         for (const QLabel* label : window.findChildren<QLabel*>()) labels << label->text();
         EXPECT_TRUE(labels.contains("Type of Energy"));
         EXPECT_TRUE(labels.contains(Strings(2700)));  // the numbered ones follow the language
+        // The exports are its only buttons: it closes by its frame.
+        QStringList buttons;
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) buttons << button->objectName();
+        buttons.sort();
+        EXPECT_EQ(buttons,
+                  tabbed ? QStringList{"EXCEL_Command"} : QStringList({"EXCEL_Command", "File_Command"}));
     }
+}
+
+/// The radiators' swatch stays blank; the other two are hatched to their edges.
+TEST(HeatDistributionWindow, TheRadiatorsSwatchIsBlank) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, electricBoiler});
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    const auto blackIn = [&](const char* name) {
+        const QImage image = control(window, name).grab().toImage();
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) black += image.pixelColor(x, y).lightness() < 64;
+        return black;
+    };
+    EXPECT_EQ(blackIn("LegendPB0"), 0);
+    EXPECT_GT(blackIn("LegendPB1"), 0);
+    EXPECT_GT(blackIn("LegendPB2"), 0);
 }
 
 TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {

@@ -53,7 +53,7 @@ TEST(Appearance, OpeningDialogsLeavesNoMemoryBehind) {
 TEST(CaptionToolTips, ShowTheCaptionWithoutItsAmpersandUnlessItIsANumber) {
     const std::pair<QString, QString> cases[] = {{"&Ok", "Ok"}, {"Värme", "Värme"}, {"12,5", ""},
                                                  {" -3.0", ""}, {"1+1", ""},        {"12 kW", "12 kW"},
-                                                 {"", ""}};
+                                                 {"", ""},      {"&1", "1"}};
     for (const auto& [caption, tip] : cases) EXPECT_EQ(captionToolTip(caption), tip) << caption.toStdString();
 
     // Each window's labels, buttons, check boxes, option buttons and groups get their tips as it is shown; a

@@ -48,7 +48,7 @@ TEST(HotWater, CirculationAndAccumulatorMeanTheSameForTheWholeBuilding) {
     click(dialog, "VVCIN_Check");
     type(dialog, "VVCIN_2", "20");
     type(dialog, "VVCIN_1", "10");
-    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "60");
+    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "60,00");
     EXPECT_EQ(shownText(dialog, "HeatBalance"), "33,3");
     EXPECT_EQ(shownText(dialog, "DayNeed"), "800");
 }
@@ -64,10 +64,51 @@ TEST(HotWater, TheMethodFollowsTheBuilding) {
     }));
     click(dialog, "Detalj");
     click(dialog, "typval1");
-    EXPECT_EQ(shownText(dialog, "Normflper"), "0,2");
-    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "5");
+    EXPECT_EQ(shownText(dialog, "NormflperL"), "0,200");
+    EXPECT_EQ(shownText(dialog, "TvvenergiL"), "5,00");
+    EXPECT_EQ(shownText(dialog, "Allmäntext6"), "1-10");
     click(dialog, "typval0");
-    EXPECT_EQ(shownText(dialog, "Normflper"), "0,3");
+    EXPECT_EQ(shownText(dialog, "NormflperL"), "0,300");
+}
+
+/// A derived figure stands in a label where its box was; typing takes the box back, with the last figure in
+/// it. The circulation's rows are there only while the energy is split, and the typical energy of the
+/// building stands in three labels.
+TEST(HotWater, DerivedFiguresStandInLabelsAndTheSplitShowsItsRows) {
+    HotWaterDialog dialog(flatsOf(2000), nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "Normfl").isVisible());
+    EXPECT_TRUE(control(dialog, "NormflL").isVisible());
+    const QString shown = shownText(dialog, "NormflL");
+    EXPECT_EQ(shown.size() - shown.indexOf(','), 2) << "one decimal: " << shown.toStdString();
+    click(dialog, "NormflAuto");
+    EXPECT_TRUE(control(dialog, "Normfl").isVisible());
+    EXPECT_EQ(shownText(dialog, "Normfl"), shown);
+    EXPECT_EQ(QStringList({shownText(dialog, "Allmäntext2"), shownText(dialog, "Allmäntext6")}),
+              QStringList({Strings(2788), "20 -40"}));
+    EXPECT_TRUE(shownText(dialog, "Allmäntext4").startsWith("30 kWh/m²,"));
+
+    EXPECT_FALSE(control(dialog, "VVCIN_1").isVisible());
+    click(dialog, "VVCIN_Check");
+    EXPECT_TRUE(control(dialog, "VVCIN_1").isVisible());
+    EXPECT_TRUE(control(dialog, "VVCIN_2").isVisible());
+}
+
+/// The parameters of a method stand closed on yellow; the user's own are open.
+TEST(HotWater, TheParametersOfAMethodAreClosedOnYellow) {
+    HotWaterDraft draft = flatsOf(1000);
+    for (const int method : {1, ownValuesMethod}) {
+        draft.record.DimType = static_cast<std::int16_t>(method);
+        FlowParametersDialog details(draft, nullptr);
+        details.show();
+        for (const char* name : {"gm", "Qm", "Fi", "A"}) {
+            EXPECT_EQ(control(details, name).isEnabled(), method == ownValuesMethod) << name;
+            EXPECT_EQ(control(details, name).grab().toImage().pixelColor(3, 3) == QColor(255, 255, 0),
+                      method != ownValuesMethod)
+                << name;
+        }
+        EXPECT_TRUE(control(details, "YtaPerlagenh").isEnabled());
+    }
 }
 
 TEST(HotWater, TheMethodsNameTheirParametersWithTheDecimalSignInUse) {
@@ -89,7 +130,7 @@ TEST(HotWater, EnergyFromTheUseOfWater) {
         EXPECT_EQ(shownText(wizard, "hotWater"), "450");
     }));
     click(dialog, "Wizard0");
-    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,1");
+    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,10");
 }
 
 TEST(HotWater, ADayShareAboveAHundredIsRefused) {
@@ -122,9 +163,9 @@ TEST(HotWater, TheEvenDayTickStaysLiveAndOtherBuildingsHaveNoTypicalEnergy) {
     click(dialog, "Same");
     EXPECT_EQ(shownText(dialog, "ford0"), "41,67");
     click(dialog, "typval2");
-    EXPECT_EQ(shownText(dialog, "Wizard1"), "");
+    EXPECT_EQ(shownText(dialog, "Allmäntext4"), "");
     click(dialog, "typval1");
-    EXPECT_NE(shownText(dialog, "Wizard1"), "");
+    EXPECT_NE(shownText(dialog, "Allmäntext4"), "");
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/rules/legacy_window.h"
+#include <QRadioButton>
 #include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -174,6 +175,26 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     EXPECT_TRUE(signs.contains("*  1,5  =")) << signs.join("|").toStdString();  // the property's weight
 }
 
+/// Under the Estonian rules the zones stay open to a click, which snaps back: one requirement holds for the
+/// whole country.
+TEST(LegacyRuleWindow, AZoneClickSnapsBackUnderTheEstonianRules) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::Estonia, LegacyBuildingType::Premises, false, 1), nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    const auto checked = [&] {
+        for (int option = 0; option < 3; ++option)
+            if (control<QRadioButton>(window, "ZonSel" + QString::number(option)).isChecked()) return option;
+        return -1;
+    };
+    const int before = checked();
+    const int other = before == 0 ? 1 : 0;
+    EXPECT_TRUE(control<QRadioButton>(window, "ZonSel" + QString::number(other)).isEnabled());
+    click(window, "ZonSel" + QString::number(other));
+    EXPECT_EQ(checked(), before);
+}
+
 TEST(LegacyRuleWindow, ZoneOptionsCountFromTheSouthInTheMapsColours) {
     EXPECT_EQ(legacyZoneColour(0), QColor(255, 255, 65));  // zone 4, the south
     EXPECT_EQ(legacyZoneColour(3), QColor(65, 149, 209));  // zone 1, the north
@@ -214,6 +235,8 @@ TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0]->isVisible());
     EXPECT_FALSE(texts[0]->isModal());
+    for (const QPushButton* button : texts[0]->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
 }
 
 }  // namespace

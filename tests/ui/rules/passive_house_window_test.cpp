@@ -104,21 +104,33 @@ TEST_F(PassiveHouseWindows, TheHeatingDecidesWhichEnergiesAreShownAndSummed) {
     EXPECT_EQ(shownText(window, "ET4"), "30" + QString(decimalSign()) + "0");
 }
 
-TEST_F(PassiveHouseWindows, TheCoefficientsArePresetFromEAndStoredOnOk) {
+/// The panel's boxes start cleared when the window opens, whatever e is in use, and keep their states while
+/// it stays open, a cancelled panel's too.
+TEST_F(PassiveHouseWindows, TheCoefficientBoxesStartClearedAndStayWhileTheWindowIsOpen) {
     PassiveHouseWindow window(Passivhus, workspace, nullptr);
     window.show();
     user.inDialog([](QDialog& panel) {
-        // 0.07 is several sides exposed with moderate shielding; one side with moderate shielding is 0.02
-        // and 20.
-        EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
-        EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_21").isChecked());
-        QStringList figures;  // with the decimal comma
-        for (const QLabel* label : panel.findChildren<QLabel*>()) figures << label->text();
-        EXPECT_TRUE(figures.contains("0,07") && figures.contains("0,02")) << figures.join("|").toStdString();
-        click(panel, "CheckKoeff_11");
-        EXPECT_FALSE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
-        pressOk(panel);
-    });
+            for (const char* box : {"CheckKoeff_10", "CheckKoeff_11", "CheckKoeff_20", "CheckKoeff_21"})
+                EXPECT_FALSE(control<QCheckBox>(panel, box).isChecked()) << box;
+            click(panel, "CheckKoeff_10");
+            click(panel, "CheckKoeff_21");
+            pressCancel(panel);
+        })
+        .inDialog([](QDialog& panel) {
+            // Several sides with moderate shielding, then one side: 0.02 and 20.
+            EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
+            EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_21").isChecked());
+            QStringList figures;  // with the decimal comma
+            for (const QLabel* label : panel.findChildren<QLabel*>()) figures << label->text();
+            EXPECT_TRUE(figures.contains("0,07") && figures.contains("0,02"))
+                << figures.join("|").toStdString();
+            click(panel, "CheckKoeff_11");
+            EXPECT_FALSE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
+            pressOk(panel);
+        });
+    const float before = window.draft().Koefficient_E;
+    click(window, "Select_E_and_F");
+    EXPECT_FLOAT_EQ(window.draft().Koefficient_E, before);
     click(window, "Select_E_and_F");
     EXPECT_FLOAT_EQ(window.draft().Koefficient_E, 0.02f);
     EXPECT_FLOAT_EQ(window.draft().Koefficient_F, 20);

@@ -2,6 +2,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include "climate/sites.h"
 #include "platform/files.h"
@@ -30,10 +33,37 @@ TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
     const ProgramSettings before = workspace().settings();
     user.inDialog([](QDialog& dialog) { pressOk(dialog); });
     entry(options).trigger();
-    user.inDialog([](QDialog& dialog) { editEverything(dialog), pressCancel(dialog); });
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "workdays", "9");
+        click(dialog, "bold");
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
+        type(dialog, "folder", "/nowhere");
+        pressCancel(dialog);
+    });
     entry(options).trigger();
     EXPECT_TRUE(workspace().settings() == before);
     EXPECT_FALSE(workspace().isChanged());
+}
+
+/// A language chosen is the program's at once: the dialog speaks it before it closes, and it stays when the
+/// dialog is cancelled.
+TEST_F(RunningProgram, ALanguageChosenHoldsAtOnceAndAfterCancel) {
+    startWith("new1");
+    user.inDialog([](QDialog& dialog) {
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
+        click(dialog, "language_English");
+        EXPECT_EQ(dialog.windowTitle(), "Settings");
+        EXPECT_EQ(dialog.findChild<QTabWidget*>()->tabText(0), "Settings");
+        EXPECT_EQ(control<QTreeWidget>(dialog, "kinds").topLevelItemCount(), 21);
+        EXPECT_EQ(control<QTreeWidget>(dialog, "kinds").topLevelItem(0)->text(0),
+                  Strings(3900));  // in English now
+        EXPECT_EQ(control<QRadioButton>(dialog, "language_English").isChecked(), true);
+        pressCancel(dialog);
+    });
+    entry(options).trigger();
+    EXPECT_EQ(currentLanguage(), "English");
+    EXPECT_EQ(workspace().settings().DefinedLanguage, "English");
+    EXPECT_EQ(entry(36).text(), "&Save");
 }
 
 TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
@@ -68,16 +98,30 @@ TEST_F(RunningProgram, TheClimateIsNamedInTheNewLanguageAtOnce) {
     EXPECT_EQ(project().site.climateName, "Kiruna (modelled year)");
 }
 
-TEST_F(RunningProgram, EveryKindOfFileShowsItsStandardFile) {
+/// No kind is chosen when the page opens, and the boxes change nothing then. Every kind shows its folder, its
+/// standard file and whether it follows the last folder visited. A kind without a file of its own leaves the
+/// full name of the one before.
+TEST_F(RunningProgram, TheFolderPageShowsEveryKindAlike) {
     startWith("new1");
-    user.inDialog([](QDialog& dialog) {
-        for (const FileKind kind : {FileKind::Program, FileKind::Language, FileKind::Climate}) {
-            chooseRow(dialog, "kinds", static_cast<int>(kind));
-            EXPECT_FALSE(control(dialog, "standardFile").isHidden()) << static_cast<int>(kind);
-        }
-        pressCancel(dialog);
+    const Adress before = workspace().settings().folders;
+    user.inDialog([&](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "folder"), "");
+        type(dialog, "folder", "/nowhere");
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Program));
+        EXPECT_FALSE(control(dialog, "standardFile").isHidden());
+        EXPECT_TRUE(control(dialog, "folder").isEnabled());
+        EXPECT_TRUE(control(dialog, "update").isEnabled());
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
+        const QString climate = shownText(dialog, "fullName");
+        EXPECT_EQ(climate, before.FileName(FileKind::Climate));
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Schedule));
+        EXPECT_EQ(shownText(dialog, "fullName"), climate);
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::TypeStart1));
+        EXPECT_EQ(control<QTreeWidget>(dialog, "kinds").currentItem()->text(0), "Start projekt dir 1");
+        pressOk(dialog);
     });
     entry(options).trigger();
+    EXPECT_TRUE(workspace().settings().folders == before);
 }
 
 /// "Läs fil" reads the catalogue of the folder shown, in the program's language, and keeps it also when the

@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -286,6 +288,20 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
+/// The comfort-cooling power is no part of the file: an opened project keeps what the dialogs last left, and
+/// a new one starts at 100 W/m².
+TEST_F(RunningProgram, AnOpenedProjectKeepsTheComfortCoolingPowerLastLeft) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    Project edited = project();
+    edited.control(DayType::Workday).cooling.Bv_KomCool = 40;
+    workspace().commit(edited, "Cooling");
+    ASSERT_TRUE(workspace().open(path));
+    EXPECT_EQ(project().control(DayType::Workday).cooling.Bv_KomCool, 40);
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_EQ(project().control(DayType::Workday).cooling.Bv_KomCool, 100);
+}
+
 TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     startWith("new1");
     const auto shownOnTheBar = [this] {
@@ -332,6 +348,30 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     edit(47);
     EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
+
+    // Cut takes the selected part of a label out; a list has no text to act on, and says so.
+    QLabel label("Kv. Älgen");
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setFocusPolicy(Qt::StrongFocus);
+    label.show();
+    QApplication::setActiveWindow(&label);
+    label.setFocus();
+    label.setSelection(0, 4);
+    edit(47);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Kv. ");
+    EXPECT_EQ(label.text(), "Älgen");
+
+    QListWidget list;
+    list.setWindowTitle("Listan");
+    list.addItem("Kv. Älgen");
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.setFocus();
+    QString title;
+    user.inDialog([&title](QDialog& box) { title = box.windowTitle(), box.accept(); });
+    edit(48);
+    EXPECT_EQ(user.messages.value(0), Strings(1189) + '\n' + Strings(31752));
+    EXPECT_EQ(title, Strings(1190) + "Listan");
 }
 
 TEST_F(RunningProgram, TheAboutWindowStandsBesideTheMainWindowAndAKeyOnItClosesIt) {
@@ -636,6 +676,40 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
+}
+
+/// The close box tries the file proposed where it was sought, and only the skip button goes on without one.
+/// A folder typed that does not exist gives way to the one listed, and one that does is listed at once.
+TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
+    const QString folder = freshFolder(), other = freshFolder();
+    for (const char* name : {"Lund.clm", "Malmö.clm"}) writeFile(folder + '/' + name, "x");
+    writeFile(other + "/Malmo.clm", "x");
+    const MissingFile missing{folder, "Malmo.clm", "Klimat"};
+
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_EQ(control<QPushButton>(dialog, "skip").text(), Strings(7557));
+        dialog.close();
+    });
+    const auto closed = locateMissingFile(nullptr, missing, WaysOut::SkipOnly);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->folder, folder);
+    EXPECT_EQ(closed->name, "Malmö.clm");
+
+    user.inDialog([](QDialog& dialog) { click(dialog, "skip"); });
+    EXPECT_FALSE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly));
+
+    user.inDialog([&](QDialog& dialog) {
+        auto& box = control<QLineEdit>(dialog, "folder");
+        type(dialog, "folder", folder + "/nowhere");
+        // The last folder that the typing passed through is the one listed.
+        EXPECT_EQ(QDir(box.text()).absolutePath(), QDir(folder).absolutePath());
+        type(dialog, "folder", other);
+        pressOk(dialog);
+    });
+    const auto chosen = locateMissingFile(nullptr, missing, WaysOut::SkipOnly);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->folder, other);
+    EXPECT_EQ(chosen->name, "Malmo.clm");
 }
 
 TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {

@@ -8,6 +8,8 @@ namespace {
 
 /// The controls that rightly leave things as they are, as "window: control".
 const QStringList mayDoNothing{
+    // No kind of file is chosen when the options open, and reading a file acts on the energy catalogue alone.
+    "Inställningar: update", "Inställningar: readFile",
     "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.

@@ -26,16 +26,16 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
                                   const char* name) {
         form.number(Strings(caption), value, std::move(options)).enabledIf(open).named(name);
     };
-    // The step that moved bodies snap to, the drawn guide lines and every how many of them is bold
-    lockable(drawing, 3548, draft().lot.Lot_Grid, {.unit = "m", .min = 0.01, .max = 100}, "Grid");
-    lockable(drawing, 3549, draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1, .max = 1000}, "GridDraw");
-    lockable(drawing, 3550, draft().lot.Lot_GridDrawThick, {.unit = Strings(3551), .min = 1, .max = 1000},
+    // The step that moved bodies snap to, the drawn guide lines and every how many of them is bold. Only what
+    // the drawing divides by, or steps with, has a least value; nothing has a greatest.
+    lockable(drawing, 3548, draft().lot.Lot_Grid, {.unit = "m", .min = 0.01}, "Grid");
+    lockable(drawing, 3549, draft().lot.Lot_GridDraw, {.unit = "m", .min = 0.1}, "GridDraw");
+    lockable(drawing, 3550, draft().lot.Lot_GridDrawThick, {.unit = Strings(3551), .min = 1},
              "GridDrawThick");
     Form area = drawing.group(Strings(3552));  // Drawing area
-    lockable(area, 3553, draft().lot.Lot_Length, {.unit = "m", .min = 1, .max = 10000}, "Lot_Length");
-    lockable(area, 3554, draft().lot.Lot_Width, {.unit = "m", .min = 1, .max = 10000}, "Lot_Width");
-    lockable(area, 3558, draft().lot.Lot_Direction, {.unit = Strings(3559), .min = -360, .max = 360},
-             "Lot_Angle");
+    lockable(area, 3553, draft().lot.Lot_Length, {.unit = "m", .min = 1}, "Lot_Length");
+    lockable(area, 3554, draft().lot.Lot_Width, {.unit = "m", .min = 1}, "Lot_Width");
+    lockable(area, 3558, draft().lot.Lot_Direction, {.unit = Strings(3559)}, "Lot_Angle");
     // Shown only: lengths along x, and a background picture of the lot, which the drawing does not use.
     auto alongX = std::make_shared<int>(0);
     drawing.radios(Strings(3555), {[alongX] { return *alongX; }, [alongX](int along) { *alongX = along; }},
@@ -58,10 +58,10 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
                     {{StorageClass::Heavy, Strings(371)},
                      {StorageClass::Normal, Strings(370)},
                      {StorageClass::Light, Strings(369)}});
-    interior.number(Strings(11473), draft().Lv_MaxStoreEffekt, {.min = 0, .max = 1e8}).named("fleffekt");
-    building.number(Strings(366), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0, .max = 100})
+    interior.number(Strings(11473), draft().Lv_MaxStoreEffekt, {.min = 0}).named("fleffekt");
+    building.number(Strings(366), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0})
         .named("leaking");
-    building.number(Strings(367), draft().leakage.Bv_Leaking2, {.unit = Strings(11472), .min = 0, .max = 100})
+    building.number(Strings(367), draft().leakage.Bv_Leaking2, {.unit = Strings(11472), .min = 0})
         .named("leakfakt");
     tabs->setCurrentIndex(1);
 

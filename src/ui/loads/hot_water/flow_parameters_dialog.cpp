@@ -13,16 +13,15 @@ FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidge
     form()
         .number(Strings(16231), record.TempVarmvatten, {.unit = "°C"})
         .named("TempVarmvatten");  // Hot water
-    form()
-        .number(Strings(16232), record.racp, {.unit = "kJ/(l·°C)", .min = 0})
-        .named("racp");  // Heat capacity
     // Area per flat, Area per tap
     form()
         .number(Strings(flats ? 2783 : 2865), record.YtaPerlagenh,
                 {.unit = Strings(flats ? 2782 : 2859), .min = 0})
         .named("YtaPerlagenh");
-    form().heading(Strings(16212));  // Probable flow
     addMethod(form());
+    form()
+        .number(Strings(16232), record.racp, {.unit = "kJ/(l·°C)", .min = 0})
+        .named("racp");  // Heat capacity
 }
 
 void FlowParametersDialog::addMethod(Form form) {
@@ -46,10 +45,17 @@ void FlowParametersDialog::addMethod(Form form) {
         .help(Strings(2819))
         .enabledIf([this] { return draft().building() == HotWaterBuilding::Dwellings; });
 
+    // A method's own parameters stand on yellow, closed; only the user's own values are open to typing.
     const Condition own = [&record] { return record.DimType == ownValuesMethod; };
-    form.number(Strings(2780), record.gm, {.unit = "l/s"}).enabledIf(own).named("gm");  // qm
-    form.number(Strings(2779), record.Qm, {.unit = "l/s"}).enabledIf(own).named("Qm");  // Qm
-    form.number(Strings(16234), record.Fi).enabledIf(own).named("Fi");                  // Fi
-    form.number(Strings(16235), record.a).enabledIf(own).named("A");                    // a
-    form.note(Strings(16236));                                                          // The formula
+    const auto parameter = [&](Row row, const char* name) {
+        QWidget* field = row.named(name).control();
+        bindings().enableIf(field, own);
+        bindings().watch(field, [field, own] {
+            field->setStyleSheet(own() ? QString() : "QLineEdit { background: #ffff00; color: black; }");
+        });
+    };
+    parameter(form.number(Strings(2780), record.gm, {.unit = "l/s"}), "gm");  // qm
+    parameter(form.number(Strings(2779), record.Qm, {.unit = "l/s"}), "Qm");  // Qm
+    parameter(form.number(Strings(16234), record.Fi), "Fi");                  // Fi
+    parameter(form.number(Strings(16235), record.a), "A");                    // a
 }

@@ -19,10 +19,12 @@ namespace {
 
 using enum HotWaterBuilding;
 
-QString typicalEnergyText(HotWaterBuilding building) {
-    // %1: typically %2 kWh/m², normally %3; Block of flats; Office
-    if (building == Dwellings) return Strings(16201).arg(Strings(2788), "30", "20–40");
-    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10") : QString();
+/// The typical building, its typical yearly energy and the usual range of that energy. An office is named by
+/// its type of building.
+QStringList typicalEnergy(HotWaterBuilding building) {
+    if (building == Dwellings) return {Strings(2788), "30 kWh/m²," + yearWord(), "20 -40"};  // Block of flats
+    if (building == Office) return {Strings(2811), "  5 kWh/m²," + yearWord(), "1-10"};      // Office
+    return {{}, {}, {}};
 }
 
 /// The even year, or the year of the monthly profile, as a line over the months.
@@ -95,21 +97,34 @@ QString HotWaterDialog::energyUnit() const { return (draft().record.sorv ? "MWh/
 
 Row HotWaterDialog::addLinked(Form& form, const QString& name, LiveText label, Bound<double> value,
                               bool& automatic, NumberOptions options) {
+    // A typed figure stands in its box; a derived one in a label in the box's place, with the figures that
+    // the quantity is shown with.
     options.min = 0;
-    Row row = form.number(std::move(label), std::move(value), std::move(options)).named(name);
+    options.keepZeros = true;
+    const LiveText unit = options.unit;
+    const int decimals = options.decimals;
+    NumberField* field = bindings().number(value, options);
+    field->setObjectName(name);
+    QLabel* derived = bindings().figure([value, decimals] {
+        return decimals < 0 ? numberText(static_cast<float>(value.get()))
+                            : formatFixed(value.get(), decimals);
+    });
+    derived->setObjectName(name + "L");
+    auto* place = new QWidget;
+    auto* both = new QHBoxLayout(place);
+    both->setContentsMargins({});
+    both->addWidget(field);
+    both->addWidget(derived);
+    bindings().showIf(field, [&automatic] { return !automatic; });
+    bindings().showIf(derived, [&automatic] { return automatic; });
     QCheckBox* box = bindings().check(Strings(16207), automatic);  // Auto
     box->setObjectName(name + "Auto");
     const auto isSum = [this, &automatic] {
         return &automatic == &record().Tvvenergic && draft().options.Bl_VvcSplit;
     };
     bindings().enableIf(box, [isSum] { return !isSum(); });
-    bindings().watch(box, [field = row.control(), isSum, &automatic] {
-        const bool typed = !automatic && !isSum();
-        field->setEnabled(typed);
-        // A derived figure is a result, and must be as easy to read as a typed one.
-        field->setStyleSheet(typed ? QString() : "color: " + colours::text.name());
-    });
-    return row.append(box);
+    bindings().enableIf(field, [isSum] { return !isSum(); });
+    return form.add(std::move(label), place).append(bindings().label(unit)).append(box);
 }
 
 void HotWaterDialog::addPower(Form form) {
@@ -119,11 +134,11 @@ void HotWaterDialog::addPower(Form form) {
     };
     addLinked(form, "Area", Strings(16208), r.Area, r.AreaC, {.unit = "m²"});  // Building area
     addLinked(form, "Lagenh", byBuilding(966, 2861), r.Lägenh, r.Lägenhc,
-              {.unit = Strings(3640)});  // Flats, Taps
+              {.unit = Strings(3640), .decimals = 0});  // Flats, Taps
     // Norm flow per flat or per tap; Norm flow; Probable flow; Design power
     addLinked(form, "Normflper", byBuilding(16209, 16210), r.Normflper, r.NormflperC,
               {.unit = "l/s", .decimals = 3});
-    addLinked(form, "Normfl", Strings(16211), r.Normfl, r.Normflc, {.unit = "l/s", .decimals = 2});
+    addLinked(form, "Normfl", Strings(16211), r.Normfl, r.Normflc, {.unit = "l/s", .decimals = 1});
     addLinked(form, "sannofl", Strings(16212), r.sannofl, r.sannoflc, {.unit = "l/s", .decimals = 3});
     addLinked(form, "QtvvPow", Strings(16213), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
@@ -137,10 +152,14 @@ void HotWaterDialog::addEnergy(Form form) {
               record().Tvvenergic,  // Yearly use
               {.unit = [this] { return energyUnit(); }, .decimals = 2})
         .help(joinedTexts(3504, 3506));
+    QList<QWidget*> typical;
+    for (int i = 0; i < 3; ++i)
+        typical << bindings().label([this, i] { return typicalEnergy(draft().building()).value(i); });
     form.line({bindings().button(Strings(2378) + "…",
                                  [this] { WaterUseDialog(draft(), this).editInto(draft()); }),  // Calculate
-               bindings().label([this] { return typicalEnergyText(draft().building()); })})
+               typical[0], typical[1], typical[2]})
         .named("Wizard");
+    for (int i = 0; i < 3; ++i) typical[i]->setObjectName("Allmäntext" + QString::number(2 + 2 * i));
     addCirculation(form);
     // Share that heats the building
     form.number(Strings(16215), draft().HeatBalance, {.unit = "%", .min = 0, .max = 100})
@@ -167,7 +186,7 @@ void HotWaterDialog::addCirculation(Form form) {
         return form
             .number(Strings(label), {[&part] { return part; }, set},
                     {.unit = "kWh/m²," + yearWord(), .min = 0, .applyOnLeave = true})
-            .enabledIf([&options] { return options.Bl_VvcSplit; });
+            .visibleIf([&options] { return options.Bl_VvcSplit; });
     };
     addPart(16200, options.Bv_VvcValue2).named("VVCIN_2");  // Hot water
     addPart(16220, options.Bv_VvcValue1).named("VVCIN_1");  // Circulation losses
@@ -191,8 +210,8 @@ void HotWaterDialog::addDayDistribution(Form form) {
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 
-    // Evenly over the day. The tick goes when another share is typed; clearing it leaves the even share, so
-    // the tick comes back.
+    // Evenly over the day. The tick goes when another share is typed; clearing it leaves the even share,
+    // so the tick comes back.
     const auto isEven = [&dayShare] { return std::abs(dayShare - evenDayShare) < 0.009f; };
     form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }}).named("Same");
     form.note(Strings(7551));  // Day 10 hours, night 14

@@ -47,7 +47,18 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
         catalogue = loadEnergyCatalogue(path, catalogue);
     };
-    const auto options = OptionsDialog(optionsOf(workspace), parent, readCatalogue).edit();
+    const auto changeLanguage = [&workspace](const QString& name, ProgramSettings& edited) {
+        // Edited materials belong to the language that they were read in.
+        storeMaterials(workspace.libraries(), workspace.settings().folders);
+        if (!workspace.changeLanguage(name)) return false;
+        const ProgramSettings& changed = workspace.settings();
+        edited.DefinedLanguage = changed.DefinedLanguage;
+        edited.folders(FileKind::Language).FileName = changed.folders(FileKind::Language).FileName;
+        edited.header = ResetBlanket(edited.header);
+        edited.favourites = changed.favourites;
+        return true;
+    };
+    const auto options = OptionsDialog(optionsOf(workspace), parent, readCatalogue, changeLanguage).edit();
     if (!options) return;
     const bool climateMoved =
         options->settings.folders(FileKind::Climate) != workspace.settings().folders(FileKind::Climate);

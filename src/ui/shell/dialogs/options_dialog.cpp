@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPrinterInfo>
 #include <QTabWidget>
 
@@ -20,89 +21,114 @@
 
 namespace {
 
+/// A numbered caption that follows the program's language while the dialog is open.
+LiveText live(int number) {
+    return [number] { return Strings(number); };
+}
+
 /// A choice among names. The first option stands for an empty name when `none` is given.
-Row addNameChoice(Form form, const QString& label, QString& name, QStringList names,
-                  const QString& none = {}) {
-    if (!none.isEmpty()) names.prepend({});
+Row addNameChoice(Form form, const LiveText& label, QString& name, QStringList names,
+                  const LiveText& none = {}) {
+    if (!none.isNone()) names.prepend({});
     if (!names.contains(name)) names << name;
-    Options options;
-    for (const QString& each : names) options << Option(options.size(), each.isEmpty() ? none : each);
+    const auto options = [names, none] {
+        Options options;
+        for (const QString& each : names) options << Option(options.size(), each.isEmpty() ? none() : each);
+        return options;
+    };
     return form.choice(
         label,
         {[&name, names] { return names.indexOf(name); }, [&name, names](int row) { name = names[row]; }},
         options);
 }
 
+/// Option buttons whose numbered captions follow the program's language.
+void followLanguage(Bindings& bindings, const Row& row, const QList<int>& captions) {
+    const QList<QRadioButton*> buttons = row.control()->findChildren<QRadioButton*>();
+    for (int i = 0; i < buttons.size() && i < captions.size(); ++i)
+        bindings.watch(buttons[i],
+                       [button = buttons[i], caption = captions[i]] { button->setText(Strings(caption)); });
+}
+
 }  // namespace
 
-OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue)
+OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue,
+                             LanguageChange changeLanguage)
     : DraftDialog(Strings(314), std::move(options), parent),  // Settings
       settingsFolder_(settings().folders(FileKind::Ini).Dir),
-      readCatalogue_(std::move(readCatalogue)) {
+      readCatalogue_(std::move(readCatalogue)),
+      changeLanguage_(std::move(changeLanguage)) {
+    bindings().watch(this, [this] { setWindowTitle(Strings(314)); });  // Settings
     QTabWidget* tabs = form().tabs();
-    QList<Form> side = form().page(tabs, Strings(18310)).columns({1, 1});  // General
-    addProjectInputs(side[0].group(Strings(18311)));                       // The open project
-    addProgramOptions(side[0].group(Strings(18312), 1));                   // The program
-    addDiagramOptions(side[1].group(Strings(18313)));                      // Diagrams
-    addPowerAxis(side[1].group(Strings(18314), 1));                        // Power axis
-    addPrintingPage(form().page(tabs, Strings(2130)));                     // Page and printing
-    addTemperaturePage(form().page(tabs, Strings(2131)));                  // Indoor-temperature diagram
-    addFolderPage(form().page(tabs, Strings(2132)), settings().folders, readCatalogue_);  // Files and folders
-    addNationalPage(form().page(tabs, Strings(4996)));  // Language and region
+    QList<Form> side = page(tabs, 314).columns({1, 1});                   // Settings
+    addProjectInputs(side[0].group(live(18311)));                         // The open project
+    addProgramOptions(side[0].group(live(18312), 1));                     // The program
+    addDiagramOptions(side[1].group(live(18313)));                        // Diagrams
+    addPowerAxis(side[1].group(live(18314), 1));                          // Power axis
+    addPrintingPage(page(tabs, 2130));                                    // Page and printing
+    addTemperaturePage(page(tabs, 2131));                                 // Indoor-temperature diagram
+    addFolderPage(page(tabs, 2132), settings().folders, readCatalogue_);  // Files and folders
+    addNationalPage(page(tabs, 4996));                                    // Language and region
     tabs->setCurrentIndex(settings().OptionTap);
     connect(tabs, &QTabWidget::currentChanged, this,
             [this](int page) { settings().OptionTap = static_cast<std::int16_t>(page); });
 }
 
+Form OptionsDialog::page(QTabWidget* tabs, int title) {
+    Form page = form().page(tabs, Strings(title));
+    bindings().watch(page.widget(),
+                     [tabs, index = tabs->count() - 1, title] { tabs->setTabText(index, Strings(title)); });
+    return page;
+}
+
 void OptionsDialog::addProjectInputs(Form form) {
     // Working days per week
-    form.number(Strings(18315), draft().workdays, {.unit = Strings(18316), .min = 0, .max = 7, .clamp = true})
+    form.number(live(18315), draft().workdays, {.unit = live(18316), .min = 0, .max = 7, .clamp = true})
         .named("workdays");
     // The sun, and people, give free heat when it is colder outdoors than
-    form.number(Strings(18317), draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"})
-        .help(Strings(18319))
+    form.number(live(18317), draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"})
+        .help(live(18319))
         .named("freeSun");
-    form.number(Strings(18318), draft().freeHeat.Bv_FreePersonalHeat, {.unit = "°C"}).help(Strings(18319));
+    form.number(live(18318), draft().freeHeat.Bv_FreePersonalHeat, {.unit = "°C"}).help(live(18319));
     const auto editPrices = [this] {
         ElectricityPriceDialog(draft().electricityPrices, this).editInto(draft().electricityPrices);
     };
-    form.button(literalCaption(Strings(788)) + "…", editPrices)
+    form.button([] { return literalCaption(Strings(788)) + "…"; }, editPrices)
         .named("electricityPrices");  // Electricity prices
 }
 
 void OptionsDialog::addProgramOptions(Form form) {
-    form.check(Strings(18320), startMenuShown(settings()));                     // Choose a project at start
-    form.check(Strings(18321), settings().Pl_AdvancedInput).named("advanced");  // Advanced input
+    form.check(live(18320), startMenuShown(settings()));                     // Choose a project at start
+    form.check(live(18321), settings().Pl_AdvancedInput).named("advanced");  // Advanced input
     const auto secondLayout = [this] { return settings().ExcelExportVersion > 1; };
     // Copy the Excel data to paste it into a common file
-    form.check(Strings(18322), settings().ExcelExportToClipboard)
+    form.check(live(18322), settings().ExcelExportToClipboard)
         .enabledIf([secondLayout] { return !secondLayout(); })
         .named("clipboard");
-    form.check(Strings(18323),
-               {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
+    form.check(live(18323), {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
         .named("exportVersion");  // Use version 2 of the Excel export
-    form.text(Strings(18324), draft().addresses.updateServer)
-        .help(Strings(18325))
-        .named("server");                                   // Update server
-    form.text(Strings(18326), draft().addresses.homePage);  // Home page
+    form.text(live(18324), draft().addresses.updateServer)
+        .help(live(18325))
+        .named("server");                                // Update server
+    form.text(live(18326), draft().addresses.homePage);  // Home page
 }
 
 void OptionsDialog::addDiagramOptions(Form form) {
     DiagramSettings& diagrams = settings().diagrams;
     // Their tips are their captions, as for every check box (the window kit gives them).
-    form.check(Strings(2136), draft().guideLines);                        // Guide lines
-    form.check(Strings(2133), diagrams.Raster);                           // Hatching
-    form.check(Strings(2134), diagrams.HourScale).named("hours");         // Scale in hours
-    form.check(Strings(17885), diagrams.Pl_CurvesAsBars).named("steps");  // Draw curves as bars
-    form.check(Strings(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
+    form.check(live(2136), draft().guideLines);                        // Guide lines
+    form.check(live(2133), diagrams.Raster);                           // Hatching
+    form.check(live(2134), diagrams.HourScale).named("hours");         // Scale in hours
+    form.check(live(17885), diagrams.Pl_CurvesAsBars).named("steps");  // Draw curves as bars
+    form.check(live(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
     DiagramSettings* both = &diagrams;
-    form.check(Strings(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
-                               [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
-    form.check(Strings(3429), settings().results.Pl_ShowInfoMenu);      // Information panel at a click
-    form.heading(Strings(18330));                                       // Curves of the previous run
-    form.line({bindings().check(Strings(18331), diagrams.Pl_BalMem),    // Balance curve
-               bindings().check(Strings(18332), diagrams.Pl_RetMem),    // Room temperature
-               bindings().check(Strings(18333), diagrams.Pl_OutMem)});  // Outdoor temperature
+    form.check(live(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
+                            [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
+    form.check(live(3429), settings().results.Pl_ShowInfoMenu);      // Information panel at a click
+    form.heading(live(18330));                                       // Curves of the previous run
+    form.line({bindings().check(live(18331), diagrams.Pl_BalMem),    // Balance curve
+               bindings().check(live(18332), diagrams.Pl_RetMem),    // Room temperature
+               bindings().check(live(18333), diagrams.Pl_OutMem)});  // Outdoor temperature
 }
 
 void OptionsDialog::addPowerAxis(Form form) {
@@ -113,10 +139,11 @@ void OptionsDialog::addPowerAxis(Form form) {
         if (manual && diagrams.SKALA < 1) diagrams.SKALA = usualTop;
     };
     // Automatic scale, manual scale
-    form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale},
-                {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
+    const Row scale = form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale},
+                                  {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
+    followLanguage(bindings(), scale, {2086, 2087});
     // Typing a top chooses the manual scale; a stored top that no axis can have shows as the usual 40.
-    form.number(Strings(18334),  // Top of the axis
+    form.number(live(18334),  // Top of the axis
                 Bound<double>{[&diagrams] {
                                   return diagrams.SKALA >= 1 && diagrams.SKALA <= 20000 ? diagrams.SKALA : 40;
                               },
@@ -126,45 +153,44 @@ void OptionsDialog::addPowerAxis(Form form) {
                               }},
                 {.unit = "W/m²", .min = 1, .max = 20000})
         .named("powerTop");
-    form.number(Strings(18335), diagrams.Pv_Enlarge,
-                {.unit = "%", .min = 0, .max = 99});  // Start of the axis
+    form.number(live(18335), diagrams.Pv_Enlarge, {.unit = "%", .min = 0, .max = 99});  // Start of the axis
 }
 
 void OptionsDialog::addPrintingPage(Form page) {
     PrinterProp& prints = settings().prints;
     QList<Form> side = page.columns({1, 1});
-    Form printer = side[0].group(Strings(18340));  // Printer
+    Form printer = side[0].group(live(18340));  // Printer
     if (const QStringList names = QPrinterInfo::availablePrinterNames(); names.isEmpty())
-        printer.note(Strings(5102));  // No printer: printouts become PDF files
+        printer.note(live(5102));  // No printer: printouts become PDF files
     else
-        addNameChoice(printer, Strings(18340), settings().printerName, names,
-                      Strings(18341));                         // The default one
-    printer.check(Strings(3431), settings().SelectedPrinter);  // Choose the printer at every printout
-    printer.check(Strings(2141), prints.mm_scale);             // Draw diagrams in mm
-    printer.button(Strings(18342), [this] {                    // Form header
+        addNameChoice(printer, live(18340), settings().printerName, names,
+                      live(18341));                         // The default one
+    printer.check(live(3431), settings().SelectedPrinter);  // Choose the printer at every printout
+    printer.check(live(2141), prints.mm_scale);             // Draw diagrams in mm
+    printer.button(live(18342), [this] {                    // Form header
         // Beside this window, which stays in use.
         editBesideOpener<HeaderLayoutDialog>(
             this, [this] { return new HeaderLayoutDialog(settings().header, this); },
             [this](HeaderLayoutDialog& layout) { settings().header = layout.draft(); });
     });
 
-    Form font = side[0].group(Strings(18343), 1);  // Font
-    addNameChoice(font, Strings(18343), prints.FontName, QFontDatabase::families());
-    font.number(Strings(18344), prints.FontSize, {.unit = "pt", .min = 4, .max = 24});  // Size
-    font.check(Strings(2139), prints.FontBold).named("bold");                           // Bold
-    font.check(Strings(2140), prints.FontItalic);                                       // Italic
+    Form font = side[0].group(live(18343), 1);  // Font
+    addNameChoice(font, live(18343), prints.FontName, QFontDatabase::families());
+    font.number(live(18344), prints.FontSize, {.unit = "pt", .min = 4, .max = 24});  // Size
+    font.check(live(2139), prints.FontBold).named("bold");                           // Bold
+    font.check(live(2140), prints.FontItalic);                                       // Italic
 
-    Form margins = side[1].group(Strings(18345), 1);  // Margins
+    Form margins = side[1].group(live(18345), 1);  // Margins
     const NumberOptions centimetres{.unit = "cm", .min = -10, .max = 10};
-    margins.number(Strings(18346), prints.Yo, centimetres);  // From the top
-    margins.number(Strings(18347), prints.Xo, centimetres);  // From the left
-    margins.number(Strings(18348), prints.Xs, centimetres);  // Correction of the width
-    margins.number(Strings(18349), prints.Ys, centimetres);  // Correction of the height
+    margins.number(live(18346), prints.Yo, centimetres);  // From the top
+    margins.number(live(18347), prints.Xo, centimetres);  // From the left
+    margins.number(live(18348), prints.Xs, centimetres);  // Correction of the width
+    margins.number(live(18349), prints.Ys, centimetres);  // Correction of the height
 }
 
 QWidget* OptionsDialog::colourButton(int curve) {
     StoredColour& colour = settings().diagrams.LineColor(DiagramSettings::temperatureCurves, curve);
-    QPushButton* button = bindings().button(Strings(18350), [this, &colour] {  // Colour
+    QPushButton* button = bindings().button(live(18350), [this, &colour] {  // Colour
         const QColor chosen = QColorDialog::getColor(colourFromNumber(colour), this);
         if (chosen.isValid()) colour = numberOfColour(chosen);
     });
@@ -178,8 +204,8 @@ QWidget* OptionsDialog::colourButton(int curve) {
 
 void OptionsDialog::addTemperaturePage(Form page) {
     auto& shown = settings().diagrams.DiagOption_m2;
-    page.check(Strings(2142), shown(0));       // Only the warmest season
-    Form curves = page.group(Strings(18351));  // Curves
+    page.check(live(2142), shown(0));       // Only the warmest season
+    Form curves = page.group(live(18351));  // Curves
     // Mean, lowest, highest, sorted hours, outdoors. Their options have the odd places.
     for (int curve = 0; const int text : {3433, 3434, 3435, 3436, 3432}) {
         QCheckBox* check = bindings().check(Strings(text), shown(2 * curve + 1));
@@ -189,18 +215,24 @@ void OptionsDialog::addTemperaturePage(Form page) {
 }
 
 void OptionsDialog::addNationalPage(Form page) {
-    // A button for each language file, at most nine, with its flag beside it.
+    // A button for each language file, at most nine, with its flag beside it. The language changes at once,
+    // and stays when the dialog is cancelled.
     constexpr int mostLanguages = 9;
-    const QStringList names =
-        languagesIn(settings().folders.DirName(FileKind::Language)).mid(0, mostLanguages);
+    const QString folder = settings().folders.DirName(FileKind::Language);
+    const QStringList names = languagesIn(folder).mid(0, mostLanguages);
     const Bound<int> chosen{[this, names] {
                                 for (int i = 0; i < names.size(); ++i)
                                     if (names[i].compare(draft().language, Qt::CaseInsensitive) == 0)
                                         return i;
                                 return -1;
                             },
-                            [this, names](int i) { draft().language = names.value(i); }};
-    Form languages = page.group("Välj språk");
+                            [this, names](int i) {
+                                const QString name = names.value(i);
+                                if (changeLanguage_ && !changeLanguage_(name, settings())) return;
+                                draft().language = name;
+                            }};
+    Form languages = page.group();
+    languages.heading("Välj språk");
     QList<QWidget*> buttons;
     int widest = 0;
     for (int i = 0; i < names.size(); ++i) {
@@ -208,17 +240,29 @@ void OptionsDialog::addNationalPage(Form page) {
         buttons.back()->setObjectName("language_" + names[i]);
         widest = std::max(widest, buttons.back()->sizeHint().width());
     }
-    // The flags stand in a column of their own.
+    // The flags stand in a column of their own: the icon of the language's name beside its file, if any.
     for (int i = 0; i < names.size(); ++i) {
-        auto* flag = new LanguageFlag;
-        flag->setLanguage(names[i]);
+        auto* flag = new QLabel;
+        flag->setObjectName("flag_" + names[i]);
+        flag->setFixedSize(32, 32);
+        if (const QString icon = resolvePath(folder, names[i] + ".ico"); fileExists(icon))
+            flag->setPixmap(QIcon(icon).pixmap(32, 32));
         buttons[i]->setMinimumWidth(widest);
         languages.line({buttons[i], flag});
     }
     Form region = page.group("Select region");
-    region.radios({}, settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});  // Map, list
-    if (QCoreApplication::arguments().value(1) == developerWord)
-        page.check("View only code for text field", draft().Pl_ViewTextCodes);
+    const Row regions =
+        region.radios({}, settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});  // Map, list
+    followLanguage(bindings(), regions, {4998, 4999});
+    // The translators' aid turns every text of the program into its number at once, so that a window is left
+    // without a word to read: it is offered only where the program was started with the translators' word.
+    if (QCoreApplication::arguments().value(1) != developerWord) return;
+    page.check("View only code for text field", {[] { return viewTextCodes(); },
+                                                 [this](bool on) {
+                                                     setViewTextCodes(on);
+                                                     draft().Pl_ViewTextCodes = on;
+                                                 }})
+        .named("textCodes");
 }
 
 bool OptionsDialog::confirm() {

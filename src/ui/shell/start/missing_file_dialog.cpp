@@ -1,10 +1,17 @@
 #include "ui/shell/start/missing_file_dialog.h"
 
+#include <QDate>
+#include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include "core/start_up_texts.h"
 #include "core/texts.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
 #include "ui/shell/start/reset_question.h"
@@ -16,20 +23,43 @@ QString closestName(const QStringList& names, const QString& sought) {
     });
 }
 
+namespace {
+
+/// The language's text, or the built-in start-up text where the language has none: the file that is missing
+/// may be the one with the texts.
+QString translated(int number, int startUp) {
+    const QString text = Strings(number);
+    return text.isEmpty() ? LStrings(startUp) : text;
+}
+
+/// Keeps a trace of a language that the window has no flag for.
+void logLanguageWithoutFlag(const QString& language) {
+    const QString name = language.toUpper();
+    if (name == "SVENSKA" || name == "SWEDISH" || name == "ENGLISH" || name == "DEUTSCH") return;
+    QFile log(resolvePath(ProgramTempFolder(), "Language_Error.Err"));
+    if (!log.open(QIODevice::Append)) return;
+    log.write(linesToAnsi({"Date" + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                           " No knowledge of you language:" + name}));
+}
+
+}  // namespace
+
 MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing, WaysOut waysOut)
     : DraftDialog(Strings(18110), {}, parent),  // A file is missing
       missing_(missing),
       pattern_("*." + QFileInfo(missing.name).suffix()) {
+    logLanguageWithoutFlag(currentLanguage());
     listFolder(missing.folder);
-    // The built-in start-up texts, since the file that is missing may be the one with the texts.
-    form().heading(LStrings(10));                            // Welcome to QH5
+    form().heading(translated(7554, 10));                    // Welcome to QH5
     form().note(LStrings(17) + " " + missing.name);          // Missing file for
     form().note(LStrings(21) + "\n" + missing.description);  // Description
     form()
-        .text(LStrings(16),
-              {[this] { return draft().folder; }, [this](const QString& text) { listFolder(text); }})
-        .named("folder")                                                // Default place for files
-        .append(bindings().button(LStrings(8), [this] { browse(); }));  // Change
+        .text(translated(7555, 16),
+              {[this] { return draft().folder; }, [this](const QString& text) { typeFolder(text); }})
+        .named("folder")                                                        // Default place for files
+        .append(bindings().button(translated(7559, 8), [this] { browse(); }));  // Change
+    auto* folderBox = findChild<QLineEdit*>("folder");
+    connect(folderBox, &QLineEdit::editingFinished, this, [this] { leaveFolder(), refresh(); });
 
     const auto rows = [this] {
         QList<QStringList> rows;
@@ -44,11 +74,15 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
                        [this] { accept(); }),
              1)
         .named("files");
-    form().check(LStrings(14), draft().asDefault);  // Use this as the default directory
+    form().check(translated(7558, 14), draft().asDefault);  // Use this as the default directory
 
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(LStrings(5));  // OK
-    // Skip this search. Run QH5 without the file.
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(LStrings(20));
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(translated(286, 5)));  // OK
+    // The close box leaves the window with the file it proposes; this button, and Escape, go on without one.
+    QPushButton* skip = buttonBox()->button(QDialogButtonBox::Cancel);
+    skip->setText(translated(7557, 20));  // Skip this search
+    skip->setObjectName("skip");
+    disconnect(buttonBox(), &QDialogButtonBox::rejected, this, nullptr);
+    connect(skip, &QPushButton::clicked, this, [this] { done(skipped); });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
     if (waysOut == WaysOut::SkipOnly) return;
@@ -62,28 +96,50 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     addButton(QStringLiteral("Reset all"), [this, question] {
         resetSettings(this, question, "TA BORT!");
     })->setObjectName("Reset_All");
-    addButton(LStrings(15), [this] { done(endProgram); });  // End program
+    addButton(translated(7556, 15), [this] {
+        done(endProgram);
+    })->setObjectName("end_program");  // End program
+}
+
+void MissingFileDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        done(skipped);
+    else
+        DraftDialog::keyPressEvent(event);
 }
 
 void MissingFileDialog::listFolder(const QString& folder) {
-    draft().folder = folder;
-    names_ = listFiles(folderExists(folder) ? folder : folderPart(folder), pattern_);
-    draft().name = closestName(names_, folderExists(folder) ? missing_.name : namePart(folder));
+    draft().folder = listed_ = folder;
+    names_ = listFiles(folder, pattern_);
+    draft().name = closestName(names_, missing_.name);
+}
+
+void MissingFileDialog::typeFolder(const QString& text) {
+    // A whole path of the file sought lists its folder.
+    if (text.contains(missing_.name))
+        listFolder(folderPart(text.left(text.lastIndexOf(missing_.name) + missing_.name.size())));
+    else if (folderExists(text))
+        listFolder(text);
+    draft().folder = text;
+}
+
+void MissingFileDialog::leaveFolder() {
+    // A folder that does not exist gives way to the one listed.
+    if (!folderExists(draft().folder) && !draft().folder.contains(missing_.name)) draft().folder = listed_;
 }
 
 void MissingFileDialog::browse() {
     const QString filter = orAllFiles(missing_.description + " (" + pattern_ + ')');
-    // Select the folder where the files are
-    const QString path =
-        Prompts(this, LStrings(13) + missing_.description).fileToOpen(draft().folder, filter);
-    if (path.isEmpty()) return;
-    listFolder(folderPart(path));
-    draft().name = namePart(path);
-    if (!names_.contains(draft().name)) names_ << draft().name;
+    // Select the folder where the files are. The dialog starts at the file sought.
+    const QString path = Prompts(this, LStrings(13) + missing_.description)
+                             .fileToOpen(resolvePath(draft().folder, missing_.name), filter);
+    // The folder is listed anew, and the file closest to the one sought is proposed in it.
+    if (!path.isEmpty()) listFolder(folderPart(path));
 }
 
 bool MissingFileDialog::confirm() {
-    if (!folderExists(draft().folder)) draft().folder = folderPart(draft().folder);
+    // The file is opened from the folder listed, also where a whole path was typed.
+    if (!folderExists(draft().folder)) draft().folder = listed_;
     return !draft().name.isEmpty();
 }
 
@@ -91,5 +147,8 @@ std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile&
     MissingFileDialog dialog(parent, missing, waysOut);
     const int result = dialog.exec();
     if (result == MissingFileDialog::endProgram) throw StartAbandoned{};
-    return result == QDialog::Accepted ? std::optional(dialog.draft()) : std::nullopt;
+    if (result == MissingFileDialog::skipped) return std::nullopt;
+    if (result == QDialog::Accepted) return dialog.draft();
+    // Closed: the file proposed is tried where it was sought.
+    return LocatedFile{missing.folder, dialog.draft().name, !dialog.draft().name.isEmpty()};
 }

@@ -15,17 +15,24 @@ enum class WaysOut { SkipOnly, All };
 class MissingFileDialog : public DraftDialog<LocatedFile> {
 public:
     static constexpr int endProgram = 2;  ///< a result, beside Accepted and Rejected
+    static constexpr int skipped = 3;     ///< the user goes on without the file; Rejected is the close box
 
     MissingFileDialog(QWidget* parent, const MissingFile& missing, WaysOut waysOut);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool confirm() override;
     void listFolder(const QString& folder);
+    void typeFolder(const QString& text);
+    void leaveFolder();
     void browse();
 
     MissingFile missing_;
     QString pattern_;
     QStringList names_;
+    QString listed_;  ///< the folder whose files are listed
 };
 
 /// Gives nothing when the user goes on without the file. Throws StartAbandoned.

@@ -1,6 +1,5 @@
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "engine/supply/carnot_model.h"
 #include "printing/supply/heat_pump_sheet.h"
 #include "project/library/energy_catalogue.h"
 #include "project/supply/unit_editing.h"
@@ -124,14 +123,6 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     form.add(host).named("copTable");
 }
 
-QString describe(const CarnotModel& model) {
-    QStringList lines{Strings(20122).arg(numberText(model.GetHeatPumpDft()))};  // Share of the Carnot factor
-    const float rated = model.rating.outdoor;
-    for (float outdoor : {rated + 10, rated, rated - 10, model.other.outdoor, model.other.outdoor + 10})
-        lines << Strings(5509).arg(numberText(outdoor), formatFixed(model.GetHeatPumpVF(outdoor), 2));
-    return lines.join('\n');
-}
-
 void addTestButtons(Form form, EnergiTillforsel& editor) {
     Bindings& bindings = form.bindings();
     QPushButton* onBuilding = bindings.button(Strings(20119), [&editor] {  // Test on the building
@@ -152,11 +143,7 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
     operation->setObjectName("TestHP");
     bindings.showIf(operation, [&editor] { return editor.unit().TypeNr == ProductionType::LimitedPower; });
 
-    // Only units from old files have such a model.
-    QPushButton* carnot = bindings.button(Strings(20121), [&editor] {
-        showInformation(&editor, Strings(5352), describe(CarnotModel::of(editor.unit().curves)));
-    });
-    bindings.showIf(carnot, [&editor] { return editor.unit().curves.SEffi > 0; });
+    // The developer's note on the Carnot model lies beside the window, out of reach: it is not offered.
     QPushButton* sheet = bindings.button(Strings(38), [&editor] {  // Print
         if (!editor.bindings().confirmFields()) return;
         print(&editor, editor.workspace(), [&editor](PrintJob& job) {
@@ -164,7 +151,7 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
         });
     });
     sheet->setObjectName("printHeatPump");
-    form.line({onBuilding, operation, carnot, sheet});
+    form.line({onBuilding, operation, sheet});
 }
 
 }  // namespace

@@ -255,11 +255,13 @@ QWidget* HeatDistributionWindow::makeConsumerLegend() {
     grid->setContentsMargins(0, 0, 0, 0);
     const char* texts[]{"Radiatorvärme", "Värmning av ventilation", "Varmvattenvärme"};
     for (int consumer = 1; consumer <= 3; ++consumer) {
-        const int pattern = consumer == 2 ? 4 : consumer == 3 ? 5 : 0;
+        // The radiators' swatch stays blank. The others' boxes reach past their scale at the top and right.
+        const int pattern = consumer == 2 ? 4 : 5;
         auto* box = new CanvasView(
-            [pattern](const Canvas& canvas) {
+            [pattern, consumer](const Canvas& canvas) {
+                if (consumer == 1) return;
                 const Canvas scaled = canvas.scaled({.left = 0, .right = 98, .top = 98, .bottom = 0});
-                DrawPatternBox(scaled, pattern, 0, 98, 0, 98, 30, Qt::white, Qt::black);
+                DrawPatternBox(scaled, pattern, 0, 100, 0, 100, 30, Qt::white, Qt::black);
             },
             {26, 16});
         box->setFixedSize(26, 16);
@@ -388,10 +390,10 @@ void HeatDistributionWindow::DrawPicture() {
         return place >= 1 && place <= N ? units[place - 1].Name : QString();
     };
     if (tabbed_) {
-        // The key to the shades of a single unit's split bars.
+        // The key to the shades of a single unit's split bars. The fourth unit's lies under the tabs, unseen.
         for (int k = 1; k <= 4; ++k) {
             for (int row = 0; row < 4; ++row)
-                splitSwatches[row][k - 1]->setVisible(N >= k && (row < 2 ? D || W : D && W));
+                splitSwatches[row][k - 1]->setVisible(k < 4 && N >= k && (row < 2 ? D || W : D && W));
         }
         if (C == 0) {
             QStringList captions{"-", "-", "-", "-"};
