@@ -1,5 +1,6 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <QPainter>
@@ -392,8 +393,13 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
         dialog.draft() = envelope;
         open(dialog, "orientation", [&](QDialog& orientation) {
             type(orientation, "Vadestr", "30");
-            open(orientation, "byt",
-                 confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
+            open(orientation, "byt", confirmed([&](QDialog& swap) {
+                     // The question and its three answers are all the dialog says; it has no title.
+                     EXPECT_EQ(swap.windowTitle(), "");
+                     EXPECT_EQ(control<QRadioButton>(swap, "fasad0").text(), "&Öster fasad");
+                     EXPECT_EQ(control<QRadioButton>(swap, "fasad2").text(), "Norr fasad");
+                     click(swap, "fasad" + QString::number(choice));
+                 }));
         });
         const Building& building = dialog.draft().building;
         EXPECT_EQ(building.doors.Bv_PortArea, turned[choice]);
