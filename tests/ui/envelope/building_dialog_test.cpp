@@ -1,5 +1,8 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -16,6 +19,7 @@
 #include "ui/envelope/commands.h"
 #include "ui/envelope/door_dialog.h"
 #include "ui/envelope/house_sketch.h"
+#include "ui/envelope/roof_dialog.h"
 
 using testing::ElementsAre;
 
@@ -242,6 +246,28 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
              EXPECT_EQ(shownText(building, "outerUA"), "116,0");
          }));
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fasader - Fönster - Tak"));
+}
+
+TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesComeOnTop) {
+    TestWorkspace workspace;
+    for (const bool left : {false, true}) {
+        EnvelopeDraft envelope = envelopeOf(workspace.project());
+        envelope.building.Pl_stdkomp(StandardPart::Roof) = true;
+        envelope.thermalBridges.BridgesIncluded = true;
+        RoofDialog roof(envelope, workspace, nullptr);
+        roof.show();
+        QStringList labels;
+        for (const QLabel* label : roof.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_TRUE(labels.contains("Som det är valt nu tillkommer eventuella köldbryggor"));
+        EXPECT_FALSE(control(roof, "CooldbrigeChange").isVisible());
+        if (left) {
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(&control(roof, "glassShare"), &out);
+        }
+        ASSERT_TRUE(pressOk(roof));
+        EXPECT_EQ(roof.draft().building.Pl_stdkomp(StandardPart::Roof), !left) << left;
+        EXPECT_EQ(roof.draft().building.Bv_Roof, envelope.building.Bv_Roof);
+    }
 }
 
 TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
