@@ -18,7 +18,8 @@ void ShadingFactor::reset() {
     Actual = true;
     Lattitude = LattitudeDeg = 0;
     SkyView.edit().fill(1);
-    ZeroShades();
+    Factors.fill(1);
+    ClassFactors.fill(0);  // until the factors are spread over the classes again
 }
 
 bool ShadingFactor::AddPart(ShadingFactorData part) {

@@ -19,6 +19,11 @@ float PartOB(double Xvalue, double XLow, double XInterval, double YLow, double Y
     return static_cast<float>(YHigh + (YLow - YHigh) * ((XLow - Xvalue) / XInterval));
 }
 
+void checktemp(float& Temp) {
+    if (Temp > 500) Temp = 500;
+    if (Temp < 0) Temp = 0;
+}
+
 float vink(float InAngle, double minv, double maxv) {
     double x = InAngle;
     while (x > maxv) x -= 360;

@@ -15,6 +15,9 @@ float LineRegression(double Xvalue, double XLow, double XHigh, double YLow, doub
 /// YHigh at XLow. YLow where the interval or the rise is nil.
 float PartOB(double Xvalue, double XLow, double XInterval, double YLow, double YHigh);
 
+/// Limits a temperature to 0..500 °C, in place.
+void checktemp(float& Temp);
+
 /// The angle moved by whole turns, first below `maxv`, then above `minv`, degrees.
 float vink(float InAngle, double minv, double maxv);
 /// The highest top elevation of the horizon's parts at an azimuth, degrees; 0 where no part stands.

@@ -6,6 +6,7 @@
 
 #include "core/binary_filing.h"
 #include "core/field_filing.h"
+#include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file.h"
@@ -106,6 +107,22 @@ void readOldestSlab(BinaryReader& file, UvalBaseType& slab) {
     slab.u = single(file);
     slab.Rfinval = static_cast<SlabInput>(integer(file));
 }
+
+}  // namespace
+
+void writeSlab(BinaryWriter& file, const UvalBaseType& slab) {
+    file.as<std::int16_t>(0);  // mode: no envelope dialog is open
+    file.spare<std::int16_t>();
+    file(slab.golvyta, slab.golvomkrets);
+    file.as<std::int16_t>(slab.Rfinval);
+    file(slab.ri, slab.ry);
+    file.as<std::int16_t>(slab.lamda);
+    file(slab.lamdaval);
+    file.as<std::int16_t>(slab.Rfval);
+    file(slab.rf, slab.u);
+}
+
+namespace {
 
 void readSlab(BinaryReader& file, UvalBaseType& slab) {
     integer(file);   // mode
@@ -222,7 +239,7 @@ QByteArray settingsDump(const ProgramSettings& settings) {
     dump.text("LUvalBase PrintClass");
     const UvalBaseType& slab = settings.UvalBase;
     const auto line = [&](const char* name, double value) {
-        dump.text(name + QString('\t') + QString::number(value));
+        dump.text(name + QString('\t') + QString::number(value).replace('.', decimalSign()));
     };
     line("Mode", 0), line("Minne", 0);
     line("golvyta", slab.golvyta), line("golvomkrets", slab.golvomkrets), line("ri", slab.ri),

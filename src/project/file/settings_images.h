@@ -9,7 +9,13 @@
 #include <functional>
 
 class BinaryReader;
+class BinaryWriter;
 struct ProgramSettings;
+struct UvalBaseType;
+
+/// The slab calculator's input in the 38 bytes that the images read it from: the mode word (always 0 here,
+/// since no envelope dialog is open while settings are written), a spare word, then the fields.
+void writeSlab(BinaryWriter& file, const UvalBaseType& slab);
 
 /// The text dump, one value a line.
 QByteArray settingsDump(const ProgramSettings& settings);

@@ -1,5 +1,7 @@
 #include "ui/envelope/roof_dialog.h"
 
+#include <QFocusEvent>
+
 #include "core/heaviness.h"
 #include "core/texts.h"
 #include "project/envelope/building_input.h"
@@ -12,18 +14,36 @@ RoofDialog::RoofDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
       workspace_(workspace),
       before_(envelope.building.Bv_Roof) {  // Roof
     QList<Form> column = form().columns({1, 1});
-    addConstruction(column[0].group(Strings(15102), 1));  // Roof construction
-    addWindows(column[1].group(Strings(15103), 1));       // Roof windows
+    addConstruction(column[0]);
+    addWindows(column[1]);
     addCalculator();
 }
 
+void RoofDialog::marksChangeWhenLeft(Row row) {
+    // Leaving the box is enough: the roof counts as changed at OK, even when the value is the same.
+    struct Watcher : QObject {
+        explicit Watcher(bool& touched, QObject* parent) : QObject(parent), touched_(touched) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            // Another window taking the focus leaves the box as it was.
+            if (event->type() == QEvent::FocusOut) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) touched_ = true;
+            }
+            return false;
+        }
+        bool& touched_;
+    };
+    QWidget* box = row.control();
+    box->installEventFilter(new Watcher(left_, box));
+}
+
 void RoofDialog::addConstruction(Form form) {
-    form.number(Strings(341), roof().area, {.unit = "m²", .min = 0})
-        .named("area")
-        .help(Strings(432));  // Roof area
-    form.number(Strings(347), roof().uValue, {.unit = "W/m²·°C", .min = 0})
-        .named("uValue")
-        .help(Strings(433));  // U-value
+    marksChangeWhenLeft(form.number(Strings(341), roof().area, {.unit = "m²"})
+                            .named("area")
+                            .help(Strings(432)));  // Roof area
+    marksChangeWhenLeft(form.number(Strings(347), roof().uValue, {.unit = "W/m²·°C"})
+                            .named("uValue")
+                            .help(Strings(433)));  // U-value
     // A stored factor between the classes stays until another class is chosen.
     const Bound<int> heaviness{[this] { return HeavinessFromWall(roof().heaviness); },
                                [this](int chosen) { roof().heaviness = standardHeaviness(chosen); }};
@@ -32,26 +52,31 @@ void RoofDialog::addConstruction(Form form) {
             {{0, Strings(346)}, {1, Strings(345)}, {2, Strings(344)}})  // Heaviness of the roof construction
         .named("heavyness");
     form.line({layerCalculatorButton(form, workspace_, draft(), [] { return PerSurface<bool>{true}; })});
-    addBridgeNote(form, workspace_, draft(), {true});
+    // Whether the bridges are included or not, the note says that any bridges come on top.
+    form.note(Strings(3626));
+    form.button(Strings(3625),
+                [this] {  // Change the thermal bridges
+                    editThermalBridges(window(), workspace_, draft(), {true});
+                })
+        .named("CooldbrigeChange")
+        .visibleIf([this] { return !draft().thermalBridges.BridgesIncluded; });
 }
 
 void RoofDialog::addWindows(Form form) {
     Window& windows = roof().windows;
-    form.number(Strings(3624), windows.area, {.unit = "m²", .min = 0})
-        .named("windowArea")
-        .help(Strings(1069));  // Area
-    form.number(Strings(2018), windows.glassShare, {.unit = "%", .min = 0})
-        .named("glassShare");  // Glass share
-    form.number(Strings(349), windows.uValue, {.unit = "W/m²·°C", .min = 0})
-        .named("windowU")
-        .help(Strings(1071));                                   // U-values
-    form.number(Strings(855), windows.solarFactor, {.min = 0})  // Solar factor
-        .named("solarFactor")
-        .help(Strings(1070) + '\n' + Strings(3992));
-    form.number(Strings(3425), roof().windowCurtains, {.unit = "0–1"})
-        .named("intshade")
-        .help(Strings(2039));                                           // Drawn curtains
-    form.check(Strings(2504), roof().windowsShaded).named("skugg_af");  // External shading
+    marksChangeWhenLeft(form.number(Strings(3624), windows.area, {.unit = "m²"})
+                            .named("windowArea")
+                            .help(Strings(1069)));  // Area
+    marksChangeWhenLeft(
+        form.number(Strings(2018), windows.glassShare, {.unit = "%"}).named("glassShare"));  // Glass share
+    marksChangeWhenLeft(form.number(Strings(349), windows.uValue, {.unit = "W/m²·°C"})
+                            .named("windowU")
+                            .help(Strings(1071)));                          // U-values
+    marksChangeWhenLeft(form.number(Strings(855), windows.solarFactor, {})  // Solar factor
+                            .named("solarFactor")
+                            .help(Strings(1070) + '\n' + Strings(3992)));
+    form.number(Strings(3425), roof().windowCurtains, {.unit = "0–1"}).named("intshade");  // Drawn curtains
+    form.check(Strings(2504), roof().windowsShaded).named("skugg_af");                     // External shading
     form.button(Strings(3625),
                 [this] {  // Change: the solar protection of the roof windows
                     SolarProtection& shading = draft().building.shading;
@@ -61,9 +86,9 @@ void RoofDialog::addWindows(Form form) {
 }
 
 bool RoofDialog::confirm() {
-    const bool moved =
-        differsNoticeably(before_.area, roof().area) || differsNoticeably(before_.uValue, roof().uValue) ||
-        differsNoticeably(before_.heaviness, roof().heaviness) || before_.windows != roof().windows;
+    const bool moved = left_ || differsNoticeably(before_.area, roof().area) ||
+                       differsNoticeably(before_.uValue, roof().uValue) ||
+                       differsNoticeably(before_.heaviness, roof().heaviness);
     if (moved) draft().building.Pl_stdkomp(StandardPart::Roof) = false;
     return true;
 }

@@ -16,7 +16,10 @@ private:
 
     void addConstruction(Form form);
     void addWindows(Form form);
+    /// Leaving the row's box marks the roof as changed.
+    void marksChangeWhenLeft(Row row);
 
     Workspace& workspace_;
     const Roof before_;
+    bool left_ = false;  ///< a box of the roof or its windows was left
 };

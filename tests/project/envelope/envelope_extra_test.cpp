@@ -99,7 +99,7 @@ TEST(BasementTemperature, PowersAreWrittenInKiloAndMega) {
     for (const auto& [value, text] : cases) EXPECT_EQ(FKM_Format(value), sign(text)) << value;
 }
 
-TEST(HorizonNumbers, LinesAndMirroredIntervals) {
+TEST(HorizonNumbers, LinesMirroredIntervalsAndTemperatureLimits) {
     EXPECT_EQ(LineRegression(5, 0, 10, 0, 100), 50);
     EXPECT_EQ(LineRegression(15, 0, 10, 0, 100), 150);
     EXPECT_EQ(LineRegression(-5, 0, 10, 0, 100), -50);
@@ -110,6 +110,12 @@ TEST(HorizonNumbers, LinesAndMirroredIntervals) {
     EXPECT_EQ(PartOB(0, 0, 10, 0, 100), 100);
     EXPECT_EQ(PartOB(-5, 0, 10, 0, 100), 50);
     EXPECT_EQ(PartOB(5, 0, 0, 0, 100), 0);
+    for (const auto& [temperature, limited] :
+         {std::pair{600.0f, 500.0f}, {-5.0f, 0.0f}, {20.0f, 20.0f}, {500.0f, 500.0f}, {0.0f, 0.0f}}) {
+        float t = temperature;
+        checktemp(t);
+        EXPECT_EQ(t, limited) << temperature;
+    }
 }
 
 TEST(HorizonNumbers, AnglesColoursAndTypedFactors) {

@@ -96,8 +96,11 @@ TEST(Horizon, ClassFactorsGoFromOneSeasonToTheOther) {
         EXPECT_NEAR(horizon.ClassFactors(Radiation::Direct, Direction::South, c), factor, 1e-6);
 }
 
-TEST(Horizon, IsDescribedInWords) {
+TEST(Horizon, IsDescribedInSwedishWordsWhateverTheLanguage) {
+    const InEnglish english;
     const ShadingFactor horizon = horizonOf({wall(-30, 10, 20, 0.5f)});
+    EXPECT_TRUE(PointDescription(horizon, 1).startsWith("Del 1: Från väderstrecksvinkel -30 skuggar delen"));
+    EXPECT_EQ(partListText(horizon.Parts[1]), "Hus -30 grader till 10 grader");
     EXPECT_EQ(BaseDescription(horizon), "Ingen generell skuggning för alla väderstreck.");
     EXPECT_EQ(PointDescription(horizon, 2), "Del 2 är ej definierad!");
     EXPECT_TRUE(
@@ -115,6 +118,9 @@ TEST(Horizon, AResetOneIsOpenAllRoundAndNamedInSwedishWhateverTheLanguage) {
     EXPECT_EQ(horizon.Parts[0].AngleHigh, 180);
     EXPECT_EQ(hiddenCells(horizon), 0);
     EXPECT_EQ(horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Summer), 1);
+    // The factors by class wait to be spread again; a new horizon starts with them at 1.
+    EXPECT_EQ(horizon.ClassFactors(Radiation::Direct, Direction::South, 20), 0);
+    EXPECT_EQ(ShadingFactor{}.ClassFactors(Radiation::Direct, Direction::South, 20), 1);
     EXPECT_FALSE(horizon.EditData);
     EXPECT_TRUE(horizon.Actual);
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "core/binary_filing.h"
 #include "core/settings/program_settings.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -201,6 +202,22 @@ TEST(SettingsDump, WritesOneValueALineAndTheOptionsFiveTimes) {
     EXPECT_TRUE(dump.contains("\r\n" + five + " 100 \r\n"));  // the window's top follows
     EXPECT_FALSE(dump.contains(five + options));
     EXPECT_TRUE(dump.endsWith("Svenska\r\n0\r\n 0 \r\n 0 \r\n 0 \r\n"));
+}
+
+TEST(SettingsDump, TheSlabCalculatorsInputIn38BytesAndInLinesWithTheDecimalSign) {
+    const UvalBaseType fresh;
+    BinaryWriter file;
+    writeSlab(file, fresh);
+    EXPECT_EQ(file.bytes().toHex(' '),
+              "00 00 00 00 00 00 6a 43 00 00 c8 42 00 00 b8 1e 05 3e 00 00 00 00 01 00 00 00 80 3f 01 00 00 "
+              "00 80 3f 00 00 80 3f");
+
+    ProgramSettings settings;
+    settings.UvalBase.lamdaval = 1.5F;
+    const QString dump = QString::fromLatin1(settingsDump(settings));  // in Swedish, with a decimal comma
+    EXPECT_TRUE(dump.contains("LUvalBase PrintClass\r\nMode\t0\r\nMinne\t0\r\ngolvyta\t234\r\n"));
+    EXPECT_TRUE(dump.contains("\r\nri\t0,13\r\n"));
+    EXPECT_TRUE(dump.contains("\r\nlamdaval\t1,5\r\nlamda\t1\r\n"));
 }
 
 TEST(SettingsDump, KeepsAReadOnlyFileUnlessAllowedAndNeverReplacesTheSettingsFile) {

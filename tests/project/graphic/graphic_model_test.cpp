@@ -49,6 +49,38 @@ TEST(GraphicSection, ComesBackUnchanged) {
     }
 }
 
+TEST(GraphicSection, ThePasswordIsScrambledIntoTwentyTwoBytesAndLosesTwoOfItsTwentyFourCharacters) {
+    // An empty password is 24 fillers, which scramble to bytes of 0; read back, two of them are another
+    // character.
+    QH5ArchFile empty;
+    empty.terms.Password = "";
+    EXPECT_EQ(blockBytes(empty).left(head().size()), head());
+    EXPECT_EQ(blockBytes(QH5ArchFile{}).left(head().size()), head());
+    const QString none = readBlock<QH5ArchFile>(blockBytes(empty)).terms.Password;
+    EXPECT_EQ(none.size(), 24);
+    EXPECT_EQ(none.count(none[1]), 22);
+    EXPECT_EQ(none, QH5ArchFile{}.terms.Password);
+    const QString full = "abcdefghijklmnopqrstuvwx";
+    QH5ArchFile model;
+    model.terms.Password = full;
+    const QString back = readBlock<QH5ArchFile>(blockBytes(model)).terms.Password;
+    ASSERT_EQ(back.size(), 24);
+    int lost = 0;
+    for (int i = 0; i < 24; ++i) lost += back[i] != full[i];
+    EXPECT_EQ(lost, 2);
+
+    QString password = "short";
+    const QString scrambled = Chiff("Save", password);
+    EXPECT_EQ(password.size(), 24) << "padded in place";
+    EXPECT_EQ(scrambled.size(), 24);
+    QString unscrambled = scrambled;
+    EXPECT_EQ(Chiff("Read", unscrambled), password);
+    EXPECT_EQ(unscrambled, password);
+    QString untouched = "short";
+    EXPECT_EQ(Chiff("save", untouched), "");
+    EXPECT_EQ(untouched, "short");
+}
+
 TEST(GraphicSection, IsWrittenAsTaggedRecords) {
     QH5ArchFile model;
     model.Leakage = {{.MyNr = 1, .Name = "Tät"}};

@@ -144,21 +144,33 @@ TEST(BodyGeometry, TurningTheDrawingGoesRoundTheMiddleOfItsExtent) {
     EXPECT_DOUBLE_EQ(PlanArcCos(0), 2 * std::atan(1.0));
     EXPECT_EQ(PlanArcCos(0.99995), 0);  // within a ten-thousandth of the end
 
-    // One body: the middle is its own centre, so only its angle changes.
-    std::vector<CubeClass> one{body(20, 30, 10, 10)};
-    Turn_MyCube(one, 5);
-    EXPECT_EQ(one[0].Angle, -5);
-    EXPECT_EQ(one[0].Xo, 20);
-    EXPECT_EQ(one[0].Yo, 30);
+    // One body: the middle of its plan's points is its own centre, so only its angle changes.
+    const Plan one = laidOut({body(20, 30, 10, 10)});
+    const PlanBox extent = pointsExtent(one);
+    EXPECT_EQ((std::array{extent.minX, extent.maxX, extent.minY, extent.maxY}),
+              (std::array{15.f, 25.f, 25.f, 35.f}));
+    CubeClass alone = one.cube(1);
+    Turn_MyCube(alone, 20, 30, 5);
+    EXPECT_EQ(alone.Angle, -5);
+    EXPECT_EQ(alone.Xo, 20);
+    EXPECT_EQ(alone.Yo, 30);
+    EXPECT_EQ(pointsExtent(Plan{}).minX, 10000);
 
-    // Two 2 × 2 bodies 20 m apart on the x axis: the middle is (0, 0), each centre 10 m from it. Turned by 5°
-    // the east one goes 5 × 3.1416 / 180 rad round anticlockwise.
-    std::vector<CubeClass> two{body(10, 0, 2, 2), body(-10, 0, 2, 2)};
-    Turn_MyCube(two, 5);
+    // A centre 10 m east of the middle turned by 5° goes 5 × 3.1416 / 180 rad round anticlockwise; by −5°
+    // it goes the other way.
     const double a = 5 * 3.1416 / 180;
-    EXPECT_NEAR(two[0].Xo, 10 * std::cos(a), 1e-5);
-    EXPECT_NEAR(two[0].Yo, 10 * std::sin(a), 1e-5);
-    EXPECT_EQ(two[0].Angle, -5);
+    for (const float step : {5.f, -5.f}) {
+        CubeClass east = body(10, 0, 2, 2);
+        Turn_MyCube(east, 0, 0, step);
+        EXPECT_NEAR(east.Xo, 10 * std::cos(a), 1e-5);
+        EXPECT_NEAR(east.Yo, 10 * std::sin(step > 0 ? a : -a), 1e-5);
+        EXPECT_EQ(east.Angle, -step);
+    }
+    // At 179° round the middle, a further 5° comes out at about −176°.
+    CubeClass west =
+        body(float(10 * std::cos(179 * 3.1416 / 180)), float(10 * std::sin(179 * 3.1416 / 180)), 2, 2);
+    Turn_MyCube(west, 0, 0, 5);
+    EXPECT_NEAR(std::atan2(west.Yo, west.Xo) * 180 / 3.1416, -176, 1e-2);
 }
 
 TEST(BodyGeometry, TheMiddleOfASideOfABodyTurnedTwoDegreesLiesOnItsOutline) {

@@ -64,29 +64,38 @@ TEST(LevelClass, WholeMetresAndOddHeights) {
 
 namespace {
 
-TEST(Graphic, TurnsItsPointsAboutTheBodiesMiddle) {
+TEST(Graphic, TurnsItsPointsAboutItsOwnCentreAndSetsTheEditorsFromTheBodies) {
     Graphic drawing;
+    drawing.GraphCenterX = 10, drawing.GraphCenterY = 10;
     drawing.PointNr = 3;
-    drawing.Point(1).x = 20, drawing.Point(1).Y = 10;  // 10 m east of the middle
-    drawing.Point(2).x = 10, drawing.Point(2).Y = 10;  // the middle itself
+    drawing.Point(1).x = 20, drawing.Point(1).Y = 10;  // 10 m east of the centre
+    drawing.Point(2).x = 10, drawing.Point(2).Y = 10;  // the centre itself
     drawing.Point(3).x = 10, drawing.Point(3).Y = 13;
     CubeClass a, b;
-    a.Xo = 5, a.Yo = 10, b.Xo = 15, b.Yo = 10;
-    RotatePic(drawing, {a, b}, 90);
+    a.Xo = 5, a.Yo = 10, b.Xo = 25, b.Yo = 30;
+    DrawingCentre editor;
+    RotatePic(drawing, 0, 90, {a, b}, editor);
+    EXPECT_EQ(editor.x, 15);
+    EXPECT_EQ(editor.y, 20);
+    EXPECT_EQ(drawing.GraphCenterX, 10);  // its own centre stays
     EXPECT_NEAR(drawing.PointT(1).x, 10, 1e-3);
     EXPECT_NEAR(drawing.PointT(1).Y, 20, 1e-3);
     EXPECT_NEAR(drawing.PointT(2).x, 10, 1e-6);  // no distance, no move
     EXPECT_NEAR(drawing.PointT(3).x, 7, 1e-3);
-    EXPECT_EQ(drawing.PointTNr, 3);
-    RotatePic(drawing, {a, b}, 0);  // no turn: the points as they are
+    EXPECT_EQ(drawing.PointTNr, 0);        // turning fills the table but leaves its count alone
+    RotatePic(drawing, 0, 0, {}, editor);  // no turn: the points as they are; no body: the centre stays
     EXPECT_EQ(drawing.PointT(1).x, 20);
+    EXPECT_EQ(editor.x, 15);
     float distance = 0;
     EXPECT_NEAR(AngleFromCentre(1, 1, 0, 0, distance), 0.7854, 1e-4);
     EXPECT_NEAR(distance, 1.4142, 1e-4);
     EXPECT_FLOAT_EQ(static_cast<float>(AngleFromCentre(-2, 0.05f, 0, 0, distance)), 3.1416f);
     EXPECT_FLOAT_EQ(distance, 2);
+    drawing.Point(0).x = 7;  // the template entry
     resetDrawing(drawing);
     EXPECT_EQ(drawing.PointNr, 0);
+    EXPECT_EQ(drawing.Point(1).x, 0);
+    EXPECT_EQ(drawing.Point(0).x, 7);
 }
 
 }  // namespace

@@ -49,5 +49,9 @@ QH5ArchFile variedGraphicModel() {
          t.SubName, t.SubDescript, t.GraphicRights, t.EditRights, t.UserRights, t.ClimateRights,
          t.HvacTypeRights, t.HvacTempMaxRights, t.HvacTempMinRights, t.HvacTempSetRights, t.HvacTempF1Rights,
          t.HvacTempF2Rights, t.LockMall, t.Classic);
+    // As a read gives it back: 24 characters, two of them taken by the 22 bytes' padding.
+    QString scrambled = Chiff("Save", t.Password).left(22);
+    Chiff("Read", scrambled);
+    t.Password = scrambled;
     return model;
 }

@@ -1,5 +1,9 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <QPainter>
@@ -15,6 +19,7 @@
 #include "ui/envelope/commands.h"
 #include "ui/envelope/door_dialog.h"
 #include "ui/envelope/house_sketch.h"
+#include "ui/envelope/roof_dialog.h"
 
 using testing::ElementsAre;
 
@@ -243,6 +248,28 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fasader - Fönster - Tak"));
 }
 
+TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesComeOnTop) {
+    TestWorkspace workspace;
+    for (const bool left : {false, true}) {
+        EnvelopeDraft envelope = envelopeOf(workspace.project());
+        envelope.building.Pl_stdkomp(StandardPart::Roof) = true;
+        envelope.thermalBridges.BridgesIncluded = true;
+        RoofDialog roof(envelope, workspace, nullptr);
+        roof.show();
+        QStringList labels;
+        for (const QLabel* label : roof.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_TRUE(labels.contains("Som det är valt nu tillkommer eventuella köldbryggor"));
+        EXPECT_FALSE(control(roof, "CooldbrigeChange").isVisible());
+        if (left) {
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(&control(roof, "glassShare"), &out);
+        }
+        ASSERT_TRUE(pressOk(roof));
+        EXPECT_EQ(roof.draft().building.Pl_stdkomp(StandardPart::Roof), !left) << left;
+        EXPECT_EQ(roof.draft().building.Bv_Roof, envelope.building.Bv_Roof);
+    }
+}
+
 TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     TestWorkspace workspace;
     BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
@@ -392,8 +419,13 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
         dialog.draft() = envelope;
         open(dialog, "orientation", [&](QDialog& orientation) {
             type(orientation, "Vadestr", "30");
-            open(orientation, "byt",
-                 confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
+            open(orientation, "byt", confirmed([&](QDialog& swap) {
+                     // The question and its three answers are all the dialog says; it has no title.
+                     EXPECT_EQ(swap.windowTitle(), "");
+                     EXPECT_EQ(control<QRadioButton>(swap, "fasad0").text(), "&Öster fasad");
+                     EXPECT_EQ(control<QRadioButton>(swap, "fasad2").text(), "Norr fasad");
+                     click(swap, "fasad" + QString::number(choice));
+                 }));
         });
         const Building& building = dialog.draft().building;
         EXPECT_EQ(building.doors.Bv_PortArea, turned[choice]);

@@ -396,6 +396,15 @@ QH5ArchFile withWallAndGable() {
 GALLERY_WINDOW(SurfaceDescriptionWall, new SurfaceDialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr))
 GALLERY_WINDOW(SurfaceDescriptionBase, new SurfaceDialog(withSurfaces(), SurfaceKind::Base, 1, nullptr))
 
+TEST(SurfaceDialog, NamesItsKindOfSurfaceOnTheButtonsOfItsList) {
+    SurfaceDialog dialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr);
+    dialog.QDialog::show();
+    QStringList captions;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) captions << button->text();
+    EXPECT_TRUE(captions.contains("Lägg till Vägg"));
+    EXPECT_TRUE(captions.contains("Ta bort Vägg"));
+}
+
 TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
     struct Case {
         std::vector<SurfacePart> parts;
@@ -408,6 +417,7 @@ TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
         {{{1, M::Rest, 0}, {1, M::Rest, 0}}, 0},
         {{{1, M::Rest, 0}, {1, M::Rest, 0}, {2, M::Rest, 0}}, 4054},
         {{{1, M::Rest, 0}, {2, M::Area, 30}}, 0},
+        {{{1, M::Share, 0.4f}, {2, M::Share, 0.6f}}, 0},  // a whole
     };
     for (const Case& c : cases) {
         QH5ArchFile model = withSurfaces();

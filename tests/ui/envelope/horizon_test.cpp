@@ -64,6 +64,25 @@ TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
     EXPECT_EQ(east.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
 }
 
+TEST(HorizonDialogs, TypingAFactorTurnsToManualModeAndEveryRowCanBeHandedOver) {
+    TestWorkspace workspace;
+    inDetailed(
+        workspace, confirmed([](QDialog& d) {
+            EXPECT_FALSE(control<QWidget>(d, "ManualMode").isVisibleTo(&d));
+            // Before any calculation the factors are those that the protection would take: the
+            // buttons act all the same.
+            for (int row = 0; row <= 4; ++row)
+                EXPECT_TRUE(control<QPushButton>(d, QString("PutToTheProgram%1").arg(row)).isEnabled());
+            type(d, "ShFak4_3", "0,5");  // the north's direct sun in summer
+            EXPECT_TRUE(control<QWidget>(d, "ManualMode").isVisibleTo(&d));
+            EXPECT_FALSE(control<QWidget>(d, "Simulate").isVisibleTo(&d));
+            click(d, "PutToTheProgram4");
+        }));
+    const MovableShade& north = workspace.project().building.shading.facade(Facade::North);
+    EXPECT_EQ(north.Bv_ShadeFaktorDir, (ShadePoints{1, 0.5f}));
+    EXPECT_EQ(north.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
+}
+
 TEST(HorizonDialogs, OkAsksWhetherToCalculateChangedParts) {
     // Yes: the factors are calculated before the horizon is taken.
     TestWorkspace workspace;

@@ -7,6 +7,7 @@
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/surface_parts.h"
 #include "project/envelope/u_value_summary.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -107,6 +108,9 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     ShownBridgeDialog shown(withLinearGroups(40));
     ThermalBridgeDialog& dialog = shown.dialog;
     const auto& groups = dialog.draft().groups(BridgeKind::Linear);
+    // The list shows 17 rows at once, and the opening chooses the last of them.
+    const QTreeWidget& list = control<QTreeWidget>(dialog, "groups1");
+    EXPECT_EQ(list.indexOfTopLevelItem(list.currentItem()), 16);
 
     chooseRow(dialog, "groups1", 34);
     open(dialog, "edit1", confirmed([](QDialog& group) { type(group, "size", "7"); }));
@@ -220,6 +224,12 @@ TEST(ThermalBridgeDialog, PrintingWithoutBridgesAsksUnderItsOwnTitleAndNoPrintsN
 }
 
 TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
+    {
+        const InEnglish english;  // the two buttons are captioned in Swedish all the same
+        ShownBridgeDialog shown(withLinearGroups(1));
+        EXPECT_EQ(control<QPushButton>(shown.dialog, "Administera").text(), "Administrera");
+        EXPECT_EQ(control<QPushButton>(shown.dialog, "Hints1").text(), "Vanliga värden på köldbryggor");
+    }
     ShownBridgeDialog shown(withLinearGroups(1));
     ThermalBridgeDialog& dialog = shown.dialog;
     User user;

@@ -651,6 +651,7 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
 
 TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
+    EXPECT_FALSE(entry(7600).isVisible());
     Project edited = project();
     setSimpleHorizonAngle(edited.buildingHorizon, 20);
     edited.buildingHorizon.WorkingMode = HorizonMode::Detailed;
@@ -669,7 +670,7 @@ TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
               "De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du fortsätta?");
     EXPECT_FALSE(project().buildingHorizon.EditData);
     EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
-    EXPECT_TRUE(entry(7600).isVisible()) << "always offered";
+    EXPECT_FALSE(entry(7600).isVisible()) << "offered only while there is a horizon to remove";
 }
 
 TEST(MissingFile, ProposesTheClosestName) {

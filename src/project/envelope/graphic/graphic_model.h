@@ -28,6 +28,9 @@ struct BuildingLot {
     bool operator==(const BuildingLot&) const = default;
 };
 
+/// The empty password as a model read from a file holds it.
+QString noPassword();
+
 /// Whose template the model comes from, and what it lets the user change. Only `GraphicRights` has an effect;
 /// the rest survives opening and saving.
 struct TemplateTerms {
@@ -37,8 +40,10 @@ struct TemplateTerms {
     QString Owner1;           ///< second line about the owner
     QString Owner2;           ///< third line
     QString Owner3;           ///< fourth line
-    /// The owner's password, scrambled as the file has it. Nothing asks for it, so it is never unscrambled.
-    Array<std::uint8_t, Range<1, 22>> Password;
+    /// The owner's edit-rights password, of at most 24 characters; 24 once the model has been read. Nothing
+    /// compares, shows or asks for it: the file keeps it, scrambled by `Chiff`. A new model has none, in the
+    /// form that reading gives it, so that it comes back from its file as it was.
+    QString Password = noPassword();
 
     QString FileId;       ///< identity of the file that the model came from
     QString SubDate;      ///< date of submission, as its writer spelled it
@@ -82,5 +87,10 @@ struct QH5ArchFile {
 };
 
 /// The section of the project file. Files before version code 200401 have none.
+/// Scrambles `password` for the file ("Save") or unscrambles what the file held ("Read"), after padding it
+/// to 24 characters in place; "Read" leaves its result in `password` too. Another direction gives an empty
+/// text and leaves `password` alone.
+QString Chiff(const QString& direction, QString& password);
+
 void write(BinaryWriter& file, const QH5ArchFile& model);
 void read(BinaryReader& file, QH5ArchFile& model);

@@ -1,5 +1,7 @@
 #include "project/envelope/graphic/graphic_model_file.h"
 
+#include <array>
+
 #include "core/filing_steps.h"
 #include "platform/files.h"
 #include "project/envelope/graphic/tagged_filing.h"
@@ -235,6 +237,25 @@ void plot(Items& item, Lot& lot) {
     item("Lot_GridDrawThick", lot.Lot_GridDrawThick);
 }
 
+/// The password's 22 bytes, one a character; the characters are taken as bytes, so that every byte read
+/// comes back when written again.
+template <class Filer>
+void password(Filer& file, Filed<Filer, QString> text) {
+    Array<std::uint8_t, Range<1, 22>> bytes;
+    if constexpr (Filer::reading) {
+        file(bytes);
+        QString read;
+        for (std::uint8_t byte : bytes) read += QChar(byte);
+        Chiff("Read", read);
+        text = read;
+    } else {
+        QString padded = text;
+        const QString scrambled = Chiff("Save", padded);
+        for (int i = 1; i <= 22; ++i) bytes(i) = static_cast<std::uint8_t>(scrambled[i - 1].unicode());
+        file(bytes);
+    }
+}
+
 /// The untagged head of the section. Returns how many tags the reader is to accept after it.
 template <class Filer>
 int head(Filer& file, Filed<Filer, TemplateTerms> terms) {
@@ -246,7 +267,7 @@ int head(Filer& file, Filed<Filer, TemplateTerms> terms) {
     payload(file, terms.MallName);
     file(terms.kundnr, tagBudget, terms.EditRights);
     payload(file, terms.Owner);
-    file(terms.Password);
+    password(file, terms.Password);
     for (auto* line : {&terms.Owner1, &terms.Owner2, &terms.Owner3}) payload(file, *line);
     return tagBudget + 100;
 }
@@ -277,6 +298,43 @@ void section(Filer& file, Filed<Filer, QH5ArchFile> model) {
 }
 
 }  // namespace
+
+QString Chiff(const QString& direction, QString& password) {
+    // A filler as large as the shift scrambles to the byte 0, so that an empty password is 22 bytes of 0.
+    constexpr int length = 24, shift = 3;
+    constexpr QChar filler(shift);
+    // Position i of the scrambled text takes the character at forward[i] of the password; backward undoes
+    // it.
+    static const auto forward = [] {
+        std::array<int, length + 1> table{};
+        for (int i = 1; i <= length; ++i) table[i] = 5 * i % length + 1;
+        return table;
+    }();
+    static const auto backward = [] {
+        std::array<int, length + 1> table{};
+        for (int i = 1; i <= length; ++i) table[forward[i]] = i;
+        return table;
+    }();
+    const bool saving = direction == "Save";
+    if (!saving && direction != "Read") return {};
+    password = (password + QString(length, filler)).left(length);
+    QString result;
+    for (int i = 1; i <= length; ++i) {
+        const QChar c = password[(saving ? forward : backward)[i] - 1];
+        result += QChar(c.unicode() + (saving ? -shift : shift));
+    }
+    if (!saving) password = result;
+    return result;
+}
+
+QString noPassword() {
+    static const QString none = [] {
+        QString bytes(22, QChar(0));
+        Chiff("Read", bytes);
+        return bytes;
+    }();
+    return none;
+}
 
 void write(BinaryWriter& file, const QH5ArchFile& model) { section(file, model); }
 

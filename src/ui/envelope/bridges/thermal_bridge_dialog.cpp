@@ -100,9 +100,6 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
                                    boxOnly_ = included;
                                }})
         .named("Exist");  // The U-values include the bridges
-    form()
-        .note(Strings(15133))  // The groups below count all the same.
-        .visibleIf([this] { return !boxOnly_ && draft().BridgesIncluded && draft().TotalNrBridge() > 0; });
 
     QTabWidget* tabs = form().tabs();
     for (BridgeKind kind : bridgeKinds) addGroupPage(form().page(tabs, textsOf(kind).title), kind);
@@ -127,16 +124,18 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
         bindings().showIf(button, withTabs);
     };
     frameButton(addButton(Strings(4385), [this] { printInput(); }), "PrinHole");  // Print input
-    frameButton(addButton(Strings(15149) + "…", [this] { TypicalBridgesDialog(this).exec(); }),
-                "Hints1");  // Typical values
+    // These two captions are the same in every language.
+    frameButton(addButton("Vanliga värden på köldbryggor", [this] { TypicalBridgesDialog(this).exec(); }),
+                "Hints1");
     frameButton(addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); }),
                 "DescriptionV");  // Description
-    frameButton(addButton(Strings(15176) + "…", [this] { BridgeAdministrationDialog(this).exec(); }),
-                "Administera");  // Administration
+    frameButton(addButton("Administrera", [this] { BridgeAdministrationDialog(this).exec(); }),
+                "Administera");
 }
 
 void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
-    selected_(kind) = lastIndex(draft().groups(kind));
+    // The list shows 17 rows at once, and the opening selects the last of them that holds a group.
+    selected_(kind) = std::min(lastIndex(draft().groups(kind)), 16);
     const QString suffix = QString::number(static_cast<int>(kind));
     QPushButton* add = bindings().button(Strings(4176), [=, this] { addGroup(kind); });        // Add
     QPushButton* edit = bindings().button(Strings(4178), [=, this] { editGroup(kind); });      // Edit

@@ -122,10 +122,11 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
                  bindings().button(Strings(11446), [this] { editConstructions(); })});
 
     Form turning = columns[1].group(Strings(11444));  // Turn
-    Row step = turning.number(Strings(11460), turnStep_, {.unit = Strings(4084)});
-    step.control()->setToolTip(Strings(3562));
-    turning.line(
-        {bindings().button("<", [this] { turn(true); }), bindings().button(">", [this] { turn(false); })});
+    NumberField* step = bindings().number(turnStep_);
+    step->setObjectName("Degrq");
+    step->setToolTip(Strings(3562));  // Degrees for each click
+    turning.line({step, bindings().button("<", [this] { turn(true); }),
+                  bindings().button(">", [this] { turn(false); })});
 
     Form results = columns[1].group(Strings(11450));  // Calculated from the drawing
     results.button(Strings(11442), [this] {
@@ -265,13 +266,16 @@ void BuildingEditor::editLot() {
 }
 
 void BuildingEditor::turn(bool left) {
-    // The building turns about the middle of its extent; the two axes through it stay drawn until the next
-    // change.
-    const PlanBox box = cornersExtent(draft().Cube);
-    Turn_MyCube(draft().Cube, static_cast<float>(left ? turnStep_ : -turnStep_));
+    // The building turns about the middle of its plan's points; the two axes through it stay drawn until the
+    // next change.
+    Plan plan;
+    Set_all_point_and_lines(plan, draft().Cube);
+    const PlanBox box = pointsExtent(plan);
+    const float cx = (box.minX + box.maxX) / 2, cy = (box.minY + box.maxY) / 2;
+    for (CubeClass& cube : draft().Cube)
+        Turn_MyCube(cube, cx, cy, static_cast<float>(left ? turnStep_ : -turnStep_));
     changedDrawing();
     if (draft().Cube.empty()) return;
-    const float cx = (box.minX + box.maxX) / 2, cy = (box.minY + box.maxY) / 2;
     picture_->setGuides({{box.minX, cy, box.maxX, cy}, {cx, box.minY, cx, box.maxY}});
 }
 

@@ -42,9 +42,9 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     Form list = form().group(Strings(4011));
     list.visibleIf([this] { return !adding_; });
     list.add(Strings(4013), surfaceList()).named("DataLista");
-    list.line({bindings().button(Strings(31750).arg(withinSentence(kindText)), [this] { addSurface(); }),
+    list.line({bindings().button(Strings(4012) + ' ' + kindText, [this] { addSurface(); }),  // Add
                bindings().button(
-                   Strings(31751).arg(withinSentence(kindText)),
+                   Strings(4014) + ' ' + kindText,  // Remove
                    [this] {
                        Prompts asking = prompts();
                        removeSurface(asking);
@@ -403,13 +403,13 @@ void SurfaceDialog::editConstruction(bool create) {
 
 bool SurfaceDialog::sharesAccepted(Messages& messages) {
     int rests = 0;
-    double shares = 0;
+    float shares = 0;  // summed as the shares are kept, so that 0.4 and 0.6 make a whole
     for (const SurfacePart& p : work_.parts) {
         if (p.ConstructMeasureType == SurfaceMeasure::Rest) ++rests;
         if (p.ConstructMeasureType == SurfaceMeasure::Share) shares += p.ConstructPart;
     }
     // Two parts may share what the others leave; shares of the area lie between 0 and 1.
-    const int question = rests > 2 ? 4054 : shares < 0 ? 4056 : shares > 1 + 1e-6 ? 4057 : 0;
+    const int question = rests > 2 ? 4054 : shares < 0 ? 4056 : shares > 1 ? 4057 : 0;
     return question == 0 || !messages.askYesNo(Strings(question));
 }
 

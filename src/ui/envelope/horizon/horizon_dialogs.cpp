@@ -131,11 +131,13 @@ void DetailedHorizonDialog::addPartList(Form form) {
     change->setObjectName("Change");
     remove->setObjectName("Del");
     form.note([this] {
-            if (horizon().Manual) return Strings(21264);  // Manual mode: the parts are not used.
             return selected_ == 0 ? BaseDescription(horizon()) : PointDescription(horizon(), selected_);
         })
         .control()
         ->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+    QWidget* manualMode = form.note(Strings(21264)).control();  // Manual mode
+    manualMode->setObjectName("ManualMode");
+    bindings().showIf(manualMode, [this] { return horizon().Manual; });
 }
 
 QWidget* DetailedHorizonDialog::factorDiagrams() {
@@ -155,7 +157,7 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                                  horizon().Manual = typed;
                                  horizon().EditData = true;
                              }};
-    page.check(Strings(21266), manual).named("Manual").help(Strings(21267));  // Type the factors by hand
+    page.check(Strings(21266), manual).named("Manual");  // Type the factors by hand
     // Diffuse and direct in winter, and in summer
     page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)},
                   Strings(21283));  // Facade direction
@@ -169,9 +171,9 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                                                                static_cast<float>(typed));
                                          }};
         const int number = static_cast<int>(direction);
-        Row row = page.numbers(Strings(21272 + number), factors,
-                               {.decimals = 4, .min = 0, .keepZeros = true})  // The surface
-                      .named(QString("ShFak%1_").arg(number));
+        Row row =
+            page.numbers(Strings(21272 + number), factors, {.decimals = 4, .keepZeros = true})  // The surface
+                .named(QString("ShFak%1_").arg(number));
         if (!draft().protection) continue;
         QPushButton* transfer =
             bindings().button(Strings(21277), [this, direction] {  // Use as solar protection
@@ -179,14 +181,8 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                     copyToSolarProtection(horizon(), direction, *draft().protection);
             });
         transfer->setObjectName(QString("PutToTheProgram%1").arg(number));
-        bindings().enableIf(transfer, [this, direction] {
-            SolarProtection copied = *draft().protection;
-            copyToSolarProtection(horizon(), direction, copied);
-            return copied != draft().protection;
-        });
         row.append(transfer);
     }
-    if (draft().protection) page.note(Strings(21278));  // What the buttons do
     page.add(factorDiagrams(), 1);
 }
 

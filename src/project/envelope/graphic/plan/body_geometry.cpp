@@ -195,34 +195,27 @@ double PlanArcCos(double x) {
     return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
 }
 
-PlanBox cornersExtent(const std::vector<CubeClass>& bodies) {
+PlanBox pointsExtent(const Plan& plan) {
     PlanBox box;
-    for (const CubeClass& cube : bodies) {
-        const BodyCorners corners = CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
-        for (int k = 1; k <= 4; ++k) {
-            box.minX = std::min(box.minX, corners(k).x);
-            box.maxX = std::max(box.maxX, corners(k).x);
-            box.minY = std::min(box.minY, corners(k).y);
-            box.maxY = std::max(box.maxY, corners(k).y);
-        }
+    for (int p = 1; p <= plan.PunktNr; ++p) {
+        const PointClass& point = plan.Punkt(p);
+        box.minX = std::min(box.minX, point.x);
+        box.maxX = std::max(box.maxX, point.x);
+        box.minY = std::min(box.minY, point.Y);
+        box.maxY = std::max(box.maxY, point.Y);
     }
     return box;
 }
 
-void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
-    if (bodies.empty()) return;
-    const PlanBox box = cornersExtent(bodies);
-    const double cx = (box.minX + box.maxX) / 2.0, cy = (box.minY + box.maxY) / 2.0;
-    for (CubeClass& cube : bodies) {
-        const double r = std::hypot(cube.Xo - cx, cube.Yo - cy);
-        cube.Angle -= step;
-        if (r == 0) continue;
-        double a = PlanArcCos((cube.Xo - cx) / r);
-        if (cube.Yo < cy) a = -a;
-        a += radians(step);
-        while (a < -planPi) a += 2 * planPi;
-        while (a > planPi) a -= 2 * planPi;
-        cube.Xo = static_cast<float>(r * std::cos(a) + cx);
-        cube.Yo = static_cast<float>(r * std::sin(a) + cy);
-    }
+void Turn_MyCube(CubeClass& cube, float xCentre, float yCentre, float step) {
+    const double r = std::hypot(double{cube.Xo} - xCentre, double{cube.Yo} - yCentre);
+    cube.Angle -= step;
+    if (r == 0) return;
+    double a = PlanArcCos((cube.Xo - xCentre) / r);
+    if (cube.Yo < yCentre) a = -a;
+    a += radians(step);
+    while (a < -planPi) a += 2 * planPi;
+    while (a > planPi) a -= 2 * planPi;
+    cube.Xo = static_cast<float>(r * std::cos(a) + xCentre);
+    cube.Yo = static_cast<float>(r * std::sin(a) + yCentre);
 }

@@ -59,15 +59,15 @@ float Distance(double x1, double y1, double x2, double y2);
 /// a < v < b or b < v < a.
 bool Between(double v, double a, double b);
 
-/// The smallest and largest x and y of the bodies' corners on the 0.1 m grid, m; 10000 and −10000 without
+/// The smallest and largest x and y of the plan's points, which lie on its grid, m; 10000 and −10000 without
 /// any.
 struct PlanBox {
     float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
 };
-PlanBox cornersExtent(const std::vector<CubeClass>& bodies);
+PlanBox pointsExtent(const Plan& plan);
 
 /// The angle whose cosine is x, radians; 3.1416 below −0.9999 and 0 above 0.9999.
 double PlanArcCos(double x);
-/// Turns every body by `step` degrees anticlockwise about the middle of the building's extent: each body's
-/// angle falls by the step and its centre goes round the middle.
-void Turn_MyCube(std::vector<CubeClass>& bodies, float step);
+/// Turns a body by `step` degrees anticlockwise about (xCentre, yCentre): its angle falls by the step and
+/// its centre goes round.
+void Turn_MyCube(CubeClass& cube, float xCentre, float yCentre, float step);

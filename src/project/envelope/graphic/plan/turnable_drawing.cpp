@@ -4,12 +4,25 @@
 
 #include "project/envelope/graphic/plan/body_geometry.h"
 
+namespace {
+
+/// Lets go of entries 1..count; the template entries below them keep what they hold.
+template <class T>
+void release(PlanTable<T>& table, int& count) {
+    for (int i = 1; i <= count; ++i) {
+        table.put(i, T{});
+        table(i).MyNr = static_cast<std::int16_t>(i);
+    }
+    count = 0;
+}
+
+}  // namespace
+
 void resetDrawing(Graphic& drawing) {
-    drawing.Point.clear();
-    drawing.PointT.clear();
-    drawing.Line.clear();
-    drawing.Fasade.clear();
-    drawing.PointNr = drawing.PointTNr = drawing.LineNr = drawing.FasadeNr = 0;
+    release(drawing.Point, drawing.PointNr);
+    release(drawing.PointT, drawing.PointTNr);
+    release(drawing.Line, drawing.LineNr);
+    release(drawing.Fasade, drawing.FasadeNr);
 }
 
 float AngleFromCentre(float x, float y, float cx, float cy, float& distance) {
@@ -56,17 +69,16 @@ void turnPoint(Graphic& drawing, int p, double radians) {
     to.Y = static_cast<float>(drawing.GraphCenterY + drawing.PointDistanceXY * std::sin(at));
 }
 
-void RotatePic(Graphic& drawing, const std::vector<CubeClass>& bodies, float degrees) {
+void RotatePic(Graphic& drawing, int /*mode*/, float degrees, const std::vector<CubeClass>& bodies,
+               DrawingCentre& editorCentre) {
     if (!bodies.empty()) {
         float sumX = 0, sumY = 0;
         for (const CubeClass& body : bodies) {
             sumX += body.Xo;
             sumY += body.Yo;
         }
-        drawing.GraphCenterX = sumX / static_cast<float>(bodies.size());
-        drawing.GraphCenterY = sumY / static_cast<float>(bodies.size());
+        editorCentre = {sumX / static_cast<float>(bodies.size()), sumY / static_cast<float>(bodies.size())};
     }
     const double radians = degrees / 180.0 * planPi;
     for (int i = 1; i <= drawing.PointNr; ++i) turnPoint(drawing, i, radians);
-    drawing.PointTNr = std::max(drawing.PointTNr, drawing.PointNr);
 }

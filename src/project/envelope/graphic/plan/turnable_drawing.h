@@ -15,11 +15,18 @@ struct Graphic {
     float PointDistanceXY = 0;                 ///< distance of the last turned point from the centre, m
 };
 
-/// Empties the drawing.
+/// Empties the drawing: its counts go to 0 and the entries they held are let go of, while the template
+/// entries 0 keep what they hold.
 void resetDrawing(Graphic& drawing);
-/// Turns every point by `degrees` anticlockwise about the mean of the bodies' centres; with no body the
-/// centre stays.
-void RotatePic(Graphic& drawing, const std::vector<CubeClass>& bodies, float degrees);
+/// The editor's drawing centre, m.
+struct DrawingCentre {
+    float x = 0, y = 0;
+};
+/// Sets the editor's drawing centre to the mean of the bodies' centres (with no body it stays), then turns
+/// every point by `degrees` anticlockwise about the drawing's own centre into the turned table. The mode is
+/// not used.
+void RotatePic(Graphic& drawing, int mode, float degrees, const std::vector<CubeClass>& bodies,
+               DrawingCentre& editorCentre);
 /// Turns point p by `radians` anticlockwise about the drawing's centre into the turned table.
 void turnPoint(Graphic& drawing, int p, double radians);
 
