@@ -215,7 +215,7 @@ void VentilationDialog::addNightOperation(Form form) {
     };
     const QString help = type() == ConstantAirVolume
                              ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
-                                   Strings(14075)      // This is disabled once a schedule is chosen!
+                                   Strings(14075)      // Denna blir avaktiverad då schema är vald!
                              : Strings(3305);          // The system cools at night too. Otherwise it then …
     const auto setNightFan = [this, &fans](bool on) {
         fans.Bv_NightFan = on;
