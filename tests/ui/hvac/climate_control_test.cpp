@@ -233,8 +233,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, districtCooling, "kylfaktor", false},
         {WaterBorneCooling, {}, "CTTD", false},
         {WaterBorneCooling, freeCooling, "CTTD", true},
-        {VariableAirVolume, {}, "examples", true},
-        {WaterBorneCooling, {}, "examples", false},
+        {VariableAirVolume, {}, "hlp29", true},
+        {WaterBorneCooling, {}, "hlp29", true},
+        {ConstantAirVolume, {}, "FFnatt", false},  // a one-speed fan has no low flow for the night
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
