@@ -235,7 +235,6 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, freeCooling, "CTTD", true},
         {VariableAirVolume, {}, "hlp29", true},
         {WaterBorneCooling, {}, "hlp29", true},
-        {ConstantAirVolume, {}, "FFnatt", false},  // a one-speed fan has no low flow for the night
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan

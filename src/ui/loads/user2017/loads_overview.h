@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFrame>
+
 // The overview of the internal loads in entries: six load kinds in rows, a column for each season and day
 // type that the view divides into, and the editor of a kind's entries. It edits a working copy and hands it
 // to the program's set on OK.
@@ -19,7 +21,6 @@ class QLineEdit;
 class QPushButton;
 class ColumnMarker;
 class LoadEntryDiagram;
-class YearLoadDiagram;
 
 /// Which columns the overview shows and what they are called. Slots 0..3 are summer working day, summer
 /// holiday, winter working day and winter holiday when both divisions are on; with one division slots 2 and
@@ -98,7 +99,7 @@ private:
     QLineEdit* dayBoxes[4][6]{};
     QLineEdit* nightBoxes[4][6]{};
     LoadEntryDiagram* pictures[4][6]{};
-    YearLoadDiagram* Gra_Year[6]{};
+    QFrame* Gra_Year[6]{};
     QPushButton* Edit[6]{};
     ColumnMarker* ThisIs[2]{};  ///< around the selected column's pictures, and around its values
     QAction* MNU_UseSimpleMenu = nullptr;
