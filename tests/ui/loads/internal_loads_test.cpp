@@ -53,7 +53,7 @@ TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSche
     EXPECT_EQ(shownText(dialog, "load20"), "2");
 }
 
-TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
+TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomTypeAndJoinedLosesItsLoads) {
     LoadsDraft loads = plainLoads(2);
     loads.loads.roomType(2).load(Workday, Machines).Lv_Load.fill(7);
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 2}, dayAndNightLevels(3, 1));
@@ -62,8 +62,17 @@ TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
     const RoomType& second = dialog.draft().loads.roomType(2);
     EXPECT_EQ(second.load(Weekend, Machines).Lv_Load(day, Winter), 7);
     EXPECT_EQ(second.load(Weekend, Lighting).Lv_Load(day, Winter), 3);
-    click(dialog, "TWOZONE0");
-    EXPECT_EQ(dialog.draft().schedules.L_Antal(Weekend), 0);
+    loads = dialog.draft();
+    loads.loads.roomType(2).load(Weekend, Machines).Lv_SamEne.fill(0.5F);
+    loads.loads.roomType(2).load(Weekend, Machines).LI_Different_in_Year = true;
+    InternalLoadsDialog split(loads, workspace, nullptr);
+    click(split, "TWOZONE0");
+    EXPECT_EQ(split.draft().schedules.L_Antal(Weekend), 0);
+    // Joined again, the weekend loses its loads and keeps its factors and the seasons' split.
+    const RoomLoad& machines = split.draft().loads.roomType(2).load(Weekend, Machines);
+    EXPECT_EQ(machines.Lv_Load(day, Winter), 0);
+    EXPECT_EQ(machines.Lv_SamEne(day, Winter), 0.5F);
+    EXPECT_TRUE(machines.LI_Different_in_Year);
 }
 
 // The copy to the other day type: a season with a schedule hands over the schedule alone, and the target

@@ -40,7 +40,9 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
                                                                  : QColor(255, 192, 128);
             setColours(coloured, {}, ground);
         });
-    for (LoadKind kind : loadKinds) addLoad(side[1].group(nameOf(kind), 1), kind);
+    // LIGHTING, PERSONS, MACHINES
+    for (LoadKind kind : loadKinds)
+        addLoad(side[1].group(kind == LoadKind::Persons ? Strings(3129) : nameOf(kind).toUpper(), 1), kind);
 
     QCheckBox* cooling = bindings().check(
         Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
@@ -98,10 +100,19 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         .named("meas")
         .help(Strings(3150));
     const Bound<double> share = [this]() -> float& { return room().Lv_diff_area; };
-    form.number([=] { return Strings(inSquareMetres() ? 3157 : 3158); },  // Area, Share of the building
-                scaled(share, [=, this] { return inSquareMetres() ? draft().floorArea / 100.0 : 1; }),
-                {.unit = [=] { return QString(inSquareMetres() ? "m²" : "%"); }, .decimals = 2, .min = 0})
-        .named("Aktyta");
+    QWidget* area =
+        form.number([=] { return Strings(inSquareMetres() ? 3157 : 3158); },  // Area, Share of the building
+                    scaled(share, [=, this] { return inSquareMetres() ? draft().floorArea / 100.0 : 1; }),
+                    {.unit = [=] { return QString(inSquareMetres() ? "m²" : "%"); }, .decimals = 2, .min = 0})
+            .named("Aktyta")
+            .control();
+    // Without area its figure is red.
+    bindings().watch(area, [this, area] {
+        if (!area->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+        QPalette palette;
+        if (room().Lv_diff_area == 0) palette.setColor(QPalette::Text, QColor(255, 0, 0));
+        area->setPalette(palette);
+    });
 
     auto* bar = new QProgressBar;
     bar->setFormat("%p %");
@@ -113,9 +124,6 @@ void InternalLoadsDialog::addRoomArea(Form form) {
     form.note(Strings(16142));  // The room type's share of the building
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
-    Row noArea =
-        form.note(Strings(16122)).visibleIf([this] { return room().Lv_diff_area <= 0; });  // It has no area
-    setColours(noArea.control(), colours::heat);
 }
 
 void InternalLoadsDialog::addOptions(Form form) {
@@ -198,9 +206,9 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
         .named("vbel" + number);  // Varies over the year
     values.headings(loadColumnHeadings());
 
-    // Number or Load
+    // The values stand under the kind's heading, with its unit after them.
     Row load =
-        addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
+        addValueRow(values, QString(), kind, LoadRow::Load,
                     {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3});
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
@@ -209,8 +217,9 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     // Persons counted stand out in white on navy.
     if (kind == LoadKind::Persons)
         for (NumberField* field : load.control()->findChildren<NumberField*>())
-            bindings().watch(field, [field, counted] {
+            bindings().watch(field, [this, field, counted] {
                 if (!field->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+                if (room().Lv_diff_area == 0) return;                                 // red, as above
                 QPalette palette;
                 if (counted()) {
                     palette.setColor(QPalette::Base, QColor(0, 0, 128));
@@ -265,6 +274,14 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
                 enterValue(draft(), key(kind), row, part, season, static_cast<float>(value));
             };
             fields << bindings().number({get, set}, options);
+            // A room type without area is marked, not refused: its boxes turn red.
+            QWidget* field = fields.last();
+            bindings().watch(field, [this, field] {
+                if (!field->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+                QPalette palette;
+                if (room().Lv_diff_area == 0) palette.setColor(QPalette::Base, QColor(255, 0, 0));
+                field->setPalette(palette);
+            });
             bindings().enableIf(fields.last(), [=, this] {
                 return governing() == season && !draft().schedules.ExistShema(key(kind).schedule(season));
             });
