@@ -19,7 +19,7 @@ void editLoads(QDialog& dialog, User& user) {
     chooseRow(dialog, "rooms", 0);
     type(dialog, "Aktyta", "450");
     click(dialog, "TWOZONE0");
-    click(dialog, "TWOZONE2");
+    click(dialog, "WorkingDay_Weekend1");
     type(dialog, "load20", "3");
 }
 

@@ -47,7 +47,7 @@ TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSche
     }
     EXPECT_EQ(shownText(dialog, "load20"), "50");
     EXPECT_EQ(control(dialog, "load20").palette().color(QPalette::Base), QColor(0, 0, 128));  // counted
-    click(dialog, "TWOZONE2");
+    click(dialog, "WorkingDay_Weekend1");
     EXPECT_EQ(shownText(dialog, "load20"), "20");
     click(dialog, "PersonAntal");
     EXPECT_EQ(shownText(dialog, "load20"), "2");
@@ -106,9 +106,9 @@ TEST_F(InternalLoadsWindow, AStarIsNoNameAndTheDayTypesShowOnlyWhileApart) {
     dialog.show();
     type(dialog, "typnamn", "*");
     EXPECT_EQ(dialog.draft().loads.roomType(1).Ps_Typename, "Kontor");
-    EXPECT_FALSE(control(dialog, "TWOZONE1").isVisible());
+    EXPECT_FALSE(control(dialog, "WorkingDay_Weekend0").isVisible());
     click(dialog, "TWOZONE0");
-    EXPECT_TRUE(control(dialog, "TWOZONE1").isVisible());
+    EXPECT_TRUE(control(dialog, "WorkingDay_Weekend0").isVisible());
 }
 
 TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsSchedules) {
@@ -324,4 +324,37 @@ TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
     click(dialog, "DelAllSc0");
     EXPECT_TRUE(dialog.draft().all().empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(InternalLoadsWindow, TheShownDayTypeIsBoldAndTheArrowsCopyTheWayTheyPoint) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.USERDAY = true;
+    loads.loads.roomType(1).load(Weekend, Lighting).Lv_Load.fill(6);
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto bold = [&](const char* name) { return control<QPushButton>(dialog, name).font().bold(); };
+    EXPECT_TRUE(bold("WorkingDay_Weekend0"));
+    EXPECT_FALSE(bold("WorkingDay_Weekend1"));
+    click(dialog, "WorkingDay_Weekend3");  // >: the working day to the weekend
+    EXPECT_EQ(dialog.draft().loads.roomType(1).load(Weekend, Lighting).Lv_Load(day, Winter),
+              loads.loads.roomType(1).load(Workday, Lighting).Lv_Load(day, Winter));
+    dialog.draft().loads.roomType(1).load(Weekend, Lighting).Lv_Load.fill(6);
+    click(dialog, "WorkingDay_Weekend2");  // <: the weekend to the working day
+    EXPECT_EQ(dialog.draft().loads.roomType(1).load(Workday, Lighting).Lv_Load(day, Winter), 6);
+    click(dialog, "WorkingDay_Weekend1");
+    EXPECT_TRUE(bold("WorkingDay_Weekend1"));
+    EXPECT_FALSE(bold("WorkingDay_Weekend0"));
+}
+
+TEST_F(InternalLoadsWindow, ARoomTypeWithoutAreaIsMarkedInRed) {
+    LoadsDraft loads = plainLoads(2);
+    loads.loads.roomType(1).Lv_diff_area = 0;
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(control(dialog, "load33").palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
+    chooseRow(dialog, "rooms", 1);
+    EXPECT_NE(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_NE(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
 }

@@ -8,7 +8,7 @@ namespace {
 
 /// The controls that rightly leave things as they are, as "window: control".
 const QStringList mayDoNothing{
-    "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
+    "Internvärme: WorkingDay_Weekend3",       // Copies to the day type that is out of view.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.

@@ -176,24 +176,36 @@ QWidget* InternalLoadsDialog::addDayTypes(Form form) {
         setWeekendSplit(draft(), split);
         removed_.clear();
     };
-    const Bound<int> shown = bindings().selector(dayType_);
-    const auto other = [this] { return dayType_ == Workday ? Weekend : Workday; };
-    const auto copyButton = [&](int caption, bool outwards) {
-        return bindings().button([=] { return Strings(caption).arg(withinSentence(nameOf(other()))); },
-                                 [=, this] {
-                                     if (bindings().confirmFields())
-                                         TillDela(draft(), roomType_, outwards ? dayType_ : other(),
-                                                  outwards ? other() : dayType_);
-                                 });
+    // The day type shown, whose caption is bold; the arrows copy the room type's loads and schedules between
+    // the day types, in the direction they point.
+    const auto show = [this](DayType shown) {
+        if (!bindings().confirmFields()) return;
+        dayType_ = shown;
     };
-    // Copy to %1, Copy from %1
-    const QList<QWidget*> whileSplit{bindings().radio({Workday, nameOf(Workday)}, shown),
-                                     bindings().radio({Weekend, nameOf(Weekend)}, shown),
-                                     copyButton(16129, true), copyButton(16130, false)};
+    const auto dayButton = [&](DayType type) {
+        QPushButton* button = bindings().button(nameOf(type), [=] { show(type); });
+        bindings().watch(button, [this, button, type] {
+            QFont font = button->font();
+            font.setBold(dayType_ == type);
+            button->setFont(font);
+        });
+        return button;
+    };
+    const auto copyButton = [&](const QString& arrow, DayType from, DayType to) {
+        return bindings().button(arrow, [=, this] {
+            if (bindings().confirmFields()) TillDela(draft(), roomType_, from, to);
+        });
+    };
+    const QList<QWidget*> whileSplit{dayButton(Workday), copyButton("<", Weekend, Workday),
+                                     copyButton(">", Workday, Weekend), dayButton(Weekend)};
     for (QWidget* widget : whileSplit) bindings().showIf(widget, [this] { return loads().USERDAY; });
     QWidget* split = bindings().check(
         Strings(7580), {[this] { return loads().USERDAY; }, setSplit});  // Separate working day and weekend
-    return form.line(QList{split} + whileSplit).named("TWOZONE").control();
+    QWidget* row = form.line(QList{split} + whileSplit).named("TWOZONE").control();
+    // Working day, Weekend, <, > as the day types count them
+    for (const auto& [index, button] : {std::pair{0, 0}, {2, 1}, {3, 2}, {1, 3}})
+        whileSplit[button]->setObjectName("WorkingDay_Weekend" + QString::number(index));
+    return row;
 }
 
 void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
