@@ -354,7 +354,9 @@ TEST_F(InternalLoadsWindow, ARoomTypeWithoutAreaIsMarkedInRed) {
     EXPECT_EQ(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(control(dialog, "load33").palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
-    chooseRow(dialog, "rooms", 1);
+    EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "1");
+    control<QScrollBar>(dialog, "VScroll1").setValue(2);  // the bar steps through the room types
+    EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "2");
     EXPECT_NE(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_NE(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
 }

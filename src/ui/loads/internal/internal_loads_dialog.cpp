@@ -1,7 +1,9 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "core/index_names.h"
 #include "core/texts.h"
@@ -55,23 +57,30 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
 }
 
 void InternalLoadsDialog::addRoomTypes(Form form) {
-    const auto rows = [this] {
-        QList<QStringList> lines;
-        for (const RoomType& type : loads().roomTypes) {
-            const int number = static_cast<int>(lines.size()) + 1;
-            lines.append({QString::number(number), type.Ps_Typename, fieldText(draft().share(number), 1),
-                          fieldText(draft().roomArea(number), 0)});
-        }
-        return lines;
-    };
-    const QList<ListColumn> columns{
-        {Strings(16045), true}, {Strings(10051)}, {"%", true}, {"m²", true}};  // No., Name
-    QTreeWidget* list =
-        boundList(bindings(), columns, rows,
-                  {[this] { return roomType_ - 1; }, [this](int row) { roomType_ = row + 1; }});
-    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    list->setMinimumHeight(90);
-    form.add(list, 1).named("rooms");
+    // One room type is shown at a time, its number beside the bar that steps through them; the bar's upper
+    // end is the highest number.
+    auto* number = new QLineEdit;
+    number->setObjectName("Rumstypsnr");
+    number->setReadOnly(true);
+    number->setAlignment(Qt::AlignRight);
+    number->setFixedWidth(number->fontMetrics().horizontalAdvance("0000") + 12);
+    auto* scroll = new QScrollBar(Qt::Vertical);
+    scroll->setObjectName("VScroll1");
+    scroll->setInvertedAppearance(true);
+    scroll->setInvertedControls(false);
+    scroll->setFixedHeight(3 * number->sizeHint().height());
+    bindings().watch(scroll, [this, scroll, number] {
+        const QSignalBlocker blocked(scroll);
+        scroll->setRange(1, loads().Ll_Max_rumstyper());
+        scroll->setValue(roomType_);
+        number->setText(QString::number(roomType_));
+    });
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int shown) {
+        if (shown == roomType_) return;
+        roomType_ = shown;
+        refresh();
+    });
+    form.line({number, scroll});
 
     const Condition several = [this] { return severalRooms(); };
     // Different loads in different parts of the building
