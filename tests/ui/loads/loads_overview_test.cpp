@@ -9,6 +9,7 @@
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -237,4 +238,19 @@ TEST(InternalLoadsOverview, TheFileEntriesAreOfferedThoughTheyDoNothing) {
         entry->trigger();
         EXPECT_TRUE(overview.isVisible()) << name;
     }
+}
+
+TEST(InternalLoadsMenu, OkMarksTheProjectChangedUnderItsOwnNoteWithoutCalculating) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    QWidget main;
+    workspace.Pl_InternalLoadsEdition = 2017;
+    const Project before = workspace.project();
+    openInternalLoads(&main, workspace);
+    InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();
+    ASSERT_NE(overview, nullptr);
+    overview->findChild<QAction*>("MNU_Ok")->trigger();
+    EXPECT_EQ(workspace.markedChanged, QStringList{"Intern värmegenerering"});
+    EXPECT_TRUE(workspace.actions.isEmpty()) << "nothing is committed, so nothing is calculated";
+    EXPECT_TRUE(workspace.project() == before);
 }

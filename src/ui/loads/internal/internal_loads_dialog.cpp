@@ -9,7 +9,6 @@
 #include "core/texts.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/loads/load_names.h"
-#include "ui/kit/list_view.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"

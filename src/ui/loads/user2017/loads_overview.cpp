@@ -156,8 +156,12 @@ InternalLoad_All_Class& Global_InternalHeat() {
 InternalLoad_All_Class InternalLoadsOverview::Local_InternalHeat;
 
 InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season,
-                                             std::function<void()> olderWindow)
-    : QDialog(parent), olderWindow_(std::move(olderWindow)), season_(season) {
+                                             std::function<void()> olderWindow,
+                                             std::function<void()> confirmed)
+    : QDialog(parent),
+      olderWindow_(std::move(olderWindow)),
+      confirmed_(std::move(confirmed)),
+      season_(season) {
     setObjectName("user_2017");
     setWindowTitle(Strings(32488));  // Internal loads
     Local_InternalHeat.CopyOf(Global_InternalHeat());
@@ -510,5 +514,7 @@ void InternalLoadsOverview::editRow(int row) {
 
 void InternalLoadsOverview::store() {
     Global_InternalHeat().CopyOf(Local_InternalHeat);
+    // Nothing of these loads is in the project, yet it counts as changed; no year is calculated.
+    if (confirmed_) confirmed_();
     accept();
 }

@@ -44,10 +44,11 @@ InternalLoad_All_Class& Global_InternalHeat();
 
 class InternalLoadsOverview : public QDialog {
 public:
-    /// `season` divides the year in the pictures of the year; `olderWindow` opens the internal loads by
-    /// room types in this window's place.
+    /// `season` is the summer period that the entry editor shows; `olderWindow` opens the internal loads by
+    /// room types in this window's place; `confirmed` is told of the OK.
     explicit InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season = {},
-                                   std::function<void()> olderWindow = {});
+                                   std::function<void()> olderWindow = {},
+                                   std::function<void()> confirmed = {});
 
     /// Lays the window out for the divisions, the selection and the simplified setting.
     void DrawDiagram();
@@ -81,6 +82,7 @@ private:
     void store();
 
     std::function<void()> olderWindow_;
+    std::function<void()> confirmed_;
     SommarDeffClass season_;
 
     static InternalLoad_All_Class Local_InternalHeat;  ///< kept from one opening to the next
