@@ -202,9 +202,10 @@ void VentilationDialog::addFlowControl(Form form) {
         ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
     };
     // Flow curve…
-    form.button(Strings(14073), editCurve).named("flowCurve").visibleIf([this] {
-        return isTemperatureControlled(control());
-    });
+    form.button(Strings(14073), editCurve)
+        .named("flowCurve")
+        .help(Strings(302))  // There is no help text for this.
+        .visibleIf([this] { return isTemperatureControlled(control()); });
 }
 
 void VentilationDialog::addNightOperation(Form form) {
