@@ -9,6 +9,7 @@ namespace {
 /// The controls that rightly leave things as they are, as "window: control".
 const QStringList mayDoNothing{
     "Internvärme: WorkingDay_Weekend3",       // Copies to the day type that is out of view.
+    "Internvärme: WorkingDay_Weekend0",       // Shows again the day type that is shown.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
