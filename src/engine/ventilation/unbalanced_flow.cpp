@@ -20,10 +20,16 @@ double largerSide(double ratio, double units) {
 }  // namespace
 
 float largerFlowEfficiency(float minFlow, float maxFlow, float nominal) {
-    const double rated = nominal / 100.0;
-    if (maxFlow - minFlow <= 0.0001F) return static_cast<float>(rated * 100);
+    // The return-air calculator works in single precision throughout, the ratio and the exponential too.
+    const float rated = nominal / 100;
+    if (maxFlow - minFlow <= 0.0001F) return rated * 100;
     if (minFlow <= 0.00001F || minFlow / maxFlow <= 0.01F) return 0;
-    return static_cast<float>(100 * largerSide(maxFlow / static_cast<double>(minFlow), transferUnits(rated)));
+    const float ratio = maxFlow / minFlow;
+    const float units = rated < 0.999F ? rated / (1 - rated) : 999;
+    const float growth = std::exp((ratio - 1) * units);
+    // Far out the efficiency tends to what the smaller flow can give up: all of its difference.
+    if (!std::isfinite(ratio * growth)) return 100 / ratio;
+    return 100 * (1 - growth) / (1 - ratio * growth);
 }
 
 float unbalancedFlowEfficiency(float supplyFlow, float exhaustFlow, float balanced) {

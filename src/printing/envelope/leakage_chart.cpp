@@ -6,19 +6,22 @@
 
 namespace {
 
-/// From one round value to another, with a line halfway. A flat curve gets a tenth of room around it, and a
-/// lower end below a tenth becomes 0. No scale when the two ends meet.
+/// From one round value to another, with a line halfway. A curve that stays below a tenth is drawn on 0 to
+/// 0.1; one whose ends lie closer than a tenth gets a tenth of room around it. No scale when the ends meet.
 std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
-    const auto [lowest, highest] = std::ranges::minmax(curve, {}, &QPointF::y);
-    double max = std::max(0.0, highest.y());
-    double min = std::min(99999.0, lowest.y());
-    if (std::abs(max - min) < 1e-6) {
-        max *= 1.1;
-        min *= 0.9;
+    double max = 0, min = 99999;
+    for (QPointF point : curve) max = std::max(max, point.y()), min = std::min(min, point.y());
+    if (max < 0.1) {
+        max = 0.1;
+        min = 0;
+    } else {
+        if (std::abs(max - min) < 0.1) {
+            max *= 1.1;
+            min *= 0.9;
+        }
+        max = RoundToLeadingDigit(max, AxisEnd::Max);
+        min = RoundToLeadingDigit(min, AxisEnd::Min);
     }
-    max = RoundToLeadingDigit(max, AxisEnd::Max);
-    min = RoundToLeadingDigit(min, AxisEnd::Min);
-    if (min < 0.1) min = 0;
     if (0.05 * (max - min) <= 0) return {};
     return AxisScale{.min = min, .max = max, .divisions = 2};
 }
@@ -34,6 +37,6 @@ Chart leakageChart(const Leakage& leakage) {
     return {.x = {Strings(1004) + " [°C]",
                   AxisScale{.min = -25, .max = 25, .divisions = 2}},          // Outdoor temperature
             .y = {Strings(15030).arg(Strings(7541).trimmed()), scale, true},  // Leakage [ach]
-            .lines = {{.points = curve, .stroke = {colours::cooling, 2}}},
+            .lines = {{.points = curve, .stroke = {colours::text, 1}}},
             .legend = false};
 }

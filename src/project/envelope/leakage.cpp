@@ -23,9 +23,10 @@ float leakageFactor(const Leakage& leakage) {
 }
 
 double leakageAt(const Leakage& leakage, double outdoorTemp) {
-    const double base = std::abs(leakage.Bv_Leaking) > 0.0001 ? leakage.Bv_Leaking : 0.0001;
-    const double growth = growthPerRootKelvin(base, leakage.Bv_Leaking2);
-    return std::abs(leakage.Bv_Leaking * (1 + growth * std::sqrt(std::abs(indoorTemp - outdoorTemp))));
+    const double base = leakage.Bv_Leaking, cold = leakage.Bv_Leaking2;
+    // Next to no air change at equal temperatures: all of it comes with the difference.
+    const double growth = std::abs(base) > 0.0001 ? growthPerRootKelvin(base, cold) : cold * 2250;
+    return (1 + growth * std::sqrt(std::abs(indoorTemp - outdoorTemp))) * (base + 0.00001);
 }
 
 void confirmLeakage(Messages& messages, Leakage& leakage) {

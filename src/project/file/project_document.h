@@ -32,6 +32,8 @@ public:
 
     /// Takes what the user has confirmed, and stamps it with the time. An equal project is no change.
     void change(Project project);
+    /// Counts the project as changed, as it stands.
+    void markChanged() { changed_ = true; }
     /// Takes the inputs that a run has derived. They are no change of the user's.
     void adopt(Project project);
     /// Begins an untitled, unchanged project.

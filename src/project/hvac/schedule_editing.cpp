@@ -250,8 +250,9 @@ QString uniqueName(QString name, const std::vector<Shema>& taken) {
 
 void startAfresh(Shema& schedule, const QString& name, const Shema* from) {
     schedule.Namn = name;
+    // A copy is the template itself, its levels as they stand.
     if (from)
-        takePoints(schedule, *from);
+        schedule.Mat = from->Mat;
     else
         schedule.Mat = {{0, 0}, {minutesPerDay, 0}};
 }

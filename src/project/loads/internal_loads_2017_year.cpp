@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int workingDays = 5, daysPerWeek = 7;
 /// Entries that say their values come from another, which says the same, end in a circle somewhere.
 constexpr int deepestReference = 16;
 
@@ -83,32 +82,4 @@ float partMean(const InternalLoad_OneClass& entry, int dayPart) {
 
 float kindMean(const InternalLoad_All_Class& set, int energy, int year, int week, int zone, int dayPart) {
     return kindMean(set, {energy, year, week, zone, 0}, dayPart, 0);
-}
-
-float MonthLoad::mean() const {
-    const float days = summerDays + winterDays + springAutumnDays;
-    if (days <= 0) return 0;
-    return (summer * summerDays + winter * winterDays + springAutumn() * springAutumnDays) / days;
-}
-
-std::array<MonthLoad, 12> yearDistribution(const InternalLoad_All_Class& set, int energy, int zone,
-                                           bool weekDivided, const SommarDeffClass& season) {
-    const auto averageDay = [&](int year) {
-        const float working = kindMean(set, energy, year, 1, zone);
-        if (!weekDivided) return working;
-        return (workingDays * working + (daysPerWeek - workingDays) * kindMean(set, energy, year, 2, zone)) /
-               daysPerWeek;
-    };
-    const float summer = averageDay(1), winter = averageDay(2);
-    std::array<MonthLoad, 12> year;
-    for (int month = 1; month <= 12; ++month) {
-        MonthLoad& load = year[month - 1];
-        load.summer = summer;
-        load.winter = winter;
-        load.summerDays = season.Day(YearPart::Summer, month);
-        load.winterDays = season.Day(YearPart::Winter, month);
-        load.springAutumnDays =
-            std::max(0.0F, static_cast<float>(DaysInMonth(month)) - load.summerDays - load.winterDays);
-    }
-    return year;
 }

@@ -17,17 +17,3 @@ float partMean(const InternalLoad_OneClass& entry, int dayPart);
 /// working day, 2 holiday): its entries added up, each with its values from where it says they come, and
 /// with the coincidence factor for energy where it is ticked.
 float kindMean(const InternalLoad_All_Class& set, int energy, int year, int week, int zone, int dayPart = 0);
-
-/// One month of a load kind's year.
-struct MonthLoad {
-    float summer = 0, winter = 0;  ///< the average day of the season
-    float summerDays = 0, winterDays = 0, springAutumnDays = 0;
-    /// Spring and autumn lie between the seasons, and take their mean.
-    float springAutumn() const { return (summer + winter) / 2; }
-    float mean() const;
-};
-
-/// The twelve months, January first. With `weekDivided` a week is five working days and two holidays;
-/// without, every day is a working day.
-std::array<MonthLoad, 12> yearDistribution(const InternalLoad_All_Class& set, int energy, int zone,
-                                           bool weekDivided, const SommarDeffClass& season);

@@ -241,7 +241,17 @@ void setWeekendSplit(LoadsDraft& draft, bool split) {
                     schedules.Tilldela_PShema({DayType::Weekend, key.kind, key.season, roomType}, *schedule);
     }
     draft.schedules = std::move(schedules);
-    for (RoomType& room : draft.loads.roomTypes) room.day(DayType::Weekend) = room.day(DayType::Workday);
+    for (RoomType& room : draft.loads.roomTypes) {
+        RoomLoads& weekend = room.day(DayType::Weekend);
+        if (split) {
+            weekend = room.day(DayType::Workday);
+            continue;
+        }
+        // Without a weekend of its own, its loads are cleared; its factors, the seasons' split and the local
+        // cooling stay for the next time it is split off.
+        for (LoadKind kind : loadKinds) weekend.kind(kind).Lv_Load = {};
+        weekend.persons = {};
+    }
     draft.loads.USERDAY = split;
 }
 

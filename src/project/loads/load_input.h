@@ -77,7 +77,8 @@ void setPersonCount(LoadsDraft& draft, bool counted);
 /// schedule, the schedule alone; elsewhere the values, factors and the seasons' split, and the target's
 /// schedule goes. The local cooling stays as it was.
 void TillDela(LoadsDraft& draft, int roomType, DayType from, DayType to);
-/// A weekend of its own starts as a copy of the working day.
+/// A weekend of its own starts as a copy of the working day. Joining the day types again takes the weekend's
+/// schedules and loads away, and leaves the rest of it.
 void setWeekendSplit(LoadsDraft& draft, bool split);
 
 bool hasEnergyFactors(const InternalLoads& loads);

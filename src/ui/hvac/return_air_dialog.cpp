@@ -20,7 +20,7 @@ int lineWidth(float flow, float lowest) {
     return roundToInt(std::clamp(std::abs(flow) * 20 / lowest, 5.F, 40.F));
 }
 
-QString temperatureText(float temp) { return formatFixed(temp, 1) + " °C"; }
+QString temperatureText(float temp) { return formatFixed(temp, 1) + "°C"; }
 
 /// The unit with its flows and heat exchangers, the building beside it and what leaks through its envelope.
 class FlowPicture : public QWidget {

@@ -5,10 +5,6 @@
 #include "printing/charts/chart.h"
 #include "project/hvac/climate_control.h"
 
-/// The air flow over the 24 hours, in percent of its highest level.
-Chart fanOperationChart(const ClimateControl& control);
-QList<Chart> fanOperationExamples();
-
 /// The supply-air temperature by day against the outdoor temperature.
 Chart supplyAirChart(const ClimateControl& control);
 

@@ -14,8 +14,12 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
     NaturalAiring& table = control().fans.Bv_Details.naturalAiring;
     QList<Form> side = page.group(Strings(7534), 1).columns({0, 1});  // Air change in the building
     const NumberOptions airChange{.unit = Strings(14077), .min = 0};  // changes/h
-    // Enter a curve of your own for day and night
-    side[0].check(Strings(7537), table.inUse).named("Details6");
+    // The own curve's panel takes the place of the two air changes while it is shown.
+    side[0]
+        .button(Strings(7537),
+                [&table] { table.inUse = true; })  // Enter a curve of your own for day and night
+        .named("Details6Set")
+        .visibleIf([&table] { return !table.inUse; });
 
     Form plain = side[0].group().visibleIf([&table] { return !table.inUse; });
     const auto addAirChange = [&](const QString& label, float& value) {
@@ -24,7 +28,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
                    formatFixed(
                        AirFlowFromUnit(value, AirFlowUnit::AirChanges, flowBasis(control(), draft().size)),
                        2) +
-                   " " + flowUnit + ")";
+                   " l/s,m²)";
         });
         return plain.number(label, value, airChange).append(flow);
     };
@@ -41,6 +45,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
     // At night
     own.numbers(Strings(14061), {table.airChange1(Night), table.airChange2(Night)}, airChange)
         .named("nightChange");
+    own.button(Strings(1079), [&table] { table.inUse = false; }).named("Details6Noset");  // Remove
     const auto chart = [this, &table] {
         return table.inUse ? naturalAiringChart(table) : leakageChart(draft().leakage);
     };

@@ -1,6 +1,7 @@
 // The air flows of the ventilation dialog.
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <cmath>
 
 #include "core/index_names.h"
@@ -9,7 +10,8 @@
 #include "printing/charts/draw_chart.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/set_point_rules.h"
-#include "ui/hvac/fan_examples_dialog.h"
+#include "ui/hvac/fan_examples_panel.h"
+#include "ui/hvac/fan_picture.h"
 #include "ui/hvac/hygiene_flow_dialog.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/temperature_function_dialogs.h"
@@ -78,19 +80,23 @@ void VentilationDialog::addFlowPage(Form page) {
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
     side[0].alignGroups();
 
-    const auto draw = [this](const Canvas& canvas) {
-        if (schedule())
+    // Without a reference flow the picture keeps what it last showed.
+    const auto draw = [this, shown = std::make_shared<std::optional<FanPicture>>()](const Canvas& canvas) {
+        if (schedule()) {
             drawScheduleGraph(canvas, *schedule());
-        else
-            drawChart(canvas, fanOperationChart(control()));
+            return;
+        }
+        if (const FanPicture picture = fanPictureOf(control(), draft().size); picture.reference != 0)
+            *shown = picture;
+        if (*shown) drawFanPicture(canvas, **shown);
     };
     side[1].add(boundDrawing(bindings(), draw, {380, 230}), 1);
-    // The examples show CAV and VAV systems.
-    if (type() == ConstantAirVolume || type() == VariableAirVolume)
-        side[1]
-            .button(Strings(14072), [this] { FanExamplesDialog(this).exec(); })  // Examples…
-            .named("examples")
-            .visibleIf([this] { return !schedule(); });
+    auto* examples = new FanExamplesPanel(this);
+    auto* showExamples = new QToolButton;
+    showExamples->setText("?");
+    showExamples->setAccessibleName(Strings(3242));  // Examples of fan operation
+    connect(showExamples, &QToolButton::clicked, examples, &FanExamplesPanel::showAtCorner);
+    side[1].add(showExamples).named("hlp29").visibleIf([this] { return !schedule(); });
     // A schedule that an earlier system left behind can be seen and removed.
     if (offersFanSchedule(type()) || schedule()) addFanSchedule(side[1]);
 }
@@ -196,9 +202,10 @@ void VentilationDialog::addFlowControl(Form form) {
         ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
     };
     // Flow curve…
-    form.button(Strings(14073), editCurve).named("flowCurve").visibleIf([this] {
-        return isTemperatureControlled(control());
-    });
+    form.button(Strings(14073), editCurve)
+        .named("flowCurve")
+        .help(Strings(302))  // There is no help text for this.
+        .visibleIf([this] { return isTemperatureControlled(control()); });
 }
 
 void VentilationDialog::addNightOperation(Form form) {
@@ -215,7 +222,7 @@ void VentilationDialog::addNightOperation(Form form) {
     };
     const QString help = type() == ConstantAirVolume
                              ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
-                                   Strings(14075)      // This is disabled once a schedule is chosen!
+                                   Strings(14075)      // Denna blir avaktiverad då schema är vald!
                              : Strings(3305);          // The system cools at night too. Otherwise it then …
     const auto setNightFan = [this, &fans](bool on) {
         fans.Bv_NightFan = on;

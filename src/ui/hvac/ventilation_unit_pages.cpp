@@ -137,7 +137,9 @@ void VentilationDialog::addSupplyAir(Form page) {
         form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; },
                                    [&air](bool on) { setDemandTemp(air, on); }})
             .named("DemandTemp")
-            .help(Strings(5569))  // Where the building needs no heat, the supply air is outdoor air …
+            // Where the building needs no heat, the supply air is outdoor air …; : the supply-air temperature
+            // …
+            .help(Strings(5569) + Strings(2011) + Strings(5570))
             .enabledIf(canChoose);
         form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
             .named("NoSupplyCooling")

@@ -40,6 +40,9 @@ public:
 
     /// The same without calculating, for changes that cannot move a figure, such as the name of a stored run.
     virtual void amend(const Project& edited) = 0;
+    /// Marks the project as changed though it is the same, for a window whose edits the project does not
+    /// hold: leaving it asks to save. `note` names the next backup that has no name of its own.
+    virtual void markChanged(const QString& note) = 0;
     /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
     virtual void setLatentCoolingFactor(float factor) = 0;
     /// Sets the loaded climate's zone by the division of 2006 (1 north, 2 south, 0 none), until it is loaded

@@ -127,11 +127,14 @@ void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
             open->activateWindow();
             return;
         }
+    const auto olderWindow = [parent, &workspace] {
+        workspace.Pl_InternalLoadsEdition = loadsByRoomTypes;
+        openInternalLoads(parent, workspace);
+    };
+    // Intern värmegenerering
+    const auto confirmed = [&workspace] { workspace.markChanged(Strings(32488)); };
     auto* overview =
-        new InternalLoadsOverview(parent, workspace.project().summerSeason, [parent, &workspace] {
-            workspace.Pl_InternalLoadsEdition = loadsByRoomTypes;
-            openInternalLoads(parent, workspace);
-        });
+        new InternalLoadsOverview(parent, workspace.project().summerSeason, olderWindow, confirmed);
     overview->setAttribute(Qt::WA_DeleteOnClose);
     overview->show();
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "core/settings/settings_file.h"
 #include "engine/calculate.h"
@@ -79,8 +80,14 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
 void ProgramWorkspace::amend(const Project& edited) {
     if (edited != project()) {
         document_.change(edited);
-        document_.backUp({});
+        document_.backUp(std::exchange(backupNote_, {}));
     }
+    announce(Change::Edited);
+}
+
+void ProgramWorkspace::markChanged(const QString& note) {
+    document_.markChanged();
+    backupNote_ = note;
     announce(Change::Edited);
 }
 

@@ -57,6 +57,7 @@ public:
     /// An edit that chooses a climate which cannot be loaded is refused as a whole.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
+    void markChanged(const QString& note) override;
 
     /// The window that messages and questions appear over.
     void setWindow(QWidget* window);
@@ -151,5 +152,6 @@ private:
     std::optional<Run> previousRun_;
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
+    QString backupNote_;    ///< for the next backup without a note of its own
     bool refused_ = false;  ///< the failure is the building's input, found before any calculation
 };

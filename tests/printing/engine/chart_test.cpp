@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "printing/charts/draw_chart.h"
 #include "printing/envelope/leakage_chart.h"
 #include "project/envelope/building.h"
@@ -96,9 +98,10 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     for (const auto& [leakage, min, max] : {
              Case{{0.5F, 1.0F}, 0.5, 2},     // from 0.5 at +20 °C to 1.25 at -25 °C
              Case{{0.5F, 0.5F}, 0.4, 0.6},   // flat: widened to 0.45 .. 0.55 first
-             Case{{0.5F, 0.55F}, 0.5, 0.6},  // 0.5 at +20 °C to 0.575 at -25 °C
-             Case{{0.1F, 0.1F}, 0, 0.2},     // flat: 0.09 .. 0.11, and a lower end below a tenth is 0
-             Case{{0.05F, 0.08F}, 0, 0.1},   // 0.05 .. 0.095
+             Case{{0.5F, 0.55F}, 0.4, 0.7},  // 0.5 .. 0.575, closer than a tenth: widened to 0.45 .. 0.63
+             Case{{0.1F, 0.1F}, 0.09, 0.2},  // flat: 0.09 .. 0.11
+             Case{{0.05F, 0.08F}, 0, 0.1},   // 0.05 .. 0.095, below a tenth
+             Case{{0, 0}, 0, 0.1},           // no leakage at all
          }) {
         SCOPED_TRACE(testing::Message() << leakage.Bv_Leaking << " " << leakage.Bv_Leaking2);
         const std::optional<AxisScale> scale = leakageChart(leakage).y.scale;
@@ -107,8 +110,16 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
         EXPECT_NEAR(scale->max, max, 1e-6);
         EXPECT_EQ(scale->divisions, 2);
     }
-    // No leakage: both ends 0, and an empty picture.
-    const Chart none = leakageChart({0, 0});
-    EXPECT_FALSE(none.y.scale);
-    EXPECT_TRUE(none.lines.value(0).points.isEmpty());
+}
+
+TEST(LeakageChart, WithoutLeakageAtEqualTemperaturesAllOfItComesWithTheDifference) {
+    // K = 0.5 × 225000, so 1e-5 × (1 + 1125 × √20) ≈ 0.050 at 0 °C and 1e-5 × (1 + 1125 × √45) ≈ 0.0755 at
+    // -25 °C.
+    const QList<QPointF> curve = leakageChart({0, 0.5F}).lines.value(0).points;
+    ASSERT_EQ(curve.size(), 51);
+    EXPECT_NEAR(curve[25].y(), 1e-5 * (1 + 1125 * std::sqrt(20.0)), 1e-6);
+    EXPECT_NEAR(curve[0].y(), 0.0755, 1e-4);
+    EXPECT_NEAR(curve[45].y(), 1e-5, 1e-9);  // +20 °C
+    const QList<QPointF> none = leakageChart({0, 0}).lines.value(0).points;
+    EXPECT_NEAR(none.value(10).y(), 1e-5, 1e-9) << "a flat curve on the bottom line";
 }

@@ -72,24 +72,4 @@ TEST(InternalLoadsOverTheYear, EntriesAddUpAndTakeTheirValuesFromWhereTheySay) {
     EXPECT_FLOAT_EQ(kindMean(set, 5, 1, 1, 1, 1), 2);
 }
 
-TEST(InternalLoadsOverTheYear, MonthsMixTheSeasonsByTheirDays) {
-    InternalLoad_All_Class set;
-    set.setData(6, 1, 1, 1, 0, ownTimes(2, 2));  // summer working day
-    set.setData(6, 1, 2, 1, 0, ownTimes(0, 0));  // summer holiday
-    set.setData(6, 2, 1, 1, 0, ownTimes(1, 1));  // winter working day
-    set.setData(6, 2, 2, 1, 0, ownTimes(1, 1));
-    SommarDeffClass season;  // summer June to August, winter December to February
-    season.setDay(YearPart::Summer, 5, 11);
-    const std::array<MonthLoad, 12> year = yearDistribution(set, 6, 1, false, season);
-    EXPECT_FLOAT_EQ(year[5].mean(), 2);     // June
-    EXPECT_FLOAT_EQ(year[0].mean(), 1);     // January
-    EXPECT_FLOAT_EQ(year[3].mean(), 1.5F);  // April, between the seasons
-    EXPECT_FLOAT_EQ(year[4].summerDays, 11);
-    EXPECT_FLOAT_EQ(year[4].springAutumnDays, 20);
-    EXPECT_FLOAT_EQ(year[4].mean(), (11 * 2 + 20 * 1.5F) / 31);
-    const std::array<MonthLoad, 12> week = yearDistribution(set, 6, 1, true, season);
-    EXPECT_FLOAT_EQ(week[5].mean(), 5 * 2 / 7.0F);  // five working days of 2, two holidays of 0
-    EXPECT_FLOAT_EQ(week[0].mean(), 1);
-}
-
 }  // namespace

@@ -23,6 +23,7 @@ public:
     /// A calculation that fails, fails the test.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
+    void markChanged(const QString& note) override { markedChanged << note; }
     void setLatentCoolingFactor(float factor) override;
     void setRuleZone2006(std::int16_t zone) override;
 
@@ -32,8 +33,9 @@ public:
     void saveAndOpen();
 
     QString path;
-    ProjectStart started;  ///< what `start` gives
-    QStringList actions;   ///< of the commits so far, apart from those through `change`
+    ProjectStart started;       ///< what `start` gives
+    QStringList actions;        ///< of the commits so far, apart from those through `change`
+    QStringList markedChanged;  ///< the notes of the changes marked without one
 
 private:
     void activate(const Project& project);

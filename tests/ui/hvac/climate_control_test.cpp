@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QWhatsThis>
 #include <functional>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@
 #include "platform/files.h"
 #include "project/hvac/set_point_rules.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
@@ -233,8 +236,8 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, districtCooling, "kylfaktor", false},
         {WaterBorneCooling, {}, "CTTD", false},
         {WaterBorneCooling, freeCooling, "CTTD", true},
-        {VariableAirVolume, {}, "examples", true},
-        {WaterBorneCooling, {}, "examples", false},
+        {VariableAirVolume, {}, "hlp29", true},
+        {WaterBorneCooling, {}, "hlp29", true},
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
@@ -833,3 +836,27 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+TEST(Ventilation, TheHelpTextsFixedInSwedishReadTheSameInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const auto helpsOf = [](QWidget& window) {
+        QStringList helps;
+        for (auto* button : window.findChildren<QToolButton*>())
+            if (button->property("helpButton").toBool()) {
+                button->click();
+                helps << button->whatsThis();
+            }
+        QWhatsThis::hideText();
+        return helps.join('\n');
+    };
+    VentilationDialog ventilation(workspace, draftOf(workspace.project()), Workday, nullptr);
+    const QString ventilationHelps = helpsOf(ventilation);
+    for (const char* fixed : {"När denna box är icheckad används bara uteluft utan kyla",
+                              "Denna blir avaktiverad då schema är vald!",
+                              "Det går att ställa avancerad data för värmeåtervinningen."})
+        EXPECT_TRUE(ventilationHelps.contains(fixed)) << fixed;
+    ClimateControlDialog climate(workspace, nullptr);
+    EXPECT_TRUE(helpsOf(climate).contains("Väljs Behovsstyrd temperatur kommer"));
+}

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -5,6 +6,7 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -172,6 +174,17 @@ TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
     click(w, "Fantype0");
     pressCancel(w);
     EXPECT_EQ(draftOf(workspace.project()), original);
+}
+
+TEST_F(FlowWizardTest, TheAirFlowPageKeepsItsSwedishTextsInEveryLanguage) {
+    const InEnglish english;
+    FlowWizard& w = opened(VariableAirVolume);
+    w.showPage(Page::AirFlow, 2);
+    EXPECT_EQ(control<QCheckBox>(w, "Auto_flow").text(), "Qh5 väljer flöde");
+    EXPECT_EQ(control<QCheckBox>(w, "OutdoorTempFlow").text(), "outdoor temp controlled airflow");
+    EXPECT_EQ(shownText(w, "TimePeriod"), "Nattid");
+    EXPECT_EQ(shownText(w, "NightInstuction"), "Vissa av värdena kan bara ändras i dagmenyn");
+    EXPECT_EQ(shownText(w, "Dayperiod"), "") << "the week is never split here";
 }
 
 TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {

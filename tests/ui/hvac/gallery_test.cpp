@@ -13,7 +13,6 @@
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
-#include "ui/hvac/fan_examples_dialog.h"
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
@@ -133,7 +132,11 @@ GALLERY_WINDOW(VentilationNatural, ventilation(workspace, NaturalDraught, aired)
 GALLERY_WINDOW(VentilationLosses, losses(workspace, VariableAirVolume))
 GALLERY_WINDOW(VentilationLossesExhaust, losses(workspace, ExhaustAir))
 GALLERY_WINDOW(FanTemperatureRise, new TemperatureRiseDialog(workday(workspace), 600, nullptr))
-GALLERY_WINDOW(FanExamples, new FanExamplesDialog(nullptr))
+GALLERY_WINDOW(FanExamples, [&] {
+    QWidget* dialog = ventilation(workspace, ConstantAirVolume, twoSpeeds);
+    click(*dialog, "hlp29");
+    return dialog;
+}())
 GALLERY_WINDOW(OperatingPeriodEntry, new PeriodDialog({}, PeriodKind::Break, nullptr))
 GALLERY_WINDOW(FanLaw, new FanLawDialog({}, nullptr))
 GALLERY_WINDOW(FanSfpCurve, sfpCurve(SfpCurveDialog::Layout::Current, FanCurveKind::SpeedControlledWithFloor))

@@ -16,10 +16,10 @@ void editLoads(QDialog& dialog, User& user) {
     type(dialog, "SamEff30", "0,7");
     user.inDialog(confirmed([](QDialog& editor) { type(editor, "eff_l1", "6"); }));
     click(dialog, "EditSh31");
-    chooseRow(dialog, "rooms", 0);
+    control<QScrollBar>(dialog, "VScroll1").setValue(1);
     type(dialog, "Aktyta", "450");
     click(dialog, "TWOZONE0");
-    click(dialog, "TWOZONE2");
+    click(dialog, "WorkingDay_Weekend1");
     type(dialog, "load20", "3");
 }
 

@@ -47,13 +47,13 @@ TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSche
     }
     EXPECT_EQ(shownText(dialog, "load20"), "50");
     EXPECT_EQ(control(dialog, "load20").palette().color(QPalette::Base), QColor(0, 0, 128));  // counted
-    click(dialog, "TWOZONE2");
+    click(dialog, "WorkingDay_Weekend1");
     EXPECT_EQ(shownText(dialog, "load20"), "20");
     click(dialog, "PersonAntal");
     EXPECT_EQ(shownText(dialog, "load20"), "2");
 }
 
-TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
+TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomTypeAndJoinedLosesItsLoads) {
     LoadsDraft loads = plainLoads(2);
     loads.loads.roomType(2).load(Workday, Machines).Lv_Load.fill(7);
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 2}, dayAndNightLevels(3, 1));
@@ -62,8 +62,17 @@ TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
     const RoomType& second = dialog.draft().loads.roomType(2);
     EXPECT_EQ(second.load(Weekend, Machines).Lv_Load(day, Winter), 7);
     EXPECT_EQ(second.load(Weekend, Lighting).Lv_Load(day, Winter), 3);
-    click(dialog, "TWOZONE0");
-    EXPECT_EQ(dialog.draft().schedules.L_Antal(Weekend), 0);
+    loads = dialog.draft();
+    loads.loads.roomType(2).load(Weekend, Machines).Lv_SamEne.fill(0.5F);
+    loads.loads.roomType(2).load(Weekend, Machines).LI_Different_in_Year = true;
+    InternalLoadsDialog split(loads, workspace, nullptr);
+    click(split, "TWOZONE0");
+    EXPECT_EQ(split.draft().schedules.L_Antal(Weekend), 0);
+    // Joined again, the weekend loses its loads and keeps its factors and the seasons' split.
+    const RoomLoad& machines = split.draft().loads.roomType(2).load(Weekend, Machines);
+    EXPECT_EQ(machines.Lv_Load(day, Winter), 0);
+    EXPECT_EQ(machines.Lv_SamEne(day, Winter), 0.5F);
+    EXPECT_TRUE(machines.LI_Different_in_Year);
 }
 
 // The copy to the other day type: a season with a schedule hands over the schedule alone, and the target
@@ -97,9 +106,9 @@ TEST_F(InternalLoadsWindow, AStarIsNoNameAndTheDayTypesShowOnlyWhileApart) {
     dialog.show();
     type(dialog, "typnamn", "*");
     EXPECT_EQ(dialog.draft().loads.roomType(1).Ps_Typename, "Kontor");
-    EXPECT_FALSE(control(dialog, "TWOZONE1").isVisible());
+    EXPECT_FALSE(control(dialog, "WorkingDay_Weekend0").isVisible());
     click(dialog, "TWOZONE0");
-    EXPECT_TRUE(control(dialog, "TWOZONE1").isVisible());
+    EXPECT_TRUE(control(dialog, "WorkingDay_Weekend0").isVisible());
 }
 
 TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsSchedules) {
@@ -315,4 +324,39 @@ TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
     click(dialog, "DelAllSc0");
     EXPECT_TRUE(dialog.draft().all().empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(InternalLoadsWindow, TheShownDayTypeIsBoldAndTheArrowsCopyTheWayTheyPoint) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.USERDAY = true;
+    loads.loads.roomType(1).load(Weekend, Lighting).Lv_Load.fill(6);
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto bold = [&](const char* name) { return control<QPushButton>(dialog, name).font().bold(); };
+    EXPECT_TRUE(bold("WorkingDay_Weekend0"));
+    EXPECT_FALSE(bold("WorkingDay_Weekend1"));
+    click(dialog, "WorkingDay_Weekend3");  // >: the working day to the weekend
+    EXPECT_EQ(dialog.draft().loads.roomType(1).load(Weekend, Lighting).Lv_Load(day, Winter),
+              loads.loads.roomType(1).load(Workday, Lighting).Lv_Load(day, Winter));
+    dialog.draft().loads.roomType(1).load(Weekend, Lighting).Lv_Load.fill(6);
+    click(dialog, "WorkingDay_Weekend2");  // <: the weekend to the working day
+    EXPECT_EQ(dialog.draft().loads.roomType(1).load(Workday, Lighting).Lv_Load(day, Winter), 6);
+    click(dialog, "WorkingDay_Weekend1");
+    EXPECT_TRUE(bold("WorkingDay_Weekend1"));
+    EXPECT_FALSE(bold("WorkingDay_Weekend0"));
+}
+
+TEST_F(InternalLoadsWindow, ARoomTypeWithoutAreaIsMarkedInRed) {
+    LoadsDraft loads = plainLoads(2);
+    loads.loads.roomType(1).Lv_diff_area = 0;
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(control(dialog, "load33").palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "1");
+    control<QScrollBar>(dialog, "VScroll1").setValue(2);  // the bar steps through the room types
+    EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "2");
+    EXPECT_NE(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_NE(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
 }

@@ -9,13 +9,13 @@
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
-#include "ui/loads/user2017/year_load_diagram.h"
 
 namespace {
 
@@ -137,9 +137,9 @@ TEST(InternalLoadsOverview, TheValueBoxesHoldAZeroThatNothingWritesOrReads) {
     overview.selectYear(2);
     EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), "5") << "a layout leaves the text";
     EXPECT_TRUE(overview.Local() == before) << "and nothing reads it";
-    EXPECT_TRUE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
+    EXPECT_TRUE(control<QFrame>(overview, "Gra_Year_2").isVisibleTo(&overview));
     overview.setYearDivided(false);
-    EXPECT_FALSE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
+    EXPECT_FALSE(control<QFrame>(overview, "Gra_Year_2").isVisibleTo(&overview));
 }
 
 TEST(InternalLoadsOverview, TheMarkersSurroundTheSelectedColumn) {
@@ -226,4 +226,31 @@ TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
     EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2016);
     EXPECT_FALSE(overview->isVisible());
     EXPECT_EQ(Global_InternalHeat(), program);
+}
+
+TEST(InternalLoadsOverview, TheFileEntriesAreOfferedThoughTheyDoNothing) {
+    InternalLoadsOverview overview(nullptr);
+    overview.show();
+    for (const char* name : {"MNU_Load", "MNU_Store"}) {
+        auto* entry = overview.findChild<QAction*>(name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled()) << name;
+        entry->trigger();
+        EXPECT_TRUE(overview.isVisible()) << name;
+    }
+}
+
+TEST(InternalLoadsMenu, OkMarksTheProjectChangedUnderItsOwnNoteWithoutCalculating) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    QWidget main;
+    workspace.Pl_InternalLoadsEdition = 2017;
+    const Project before = workspace.project();
+    openInternalLoads(&main, workspace);
+    InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();
+    ASSERT_NE(overview, nullptr);
+    overview->findChild<QAction*>("MNU_Ok")->trigger();
+    EXPECT_EQ(workspace.markedChanged, QStringList{"Intern värmegenerering"});
+    EXPECT_TRUE(workspace.actions.isEmpty()) << "nothing is committed, so nothing is calculated";
+    EXPECT_TRUE(workspace.project() == before);
 }

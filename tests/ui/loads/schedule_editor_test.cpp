@@ -439,6 +439,7 @@ TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
     templates.GShema[1].Namn = "Day*";
     for (int hour = 1; templates.GShema[1].Ntal() < 12; ++hour)
         insertChange(templates.GShema[1], {static_cast<float>(60 * hour), static_cast<float>(hour)});
+    templates.GShema[1].Mat[5].level = -2;  // kept by a copy, as the template has it
     storeScheduleTemplates(settings, templates);
     const auto startAfresh = [&](const std::function<void(QDialog&)>& choose) {
         PowerSche editor(dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr,

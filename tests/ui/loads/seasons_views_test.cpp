@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -65,13 +66,30 @@ TEST(HourFrequency, AClassShowsItsTemperatureAndTheClimatesHours) {
     TestWorkspace workspace;
     const ClimateClass& climate = workspace.climate();
     koll view(climate, nullptr);
+    // Until the bar first moves, the boxes hold their first texts.
+    EXPECT_EQ(shownText(view, "Text1_0"), "0");
+    EXPECT_EQ(shownText(view, "Text2_0"), "Text2");
     auto& scroll = control<QScrollBar>(view, "HScroll1");
     scroll.setValue(5);
-    EXPECT_EQ(shownText(view, "Text1"), "5 ) = 2,5 °C");
-    EXPECT_EQ(shownText(view, "Text2_0"), QString::number(climate.Kl_ClassHoursHeavy(DayPart::Day, 1, 5)));
-    EXPECT_EQ(shownText(view, "Text2_9"), QString::number(climate.Kl_ClassHoursHeavy(DayPart::Night, 5, 5)));
-    scroll.setValue(100);
-    EXPECT_EQ(shownText(view, "Text2_0"), "0");
+    EXPECT_EQ(shownText(view, "Text1_0"), " 5");
+    EXPECT_EQ(shownText(view, "Text1_1"), " 2.5")
+        << "a point, and a blank before a number that is not negative";
+    EXPECT_EQ(shownText(view, "Text2_0"),
+              " " + QString::number(climate.Kl_ClassHoursHeavy(DayPart::Day, 1, 5)));
+    EXPECT_EQ(shownText(view, "Text2_9"),
+              " " + QString::number(climate.Kl_ClassHoursHeavy(DayPart::Night, 5, 5)));
+    scroll.setValue(-100);
+    EXPECT_EQ(shownText(view, "Text1_1"), "-50");
+    EXPECT_EQ(shownText(view, "Text2_0"), " 0");
+    // A typed count takes its colour, and nothing else changes.
+    auto& count = control<QLineEdit>(view, "Text2_3");
+    for (const auto& [typed, colour] : {std::pair{"20", QColor(255, 255, 0)},
+                                        {"100", QColor(192, 64, 0)},
+                                        {"500.5", QColor(255, 0, 255)},
+                                        {"x", QColor(255, 255, 255)}}) {
+        type(view, "Text2_3", typed);
+        EXPECT_EQ(count.palette().color(QPalette::Base), colour) << typed;
+    }
     const auto [low, high] = temperatureSpan(climate);
     EXPECT_LT(low, 0);
     EXPECT_GT(high, 20);

@@ -10,7 +10,8 @@ namespace {
 const QStringList mayDoNothing{
     // No kind of file is chosen when the options open, and reading a file acts on the energy catalogue alone.
     "Inställningar: update", "Inställningar: readFile",
-    "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
+    "Internvärme: WorkingDay_Weekend3",       // Copies to the day type that is out of view.
+    "Internvärme: WorkingDay_Weekend0",       // Shows again the day type that is shown.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.

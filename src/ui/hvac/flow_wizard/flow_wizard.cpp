@@ -12,7 +12,9 @@
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "core/units.h"
+#include "engine/calculate.h"
 #include "engine/ventilation/design_flow.h"
+#include "platform/error.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/workspace.h"
@@ -292,7 +294,14 @@ void FlowWizard::fillFlowPage() {
 
 void FlowWizard::automaticFullFlow() {
     flow_.automaticLabel = true;
-    const float flow = context_.automaticFlow ? context_.automaticFlow(draft()) : 1.f;
+    if (!context_.automaticFlow) return;
+    float flow = 0;
+    try {
+        flow = context_.automaticFlow(draft());
+    } catch (const Error&) {
+        // A year that cannot be calculated gives no flow; the full flow stays as typed.
+        return;
+    }
     // The full flow typed, taken as a number field takes it: a text that is no number counts as none.
     const std::optional<double> typed = flow_.maxFlow.trimmed().isEmpty() ? 0 : parseNumber(flow_.maxFlow);
     const float fullFlow = typed && std::abs(*typed) <= 1e9 ? static_cast<float>(*typed) : 0;
@@ -304,6 +313,8 @@ void FlowWizard::automaticFullFlow() {
 void FlowWizard::addAirFlow() {
     Form form = addPage(Page::AirFlow, Strings(31576));  // Air flow
     form.add(bindings().label([this] { return systemName(systemType()); }));
+    // The day period stays empty: the week is never split here.
+    form.add(bindings().label(QString())).named("Dayperiod");
     form.add(bindings().label([this] { return timePeriod(); })).named("TimePeriod");
     const auto type = [this] { return systemType(); };
     const auto atNight = [this] { return flow_.fromButton != 0 && flow_.fromButton != 1; };
@@ -312,7 +323,7 @@ void FlowWizard::addAirFlow() {
         return type() == SystemType::ConstantAirVolume || type() == SystemType::VariableAirVolume;
     };
     form.check(Strings(31592),
-               {[this] { return flow_.automatic; },  // QH5 chooses the flow
+               {[this] { return flow_.automatic; },  // Qh5 väljer flöde
                 [this](bool on) {
                     flow_.automatic = on;
                     if (on) return automaticFullFlow();
@@ -346,6 +357,7 @@ void FlowWizard::addAirFlow() {
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });
     narrow(form.text(Strings(31594), flow_.minFlow))  // Flow at low speed
         .append(minUnit)
+        .append(bindings().label(Strings(19313)))  // [l/s m²]
         .help(Strings(3292))
         .visibleIf(twoSpeeds)
         .enabledIf([atNight] { return !atNight(); })
@@ -356,7 +368,7 @@ void FlowWizard::addAirFlow() {
         .visibleIf(twoSpeeds)
         .enabledIf([atNight] { return !atNight(); })
         .named("MinFlowBreakPoint");
-    narrow(form.text(Strings(31597), flow_.hygFlow))  // Hygiene ventilation
+    narrow(form.text(Strings(31597), flow_.hygFlow))  // HygienVentilation
         .append(bindings().choice(flow_.hygUnit, units))
         .help([type] { return Strings(type() == SystemType::VariableAirVolume ? 3295 : 3296); })
         .visibleIf([type] {
@@ -364,7 +376,7 @@ void FlowWizard::addAirFlow() {
                    type() == SystemType::ExhaustAir;
         })
         .named("HygFlow");
-    form.check(Strings(31598), flow_.outdoorControlled)  // Controlled by the outdoor temperature
+    form.check(Strings(31598), flow_.outdoorControlled)  // outdoor temp controlled airflow
         .visibleIf([type] { return type() == SystemType::VariableAirVolume; })
         .enabledIf([atNight] { return !atNight(); })
         .named("OutdoorTempFlow");
@@ -651,10 +663,12 @@ void editFlowWizard(QWidget* parent, Workspace& workspace) {
     WizardContext context{.last = workspace.run(),
                           .groundTemp = workspace.project().building.Bv_Base.groundTemp};
     context.automaticFlow = [&workspace, dayType](const ClimateControlDraft& edited) {
-        if (!workspace.run()) return 1.f;
         Project project = workspace.project();
         commitDraft(edited, project);
-        return designAirFlow(project, workspace.climate(), *workspace.run(), dayType);
+        // Before the first calculation the flow is worked out on a year of the edited project.
+        if (workspace.run()) return designAirFlow(project, workspace.climate(), *workspace.run(), dayType);
+        const Run run = calculate(project, workspace.climate(), {.mode = RunMode::Automatic});
+        return designAirFlow(project, workspace.climate(), run, dayType);
     };
     FlowWizard wizard(draftOf(workspace.project()), dayType, std::move(context), parent);
     const auto draft = wizard.edit();

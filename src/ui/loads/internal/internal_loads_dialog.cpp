@@ -1,13 +1,14 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "core/index_names.h"
 #include "core/texts.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/loads/load_names.h"
-#include "ui/kit/list_view.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -40,7 +41,9 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
                                                                  : QColor(255, 192, 128);
             setColours(coloured, {}, ground);
         });
-    for (LoadKind kind : loadKinds) addLoad(side[1].group(nameOf(kind), 1), kind);
+    // LIGHTING, PERSONS, MACHINES
+    for (LoadKind kind : loadKinds)
+        addLoad(side[1].group(kind == LoadKind::Persons ? Strings(3129) : nameOf(kind).toUpper(), 1), kind);
 
     QCheckBox* cooling = bindings().check(
         Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
@@ -53,23 +56,30 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
 }
 
 void InternalLoadsDialog::addRoomTypes(Form form) {
-    const auto rows = [this] {
-        QList<QStringList> lines;
-        for (const RoomType& type : loads().roomTypes) {
-            const int number = static_cast<int>(lines.size()) + 1;
-            lines.append({QString::number(number), type.Ps_Typename, fieldText(draft().share(number), 1),
-                          fieldText(draft().roomArea(number), 0)});
-        }
-        return lines;
-    };
-    const QList<ListColumn> columns{
-        {Strings(16045), true}, {Strings(10051)}, {"%", true}, {"m²", true}};  // No., Name
-    QTreeWidget* list =
-        boundList(bindings(), columns, rows,
-                  {[this] { return roomType_ - 1; }, [this](int row) { roomType_ = row + 1; }});
-    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    list->setMinimumHeight(90);
-    form.add(list, 1).named("rooms");
+    // One room type is shown at a time, its number beside the bar that steps through them; the bar's upper
+    // end is the highest number.
+    auto* number = new QLineEdit;
+    number->setObjectName("Rumstypsnr");
+    number->setReadOnly(true);
+    number->setAlignment(Qt::AlignRight);
+    number->setFixedWidth(number->fontMetrics().horizontalAdvance("0000") + 12);
+    auto* scroll = new QScrollBar(Qt::Vertical);
+    scroll->setObjectName("VScroll1");
+    scroll->setInvertedAppearance(true);
+    scroll->setInvertedControls(false);
+    scroll->setFixedHeight(3 * number->sizeHint().height());
+    bindings().watch(scroll, [this, scroll, number] {
+        const QSignalBlocker blocked(scroll);
+        scroll->setRange(1, loads().Ll_Max_rumstyper());
+        scroll->setValue(roomType_);
+        number->setText(QString::number(roomType_));
+    });
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int shown) {
+        if (shown == roomType_) return;
+        roomType_ = shown;
+        refresh();
+    });
+    form.line({number, scroll});
 
     const Condition several = [this] { return severalRooms(); };
     // Different loads in different parts of the building
@@ -98,10 +108,19 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         .named("meas")
         .help(Strings(3150));
     const Bound<double> share = [this]() -> float& { return room().Lv_diff_area; };
-    form.number([=] { return Strings(inSquareMetres() ? 3157 : 3158); },  // Area, Share of the building
-                scaled(share, [=, this] { return inSquareMetres() ? draft().floorArea / 100.0 : 1; }),
-                {.unit = [=] { return QString(inSquareMetres() ? "m²" : "%"); }, .decimals = 2, .min = 0})
-        .named("Aktyta");
+    QWidget* area =
+        form.number([=] { return Strings(inSquareMetres() ? 3157 : 3158); },  // Area, Share of the building
+                    scaled(share, [=, this] { return inSquareMetres() ? draft().floorArea / 100.0 : 1; }),
+                    {.unit = [=] { return QString(inSquareMetres() ? "m²" : "%"); }, .decimals = 2, .min = 0})
+            .named("Aktyta")
+            .control();
+    // Without area its figure is red.
+    bindings().watch(area, [this, area] {
+        if (!area->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+        QPalette palette;
+        if (room().Lv_diff_area == 0) palette.setColor(QPalette::Text, QColor(255, 0, 0));
+        area->setPalette(palette);
+    });
 
     auto* bar = new QProgressBar;
     bar->setFormat("%p %");
@@ -113,9 +132,6 @@ void InternalLoadsDialog::addRoomArea(Form form) {
     form.note(Strings(16142));  // The room type's share of the building
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
-    Row noArea =
-        form.note(Strings(16122)).visibleIf([this] { return room().Lv_diff_area <= 0; });  // It has no area
-    setColours(noArea.control(), colours::heat);
 }
 
 void InternalLoadsDialog::addOptions(Form form) {
@@ -168,24 +184,36 @@ QWidget* InternalLoadsDialog::addDayTypes(Form form) {
         setWeekendSplit(draft(), split);
         removed_.clear();
     };
-    const Bound<int> shown = bindings().selector(dayType_);
-    const auto other = [this] { return dayType_ == Workday ? Weekend : Workday; };
-    const auto copyButton = [&](int caption, bool outwards) {
-        return bindings().button([=] { return Strings(caption).arg(withinSentence(nameOf(other()))); },
-                                 [=, this] {
-                                     if (bindings().confirmFields())
-                                         TillDela(draft(), roomType_, outwards ? dayType_ : other(),
-                                                  outwards ? other() : dayType_);
-                                 });
+    // The day type shown, whose caption is bold; the arrows copy the room type's loads and schedules between
+    // the day types, in the direction they point.
+    const auto show = [this](DayType shown) {
+        if (!bindings().confirmFields()) return;
+        dayType_ = shown;
     };
-    // Copy to %1, Copy from %1
-    const QList<QWidget*> whileSplit{bindings().radio({Workday, nameOf(Workday)}, shown),
-                                     bindings().radio({Weekend, nameOf(Weekend)}, shown),
-                                     copyButton(16129, true), copyButton(16130, false)};
+    const auto dayButton = [&](DayType type) {
+        QPushButton* button = bindings().button(nameOf(type), [=] { show(type); });
+        bindings().watch(button, [this, button, type] {
+            QFont font = button->font();
+            font.setBold(dayType_ == type);
+            button->setFont(font);
+        });
+        return button;
+    };
+    const auto copyButton = [&](const QString& arrow, DayType from, DayType to) {
+        return bindings().button(arrow, [=, this] {
+            if (bindings().confirmFields()) TillDela(draft(), roomType_, from, to);
+        });
+    };
+    const QList<QWidget*> whileSplit{dayButton(Workday), copyButton("<", Weekend, Workday),
+                                     copyButton(">", Workday, Weekend), dayButton(Weekend)};
     for (QWidget* widget : whileSplit) bindings().showIf(widget, [this] { return loads().USERDAY; });
     QWidget* split = bindings().check(
         Strings(7580), {[this] { return loads().USERDAY; }, setSplit});  // Separate working day and weekend
-    return form.line(QList{split} + whileSplit).named("TWOZONE").control();
+    QWidget* row = form.line(QList{split} + whileSplit).named("TWOZONE").control();
+    // Working day, Weekend, <, > as the day types count them
+    for (const auto& [index, button] : {std::pair{0, 0}, {2, 1}, {3, 2}, {1, 3}})
+        whileSplit[button]->setObjectName("WorkingDay_Weekend" + QString::number(index));
+    return row;
 }
 
 void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
@@ -198,9 +226,9 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
         .named("vbel" + number);  // Varies over the year
     values.headings(loadColumnHeadings());
 
-    // Number or Load
+    // The values stand under the kind's heading, with its unit after them.
     Row load =
-        addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
+        addValueRow(values, QString(), kind, LoadRow::Load,
                     {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3});
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
@@ -209,8 +237,9 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     // Persons counted stand out in white on navy.
     if (kind == LoadKind::Persons)
         for (NumberField* field : load.control()->findChildren<NumberField*>())
-            bindings().watch(field, [field, counted] {
+            bindings().watch(field, [this, field, counted] {
                 if (!field->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+                if (room().Lv_diff_area == 0) return;                                 // red, as above
                 QPalette palette;
                 if (counted()) {
                     palette.setColor(QPalette::Base, QColor(0, 0, 128));
@@ -265,6 +294,14 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
                 enterValue(draft(), key(kind), row, part, season, static_cast<float>(value));
             };
             fields << bindings().number({get, set}, options);
+            // A room type without area is marked, not refused: its boxes turn red.
+            QWidget* field = fields.last();
+            bindings().watch(field, [this, field] {
+                if (!field->property("refusedBecause").toString().isEmpty()) return;  // it shows why, in red
+                QPalette palette;
+                if (room().Lv_diff_area == 0) palette.setColor(QPalette::Base, QColor(255, 0, 0));
+                field->setPalette(palette);
+            });
             bindings().enableIf(fields.last(), [=, this] {
                 return governing() == season && !draft().schedules.ExistShema(key(kind).schedule(season));
             });

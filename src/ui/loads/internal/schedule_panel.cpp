@@ -10,10 +10,9 @@
 #include "ui/loads/schedule/edit_schedule.h"
 
 QList<LiveText> loadColumnHeadings() {
-    QList<LiveText> headings;
-    for (Season season : seasons)
-        for (DayPart part : dayParts) headings << nameOf(season) + "\n" + withinSentence(nameOf(part));
-    return headings;
+    const QString day = Strings(1022), night = Strings(1023);  // DAY, NIGHT
+    // S U M M E R; W I N T E R, each over its two day parts
+    return {Strings(3130) + "\n" + day, "\n" + night, Strings(3128) + "\n" + day, "\n" + night};
 }
 
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,

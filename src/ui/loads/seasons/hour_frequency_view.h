@@ -20,7 +20,6 @@ public:
 
 private:
     const ClimateClass& climate_;
-    int class_ = 0;
 };
 
 class Workspace;

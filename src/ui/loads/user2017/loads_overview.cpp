@@ -22,7 +22,6 @@
 #include "ui/kit/edit_beside.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
-#include "ui/loads/user2017/year_load_diagram.h"
 
 namespace {
 
@@ -157,8 +156,12 @@ InternalLoad_All_Class& Global_InternalHeat() {
 InternalLoad_All_Class InternalLoadsOverview::Local_InternalHeat;
 
 InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season,
-                                             std::function<void()> olderWindow)
-    : QDialog(parent), olderWindow_(std::move(olderWindow)), season_(season) {
+                                             std::function<void()> olderWindow,
+                                             std::function<void()> confirmed)
+    : QDialog(parent),
+      olderWindow_(std::move(olderWindow)),
+      confirmed_(std::move(confirmed)),
+      season_(season) {
     setObjectName("user_2017");
     setWindowTitle(Strings(32488));  // Internal loads
     Local_InternalHeat.CopyOf(Global_InternalHeat());
@@ -351,7 +354,9 @@ void InternalLoadsOverview::addTable(QLayout* layout) {
         Edit[r]->setMinimumSize(std::max(editWidth, Edit[r]->sizeHint().width()), pictureHeight);
         connect(Edit[r], &QPushButton::clicked, this, [this, r] { editRow(r); });
         grid->addWidget(Edit[r], top, editColumn, 2, 1, Qt::AlignVCenter);
-        Gra_Year[r] = new YearLoadDiagram;
+        // The year's pictures are laid out under their heading, and nothing is drawn in them.
+        Gra_Year[r] = new QFrame;
+        Gra_Year[r]->setFrameShape(QFrame::Box);
         Gra_Year[r]->setObjectName(QString("Gra_Year_%1").arg(r));
         Gra_Year[r]->setFixedSize(yearWidth, pictureHeight);
         grid->addWidget(Gra_Year[r], top, yearColumn, 2, 1, Qt::AlignCenter);
@@ -457,8 +462,6 @@ void InternalLoadsOverview::SetColumn(const OverviewLayout& layout) {
     for (int r = 0; r < 6; ++r) {
         Edit[r]->setVisible(layout.Setting_Show);
         Gra_Year[r]->setVisible(layout.Year_Show);
-        if (layout.Year_Show)
-            Gra_Year[r]->show(yearDistribution(Local_InternalHeat, r + 1, zone_, weekPart_ == 1, season_));
     }
     yearHead->setVisible(layout.Year_Show);
 }
@@ -504,12 +507,14 @@ void InternalLoadsOverview::editRow(int row) {
         Local_InternalHeat.setDataNr(energy, year, week, zone,
                                      std::max<int>(1, Local_InternalHeat.TempHeatsNr));
         Local_InternalHeat.AtetchTempHeats(energy, year, week, zone);
-        DrawDiagram();
+        // The window is not laid out again: its pictures show the new entries at the next layout.
     });
     editor->show();
 }
 
 void InternalLoadsOverview::store() {
     Global_InternalHeat().CopyOf(Local_InternalHeat);
+    // Nothing of these loads is in the project, yet it counts as changed; no year is calculated.
+    if (confirmed_) confirmed_();
     accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFrame>
+
 // The overview of the internal loads in entries: six load kinds in rows, a column for each season and day
 // type that the view divides into, and the editor of a kind's entries. It edits a working copy and hands it
 // to the program's set on OK.
@@ -19,7 +21,6 @@ class QLineEdit;
 class QPushButton;
 class ColumnMarker;
 class LoadEntryDiagram;
-class YearLoadDiagram;
 
 /// Which columns the overview shows and what they are called. Slots 0..3 are summer working day, summer
 /// holiday, winter working day and winter holiday when both divisions are on; with one division slots 2 and
@@ -43,10 +44,11 @@ InternalLoad_All_Class& Global_InternalHeat();
 
 class InternalLoadsOverview : public QDialog {
 public:
-    /// `season` divides the year in the pictures of the year; `olderWindow` opens the internal loads by
-    /// room types in this window's place.
+    /// `season` is the summer period that the entry editor shows; `olderWindow` opens the internal loads by
+    /// room types in this window's place; `confirmed` is told of the OK.
     explicit InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season = {},
-                                   std::function<void()> olderWindow = {});
+                                   std::function<void()> olderWindow = {},
+                                   std::function<void()> confirmed = {});
 
     /// Lays the window out for the divisions, the selection and the simplified setting.
     void DrawDiagram();
@@ -80,6 +82,7 @@ private:
     void store();
 
     std::function<void()> olderWindow_;
+    std::function<void()> confirmed_;
     SommarDeffClass season_;
 
     static InternalLoad_All_Class Local_InternalHeat;  ///< kept from one opening to the next
@@ -98,7 +101,7 @@ private:
     QLineEdit* dayBoxes[4][6]{};
     QLineEdit* nightBoxes[4][6]{};
     LoadEntryDiagram* pictures[4][6]{};
-    YearLoadDiagram* Gra_Year[6]{};
+    QFrame* Gra_Year[6]{};
     QPushButton* Edit[6]{};
     ColumnMarker* ThisIs[2]{};  ///< around the selected column's pictures, and around its values
     QAction* MNU_UseSimpleMenu = nullptr;
