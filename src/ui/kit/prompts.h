@@ -24,6 +24,7 @@ public:
     /// index, or nothing for Escape and the close box.
     std::optional<int> choose(const QString& question, const QStringList& answers,
                               int preselected = 0) override;
+    void setTitle(const QString& title) override { title_ = title; }
 
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);
