@@ -93,6 +93,11 @@ TEST(ExportTemplateFile, DefaultsHave129LinesAndReadBackEqual) {
     read.load(lines);
     EXPECT_EQ(read.Different(saved), "EQUAL");
     EXPECT_EQ(read.Orientation, saved.Orientation);
+
+    // A comment of two lines goes into the file as one, its break a blank, and so comes back whole.
+    saved.Kommentar = "Första körningen\r\nmed FTX";
+    read.load(linesFromAnsi(linesToAnsi(saved.Save())));
+    EXPECT_EQ(read.Kommentar, "Första körningen med FTX");
 }
 
 TEST(ExportTemplateFile, MissingLinesKeepTheirValuesAndTextsStopAtAnAngle) {
