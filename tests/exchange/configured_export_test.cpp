@@ -340,6 +340,10 @@ TEST(ResultVariableList, WrittenAsTaggedLinesAndReadBack) {
     EXPECT_EQ(lines.mid(0, 6), QStringList({"<DSN>2</>", "<DS(1)>", "<Groupe>3</>", "<Variable>7</>",
                                             "<Index_Nr>1</>", "<Index_1>5</>"}));
     EXPECT_EQ(ExcelDatas_Class::load(lines), list);
+
+    const QString path = freshFolder() + "/Variabler.txt";
+    ExcelDatas_Class{}.Save(path);
+    EXPECT_EQ(readFile(path), QByteArray("<DSN>0</>\r\n"));
 }
 
 }  // namespace
