@@ -60,7 +60,8 @@ void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
         .kind = diagramKinds.at(kind),
         .dayType = choice.dayType,
         .layout = std::array{DiagramLayout::Day, DiagramLayout::Night, DiagramLayout::Together}.at(dayPart),
-        .previous = compared ? sources.previous : nullptr};
+        .previous = compared ? sources.previous : nullptr,
+        .onPaper = true};
     PageFlow flow(job, head);
     flow.space(0.5);
     flow.drawing(
