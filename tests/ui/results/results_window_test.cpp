@@ -338,9 +338,16 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
     view.grab();
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
-    EXPECT_THAT(
-        view.tipAt(inDayDiagram).toStdString(),
-        testing::ContainsRegex("Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br>X=[0-9]+,[0-9]{2} - Y="));
+    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(),
+                testing::ContainsRegex(
+                    "Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br><span [^>]*>X=[0-9]+,[0-9]{2} - Y="));
+    window.showDiagram(DiagramKind::AirFlows);
+    QApplication::processEvents();
+    view.grab();
+    EXPECT_EQ(view.tipAt(inDayDiagram), "") << "the air flows are read from their axes";
+    window.showDiagram(DiagramKind::Power);
+    QApplication::processEvents();
+    view.grab();
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_FALSE(view.findChild<QDialog*>());
 
