@@ -218,9 +218,11 @@ QList<SheetEntry> makeCatalogue() {
          3613,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             // The detailed breakdown, ventilation counted, for the whole day, under the selection's title
+             // The detailed breakdown, ventilation counted, for the whole day, under the selection's title,
+             // in the way of the heat that the distribution window printed last
              const Page page = job.newPage(framed(3613));  // Energy distribution
-             drawDistributionSheet(page, sources.run->RunResult, {.detailed = true});
+             drawDistributionSheet(page, sources.run->RunResult,
+                                   {.TypeData = lastPrintedHeatFlow(), .detailed = true});
          },
          true},
         {VentilationLosses,
