@@ -124,9 +124,6 @@ const QStringList mayDoNothing{
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
-    // Buttons that were never given an action.
-    "Importera Exceldata: EqualAll_Command0", "Importera Exceldata: EqualAll_Command1",
-    "Importera Exceldata: EqualAll_Command2", "Export av beräkningsvariabler: Copy",
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
 };
 
