@@ -16,4 +16,6 @@ public:
     /// A question with a button for each answer. Gives the answer's index, or nothing for Escape.
     virtual std::optional<int> choose(const QString& question, const QStringList& answers,
                                       int preselected = 0) = 0;
+    /// The title of the boxes that follow, where they have one.
+    virtual void setTitle(const QString& title) { (void)title; }
 };

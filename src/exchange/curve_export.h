@@ -25,6 +25,7 @@ struct CurveChoice {
     std::array<int, curveColumnCount> columns{};  ///< positions in the catalogue; 0 leaves a column out
     std::array<int, curveColumnCount> weeks{};    ///< WeekChoice of each column
     int reference = 0;                            ///< 0 the class's temperature, 1 the mean of its hours
+    int referenceWeek = 0;  ///< the week period that the older export shows the reference in
     std::array<bool, 4> dayParts{false, false, false, true};  ///< whole day, day, night, day and night
     std::array<bool, curveScopeCount> scopes{true};
     bool energy = false;  ///< energies in place of powers

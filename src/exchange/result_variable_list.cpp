@@ -1,5 +1,7 @@
 #include "exchange/result_variable_list.h"
 
+#include "platform/text_files.h"
+
 namespace {
 
 const QStringList fieldTags{"<Groupe>",  "<Variable>", "<Index_Nr>", "<Index_1>", "<Index_2>",
@@ -36,6 +38,8 @@ QStringList ExcelDatas_Class::Save() const {
     }
     return lines;
 }
+
+void ExcelDatas_Class::Save(const QString& FullFileName) const { writeLines(FullFileName, Save()); }
 
 ExcelDatas_Class ExcelDatas_Class::load(const QStringList& lines) {
     ExcelDatas_Class list;

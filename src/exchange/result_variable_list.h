@@ -22,6 +22,8 @@ struct ExcelDatas_Class {
 
     /// "<DSN>n</>", then for each entry "<DS(i)>" and its nine tagged numbers.
     QStringList Save() const;
+    /// Writes those lines to the file, each ended by CR LF; a FileError names the file when that fails.
+    void Save(const QString& FullFileName) const;
     /// The list that such lines describe; what does not fit the form is passed over.
     static ExcelDatas_Class load(const QStringList& lines);
     bool operator==(const ExcelDatas_Class&) const = default;

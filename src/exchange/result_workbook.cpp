@@ -9,6 +9,7 @@ namespace {
 
 bool runPossible(const ExcelResults_Class& layout, Messages& messages) {
     if (layout.CheckRunPossibility()) return true;
+    messages.setTitle("Ofullständigt!");
     messages.warn(layout.QH5Fil.isEmpty() ? "QH5 fil saknas" : "KörningsID saknas");
     return false;
 }
@@ -35,13 +36,15 @@ bool StartExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Messa
     if (!runPossible(layout, messages)) return false;
     layout.NextFreeColumn = 1;
     const QString path = layout.Exceldok;
-    if (!fileExists(path) && !messages.askYesNo("EXCEL fil hittas ej vill du skapa följande fil?\n" + path))
+    messages.setTitle("Ny fil");
+    if (!fileExists(path) && !folderExists(path) &&
+        !messages.askYesNo("EXCEL fil hittas ej vill du skapa följande fil?\n" + path))
         return false;
 
     ExcelResults_Class written = layout;
     const QString runFile = written.runFileName(1);
     Sheet sheet;
-    sheet.name = "QH5";
+    sheet.name = "Sheet1";  // a new workbook's first sheet
     sheet.setText(1, 1, "QH5 filer");
     sheet.setText(2, 1, "KörningsID'er");
     sheet.setText(3, 1, "Kommentarer");
@@ -54,11 +57,10 @@ bool StartExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Messa
             if (!folderPart(path).isEmpty()) makeFolder(folderPart(path));
             writeWorkbook(path, {sheet});
             break;
-        } catch (const Error& error) {
+        } catch (const Error&) {
             // Most often the workbook is open in a spreadsheet program, which keeps it from being replaced.
             const auto answer = messages.choose(
-                "EXCEL filen \n" + path + "\nÄr öppen! stäng den och tryck på ok.\n\n" + error.message(),
-                {"OK", "Cancel"});
+                "EXCEL filen \n" + path + "\nÄr öppen! stäng den och tryck på ok.", {"OK", "Cancel"});
             if (answer != 0) return false;
         }
     }
@@ -73,12 +75,14 @@ bool AddExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Message
     if (!runPossible(layout, messages)) return false;
     const QString path = layout.Exceldok;
     if (!fileExists(path)) {
+        messages.setTitle("Saknad fil");
         messages.warn("EXCEL fil hittas ej!\n" + path);
         return false;
     }
     ExcelResults_Class written = layout;
     written.Act_NrOfRun = static_cast<std::int16_t>(written.Act_NrOfRun + 1);
     const QString runFile = written.runFileName(written.Act_NrOfRun);
+    // A free column below 2, from a damaged template, would write the run over the titles of column 1.
     const int column = std::max<int>(written.NextFreeColumn, 2);
     Sheet run;
     writeRunHead(run, column, runFile, written);
@@ -86,7 +90,7 @@ bool AddExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Message
     Export(written, run, source, 4, column, &messages);
     try {
         WorkbookEditor editor(path);
-        const QString sheet = editor.sheetNames().value(0, "QH5");
+        const QString sheet = editor.sheetNames().value(0, "Sheet1");
         for (const auto& [place, cell] : run.cells) {
             if (const auto* number = std::get_if<double>(&cell.value))
                 editor.setNumber(sheet, place.first, place.second, *number);

@@ -1,7 +1,7 @@
 #include "exchange/variant_workbook.h"
 
 #include <QDir>
-
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/texts.h"
@@ -75,6 +75,13 @@ void writeInputRow(WorkbookEditor& workbook, const InputRow& row) {
     else
         workbook.clearCell(inputSheetName, row.row, 2);
     if (row.row != 124) workbook.setText(inputSheetName, row.row, 3, row.unit);
+}
+
+/// The heat-supply file is only looked for and opened; what it holds is not read.
+HeatFile heatFileAt(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return HeatFile::Missing;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? HeatFile::Readable : HeatFile::Unreadable;
 }
 
 }  // namespace
@@ -196,7 +203,7 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
     for (int column = first; column <= last; ++column) {
         const VariantReading reading = readVariantColumn(
             variant, request.day, [&](int row) { return inputCell(*input, row, column); },
-            [&](const QString& file) { return QFileInfo(file).isFile(); });
+            [&](const QString& file) { return heatFileAt(file); });
         const QString letters = columnLetters(column);
         if (reading.failedRow)
             outcome.notes << Strings(32412).arg(cellReference(reading.failedRow, column));  // not read past

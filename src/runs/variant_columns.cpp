@@ -260,7 +260,7 @@ std::vector<InputRow> inputRows(const Project& project, DayType day) {
 }
 
 VariantReading readVariantColumn(Project& project, DayType day, const std::function<InputCell(int row)>& cell,
-                                 const std::function<bool(const QString&)>& exists) {
+                                 const std::function<HeatFile(const QString&)>& look) {
     VariantReading reading;
     const auto take = [&](int row, auto&& binding) {
         if (reading.failedRow) return;
@@ -289,7 +289,12 @@ VariantReading readVariantColumn(Project& project, DayType day, const std::funct
     }
     take(124, reading.heatFile);
     if (reading.failedRow) return reading;
-    reading.heatFileMissing = !exists(reading.heatFile);
+    const HeatFile heatFile = look(reading.heatFile);
+    if (heatFile == HeatFile::Unreadable) {
+        reading.failedRow = 124;
+        return reading;
+    }
+    reading.heatFileMissing = heatFile == HeatFile::Missing;
     reading.complete = true;
     return reading;
 }

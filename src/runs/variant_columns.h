@@ -46,12 +46,15 @@ struct VariantReading {
     bool heatFileMissing = false;  ///< that file is not there: "Cant find heat file!"
 };
 
+/// What a look at the heat-supply file of row 124 found.
+enum class HeatFile { Missing, Readable, Unreadable };
+
 /// Reads one variant column into `project` on `day`; `cell(row)` gives the column's cell in that row. Row
 /// by row: the first cell that cannot be taken as its value's type ends the reading, and the rows before keep
-/// their new values. A complete reading leaves one room type, with the coincidence factors 1. `exists` says
-/// whether a file is there, for the heat-supply file of row 124.
+/// their new values. A complete reading leaves one room type, with the coincidence factors 1. `look` finds
+/// the heat-supply file of row 124; one that is there but cannot be opened ends the reading at that row.
 VariantReading readVariantColumn(Project& project, DayType day, const std::function<InputCell(int row)>& cell,
-                                 const std::function<bool(const QString&)>& exists);
+                                 const std::function<HeatFile(const QString&)>& look);
 
 /// Column letters to number, "A" = 1, "Z" = 26, "AA" = 27, "ZZ" = 702; the letters count in upper case, and
 /// of a longer text only the first and the last. 0 for an empty text.

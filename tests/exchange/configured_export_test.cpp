@@ -93,6 +93,11 @@ TEST(ExportTemplateFile, DefaultsHave129LinesAndReadBackEqual) {
     read.load(lines);
     EXPECT_EQ(read.Different(saved), "EQUAL");
     EXPECT_EQ(read.Orientation, saved.Orientation);
+
+    // A comment of two lines goes into the file as one, its break a blank, and so comes back whole.
+    saved.Kommentar = "Första körningen\r\nmed FTX";
+    read.load(linesFromAnsi(linesToAnsi(saved.Save())));
+    EXPECT_EQ(read.Kommentar, "Första körningen med FTX");
 }
 
 TEST(ExportTemplateFile, MissingLinesKeepTheirValuesAndTextsStopAtAnAngle) {
@@ -335,6 +340,10 @@ TEST(ResultVariableList, WrittenAsTaggedLinesAndReadBack) {
     EXPECT_EQ(lines.mid(0, 6), QStringList({"<DSN>2</>", "<DS(1)>", "<Groupe>3</>", "<Variable>7</>",
                                             "<Index_Nr>1</>", "<Index_1>5</>"}));
     EXPECT_EQ(ExcelDatas_Class::load(lines), list);
+
+    const QString path = freshFolder() + "/Variabler.txt";
+    ExcelDatas_Class{}.Save(path);
+    EXPECT_EQ(readFile(path), QByteArray("<DSN>0</>\r\n"));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(ResultWorkbook, RunsFillColumnsAndEachRunSavesItsProject) {
     EXPECT_FALSE(AddExcelDoc(t, source, messages, save));  // no workbook yet
     EXPECT_THAT(messages.told.value(0).toStdString(), testing::StartsWith("EXCEL fil hittas ej!"));
     ASSERT_TRUE(StartExcelDoc(t, source, messages, save));
+    EXPECT_EQ(messages.titles, QStringList({"Saknad fil", "Ny fil"}));  // and the question to make it
     EXPECT_EQ(t.Act_NrOfRun, 1);
     EXPECT_EQ(t.NextFreeColumn, 6);
     t.Kommentar = "tätare";
@@ -38,6 +39,7 @@ TEST(ResultWorkbook, RunsFillColumnsAndEachRunSavesItsProject) {
 
     const ReadWorkbook book = readWorkbook(t.Exceldok);
     const ReadSheet& sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.name, "Sheet1");
     EXPECT_EQ(sheet.text(1, 1), "QH5 filer");
     EXPECT_EQ(namePart(sheet.text(1, 2)), "House_1.qh5");
     EXPECT_EQ(namePart(sheet.text(1, 6)), "House_2.qh5");
@@ -55,6 +57,23 @@ TEST(ResultWorkbook, MissingNamesAreRefused) {
     RecordedMessages messages;
     EXPECT_FALSE(StartExcelDoc(t, {run, project, {}}, messages, [](const QString&) {}));
     EXPECT_THAT(messages.told, testing::ElementsAre("KörningsID saknas"));
+    EXPECT_THAT(messages.titles, testing::ElementsAre("Ofullständigt!"));
+    EXPECT_EQ(t.Act_NrOfRun, 0);
+}
+
+TEST(ResultWorkbook, AWorkbookThatCannotBeReplacedIsAskedAboutUntilCancelled) {
+    Project project;
+    ::Run run;
+    ExcelResults_Class t;
+    t.SetProjektFiles("Exceldok", freshFolder() + "/Result.xlsx");
+    t.SetProjektFiles("QH5Fil", folderPart(t.Exceldok) + "/House.qh5");
+    makeFolder(t.Exceldok);  // a folder in the workbook's place cannot be replaced by it
+    RecordedMessages messages;
+    messages.choice = 1;  // Cancel
+    EXPECT_FALSE(StartExcelDoc(t, {run, project, {}}, messages, [](const QString&) {}));
+    EXPECT_THAT(messages.asked, testing::ElementsAre("EXCEL filen \n" + t.Exceldok +
+                                                     "\nÄr öppen! stäng den och tryck på ok."));
+    EXPECT_THAT(messages.titles, testing::ElementsAre("Ny fil"));
     EXPECT_EQ(t.Act_NrOfRun, 0);
 }
 

@@ -96,7 +96,7 @@ TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideThe
     const ReadSheet* input = workbook.sheet(inputSheetName);
     const VariantReading reading = readVariantColumn(
         read, DayType::Workday, [&](int row) { return inputCell(*input, row, 2); },
-        [](const QString&) { return true; });
+        [](const QString&) { return HeatFile::Readable; });
     EXPECT_TRUE(reading.complete);
     EXPECT_EQ(read.building, project.building);
 

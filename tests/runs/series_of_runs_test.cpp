@@ -182,12 +182,25 @@ TEST(VariantColumns, AColumnReadBackGivesTheProjectAgain) {
         return InputCell{};
     };
     Project read = ventilatedOffice();
-    const VariantReading reading =
-        readVariantColumn(read, DayType::Workday, cellOf, [](const QString& file) { return file == "FILE"; });
+    const VariantReading reading = readVariantColumn(read, DayType::Workday, cellOf, [](const QString& file) {
+        return file == "FILE" ? HeatFile::Readable : HeatFile::Missing;
+    });
     EXPECT_TRUE(reading.complete);
     EXPECT_FALSE(reading.heatFileMissing);
     EXPECT_EQ(read.building, project.building);
     EXPECT_EQ(read.control, project.control);
+
+    // A heat-supply file that is there but cannot be opened ends the reading at row 124, before the variant
+    // is complete; one that is not there is only reported.
+    for (const auto& [found, complete] :
+         {std::pair{HeatFile::Unreadable, false}, {HeatFile::Missing, true}}) {
+        Project again = ventilatedOffice();
+        const VariantReading r =
+            readVariantColumn(again, DayType::Workday, cellOf, [&](const QString&) { return found; });
+        EXPECT_EQ(r.complete, complete);
+        EXPECT_EQ(r.failedRow, complete ? 0 : 124);
+        EXPECT_EQ(r.heatFileMissing, found == HeatFile::Missing);
+    }
 
     // A word in row 20 ends the reading there: rows before it are taken, no later one.
     Project partly = ventilatedOffice();
@@ -199,7 +212,7 @@ TEST(VariantColumns, AColumnReadBackGivesTheProjectAgain) {
             if (row == 24) return InputCell{.kind = InputCell::Kind::Number, .number = 9};
             return cellOf(row);
         },
-        [](const QString&) { return false; });
+        [](const QString&) { return HeatFile::Missing; });
     EXPECT_EQ(broken.failedRow, 20);
     EXPECT_FALSE(broken.complete);
     EXPECT_EQ(partly.building.windows.Bv_Window(Facade::South).area, 7);
@@ -213,7 +226,7 @@ TEST(VariantColumns, AColumnReadBackGivesTheProjectAgain) {
             [&](int row) {
                 return row == 63 ? InputCell{.kind = InputCell::Kind::Number, .number = number} : cellOf(row);
             },
-            [](const QString&) { return true; });
+            [](const QString&) { return HeatFile::Readable; });
         EXPECT_EQ(r.failedRow == 63, !kept) << number;
         if (number == 2.5) {
             EXPECT_EQ(whole.control(DayType::Workday).Bv_Systemval, SystemType::VariableAirVolume);

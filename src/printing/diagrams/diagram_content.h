@@ -94,6 +94,9 @@ struct DiagramContent {
     QList<PlotText> texts;
 };
 
+/// What is drawn white in the content is drawn black: white does not show on paper.
+void blackenWhite(DiagramContent& content);
+
 /// For DiagramLayout::WholeDay `part` is the whole day.
 DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& request,
                          const DiagramSettings& settings);

@@ -80,6 +80,7 @@ public:
           inHours_(settings.HourScale && request.layout != DiagramLayout::Together) {
         const auto add = [&](DayPart part) {
             all_ << PartContent{part, contentOf(run, part, request, settings)};
+            if (request.onPaper) blackenWhite(all_.last().content);
         };
         if (request.layout == DiagramLayout::WholeDay)
             add(DayPart::WholeDay);
@@ -302,6 +303,21 @@ private:
 };
 
 }  // namespace
+
+void blackenWhite(DiagramContent& content) {
+    const auto ink = [](QColor& colour) {
+        if (colour == QColor(Qt::white)) colour = Qt::black;
+    };
+    for (Panel* panel : {&content.main, content.strip ? &*content.strip : nullptr}) {
+        if (!panel) continue;
+        for (Curve& curve : panel->curves) {
+            ink(curve.stroke.colour);
+            if (curve.rise) ink(curve.rise->colour);
+        }
+        for (Band& band : panel->bands) ink(band.colour);
+        for (Segment& line : panel->lines) ink(line.stroke.colour);
+    }
+}
 
 std::optional<CurveReading> DrawnDiagram::readingAt(QPointF pixel) const {
     if (!area.contains(pixel)) return std::nullopt;

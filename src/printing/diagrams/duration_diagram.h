@@ -33,6 +33,7 @@ struct DiagramRequest {
     std::optional<AirTreatmentShare> hatched;
     bool legend = true;
     bool airChanges = false;  ///< the natural-draught diagram draws the air changes per hour
+    bool onPaper = false;     ///< white lines and boxes are drawn black, to be seen on white paper
     /// Of the room that the day's diagram takes beside or above the night's.
     double dayShare = 0.5;
 };

@@ -266,7 +266,14 @@ void drawDistributionSheet(const Page& page, const ResultatClass& set, Distribut
         drawSummarySheet(page, table, headOf(choice.TypeData));
 }
 
+namespace {
+HeatFlow printedHeatFlow = HeatFlow::Out;
+}  // namespace
+
+HeatFlow lastPrintedHeatFlow() { return printedHeatFlow; }
+
 void printDistributionSheet(PrintJob& job, const ResultatClass& set, DistributionChoice choice) {
+    printedHeatFlow = choice.TypeData;
     // Energy distribution, …; an empty subtitle, as both sheets have
     const Page page = job.newPage({Strings(choice.detailed ? 7361 : 7355), QString()});
     drawDistributionSheet(page, set, choice);

@@ -23,8 +23,10 @@ Chart distributionPie(const LossTable& table);
 std::optional<int> pieRowAt(const LossTable& table, double degrees);
 
 /// The sheet of the summary or, with `choice.detailed`, of the detailed breakdown, in percent, on a page of
-/// its own.
+/// its own. Its way of the heat stays for the sheet that a printout of several sheets prints next.
 void printDistributionSheet(PrintJob& job, const ResultatClass& set, DistributionChoice choice);
+/// The way of the heat that the distribution sheet was last printed with; outwards until it is printed.
+HeatFlow lastPrintedHeatFlow();
 /// The same on the page that the caller has begun and framed, for a printout of several sheets.
 void drawDistributionSheet(const Page& page, const ResultatClass& set, DistributionChoice choice);
 

@@ -60,7 +60,8 @@ void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
         .kind = diagramKinds.at(kind),
         .dayType = choice.dayType,
         .layout = std::array{DiagramLayout::Day, DiagramLayout::Night, DiagramLayout::Together}.at(dayPart),
-        .previous = compared ? sources.previous : nullptr};
+        .previous = compared ? sources.previous : nullptr,
+        .onPaper = true};
     PageFlow flow(job, head);
     flow.space(0.5);
     flow.drawing(
@@ -217,9 +218,11 @@ QList<SheetEntry> makeCatalogue() {
          3613,
          {},
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             // The detailed breakdown, ventilation counted, for the whole day, under the selection's title
+             // The detailed breakdown, ventilation counted, for the whole day, under the selection's title,
+             // in the way of the heat that the distribution window printed last
              const Page page = job.newPage(framed(3613));  // Energy distribution
-             drawDistributionSheet(page, sources.run->RunResult, {.detailed = true});
+             drawDistributionSheet(page, sources.run->RunResult,
+                                   {.TypeData = lastPrintedHeatFlow(), .detailed = true});
          },
          true},
         {VentilationLosses,

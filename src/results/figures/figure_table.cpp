@@ -101,10 +101,12 @@ QStringList figureColumnHeadings() {
     return {Strings(481), Strings(480), Strings(2876)};  // Day, Night, Whole day
 }
 
-QList<FigureSection> figureSections(const StoredRun& run, FigureKind kind, const ProgramSettings& settings) {
+QList<FigureSection> figureSections(const StoredRun& run, FigureKind kind, const ProgramSettings& settings,
+                                    bool solarCellsFound) {
     QList<FigureSection> sections;
     for (const FigureRow& row : figureRows()) {
-        const bool absent = run.StoredDataMem(row.quantity).Ene(DayPart::WholeDay) <= 0;
+        const bool absent = run.StoredDataMem(row.quantity).Ene(DayPart::WholeDay) <= 0 &&
+                            !(solarCellsFound && row.term == Term::SolCellPart);
         if (row.role == FigureRow::Role::Optional && absent) continue;
         if (row.group == FigureGroup::NetNeed && !settings.results.ShowBuildingNetNeed) continue;
         if (sections.isEmpty() || sections.last().group != row.group) {

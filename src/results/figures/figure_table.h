@@ -50,5 +50,7 @@ struct FigureSection {
     QList<FigureRow> rows;
 };
 
-/// The groups and rows that a run's table has.
-QList<FigureSection> figureSections(const StoredRun& run, FigureKind kind, const ProgramSettings& settings);
+/// The groups and rows that a run's table has. `solarCellsFound` keeps the solar cells' row where the run has
+/// no electricity from them.
+QList<FigureSection> figureSections(const StoredRun& run, FigureKind kind, const ProgramSettings& settings,
+                                    bool solarCellsFound = false);

@@ -768,9 +768,10 @@ void GraphOption::mnuLoad_Click() {
 }
 
 void GraphOption::MnusaveAs_Click() {
-    const QString path = Prompts(this, Strings(30140))  // Diagramfiles for reports
-                             .fileToSave(reportsFolder_ + "/*." + chartDefinitionSuffix, Strings(30139),
-                                         chartDefinitionSuffix);
+    const QString path =
+        Prompts(this, Strings(30140))  // Diagramfiles for reports
+            .fileToSave(reportsFolder_ + "/*." + chartDefinitionSuffix, Strings(30139), chartDefinitionSuffix,
+                        false);  // an existing file is simply replaced
     if (path.isEmpty()) return;
     saveTo(path);
 }

@@ -28,6 +28,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     if (remembered_) {
         // A remembered position that the list no longer has (fewer supply units) leaves its column out.
         choice_.reference = remembered_->reference == 1 ? 1 : 0;
+        referenceWeek_ = remembered_->referenceWeek;
         for (int i = 0; i < 6; ++i) {
             const int position = remembered_->columns[static_cast<std::size_t>(i)];
             choice_.columns[static_cast<std::size_t>(i)] = position < catalogue.size() ? position : 0;
@@ -61,10 +62,10 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     Options separators{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};
     for (int i = 0; i < signs.size(); ++i) separators << Option(i + 2, signs[i]);
-    separators << Option(8, Strings(30270));  // Own character
+    separators << Option(8, QString());  // the character typed beside it
     Form separator = sides[1].group(Strings(992));
     separator.radios({}, separator_, separators).named("ValAvTEck");
-    separator.text({}, ownSeparator_).enabledIf([this] { return separator_ == 8; });
+    separator.text({}, ownSeparator_);
 
     Form panel = form().group(Strings(30274));  // Test
     panel.visibleIf([this] { return testPanel_; });
@@ -125,6 +126,7 @@ void OlderCurveDialog::exportTo(bool file) {
     }
     if (remembered_) {
         remembered_->reference = choice_.reference;
+        remembered_->referenceWeek = referenceWeek_;
         for (int i = 0; i < 6; ++i) {
             remembered_->columns[static_cast<std::size_t>(i)] = choice_.columns[static_cast<std::size_t>(i)];
             remembered_->weeks[static_cast<std::size_t>(i)] = choice_.weeks[static_cast<std::size_t>(i)];

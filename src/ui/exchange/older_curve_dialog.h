@@ -22,7 +22,8 @@ private:
     CurveChoice* remembered_;
     OlderCurveChoice choice_;
     int separator_ = 0;
-    int referenceWeek_ = 0;  ///< shown only: the reference has no week of its own
+    int referenceWeek_ =
+        0;  ///< remembered with the other choices; the reference's values do not depend on it
     QString ownSeparator_ = "+";
     bool testPanel_ = false;
     double testTemperature_ = 0;

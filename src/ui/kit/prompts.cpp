@@ -96,9 +96,11 @@ QString Prompts::fileToOpen(const QString& folder, const QString& filter) {
     return chosenIn(dialog);
 }
 
-QString Prompts::fileToSave(const QString& proposal, const QString& filter, const QString& suffix) {
+QString Prompts::fileToSave(const QString& proposal, const QString& filter, const QString& suffix,
+                            bool askBeforeReplacing) {
     QFileDialog dialog(parent_, plainText(title_), proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askBeforeReplacing);
     dialog.setDefaultSuffix(suffix);
     return chosenIn(dialog);
 }

@@ -24,11 +24,13 @@ public:
     /// index, or nothing for Escape and the close box.
     std::optional<int> choose(const QString& question, const QStringList& answers,
                               int preselected = 0) override;
+    void setTitle(const QString& title) override { title_ = title; }
 
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);
-    /// A name without an ending gets `suffix`, before the question about replacing a file.
-    QString fileToSave(const QString& proposal, const QString& filter, const QString& suffix);
+    /// A name without an ending gets `suffix`, before the question about replacing a file, where it is asked.
+    QString fileToSave(const QString& proposal, const QString& filter, const QString& suffix,
+                       bool askBeforeReplacing = true);
     QString folder(const QString& start);
 
 private:

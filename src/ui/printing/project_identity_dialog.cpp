@@ -58,6 +58,7 @@ class HeaderFileDialog : public Dialog {
 public:
     HeaderFileDialog(ProjectIdentityDialog& owner, const QString& folder)
         : Dialog(Strings(7132), &owner, Buttons::Close), owner_(owner), path_(folder + "/*.qh5head") {
+        buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
         form().note(Strings(7098));
         form().text(Strings(7097), path_).named("MyFilename").append(bindings().button("…", [this] {
             const QString chosen =
@@ -69,17 +70,20 @@ public:
         form().line(
             {named("StorLoad_load", bindings().button(
                                         Strings(7094), [this] { load(); }, [this] { return matches(); })),
-             named("StorLoad_Store",
-                   bindings().button(
-                       Strings(7095), [this] { store(); }, [this] { return !hasWildcards(); }))});
+             named("StorLoad_Store", bindings().button(Strings(7095), [this] { store(); }))});
     }
 
 private:
     bool hasWildcards() const { return path_.contains('*') || path_.contains('?'); }
-    bool matches() const { return !hasWildcards() && QFileInfo(path_).isFile(); }
+    /// A name with wildcards matches when any file does; only a plain name can be loaded.
+    bool matches() const {
+        if (!hasWildcards()) return QFileInfo(path_).isFile();
+        const QFileInfo name(path_);
+        return !QDir(name.absolutePath()).entryList({name.fileName()}, QDir::Files).isEmpty();
+    }
 
     void load() {
-        if (!matches()) return;
+        if (hasWildcards() || !matches()) return;
         if (Prompts(this, "Läs in data från fil ...")
                 .askYesNo("Vill du ändra blanketthuvudet till de data som finns i filen " +
                           QDir::toNativeSeparators(path_)))
@@ -136,13 +140,17 @@ ProjectIdentityDialog::ProjectIdentityDialog(Workspace& workspace, QWidget* pare
     form().add(rows);
     Form tools = form().group();
     tools.line({named("ChangeFieldname", bindings().button(Strings(7131), [this] { rename(); })),
-                named("BlanketHeader", bindings().button(Strings(7130),
-                                                         [this] {  // Change the form
-                                                             HeaderLayoutDialog layout(
-                                                                 workspace_.settings().header, this,
-                                                                 &workspace_);
-                                                             layout.editInto(workspace_.settings().header);
-                                                         })),
+                named("BlanketHeader",
+                      bindings().button(Strings(7130),
+                                        [this] {  // Change the form
+                                            HeaderLayoutDialog layout(workspace_.settings().header, this,
+                                                                      &workspace_);
+                                            layout.editInto(workspace_.settings().header);
+                                            // The rows show again what is stored.
+                                            draft().names = workspace_.settings().header.BlanketOriginal;
+                                            draft().fields = workspace_.project().identification;
+                                            refresh();
+                                        })),
                 named("Filer", bindings().button(Strings(7132), [this] { storeOrLoad(); })),
                 helpButton(Strings(7089)), helpButton(Strings(7090)), helpButton(Strings(7091))});
     tools.visibleIf([this] { return editMode_; });

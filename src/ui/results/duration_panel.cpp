@@ -80,18 +80,27 @@ const DrawnDiagram* DurationView::diagramAt(QPointF position) const {
 }
 
 QString DurationView::tipAt(QPointF position) const {
+    // Air flows and the kinds that only the menu offers are read from their axes alone.
+    using enum DiagramKind;
+    const DiagramKind kind = workspace_.settings().duration.Pl_DiagramKind;
+    if (kind != Temperatures && kind != ClimateControl && kind != Power && kind != IndoorTemperatures)
+        return {};
     const DrawnDiagram* diagram =
         workspace_.settings().results.Pl_ChartHelpBox ? diagramAt(position) : nullptr;
     const std::optional<CurveReading> reading = diagram ? diagram->readingAt(position) : std::nullopt;
     if (!reading) return {};
     const double hours = diagram->shareAt(position) * diagram->hours;
-    const QString swatch = QString("<font color='%1'>&#9632;</font> ").arg(reading->colour.name());
+    // The last line in the curve's colour, on a ground that it stands out from.
+    const QColor ground = reading->colour.lightness() > 128 ? Qt::black : Qt::white;
+    const QString where =
+        "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2);
     const QStringList lines{
         Strings(1213).toHtmlEscaped(),  // Nearest curve
-        swatch + reading->name.toHtmlEscaped(),
+        reading->name.toHtmlEscaped(),
         (Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215)).toHtmlEscaped(),  // At … hours
         "<b>" + (formatFixed(reading->value, 2) + "  " + reading->unit).toHtmlEscaped() + "</b>",
-        "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)};
+        QString("<span style='color:%1; background-color:%2'>%3</span>")
+            .arg(reading->colour.name(), ground.name(), where)};
     return "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
 }
 
@@ -109,7 +118,7 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
     QString title = Inoomdiagram::caption;
     if (settings.duration.Pl_DiagramKind == DiagramKind::Temperatures)
         title = Strings(diagram->part == DayPart::Day ? 3234 : 3235) +  // Temperature by day, by night
-                formatFixed(diagram->plot.toUser(event->position()).y(), 2) + " °C";
+                formatFixed(diagram->plot.toUser(event->position()).y(), 2);
     if (!information_) information_ = new Inoomdiagram(this);
     information_->setWindowTitle(title);
     information_->fill(workspace_.run()->statistics, marks_.last());

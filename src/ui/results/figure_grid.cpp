@@ -84,7 +84,8 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
     if (const QFont font = fontOf(help ? Style::Plain : contents.style, this->font()); cell->font() != font)
         cell->setFont(font);
     if (cell->background() != contents.ground) cell->setBackground(contents.ground);
-    if (const QBrush ink = help ? palette().highlight() : QBrush(colours::text); cell->foreground() != ink)
+    const QColor textColour = contents.ink.isValid() ? contents.ink : colours::text;
+    if (const QBrush ink = help ? palette().highlight() : QBrush(textColour); cell->foreground() != ink)
         cell->setForeground(ink);
     const Qt::Alignment alignment = (help     ? Qt::AlignHCenter
                                      : column ? Qt::AlignRight

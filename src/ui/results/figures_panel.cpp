@@ -6,6 +6,7 @@
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
+#include "results/run.h"
 #include "ui/kit/form.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -34,18 +35,63 @@ GridRow::Style styleOf(const FigureRow& row) {
     return aside ? GridRow::Style::Aside : GridRow::Style::Plain;
 }
 
+/// The colour of a group's frame, which its heading carries.
+QColor frameOf(FigureGroup group) {
+    switch (group) {
+        case FigureGroup::Heating: return QColor(0xFF, 0xB0, 0xB0);
+        case FigureGroup::Electricity: return QColor(0x80, 0xFF, 0x80);
+        case FigureGroup::Cooling:
+        case FigureGroup::DistrictCooling: return QColor(0xB0, 0xB0, 0xFF);
+        case FigureGroup::FreeHeat: return QColor(0xFF, 0xFF, 0x00);
+        case FigureGroup::BoughtHeat: return QColor(0x80, 0xFF, 0xFF);
+        case FigureGroup::NetNeed: break;
+    }
+    return tintOf(group);
+}
+
+/// The ground of a row: each group's parts in one colour and its total lighter; the solar cells as the free
+/// heat, and the solar collectors' heat red.
+QColor groundOf(const FigureRow& row) {
+    if (row.term == Term::PrimEnergy_SolarCollector) return QColor(0xFF, 0x00, 0x00);
+    if (row.term == Term::SolCellPart) return QColor(0xFF, 0xFF, 0x80);
+    const bool total = row.role == FigureRow::Role::Total;
+    switch (row.group) {
+        case FigureGroup::Heating: return total ? QColor(0xFF, 0xE0, 0xE0) : QColor(0xFF, 0xC0, 0xC0);
+        case FigureGroup::Electricity: return total ? QColor(0xE0, 0xFF, 0xE0) : QColor(0xB0, 0xFF, 0xB0);
+        case FigureGroup::Cooling: return total ? QColor(0xE0, 0xE0, 0xFF) : QColor(0xC0, 0xC0, 0xFF);
+        case FigureGroup::BoughtHeat: return total ? QColor(0xE0, 0xFF, 0xFF) : QColor(0xC0, 0xFF, 0xFF);
+        case FigureGroup::FreeHeat: return QColor(0xFF, 0xFF, 0x80);
+        case FigureGroup::DistrictCooling: return QColor(0xE0, 0xE0, 0xFF);
+        case FigureGroup::NetNeed: break;
+    }
+    return Qt::white;
+}
+
+/// The heating rows with the solar collectors' heat before the total, where it belongs among the heat.
+QList<FigureRow> inTableOrder(QList<FigureRow> rows) {
+    const auto collector = std::ranges::find(rows, Term::PrimEnergy_SolarCollector, &FigureRow::term);
+    const auto total = std::ranges::find(rows, FigureRow::Role::Total, &FigureRow::role);
+    if (collector != rows.end() && total < collector) std::rotate(total, collector, collector + 1);
+    return rows;
+}
+
+/// Once a run has had solar cells, their row stays in the table for as long as the program runs.
+bool solarCellsFound = false;
+
 QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings,
                         bool compared) {
     QList<GridRow> rows;
-    for (const FigureSection& section : figureSections(run, kind, settings)) {
+    for (const FigureSection& section : figureSections(run, kind, settings, solarCellsFound)) {
         QString heading = captionOf(section.group);
         if (section.scale.unit() != tableScale(kind, settings).unit())
             heading = (heading + " [" + section.scale.unit() + ']').trimmed();
-        rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};
-        for (const FigureRow& row : section.rows) {
+        rows << GridRow{{heading}, GridRow::Style::Heading, frameOf(section.group)};
+        for (const FigureRow& row : inTableOrder(section.rows)) {
             // The explanation, and under it the short line of every row's help.
             GridRow line{.cells = {row.label()},
                          .style = styleOf(row),
+                         .ground = groundOf(row),
+                         .ink = row.term == Term::PrimEnergy_SolarCollector ? QColor(Qt::white) : QColor(),
                          .tips = {""},
                          .help = row.help() + '\n' + Strings(7046)};  // Help
             for (DayPart part : figureColumns) {
@@ -150,6 +196,7 @@ private:
 
     void fill(FigureGrid& grid, QLabel& remark) const {
         const FigureKind kind = figureKindOf(settings_.results);
+        if (const Run* latest = workspace_.run(); latest && latest->solarCells) solarCellsFound = true;
         const std::optional<StoredRun> run = shownRun();
         grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
                      run ? gridRows(*run, kind, settings_, comparesRuns()) : QList<GridRow>());

@@ -341,9 +341,8 @@ void MonthlyWindow::refresh() {
     try {
         table_ = monthTable(*run, choice_, workspace_.settings());
         showTable(*table_);
-
     } catch (const Error& error) {
-        Prompts(this, "ResSiff-dataval").inform(Strings(1307) + ' ' + error.message());
+        Prompts(this, "ResSiff-dataval").inform(Strings(1307) + error.message());
     }
 }
 

@@ -352,6 +352,25 @@ TEST_F(Diagrams, TheClimateControlDiagramIsExplainedInItsPlotAsFarAsTheSystemTre
     }
 }
 
+TEST_F(Diagrams, TheUnseenRiseOfTheFlowIsDrawnBlackOnPaper) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
+    const ClassWalk walk(run, DayType::Workday, DayPart::Day);
+    DiagramContent content =
+        climateControlDiagram(walk, run.inputs->control(DayType::Workday), std::nullopt, true);
+    const auto rises = [&] {
+        QList<QColor> colours;
+        for (const Curve& curve : content.main.curves)
+            if (curve.rise) colours << curve.rise->colour;
+        return colours;
+    };
+    ASSERT_TRUE(rises().contains(QColor(Qt::white)));  // on the screen's white ground
+    const QColor cooling = content.main.curves.value(1).stroke.colour;
+    blackenWhite(content);
+    EXPECT_FALSE(rises().contains(QColor(Qt::white)));
+    EXPECT_TRUE(rises().contains(QColor(Qt::black)));
+    EXPECT_EQ(content.main.curves.value(1).stroke.colour, cooling);  // other colours stay
+}
+
 TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume));
     const ClassWalk walk(run, DayType::Workday, DayPart::Day);

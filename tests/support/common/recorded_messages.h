@@ -11,17 +11,20 @@ struct RecordedMessages : Messages {
     Answer answer = Answer::Yes;
     QStringList choices;            ///< the answers offered by the last choice
     std::optional<int> choice = 0;  ///< the answer to every choice
+    QString title;                  ///< the title in force
+    QStringList titles;             ///< the title over each text told or asked, in order
 
-    void inform(const QString& text) override { told << text; }
-    void warn(const QString& text) override { told << text; }
+    void inform(const QString& text) override { told << text, titles << title; }
+    void warn(const QString& text) override { told << text, titles << title; }
     bool askYesNo(const QString& question) override { return askYesNoCancel(question) == Answer::Yes; }
     Answer askYesNoCancel(const QString& question) override {
-        asked << question;
+        asked << question, titles << title;
         return answer;
     }
     std::optional<int> choose(const QString& question, const QStringList& answers, int) override {
-        asked << question;
+        asked << question, titles << title;
         choices = answers;
         return choice;
     }
+    void setTitle(const QString& title) override { this->title = title; }
 };

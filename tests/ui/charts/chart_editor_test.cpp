@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -143,6 +144,18 @@ TEST(ChartEditor, SeriesFilesAndLegend) {
     click(*editor, "Legent");
     EXPECT_EQ(editor->graph().LegendName, "Standard");
     EXPECT_TRUE(editor->mschart().chart.legend);
+}
+
+TEST(ChartEditor, SavingUnderANameReplacesAnExistingFileWithoutAQuestion) {
+    std::unique_ptr<GraphOption> editor(sampleEditor());
+    std::optional<bool> asks;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        asks = !dynamic_cast<QFileDialog&>(dialog).testOption(QFileDialog::DontConfirmOverwrite);
+        pressCancel(dialog);
+    });
+    editor->MnusaveAs_Click();
+    EXPECT_EQ(asks, false);
 }
 
 TEST(ChartEditor, PreviewAndCornersOfTheTabs) {

@@ -222,18 +222,23 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     remembered.reference = 1;
     remembered.columns[0] = 3;
     remembered.columns[1] = 9999;  // a position that the list does not have
+    remembered.referenceWeek = 2;
     OlderCurveDialog dialog(exchange.workspace, nullptr, &remembered);
     dialog.show();
     EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Close)->text(), plainText(Strings(1002)));
     EXPECT_EQ(dialog.findChild<QComboBox*>("Kolumnval_0")->currentIndex(), 3);
     EXPECT_EQ(dialog.findChild<QComboBox*>("Kolumnval_1")->currentIndex(), 0);
-    EXPECT_EQ(dialog.findChildren<QRadioButton*>(QRegularExpression("^ValAvTEck")).size(), 9);
+    const QList<QRadioButton*> separators =
+        dialog.findChildren<QRadioButton*>(QRegularExpression("^ValAvTEck"));
+    ASSERT_EQ(separators.size(), 9);
+    EXPECT_EQ(separators.last()->text(), "");  // the character typed beside it
     dialog.findChild<QComboBox*>("Kolumnval_2")->setCurrentIndex(5);
     emit dialog.findChild<QComboBox*>("Kolumnval_2")->activated(5);
     click(dialog, "memory");
     EXPECT_EQ(remembered.columns[2], 5);
     EXPECT_EQ(remembered.columns[1], 0);
     EXPECT_EQ(remembered.reference, 1);
+    EXPECT_EQ(remembered.referenceWeek, 2);  // kept as it was chosen
 }
 
 // A completed export remembers the choices for the next opening, but not the week choices, which the older

@@ -1,7 +1,9 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/settings/program_settings.h"
 #include "project/project.h"
@@ -42,6 +44,41 @@ TEST(ProjectIdentity, AHeaderFileBringsBackNamesAndWithItsContentsTheTexts) {
     ProjectIdentityDialog complete(workspace, nullptr);
     complete.loadHeaderFile(path, true);
     EXPECT_EQ(complete.draft().fields.Bs_beskriv(IdText::Date), "2026-12-28");
+}
+
+TEST(ProjectIdentity, ChangingTheBlanketShowsTheStoredTextsAgain) {
+    TestWorkspace workspace;
+    ProjectIdentityDialog dialog(workspace, nullptr);
+    type(dialog, "Texter1", "Kv. Lärkan");
+    click(dialog, "SetAdvaced");  // edit mode
+    User user;
+    user.inDialog([](QDialog& layout) { pressCancel(layout); });
+    click(dialog, "BlanketHeader");
+    EXPECT_EQ(dialog.draft().fields.Bs_beskriv(IdText::ProjectName),
+              workspace.project().identification.Bs_beskriv(IdText::ProjectName));
+}
+
+TEST(ProjectIdentity, TheFilePanelLoadsWhereANameMatchesAFileAndStoresAlways) {
+    TestWorkspace workspace;
+    const QString folder = freshFolder();
+    ProjectIdentityDialog dialog(workspace, nullptr);
+    dialog.storeHeaderFile(folder + "/huvud.qh5head", false);
+    QStringList seen;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        const auto state = [&](const QString& name) {
+            type(panel, "MyFilename", name);
+            return QString("%1 %2")
+                .arg(control(panel, "StorLoad_load").isEnabled())
+                .arg(control(panel, "StorLoad_Store").isEnabled());
+        };
+        seen << state(folder + "/*.qh5head") << state(folder + "/*.txt") << state(folder + "/huvud.qh5head");
+        seen << panel.findChild<QDialogButtonBox*>()->buttons().value(0)->text();
+        pressCancel(panel);
+    });
+    click(dialog, "SetAdvaced");
+    click(dialog, "Filer");
+    EXPECT_EQ(seen, QStringList({"1 1", "0 1", "1 1", plainText(Strings(287))}));
 }
 
 TEST(ProjectIdentity, ARightPressOnAFieldsNameRenamesThatField) {

@@ -361,3 +361,14 @@ TEST(EnergyDistributionSheet, TheFirstSheetHasTheFloorBrownWhereTheWindowsSummar
     EXPECT_EQ(floorColour(ställgraf(table)), QColor(255, 128, 0));
     EXPECT_EQ(floorColour(ställgraf(table, true)), QColor(128, 64, 0));
 }
+
+TEST(EnergyDistributionSheet, KeepsTheWayOfTheHeatThatItWasLastPrintedWith) {
+    TestWorkspace workspace;
+    const ResultatClass set = workspace.run()->RunResult;
+    printedText(workspace,
+                [&](PrintJob& job) { printDistributionSheet(job, set, {.TypeData = HeatFlow::In}); });
+    EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::In);  // for the sheet that the print selection prints next
+    printedText(workspace,
+                [&](PrintJob& job) { printDistributionSheet(job, set, {.TypeData = HeatFlow::Sum}); });
+    EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::Sum);
+}

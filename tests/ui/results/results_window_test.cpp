@@ -217,6 +217,38 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
 
+TEST_F(Results, EachGroupOfFiguresHasItsFrameColourAndItsRowsTheirGround) {
+    window.refresh();
+    const auto& grid = control<QTableWidget>(window, "figures");
+    const auto groundOf = [&](const QString& label) {
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.item(row, 0)->text() == label) return grid.item(row, 0)->background().color().name();
+        return QString("no such row");
+    };
+    const auto groundOfTotal = [&](FigureGroup group) {
+        bool inGroup = false;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString label = grid.item(row, 0)->text();
+            if (grid.columnSpan(row, 0) > 1)
+                inGroup = label.startsWith(captionOf(group));
+            else if (inGroup && grid.item(row, 0)->font().bold())
+                return grid.item(row, 0)->background().color().name();
+        }
+        return QString("no such row");
+    };
+    // Headings in the colours of the frames, parts and totals in their groups' lighter grounds.
+    EXPECT_EQ(groundOf(captionOf(FigureGroup::Heating)), "#ffb0b0");
+    EXPECT_EQ(groundOf(captionOf(FigureGroup::Electricity)), "#80ff80");
+    EXPECT_EQ(groundOf("Primärenergi värme"), "#80ffff");
+    EXPECT_EQ(groundOf(figureRow(StoredQuantity::HeatRad).label()), "#ffc0c0");
+    EXPECT_EQ(groundOf(figureRow(StoredQuantity::FanPart).label()), "#b0ffb0");
+    EXPECT_EQ(groundOf(figureRow(StoredQuantity::CoolBatt).label()), "#c0c0ff");
+    EXPECT_EQ(groundOf(figureRow(StoredQuantity::SolarPart).label()), "#ffff80");
+    EXPECT_EQ(groundOfTotal(FigureGroup::Heating), "#ffe0e0");
+    EXPECT_EQ(groundOfTotal(FigureGroup::Electricity), "#e0ffe0");
+    EXPECT_EQ(groundOfTotal(FigureGroup::BoughtHeat), "#e0ffff");
+}
+
 TEST_F(Results, ALockedHeatingPowerIsRemarkedOverEnergiesAndPowersAlike) {
     window.refresh();
     EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
@@ -306,9 +338,16 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
     view.grab();
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
-    EXPECT_THAT(
-        view.tipAt(inDayDiagram).toStdString(),
-        testing::ContainsRegex("Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br>X=[0-9]+,[0-9]{2} - Y="));
+    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(),
+                testing::ContainsRegex(
+                    "Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br><span [^>]*>X=[0-9]+,[0-9]{2} - Y="));
+    window.showDiagram(DiagramKind::AirFlows);
+    QApplication::processEvents();
+    view.grab();
+    EXPECT_EQ(view.tipAt(inDayDiagram), "") << "the air flows are read from their axes";
+    window.showDiagram(DiagramKind::Power);
+    QApplication::processEvents();
+    view.grab();
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_FALSE(view.findChild<QDialog*>());
 

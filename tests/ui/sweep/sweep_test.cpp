@@ -131,6 +131,7 @@ const QStringList mayDoNothing{
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
+    "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
@@ -143,12 +144,9 @@ const QStringList unavailable{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     // No format of a file of import definitions or of the internal loads exists.
-    "Importera Exceldata: Arkiv > Spara i mallfil",  // import definitions
-    "Importera Exceldata: Arkiv > Spara som ...",    // import definitions
-    "Importera Exceldata: Arkiv > Spara ändringar",  // import definitions
-    "Importera Exceldata: EqualAll_Command0",        // no action is given them
-    "Importera Exceldata: EqualAll_Command1",
-    "Importera Exceldata: EqualAll_Command2",
+    "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
+    "Importera Exceldata: Arkiv > Spara som ...",                  // import definitions
+    "Importera Exceldata: Arkiv > Spara ändringar",                // import definitions
     "Importera Exceldata: Arkiv > Avsluta",                        // an entry without an action
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
@@ -187,7 +185,6 @@ const QStringList greyUntilChosen{
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
     "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
     "Konstruktionsbeskrivning: AddLayer",         // the same
-    "Lagra / hämta: StorLoad_Store",              // a file name without wildcards typed
     "Lagra / hämta: StorLoad_load",               // an existing header file named
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
