@@ -1,6 +1,6 @@
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
