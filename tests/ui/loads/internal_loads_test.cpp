@@ -53,9 +53,7 @@ TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSche
     EXPECT_EQ(shownText(dialog, "load20"), "2");
 }
 
-// Joined again, the weekend keeps the working day's loads in the window for now, where it should lose them:
-// this waits for that to be mended.
-TEST_F(InternalLoadsWindow, DISABLED_TheWeekendStartsAsTheWorkingDayInEveryRoomTypeAndJoinedLosesItsLoads) {
+TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomTypeAndJoinedLosesItsLoads) {
     LoadsDraft loads = plainLoads(2);
     loads.loads.roomType(2).load(Workday, Machines).Lv_Load.fill(7);
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 2}, dayAndNightLevels(3, 1));
