@@ -115,6 +115,10 @@ void prepareVariantWorkbook(const QString& path, const Project& project, DayType
     };
     if (!has(inputSheetName)) takeDefaultSheet(inputSheetName);
     for (const InputRow& row : inputRows(project, day)) writeInputRow(workbook, row);
+    // The labels stand to the right, the values in the middle of their columns, each column as wide as
+    // it needs; the units are left as they are. Column B is left selected.
+    workbook.formatColumn(inputSheetName, 1, WorkbookEditor::Alignment::Right);
+    workbook.formatColumn(inputSheetName, 2, WorkbookEditor::Alignment::Centre, true);
     if (!has(outputSheetName(OutputKind::Total))) takeDefaultSheet(outputSheetName(OutputKind::Total));
     for (const OutputKind kind : {OutputKind::Day, OutputKind::Night})
         if (!has(outputSheetName(kind))) workbook.putSheet(Sheet{.name = outputSheetName(kind)});

@@ -1,6 +1,8 @@
 #include "exchange/workbook_editor.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -172,6 +174,7 @@ public:
             } else if (name == u"xf" && parent == u"cellXfs") {
                 ++cellFormats_;
                 xml.skipCurrentElement();
+                cellFormatXml_.append(xml_.mid(start, xml.characterOffset() - start));
             } else if (name == u"numFmt" && parent == u"numFmts") {
                 nextNumberFormat_ =
                     std::max(nextNumberFormat_, xml.attributes().value("numFmtId").toInt() + 1);
@@ -216,22 +219,51 @@ public:
                 xml_.insert(head, "<numFmts>" + entry + "</numFmts>");
             }
         }
-        insert("cellXfs",
-               QString("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"0\" borderId=\"0\" xfId=\"0\"%3%4/>")
-                   .arg(numberFormat)
-                   .arg(font)
-                   .arg(cell.bold ? " applyFont=\"1\"" : "")
-                   .arg(numberFormat ? " applyNumberFormat=\"1\"" : ""),
-               cellFormats_);
-        index = QString::number(cellFormats_++);
+        index = addCellFormat(
+            QString("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"0\" borderId=\"0\" xfId=\"0\"%3%4/>")
+                .arg(numberFormat)
+                .arg(font)
+                .arg(cell.bold ? " applyFont=\"1\"" : "")
+                .arg(numberFormat ? " applyNumberFormat=\"1\"" : ""));
+        return index;
+    }
+
+    /// The style index of `base` aligned across as given and at the top, with no other alignment: on one
+    /// line, not turned, indented or shrunk. Empty `base` is the workbook's default; without styles it stays.
+    QString aligned(const QString& base, WorkbookEditor::Alignment alignment) {
+        const int from = base.isEmpty() ? 0 : base.toInt();
+        if (!usable_ || from < 0 || from >= cellFormatXml_.size()) return base;
+        QString& index = alignedMade_[{from, alignment}];
+        if (!index.isEmpty()) return index;
+        static const QRegularExpression oldAlignment(
+            R"(<alignment\b[^>]*/>|<alignment\b[^>]*>.*?</alignment>)",
+            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression applied(R"(\sapplyAlignment="[^"]*")");
+        QString xf = cellFormatXml_[from];
+        xf.remove(oldAlignment);
+        const qsizetype headEnd = xf.indexOf('>');
+        const bool closed = xf[headEnd - 1] == '/';
+        QString head = xf.left(closed ? headEnd - 1 : headEnd).remove(applied) + " applyAlignment=\"1\">";
+        const QString across = alignment == WorkbookEditor::Alignment::Left     ? "left"
+                               : alignment == WorkbookEditor::Alignment::Centre ? "center"
+                                                                                : "right";
+        head += QString("<alignment horizontal=\"%1\" vertical=\"top\"/>").arg(across);
+        index = addCellFormat(closed ? head + "</xf>" : head + xf.mid(headEnd + 1));
         return index;
     }
 
     void store() const {
-        if (!made_.empty()) package_.put(part_, xml_.toUtf8());
+        if (changed_) package_.put(part_, xml_.toUtf8());
     }
 
 private:
+    QString addCellFormat(const QString& xf) {
+        insert("cellXfs", xf, cellFormats_);
+        cellFormatXml_.append(xf);
+        changed_ = true;
+        return QString::number(cellFormats_++);
+    }
+
     /// Adds an entry at the end of a list, and corrects the list's count.
     void insert(const QString& list, const QString& entry, int countBefore) {
         xml_.insert(xml_.indexOf("</" + list + ">"), entry);
@@ -252,7 +284,10 @@ private:
     int boldFont_ = -1;
     int nextNumberFormat_ = 164;
     bool usable_ = false;
+    bool changed_ = false;
+    QStringList cellFormatXml_;
     std::map<std::pair<bool, QString>, QString> made_;
+    std::map<std::pair<int, WorkbookEditor::Alignment>, QString> alignedMade_;
 };
 
 QString wholeSheetXml(const Sheet& sheet, Styles& styles) {
@@ -295,6 +330,131 @@ bool insertBefore(QString& xml, const QString& closing, const QString& text) {
     return true;
 }
 
+/// How many characters a cell shows: a number at most eleven, as a spreadsheet's general format gives it.
+int shownCharacters(const CellValue& value, const QString& text) {
+    const int characters = int(text.size());
+    return std::holds_alternative<double>(value) ? std::min(characters, 11) : characters;
+}
+
+/// A column's width that fits `characters` of the default font, in the workbook's unit: characters of seven
+/// pixels each and five pixels of margin, to 1/256 of a character, as spreadsheets fit a column.
+double fittedWidth(int characters) {
+    if (characters == 0) return 8.43;  // an empty column goes back to the default width
+    return std::floor((characters * 7.0 + 5.0) / 7.0 * 256.0) / 256.0;
+}
+
+QString attributeOf(const QString& element, const QString& name) {
+    const QRegularExpression attribute(QString(R"re(\b%1="([^"]*)")re").arg(name));
+    return attribute.match(element).captured(1);
+}
+
+QString withAttribute(QString element, const QString& name, const QString& value) {
+    const QRegularExpression attribute(QString(R"(\s%1="[^"]*")").arg(name));
+    const QString given = QString(" %1=\"%2\"").arg(name, escaped(value));
+    if (const auto found = attribute.match(element); found.hasMatch())
+        return element.replace(found.capturedStart(), found.capturedLength(), given);
+    const qsizetype end = element.endsWith("/>") ? element.size() - 2 : element.indexOf('>');
+    return element.insert(end, given);
+}
+
+/// The column entries of a sheet's XML before its data, by their first column.
+const QRegularExpression columnsElement(R"(<cols\b[^>]*>(.*?)</cols>|<cols\s*/>)",
+                                        QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression columnElement(R"(<col\b[^>]*/>)");
+
+/// The style that the column entry holding `column` gives it; empty for none.
+QString columnStyle(const QString& before, int column) {
+    const QString columns = columnsElement.match(before).captured(1);
+    for (const auto& entry : columnElement.globalMatch(columns)) {
+        const QString col = entry.captured();
+        if (attributeOf(col, "min").toInt() <= column && column <= attributeOf(col, "max").toInt())
+            return attributeOf(col, "style");
+    }
+    return {};
+}
+
+/// The sheet's XML before its data, with `entry` for `column` alone: an entry that held it with others is
+/// split around it.
+QString withColumnEntry(QString before, int column, const QString& entry) {
+    std::map<int, QString> entries;
+    const auto found = columnsElement.match(before);
+    for (const auto& match : columnElement.globalMatch(found.captured(1))) {
+        const QString col = match.captured();
+        const int min = attributeOf(col, "min").toInt();
+        const int max = attributeOf(col, "max").toInt();
+        const auto part = [&](int first, int last) {
+            entries[first] = withAttribute(withAttribute(col, "min", QString::number(first)), "max",
+                                           QString::number(last));
+        };
+        if (column < min || max < column) {
+            entries[min] = col;
+            continue;
+        }
+        if (min < column) part(min, column - 1);
+        if (column < max) part(column + 1, max);
+    }
+    entries[column] = entry;
+    QString columns = "<cols>";
+    for (const auto& [first, col] : entries) columns += col;
+    columns += "</cols>";
+    if (found.hasMatch()) return before.replace(found.capturedStart(), found.capturedLength(), columns);
+    return before + columns;  // the entries stand just before the data
+}
+
+/// The sheet's XML after its data, with no merged range that takes in `column`.
+QString unmerged(QString after, int column) {
+    static const QRegularExpression merges(R"(<mergeCells\b[^>]*>(.*?)</mergeCells>)",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression merge(R"(<mergeCell\b[^>]*/>)");
+    const auto found = merges.match(after);
+    if (!found.hasMatch()) return after;
+    QString kept;
+    int count = 0;
+    for (const auto& match : merge.globalMatch(found.captured(1))) {
+        const QStringList corners = attributeOf(match.captured(), "ref").split(':');
+        const auto first = parseCellReference(corners.first());
+        const auto last = parseCellReference(corners.last());
+        if (first && last && std::min(first->second, last->second) <= column &&
+            column <= std::max(first->second, last->second))
+            continue;
+        kept += match.captured();
+        ++count;
+    }
+    return after.replace(
+        found.capturedStart(), found.capturedLength(),
+        count ? QString("<mergeCells count=\"%1\">%2</mergeCells>").arg(count).arg(kept) : QString());
+}
+
+/// The sheet's XML before its data, with the sheet's view selecting the whole of `column`. A view split into
+/// panes keeps its selections.
+QString selecting(QString before, int column) {
+    static const QRegularExpression view(R"(<sheetView\b[^>]*?(/?)>)");
+    const auto found = view.match(before);
+    if (!found.hasMatch()) return before;
+    const QString letters = cellReference(1, column).chopped(1);
+    const QString selection =
+        "<selection activeCell=\"" + letters + "1\" sqref=\"" + letters + ":" + letters + "\"/>";
+    if (!found.captured(1).isEmpty())
+        return before.replace(found.capturedStart(), found.capturedLength(),
+                              found.captured().chopped(2) + ">" + selection + "</sheetView>");
+    const qsizetype end = before.indexOf("</sheetView>", found.capturedEnd());
+    if (end < 0) return before;
+    QString inside = before.mid(found.capturedEnd(), end - found.capturedEnd());
+    if (inside.contains("<pane")) return before;
+    static const QRegularExpression selections(R"(<selection\b[^>]*/>)");
+    inside.remove(selections);
+    return before.replace(found.capturedEnd(), end - found.capturedEnd(), inside + selection);
+}
+
+/// A cell's XML with another style.
+QString restyled(const QString& cell, const QString& style) {
+    const qsizetype headEnd = cell.indexOf('>');
+    const bool closed = cell[headEnd - 1] == '/';
+    static const QRegularExpression styleAttribute(R"(\ss="[^"]*")");
+    QString head = cell.left(closed ? headEnd - 1 : headEnd).remove(styleAttribute);
+    head += QString(" s=\"%1\"").arg(style);
+    return head + (closed ? "/>" : ">") + cell.mid(headEnd + 1);
+}
 }  // namespace
 
 WorkbookEditor::WorkbookEditor(const QString& path)
@@ -385,6 +545,10 @@ void WorkbookEditor::putSheet(const Sheet& sheet) {
     }
 }
 
+void WorkbookEditor::formatColumn(const QString& sheet, int column, Alignment alignment, bool select) {
+    if (column >= 1 && column <= 16384) columnFormats_.append({sheet, column, alignment, select});
+}
+
 void WorkbookEditor::save(const QString& path) const {
     ZipPackage package = package_;
     const QString workbook = workbookPart(package, path_);
@@ -454,8 +618,6 @@ void WorkbookEditor::save(const QString& path) const {
         }
         package.put(part, wholeSheetXml(put.sheet, styles).toUtf8());
     }
-    styles.store();
-
     for (const auto& [part, name] : renamed_)
         for (const SheetPart& sheet : sheets_) {
             if (sheet.part != part) continue;
@@ -490,5 +652,40 @@ void WorkbookEditor::save(const QString& path) const {
         if (!relationsXml.isEmpty()) package.put(relationsFile, relationsXml.toUtf8());
         if (!typesXml.isEmpty()) package.put("[Content_Types].xml", typesXml.toUtf8());
     }
+    // The columns are formatted last, over what the sheets hold now.
+    const QList<SheetPart> parts = columnFormats_.empty() ? QList<SheetPart>() : sheetParts(package, path_);
+    const QStringList shared = parts.isEmpty() ? QStringList() : sharedStrings(package, path_);
+    for (const ColumnFormat& format : columnFormats_) {
+        const auto part = std::ranges::find_if(parts, [&](const SheetPart& sheet) {
+            return sheet.name.compare(usableName(format.sheet), Qt::CaseInsensitive) == 0;
+        });
+        if (part == parts.end()) continue;
+        const ReadSheet read = readSheet(package, *part, shared, path_);
+        int characters = 0;
+        for (const auto& [place, value] : read.cells)
+            if (place.second == format.column)
+                characters =
+                    std::max(characters, shownCharacters(value, read.text(place.first, place.second)));
+        SplitSheet sheet(sheetXml(package, part->part, path_), path_);
+        for (auto& [number, row] : sheet.rows.rows) {
+            const auto cell = row.cells.find(format.column);
+            if (cell == row.cells.end()) continue;
+            const auto style = row.styles.find(format.column);
+            cell->second = restyled(
+                cell->second,
+                styles.aligned(style == row.styles.end() ? QString() : style->second, format.alignment));
+        }
+        const QString columnStyleNow =
+            styles.aligned(columnStyle(sheet.before, format.column), format.alignment);
+        QString entry = QString("<col min=\"%1\" max=\"%1\" width=\"%2\" bestFit=\"1\" customWidth=\"1\"/>")
+                            .arg(format.column)
+                            .arg(numberXml(fittedWidth(characters)));
+        if (!columnStyleNow.isEmpty()) entry = withAttribute(entry, "style", columnStyleNow);
+        sheet.before = withColumnEntry(sheet.before, format.column, entry);
+        if (format.select) sheet.before = selecting(sheet.before, format.column);
+        sheet.after = unmerged(sheet.after, format.column);
+        package.put(part->part, sheet.xml().toUtf8());
+    }
+    styles.store();
     writeZipPackage(path, package);
 }

@@ -38,6 +38,14 @@ public:
     /// Replaces the sheet of that name, found regardless of case, with this one, or adds it at the end.
     void putSheet(const Sheet& sheet);
 
+    /// How the cells of a column are aligned across.
+    enum class Alignment { Left, Centre, Right };
+    /// Formats a whole column as a spreadsheet's column commands do, after every other change: the width
+    /// fitted to the longest of what the column holds; the column and each of its cells aligned as given and
+    /// at the top, on one line, not turned, indented or shrunk; no cell of it merged with others. With
+    /// `select` the sheet shows the column selected.
+    void formatColumn(const QString& sheet, int column, Alignment alignment, bool select = false);
+
     /// Writes the changed workbook. The file is replaced only after a good write; a FileError names it.
     void save(const QString& path) const;
 
@@ -46,6 +54,13 @@ private:
     struct PutSheet {
         Sheet sheet;
         QString part;  ///< empty for a sheet that the workbook lacks
+    };
+
+    struct ColumnFormat {
+        QString sheet;
+        int column = 0;
+        Alignment alignment = Alignment::Left;
+        bool select = false;
     };
 
     int sheetIndex(const QString& name) const;
@@ -57,4 +72,5 @@ private:
     std::map<QString, std::map<std::pair<int, int>, Edit>> edits_;  ///< by part
     QList<PutSheet> putSheets_;
     std::map<QString, QString> renamed_;  ///< new names by part
+    QList<ColumnFormat> columnFormats_;
 };

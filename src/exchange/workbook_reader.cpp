@@ -43,6 +43,8 @@ CellValue readCell(QXmlStreamReader& xml, const QStringList& shared, const QStri
     return number;
 }
 
+}  // namespace
+
 ReadSheet readSheet(const ZipPackage& package, const SheetPart& part, const QStringList& shared,
                     const QString& file) {
     ReadSheet sheet{part.name, {}};
@@ -66,8 +68,6 @@ ReadSheet readSheet(const ZipPackage& package, const SheetPart& part, const QStr
     if (xml.hasError()) fail(file);
     return sheet;
 }
-
-}  // namespace
 
 CellValue ReadSheet::at(int row, int column) const {
     const auto found = cells.find({row, column});

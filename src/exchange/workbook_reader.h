@@ -47,6 +47,14 @@ struct ReadWorkbook {
 /// the texts of the sheets, hold more than `workbook_parts::mostSheetBytes`.
 ReadWorkbook readWorkbook(const QString& path, const QStringList& only = {});
 
+struct ZipPackage;
+namespace workbook_parts {
+struct SheetPart;
+}
+/// One sheet of a package already in memory, with the workbook's shared strings; throws as `readWorkbook`.
+ReadSheet readSheet(const ZipPackage& package, const workbook_parts::SheetPart& part,
+                    const QStringList& shared, const QString& file);
+
 /// "B3" for row 3 and column 2.
 QString cellReference(int row, int column);
 /// Row and column of a reference such as "B3" or "$B$3"; nothing when it is none.

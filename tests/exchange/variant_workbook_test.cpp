@@ -9,7 +9,9 @@
 #include "core/units.h"
 #include "engine/calculate.h"
 #include "exchange/workbook_editor.h"
+#include "exchange/workbook_parts.h"
 #include "exchange/workbook_reader.h"
+#include "exchange/zip_package.h"
 #include "platform/files.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
@@ -99,6 +101,21 @@ TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideThe
         [](const QString&) { return HeatFile::Readable; });
     EXPECT_TRUE(reading.complete);
     EXPECT_EQ(read.building, project.building);
+    // The labels stand to the right and the values in the middle of their fitted columns, column B
+    // selected; the units' column has no entry of its own.
+    const ZipPackage package = readZipPackage(path);
+    const auto parts = workbook_parts::sheetParts(package, path);
+    const auto inputPart = std::ranges::find_if(
+        parts, [](const workbook_parts::SheetPart& part) { return part.name == inputSheetName; });
+    ASSERT_NE(inputPart, parts.end());
+    const std::string inputXml = package.find(inputPart->part)->toStdString();
+    EXPECT_THAT(inputXml, testing::ContainsRegex(R"(<col min="1" max="1" width="[0-9.]+" bestFit="1")"));
+    EXPECT_THAT(inputXml, testing::ContainsRegex(R"(<col min="2" max="2" width="[0-9.]+" bestFit="1")"));
+    EXPECT_THAT(inputXml, testing::Not(testing::HasSubstr(R"(<col min="3")")));
+    EXPECT_THAT(inputXml, testing::HasSubstr(R"(sqref="B:B")"));
+    const std::string styles = package.find("xl/styles.xml")->toStdString();
+    EXPECT_THAT(styles, testing::HasSubstr(R"(<alignment horizontal="right" vertical="top"/>)"));
+    EXPECT_THAT(styles, testing::HasSubstr(R"(<alignment horizontal="center" vertical="top"/>)"));
 
     // Preparing again rewrites columns A to C from the project; a variant in column D stays, no sheet is
     // added.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "exchange/workbook_reader.h"
 #include "exchange/zip_package.h"
 #include "platform/error.h"
@@ -134,4 +136,64 @@ TEST(WorkbookEditor, RenamesASheetUnlessTheNameIsTaken) {
     EXPECT_EQ(workbook.sheets[1].at(1, 1), CellValue(QString("Behåll mig")));
     EXPECT_EQ(workbook.sheets[1].at(2, 1), CellValue(QString("ny")));
     EXPECT_EQ(workbook.sheets[0].at(2, 2), CellValue(1234.5));
+}
+
+namespace {
+
+/// The <xf> of the workbook's cell formats that a cell of the first sheet uses.
+std::string cellFormatOf(const QString& path, const QString& cell) {
+    const QString sheet = QString::fromStdString(partOf(path, "xl/worksheets/sheet1.xml"));
+    const auto style = QRegularExpression(QString(R"re(<c r="%1"[^>]*\bs="(\d+)")re").arg(cell)).match(sheet);
+    if (!style.hasMatch()) return {};
+    const QString styles = QString::fromStdString(partOf(path, "xl/styles.xml"));
+    const QString formats = styles.section("<cellXfs", 1).section("</cellXfs>", 0, 0);
+    QStringList xfs;
+    for (const auto& xf : QRegularExpression(R"(<xf\b[^>]*/>|<xf\b.*?</xf>)").globalMatch(formats))
+        xfs << xf.captured();
+    const int index = style.captured(1).toInt();
+    return index < xfs.size() ? xfs[index].toStdString() : std::string();
+}
+
+}  // namespace
+
+TEST(WorkbookEditor, FormatsAColumnAsASpreadsheetsColumnCommandsDo) {
+    // The fixture's first sheet given a width for columns A to C and two merged ranges, one across A and B.
+    const QString source = freshFolder() + "/Indata.xlsx";
+    ZipPackage package = readZipPackage(fixture);
+    QString sheet = QString::fromUtf8(*package.find("xl/worksheets/sheet1.xml"));
+    sheet.replace("<sheetData>",
+                  R"(<cols><col min="1" max="3" width="20" customWidth="1"/></cols><sheetData>)");
+    sheet.replace("<printOptions",
+                  R"(<mergeCells count="2"><mergeCell ref="A10:B11"/><mergeCell ref="C12:D12"/></mergeCells>)"
+                  "<printOptions");
+    package.put("xl/worksheets/sheet1.xml", sheet.toUtf8());
+    writeZipPackage(source, package);
+
+    const QString path = freshFolder() + "/Formaterad.xlsx";
+    WorkbookEditor editor(source);
+    editor.setText("Indata", 7, 1, "Atemp, m²");  // set before, counted in the width
+    editor.formatColumn("Indata", 1, WorkbookEditor::Alignment::Right);
+    editor.formatColumn("Indata", 2, WorkbookEditor::Alignment::Centre, true);
+    editor.save(path);
+
+    const std::string result = partOf(path, "xl/worksheets/sheet1.xml");
+    // "Atemp, m²" is nine characters of 7 pixels, and 5 pixels of margin: 68/7 = 9.71 characters, to 1/256;
+    // column B's longest is "#DIV/0!", 54/7 = 7.71.
+    EXPECT_THAT(result, HasSubstr(R"(<col min="1" max="1" width="9.7109375" bestFit="1" customWidth="1")"));
+    EXPECT_THAT(result, HasSubstr(R"(<col min="2" max="2" width="7.7109375" bestFit="1" customWidth="1")"));
+    EXPECT_THAT(result, HasSubstr(R"(<col min="3" max="3" width="20" customWidth="1"/>)"));
+    EXPECT_THAT(result, HasSubstr(R"(<mergeCells count="1"><mergeCell ref="C12:D12"/></mergeCells>)"));
+    EXPECT_THAT(result, HasSubstr(R"(<selection activeCell="B1" sqref="B:B"/>)"));
+    EXPECT_THAT(result, Not(HasSubstr("sqref=\"A1\"")));
+
+    // Each cell keeps its font and number format, aligned across as asked and at the top, with nothing else.
+    const std::string bold = cellFormatOf(path, "A1");
+    EXPECT_THAT(bold, HasSubstr(R"(fontId="4")"));
+    EXPECT_THAT(bold, HasSubstr(R"(<alignment horizontal="right" vertical="top"/>)"));
+    EXPECT_THAT(bold, Not(HasSubstr("general")));
+    EXPECT_THAT(cellFormatOf(path, "A7"), HasSubstr(R"(<alignment horizontal="right" vertical="top"/>)"));
+    EXPECT_THAT(cellFormatOf(path, "B2"), HasSubstr(R"(fontId="4")"));
+    EXPECT_THAT(cellFormatOf(path, "B2"), HasSubstr(R"(<alignment horizontal="center" vertical="top"/>)"));
+    EXPECT_THAT(cellFormatOf(path, "C6"), HasSubstr(R"(horizontal="general")"));  // column C as it was
+    EXPECT_EQ(readWorkbook(path).sheets[0].at(2, 2), CellValue(1234.5));
 }
