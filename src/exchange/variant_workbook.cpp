@@ -215,6 +215,7 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
         variants.push_back({variant, {}, letters});
         columns.push_back(column);
     }
+    if (!variants.empty()) outcome.lastVariant = std::make_shared<const Project>(variants.back().project);
     const std::vector<VariantResult> results = runVariants(
         variants, climate, {.threads = request.threads, .progress = request.progress, .stop = request.stop});
 

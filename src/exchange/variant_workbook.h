@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "core/indices.h"
 #include "core/settings/presentation_settings.h"
@@ -57,10 +58,14 @@ struct VariantWorkbookOutcome {
     int variants = 0;   ///< columns read and calculated
     QStringList notes;  ///< for the user: unreadable cells, missing heat files, failed runs
     bool stopped = false;
+    /// The project as the last column read left it, which the open project becomes; null when no column was
+    /// read.
+    std::shared_ptr<const Project> lastVariant;
 };
 
 /// Reads the variant columns from the first to the last, each starting from the project as the column
 /// before left it, calculates them side by side, and writes their output columns into the same workbook.
-/// `project` itself does not change. Throws a FileError when the workbook cannot be read or written.
+/// `project` itself does not change; the outcome holds the last variant. Throws a FileError when the workbook
+/// cannot be read or written.
 VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, const Project& project,
                                           const ClimateClass& climate);

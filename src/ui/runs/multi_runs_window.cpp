@@ -129,19 +129,27 @@ void MultiRunsWindow::run() {
         runBelowNormalPriority();
         request.stop = stop.get();
         QStringList lines;
+        std::shared_ptr<const Project> last;
         try {
             const VariantWorkbookOutcome outcome = runVariantWorkbook(request, project, climate);
             lines = outcome.notes;
             lines.prepend(
                 QString("%1: %2").arg(QDir::toNativeSeparators(request.path)).arg(outcome.variants));
+            last = outcome.lastVariant;
         } catch (const Error& error) {
             lines << error.message();
         }
         QMetaObject::invokeMethod(
             qApp,
-            [window, lines] {
+            [window, lines, last, project] {
                 if (!window) return;
                 window->notes_->addItems(lines);
+                // The open project takes the last variant, unless another project or a change came in the
+                // meantime: that is not written over.
+                if (last && window->workspace_.project() == project)
+                    window->workspace_.commit(*last, "Multiruns");
+                else if (last)
+                    window->notes_->addItem(Strings(21300));  // the open project changed meanwhile
                 window->run_->setEnabled(true);
                 window->runner_->stopButton()->setEnabled(false);
                 window->runner_->progress()->setRange(0, 1);

@@ -11,7 +11,8 @@ class SeriesRunner;
 class Workspace;
 
 /// Multi runs: the variant columns of a workbook's "Input data", calculated side by side, with their
-/// results written into the output sheets of the same workbook. The open project stays as it is.
+/// results written into the output sheets of the same workbook. The open project then holds the last
+/// variant, as changed, so that leaving it asks to save.
 class MultiRunsWindow : public QDialog {
 public:
     MultiRunsWindow(Workspace& workspace, QWidget* parent = nullptr);

@@ -18,6 +18,8 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "exchange/workbook.h"
+#include "exchange/workbook_editor.h"
+#include "exchange/workbook_reader.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/project_file.h"
@@ -204,6 +206,45 @@ TEST(MultiRuns, TheLogTellsOfTheLatestWorkbookAlone) {
     const auto& log = *window.findChild<QListWidget*>();
     ASSERT_EQ(log.count(), 1);
     EXPECT_TRUE(log.item(0)->text().startsWith(QDir::toNativeSeparators(paths.last())));
+}
+
+TEST(MultiRuns, TheOpenProjectEndsWithTheLastVariantUnlessItChangedMeanwhile) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    writeWorkbook(path, {Sheet{.name = "Blad1"}});
+    window.path()->setText(path);
+    window.create();
+    // Column C: the east wall's U-value (row 9) of 0.7, the rest read as empty.
+    WorkbookEditor editor(path);
+    const ReadSheet input = *readWorkbook(path).sheet("Input data");
+    for (const auto& [place, value] : input.cells)
+        if (place.second == 2) {
+            if (const double* number = std::get_if<double>(&value))
+                editor.setNumber("Input data", place.first, 3, *number);
+            if (const QString* text = std::get_if<QString>(&value))
+                editor.setText("Input data", place.first, 3, *text);
+            if (const bool* truth = std::get_if<bool>(&value))
+                editor.setTruth("Input data", place.first, 3, *truth);
+        }
+    editor.setNumber("Input data", 9, 3, 0.7);
+    editor.save(path);
+    const auto columns = window.findChildren<QLineEdit*>();
+    columns[1]->setText("C");  // start
+    columns[2]->setText("C");  // end
+
+    window.run();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue, 0.7F);
+    EXPECT_EQ(workspace.actions.last(), "Multiruns");
+
+    // A project changed while the run went on keeps its own values, and the log says so.
+    window.run();
+    workspace.change([](Project& project) { project.building.walls.Bv_Wall(Facade::East).uValue = 0.2F; });
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue, 0.2F);
+    const auto& log = *window.findChild<QListWidget*>();
+    EXPECT_EQ(log.item(log.count() - 1)->text(), Strings(21300));
 }
 
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
