@@ -72,13 +72,13 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
     layout->addLayout(row);
     const bool monthly = workspace_.climate().Kl_StaFileRead;
     const bool daily = workspace_.climate().DetaljedTemp != nullptr;
+    // Without monthly statistics the months are not offered, nor the way between the year and the
+    // temperatures; the view by temperature always leads back to the year, under its heading.
+    const bool fromTemperature = dynamic_cast<EnergyBalanceTemp*>(this) != nullptr;
     bool any = false;
     for (const auto& [caption, kind] : buttons) {
         auto* button = new QPushButton(caption);
         button->setObjectName(caption);
-        // Without monthly statistics the months are not offered, nor the way between the year and the
-        // temperatures; the view by temperature always leads back to the year.
-        const bool fromTemperature = dynamic_cast<EnergyBalanceTemp*>(this) != nullptr;
         const bool shown = kind == BalanceViewKind::Day                       ? daily
                            : kind == BalanceViewKind::Year && fromTemperature ? true
                                                                               : monthly;
@@ -89,7 +89,7 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
         connect(button, &QPushButton::clicked, this, [this, kind, modal] { switchTo(kind, modal); });
         row->addWidget(button);
     }
-    heading->setVisible(monthly);
+    heading->setVisible(monthly || fromTemperature);
     box->setVisible(any);
     return box;
 }

@@ -186,6 +186,31 @@ TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
     EXPECT_EQ(window.chart().categories.size(), std::min(site.high, 50) - std::max(site.low, -50) + 1);
 }
 
+TEST(BalanceWindows, TemperatureWindowWithoutMonthsOrDaysLeadsBackToTheYearUnderItsHeading) {
+    // A climate read without monthly statistics or detailed temperatures.
+    struct YearOnly : TestWorkspace {
+        ClimateClass own = [this] {
+            ClimateClass climate = TestWorkspace::climate();
+            climate.Kl_StaFileRead = false;
+            climate.DetaljedTemp = nullptr;
+            return climate;
+        }();
+        const ClimateClass& climate() const override { return own; }
+    } workspace;
+    EnergyBalanceTemp window(workspace, nullptr);
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    const auto heading =
+        std::ranges::find_if(labels, [](const QLabel* label) { return label->text() == "Uppdelat på"; });
+    ASSERT_NE(heading, labels.end());
+    EXPECT_TRUE((*heading)->isVisibleTo(&window));
+    const auto shown = [&](const char* button) {
+        return window.findChild<QPushButton*>(button)->isVisibleTo(&window);
+    };
+    EXPECT_TRUE(shown("År"));
+    EXPECT_FALSE(shown("Månad"));
+    EXPECT_FALSE(shown("Dag"));
+}
+
 TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     TestWorkspace workspace;
     ShowDetailedDay empty(workspace, nullptr);
