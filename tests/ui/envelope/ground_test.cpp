@@ -235,3 +235,17 @@ TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGrou
     EXPECT_EQ(shownText(ground, "uValue"), shownText(ground, "belowU"));
     EXPECT_NE(shownText(ground, "belowU"), "0,3");
 }
+
+TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothing) {
+    TestWorkspace workspace;
+    const EnvelopeDraft envelope = envelopeOf(workspace.project());
+    GroundDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "bvarde1").isVisible());
+    click(dialog, "spv");  // Specialist
+    ASSERT_TRUE(control(dialog, "bvarde1").isVisible());
+    EXPECT_EQ(shownText(dialog, "bvarde1"), shownText(dialog, "uValue"));
+    type(dialog, "bvarde1", "9");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), envelope);
+}

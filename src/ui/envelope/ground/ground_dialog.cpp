@@ -129,6 +129,14 @@ void GroundDialog::addSlab(Form form) {
         .named("uaval")
         .visibleIf([this] { return layout_ == GroundLayout::Construction; });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
+    // The expert's active depth starts from the slab's U-value; nothing reads it back, and it is shown only
+    // to a specialist.
+    activeDepth_ = slab.Uval;
+    form.check("Specialist", specialist_).named("spv");
+    form.group(Strings(1909))  // Active depth
+        .visibleIf([this] { return specialist_; })
+        .number({}, activeDepth_)
+        .named("bvarde1");
 
     // The calculator stands beside this dialog, which stays in use.
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value

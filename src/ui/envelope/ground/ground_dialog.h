@@ -45,6 +45,8 @@ private:
 
     Workspace& workspace_;
     std::array<WallPart, 2> wallParts_;  ///< above and below ground
+    bool specialist_ = false;            ///< "Specialist" ticked: the active depth is shown
+    double activeDepth_ = 0;             ///< as typed; nothing reads it
     const bool exploring_;
     const GroundLayout layout_;
 };
