@@ -32,7 +32,7 @@ const Term terms[] = {
     {estonianLanguage, "COP", "soojustegur"},
     {estonianLanguage, "hoone tehnosüsteemide elekter", R"(\bhoone (üld|lisa)?elekt)"},
     {estonianLanguage, "nädalavahetus", "puhkepäev"},
-    {estonianLanguage, "teek", R"(\bkogu\b)", "bibliotek"},
+    {estonianLanguage, "teek", R"(\bkogu(d|s|sse|st|ga|de|sid)?\b)", "bibliotek"},
     {estonianLanguage, "käituskulu", "käitamiskul"},
     {estonianLanguage, "õhuvooluhulk", "õhuvool(?!uhul)"},
     {estonianLanguage, "tüüpväärtused", "standardväärtus", "schablon"},
@@ -41,9 +41,9 @@ const Term terms[] = {
     {germanLanguage, "Norm-Außentemperatur", "DVUT"},
     {germanLanguage, "Leistungszahl", "Kältezahl"},
     {germanLanguage, "Leistungszahl", R"(\bCOP\b)", "^(?!.*COP).*(värme|kyl)faktor"},
-    {germanLanguage, "Normdurchfluss", R"(Normvolumenstrom|wahrscheinliche[nmrs]? Volumenstrom)"},
-    {germanLanguage, "Zins", "Zinssatz"},
-    {germanLanguage, "Volumenstrom", "luftstrom"},
+    {germanLanguage, "Normdurchfluss", R"(Normvolumenstr[oö]m|wahrscheinliche[nmrs]? Volumenstr[oö]m)"},
+    {germanLanguage, "Zins", "Zinss[aä]tz"},
+    {germanLanguage, "Volumenstrom", "luftstr[oö]m"},
     {germanLanguage, "Heizgrenztemperatur", "Bilanztemperatur"},
     {germanLanguage, "Wärmegewinne", R"(kostenlos|\bfreie[nmrs]? Wärme|gratis)"},
     {germanLanguage, "Solarstrahlung",
@@ -52,6 +52,11 @@ const Term terms[] = {
     {germanLanguage, "Wochenendtag", "Feiertag"},
     {germanLanguage, "Raumklimasystem", R"(\bKlimasystem)"},
     {germanLanguage, "Betriebsstrom", "Allgemeinstrom"},
+    // A heater is a Wärmeerzeuger; a Wärmequelle is only what a heat pump draws its heat from.
+    {germanLanguage, "Wärmeerzeuger", "Wärmequell", "värmeproducerande|pann(a|or|an)\\b"},
+    // The occupants' electricity and the households' are two things.
+    {germanLanguage, "Haushaltsstrom", "Nutzerstrom", "hushållsel"},
+    {germanLanguage, "Nutzerstrom", "Haushaltsstrom", "brukarel"},
 };
 
 TextTable shipped(const char* language) {

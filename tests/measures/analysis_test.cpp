@@ -554,6 +554,28 @@ TEST(MeasuresAnalysis, AMeasureFiledAgainstItsOwnStateSavesNothing) {
     for (int k = 0; k <= 25; ++k) EXPECT_EQ(state.slot(3).EnergiBesparing(k), 0) << k;
 }
 
+// The air-flow measure sets the design flow. With water-borne cooling the fans move the hygiene flows
+// whatever the design flow (0.5 and 0.25 l/s·m² in the default office), so it saves nothing there; on
+// constant air volume (the default school, 2.5 l/s·m²) it lowers the fans' flow and their electricity.
+TEST(MeasuresAnalysis, LoweringTheDesignFlowSavesOnlyWhereTheFansMoveIt) {
+    for (const auto& [building, saves] :
+         {std::pair{DefaultBuilding::Office, false}, {DefaultBuilding::School, true}}) {
+        const Project project = NewProject(building, catalogue());
+        TotalAnalysClass package = packageOf({{measureOf("Lower air flow", 6, 3, {"0,3"}, 100), 1}});
+        AnalysisState state;
+        AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+        environment.sources.catalogue = &catalogue();
+        MeasuresAnalysis analysis(package, state, environment);
+        analysis.file(0, 0, 0, analysis.simulate(project, 0));
+        analysis.file(1, 0, 1, analysis.simulate(project, 1));
+        ASSERT_EQ(state.ÅtgärdGenomförd[1], 1);
+        if (saves)
+            EXPECT_GT(state.slot(1).EnergiBesparing(1), 0.2 * state.slot(0).EnergiResult(1));
+        else
+            EXPECT_EQ(state.slot(1).EnergiResult, state.slot(0).EnergiResult);
+    }
+}
+
 }  // namespace
 
 // An analysis keeps of each year only what its filing reads: filed from what is kept, a step comes out as it

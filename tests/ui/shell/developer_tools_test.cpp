@@ -35,6 +35,7 @@
 #include "ui/shell/dialogs/manual_save_dialog.h"
 #include "ui/shell/dialogs/project_search_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
+#include "ui/shell/project_commands.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/prices/tariff_dialog.h"
@@ -167,6 +168,18 @@ TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProjec
     type(*editor, "Namn", "Bättre fasad");
     ASSERT_TRUE(pressOk(*editor));
     EXPECT_EQ(project().measurePackage.Åtgärd(1).Namn, "Bättre fasad");
+
+    // Its OK would write the package it opened with into whatever project is open: it goes with its own.
+    openPanel().press("Åtgärd");
+    QPointer<MeasureEditor> second;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<MeasureEditor*>(widget); found && found->isVisible()) second = found;
+    ASSERT_TRUE(second);
+    type(*second, "Namn", "Annan fasad");
+    user.answers("Nej");  // not to save the first
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_TRUE(!second || !second->isVisible());
+    EXPECT_NE(project().measurePackage.Åtgärd(1).Namn, "Annan fasad");
 }
 
 TEST_F(TestPanel, FillsThePackageByTheFillsThatNoWindowOffers) {
@@ -355,8 +368,44 @@ TEST_F(TestPanel, OpensTheMeasurePackage) {
         package.reject();
     });
     openPanel().press("Åtgärdspaket");
-    user.handleShownBeside();
     EXPECT_THAT(rows.toStdString(), testing::StartsWith("1 - "));
+}
+
+// Three measures added: the window stands over the main window, so no other project can be opened under it,
+// and its close box asks whether to keep them. Kept, they are a change that opening another project asks
+// about.
+TEST_F(TestPanel, TheMeasurePackageAsksBeforeTheMeasuresAddedGo) {
+    startWith("new1");
+    const auto addThreeAndClose = [](const QString& answer, QStringList& asked) {
+        return [answer, &asked](QDialog& package) {
+            EXPECT_TRUE(package.isModal());
+            for (int added = 0; added < 3; ++added) {
+                User editing;
+                editing.inDialog([](QDialog& editor) { EXPECT_TRUE(pressOk(editor)); });
+                click(package, "Add");
+                editing.handleShownBeside();
+            }
+            User closing;
+            closing.answers(answer);
+            package.close();
+            asked = closing.messages;
+            EXPECT_FALSE(package.isVisible());
+        };
+    };
+    QStringList asked;
+    user.inDialog(addThreeAndClose("Nej", asked));
+    openPanel().press("Åtgärdspaket");
+    EXPECT_EQ(asked, QStringList("Vill du spara värden?"));
+    EXPECT_EQ(project().measurePackage.AntalÅtgärder(), 5);
+    EXPECT_FALSE(workspace().isChanged());
+
+    user.inDialog(addThreeAndClose("Ja", asked));
+    openPanel().press("Åtgärdspaket");
+    EXPECT_EQ(project().measurePackage.AntalÅtgärder(), 8);
+    EXPECT_TRUE(workspace().isChanged());
+    user.answers("Avbryt");
+    EXPECT_FALSE(chooseAndOpenProject(nullptr, workspace()));
+    EXPECT_EQ(user.messages.value(0), Strings(1742));  // The project has changed: save it?
 }
 
 TEST_F(TestPanel, OpensTheProfitabilityDiagramsOfTheAnalysedPackage) {

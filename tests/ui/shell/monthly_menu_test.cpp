@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 
+#include "climate/sites.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
 #include "running_program.h"
@@ -20,4 +21,27 @@ TEST_F(RunningProgram, TheMonthlyTableIsOneWindowThatShowsEveryNewRun) {
     monthly->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openMonthlyWindow(&window));
+}
+
+// The monthly table is offered where the climate has its monthly statistics, whichever menus are shown: a
+// built-in older climate file has none, a Sveby site has them.
+TEST_F(RunningProgram, MonthlyValuesAreOfferedWhereTheClimateHasMonthlyStatisticsWhicheverMenusAreShown) {
+    startWith("new1");
+    const auto offered = [&] {
+        program->window().refresh();
+        return entry(18060).isVisible();
+    };
+    EXPECT_TRUE(offered());
+    entry(18085).trigger();  // Show all menus
+    EXPECT_TRUE(offered());
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = 3};  // Stockholm's older file
+    workspace().commit(moved, "Site");
+    EXPECT_FALSE(workspace().climate().Kl_StaFileRead);
+    EXPECT_FALSE(offered());
+    moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+    workspace().commit(moved, "Site");
+    EXPECT_TRUE(offered());
+    entry(18085).trigger();
+    EXPECT_TRUE(offered());
 }

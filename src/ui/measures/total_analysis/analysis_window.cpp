@@ -1012,15 +1012,7 @@ void TotalAnalysisWindow::closeResults() {
 }
 
 void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {
+    if (!isRunning()) return MeasurePackageWindow::closeEvent(event);
     event->ignore();
-    if (isRunning()) {
-        reject();
-        return;
-    }
-    // Do you want to keep the values?
-    switch (Prompts(this, Strings(28931)).askYesNoCancel(Strings(28930))) {
-        case Answer::Yes: accept(); break;
-        case Answer::No: reject(); break;
-        case Answer::Cancel: break;
-    }
+    reject();
 }

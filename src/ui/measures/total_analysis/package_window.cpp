@@ -1,5 +1,6 @@
 #include "ui/measures/total_analysis/package_window.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -210,6 +211,16 @@ void MeasurePackageWindow::chooseFavourite(int index) {
         }
     } catch (const Error& error) {
         prompts().warn(Strings(28582) + "\n" + error.message());  // Cannot read the measure package.
+    }
+}
+
+void MeasurePackageWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // Do you want to keep the values?
+    switch (Prompts(this, Strings(28931)).askYesNoCancel(Strings(28930))) {
+        case Answer::Yes: accept(); break;
+        case Answer::No: reject(); break;
+        case Answer::Cancel: break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/measures/total_analysis/measure_list.h"
 #include "ui/measures/total_analysis/price_dialog.h"
 
+class QCloseEvent;
 class QMenu;
 class QVBoxLayout;
 class Workspace;
@@ -38,6 +39,8 @@ public:
 
 protected:
     bool confirm() override;
+    /// The close box and Exit ask whether to keep the window's package: Yes is OK, No is Cancel.
+    void closeEvent(QCloseEvent* event) override;
     /// Closes the setting panels, so that only the one about to open is seen, and none while the package
     /// is replaced, read or written.
     virtual void hideSettingFrames() {}

@@ -45,6 +45,7 @@
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -161,6 +162,7 @@ void showMeasureEditor(Panel& panel) {
         },
         &panel.window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
+    closesWithProject(editor);  // its OK writes the package it opened with
     editor->show();
 }
 
@@ -495,7 +497,9 @@ const std::vector<Key>& keys() {
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
         {"Åtgärdspaket",
          [](Panel& panel) {
-             showWithoutWaiting(new MeasurePackageWindow(panel.workspace, {}, &panel.window));
+             // Over the main window, as the total analysis opens: another project opened under it would
+             // lose its measures, or take them.
+             MeasurePackageWindow(panel.workspace, {}, &panel.window).exec();
          }},
         {"Åtgärd", showMeasureEditor},
         {"Testpaket", fillPackage(SetTest1)},
