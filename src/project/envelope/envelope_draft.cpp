@@ -50,17 +50,3 @@ Project withEnvelope(Project project, const EnvelopeDraft& draft) {
     project.layerMaterials = draft.layerMaterials;
     return project;
 }
-
-QString envelopeChangeNote(const EnvelopeDraft& before, const EnvelopeDraft& after) {
-    const Building& was = before.building;
-    const Building& is = after.building;
-    QStringList parts;
-    if (was.walls != is.walls) parts << Strings(440);                                   // Facades
-    if (was.windows != is.windows || was.shading != is.shading) parts << Strings(444);  // Windows
-    if (was.doors != is.doors) parts << Strings(439);                                   // Doors
-    if (was.Bv_Roof != is.Bv_Roof) parts << Strings(442);                               // Roof
-    if (was.Bv_Base != is.Bv_Base) parts << Strings(441);                               // Slab on ground
-    if (was.Bv_Floor != is.Bv_Floor) parts << Strings(22704);                           // Storeys
-    if (before.thermalBridges != after.thermalBridges) parts << Strings(3604);          // Thermal bridges
-    return (Strings(15000) + ' ' + parts.join(" - ")).trimmed();  // Building construction
-}

@@ -23,6 +23,3 @@ EnvelopeDraft envelopeOf(const Project& project);
 /// `project` with the draft as its envelope. Air flows that were typed for the whole building keep their
 /// typed size when the floor area or the volume changes.
 Project withEnvelope(Project project, const EnvelopeDraft& draft);
-
-/// Names the change among the backups: "Building construction Facades - Roof".
-QString envelopeChangeNote(const EnvelopeDraft& before, const EnvelopeDraft& after);

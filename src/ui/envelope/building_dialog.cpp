@@ -71,8 +71,9 @@ void BuildingDialog::addFloorArea(Form form) {
         .append([this] {
             QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys
                 StoreyDialog storeys(building().Bv_Floor, this);
-                if (storeys.exec() == QDialog::Accepted)
-                    applyStoreys(building(), storeys.draft(), storeys.typed());
+                if (storeys.exec() != QDialog::Accepted) return;
+                applyStoreys(building(), storeys.draft(), storeys.typed());
+                noteConfirmed("Plan", "Pl");
             });
             storeys->setObjectName("storeyDialog");
             return storeys;
@@ -152,15 +153,29 @@ void BuildingDialog::addParts(Form form) {
         return bindings().button(Strings(caption), open);
     };
 
-    addLine(button(15017, [this] { WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
+    addLine(button(15017,
+                   [this] {
+                       if (WallDialog(draft(), workspace_, this).editInto(draft()))
+                           noteConfirmed("Fasader", "Fasad");
+                   }),  // Facades
             "walls", &EnvelopeShares::walls);
     addLine(button(15018,
-                   [this] { WindowDialog(building(), workspace_, this).editInto(building()); }),  // Windows
+                   [this] {
+                       if (WindowDialog(building(), workspace_, this).editInto(building()))
+                           noteConfirmed("Fönster", "Fönst");
+                   }),  // Windows
             "windows", &EnvelopeShares::windows);
-    addLine(
-        button(15019, [this] { DoorDialog(building().doors, this).editInto(building().doors); }),  // Doors
-        "doors", &EnvelopeShares::doors);
-    addLine(button(15020, [this] { RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
+    addLine(button(15019,
+                   [this] {
+                       if (DoorDialog(building().doors, this).editInto(building().doors))
+                           noteConfirmed("Portar", "Port");
+                   }),  // Doors
+            "doors", &EnvelopeShares::doors);
+    addLine(button(15020,
+                   [this] {
+                       if (RoofDialog(draft(), workspace_, this).editInto(draft()))
+                           noteConfirmed("Tak", "Tak");
+                   }),  // Roof
             "roof", &EnvelopeShares::roof);
     addLine(headingLabel(Strings(395)), "outer", &EnvelopeShares::outer);  // Subtotal
     const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground
@@ -206,6 +221,10 @@ void BuildingDialog::addLeakage(Form form) {
     form.check(Strings(15031), building().Bl_FloorInEnvelope)
         .named("FlAsSurr");  // The floor counts as enclosing area
     form.add(boundChart(bindings(), [this] { return leakageChart(building().leakage); }, {320, 170}), 1);
+}
+
+void BuildingDialog::noteConfirmed(const QString& first, const QString& later) {
+    changedParts_ += changedParts_.isEmpty() ? first : " - " + later;
 }
 
 bool BuildingDialog::confirm() {

@@ -10,9 +10,15 @@ class BuildingDialog : public DraftDialog<EnvelopeDraft> {
 public:
     BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent);
 
+    /// The parts whose dialogs were confirmed, in the order they were: "Fönster - Fasad - Tak". The change
+    /// is named by them among the backups, in the words the backups have always had.
+    const QString& changedParts() const { return changedParts_; }
+
 private:
     bool confirm() override;
     Building& building() { return draft().building; }
+    /// A part's dialog was confirmed: its word opens the list, a shorter one follows another's.
+    void noteConfirmed(const QString& first, const QString& later);
 
     void addFloorArea(Form form);
     void addVolume(Form form);
@@ -26,4 +32,5 @@ private:
 
     Workspace& workspace_;
     double roomHeight_ = 0;  ///< m; the project holds only the volume
+    QString changedParts_;
 };

@@ -40,11 +40,12 @@ void editBuildingWith(QWidget* parent, Workspace& workspace, const std::optional
     if (proposed) opening.building.leakage = *proposed;
     // It waits for its answer: its OK gives back the whole building as it was opened, which would undo what
     // a window beside it (the pressure test, say) had stored in the building meanwhile.
-    const std::optional<EnvelopeDraft> after = BuildingDialog(opening, workspace, parent).edit();
+    BuildingDialog dialog(opening, workspace, parent);
+    const std::optional<EnvelopeDraft> after = dialog.edit();
     if (!after) return;
     Project project = withEnvelope(workspace.project(), *after);
     project.BL_ArchFileUsed = false;
-    workspace.commit(project, envelopeChangeNote(before, *after));
+    workspace.commit(project, ("Byggnadskonstruktion " + dialog.changedParts()).trimmed());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ RoofDialog::RoofDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     addConstruction(column[0]);
     addWindows(column[1]);
     addCalculator();
+    setCaptions(Strings(596), Strings(287));  // Ok, Avbryt
 }
 
 void RoofDialog::marksChangeWhenLeft(Row row) {

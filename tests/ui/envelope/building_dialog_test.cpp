@@ -1,6 +1,8 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -245,7 +247,8 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
                   }));
              EXPECT_EQ(shownText(building, "outerUA"), "116,0");
          }));
-    EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fasader - Fönster - Tak"));
+    // Named by the dialogs confirmed, in their order, in the words the backups have: a window first.
+    EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fönster - Fasad - Tak"));
 }
 
 TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesComeOnTop) {
@@ -632,4 +635,23 @@ TEST(HouseSketch, PutsGroundFloorsWallsAndRoofWhereTheStoreysPlaceThem) {
     EXPECT_EQ(at(attic, 500, 410), red);
     EXPECT_EQ(at(attic, 500, 610), green);
     EXPECT_EQ(at(attic, 700, 560), yellow) << "attic wall from 510 to 610";
+}
+
+TEST(BuildingDialog, EveryConfirmedPartIsNamedAmongTheBackupsChangedOrNot) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, confirmed([](QDialog& building) {
+             open(building, "roof", confirmed([](QDialog&) {}));   // nothing changed
+             open(building, "doors", cancelled([](QDialog&) {}));  // not named
+             open(building, "doors", confirmed([](QDialog&) {}));
+             open(building, "roof", confirmed([](QDialog&) {}));
+         }));
+    EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Tak - Port - Tak"));
+}
+
+TEST(RoofDialog, ItsCommandRowReadsOkAndAvbryt) {
+    TestWorkspace workspace;
+    RoofDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    QStringList captions;
+    for (const QAbstractButton* button : dialog.buttonBox()->buttons()) captions << button->text();
+    EXPECT_THAT(captions, testing::UnorderedElementsAre("Ok", "Avbryt"));
 }

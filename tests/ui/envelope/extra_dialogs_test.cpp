@@ -322,7 +322,7 @@ TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
     EXPECT_EQ(building.Bv_Floor.areaPerStorey, 250);
     EXPECT_EQ(building.Bv_Totalyta, (building.Bv_Floor.aboveGround + building.Bv_Floor.belowGround) * 250);
     EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
-    EXPECT_EQ(workspace.actions.last(), Strings(15000) + " Plan");  // Building construction: storeys
+    EXPECT_EQ(workspace.actions.last(), "Byggnadskonstruktion Plan");
 }
 
 // The wall's U-value calculator keeps its own Swedish captions in every language.
