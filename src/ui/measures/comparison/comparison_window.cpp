@@ -35,6 +35,16 @@ ComparisonFolder comparisonFolder() { return {userFolder() + "/TOTAL"}; }
 
 namespace {
 
+// Before a first calculation the comparison takes the figures of a year not yet calculated: all 0.
+const ResultatClass& noYear() {
+    static const ResultatClass year;
+    return year;
+}
+const SupplyResults& noSupply() {
+    static const SupplyResults supply;
+    return supply;
+}
+
 QString plain(float value) { return numberText(value); }
 
 QPushButton* button(const QString& caption, QWidget* parent) {
@@ -310,8 +320,9 @@ void SimpleComparisonWindow::newComparison() {
 }
 
 void SimpleComparisonWindow::storeGround() {
-    if (const Run* run = workspace_.run())
-        TS.SetGround(run->RunResult, run->supply, workspace_.project().building.Bv_Totalyta);
+    const Run* run = workspace_.run();
+    TS.SetGround(run ? run->RunResult : noYear(), run ? run->supply : noSupply(),
+                 workspace_.project().building.Bv_Totalyta);
     NewMeasure->show();
 }
 
@@ -329,9 +340,9 @@ void SimpleComparisonWindow::confirmAlternative() {
     Alternativ.setMeasures_NrOf(n);
     Alternativ.CheckMeasure(n);
     TotalAnalyse_Simple_Measure_Class* entry = Alternativ.Measures(n);
-    if (const Run* run = workspace_.run())
-        Alternativ.GetResult(run->RunResult, run->supply, workspace_.project().building.Bv_Totalyta, entry,
-                             entry);
+    const Run* run = workspace_.run();
+    Alternativ.GetResult(run ? run->RunResult : noYear(), run ? run->supply : noSupply(),
+                         workspace_.project().building.Bv_Totalyta, entry, entry);
     if (entry) entry->CopyOf(Pro);
     mnu_arkiv->menuAction()->setVisible(true);
     if (Position == 1) {

@@ -384,17 +384,6 @@ std::int32_t groupColour(int element) {
     return colours[std::clamp(element, 0, 3)];
 }
 
-QString groupMembers(const TotalAnalysClass& package, MeasureGroupKind kind, int group) {
-    QStringList names;
-    for (const TotalAnalysÅtgärdClass& measure : package.measures) {
-        const int own = kind == MeasureGroupKind::Must          ? measure.SkallGrupp
-                        : kind == MeasureGroupKind::Combination ? measure.KombinationsIndex
-                                                                : measure.EjKombinationsIndex;
-        if (own == group) names << measure.Namn;
-    }
-    return names.join(", ");
-}
-
 std::optional<int> addLifetime(TotalAnalysClass& package, float years, std::int32_t colour) {
     for (int n = 1; n <= package.AntalBrukstider; ++n)
         if (package.lifetimes(n).BrukstidsTid == years) return std::nullopt;
