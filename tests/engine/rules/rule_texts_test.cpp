@@ -26,6 +26,20 @@ RuleCheck checked(std::int16_t version, std::int16_t type, float area, float mea
     return ruleLimits(settings, {.area = area, .designFlow = designFlow});
 }
 
+// A building without envelope area has no mean U-value: it shows none, and it cannot meet the limit.
+TEST(RuleTexts, AMeanUValueThatCannotBeFormedIsNoneAndFails) {
+    RuleCheck check = checked(24, 1, 600, 0.35f, 0.35f);
+    check.UM_Max = 0.4f;
+    check.UM_Ärvärde = -1;
+    judge(check);
+    EXPECT_FALSE(check.UM_Godkänd);
+    EXPECT_EQ(actualText(check, Requirement::MeanUValue, 1), "-");
+    check.UM_Ärvärde = 0.4f;
+    judge(check);
+    EXPECT_TRUE(check.UM_Godkänd) << "a figure equal to its limit passes";
+    EXPECT_EQ(actualText(check, Requirement::MeanUValue, 1), "0,400");
+}
+
 TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
     const RuleCheck smallFlats = checked(25, 1, 40, 0.3f, 0.3f);
     const QString why =
