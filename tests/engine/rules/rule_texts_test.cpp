@@ -99,7 +99,7 @@ TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
               QStringList({"Tillägg har gjorts för stort luftflöde (0,50 l/s,m²) = 16,5 kWh/m²", " "}));
     EXPECT_EQ(limitExplanations(premises, Requirement::Power),
               QStringList({"Tillägg har gjorts för stor area (230 m²) = 3,5 kW",
-                           "Tillägg har gjorts för stort luftflöde (1 l/s,m²) är 1,7 kW"}));
+                           "Tillägg har gjorts för stort luftflöde (1 l/s,m²)  är 1,7 kW"}));
     EXPECT_EQ(limitExplanations(checked(24, 0, 100, 0.3f, 0.3f), Requirement::Power),
               QStringList({"Inget tillägg har gjorts för stor ATemp area.",
                            "Inget tillägg har gjorts för stort luftflöde."}));

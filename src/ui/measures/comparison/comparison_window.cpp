@@ -212,12 +212,12 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Delete_alternative->setObjectName("Delete_alternative");
     listButtons->addWidget(Delete_alternative);
     listButtons->addStretch();
-    auto* ok2 = button(Strings(32024), this);  // Ok
+    auto* ok2 = button(Strings(32024), this);  // Ok, which has no command
+    ok2->setObjectName("ok2");
     auto* cancel2 = button(Strings(287), this);
     listButtons->addWidget(ok2);
     listButtons->addWidget(cancel2);
     list->addLayout(listButtons, static_cast<int>(rows_.size()) + 1, 0, 1, 8);
-    connect(ok2, &QPushButton::clicked, AlternitivList, &QWidget::hide);
     connect(cancel2, &QPushButton::clicked, this, &SimpleComparisonWindow::cancelPanel);
     layout->addWidget(AlternitivList);
     layout->addStretch();

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "measures/measure_description.h"
 #include "project/measures/measure_costs.h"
 #include "project/measures/measure_description.h"
 #include "project/measures/measure_types.h"
@@ -448,8 +449,10 @@ MeasureEditorServices programMeasureServices() {
         .summary =
             [scene](const TotalAnalysClass& package, int place, const Project& project) {
                 if (place < 1 || place > package.AntalÅtgärder()) return QString();
-                return NicePrint(package.Åtgärd(place),
-                                 {.package = package, .costs = scene(project), .loads = project.loads});
+                return NicePrint(package.Åtgärd(place), {.package = package,
+                                                         .costs = scene(project),
+                                                         .loads = project.loads,
+                                                         .packageLines = packageLinesAbout(package, place)});
             }};
 }
 
