@@ -71,6 +71,7 @@ const QStringList mayDoNothing{
     "Importera Exceldata: Arkiv > Spara som ...", "Importera Exceldata: Arkiv > Spara i mallfil",
     "Användarbaserat klimat: ok", "Väggar: Facade_Add", "Väggar: Facade_Remove", "Väggar: Ok",
     "Väggar: Cancel",
+    "Totalanalys: Cancel2",       // Closes the edit panel, which is not open beside the alternatives.
     "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.
     // While an analysis that an earlier control started still runs, Exit stops it, and the window closes only
