@@ -125,3 +125,7 @@ QStringList SetStrings(const TotalAnalysÅtgärdClass& measure, int packageTyp) 
                      " Norr:" + plain(f(Facade::North));
     return lines;
 }
+
+QStringList packageLinesAbout(const TotalAnalysClass& package, int place) {
+    return SetStrings(package.Åtgärd(place), static_cast<int>(package.typ));
+}

@@ -1,5 +1,6 @@
 #include "printing/measures/measure_description_printout.h"
 
+#include "measures/measure_description.h"
 #include "printing/pages/page_frame.h"
 #include "project/measures/measure_description.h"
 
@@ -63,16 +64,16 @@ int NicePrintRows(PrintJob& job, std::optional<Page>& page, const QStringList& r
     return row;
 }
 
-Printout measurePackagePrintout(const Project& project, std::function<QStringList(int place)> packageLines) {
-    return [package = project.measurePackage, building = project.building, loads = project.loads,
-            packageLines](PrintJob& job) {
+Printout measurePackagePrintout(const Project& project) {
+    return [package = project.measurePackage, building = project.building,
+            loads = project.loads](PrintJob& job) {
         std::optional<Page> page;
         int row = 1;
         for (int place = 1; place <= package.AntalÅtgärder(); ++place) {
             const DescriptionScene scene{.package = package,
                                          .costs = {.building = building},
                                          .loads = loads,
-                                         .packageLines = packageLines ? packageLines(place) : QStringList()};
+                                         .packageLines = packageLinesAbout(package, place)};
             const QString text = NicePrint(package.Åtgärd(place), scene);
             if (!page) page = startPage(job);
             const Canvas& canvas = page->canvas();

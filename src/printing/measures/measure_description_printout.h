@@ -17,7 +17,6 @@ QStringList descriptionRows(const QString& description, double maxLength,
 int NicePrintRows(PrintJob& job, std::optional<Page>& page, const QStringList& rows, int startRow,
                   int maxRow);
 
-/// The descriptions of all the measures of the project's package, one after the other. `packageLines` gives
-/// the analysis's own lines about a measure, by its place.
-Printout measurePackagePrintout(const Project& project,
-                                std::function<QStringList(int place)> packageLines = nullptr);
+/// The descriptions of all the measures of the project's package, one after the other, each with the
+/// package's own lines about it.
+Printout measurePackagePrintout(const Project& project);

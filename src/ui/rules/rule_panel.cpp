@@ -1,8 +1,11 @@
 #include "ui/rules/rule_panel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -17,10 +20,11 @@ namespace {
 
 using enum Requirement;
 
+/// The row's caption; under BBR 25 the energy is the primary-energy number.
 QString nameOf(Requirement requirement, bool primaryEnergy) {
-    // PE number or Energy, Electric power, Um
-    const Array<int, Requirements> names{primaryEnergy ? 19201 : 19200, 19202, 19203};
-    return QString("%1 [%2]").arg(Strings(names(requirement)), unitOf(requirement));
+    // Energi, PE tal, Eleffekt, Um, each with its unit
+    const Array<int, Requirements> names{primaryEnergy ? 21124 : 21123, 21125, 21126};
+    return Strings(names(requirement));
 }
 
 /// The units as the pop-ups write them; the power's follows its figure without a blank.
@@ -62,21 +66,32 @@ QString popUp(const QString& text, bool met) {
         .arg(signalColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
 }
 
-/// The climate zone, or under BBR 25 the geographic factor as it stands.
+/// The climate zone, or under BBR 25 the geographic factor that the check used, in the plain number form.
 QString siteText(const RuleCheck& check) {
     const BBR_Class& settings = check.settings;
-    if (check.isPrimaryEnergy())
-        return Strings(19207).arg(numberText(settings.Primärenergifaktor_Ort));  // Geographic factor
-    return Strings(19206).arg(ZonNamn(check.edition(), settings.Zon));           // Climate zone
+    if (check.isPrimaryEnergy()) return numberText(settings.Primärenergifaktor_Ort);
+    return ZonNamn(check.edition(), settings.Zon);
 }
 
-QString markersOf(const RuleCheck& check) {
-    QStringList markers;
-    if (check.settings.NormalStorlek) markers << Strings(19208);  // normal (size)
-    if (check.settings.ElUppvärmt && !check.isPrimaryEnergy())
-        markers << Strings(19209);  // Electrically heated
-    return markers.join(", ");
+/// The requirement as a number, also where it is the mark of none.
+QString limitFigure(const RuleCheck& check, Requirement requirement) {
+    return formatFixed(verdictOn(check, requirement).limit, requirement == MeanUValue ? 3 : 1);
 }
+
+/// A label that asks for the check to be shown again when clicked.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(std::function<void()> action) : action_(std::move(action)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) action_();
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 QLabel* figureLabel(QLabel* label) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -94,19 +109,34 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
     grid->setVerticalSpacing(3);
     grid->setHorizontalSpacing(12);
     grid->setColumnStretch(0, 1);
-    const auto place = [grid](QLabel* label, const QString& name, int row, int column) {
+    const auto named = [](QLabel* label, const QString& name) {
         label->setObjectName(name);
-        grid->addWidget(label, row, column);
+        return label;
+    };
+    const auto place = [&](QLabel* label, const QString& name, int row, int column) {
+        grid->addWidget(named(label, name), row, column);
+        return label;
+    };
+    // The version, the building type, the zone and the markers show the check again when clicked.
+    const auto clickable = [this](const QString& name) {
+        auto* label = new ClickLabel([this] { refresh(); });
+        label->setTextFormat(Qt::PlainText);
+        label->setObjectName(name);
         return label;
     };
 
-    place(headingLabel(Strings(7450)), "BBR_Head", 0, 0);               // Specific energy use
-    place(figureLabel(headingLabel(Strings(19204))), "limits", 0, 2);   // Requirement
-    place(figureLabel(headingLabel(Strings(19205))), "figures", 0, 3);  // Calculated
-    version_ = place(plainLabel(), "BBR_Version", 1, 0);
-    building_ = place(plainLabel(), "BBR_Byggnad", 2, 0);
-    site_ = place(plainLabel(), "BBR_ZON", 3, 0);
-    markers_ = place(plainLabel(), "markers", 4, 0);
+    place(headingLabel(Strings(21120)), "BBR_Head", 0, 0);             // Specifik energianvändning
+    place(figureLabel(headingLabel(Strings(21121))), "Label4", 0, 2);  // Krav
+    place(figureLabel(headingLabel(Strings(21122))), "Label5", 0, 3);  // Beräknat
+    version_ = clickable("BBR_Version");
+    grid->addWidget(version_, 1, 0);
+
+    auto* building = new QHBoxLayout;
+    building->setSpacing(4);
+    building->addWidget(named(plainLabel(Strings(21127)), "BBR_Byggnad_L"));  // Typ:
+    building->addWidget(building_ = clickable("BBR_Byggnad"), 1);
+    grid->addLayout(building, 3, 0);
+
     for (Requirement requirement : requirements) {
         const int index = static_cast<int>(requirement);
         const QString number = QString::number(index);
@@ -115,7 +145,21 @@ RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), wo
                                place(figureLabel(headingLabel()), "BBR_Simulated" + number, index + 1, 3)};
     }
 
-    auto* settings = new QPushButton(Strings(19221));  // Properties…
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(4);
+    bottom->addWidget(siteHead_ = named(plainLabel(), "BBR_ZON_Head"));
+    bottom->addWidget(site_ = clickable("BBR_ZON"));
+    bottom->addWidget(electric_ = clickable("BBR_ElCheck"));
+    bottom->addWidget(size_ = clickable("BBR_StorCheck"));
+    bottom->addStretch(1);
+    for (QLabel* marker : {electric_, size_}) {
+        marker->setAutoFillBackground(true);
+        marker->setContentsMargins(4, 0, 4, 0);
+        mayHide(marker);
+    }
+    grid->addLayout(bottom, 4, 0, 1, 2);
+
+    auto* settings = new QPushButton(Strings(21131));  // Egenskaper
     settings->setObjectName("BBR_Options_Button");
     grid->addWidget(settings, 4, 2, 1, 2);
     connect(settings, &QPushButton::clicked, this, [this] { showRuleSettings(window(), workspace_); });
@@ -128,11 +172,17 @@ void RulePanel::refresh() {
 
     const RuleCheck& check = *run->ruleCheck;
     const BBR_Class& settings = check.settings;
-    setColours(this, {}, panelGround(check.passes()));
+    const QColor ground = panelGround(check.passes());
+    setColours(this, {}, ground);
+    siteHead_->setText(Strings(check.isPrimaryEnergy() ? 21129 : 21128));  // Geo.Faktor: or Klimatzon:
+    size_->setText(Strings(21130));                                        // normal
+    electric_->setText(Strings(19209));                                    // Electrically heated
+    electric_->setVisible(settings.ElUppvärmt && !check.isPrimaryEnergy());
     version_->setText(VersionsNamn(settings.Version));
-    building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
+    size_->setVisible(settings.NormalStorlek);
+    building_->setText(check.ByggnadsNamnet());
     site_->setText(siteText(check));
-    markers_->setText(markersOf(check));
+    for (QLabel* marker : {electric_, size_}) setColours(marker, {}, ground);
     for (Requirement requirement : requirements) showLine(requirement, check);
 }
 
@@ -141,7 +191,7 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     const bool met = verdictOn(check, requirement).met;
     const bool help = workspace_.settings().results.Pl_TableHelpBox;
     line.name->setText(nameOf(requirement, check.isPrimaryEnergy()));
-    line.limit->setText(limitText(check, requirement, 1));
+    line.limit->setText(limitFigure(check, requirement));
     line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
@@ -153,8 +203,10 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
 
 void RulePanel::showNoCheck() {
     setColours(this, {});
-    version_->setText(Strings(19223));  // Not calculated
-    for (QLabel* label : {building_, site_, markers_}) label->clear();
+    version_->setText(Strings(19223));   // Not calculated
+    siteHead_->setText(Strings(21128));  // Klimatzon:
+    for (QLabel* label : {building_, site_}) label->clear();
+    for (QLabel* marker : {electric_, size_}) marker->hide();
     for (Requirement requirement : requirements) {
         const Line& line = lines_(requirement);
         line.name->setText(nameOf(requirement, false));

@@ -12,7 +12,8 @@ class RulePanel : public QFrame {
 public:
     explicit RulePanel(Workspace& workspace, QWidget* parent = nullptr);
 
-    /// Shows the check of the workspace's run, and follows the setting for hover help.
+    /// Shows the check of the workspace's run, and follows the setting for hover help. Clicking the version,
+    /// the building type, the zone or a marker does the same.
     void refresh();
 
 private:
@@ -28,7 +29,9 @@ private:
     Workspace& workspace_;
     QLabel* version_;
     QLabel* building_;
+    QLabel* siteHead_;
     QLabel* site_;
-    QLabel* markers_;
+    QLabel* electric_;
+    QLabel* size_;
     Array<Line, Requirements> lines_;
 };

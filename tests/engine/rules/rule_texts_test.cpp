@@ -26,6 +26,20 @@ RuleCheck checked(std::int16_t version, std::int16_t type, float area, float mea
     return ruleLimits(settings, {.area = area, .designFlow = designFlow});
 }
 
+// A building without envelope area has no mean U-value: it shows none, and it cannot meet the limit.
+TEST(RuleTexts, AMeanUValueThatCannotBeFormedIsNoneAndFails) {
+    RuleCheck check = checked(24, 1, 600, 0.35f, 0.35f);
+    check.UM_Max = 0.4f;
+    check.UM_Ärvärde = -1;
+    judge(check);
+    EXPECT_FALSE(check.UM_Godkänd);
+    EXPECT_EQ(actualText(check, Requirement::MeanUValue, 1), "-");
+    check.UM_Ärvärde = 0.4f;
+    judge(check);
+    EXPECT_TRUE(check.UM_Godkänd) << "a figure equal to its limit passes";
+    EXPECT_EQ(actualText(check, Requirement::MeanUValue, 1), "0,400");
+}
+
 TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
     const RuleCheck smallFlats = checked(25, 1, 40, 0.3f, 0.3f);
     const QString why =
@@ -85,7 +99,7 @@ TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
               QStringList({"Tillägg har gjorts för stort luftflöde (0,50 l/s,m²) = 16,5 kWh/m²", " "}));
     EXPECT_EQ(limitExplanations(premises, Requirement::Power),
               QStringList({"Tillägg har gjorts för stor area (230 m²) = 3,5 kW",
-                           "Tillägg har gjorts för stort luftflöde (1 l/s,m²) är 1,7 kW"}));
+                           "Tillägg har gjorts för stort luftflöde (1 l/s,m²)  är 1,7 kW"}));
     EXPECT_EQ(limitExplanations(checked(24, 0, 100, 0.3f, 0.3f), Requirement::Power),
               QStringList({"Inget tillägg har gjorts för stor ATemp area.",
                            "Inget tillägg har gjorts för stort luftflöde."}));

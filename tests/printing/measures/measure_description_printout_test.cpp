@@ -31,6 +31,11 @@ TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
     for (const char* name :
          {"Åtgärd nr 1 : Bättre fasadisolering", "Åtgärd nr 11 : Tätare klimatskal", "Vizarudoruda"})
         EXPECT_TRUE(text.contains(name)) << name;
+    // Each description ends with the package's own lines about the measure, the facade shares last.
+    const QString simplified = text.simplified();
+    EXPECT_TRUE(
+        simplified.contains("Fasaderna på hela byggnaden ändras så de får ett uvärde på 0,13 W/m²·°C"));
+    EXPECT_EQ(simplified.count("Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1"), 11);
 }
 
 GALLERY_PRINTOUT(MeasureDescriptions, measurePackagePrintout(withOffices(workspace.project())))

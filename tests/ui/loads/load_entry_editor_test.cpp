@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "core/texts.h"
 #include "support/common/scoped_language.h"
@@ -109,6 +110,29 @@ TEST(LoadEntryEditor, TicksAndEntriesChangeTheWindow) {
     editor.removeEntry(1);
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(remove->isVisible());
+}
+
+// The list of a choice shows with that choice alone, also for an entry stored with a choice that the
+// combination no longer offers; the heads DAG and NATT stay over own times without any factor.
+TEST(LoadEntryEditor, EachChoiceShowsItsOwnListAndTheDayAndNightHeadsStay) {
+    InternalLoad_All_Class set;
+    set.SetTempHeats(1, 1, 1, 0);
+    set.NrOfZone = 2;
+    set.TempHeat().Option_Simple =
+        static_cast<LoadValueSource>(3);  // as another source, of which there is one
+    set.TempHeat().Option_Type = 1;
+    LoadEntryEditor editor(set, {}, nullptr);
+    editor.show();
+    const auto visible = [&](const char* name) { return editor.findChild<QWidget*>(name)->isVisible(); };
+    EXPECT_TRUE(visible("NrSourcesComboSource"));
+    EXPECT_FALSE(visible("ZonCombo"));
+    editor.findChild<QRadioButton*>("Option_Simple_0")->click();
+    EXPECT_TRUE(visible("tex_0") && visible("tex_1"));
+    EXPECT_FALSE(visible("Sammanlagring_Energy_0"));
+    editor.findChild<QRadioButton*>("Option_Simple_4")->click();
+    EXPECT_TRUE(visible("ZonCombo"));
+    EXPECT_FALSE(visible("NrSourcesComboSource"));
+    EXPECT_EQ(static_cast<int>(set.TempHeat().Option_Simple), 4);
 }
 
 // The default profile, 1 before 08, 2 until 18 and 1 after, on a scale of 0 to 2: the hours −1 to 25 across

@@ -159,7 +159,8 @@ TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     });
     RulePanel panel(workspace);
     panel.show();
-    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I");
+    EXPECT_EQ(shownText(panel, "BBR_ZON_Head"), "Klimatzon:");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "I");
     click(panel, "BBR_Options_Button");
     const QList<RuleSettingsDialog*> open = childrenOfKind<RuleSettingsDialog>(&panel);
     ASSERT_EQ(open.size(), 1);
@@ -167,9 +168,49 @@ TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     choose(*open[0], "ZonCom", 4);
     pressOk(*open[0]);
     panel.refresh();  // as the results window does after each calculation
-    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: IV");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "IV");
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "75,0");
-    EXPECT_EQ(shownText(panel, "markers"), "normal");
+    EXPECT_TRUE(control(panel, "BBR_StorCheck").isVisible());
+    EXPECT_EQ(shownText(panel, "BBR_StorCheck"), "normal");
+}
+
+// The version, the building type, the zone and the markers fill the panel again from the check when clicked.
+TEST(RulePanel, ClickingTheZoneShowsTheCheckAgain) {
+    TestWorkspace workspace;
+    RulePanel panel(workspace);
+    panel.show();
+    workspace.change([](Project& project) { project.rules = {.Zon = 3, .Zon_Auto = false}; });
+    ASSERT_NE(shownText(panel, "BBR_ZON"), "III") << "the panel is told of a calculation by its window";
+    QWidget& zone = control(panel, "BBR_ZON");
+    mouse(zone, QEvent::MouseButtonPress, {2, 2});
+    mouse(zone, QEvent::MouseButtonRelease, {2, 2});
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "III");
+}
+
+// The captions are the panel's own Swedish in every language, and a requirement is its number even where it
+// is the mark of none.
+TEST(RulePanel, CaptionsStaySwedishAndARequirementIsItsNumber) {
+    InEnglish english;
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.rules = {.Version = 22, .Zon = 4, .Zon_Auto = false, .Byggnads_Index = 0};
+        project.building.Bv_Totalyta = 40;  // a house of under 50 m²
+    });
+    RulePanel panel(workspace);
+    panel.show();
+    for (const auto& [name, caption] : {std::pair{"BBR_Head", "Specifik energianvändning"},
+                                        {"Label4", "Krav"},
+                                        {"Label5", "Beräknat"},
+                                        {"BBR_Variable0", "Energi [kWh/m²]"},
+                                        {"BBR_Variable1", "Eleffekt [kW]"},
+                                        {"BBR_Variable2", "Um [W/m²·°C]"},
+                                        {"BBR_Byggnad_L", "Typ:"},
+                                        {"BBR_ZON_Head", "Klimatzon:"},
+                                        {"BBR_Options_Button", "Egenskaper"}})
+        EXPECT_EQ(shownText(panel, name), caption) << name;
+    EXPECT_FALSE(control(panel, "BBR_StorCheck").isVisible());
+    EXPECT_EQ(shownText(panel, "BBR_Demand0"), "9999.0");
+    EXPECT_EQ(shownText(panel, "BBR_Demand2"), "0.330");
 }
 
 TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
@@ -216,15 +257,23 @@ TEST(RulePanel, PopUpsWordTheRequirementsAlikeInEveryVersion) {
     }
 }
 
-TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
+// Under BBR 25 the zone line gives the factor that the check used in the plain number form, and the marker of
+// electric heating stays hidden.
+TEST(RulePanel, ShowsTheGeographicFactorThatTheCheckUsed) {
     TestWorkspace workspace;
-    solarOffice(workspace, 25);
+    solarOffice(workspace, 25).change([](Project& project) {
+        project.rules.ElUppvärmt_Auto = false;
+        project.rules.ElUppvärmt = true;
+    });
     RulePanel panel(workspace);
     panel.show();
-    const float factor = workspace.project().rules.Primärenergifaktor_Ort;
+    const float factor = workspace.run()->ruleCheck->settings.Primärenergifaktor_Ort;
+    ASSERT_NE(factor, geographicFactorOfSite) << "the site's factor";
     ASSERT_NE(formatFixed(factor, 2), numberText(factor));
-    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Geo. faktor: " + numberText(factor));
-    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE-tal [kWh/m²]");
+    EXPECT_EQ(shownText(panel, "BBR_ZON_Head"), "Geo.Faktor:");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), numberText(factor));
+    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE tal [kWh/m²]");
+    EXPECT_FALSE(control(panel, "BBR_ElCheck").isVisible());
 }
 
 TEST(PrimaryEnergyFactors, AStandardValueLeavesTheOtherOwnFactors) {

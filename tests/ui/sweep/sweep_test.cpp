@@ -61,9 +61,9 @@ const QStringList mayDoNothing{
     // Controls that the windows' own descriptions give no command: they stand in use, as the windows were
     // made.
     "Export av beräkningsvariabler: Copy", "VÄRMEPUMP: OK", "VÄRMEPUMP: CANCEL",
-    "Totalanalys: Select_Alternative0", "Totalanalys: Delete_alternative", "Totalanalys: command30747",
-    "Totalanalys: command30748", "Totalanalys: command30749", "Totalanalys: command30750",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
+    "Totalanalys: Select_Alternative0", "Totalanalys: Delete_alternative", "Totalanalys: ok2",
+    "Totalanalys: command30747", "Totalanalys: command30748", "Totalanalys: command30749",
+    "Totalanalys: command30750", "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1", "Importera Exceldata: EqualAll_Command0",
     "Importera Exceldata: EqualAll_Command1", "Importera Exceldata: EqualAll_Command2",
@@ -71,6 +71,7 @@ const QStringList mayDoNothing{
     "Importera Exceldata: Arkiv > Spara som ...", "Importera Exceldata: Arkiv > Spara i mallfil",
     "Användarbaserat klimat: ok", "Väggar: Facade_Add", "Väggar: Facade_Remove", "Väggar: Ok",
     "Väggar: Cancel",
+    "Totalanalys: Cancel2",       // Closes the edit panel, which is not open beside the alternatives.
     "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.
     // While an analysis that an earlier control started still runs, Exit stops it, and the window closes only

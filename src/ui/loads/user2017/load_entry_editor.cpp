@@ -265,7 +265,6 @@ void LoadEntryEditor::addInputs(QWidget* page) {
         palette.setColor(QPalette::Window, lightGrey);
         head->setPalette(palette);
         grid->addWidget(head, 0, part + 1);
-        (part == 0 ? dayHead : nightHead) = head;
     }
     const auto addPair = [&](int row, const QString& caption, const QString& name, QLabel*& head,
                              QLineEdit*(&boxes)[2]) {
@@ -379,9 +378,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     input->addWidget(InputValue);
     input->addWidget(inputOk);
     input->addWidget(inputCancel);
-    connect(inputOk, &QPushButton::clicked, this, [this] {
-        if (!acceptInput(InputValue->text())) QApplication::beep();
-    });
+    connect(inputOk, &QPushButton::clicked, this, [this] { acceptInput(InputValue->text()); });
     connect(InputValue, &QLineEdit::returnPressed, inputOk, &QPushButton::click);
     connect(inputCancel, &QPushButton::clicked, this, [this] {
         Sched_Input->hide();
@@ -435,9 +432,9 @@ void LoadEntryEditor::chooseSource(int index) {
     entry().Option_Simple = static_cast<LoadValueSource>(index);
     IndataFrame->setVisible(index == 0);
     sort->setVisible(index == 0);
-    NrSourcesComboSource->setEnabled(index == 3);
-    NrSourcesComboSource->setVisible(index == 3 && working_.TempHeatsNr > 1);
-    ZonCombo->setVisible(index == 4 && working_.NrOfZone > 1);
+    // Each list with its own choice, also for an entry stored with a choice that is no longer offered.
+    NrSourcesComboSource->setVisible(index == 3);
+    ZonCombo->setVisible(index == 4);
     AndelBrukarEl->setVisible(index == 5);
     AndelBrukarEl_Sort->setVisible(index == 5);
     adjustSize();
@@ -461,8 +458,6 @@ void LoadEntryEditor::tick(int index) {
 
 void LoadEntryEditor::showTicks() {
     const bool energy = Options[0]->isChecked(), power = Options[1]->isChecked();
-    const bool anyPair = energy || power || Option_Type->checkedId() != 1;
-    for (QLabel* head : {dayHead, nightHead}) head->setVisible(anyPair);
     Sammanlagring_Energy_Head->setVisible(energy);
     for (QLineEdit* box : Sammanlagring_Energy) box->setVisible(energy);
     Sammanlagring_Power_Head->setVisible(power);
@@ -513,6 +508,7 @@ bool LoadEntryEditor::acceptInput(const QString& text) {
         if (InputValue->text() != text) InputValue->setText(text);
         if (!takeTyped(*InputValue, entry().MatrisValue[row_ + 1])) return false;
     } else if (!entry().setEndTime(row_, Cloc(text))) {
+        QApplication::beep();  // a time outside the day
         return false;
     }
     fillClock();

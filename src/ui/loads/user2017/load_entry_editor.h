@@ -91,8 +91,6 @@ private:
     QFrame* IndataFrame = nullptr;
     QLabel* sort = nullptr;
     QButtonGroup* Option_Type = nullptr;
-    QLabel* dayHead = nullptr;
-    QLabel* nightHead = nullptr;
     QLabel* Power_Average_Head = nullptr;
     QLineEdit* Power_Average[2]{};
     QCheckBox* Options[6]{};

@@ -35,6 +35,16 @@ ComparisonFolder comparisonFolder() { return {userFolder() + "/TOTAL"}; }
 
 namespace {
 
+// Before a first calculation the comparison takes the figures of a year not yet calculated: all 0.
+const ResultatClass& noYear() {
+    static const ResultatClass year;
+    return year;
+}
+const SupplyResults& noSupply() {
+    static const SupplyResults supply;
+    return supply;
+}
+
 QString plain(float value) { return numberText(value); }
 
 QPushButton* button(const QString& caption, QWidget* parent) {
@@ -102,6 +112,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
 
     // The edit panel: the points of the comparison.
     Edit_Picture = new QGroupBox(Strings(30754));  // Choose the place of the current building
+    Edit_Picture->setObjectName("Edit_Picture");
     auto* edit = new QGridLayout(Edit_Picture);
     Nummer_List = new QListWidget;
     Nummer_List->setMinimumHeight(110);
@@ -114,6 +125,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     ok0->setObjectName("ok0");
     Delete->setObjectName("Delete");
     auto* cancel0 = button(Strings(287), this);
+    cancel0->setObjectName("Cancel0");
     for (int row = 0; QPushButton * pushButton : {QH5, Delete, Upp_Command, Down_Command, ok0, cancel0})
         edit->addWidget(pushButton, row++, 1);
     QH5->hide();
@@ -129,6 +141,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
 
     // The property panel: one alternative.
     Property = new QGroupBox;
+    Property->setObjectName("Property");
     auto* property = new QGridLayout(Property);
     const auto field = [&](int textNumber, int row, const QString& name) {
         auto* label = new QLabel(Strings(textNumber));
@@ -153,16 +166,17 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
         number->setMaximumWidth(110);
         property->setAlignment(number, Qt::AlignLeft);
     }
-    propertyButtons_ = new QWidget;
-    auto* propertyRow = new QHBoxLayout(propertyButtons_);
+    auto* propertyButtons = new QWidget;
+    auto* propertyRow = new QHBoxLayout(propertyButtons);
     propertyRow->setContentsMargins(0, 0, 0, 0);
     propertyRow->addStretch();
     auto* ok1 = button(Strings(32024), this);  // Ok
     ok1->setObjectName("ok1");
     auto* cancel1 = button(Strings(287), this);
+    cancel1->setObjectName("Cancel1");
     propertyRow->addWidget(ok1);
     propertyRow->addWidget(cancel1);
-    property->addWidget(propertyButtons_, 5, 0, 1, 2);
+    property->addWidget(propertyButtons, 5, 0, 1, 2);
     connect(ok1, &QPushButton::clicked, this, &SimpleComparisonWindow::confirmAlternative);
     connect(cancel1, &QPushButton::clicked, this, &SimpleComparisonWindow::cancelPanel);
     layout->addWidget(Property);
@@ -202,12 +216,13 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Delete_alternative->setObjectName("Delete_alternative");
     listButtons->addWidget(Delete_alternative);
     listButtons->addStretch();
-    auto* ok2 = button(Strings(32024), this);  // Ok
+    auto* ok2 = button(Strings(32024), this);  // Ok, which has no command
+    ok2->setObjectName("ok2");
     auto* cancel2 = button(Strings(287), this);
+    cancel2->setObjectName("Cancel2");
     listButtons->addWidget(ok2);
     listButtons->addWidget(cancel2);
     list->addLayout(listButtons, static_cast<int>(rows_.size()) + 1, 0, 1, 8);
-    connect(ok2, &QPushButton::clicked, AlternitivList, &QWidget::hide);
     connect(cancel2, &QPushButton::clicked, this, &SimpleComparisonWindow::cancelPanel);
     layout->addWidget(AlternitivList);
     layout->addStretch();
@@ -310,8 +325,9 @@ void SimpleComparisonWindow::newComparison() {
 }
 
 void SimpleComparisonWindow::storeGround() {
-    if (const Run* run = workspace_.run())
-        TS.SetGround(run->RunResult, run->supply, workspace_.project().building.Bv_Totalyta);
+    const Run* run = workspace_.run();
+    TS.SetGround(run ? run->RunResult : noYear(), run ? run->supply : noSupply(),
+                 workspace_.project().building.Bv_Totalyta);
     NewMeasure->show();
 }
 
@@ -319,8 +335,6 @@ void SimpleComparisonWindow::beginAlternative() {
     Position = 1;
     ++AlternativNr;
     SetProp_II("new", nullptr);
-    SetVisibleMeasure(true);
-    propertyButtons_->show();
     Property->show();
 }
 
@@ -329,9 +343,9 @@ void SimpleComparisonWindow::confirmAlternative() {
     Alternativ.setMeasures_NrOf(n);
     Alternativ.CheckMeasure(n);
     TotalAnalyse_Simple_Measure_Class* entry = Alternativ.Measures(n);
-    if (const Run* run = workspace_.run())
-        Alternativ.GetResult(run->RunResult, run->supply, workspace_.project().building.Bv_Totalyta, entry,
-                             entry);
+    const Run* run = workspace_.run();
+    Alternativ.GetResult(run ? run->RunResult : noYear(), run ? run->supply : noSupply(),
+                         workspace_.project().building.Bv_Totalyta, entry, entry);
     if (entry) entry->CopyOf(Pro);
     mnu_arkiv->menuAction()->setVisible(true);
     if (Position == 1) {
@@ -376,8 +390,7 @@ void SimpleComparisonWindow::chooseLine(int line) {
     Delete->setVisible(line > 0);
     Upp_Command->setVisible(line > 1);
     Down_Command->setVisible(line > 0 && line < Temp.Measures_NrOf());
-    propertyButtons_->hide();
-    Property->show();
+    // The fields are those of the property panel, which shows them only while it is itself shown.
     if (line <= 0) {
         SetVisibleMeasure(false);
         for (QWidget* widget : {measureFields_[0], measureFields_[1], measureFields_[2], measureFields_[3]})
@@ -443,7 +456,6 @@ void SimpleComparisonWindow::acceptPoints() {
     StoredSimpleComparison() = {};
     StoredSimpleComparison().CopyOf(TS);
     Edit_Picture->hide();
-    Property->hide();
     mnu_arkiv->menuAction()->setVisible(true);
 }
 
@@ -456,8 +468,6 @@ void SimpleComparisonWindow::cancelPanel() {
         ShowStoredAnalysis();
     }
     Edit_Picture->hide();
-    Property->hide();
-    AlternitivList->hide();
     mnu_arkiv->menuAction()->setVisible(true);
 }
 

@@ -82,7 +82,6 @@ private:
     QListWidget* Nummer_List;
     QPushButton *QH5, *Delete, *Upp_Command, *Down_Command;
     QGroupBox* Property;
-    QWidget* propertyButtons_;
     std::array<QWidget*, 10> measureFields_{};
     QLineEdit *measureName_, *Description_Text, *Investeringskostnads_Text, *Maintenance_Text, *LifeTime_Text;
     QGroupBox* AlternitivList;

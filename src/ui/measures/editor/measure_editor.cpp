@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "printing/canvas/style.h"
 #include "project/measures/measure_types.h"
+#include "project/measures/package_maintenance.h"
 #include "project/project.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
@@ -496,9 +497,10 @@ void MeasureEditor::buildGroups(Form page) {
         if (element == 2)
             frame
                 .note([this, field] {
-                    return field() < 1 ? QString()
-                                       : Strings(25145).arg(
-                                             groupMembers(package_, MeasureGroupKind::Exclusion, field()));
+                    // The numbers of the measures in the exclusion group, in the package's own Swedish.
+                    return field() < 1
+                               ? QString()
+                               : GruppText(package_, measure(), field(), "I gruppen ingår åtgärderna ");
                 })
                 .named("GruppBeskr");
     }

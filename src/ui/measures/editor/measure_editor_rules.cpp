@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "measures/measure_description.h"
 #include "project/measures/measure_costs.h"
 #include "project/measures/measure_description.h"
 #include "project/measures/measure_types.h"
@@ -384,17 +385,6 @@ std::int32_t groupColour(int element) {
     return colours[std::clamp(element, 0, 3)];
 }
 
-QString groupMembers(const TotalAnalysClass& package, MeasureGroupKind kind, int group) {
-    QStringList names;
-    for (const TotalAnalysÅtgärdClass& measure : package.measures) {
-        const int own = kind == MeasureGroupKind::Must          ? measure.SkallGrupp
-                        : kind == MeasureGroupKind::Combination ? measure.KombinationsIndex
-                                                                : measure.EjKombinationsIndex;
-        if (own == group) names << measure.Namn;
-    }
-    return names.join(", ");
-}
-
 std::optional<int> addLifetime(TotalAnalysClass& package, float years, std::int32_t colour) {
     for (int n = 1; n <= package.AntalBrukstider; ++n)
         if (package.lifetimes(n).BrukstidsTid == years) return std::nullopt;
@@ -459,8 +449,10 @@ MeasureEditorServices programMeasureServices() {
         .summary =
             [scene](const TotalAnalysClass& package, int place, const Project& project) {
                 if (place < 1 || place > package.AntalÅtgärder()) return QString();
-                return NicePrint(package.Åtgärd(place),
-                                 {.package = package, .costs = scene(project), .loads = project.loads});
+                return NicePrint(package.Åtgärd(place), {.package = package,
+                                                         .costs = scene(project),
+                                                         .loads = project.loads,
+                                                         .packageLines = packageLinesAbout(package, place)});
             }};
 }
 

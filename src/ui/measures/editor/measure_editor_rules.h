@@ -123,8 +123,6 @@ QStringList fixedPlaces(int count);
 QStringList precedingMeasures(const TotalAnalysClass& package);
 /// The colour that marks a chosen group of element 0..3, 0xBBGGRR.
 std::int32_t groupColour(int element);
-/// The measures of a group, as one line.
-QString groupMembers(const TotalAnalysClass& package, MeasureGroupKind kind, int group);
 
 /// The most lifetime classes that a package holds.
 inline constexpr int maxLifetimeClasses = 25;

@@ -96,6 +96,25 @@ TEST(SimpleComparison, TypedNumbersAreTakenAsNumberFieldsTakeThem) {
     EXPECT_EQ(window->Alternativ.Measures(2)->LifeTime, 30);
 }
 
+// Each Cancel closes the edit panel alone, and the Ok of the alternatives has no command: the panels stay as
+// they stand.
+TEST(SimpleComparison, ACancelClosesTheEditPanelAlone) {
+    TestWorkspace workspace;
+    std::unique_ptr<SimpleComparisonWindow> window(withAlternative(workspace));
+    window->show();
+    QWidget& alternatives = *window->alternativesPanel();
+    click(*window, "ok2");
+    EXPECT_TRUE(alternatives.isVisible());
+    window->storePoint();
+    ASSERT_TRUE(window->findChild<QGroupBox*>("Edit_Picture")->isVisible());
+    click(*window, "Cancel2");
+    EXPECT_FALSE(window->findChild<QGroupBox*>("Edit_Picture")->isVisible());
+    EXPECT_TRUE(alternatives.isVisible());
+    window->beginAlternative();
+    click(*window, "Cancel1");
+    EXPECT_TRUE(window->findChild<QGroupBox*>("Property")->isVisible()) << "only its Ok closes it";
+}
+
 TEST(SimpleComparison, PointsAreListedMovedAndRemoved) {
     TestWorkspace workspace;
     SimpleComparisonWindow window(workspace, nullptr);

@@ -12,9 +12,11 @@
 namespace {
 
 /// The editor on a measure of the type and subtype, in the default office's package.
-QWidget* editorOf(TestWorkspace& workspace, int typ, int subtype, std::vector<QString> data = {}) {
+QWidget* editorOf(TestWorkspace& workspace, int typ, int subtype, std::vector<QString> data = {},
+                  std::int16_t exclusionGroup = 0) {
     TotalAnalysClass package = workspace.project().measurePackage;
     TotalAnalysÅtgärdClass& measure = package.Åtgärd(1);
+    measure.EjKombinationsIndex = package.Åtgärd(3).EjKombinationsIndex = exclusionGroup;
     measure.typ = static_cast<std::int16_t>(typ);
     measure.UnderTyp = static_cast<std::int16_t>(subtype);
     if (!data.empty()) measure.data = std::move(data);
@@ -24,7 +26,7 @@ QWidget* editorOf(TestWorkspace& workspace, int typ, int subtype, std::vector<QS
 
 }  // namespace
 
-GALLERY_WINDOW(MeasureEditorFacade, editorOf(workspace, 2, 5, {"100", "5"}))
+GALLERY_WINDOW(MeasureEditorFacade, editorOf(workspace, 2, 5, {"100", "5"}, 1))
 GALLERY_WINDOW(MeasureEditorManual, editorOf(workspace, 1, 1, {"10", "5", "0", "0", "0", "1", "2"}))
 GALLERY_WINDOW(MeasureEditorVentilation, editorOf(workspace, 6, 4, {"0.35", "1.5", "0", "2"}))
 GALLERY_WINDOW(MeasureEditorLighting,

@@ -25,7 +25,9 @@ struct Editing {
     std::optional<TotalAnalysClass> committed;
     std::unique_ptr<MeasureEditor> editor;
 
-    explicit Editing(int place, bool added = false, MeasureEditorServices services = {}) {
+    explicit Editing(int place, bool added = false, MeasureEditorServices services = {},
+                     TotalAnalysClass given = {})
+        : package(std::move(given)) {
         editor = std::make_unique<MeasureEditor>(
             workspace, package, MeasureEditorOpening{.ÅtgärdsNr = place, .NewItem = added},
             std::move(services), [this](const TotalAnalysClass& edited) { committed = edited; }, nullptr);
@@ -92,6 +94,17 @@ TEST(MeasureEditor, OkCommitsTheMeasureGroupsAndLifetimesTogether) {
     expected.AntalBrukstider = package.AntalBrukstider;
     expected.lifetimes = package.lifetimes;
     EXPECT_EQ(package, expected) << "the other measures stay as they were";
+}
+
+// The exclusion group is told by its members' numbers, the measure's own among them.
+TEST(MeasureEditor, TheExclusionGroupListsItsMembersByNumber) {
+    TotalAnalysClass package;
+    package.Åtgärd(1).EjKombinationsIndex = package.Åtgärd(4).EjKombinationsIndex = 3;
+    Editing editing(2, false, {}, package);
+    editing.pick("Grupp2", 3);
+    EXPECT_EQ(shownText(*editing.editor, "GruppBeskr"), "I gruppen ingår åtgärderna ,1,2 och 4");
+    editing.pick("Grupp2", 5);
+    EXPECT_EQ(shownText(*editing.editor, "GruppBeskr"), "Endast denna åtgärd ingår i gruppen");
 }
 
 TEST(MeasureEditor, CancelChangesNothing) {
