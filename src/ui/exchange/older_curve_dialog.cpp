@@ -43,7 +43,11 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     const Options weeks{Option(WeekMean, Strings(30257)), Option(BothApart, Strings(30258)),
                         Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
 
-    QList<Form> sides = form().columns({1, 1});
+    // The test panel, once shown, covers the whole window until its own Cancel.
+    Form choices = form().group();
+    choices.visibleIf([this] { return !testPanel_; });
+    bindings().showIf(buttonBox(), [this] { return !testPanel_; });
+    QList<Form> sides = choices.columns({1, 1});
     Form reference = sides[0].group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
     // The reference's week is shown as it was left, and changes no value.
@@ -67,8 +71,9 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     separator.radios({}, separator_, separators).named("ValAvTEck");
     separator.text({}, ownSeparator_);
 
-    Form panel = form().group(Strings(30274));  // Test
+    Form panel = form().group(Strings(30274), 1);  // Test
     panel.visibleIf([this] { return testPanel_; });
+    panel.note([this] { return "Referens " + Strings(choice_.reference == 1 ? 1004 : 1003); });
     panel
         .number(Strings(30275) /* Outdoor temperature */, testTemperature_,
                 {.unit = "°C", .decimals = 1, .min = -50, .max = 50})
@@ -80,8 +85,9 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
         .append(bindings().button("MAX", [this] {
             testTemperature_ = workspace_.run()->statistics.Kv_HighTemp(DayPart::WholeDay);
         }));
-    panel.button(Strings(5020), [this] { testPanel_ = false; }).named("TestRefCancel");  // Cancel
-    panel.headings({Strings(481), Strings(480), Strings(10020)});  // Day, night, whole day
+    // The panel's own captions read the same in every language.
+    panel.button("Avbryt", [this] { testPanel_ = false; }).named("TestRefCancel");
+    panel.headings({"Dag", "Natt", "Dygn"});
     for (int i = 0; i < 6; ++i)
         panel.figures([this, i, catalogue] { return catalogue.value(choice_.columns[i]); },
                       {[this, i] { return panelValue(i, 1); }, [this, i] { return panelValue(i, 2); },

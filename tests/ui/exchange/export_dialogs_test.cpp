@@ -241,6 +241,32 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     EXPECT_EQ(remembered.referenceWeek, 2);  // kept as it was chosen
 }
 
+// The test panel covers the window until its own Cancel, names the reference, and keeps its captions in every
+// language.
+TEST(OlderCurveDialog, TheTestPanelCoversTheWindow) {
+    Exchange exchange;
+    const InEnglish english;
+    OlderCurveDialog dialog(exchange.workspace, nullptr);
+    dialog.show();
+    auto* choice = dialog.findChild<QComboBox*>("Kolumnval_0");
+    auto* cancel = dialog.findChild<QPushButton*>("TestRefCancel");
+    ASSERT_TRUE(choice && cancel);
+    EXPECT_FALSE(cancel->isVisible());
+    click(dialog, "TestRefShow");
+    EXPECT_FALSE(choice->isVisible());
+    EXPECT_FALSE(dialog.buttonBox()->isVisible());
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text(), "Avbryt");
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Referens " + Strings(1003))) << texts.join('|').toStdString();
+    for (const char* heading : {"Dag", "Natt", "Dygn"}) EXPECT_TRUE(texts.contains(heading)) << heading;
+    click(dialog, "TestRefCancel");
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_TRUE(dialog.buttonBox()->isVisible());
+}
+
 // A completed export remembers the choices for the next opening, but not the week choices, which the older
 // curve window alone leaves.
 TEST(CurveExportDialog, AnExportRemembersTheColumnsButNotTheWeeks) {
