@@ -43,7 +43,7 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     // The four ducts' pictures, 4000 × 2175 twips each, on a grid of 8.0 by 4.0 cm from 4.0, 12.5. Only the
     // extract duct before the unit is there in every system; the others only with an air-handling unit.
     const bool airHandling = hasSupplyAir(workday);
-    const QSizeF boxSize(420, 420 * 2175.0 / 4000);
+    const QSizeF boxSize(300, 300 * 2175.0 / 4000);
     for (int zone = 0; zone < 4; ++zone) {
         if (zone != 2 && !airHandling) continue;
         const QRectF box(4.0 + (zone % 2) * 8.0, 12.5 + (zone / 2) * 4.0, cm(4000), cm(2175));
