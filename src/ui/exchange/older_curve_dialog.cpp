@@ -93,9 +93,13 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
                       {[this, i] { return panelValue(i, 1); }, [this, i] { return panelValue(i, 2); },
                        [this, i] { return panelValue(i, 0); }});
 
-    addButton(Strings(995), [this] { exportTo(false); })->setObjectName("memory");  // To the clipboard
-    addButton(Strings(827), [this] { exportTo(true); })->setObjectName("ToFile");   // To a file
-    addButton(Strings(30274), [this] { testPanel_ = true; })->setObjectName("TestRefShow");
+    const auto underPanel = [this](QPushButton* button, const char* name) {
+        button->setObjectName(name);
+        bindings().showIf(button, [this] { return !testPanel_; });
+    };
+    underPanel(addButton(Strings(995), [this] { exportTo(false); }), "memory");  // To the clipboard
+    underPanel(addButton(Strings(827), [this] { exportTo(true); }), "ToFile");   // To a file
+    underPanel(addButton(Strings(30274), [this] { testPanel_ = true; }), "TestRefShow");
 }
 
 QString OlderCurveDialog::panelValue(int column, int part) const {

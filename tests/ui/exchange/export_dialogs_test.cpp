@@ -255,6 +255,8 @@ TEST(OlderCurveDialog, TheTestPanelCoversTheWindow) {
     click(dialog, "TestRefShow");
     EXPECT_FALSE(choice->isVisible());
     EXPECT_FALSE(dialog.buttonBox()->isVisible());
+    for (const char* name : {"memory", "ToFile", "TestRefShow"})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(name)->isVisible()) << name;
     EXPECT_TRUE(cancel->isVisible());
     EXPECT_EQ(cancel->text(), "Avbryt");
     QStringList texts;
