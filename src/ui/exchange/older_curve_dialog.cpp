@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -48,20 +49,29 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     choices.visibleIf([this] { return !testPanel_; });
     bindings().showIf(buttonBox(), [this] { return !testPanel_; });
     QList<Form> sides = choices.columns({1, 1});
+    // Without the split a week list stays empty and closed, and says so.
+    const auto noSplit = [](Form& group, const QString& name) {
+        auto* list = new QComboBox;
+        list->setObjectName(name);
+        list->setEditable(true);
+        list->setEditText(Strings(30264));  // No split into working days and weekends
+        list->setEnabled(false);
+        group.add(list);
+    };
     Form reference = sides[0].group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
     // The reference's week is shown as it was left, and changes no value.
     if (split)
         reference.choice({}, referenceWeek_, weeks).named("WeekPeriod0");
     else
-        reference.note(Strings(30264));  // No split into working days and weekends
+        noSplit(reference, "WeekPeriod0");
     for (int i = 0; i < 6; ++i) {
         Form column = sides[i % 2].group(Strings(1001 - i));  // Column 1 to 6
         column.choice({}, choice_.columns[i], quantities).named(QString("Kolumnval_%1").arg(i));
         if (split)
             column.choice({}, choice_.weeks[i], weeks);
         else
-            column.note(Strings(30264));  // No split into working days and weekends
+            noSplit(column, QString("WeekPeriod_%1").arg(i));
     }
     Options separators{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};

@@ -23,6 +23,7 @@
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -239,6 +240,23 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     EXPECT_EQ(remembered.columns[1], 0);
     EXPECT_EQ(remembered.reference, 1);
     EXPECT_EQ(remembered.referenceWeek, 2);  // kept as it was chosen
+}
+
+// Without the split into working days and weekends every week list is empty, closed and says so.
+TEST(OlderCurveDialog, WithoutASplitTheWeekListsAreClosed) {
+    Exchange exchange;
+    exchange.workspace.change([](Project& project) {
+        project.loads.USERDAY = project.HVACDAY = project.hotWaterOptions.Pl_HotWaterDaySplit = false;
+    });
+    ASSERT_FALSE(exchange.workspace.run()->Pl_DayTypeSplit);
+    OlderCurveDialog dialog(exchange.workspace, nullptr);
+    const QList<QComboBox*> weeks = dialog.findChildren<QComboBox*>(QRegularExpression("^WeekPeriod"));
+    ASSERT_EQ(weeks.size(), 7);
+    for (const QComboBox* week : weeks) {
+        EXPECT_FALSE(week->isEnabled());
+        EXPECT_EQ(week->count(), 0);
+        EXPECT_EQ(week->currentText(), Strings(30264));
+    }
 }
 
 // The test panel covers the window until its own Cancel, names the reference, and keeps its captions in every
