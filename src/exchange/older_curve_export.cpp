@@ -40,10 +40,12 @@ float valueOf(const Run& run, const Project& project, int position, DayPart part
     if (position == 1) return c / 2.0F;
     if (position == 2) return st.Kv_ClassTemp(part, c);
     if (position == 13 || position == 14) {
+        // Both weeks at once have no hours of their own, also where the hours are not summed.
+        const double factor = hourFactor(week);
+        if (factor == -9999) return -9999.0F;
         if (!hours) return 0;
         const double base = position == 13 ? hours->cumulated(part) : st.Kv_ClassHours(part, c);
-        const double factor = hourFactor(week);
-        return factor == -9999 ? -9999.0F : static_cast<float>(hours->scale(part) * base * factor);
+        return static_cast<float>(hours->scale(part) * base * factor);
     }
     if (position > lastUnitPosition) return -1000;
     const int noHotWater = 1000;

@@ -120,4 +120,17 @@ TEST(OlderCurveExport, RunningHoursAndTheWeekShares) {
     EXPECT_EQ(lines[2].split(';').mid(2, 3), QStringList({"-1000,00", "-1000,00", "-1000,00"}));
 }
 
+// Outside an export the hours are not summed, so the test panel's hour quantities read 0; but both weeks at
+// once read -9999, as in the export.
+TEST(OlderCurveExport, TheHourQuantitiesOutsideAnExport) {
+    const BoxRun box;
+    OlderCurveChoice choice;
+    for (int position : {13, 14}) {
+        choice.columns[0] = position;
+        for (const auto& [week, value] : {std::pair{BothApart, -9999.0F}, {Workdays, 0.0F}, {WeekMean, 0.0F}})
+            EXPECT_EQ(olderCurveValue(box.run, box.project, choice, 0, DayPart::Day, 0, week), value)
+                << position << " " << week;
+    }
+}
+
 }  // namespace

@@ -139,6 +139,11 @@ QStringList zoneInformation(int zone, const std::array<std::optional<float>, 3>&
 }
 
 void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
+    drawAirSchematic(canvas, view);
+    drawAirBars(canvas, view);
+}
+
+void drawAirSchematic(const Canvas& canvas, const ControlStateView& view) {
     const ClimateControlState& state = view.state;
     const TextStyle heading{.size = 14, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
     canvas.text({10, 6}, Strings(state.part == DayPart::Day ? 26653 : 26654),
@@ -179,8 +184,11 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
     temperature(canvas, 380, true, temp(6), 40);
     temperature(canvas, 215, true, temp(7));
     temperature(canvas, 90, true, temp(8));
+}
 
+void drawAirBars(const Canvas& canvas, const ControlStateView& view) {
     // The six bars, each against the year's largest
+    const QString noData = Strings(26655);
     const AirHandlingState none;
     const AirHandlingState& air = view.air ? *view.air : none;
     struct Column {
@@ -214,11 +222,10 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
         canvas.text({centre, frameTop + frameHeight + 36}, view.air ? percent(columns[k].share) : noData,
                     small);
     }
-    // Recovered heat, recovered cooling
-    canvas.text({10, 512}, Strings(26656) + (view.air ? " " + kilowatts(air.recoveredHeat) : ": " + noData),
+    // Recovered heat, recovered cooling; without data these labels too read only "no data".
+    canvas.text({10, 512}, view.air ? Strings(26656) + " " + kilowatts(air.recoveredHeat) : noData,
                 {.size = 8.5});
-    canvas.text({10, 530},
-                Strings(26657) + (view.air ? " " + kilowatts(air.recoveredCooling) : ": " + noData),
+    canvas.text({10, 530}, view.air ? Strings(26657) + " " + kilowatts(air.recoveredCooling) : noData,
                 {.size = 8.5});
 }
 

@@ -24,7 +24,15 @@ struct ControlStateView {
     bool drawWeather = true;  ///< the sheet leaves the weather out
 };
 
+/// Its upper part, the schematic of the ducts, the unit and the room with the temperatures; and its lower
+/// part, the six bars with their values and the recovered heat and cooling.
+inline constexpr QRectF airSchematicPart{0, 0, 900, 305};
+inline constexpr QRectF airBarsPart{0, 305, 900, 235};
+
 void drawAirPart(const Canvas& canvas, const ControlStateView& view);
+void drawAirSchematic(const Canvas& canvas, const ControlStateView& view);
+/// In the coordinates of the whole air part.
+void drawAirBars(const Canvas& canvas, const ControlStateView& view);
 void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view);
 
 /// The stretches of duct that tell of themselves under the pointer, in the units of the air part: supply duct

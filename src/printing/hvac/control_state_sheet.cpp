@@ -2,10 +2,17 @@
 
 #include "core/texts.h"
 #include "printing/hvac/control_state_drawing.h"
-#include "printing/pages/page_flow.h"
+#include "printing/pages/page.h"
 #include "printing/pages/print_job.h"
 #include "project/project.h"
 #include "results/run.h"
+
+namespace {
+
+/// The layout's places are in twips, 567 to the centimetre.
+constexpr double cm(double twips) { return twips / 567.0; }
+
+}  // namespace
 
 void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, DayPart part, float temp) {
     const HeatSupplyMaxima maxima = heatSupplyMaxima(run, dayType);
@@ -16,24 +23,31 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     const SystemType workday = run.inputs->control(DayType::Workday).Bv_Systemval;
     view.state.noAirTreatment = workday == SystemType::ExhaustAir || workday == SystemType::NaturalDraught;
 
-    // The sheet's own title, the same in every language; the outdoor temperature stands at the duct's inlet.
-    PageFlow flow(job, {.title = "Status Klimatanläggning", .subtitle = QString()});
-    const QRectF place = flow.take(airPartSize.height() / airPartSize.width() * 17);
-    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawAirPart(canvas, view); }, airPartSize, place);
-    flow.space(0.4);
+    // The sheet's own title, the same in every language; an empty subtitle leaves it the upper line.
+    const Page page = job.newPage({"Status Klimatanläggning", QString()});
+    // The sheet's area, 15.48 × 21.19 cm at 2.0, 5.0: the schematic at its top, the bars from 15.66 cm down.
+    const QRectF sheet(2.0, 5.0, cm(8775), cm(12015));
+    page.canvas().box(sheet, {Qt::white});
+    page.PrintPictureBox([&](const Canvas& canvas) { drawAirSchematic(canvas, view); },
+                         airSchematicPart.size(), {sheet.topLeft(), QSizeF(sheet.width(), 0)});
+    page.PrintPictureBox(
+        [&](const Canvas& canvas) {
+            const QRectF from = airBarsPart;
+            drawAirBars(canvas.scaled({from.left(), from.right(), from.top(), from.bottom()}), view);
+        },
+        airBarsPart.size(), {sheet.topLeft() + QPointF(0, cm(8880)), QSizeF(sheet.width(), 0)});
 
     const std::array<std::optional<float>, 3> drops =
         view.air ? supplyDuctDrops(run, dayType, view.air->flow, view.air->temps[3], view.air->temps[0])
                  : std::array<std::optional<float>, 3>{};
+    // The four ducts' pictures, 4000 × 2175 twips each, on a grid of 8.0 by 4.0 cm from 4.0, 12.5. Only the
+    // extract duct before the unit is there in every system; the others only with an air-handling unit.
     const bool airHandling = hasSupplyAir(workday);
-    const QSizeF boxSize(420, 140);
-    QRectF row = flow.take(2 * 4.0);
+    const QSizeF boxSize(300, 300 * 2175.0 / 4000);
     for (int zone = 0; zone < 4; ++zone) {
-        // Only the extract duct before the unit is there in every system.
         if (zone != 2 && !airHandling) continue;
-        const QRectF box(row.left() + (zone % 2) * 8.5, row.top() + (zone / 2) * 4.0, 8.0,
-                         8.0 * boxSize.height() / boxSize.width());
-        flow.page().PrintPictureBox(
+        const QRectF box(4.0 + (zone % 2) * 8.0, 12.5 + (zone / 2) * 4.0, cm(4000), cm(2175));
+        page.PrintPictureBox(
             [&](const Canvas& canvas) {
                 drawZoneInformation(canvas, QRectF(QPointF(1, 1), boxSize - QSizeF(2, 2)),
                                     zoneInformation(zone, drops));

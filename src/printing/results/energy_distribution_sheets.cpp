@@ -85,6 +85,12 @@ void drawValues(const Canvas& canvas, const LossTable& table, int row, double to
         canvas.text({lefts[i], top}, table.text(row, parts[i], style), textStyle());
 }
 
+/// The sheets' bars carry no axis title: their heading says what they show.
+Chart onSheet(Chart chart) {
+    chart.y.title.clear();
+    return chart;
+}
+
 /// Sheet 1: the summary rows with their swatches, the bars and the pie.
 void drawSummarySheet(const Page& page, const LossTable& table, const QString& head) {
     const Canvas& canvas = page.canvas();
@@ -110,7 +116,7 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
 
     const double right = std::min(page.usable().right(), 19.6);
     const QRectF bars(QPointF(cm(5640) + 2.0, cm(120) + 5), QPointF(right, cm(120 + 2535) + 5));
-    drawChart(canvas.part(bars), ställgraf(table, true));
+    drawChart(canvas.part(bars), onSheet(ställgraf(table, true)));
     const QRectF pie(QPointF(cm(6120) + 2.8, bars.bottom() + 0.2), QSizeF(cm(2655), cm(2415)));
     drawChart(canvas.part(pie), distributionPie(table));
 }
@@ -127,7 +133,11 @@ void drawDetailedTable(const Canvas& canvas, const LossTable& table, const std::
     const bool withDrain = kind == DetailedPage::Sheet;
     const DistributionChoice& choice = table.choice();
     const auto stands = [&](int row) { return kind == DetailedPage::Graph || shows(row, choice); };
-    const double lineEnd = kind == DetailedPage::Graph ? 12.0 : lefts.back() + 1.6;
+    // On the sheet the underlines end at 5700 twips with day and night and at 3840 without, and the separator
+    // bars are 5535 or 3675 twips wide.
+    const double lineEnd = kind == DetailedPage::Graph ? 12.0 : 1.6 + cm(choice.dayAndNight ? 5700 : 3840);
+    const double barEnd =
+        kind == DetailedPage::Graph ? 12.0 : swatchLeft + cm(choice.dayAndNight ? 5535 : 3675);
     for (int group = 0; group < 4; ++group)
         canvas.text({captionLeft, map(groupTops[group])}, groupHead(group), textStyle());
     for (const Swatch& swatch : detailedSwatches) {
@@ -141,8 +151,7 @@ void drawDetailedTable(const Canvas& canvas, const LossTable& table, const std::
     for (int top : lineTops) canvas.line({captionLeft - 0.5, map(top)}, {lineEnd, map(top)});
     for (const BarPlace& bar : barPlaces) {
         if (!stands(bar.below) || (bar.below == DetailDrain && !withDrain)) continue;
-        canvas.box(QRectF(QPointF(swatchLeft, map(bar.top)), QPointF(lineEnd, map(bar.top + 75))),
-                   Fill{grey});
+        canvas.box(QRectF(QPointF(swatchLeft, map(bar.top)), QPointF(barEnd, map(bar.top + 75))), Fill{grey});
     }
     for (const RowPlace& place : detailedPlaces) {
         if (!stands(place.row) || (place.row == DetailDrain && !withDrain)) continue;
@@ -168,7 +177,7 @@ void drawDetailedSheet(const Page& page, const LossTable& table, const QString& 
     const QPointF corner(cm(5760) + 2.0, 5);
     canvas.text(corner, head, textStyle(10));
     const QRectF bars(corner + QPointF(0, 0.6), QPointF(right, 5 + cm(8415)));
-    drawChart(canvas.part(bars), ställgraf(table));
+    drawChart(canvas.part(bars), onSheet(ställgraf(table)));
 }
 
 QString headOf(HeatFlow kind) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -43,21 +44,34 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     const Options weeks{Option(WeekMean, Strings(30257)), Option(BothApart, Strings(30258)),
                         Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
 
-    QList<Form> sides = form().columns({1, 1});
+    // The test panel, once shown, covers the whole window until its own Cancel.
+    Form choices = form().group();
+    choices.visibleIf([this] { return !testPanel_; });
+    bindings().showIf(buttonBox(), [this] { return !testPanel_; });
+    QList<Form> sides = choices.columns({1, 1});
+    // Without the split a week list stays empty and closed, and says so.
+    const auto noSplit = [](Form& group, const QString& name) {
+        auto* list = new QComboBox;
+        list->setObjectName(name);
+        list->setEditable(true);
+        list->setEditText(Strings(30264));  // No split into working days and weekends
+        list->setEnabled(false);
+        group.add(list);
+    };
     Form reference = sides[0].group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
     // The reference's week is shown as it was left, and changes no value.
     if (split)
         reference.choice({}, referenceWeek_, weeks).named("WeekPeriod0");
     else
-        reference.note(Strings(30264));  // No split into working days and weekends
+        noSplit(reference, "WeekPeriod0");
     for (int i = 0; i < 6; ++i) {
         Form column = sides[i % 2].group(Strings(1001 - i));  // Column 1 to 6
         column.choice({}, choice_.columns[i], quantities).named(QString("Kolumnval_%1").arg(i));
         if (split)
             column.choice({}, choice_.weeks[i], weeks);
         else
-            column.note(Strings(30264));  // No split into working days and weekends
+            noSplit(column, QString("WeekPeriod_%1").arg(i));
     }
     Options separators{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};
@@ -67,8 +81,9 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     separator.radios({}, separator_, separators).named("ValAvTEck");
     separator.text({}, ownSeparator_);
 
-    Form panel = form().group(Strings(30274));  // Test
+    Form panel = form().group(Strings(30274), 1);  // Test
     panel.visibleIf([this] { return testPanel_; });
+    panel.note([this] { return "Referens " + Strings(choice_.reference == 1 ? 1004 : 1003); });
     panel
         .number(Strings(30275) /* Outdoor temperature */, testTemperature_,
                 {.unit = "°C", .decimals = 1, .min = -50, .max = 50})
@@ -80,16 +95,21 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
         .append(bindings().button("MAX", [this] {
             testTemperature_ = workspace_.run()->statistics.Kv_HighTemp(DayPart::WholeDay);
         }));
-    panel.button(Strings(5020), [this] { testPanel_ = false; }).named("TestRefCancel");  // Cancel
-    panel.headings({Strings(481), Strings(480), Strings(10020)});  // Day, night, whole day
+    // The panel's own captions read the same in every language.
+    panel.button("Avbryt", [this] { testPanel_ = false; }).named("TestRefCancel");
+    panel.headings({"Dag", "Natt", "Dygn"});
     for (int i = 0; i < 6; ++i)
         panel.figures([this, i, catalogue] { return catalogue.value(choice_.columns[i]); },
                       {[this, i] { return panelValue(i, 1); }, [this, i] { return panelValue(i, 2); },
                        [this, i] { return panelValue(i, 0); }});
 
-    addButton(Strings(995), [this] { exportTo(false); })->setObjectName("memory");  // To the clipboard
-    addButton(Strings(827), [this] { exportTo(true); })->setObjectName("ToFile");   // To a file
-    addButton(Strings(30274), [this] { testPanel_ = true; })->setObjectName("TestRefShow");
+    const auto underPanel = [this](QPushButton* button, const char* name) {
+        button->setObjectName(name);
+        bindings().showIf(button, [this] { return !testPanel_; });
+    };
+    underPanel(addButton(Strings(995), [this] { exportTo(false); }), "memory");  // To the clipboard
+    underPanel(addButton(Strings(827), [this] { exportTo(true); }), "ToFile");   // To a file
+    underPanel(addButton(Strings(30274), [this] { testPanel_ = true; }), "TestRefShow");
 }
 
 QString OlderCurveDialog::panelValue(int column, int part) const {

@@ -521,8 +521,28 @@ void CoRunEditor::fillGrid() {
 QWidget* CoRunEditor::statusPanel() {
     auto* panel = new QGroupBox(Strings(23386));  // Status
     auto* layout = new QVBoxLayout(panel);
-    // The zones, then the part calculations, in one list that scrolls: ten area zones or seven time zones
-    // would otherwise push the editor's buttons off the smallest screen.
+    // The time zones in the left column and the area zones beside them, then the part calculations. Both
+    // scroll: ten area zones or seven time zones would otherwise push the editor's buttons off the smallest
+    // screen.
+    auto* zones = new QWidget;
+    zones_ = new QGridLayout(zones);
+    zones_->setContentsMargins({});
+    zones_->setVerticalSpacing(0);
+    zones_->setHorizontalSpacing(24);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(zones);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    zones->setAutoFillBackground(false);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    scroll->setMinimumHeight(60);
+    layout->addWidget(scroll, 1);
+    // The heading of the part calculations, with the button that hides the panel at its right
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(plainLabel(Strings(23394)));  // Part calculations
+    heading->addStretch();
+    layout->addLayout(heading);
     status_ = new QListWidget;
     status_->setObjectName("status");
     status_->setMinimumHeight(90);
@@ -533,35 +553,41 @@ QWidget* CoRunEditor::statusPanel() {
         statusShown_ = false;
         refresh();
     });
-    layout->addWidget(hide, 0, Qt::AlignRight);
+    heading->addWidget(hide);
     return panel;
 }
 
 void CoRunEditor::fillStatus() {
     const CoRunSummary summary = summarise(draft_);
+    while (QLayoutItem* item = zones_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // A column of zones: its heading, then a line for each zone.
+    const auto column = [this](int at, const QString& heading, const QStringList& lines) {
+        zones_->addWidget(plainLabel(heading), 0, at);
+        for (qsizetype i = 0; i < lines.size(); ++i) zones_->addWidget(plainLabel(lines[i]), int(i) + 1, at);
+    };
+    if (!summary.timeLines.isEmpty()) column(0, summary.timeHeading, summary.timeLines);
+    if (!summary.areaLines.isEmpty())
+        column(summary.timeLines.isEmpty() ? 0 : 1, summary.areaHeading, summary.areaLines);
+    zones_->setColumnStretch(2, 1);
+    zones_->setRowStretch(int(std::max(summary.timeLines.size(), summary.areaLines.size())) + 1, 1);
+
     status_->clear();
-    const auto heading = [this](const QString& text) {
-        auto* item = new QListWidgetItem(text, status_);
-        QFont bold = item->font();
-        bold.setBold(true);
-        item->setFont(bold);
-    };
-    const auto lines = [this](const QStringList& texts) {
-        for (const QString& text : texts) new QListWidgetItem(text, status_);
-    };
-    if (!summary.timeLines.isEmpty()) heading(summary.timeHeading), lines(summary.timeLines);
-    if (!summary.areaLines.isEmpty()) heading(summary.areaHeading), lines(summary.areaLines);
-    heading(Strings(23394));  // Part calculations
     for (qsizetype i = 0; i < summary.cellLines.size(); ++i) {
         auto* item = new QListWidgetItem(summary.cellLines[i], status_);
         if (!summary.cellHasFile[i])
             item->setForeground(QColor(255, 0, 0));  // a cell without a file stands out
     }
+    // Each entry is gone through in turn, so the last one stays selected.
+    status_->setCurrentRow(status_->count() - 1);
 }
 
 Dialog* coRunStatusWindow(const CoRunLayout& layout, QWidget* parent) {
-    auto* window = new Dialog(Strings(22906), parent, Dialog::Buttons::Close);  // Co-run status
-    const CoRunSummary summary = summarise(layout, Strings(22907));             // No file
+    // Co-run status; it closes by its close box
+    auto* window = new Dialog(Strings(22906), parent, Dialog::Buttons::None);
+    const CoRunSummary summary = summarise(layout, Strings(22907));  // No file
     Form column = window->form();
     if (!summary.timeLines.isEmpty()) {
         column.heading(summary.timeHeading);

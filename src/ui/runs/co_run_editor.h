@@ -64,5 +64,6 @@ private:
 
     QGridLayout* cells_ = nullptr;
     QWidget* cellHost_ = nullptr;
+    QGridLayout* zones_ = nullptr;  ///< the time zones' column and the area zones' beside it
     QListWidget* status_ = nullptr;
 };

@@ -215,4 +215,15 @@ TEST(CoRunEditing, TheSummaryListsTheCellsAreaZoneByAreaZone) {
     EXPECT_EQ(summarise(zones(3, 1)).cellLines[2], Strings(23319) + "3" + Strings(23320));
 }
 
+// A zone of a kind other than days or percent, as only a damaged file holds it, gets its own line without a
+// unit, not the caption of another layout's zone.
+TEST(CoRunEditing, AZoneOfAnotherKindIsSummedUpWithoutAUnit) {
+    CoRunLayout layout = zones(2, 2);
+    layout.timeZone(2) = {.TimeSort = 7, .Time = 3};
+    layout.areaZone(1) = {.AreaSort = 5, .Area = 40};
+    const CoRunSummary summary = summarise(layout);
+    EXPECT_EQ(summary.timeLines[1], Strings(23316).arg(2).arg("3"));
+    EXPECT_EQ(summary.areaLines[0], Strings(23317).arg(1).arg("40"));
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -239,6 +240,51 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     EXPECT_EQ(remembered.columns[1], 0);
     EXPECT_EQ(remembered.reference, 1);
     EXPECT_EQ(remembered.referenceWeek, 2);  // kept as it was chosen
+}
+
+// Without the split into working days and weekends every week list is empty, closed and says so.
+TEST(OlderCurveDialog, WithoutASplitTheWeekListsAreClosed) {
+    Exchange exchange;
+    exchange.workspace.change([](Project& project) {
+        project.loads.USERDAY = project.HVACDAY = project.hotWaterOptions.Pl_HotWaterDaySplit = false;
+    });
+    ASSERT_FALSE(exchange.workspace.run()->Pl_DayTypeSplit);
+    OlderCurveDialog dialog(exchange.workspace, nullptr);
+    const QList<QComboBox*> weeks = dialog.findChildren<QComboBox*>(QRegularExpression("^WeekPeriod"));
+    ASSERT_EQ(weeks.size(), 7);
+    for (const QComboBox* week : weeks) {
+        EXPECT_FALSE(week->isEnabled());
+        EXPECT_EQ(week->count(), 0);
+        EXPECT_EQ(week->currentText(), Strings(30264));
+    }
+}
+
+// The test panel covers the window until its own Cancel, names the reference, and keeps its captions in every
+// language.
+TEST(OlderCurveDialog, TheTestPanelCoversTheWindow) {
+    Exchange exchange;
+    const InEnglish english;
+    OlderCurveDialog dialog(exchange.workspace, nullptr);
+    dialog.show();
+    auto* choice = dialog.findChild<QComboBox*>("Kolumnval_0");
+    auto* cancel = dialog.findChild<QPushButton*>("TestRefCancel");
+    ASSERT_TRUE(choice && cancel);
+    EXPECT_FALSE(cancel->isVisible());
+    click(dialog, "TestRefShow");
+    EXPECT_FALSE(choice->isVisible());
+    EXPECT_FALSE(dialog.buttonBox()->isVisible());
+    for (const char* name : {"memory", "ToFile", "TestRefShow"})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(name)->isVisible()) << name;
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text(), "Avbryt");
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Referens " + Strings(1003))) << texts.join('|').toStdString();
+    for (const char* heading : {"Dag", "Natt", "Dygn"}) EXPECT_TRUE(texts.contains(heading)) << heading;
+    click(dialog, "TestRefCancel");
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_TRUE(dialog.buttonBox()->isVisible());
 }
 
 // A completed export remembers the choices for the next opening, but not the week choices, which the older

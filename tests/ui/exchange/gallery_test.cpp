@@ -1,6 +1,7 @@
 #include "support/gui/gallery.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include "core/texts.h"
 
@@ -66,3 +67,8 @@ GALLERY_WINDOW(SpreadsheetImport, new ImportWindow(sessionOf(workspace), nullptr
 #include "ui/exchange/older_curve_dialog.h"
 
 GALLERY_WINDOW(OlderCurveExport, new OlderCurveDialog(workspace, nullptr))
+GALLERY_WINDOW(OlderCurveExportTestPanel, [&] {
+    auto* dialog = new OlderCurveDialog(workspace, nullptr);
+    dialog->findChild<QPushButton*>("TestRefShow")->click();
+    return dialog;
+}())

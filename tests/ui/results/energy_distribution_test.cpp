@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "core/texts.h"
+#include "printing/pages/page.h"
 #include "printing/results/energy_distribution_sheets.h"
 #include "project/defaults/new_project.h"
 #include "project/library/libraries.h"
@@ -371,4 +373,41 @@ TEST(EnergyDistributionSheet, KeepsTheWayOfTheHeatThatItWasLastPrintedWith) {
     printedText(workspace,
                 [&](PrintJob& job) { printDistributionSheet(job, set, {.TypeData = HeatFlow::Sum}); });
     EXPECT_EQ(lastPrintedHeatFlow(), HeatFlow::Sum);
+}
+
+// On the detailed sheet the underlines end at 5700 twips into its body with day and night and at 3840
+// without, the grey separator bars are 5535 or 3675 twips wide, and the bars beside carry no axis title.
+TEST(EnergyDistributionSheet, TheDetailedSheetsLinesAndBarsEndAtTheirLengths) {
+    TestWorkspace workspace;
+    const ResultatClass set = workspace.run()->RunResult;
+    constexpr double twip = 1 / 567.0;
+    for (bool dayAndNight : {false, true}) {
+        const DistributionChoice choice{.detailed = true, .dayAndNight = dayAndNight};
+        QImage image(2100, 2970, QImage::Format_RGB32);  // a tenth of a millimetre to the pixel
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            const Canvas paper = Canvas(painter, image.rect()).scaled({0, 21, 0, 29.7});
+            drawDistributionSheet(Page(paper, {1, 1, 19, 27.7}), set, choice);
+        }
+        const auto darkAt = [&](double x, double y) {
+            for (int dy = -4; dy <= 4; ++dy)
+                if (qGray(image.pixel(int(std::lround(x * 100)), int(std::lround(y * 100)) + dy)) < 160)
+                    return true;
+            return false;
+        };
+        // The underline above the walls' total; the bar above the total transmission
+        const double lineEnd = 1.6 + (dayAndNight ? 5700 : 3840) * twip, lineY = 5 + 1560 * twip;
+        const double barEnd = 1.6 + (60 + (dayAndNight ? 5535 : 3675)) * twip, barY = 5 + (6960 + 38) * twip;
+        EXPECT_TRUE(darkAt(lineEnd - 0.04, lineY)) << dayAndNight;
+        EXPECT_FALSE(darkAt(lineEnd + 0.04, lineY)) << dayAndNight;
+        EXPECT_TRUE(darkAt(barEnd - 0.04, barY)) << dayAndNight;
+        EXPECT_FALSE(darkAt(barEnd + 0.04, barY)) << dayAndNight;
+
+        const QList<PrintedWord> words =
+            printedWords(workspace, [&](PrintJob& job) { printDistributionSheet(job, set, choice); });
+        for (const PrintedWord& word : words)
+            EXPECT_FALSE(word.text == "%" && word.left > 1.6 + 5760 * twip)
+                << "an axis title beside the bars";
+    }
 }

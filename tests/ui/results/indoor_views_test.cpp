@@ -175,6 +175,63 @@ TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHa
     EXPECT_THAT(exhaustOnly.toStdString(), testing::Not(testing::HasSubstr("Tilluftskanal")));
 }
 
+// The ducts' pictures stand on their grid of 8 by 4 cm from 4.0, 12.5 cm; the bars from 15.66 cm into the
+// sheet's area at 2.0, 5.0.
+TEST(ClimateControlStateSheet, SetsTheDuctsOnTheirGridAndTheBarsUnderIt) {
+    TestWorkspace workspace;
+    const auto words = [&] {
+        return printedWords(workspace, [&](PrintJob& job) {
+            printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
+        });
+    };
+    const auto placesOf = [](const QList<PrintedWord>& printed, const QString& text) {
+        QList<QPointF> places;
+        for (const PrintedWord& word : printed)
+            if (word.text == text) places << QPointF(word.left, word.top);
+        return places;
+    };
+    const QList<PrintedWord> all = words();
+    const QList<QPointF> supply = placesOf(all, "Tilluftskanal"), extract = placesOf(all, "Frånluftskanal");
+    ASSERT_EQ(supply.size(), 2);
+    ASSERT_EQ(extract.size(), 2);
+    // Relative to the first duct's picture at 4.0, 12.5 cm: the paper's margins shift every word alike.
+    const QPointF first = supply[0];
+    for (const auto& [place, right, down] :
+         {std::tuple{supply[1], 8.0, 0.0}, {extract[0], 0.0, 4.0}, {extract[1], 8.0, 4.0}}) {
+        EXPECT_NEAR(place.x() - first.x(), right, 0.02);
+        EXPECT_NEAR(place.y() - first.y(), down, 0.02);
+    }
+    // The recovered heat and cooling stand at the foot of the bars, which begin 15.66 cm into the sheet's
+    // area at 5.0 cm and end with it at 21.19 cm.
+    const QList<QPointF> recovered = placesOf(all, "Återvunnen");
+    ASSERT_EQ(recovered.size(), 2);
+    EXPECT_GT(recovered[0].y() - first.y(), 5.0 + 8880 / 567.0 - 12.5 + 3);
+    EXPECT_LT(recovered[1].y() - first.y(), 5.0 + 12015 / 567.0 - 12.5);
+
+    // Without an air-handling unit only the extract duct before it, in its own place
+    workspace.change([](Project& project) {
+        for (DayType d : dayTypes) project.control(d).Bv_Systemval = SystemType::ExhaustAir;
+    });
+    const QList<PrintedWord> exhaust = words();
+    EXPECT_TRUE(placesOf(exhaust, "Tilluftskanal").isEmpty());
+    ASSERT_EQ(placesOf(exhaust, "Frånluftskanal").size(), 1);
+    EXPECT_NEAR(placesOf(exhaust, "Frånluftskanal")[0].x(), extract[0].x(), 0.02);
+    EXPECT_NEAR(placesOf(exhaust, "Frånluftskanal")[0].y(), extract[0].y(), 0.02);
+}
+
+// Without data every value reads "no data", the recovered heat and cooling too.
+TEST(ClimateControlStateSheet, WithoutDataEveryValueReadsOnlyNoData) {
+    TestWorkspace workspace;
+    const QString text = printedText(workspace, [](PrintJob& job) {
+        const Page page = job.newPage({"Status"});
+        page.PrintPictureBox([](const Canvas& canvas) { drawAirPart(canvas, ControlStateView{}); },
+                             airPartSize, {1.6, 5, 17, 0});
+    });
+    EXPECT_FALSE(text.contains(Strings(26656))) << "recovered heat";
+    EXPECT_FALSE(text.contains(Strings(26657))) << "recovered cooling";
+    EXPECT_EQ(text.count(Strings(26655)), 9 + 12 + 2);
+}
+
 TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLanguage) {
     TestWorkspace workspace;
     const InEnglish english;

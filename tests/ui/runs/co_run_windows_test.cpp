@@ -303,8 +303,40 @@ TEST(CoRunEditor, TheStatusKeepsTheEditorWithinTheSmallestScreen) {
         EXPECT_LE(editor.height(), 768 - 30) << times << " × " << areas;
         EXPECT_LE(editor.minimumSizeHint().height(), editor.height()) << times << " × " << areas;
         EXPECT_LE(editor.width(), 1366) << times << " × " << areas;
-        // The list holds the zones and the part calculations, and scrolls.
-        EXPECT_GE(control<QListWidget>(editor, "status").count(), times + areas + 1);
+        // The list holds the part calculations, and scrolls.
+        EXPECT_EQ(control<QListWidget>(editor, "status").count(), times * areas);
+    }
+}
+
+// The time zones stand in the left column and the area zones beside them, or in the left column where there
+// is no time line; the list's last entry stays selected.
+TEST(CoRunEditor, TheStatusSetsTheAreaZonesBesideTheTimeZones) {
+    for (int times : {2, 1}) {
+        SchoolSession school;
+        CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+        editor.show();
+        if (times != 2) editor.chooseTimeZones(times);
+        click(editor, Strings(23386));  // Status
+        const auto place = [&](const QString& start) {
+            for (const QLabel* label : editor.findChildren<QLabel*>())
+                if (label->isVisibleTo(&editor) && label->text().startsWith(start))
+                    return label->mapTo(&editor, QPoint());
+            ADD_FAILURE() << start.toStdString();
+            return QPoint();
+        };
+        const QPoint left = place(Strings(23394));  // Part calculations
+        const QPoint area = place(Strings(23314));  // Area zones, number =
+        EXPECT_GT(place(Strings(23394)).y(), place(Strings(23317).arg(2).arg("")).y());
+        if (times == 2) {
+            const QPoint time = place(Strings(23313));  // Time zones, number =
+            EXPECT_NEAR(time.x(), left.x(), 2);
+            EXPECT_EQ(time.y(), area.y());
+            EXPECT_GT(area.x(), time.x() + 100);
+        } else {
+            EXPECT_NEAR(area.x(), left.x(), 2);
+        }
+        const auto& list = control<QListWidget>(editor, "status");
+        EXPECT_EQ(list.currentRow(), list.count() - 1) << times;
     }
 }
 
@@ -634,6 +666,12 @@ GALLERY_WINDOW(CoRunEditorStatus, onCalculatedSession(workspace, [](CoRunSession
                    auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
                    editor->chooseTimeZones(1);
                    editor->chooseAreaZones(10);
+                   for (QPushButton* button : editor->findChildren<QPushButton*>())
+                       if (button->text() == plainText(Strings(23386))) button->click();  // Status
+                   return editor;
+               }))
+GALLERY_WINDOW(CoRunEditorStatusTwoByTwo, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
                    for (QPushButton* button : editor->findChildren<QPushButton*>())
                        if (button->text() == plainText(Strings(23386))) button->click();  // Status
                    return editor;
