@@ -17,6 +17,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/door_dialog.h"
@@ -654,4 +655,20 @@ TEST(RoofDialog, ItsCommandRowReadsOkAndAvbryt) {
     QStringList captions;
     for (const QAbstractButton* button : dialog.buttonBox()->buttons()) captions << button->text();
     EXPECT_THAT(captions, testing::UnorderedElementsAre("Ok", "Avbryt"));
+}
+
+TEST(RoofDialog, TheBridgeEditorStandsBesideItAndClosesWithIt) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.thermalBridges.BridgesIncluded = false;
+    auto* roof = new RoofDialog(envelope, workspace, nullptr);
+    roof->show();
+    click(*roof, "CooldbrigeChange");
+    auto* bridges = roof->findChild<ThermalBridgeDialog*>();
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_FALSE(bridges->isModal());
+    EXPECT_TRUE(bridges->isVisible());
+    roof->reject();
+    EXPECT_FALSE(bridges->isVisible());
+    delete roof;
 }

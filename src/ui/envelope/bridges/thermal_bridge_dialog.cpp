@@ -78,11 +78,11 @@ void ThermalBridgeDialog::checkAreas() {
     informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
 }
 
-int ThermalBridgeDialog::exec() {
-    // The opening works the summary out too, once the window shows.
-    show();
-    QTimer::singleShot(0, this, [this] { checkAreas(); });
-    return DraftDialog::exec();
+void ThermalBridgeDialog::showEvent(QShowEvent* event) {
+    DraftDialog::showEvent(event);
+    // The opening works the summary out too, once the window shows, whether it waits or stands beside.
+    if (!shownBefore_) QTimer::singleShot(0, this, [this] { checkAreas(); });
+    shownBefore_ = true;
 }
 
 ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked,

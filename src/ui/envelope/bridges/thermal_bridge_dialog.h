@@ -14,7 +14,8 @@ public:
     ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked, Workspace& workspace,
                         QWidget* parent);
 
-    int exec() override;
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool confirm() override;
@@ -33,6 +34,7 @@ private:
     Workspace& workspace_;
     Array<int, BridgeKinds> selected_;  ///< index of the chosen group; -1 for none
     bool boxOnly_ = false;              ///< the user ticked the box: the groups are in the U-values
+    bool shownBefore_ = false;
 };
 
 /// Shows the dialog, and after OK stores the bridges in `envelope`.
