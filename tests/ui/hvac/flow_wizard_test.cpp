@@ -208,13 +208,55 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
 
 }  // namespace
 
-TEST_F(FlowWizardTest, WithoutHeatRecoveryTheSharesInTheExchangerGo) {
+// The shares in the exchanger are laid out by the efficiency that the window opens with, 75 %.
+TEST_F(FlowWizardTest, TheSharesInTheExchangerFollowTheEfficiencyAtOpening) {
     FlowWizard& w = opened(ConstantAirVolume);
     w.showPage(Page::Losses);
     const auto shown = [&w](const char* name) { return control(w, name).isVisibleTo(&w); };
-    EXPECT_TRUE(shown("Lees1"));
     type(w, "Verkningsgrad", "0");
-    EXPECT_FALSE(shown("Lees1"));
-    EXPECT_FALSE(shown("Lees4"));
-    EXPECT_TRUE(shown("Lees0"));
+    for (const char* share : {"Lees0", "Lees1", "Lees4"}) EXPECT_TRUE(shown(share)) << share;
+}
+
+// A motor efficiency is taken at the next input that works the figures out, here a fan efficiency.
+TEST_F(FlowWizardTest, AMotorEfficiencyWaitsForTheNextFanInput) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    click(w, "InFan_EngHeat1");  // the motor outside the duct
+    const QString before = shownText(w, "DiffTemp8");
+    type(w, "InFan_EngEff", "50");
+    EXPECT_EQ(shownText(w, "DiffTemp8"), before);
+    type(w, "InFan_FanEff", "80");
+    EXPECT_NE(shownText(w, "DiffTemp8"), before);
+    // SFP 2.5 with half of the motor's power lost outside the duct, shared by two fans.
+    EXPECT_EQ(shownText(w, "DiffTemp8"), formatFixed(2.5 * 0.5 / 2, 2));
+}
+
+// The UA caption stands on a row in use below one that is not, the caption of the rise once a section.
+TEST_F(FlowWizardTest, TheDuctRowsCaptionsStandOncePerRun) {
+    FlowWizard& w = opened(VariableAirVolume);
+    w.showPage(Page::Losses);
+    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    click(w, "HeatLossings");
+    for (const char* row : {"Trans_If2", "Trans_If4", "Trans_If5", "Trans_If6"}) click(w, row);
+    const auto label = [&w](const char* name) {
+        for (const QLabel* caption : w.findChildren<QLabel*>())
+            if (caption->buddy() == &control(w, name)) return caption->text();
+        return QString("no caption");
+    };
+    EXPECT_EQ(label("Trans_Val2"), Strings(27847));
+    EXPECT_EQ(label("Trans_Val4"), Strings(27847)) << "the row above is not in use";
+    EXPECT_EQ(label("Trans_Val5"), Strings(27847));
+    EXPECT_EQ(label("Trans_Val6"), "");
+    EXPECT_EQ(label("V1_2"), Strings(27849));
+    EXPECT_EQ(label("V1_4"), "");
+    EXPECT_EQ(label("V1_5"), Strings(27849));
+    EXPECT_EQ(label("V1_6"), "");
+}
+
+// The three commands of the losses do nothing here, and can be pressed.
+TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
+        EXPECT_TRUE(control(w, name).isEnabled());
 }
