@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -16,6 +17,7 @@
 #include "ui/hvac/temperature_check.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 using enum SystemType;
@@ -153,17 +155,27 @@ void ClimateControlDialog::addSystemTypes(Form form) {
     QList<Form> side = form.columns({1, 0});
     const Bound<int> chosen{[this] { return type(); },
                             [this](int code) { chooseType(static_cast<SystemType>(code)); }};
-    for (SystemType option : Range<None, NaturalDraught>{})
+    // A highest temperature of exactly 999 °C by day greys the help of the two cooling system types, as the
+    // window opens and after a system file; such a file greys the two types themselves too.
+    const auto noHighest = [this] {
+        return draft().control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(Day) == noUpperLimit;
+    };
+    coolingHelpOffered_ = !noHighest();
+    for (SystemType option : Range<None, NaturalDraught>{}) {
+        const bool cooling = option == VariableAirVolume || option == WaterBorneCooling;
+        QToolButton* help = helpButton(helpOf(option));
         side[0]
             .add(bindings().radio({option, captionOf(option)}, chosen))
             .named("SYSTEMVAL" + QString::number(static_cast<int>(option)))
-            .help(helpOf(option))
+            .append(help)
             .visibleIf([=, this] {
                 return option != None || type() == None || workspace_.settings().ShowNoClimateSystem;
             })
-            .enabledIf([=, this] {
-                return coolingTypesOffered_ || (option != VariableAirVolume && option != WaterBorneCooling);
-            });
+            .enabledIf([=, this] { return coolingTypesOffered_ || !cooling; });
+        help->setObjectName("hlp" + QString::number(static_cast<int>(option)));
+        // After the row's own rule, which leaves help buttons enabled.
+        if (cooling) bindings().enableIf(help, [this] { return coolingHelpOffered_; });
+    }
 
     side[1]
         .button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
@@ -208,6 +220,7 @@ void ClimateControlDialog::takeSystemOf(const Project& project) {
     // A system fetched without a highest temperature by day leaves nothing to cool to: the two cooling
     // system types are not offered again while the window is open.
     coolingTypesOffered_ = isCoolingRequiredIn(workday.setPoints, Day);
+    coolingHelpOffered_ = workday.setPoints.Lv_MaxTillatenTemp(Day) != noUpperLimit;
     if (workday.Bv_Systemval == None) {
         workday.supplyAir.Bv_DiffrentInAirTemp = {};
         CoolingSettings& cooling = workday.cooling;

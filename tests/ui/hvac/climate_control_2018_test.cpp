@@ -429,8 +429,9 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
     user.inDialog(confirmed([](QDialog& dialog) {
         EXPECT_TRUE(::control(dialog, "SYSTEMVAL2").isEnabled());
         activate(dialog, "uncooled.qhs");
-        for (const char* cooling : {"SYSTEMVAL2", "SYSTEMVAL3"})
-            EXPECT_FALSE(::control(dialog, cooling).isEnabled());
+        for (const char* cooling : {"SYSTEMVAL2", "SYSTEMVAL3", "hlp2", "hlp3"})
+            EXPECT_FALSE(::control(dialog, cooling).isEnabled()) << cooling;
+        EXPECT_TRUE(::control(dialog, "hlp1").isEnabled());
         EXPECT_TRUE(::control(dialog, "SYSTEMVAL4").isEnabled());
     }));
     editClimateControl(nullptr, workspace);
