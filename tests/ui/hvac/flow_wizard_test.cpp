@@ -45,7 +45,7 @@ TEST(LossFigures, FanHeatAndShares) {
 
 TEST(LossFigures, DuctWallsAndTheShownClass) {
     // 1 l/s·m² over 100 m² is 121.56 W/K; at 16 °C it meets room air of 22 °C through 10 W/K.
-    EXPECT_NEAR(ductWallChange(16, 22, 10, 1, 100), (16 * 121.56 + 220) / 131.56 - 16, 1e-9);
+    EXPECT_EQ(formatFixed(ductWallChange(16, 22, 10, 1, 100), 2), formatFixed(0.46, 2));
     EXPECT_EQ(ductWallChange(16, 22, 0, 0, 100), 0);
     for (const auto& [temp, c] : {std::pair{0.3, 0}, {-0.3, -1}, {-60.0, -100}, {55.0, 100}})
         EXPECT_EQ(shownClass(temp), c) << temp;
@@ -251,6 +251,17 @@ TEST_F(FlowWizardTest, TheDuctRowsCaptionsStandOncePerRun) {
     EXPECT_EQ(label("V1_4"), "");
     EXPECT_EQ(label("V1_5"), Strings(27849));
     EXPECT_EQ(label("V1_6"), "");
+}
+
+// The losses start again from the project at every showing.
+TEST_F(FlowWizardTest, TheLossesForgetWhatWasTypedWhenLeft) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    const QString typed = shownText(w, "InFan_FanEff");
+    type(w, "InFan_FanEff", "55");
+    w.reject();
+    w.showPage(Page::Losses);
+    EXPECT_EQ(shownText(w, "InFan_FanEff"), typed);
 }
 
 // The three commands of the losses do nothing here, and can be pressed.

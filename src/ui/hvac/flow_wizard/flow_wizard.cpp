@@ -179,6 +179,11 @@ void FlowWizard::showPage(Page page, int period) {
         flow_.lowTemp = number(settings().period(DayPart::Day).ControlPoints(2));
         flow_.controlUnit = flow_.maxUnit;
     }
+    // The losses start again from the project every time they are shown; what was typed there is gone.
+    if (page == Page::Losses) {
+        loss_ = {};
+        fillLosses();
+    }
     page_ = page;
     pages_->setCurrentIndex(static_cast<int>(page));
     refresh();
