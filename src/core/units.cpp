@@ -90,7 +90,7 @@ QString AppendEnergyAreaUnit(const QString& text, EnergyUnit unit) {
 
 QString AirFlowUnitText(AirFlowUnit unit) {
     constexpr Array<const char*, Range<AirFlowUnit::l_s_m2, AirFlowUnit::cfm_ft2>> labels{
-        "l/s·m²", "m³/min·m²", "m³/h·m²", "l/s", "l/min", "m³/s",
+        "l/s m²", "m³/min m²", "m³/h m²", "l/s", "l/min", "m³/s",
         "m³/min", "m³/h",      "1/h",     "% ",  "cfm",   "cfm/ft²"};
     if (!airFlowUnits.contains(unit))
         return QString("<Class:AirFlow Unknown sort:%1>").arg(static_cast<int>(unit));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/arithmetic.h"
 #include "core/number_format.h"
 #include "core/number_input.h"
 
@@ -23,9 +24,12 @@ std::array<FlowInput, 4> inputsOf(const ClimateControl& control) {
     return {Max, Min, hygieneInput(control, DayPart::Day), hygieneInput(control, DayPart::Night)};
 }
 
+/// A flow typed in another unit than l/s·m² is kept to five significant digits once converted.
 float flowOfText(const ClimateControl& control, FlowInput input, BuildingSize size) {
-    return AirFlowTextFromUnit(control.flows.Bv_FlowExcData(input), unitOf(control, input),
-                               flowBasis(control, size));
+    const float flow = AirFlowTextFromUnit(control.flows.Bv_FlowExcData(input), unitOf(control, input),
+                                           flowBasis(control, size));
+    if (unitOf(control, input) == AirFlowUnit::l_s_m2) return flow;
+    return static_cast<float>(RoundSignificant(flow, 5));
 }
 
 void writeText(ClimateControl& control, FlowInput input, BuildingSize size) {

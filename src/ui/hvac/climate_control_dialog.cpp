@@ -1,6 +1,8 @@
 #include "ui/hvac/climate_control_dialog.h"
 
+#include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -15,6 +17,7 @@
 #include "ui/hvac/temperature_check.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 using enum SystemType;
@@ -67,6 +70,13 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
     // keeps its own values of them.
     addSystemTypes(form().group(Strings(3350)));   // Type of system
     addTemperatures(form().group(Strings(1046)));  // Indoor temperature
+    // The working day's highest cooling power, W/m², stands in a box that the window keeps out of sight.
+    auto* coolingPower = new QLineEdit(this);
+    coolingPower->setObjectName("komcool0");
+    coolingPower->setVisible(false);
+    bindings().watch(coolingPower, [this, coolingPower] {
+        coolingPower->setText(numberText(this->draft().control(DayType::Workday).cooling.Bv_KomCool));
+    });
     form()
         .note(Strings(14154))  // The system's parameters have changed! …
         .named("FrameOfWarning")
@@ -103,34 +113,69 @@ void ClimateControlDialog::addDayTypes() {
     const auto split = [this](bool on) {
         splitDayTypes(draft(), on);
         dayType_ = DayType::Workday;
+        dayTypeText_ = on ? dayTypeText(dayType_) : QString();
     };
 
     form().check(Strings(7580), {isSplit, split}).named("workholi");  // Separate working day and weekend
+    // The label names the day type shown once the user has switched it or the split; until then it reads
+    // the working day's button caption.
+    dayTypeText_ = Strings(7578);  // Working day
+    const Bound<int> shown{[this] { return static_cast<int>(dayType_); },
+                           [this](int dayType) {
+                               dayType_ = static_cast<DayType>(dayType);
+                               dayTypeText_ = dayTypeText(dayType_);
+                           }};
+    QList<QWidget*> buttons, systems;
     for (DayType dayType : dayTypes) {
-        QRadioButton* button = bindings().radio({dayType, {}}, bindings().selector(dayType_));
-        bindings().watch(button, [=, this] {
-            const QString label = dayType == DayType::Workday ? Strings(14152)  // System type on working days
-                                                              : Strings(14153);  // System type at weekends
-            const SystemType system = draft().control(isSplit() ? dayType : DayType::Workday).Bv_Systemval;
-            button->setText(label + " " + plainText(captionOf(system)));
+        const QString index = QString::number(dayType == DayType::Weekend);
+        // Working day, Weekend
+        buttons << bindings().radio({dayType, Strings(dayType == DayType::Workday ? 7578 : 7579)},
+                                    bindings().selector(shown));
+        buttons.back()->setObjectName("Week" + index);
+        systems << bindings().label([=, this] {
+            const QString label = dayType == DayType::Workday
+                                      ? Strings(14152)   // System type on working days:
+                                      : Strings(14153);  // System type at weekends:
+            return label + plainText(captionOf(draft().control(dayType).Bv_Systemval));
         });
-        // The day types are offered only while they are apart.
-        form().add(button).named("Week" + QString::number(dayType == DayType::Weekend)).visibleIf(isSplit);
+        systems.back()->setObjectName("SystemInfo" + index);
     }
+    buttons << bindings().label([this] { return dayTypeText_; });
+    buttons.back()->setObjectName("HelgVarL");
+    // The day types are offered only while they are apart.
+    form().line(buttons).visibleIf(isSplit);
+    form().line(systems).visibleIf(isSplit);
+}
+
+QString ClimateControlDialog::dayTypeText(DayType dayType) {
+    return dayType == DayType::Workday ? "Vardag" : "Helgdag";
 }
 
 void ClimateControlDialog::addSystemTypes(Form form) {
     QList<Form> side = form.columns({1, 0});
     const Bound<int> chosen{[this] { return type(); },
                             [this](int code) { chooseType(static_cast<SystemType>(code)); }};
-    for (SystemType option : Range<None, NaturalDraught>{})
+    // A highest temperature of exactly 999 °C by day greys the help of the two cooling system types, as the
+    // window opens and after a system file; such a file greys the two types themselves too.
+    const auto noHighest = [this] {
+        return draft().control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(Day) == noUpperLimit;
+    };
+    coolingHelpOffered_ = !noHighest();
+    for (SystemType option : Range<None, NaturalDraught>{}) {
+        const bool cooling = option == VariableAirVolume || option == WaterBorneCooling;
+        QToolButton* help = helpButton(helpOf(option));
         side[0]
             .add(bindings().radio({option, captionOf(option)}, chosen))
             .named("SYSTEMVAL" + QString::number(static_cast<int>(option)))
-            .help(helpOf(option))
+            .append(help)
             .visibleIf([=, this] {
                 return option != None || type() == None || workspace_.settings().ShowNoClimateSystem;
-            });
+            })
+            .enabledIf([=, this] { return coolingTypesOffered_ || !cooling; });
+        help->setObjectName("hlp" + QString::number(static_cast<int>(option)));
+        // After the row's own rule, which leaves help buttons enabled.
+        if (cooling) bindings().enableIf(help, [this] { return coolingHelpOffered_; });
+    }
 
     side[1]
         .button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
@@ -172,6 +217,10 @@ void ClimateControlDialog::takeSystemOf(const Project& project) {
     typeChanged_ = false;
     chosen_.reset();
     ClimateControl& workday = draft().control(DayType::Workday);
+    // A system fetched without a highest temperature by day leaves nothing to cool to: the two cooling
+    // system types are not offered again while the window is open.
+    coolingTypesOffered_ = isCoolingRequiredIn(workday.setPoints, Day);
+    coolingHelpOffered_ = workday.setPoints.Lv_MaxTillatenTemp(Day) != noUpperLimit;
     if (workday.Bv_Systemval == None) {
         workday.supplyAir.Bv_DiffrentInAirTemp = {};
         CoolingSettings& cooling = workday.cooling;

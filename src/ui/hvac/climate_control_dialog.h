@@ -45,9 +45,14 @@ private:
     QString cameWithType() const;
 
     Workspace& workspace_;
+    static QString dayTypeText(DayType dayType);
+
     DayType dayType_ = DayType::Workday;
+    QString dayTypeText_;
     /// The note that the parameters have changed stands for two seconds after each choice of a type.
     bool typeChanged_ = false;
+    bool coolingTypesOffered_ = true;
+    bool coolingHelpOffered_ = true;
     QTimer* typeChangedShown_;
     /// The day type whose system the user chose last, as the choice left it.
     std::optional<std::pair<DayType, ClimateControl>> chosen_;

@@ -113,7 +113,7 @@ void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
     editBeside<IndoorTemperatureDialog>(
         parent, workspace,
         [&] { return new IndoorTemperatureDialog(project.control, project.HVACDAY, parent); }, take,
-        Strings(14038));  // Indoor temperatures
+        "KlomatTemp");
 }
 
 void editOperatingPeriods(QWidget* parent, Workspace& workspace) {

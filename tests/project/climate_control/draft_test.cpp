@@ -31,6 +31,19 @@ TEST(TypedFlows, EveryUnitStoresTheSameFlowAndSwitchingUnitsChangesNone) {
     }
 }
 
+// 1000 m³/h over 1000 m² is 0.27777… l/s·m²: a converted flow keeps five significant digits, one typed in
+// l/s·m² all of its own.
+TEST(TypedFlows, AConvertedFlowKeepsFiveSignificantDigits) {
+    for (auto [unit, typed, stored] : {std::tuple{AirFlowUnit::m3_h, 1000.0, 0.27778F},
+                                       {AirFlowUnit::l_min, 100.0, 0.0016667F},
+                                       {AirFlowUnit::l_s_m2, 0.123456, 0.123456F}}) {
+        ClimateControl control;
+        changeFlowUnit(control, FlowInput::Max, unit, size);
+        typeFlow(control, FlowInput::Max, typed, size);
+        EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored) << static_cast<int>(unit);
+    }
+}
+
 // The hygiene flow and the support ventilation of natural draught share a unit, each keeping its flow.
 TEST(TypedFlows, TheHygieneFlowAndTheSupportVentilationShareTheirUnit) {
     ClimateControl control;

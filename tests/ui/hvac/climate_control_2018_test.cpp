@@ -417,13 +417,23 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         EXPECT_EQ(told.messages.value(1), Strings(3381));
         EXPECT_EQ(told.messages.value(2), Strings(3134) + "\n" + Strings(3135));
         EXPECT_FALSE(isShown(dialog, "WorkMode"));
+        EXPECT_EQ(control<QLineEdit>(dialog, "komcool0").text(), "100") << "the hidden box of the power";
     }));
     editClimateControl(nullptr, workspace);
     const ClimateControl& control = workspace.project().control(Workday);
     EXPECT_EQ(control.Bv_Systemval, None);
     EXPECT_EQ(control.cooling.Bv_KomCool, 100);
 
-    user.inDialog(confirmed([](QDialog& dialog) { activate(dialog, "uncooled.qhs"); }));
+    // Without a highest temperature the two cooling system types are not offered again while the window is
+    // open.
+    user.inDialog(confirmed([](QDialog& dialog) {
+        EXPECT_TRUE(::control(dialog, "SYSTEMVAL2").isEnabled());
+        activate(dialog, "uncooled.qhs");
+        for (const char* cooling : {"SYSTEMVAL2", "SYSTEMVAL3", "hlp2", "hlp3"})
+            EXPECT_FALSE(::control(dialog, cooling).isEnabled()) << cooling;
+        EXPECT_TRUE(::control(dialog, "hlp1").isEnabled());
+        EXPECT_TRUE(::control(dialog, "SYSTEMVAL4").isEnabled());
+    }));
     editClimateControl(nullptr, workspace);
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
 }

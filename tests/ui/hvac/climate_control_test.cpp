@@ -353,6 +353,29 @@ TEST(ClimateControl, OffersTheDayTypesOnlyApartAndShowsTheNormalUsesLowestTemper
     EXPECT_EQ(static_cast<QLabel&>(control(dialog, "BenLabel")).text(), "21°C (BEN)");
 }
 
+// With the day types apart, the window names each day type's system and the day type shown: the working
+// day's button caption until the user switches, then "Vardag" or "Helgdag".
+TEST(ClimateControl, TheSplitNamesEachDayTypesSystemAndTheDayTypeShown) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume,
+              [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    const auto text = [&](const char* name) { return static_cast<QLabel&>(control(dialog, name)).text(); };
+    EXPECT_EQ(static_cast<QAbstractButton&>(control(dialog, "Week0")).text(), Strings(7578));
+    EXPECT_EQ(static_cast<QAbstractButton&>(control(dialog, "Week1")).text(), Strings(7579));
+    EXPECT_EQ(text("SystemInfo0"), "Systemtyp vardagar:CAV-system");
+    EXPECT_EQ(text("SystemInfo1"), "Systemtyp helger:Frånluftssystem");
+    EXPECT_EQ(text("HelgVarL"), Strings(7578));
+    click(dialog, "Week1");
+    EXPECT_EQ(text("HelgVarL"), "Helgdag");
+    click(dialog, "Week0");
+    EXPECT_EQ(text("HelgVarL"), "Vardag");
+    click(dialog, "workholi");
+    EXPECT_FALSE(control(dialog, "SystemInfo0").isVisible());
+    EXPECT_FALSE(control(dialog, "HelgVarL").isVisible());
+}
+
 TEST(ClimateControl, EachDayTypeKeepsTheTypeChosenForIt) {
     for (SystemType system : Range<None, NaturalDraught>{}) {
         SCOPED_TRACE(static_cast<int>(system));
@@ -807,6 +830,7 @@ TEST(SideDialogs, TheTemperatureTableKeepsHowTheClimateControlWorks) {
     const SetPoints& setPoints = workspace.project().control(Workday).setPoints;
     EXPECT_EQ(setPoints.Lv_BörTemp(Day), 21);
     EXPECT_FALSE(isBySetPoint(setPoints));
+    EXPECT_EQ(workspace.actions.value(0), "KlomatTemp");
 }
 
 TEST(SystemFile, IsLoadedWholeOrNotAtAll) {

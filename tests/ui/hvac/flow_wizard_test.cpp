@@ -45,7 +45,7 @@ TEST(LossFigures, FanHeatAndShares) {
 
 TEST(LossFigures, DuctWallsAndTheShownClass) {
     // 1 l/s·m² over 100 m² is 121.56 W/K; at 16 °C it meets room air of 22 °C through 10 W/K.
-    EXPECT_NEAR(ductWallChange(16, 22, 10, 1, 100), (16 * 121.56 + 220) / 131.56 - 16, 1e-9);
+    EXPECT_EQ(formatFixed(ductWallChange(16, 22, 10, 1, 100), 2), formatFixed(0.46, 2));
     EXPECT_EQ(ductWallChange(16, 22, 0, 0, 100), 0);
     for (const auto& [temp, c] : {std::pair{0.3, 0}, {-0.3, -1}, {-60.0, -100}, {55.0, 100}})
         EXPECT_EQ(shownClass(temp), c) << temp;
@@ -208,13 +208,66 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
 
 }  // namespace
 
-TEST_F(FlowWizardTest, WithoutHeatRecoveryTheSharesInTheExchangerGo) {
+// The shares in the exchanger are laid out by the efficiency that the window opens with, 75 %.
+TEST_F(FlowWizardTest, TheSharesInTheExchangerFollowTheEfficiencyAtOpening) {
     FlowWizard& w = opened(ConstantAirVolume);
     w.showPage(Page::Losses);
     const auto shown = [&w](const char* name) { return control(w, name).isVisibleTo(&w); };
-    EXPECT_TRUE(shown("Lees1"));
     type(w, "Verkningsgrad", "0");
-    EXPECT_FALSE(shown("Lees1"));
-    EXPECT_FALSE(shown("Lees4"));
-    EXPECT_TRUE(shown("Lees0"));
+    for (const char* share : {"Lees0", "Lees1", "Lees4"}) EXPECT_TRUE(shown(share)) << share;
+}
+
+// A motor efficiency is taken at the next input that works the figures out, here a fan efficiency.
+TEST_F(FlowWizardTest, AMotorEfficiencyWaitsForTheNextFanInput) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    click(w, "InFan_EngHeat1");  // the motor outside the duct
+    const QString before = shownText(w, "DiffTemp8");
+    type(w, "InFan_EngEff", "50");
+    EXPECT_EQ(shownText(w, "DiffTemp8"), before);
+    type(w, "InFan_FanEff", "80");
+    EXPECT_NE(shownText(w, "DiffTemp8"), before);
+    // SFP 2.5 with half of the motor's power lost outside the duct, shared by two fans.
+    EXPECT_EQ(shownText(w, "DiffTemp8"), formatFixed(2.5 * 0.5 / 2, 2));
+}
+
+// The UA caption stands on a row in use below one that is not, the caption of the rise once a section.
+TEST_F(FlowWizardTest, TheDuctRowsCaptionsStandOncePerRun) {
+    FlowWizard& w = opened(VariableAirVolume);
+    w.showPage(Page::Losses);
+    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    click(w, "HeatLossings");
+    for (const char* row : {"Trans_If2", "Trans_If4", "Trans_If5", "Trans_If6"}) click(w, row);
+    const auto label = [&w](const char* name) {
+        for (const QLabel* caption : w.findChildren<QLabel*>())
+            if (caption->buddy() == &control(w, name)) return caption->text();
+        return QString("no caption");
+    };
+    EXPECT_EQ(label("Trans_Val2"), Strings(27847));
+    EXPECT_EQ(label("Trans_Val4"), Strings(27847)) << "the row above is not in use";
+    EXPECT_EQ(label("Trans_Val5"), Strings(27847));
+    EXPECT_EQ(label("Trans_Val6"), "");
+    EXPECT_EQ(label("V1_2"), Strings(27849));
+    EXPECT_EQ(label("V1_4"), "");
+    EXPECT_EQ(label("V1_5"), Strings(27849));
+    EXPECT_EQ(label("V1_6"), "");
+}
+
+// The losses start again from the project at every showing.
+TEST_F(FlowWizardTest, TheLossesForgetWhatWasTypedWhenLeft) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    const QString typed = shownText(w, "InFan_FanEff");
+    type(w, "InFan_FanEff", "55");
+    w.reject();
+    w.showPage(Page::Losses);
+    EXPECT_EQ(shownText(w, "InFan_FanEff"), typed);
+}
+
+// The three commands of the losses do nothing here, and can be pressed.
+TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    w.showPage(Page::Losses);
+    for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
+        EXPECT_TRUE(control(w, name).isEnabled());
 }

@@ -1,7 +1,10 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <memory>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -55,8 +58,12 @@ void useFlatsByHand(Project& project, float area) {
 
 GALLERY_WINDOW(HotWaterModel, modelDialog(workspace, false))
 GALLERY_WINDOW(HotWaterModelDetailed, modelDialog(workspace, true))
-GALLERY_WINDOW(HotWaterSeasonLimits, new SeasonLimitsDialog(workspace.project().hotWaterModel,
-                                                            hotWaterSiteOf(workspace.run()), nullptr))
+GALLERY_WINDOW(HotWaterSeasonLimits, [&] {
+    HotWaterModelDialog* dialog = modelDialog(workspace, true);
+    dialog->findChild<QTabWidget*>()->setCurrentIndex(1);
+    dialog->findChild<QPushButton*>("Define")->click();
+    return dialog;
+}())
 GALLERY_WINDOW(HotWaterEnergyGrid, [&] {
     const Project& project = workspace.project();
     HotWater_Class model = project.hotWaterModel;
@@ -187,6 +194,31 @@ TEST(HotWaterModel, TheSeasonsSayTheirSharesInWholePercent) {
     EXPECT_EQ(seasonConsequence(model, 0), "Upptar 44% av året");
     EXPECT_EQ(seasonConsequence(model, 2),
               "Området mellan sommar och vintertemp upptas av 32% av årets timmar.");
+}
+
+// The limits lie over the page of the use while the rest of the dialog stays in reach. Each typed limit
+// counts at once; Cancel puts both back.
+TEST(HotWaterModel, TheSeasonLimitsLieOverTheirPageAndCountAtOnce) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    dialog->show();
+    auto& tabs = *dialog->findChild<QTabWidget*>();
+    tabs.setCurrentIndex(1);
+    const HotWater_Class before = dialog->draft();
+    click(*dialog, "Define");
+    EXPECT_TRUE(control(*dialog, "TempDef0").isVisible());
+    EXPECT_FALSE(control(*dialog, "Consume").isVisible());
+    EXPECT_TRUE(tabs.tabBar()->isEnabled());
+    type(*dialog, "TempDef1", "25");
+    type(*dialog, "TempDef0", "-5");
+    EXPECT_EQ(dialog->draft().SommerTemp, 25);
+    EXPECT_LT(dialog->draft().SommerTempAndel, before.SommerTempAndel) << "worked out again at once";
+    EXPECT_LT(dialog->draft().WinterTempAndel, before.WinterTempAndel);
+    click(*dialog, "SetYearParts_OkCancel1");
+    EXPECT_EQ(dialog->draft().SommerTemp, before.SommerTemp);
+    EXPECT_EQ(dialog->draft().WinterTemp, before.WinterTemp);
+    EXPECT_EQ(dialog->draft().SommerTempAndel, before.SommerTempAndel);
+    EXPECT_TRUE(control(*dialog, "Consume").isVisible());
 }
 
 TEST(HotWaterModel, OkWithoutEditsChangesNothing) {

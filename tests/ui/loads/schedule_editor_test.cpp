@@ -186,10 +186,19 @@ TEST_F(ScheduleEditor, AChangeSetsTheMidnightLevelOnlyAsTheLastOfTheDay) {
               }));
     EXPECT_EQ(points, (Points{{0, 2}, {480, 4}, {720, 3}, {1080, 1}, {1440, 2}}));
 
+    // A negative level, then a negative level after midnight, then a time after the day: each is refused
+    // beside its field, in that order.
     addChange(editor, [](QDialog& change) {
+        click(change, "AdFo_samma");
         type(change, "AdFoTime0", "25");
-        EXPECT_FALSE(pressOk(change));
-        EXPECT_FALSE(control(change, "ErrorViewSh6").isHidden()) << "refused beside the field";
+        for (auto [field, typed, note] : {std::tuple{"AdFoEff0", "-1", "ErrorViewSh0"},
+                                          {"AdFoEff0", "3", "ErrorViewSh6"},
+                                          {"AdFoEff_0_0", "-2", "ErrorViewSh1"},
+                                          {"AdFoEff_0_0", "2", "ErrorViewSh6"}}) {
+            type(change, field, typed);
+            EXPECT_FALSE(pressOk(change));
+            EXPECT_FALSE(control(change, note).isHidden()) << field << " " << typed;
+        }
         pressCancel(change);
     });
     EXPECT_EQ(points.size(), 5U);
@@ -316,7 +325,9 @@ TEST_F(ScheduleEditor, TheListShowsFifteenIntervalsAtATimeAndReadsOutTheOneClick
     EXPECT_EQ(line("Lista0", 15), "24:00");
 
     scroll.setValue(0);
+    EXPECT_EQ(control<QLabel>(editor, "Tm").text(), "");
     chooseRow(editor, "Lista1", 3);
+    EXPECT_EQ(control<QLabel>(editor, "Tm").text(), "0") << "the running count of points, never moved";
     EXPECT_EQ(shownText(editor, "twv0"), "03:00");
     EXPECT_EQ(shownText(editor, "twv1"), "04:00");
     type(editor, "twv2", "7");
@@ -378,7 +389,14 @@ TEST(FanSchedule, ItsMeansAreFlows) {
     TestWorkspace workspace;
     ShemaGrupp schedules;
     User user;
-    user.inDialog(confirmed([](QDialog& editor) { choose(editor, "eff_l2", 1); }));
+    // A point has one state of three: ticking one clears the others, and a ticked one stays ticked.
+    user.inDialog(confirmed([](QDialog& editor) {
+        EXPECT_TRUE(control<QCheckBox>(editor, "hygien2").isChecked());
+        for (int clicks = 0; clicks < 2; ++clicks) click(editor, "halvfart2");
+        EXPECT_TRUE(control<QCheckBox>(editor, "halvfart2").isChecked());
+        EXPECT_FALSE(control<QCheckBox>(editor, "hygien2").isChecked());
+        EXPECT_FALSE(control<QCheckBox>(editor, "helfart2").isChecked());
+    }));
     const FanScheduleFlows flows{.fullSpeed = 2, .halfSpeed = 1.4f, .hygieneNight = 0.35f, .twoSpeeds = true};
     ASSERT_TRUE(editFanSchedule(nullptr, workspace, schedules, DayType::Workday, flows));
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Day), 2);

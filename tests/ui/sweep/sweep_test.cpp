@@ -21,6 +21,10 @@ const QStringList mayDoNothing{
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
     "Schema för fläkt: Sortera", "Schema för belysning: Sortera",
+    // A fan's state that is ticked stays ticked when clicked: the default schedule's points at the hygiene
+    // flow.
+    "Schema för fläkt: hygien0", "Schema för fläkt: hygien2", "Schema för fläkt: hygien3",
+    "Schema för fläkt: hygien6", "Schema för fläkt: hygien8",
     "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
                                   // none.
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.

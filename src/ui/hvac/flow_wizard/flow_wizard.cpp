@@ -179,6 +179,11 @@ void FlowWizard::showPage(Page page, int period) {
         flow_.lowTemp = number(settings().period(DayPart::Day).ControlPoints(2));
         flow_.controlUnit = flow_.maxUnit;
     }
+    // The losses start again from the project every time they are shown; what was typed there is gone.
+    if (page == Page::Losses) {
+        loss_ = {};
+        fillLosses();
+    }
     page_ = page;
     pages_->setCurrentIndex(static_cast<int>(page));
     refresh();
@@ -451,6 +456,7 @@ void FlowWizard::fillLosses() {
                    details.sensorShare,
                    2.5f};
     loss_.lowLimit = control.recovery.Bv_InAirProtected;
+    recalcFanLosses();
 }
 
 FanLossFigures FlowWizard::lossFigures() const {
@@ -480,9 +486,13 @@ void FlowWizard::addLosses() {
     addLossFans(form.page(tabs, Strings(27866)));          // Fans
     addLossTransmission(form.page(tabs, Strings(27838)));  // Transmission through the duct walls
     addLossRunValues(form.page(tabs, Strings(27852)));     // See temperatures
-    QPushButton* defaults = bindings().button(Strings(27856), {}, [] { return false; });  // Standard values
-    QPushButton* lossless = bindings().button(Strings(27857), {}, [] { return false; });  // Without losses
-    QPushButton* print = bindings().button(Strings(27858), {}, [] { return false; });     // Print
+    // These three do nothing in this window.
+    QPushButton* defaults = bindings().button(Strings(27856), [] {});  // Standard values
+    QPushButton* lossless = bindings().button(Strings(27857), [] {});  // Without losses
+    QPushButton* print = bindings().button(Strings(27858), [] {});     // Print
+    defaults->setObjectName("AdvancedDefault");
+    lossless->setObjectName("AdvancedZero");
+    print->setObjectName("PrintL");
     form.line({defaults, lossless, print});
 }
 
@@ -492,35 +502,53 @@ void FlowWizard::addLossFans(Form form) {
     const NumberOptions percent{.unit = "%"};
     const NumberOptions kelvin{.unit = "°C"};
     QList<Form> columns = form.columns({1, 1});
+    // A value that sets the figures off works them out again at once.
+    const auto recalculating = [this]<class Field>(Field& value) {
+        using Shown = std::conditional_t<std::is_integral_v<Field>, int, double>;
+        const Bound<Shown> field(value);
+        return Bound<Shown>(field.get, [this, field](const Shown& typed) {
+            field.set(typed);
+            recalcFanLosses();
+        });
+    };
     Form supply = columns[0].group(Strings(27830));  // Supply-air fan
-    supply.visibleIf(twoFans);
-    supply.radios(Strings(27824), loss_.supplyMotorPlace, places).named("InFan_EngHeat");
-    supply.number(Strings(27828), loss_.fans.supplyFanEff, percent).named("InFan_FanEff");
+    supply.radios(Strings(27824), recalculating(loss_.supplyMotorPlace), places).named("InFan_EngHeat");
+    supply.number(Strings(27828), recalculating(loss_.fans.supplyFanEff), percent).named("InFan_FanEff");
     supply.number(Strings(27829), loss_.fans.supplyMotorEff, percent).named("InFan_EngEff");
-    supply.figure(
-        Strings(27863), [this] { return twoDecimals(lossFigures().rises[6]); }, "°C");
     supply
         .figure(
-            Strings(27862), [this] { return twoDecimals(lossFigures().supplyMotorHeat); }, "kW/(m³/s)")
-        .visibleIf([this] { return loss_.supplyMotorPlace != 0; });
+            Strings(27863), [this] { return twoDecimals(shownLoss_.rises[6]); }, "°C")
+        .named("DiffTemp6");
+    supply
+        .figure(
+            Strings(27862), [this] { return twoDecimals(shownLoss_.supplyMotorHeat); }, "kW/(m³/s)")
+        .visibleIf([this] { return loss_.supplyMotorPlace != 0; })
+        .named("DiffTemp8");
     Form exhaust = columns[1].group(Strings(27831));  // Exhaust-air fan
-    exhaust.radios(Strings(27824), loss_.exhaustMotorPlace, places).named("ExhaustFan_EngHeat");
-    exhaust.number(Strings(27828), loss_.fans.exhaustFanEff, percent).named("ExhaustFan_FanEff");
+    exhaust.radios(Strings(27824), recalculating(loss_.exhaustMotorPlace), places)
+        .named("ExhaustFan_EngHeat");
+    exhaust.number(Strings(27828), recalculating(loss_.fans.exhaustFanEff), percent)
+        .named("ExhaustFan_FanEff");
     exhaust.number(Strings(27829), loss_.fans.exhaustMotorEff, percent).named("ExhaustFan_EngEff");
-    exhaust.figure(
-        Strings(27863), [this] { return twoDecimals(lossFigures().rises[7]); }, "°C");
     exhaust
         .figure(
-            Strings(27862), [this] { return twoDecimals(lossFigures().exhaustMotorHeat); }, "kW/(m³/s)")
+            Strings(27863), [this] { return twoDecimals(shownLoss_.rises[7]); }, "°C")
+        .named("DiffTemp7");
+    exhaust
+        .figure(
+            Strings(27862), [this] { return twoDecimals(shownLoss_.exhaustMotorHeat); }, "kW/(m³/s)")
         .visibleIf([this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
 
     Form shares = columns[0].group(Strings(27832));  // Distribution of the losses
     // Without heat recovery a unit with two fans has no section in the exchanger.
-    const auto inExchangerShown = [this] { return loss_.fans.exhaustAirOnly || loss_.efficiency > 0; };
+    // The layout follows the efficiency as the window opens with it.
+    const auto inExchangerShown = [this, atOpening = loss_.efficiency] {
+        return loss_.fans.exhaustAirOnly || atOpening > 0;
+    };
     const auto shareRow = [&](Form& group, const QString& caption, int k) {
         Row row =
-            group.number(caption, Bound<double>(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
-                .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
+            group.number(caption, recalculating(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
+                .append(bindings().figure([this, k] { return twoDecimals(shownLoss_.rises[k]) + " °C"; }))
                 .named("Lees" + QString::number(k));
         if (k == 1 || k == 4) row.visibleIf(inExchangerShown);
     };
@@ -532,17 +560,20 @@ void FlowWizard::addLossFans(Form form) {
     for (int k = 3; k < 6; ++k) shareRow(shares, Strings(27861) + ": " + parts[k - 3], k);  // Exhaust air: …
     shares
         .figure(
-            Strings(27864), [this] { return formatFixed(lossFigures().remainder, 1); }, "%")
+            Strings(27864), [this] { return formatFixed(shownLoss_.remainder, 1); }, "%")
         .named("Lees6");  // The remainder
     shares
-        .number(Strings(27833), loss_.fans.shares[7], percent)  // Position of the supply-air sensor
-        .append(bindings().figure([this] { return twoDecimals(lossFigures().afterSensor) + " °C"; }))
+        .number(Strings(27833), recalculating(loss_.fans.shares[7]), percent)  // Position of the sensor
+        .append(bindings().figure([this] { return twoDecimals(shownLoss_.afterSensor) + " °C"; }))
+        .append(bindings().button("?", [] {}))
         .visibleIf(twoFans)
         .named("Lees7");
     shares.note(Strings(5553) + " 16 °C").visibleIf(twoFans);  // Supply-air temperature: 16 °C
 
     Form unit = columns[1].group(Strings(27834));  // Losses to the surroundings
-    unit.number(Strings(27835), loss_.fans.shares[8], {.unit = "kW/(m³/s)"}).named("Lees8");  // SFP
+    unit.number(Strings(27835), recalculating(loss_.fans.shares[8]), {.unit = "kW/(m³/s)"})
+        .append(bindings().button("?", [] {}))
+        .named("Lees8");  // SFP
     unit.number(Strings(27836), loss_.lowLimit, kelvin).visibleIf(twoFans).named("LowLimit");
     unit.number(Strings(27811), loss_.efficiency, percent)
         .named("Verkningsgrad");  // Heat-recovery efficiency
@@ -575,16 +606,31 @@ void FlowWizard::addLossTransmission(Form form) {
             const DuctRow& r = ductRows[static_cast<std::size_t>(row)];
             if (r.section != section) continue;
             const auto on = [this, row] { return loss_.rowOn[static_cast<std::size_t>(row)]; };
+            // The UA caption stands on each row in use below one that is not; the caption of the rise on
+            // the first row in use of the section only.
+            const bool firstOfSection =
+                row == 0 || ductRows[static_cast<std::size_t>(row - 1)].section != section;
+            const auto uaCaption = [this, row, firstOfSection] {
+                const bool above = !firstOfSection && loss_.rowOn[static_cast<std::size_t>(row - 1)];
+                return loss_.rowOn[static_cast<std::size_t>(row)] && !above ? Strings(27847) : QString();
+            };
+            const auto riseCaption = [this, row, section] {
+                for (int earlier = 0; earlier < row; ++earlier)
+                    if (ductRows[static_cast<std::size_t>(earlier)].section == section &&
+                        loss_.rowOn[static_cast<std::size_t>(earlier)])
+                        return QString();
+                return Strings(27849);
+            };
             group.check(surroundingCaption(r.to), loss_.rowOn[static_cast<std::size_t>(row)])
                 .named("Trans_If" + QString::number(row));
-            group.number(Strings(27847), loss_.ua[static_cast<std::size_t>(row)])
+            group.number(uaCaption, loss_.ua[static_cast<std::size_t>(row)])
                 .visibleIf(on)
                 .named("Trans_Val" + QString::number(row));
             if (r.to == Surrounding::Fixed)
                 group.number(Strings(27848), loss_.fixedTemp[static_cast<std::size_t>(row)], {.unit = "°C"})
                     .visibleIf(on)
                     .named("Trans_Temp" + QString::number(row));
-            group.figure(Strings(27849), [this, row] { return twoDecimals(rowChange(row)); })
+            group.figure(riseCaption, [this, row] { return twoDecimals(rowChange(row)); })
                 .visibleIf(on)
                 .named("V1_" + QString::number(row));
         }

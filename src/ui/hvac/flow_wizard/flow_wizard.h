@@ -115,6 +115,9 @@ private:
     void fillLosses();
     void automaticFullFlow();
     FanLossFigures lossFigures() const;
+    /// The figures shown, worked out again when a fan's placement or efficiency or a share is changed; the
+    /// motor efficiencies wait for the next of these.
+    void recalcFanLosses() { shownLoss_ = lossFigures(); }
     double rowChange(int row) const;
     QString timePeriod() const;
 
@@ -127,6 +130,7 @@ private:
     std::array<QString, 4> times_;
     FlowPage flow_;
     LossPage loss_;
+    FanLossFigures shownLoss_;
     // What the pages show but do not keep.
     std::array<double, 4> supplyCurve_{};
     bool demandTemp_ = false, tempCheck_ = false;

@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <cmath>
 
@@ -144,7 +146,19 @@ void HotWaterModelDialog::addSummary(Form form) {
     form.add(new QWidget, 1);
 }
 
-void HotWaterModelDialog::addUse(Form form) {
+void HotWaterModelDialog::addUse(Form page) {
+    // The season limits lie over the page while they are open; the other pages stay in reach.
+    auto* panels = new QStackedWidget;
+    Form form(bindings(), new QWidget);
+    Form limits(bindings(), new QWidget);
+    for (Form* panel : {&form, &limits}) {
+        panel->widget()->layout()->setContentsMargins({});
+        panels->addWidget(panel->widget());
+    }
+    bindings().watch(panels, [this, panels] { panels->setCurrentIndex(limitsShown_ ? 1 : 0); });
+    page.add(panels, 1);
+    addLimits(limits);
+
     HotWater_Class& m = draft();
     // Use; its units
     form.number(Strings(31208), m.Consume, {.unit = {}})
@@ -164,7 +178,14 @@ void HotWaterModelDialog::addUse(Form form) {
     addShare(shares[0], 0, m.PartSummerTime, m.PartSummerTimeAuto, 31220, 31221);
     addShare(shares[1], 1, m.PartWeekendTime, m.PartWeekendTimeAuto, 31223, 31222);
     addShare(shares[2], 2, m.PartNightTime, m.PartNightTimeAuto, 31225, 31224);
-    shares[0].button(Strings(31219) + "…", [this] { editLimits(); }).named("Define");  // Define
+    shares[0]
+        .button(Strings(31219) + "…",
+                [this] {  // Define
+                    savedWinterTemp_ = draft().WinterTemp;
+                    savedSommerTemp_ = draft().SommerTemp;
+                    limitsShown_ = true;
+                })
+        .named("Define");
 
     form.radios({}, m.Distrub_Sort, {{0, Strings(31217)}, {1, Strings(31218)}}, Qt::Horizontal)
         .named("Distrub_Sort");
@@ -411,35 +432,35 @@ SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
     form().note(Strings(31268));
 }
 
-void HotWaterModelDialog::editLimits() {
-    SeasonLimitsDialog limits(draft(), site_, this);
-    if (limits.editInto(draft())) recalculate();
-}
-
-SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWaterSite& site, QWidget* parent)
-    : DraftDialog(Strings(31278), model, parent), site_(site) {  // Summer and winter
-    bindings().afterEdit([this] { GetSommerPart(draft(), site_); });
-    GetSommerPart(draft(), site_);
+/// Each typed limit counts at once, and the year is worked out again; Cancel puts back the limits that
+/// stood when the panel was opened.
+void HotWaterModelDialog::addLimits(Form form) {
     const auto wrong = [this] { return draft().SommerTemp < draft().WinterTemp; };
     for (int index = 0; index <= 1; ++index) {
         float& limit = index == 0 ? draft().WinterTemp : draft().SommerTemp;
-        Row row = form()
-                      .number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "[ °C ]"})
+        Row row = form.number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "[ °C ]"})
                       .named(QString("TempDef%1").arg(index));
         bindings().watch(row.control(), [control = row.control(), wrong] {
             control->setStyleSheet(wrong() ? "background: rgb(192, 64, 0); color: white" : "");
         });
-        form()
-            .note([this, index] { return seasonConsequence(draft(), index); })
+        form.note([this, index] { return seasonConsequence(draft(), index); })
             .named(QString("TempDefConseq%1").arg(index));
     }
-    form().note([this] { return seasonConsequence(draft(), 2); }).named("TempDefConseq2");
-    form().note(Strings(31271)).visibleIf(wrong).named("ErrorPic");  // INPUT ERROR
-    form()
-        .add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_Temp(canvas, draft(), site_); },
+    form.note([this] { return seasonConsequence(draft(), 2); }).named("TempDefConseq2");
+    form.note(Strings(31271)).visibleIf(wrong).named("ErrorPic");  // INPUT ERROR
+    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_Temp(canvas, draft(), site_); },
                           {560, 300}),
              1)
         .named("OutDoorTemp");
+    QPushButton* ok = bindings().button(plainText(Strings(596)), [this] { limitsShown_ = false; });  // OK
+    QPushButton* cancel = bindings().button(plainText(Strings(287)), [this] {                        // Cancel
+        draft().SommerTemp = savedSommerTemp_;
+        draft().WinterTemp = savedWinterTemp_;
+        limitsShown_ = false;
+    });
+    ok->setObjectName("SetYearParts_OkCancel0");
+    cancel->setObjectName("SetYearParts_OkCancel1");
+    form.line({ok, cancel});
 }
 
 QString gridNumber(double value) {

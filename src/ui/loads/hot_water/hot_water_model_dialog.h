@@ -41,7 +41,7 @@ private:
     void applyStandardValues();
     void handOver();
     void showTips();
-    void editLimits();
+    void addLimits(Form form);
     HotWater_Class finished(HotWater_Class model) const;
     /// While the dialog asks to leave the detailed inputs, `control` shows in red whenever `when` holds.
     void redWhileAsking(
@@ -57,6 +57,8 @@ private:
     bool asking_ = false;  ///< the values that standard ones would replace show in red
     bool handOver_ = false;
     bool keepOnHandOver_ = false;
+    bool limitsShown_ = false;                         ///< the season limits lie over the page of the use
+    float savedSommerTemp_ = 0, savedWinterTemp_ = 0;  ///< the limits as the panel found them, °C
 };
 
 /// The design flow of a number of flats, as a rule of thumb.
@@ -73,15 +75,6 @@ class HotWaterEnergyGrid : public Dialog {
 public:
     HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail, float floorArea,
                        QWidget* parent);
-};
-
-/// The summer and winter limits, with the outdoor temperature's duration.
-class SeasonLimitsDialog : public DraftDialog<HotWater_Class> {
-public:
-    SeasonLimitsDialog(const HotWater_Class& model, const HotWaterSite& site, QWidget* parent);
-
-private:
-    HotWaterSite site_;
 };
 
 /// The frame captions of the shares: how much of the time each part takes.

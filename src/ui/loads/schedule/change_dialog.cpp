@@ -13,13 +13,10 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
     in_.change.level = allowedLevel(schedule, in_.change.level);
-    QLabel* refused = bindings().label(Strings(16015));  // The time must be between 0 and 24
-    refused->setObjectName("ErrorViewSh6");
-    bindings().showIf(refused, [this] { return timeRefused_; });
     form()
         .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
         .named("AdFoTime")
-        .append(refused);
+        .append(refusal(6, Strings(16015)));  // The time must be between 0 and 24
     if (schedule.Vag) {
         // A fan's state after the time; the level after midnight stays as it is.
         Form fan = form().group(Strings(2227));  // Fan state
@@ -36,12 +33,19 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         return;
     }
     // %1 after that time, %1 after midnight
+    // Negative levels can be typed here, and OK refuses them with a note beside the field.
     Form level = form().group(Strings(16012).arg(quantity.name));
-    addLevelRow(level, {}, schedule, quantity, in_.change.level).named("AdFoEff");
-    addLevelRow(level, Strings(16013).arg(quantity.name), schedule, quantity,
-                {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})
+    level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
+        .named("AdFoEff")
+        .append(refusal(0, Strings(20711)));  // MUST NOT BE NEGATIVE
+    level
+        .cells(Strings(16013).arg(quantity.name),
+               {bindings().number(
+                   {[this] { return levelAfterMidnight(draft()); }, Bound<double>(afterMidnight_).set})},
+               quantity.unit)
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
-        .named("AdFoEff_0_");
+        .named("AdFoEff_0_")
+        .append(refusal(1, Strings(20711)));
     level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
@@ -57,16 +61,28 @@ void ChangeDialog::applyTo(Shema& schedule) const {
     if (insertChange(schedule, in_.change) > 0 && !schedule.Vag) setLevel(schedule, 0, atMidnight);
 }
 
+QLabel* ChangeDialog::refusal(int note, const QString& text) {
+    QLabel* label = bindings().label(text);
+    label->setObjectName("ErrorViewSh" + QString::number(note));
+    bindings().showIf(label, [this, note] { return refused_ == note; });
+    return label;
+}
+
+/// Refused beside the field for a second; the window stays as it is.
+bool ChangeDialog::refuse(int note) {
+    refused_ = note;
+    QTimer::singleShot(1000, this, [this] {
+        refused_ = -1;
+        refresh();
+    });
+    refresh();
+    return false;
+}
+
 bool ChangeDialog::confirm() {
-    if (in_.change.time < 0 || in_.change.time > minutesPerDay) {
-        // Refused beside the field for a second; the window stays as it is.
-        timeRefused_ = true;
-        QTimer::singleShot(1000, this, [this] {
-            timeRefused_ = false;
-            refresh();
-        });
-        return false;
-    }
+    if (!draft().Vag && in_.change.level < 0) return refuse(0);
+    if (!draft().Vag && levelAfterMidnight(draft()) < 0) return refuse(1);
+    if (in_.change.time < 0 || in_.change.time > minutesPerDay) return refuse(6);
     applyTo(draft());
     return true;
 }

@@ -3,6 +3,8 @@
 #include "ui/kit/dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 
+class QLabel;
+
 /// What the window for adding a change holds from one opening to the next while the editor is open.
 struct ChangeInputs {
     SchedulePoint change{12 * 60, 2};
@@ -25,5 +27,9 @@ private:
     ChangeInputs own_;
     ChangeInputs& in_;
     float afterMidnight_;
-    bool timeRefused_ = false;  ///< the note beside the time stands for a second
+    QLabel* refusal(int note, const QString& text);
+    bool refuse(int note);
+
+    int refused_ = -1;  ///< the note that stands for a second beside what it refuses: 0 the level, 1 the
+                        ///< level after midnight, 6 the time
 };

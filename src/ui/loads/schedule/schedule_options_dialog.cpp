@@ -53,7 +53,6 @@ ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& o
         .group(Strings(1048))  // Time
         .text(Strings(16035), {[this] { return options_.gridtid; },
                                [this, &grid](const QString& typed) { setTimeGrid(options_, grid, typed); }})
-        .help(Strings(16036))
         .named("gridtid");  // Smallest selectable time
     const auto typeOffLevel = [this, redraw](const QString& typed) {
         options_.offeff = typed;
@@ -72,7 +71,8 @@ ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& o
                                     if (redraw) redraw();
                                 }})
         .named("onoff")
-        .enabledIf([] { return false; });  // On/off graph
+        .enabledIf([] { return false; });                  // On/off graph
+    form().text(Strings(20710), options_.sl).named("sl");  // Diversity factor
 }
 
 bool ScheduleOptionsDialog::confirm() {

@@ -11,8 +11,9 @@ struct ScheduleOptions {
     /// A resolution of the axis and whether it is in per cent, shown as typed; nothing reads them.
     QString MaxVGrid = "1";
     bool MaxVGridInPercent = false;
-    QString gridtid;  ///< the smallest time that the mouse can choose, as typed
-    QString offeff;   ///< the off level as typed
+    QString sl = "1";  ///< a diversity factor, shown as typed; nothing reads it
+    QString gridtid;   ///< the smallest time that the mouse can choose, as typed
+    QString offeff;    ///< the off level as typed
     float OffLevel = 0;
     bool onoff = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/loads/schedule/switch_point_table.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -37,26 +39,72 @@ Bound<double> levelOf(Shema& schedule, const PointNumber& number) {
             [&schedule, number](double level) { setLevel(schedule, number(), static_cast<float>(level)); }};
 }
 
+/// A fan's state after a point, one box for each state. Ticking one clears the others; the ticked one cannot
+/// be cleared, so a point always has one state.
+QList<QWidget*> fanStateBoxes(Bindings& bindings, Shema& schedule, int point) {
+    QList<QWidget*> boxes;
+    constexpr std::array<std::pair<float, const char*>, 3> states{
+        {{fanHygieneFlow, "hygien"}, {fanHalfSpeed, "halvfart"}, {fanFullSpeed, "helfart"}}};
+    for (auto [speed, name] : states) {
+        if (speed == fanHalfSpeed && !hasHalfSpeed(schedule)) continue;
+        QCheckBox* box = bindings.check(
+            QString(), {[&schedule, point, speed] { return pointOf(schedule, point).level == speed; },
+                        [&schedule, point, speed](bool) { pointOf(schedule, point).level = speed; }});
+        box->setObjectName(QString("%1%2").arg(name).arg(point));
+        boxes << box;
+    }
+    return boxes;
+}
+
+/// A fan-state box stands under the middle of its heading.
+QWidget* centred(QWidget* box) {
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins({});
+    layout->addWidget(box, 0, Qt::AlignCenter);
+    return cell;
+}
+
 /// Gives the row's last control, which `previous` is of the row above.
 QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) {
     Bindings& bindings = form.bindings();
     const PointNumber number = [point] { return point; };
     QWidget* time = timeBox(bindings, schedule, number);
-    QWidget* level = levelField(bindings, schedule, levelOf(schedule, number));
-    bindings.showIf(level, [&schedule, point] { return point <= schedule.Ntal(); });
-    form.cells({}, {time, level}).visibleIf([&schedule, point] { return point <= schedule.Ntal() + 1; });
     time->setObjectName(QString("time_l%1").arg(point));
-    level->setObjectName(QString("eff_l%1").arg(point));
+    QList<QWidget*> levels;
+    if (schedule.Vag) {
+        levels = fanStateBoxes(bindings, schedule, point);
+    } else {
+        levels << levelField(bindings, schedule, levelOf(schedule, number));
+        levels.front()->setObjectName(QString("eff_l%1").arg(point));
+    }
+    QList<QWidget*> cells{time};
+    for (QWidget* level : levels) {
+        bindings.showIf(level, [&schedule, point] { return point <= schedule.Ntal(); });
+        cells << (schedule.Vag ? centred(level) : level);
+    }
+    form.cells({}, cells).visibleIf([&schedule, point] { return point <= schedule.Ntal() + 1; });
     if (previous) QWidget::setTabOrder(previous, time);
-    QWidget::setTabOrder(time, level);
-    return level;
+    QWidget* last = time;
+    for (QWidget* level : levels) {
+        QWidget::setTabOrder(last, level);
+        last = level;
+    }
+    return last;
 }
 
 }  // namespace
 
 QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity) {
     Form rows(bindings, new QWidget);
-    rows.headings({Strings(16011), levelTitle(schedule, quantity)});  // Time of day
+    QList<LiveText> headings{Strings(16011)};  // Time of day
+    if (!schedule.Vag)
+        headings << levelTitle(schedule, quantity);
+    else if (hasHalfSpeed(schedule))
+        headings << Strings(2234) << Strings(2229) << Strings(2228);  // Hyg., Half speed, Full speed
+    else
+        headings << Strings(2234) << Strings(2228);
+    rows.headings(headings);
     auto* area = new QScrollArea;
     area->setWidget(rows.widget());
     area->setWidgetResizable(true);
@@ -193,4 +241,6 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     change.cells(Strings(22305), {readOut(bindings, pointText(switchPoint, level), "twv5")},
                  quantity.unit);  // to
     change.visibleIf([state] { return state->shown == 1; });
+    // The editor's running count of points, which stays 0, is shown once the read-outs are filled.
+    form.note([state] { return state->shown < 0 ? QString() : QString("0"); }).named("Tm");
 }
