@@ -246,6 +246,13 @@ TEST(ScheduleChange, AFansChangeIsAStateAndLeavesMidnightAlone) {
 // Sorting is offered from two changes on, on a panel that is red, and warns, while they are out of order and
 // is grey otherwise; "-" is there while there is a last change to take away. The start and end of the day are
 // fixed.
+TEST_F(ScheduleEditor, TheTableTakesANegativeLevelThatOkMakesNought) {
+    type(editor, "eff_l1", "-3");
+    EXPECT_EQ(points[1].level, -3);
+    ASSERT_TRUE(pressOk(editor));
+    EXPECT_EQ(points[1].level, 0);
+}
+
 TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
     editor.show();
     QWidget& sorting = control(editor, "sorteraf");

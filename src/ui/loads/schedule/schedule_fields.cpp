@@ -27,8 +27,8 @@ QLineEdit* clockField(Bindings& bindings, Bound<double> minutes) {
     return box;
 }
 
-QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level) {
-    if (!schedule.Vag) return bindings.number(std::move(level), {.min = 0});
+QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level, double lowest) {
+    if (!schedule.Vag) return bindings.number(std::move(level), {.min = lowest});
     constexpr double codesPerLevel = 2;
     Options speeds;
     for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed})

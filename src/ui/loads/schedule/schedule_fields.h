@@ -14,8 +14,8 @@ struct LevelQuantity {
 /// A box for a time of day, in minutes. It takes "8", "8,5" and "8:30".
 QLineEdit* clockField(Bindings& bindings, Bound<double> minutes);
 
-/// A number field, or for a fan a choice of speed.
-QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level);
+/// A number field, or for a fan a choice of speed. Levels below `lowest` are refused at the box.
+QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level, double lowest = 0);
 Row addLevelRow(Form& form, LiveText label, const Shema& schedule, const LevelQuantity& quantity,
                 Bound<double> level);
 

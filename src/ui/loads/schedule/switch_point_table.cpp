@@ -75,7 +75,8 @@ QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) 
     if (schedule.Vag) {
         levels = fanStateBoxes(bindings, schedule, point);
     } else {
-        levels << levelField(bindings, schedule, levelOf(schedule, number));
+        // The table takes any level; one below 0 is left to the order check and to OK, which makes it 0.
+        levels << levelField(bindings, schedule, levelOf(schedule, number), -1e9);
         levels.front()->setObjectName(QString("eff_l%1").arg(point));
     }
     QList<QWidget*> cells{time};
