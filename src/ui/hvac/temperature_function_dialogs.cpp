@@ -11,7 +11,7 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
     const double from = std::min(a.x(), b.x()) - 10, to = std::max(a.x(), b.x()) + 10;
     const AxisScale scale = automaticScale(from, to);
     if (b.x() < a.x()) std::swap(a, b);
-    return {.x = {xTitle + " [°C]", scale},
+    return {.x = {xTitle, scale},
             .y = {.title = yTitle, .fromZero = true},
             .lines = {{.points = {{scale.min, a.y()}, a, b, {scale.max, b.y()}},
                        .stroke = {colours::cooling, 2}}},
@@ -23,7 +23,8 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
 IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     : DraftDialog(Strings(14080), curve, parent) {  // Intake temperature
     IntakeCurve& intake = draft();
-    const QString outdoor = Strings(14978);   // Outdoor air temperature
+    // The panel keeps its Swedish words in every language.
+    const QString outdoor = Strings(21301);   // Outdoor air temperature
     const QString atIntake = Strings(14081);  // 'Outdoor' temperature at the air intake
     form().note(Strings(14082));              // The inputs 'C' and 'D' give the ends of the linear part. …
     form().headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
@@ -33,7 +34,7 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     form().check(Strings(14083), intake.Bl_InAirTempRef).named("TempRef_Check");
     form().note(Strings(22650));  // The choice is not saved in the project file. …
     const auto chart = [=, &intake] {
-        return rampChart(outdoor, atIntake + " [°C]", {intake.outdoorLow, intake.intakeAtLow},
+        return rampChart("temperatur", "temperatur", {intake.outdoorLow, intake.intakeAtLow},
                          {intake.outdoorHigh, intake.intakeAtHigh});
     };
     form().add(boundChart(bindings(), chart, {480, 240}), 1);
@@ -75,8 +76,8 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
         form().note(Strings(14087));  // The curve is saved with the project, but the …
     const auto chart = [=, &flow] {
         // Air flow
-        return rampChart(temperature, Strings(14002) + " [" + flowUnit + "]", {flow.tempAtMinFlow, lowFlow},
-                         {flow.tempAtFullFlow, fullFlow});
+        return rampChart(temperature + " [°C]", Strings(14002) + " [" + flowUnit + "]",
+                         {flow.tempAtMinFlow, lowFlow}, {flow.tempAtFullFlow, fullFlow});
     };
     form().add(boundChart(bindings(), chart, {480, 240}), 1);
 }

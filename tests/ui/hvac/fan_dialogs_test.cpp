@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
@@ -7,6 +8,8 @@
 #include "support/gui/user.h"
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
+#include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/kit/canvas_view.h"
 
 namespace {
 
@@ -111,3 +114,21 @@ TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
 }
 
 }  // namespace
+
+TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
+    const InEnglish english;
+    IntakeCurveDialog dialog({.outdoorLow = -10, .outdoorHigh = 10, .intakeAtLow = 0, .intakeAtHigh = 5},
+                             nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Inkommande temperatur");
+    const ChartView* view = nullptr;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ChartView*>(widget)) view = found;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->chart().x.title, "temperatur");
+    EXPECT_EQ(view->chart().y.title, "temperatur");
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.filter("'Uteluft' temperatur vid luftintag").size() == 1);
+    EXPECT_FALSE(labels.filter("Uteluft temperatur").isEmpty());
+}
