@@ -52,7 +52,7 @@ QString partName(EnvelopePart part) {
     switch (part) {
         case EnvelopePart::South: return Strings(336);               // South facade
         case EnvelopePart::East: return Strings(337);                // East facade
-        case EnvelopePart::West: return Strings(338);                // West facade
+        case EnvelopePart::West: return Strings(21302);              // West facade, in every language
         case EnvelopePart::North: return Strings(339);               // North facade
         case EnvelopePart::Roof: return startCapital(Strings(442));  // Roof
         case EnvelopePart::Base: return startCapital(Strings(441));  // Slab on ground

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/facade/commands.h"
@@ -114,4 +118,18 @@ TEST(PressureTestWindow, BesideTheOthersItKeepsWhatTheyChangeMeanwhile) {
              click(dialog, "Part5");
          }));
     EXPECT_EQ(workspace.project().building.Bl_FloorInEnvelope, workspace.project().pressureTest.baseCounts);
+}
+
+TEST(PressureTestWindow, TheHeightTheTemperatureTheWestFacadeAndTheThermalHeadingStaySwedish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    open(workspace, showPressureTest, closed([](QDialog& dialog) {
+             QStringList texts;
+             for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+             for (const QAbstractButton* box : dialog.findChildren<QAbstractButton*>()) texts << box->text();
+             for (const char* fixed : {"Byggnadens höjd", "Temperaturskillnad ute/inne", "Väster fasad",
+                                       "Omsättningar per timma beroende på vindtryck och termisk effekt."})
+                 EXPECT_TRUE(texts.contains(fixed)) << fixed;
+             EXPECT_TRUE(texts.contains(Strings(339))) << "the north facade by its own name";
+         }));
 }
