@@ -176,6 +176,14 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyWindowAndPageKeepTheirSwedishWordsInAny
     const QString typed = "12" + QString(decimalSign()) + "5";
     EXPECT_TRUE(text.contains(typed + "  ")) << "the box's value as the box shows it";
     EXPECT_EQ(text.count(typed + "0"), 1) << "only the sum has two decimals";
+
+    // The passive-house verdict's lines and printed title are Swedish too.
+    const PassiveHouseWindow passive(Passivhus, workspace, nullptr);
+    const QStringList lines = passiveHouseLines(passiveHouseFigures(passive.draft(), passive.sources()));
+    EXPECT_TRUE(lines.value(2).startsWith("Byggnadens värmeförlusttal är ")) << lines.value(2).toStdString();
+    EXPECT_TRUE(lines.value(3).startsWith("Byggnadens energiförbrukning är "));
+    EXPECT_TRUE(printedText(workspace, passiveHouseSheet(passive.draft(), passive.sources()))
+                    .contains("Passivhus FEBY12"));
 }
 
 TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
