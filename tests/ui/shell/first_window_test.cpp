@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,9 @@ TEST(FirstWindow, EndingGivesNothing) {
     EXPECT_EQ(askFirstRun(nullptr, freshFolder(), "English"), std::nullopt);
     user.inDialog([](QDialog& window) { click(window, "EndProgram"); });
     EXPECT_EQ(askFirstRun(nullptr, freshFolder(), "English"), std::nullopt);
+    // The close box answers nothing, and the program does not start without an answer.
+    user.inDialog([](QDialog& window) { window.close(); });
+    EXPECT_EQ(askFirstRun(nullptr, freshFolder(), "English"), std::nullopt);
 }
 
 TEST(FirstWindow, TheDriveBoxTakesTheDriveOrServerAndShare) {
@@ -120,6 +124,45 @@ TEST(IniFileselector, GivesTheAnswerPressedAndTheBoxBesideIt) {
     const SettingsFileChoice choice = askSettingsFile(nullptr, question);
     EXPECT_EQ(choice.Chois, 1);
     EXPECT_TRUE(choice.Force);
+
+    // Closed without an answer, it keeps the registered file.
+    user.inDialog([](QDialog& window) {
+        click(window, "Force");
+        window.close();
+    });
+    const SettingsFileChoice closed = askSettingsFile(nullptr, question);
+    EXPECT_EQ(closed.Chois, 0);
+    EXPECT_TRUE(closed.Force);
+}
+
+TEST(StartQH5, ChoosesEachRowsFolderFromTheListsOrAsANetworkAddress) {
+    StartQH5 window;
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Start QH5 for the first time");
+    EXPECT_EQ(window.Directory(), QStringList(StartQH5::rows, "*.*"));
+    EXPECT_EQ(window.Anser(), "running");
+
+    const QString folder = freshFolder();
+    type(window, "Directory2", folder);
+    click(window, "change2");
+    ASSERT_TRUE(control(window, "Change_Menu").isVisible());
+    EXPECT_EQ(control<FolderList>(window, "Change_Dir").folder(), folder) << "the row's folder is listed";
+    control<FolderList>(window, "Change_Dir").setFolder(QDir(folder).absoluteFilePath(".."));
+    click(window, "Change_ok");
+    EXPECT_FALSE(control(window, "Change_Menu").isVisible());
+    EXPECT_EQ(window.Directory()[2], QDir::toNativeSeparators(QFileInfo(folder).absolutePath()));
+
+    click(window, "change4");
+    click(window, "Where1");
+    EXPECT_FALSE(control(window, "sets0").isVisible());
+    type(window, "NetAdress", "\\\\srv\\share");
+    click(window, "Change_ok");
+    EXPECT_EQ(window.Directory()[4], "\\\\srv\\share");
+    click(window, "change0");
+    click(window, "Change_Cancel");
+    EXPECT_EQ(window.Directory()[0], "*.*");
+    click(window, "ok");
+    EXPECT_EQ(window.Anser(), "ok");
 }
 
 FirstWindow* browsing(FirstWindow* window) {
@@ -132,6 +175,7 @@ FirstWindow* browsing(FirstWindow* window) {
 
 GALLERY_WINDOW(ShellFirstWindow, new FirstWindow(programFolder(), currentLanguage()))
 GALLERY_WINDOW(ShellFirstWindowBrowsing, browsing(new FirstWindow(programFolder(), currentLanguage())))
+GALLERY_WINDOW(ShellStartQH5, new StartQH5)
 GALLERY_WINDOW(ShellIniFileselector,
                new IniFileselector({.Info = {LStrings(41), LStrings(42), "/home/QH5.INI", "/work/QH5.INI"},
                                     .Chois = {LStrings(43), LStrings(45), LStrings(47)},

@@ -36,6 +36,7 @@ TEST(ProjectSearch, ShowsWhatAFileSaysOfItselfAndLeavesTheProjectAlone) {
     EXPECT_EQ(shownText(dialog, "beskriv9"), "Beskrivning");
     EXPECT_EQ(shownText(dialog, "ClimateFilename"), "Klimatfil");
     EXPECT_EQ(shownText(dialog, "Actklimatort"), "");
+    EXPECT_EQ(shownText(dialog, "MainVersion") + ' ' + shownText(dialog, "PartVersion"), "2007 0");
     const QLocale locale;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     dialog.showFile("algen.qh5");

@@ -53,9 +53,10 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
       folders_(new QListWidget),
       files_(new QListWidget),
       mask_(new QLineEdit("*.qh5")),
-      mainVersion_(named("MainVersion", new QLabel)),
-      partVersion_(named("PartVersion", new QLabel)),
-      date_(named("Datum", new QLabel)),
+      // What the labels show until a file is clicked.
+      mainVersion_(named("MainVersion", new QLabel("2007"))),
+      partVersion_(named("PartVersion", new QLabel("0"))),
+      date_(named("Datum", new QLabel("1999/01/01 12:12:00"))),
       climateFile_(named("ClimateFilename", new QLabel)),
       site_(named("Actklimatort", new QLabel)) {
     setWindowTitle(Strings(3050));  // Look for a file

@@ -1,6 +1,7 @@
 #include "ui/shell/start/first_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@
 #include "platform/drives.h"
 #include "platform/paths.h"
 #include "ui/kit/language_flag.h"
+#include "ui/shell/dialogs/folder_lists.h"
 #include "ui/shell/emblem.h"
 
 namespace {
@@ -363,6 +366,117 @@ SettingsFileChoice askSettingsFile(QWidget* parent, const SettingsFileQuestion& 
     IniFileselector window(question, parent);
     window.exec();
     return window.choice();
+}
+
+StartQH5::StartQH5(QWidget* parent)
+    : QDialog(parent),
+      Anser_(new QLineEdit("running")),
+      Change_Menu_(panel("Change_Menu")),
+      Change_Drive_(new QComboBox),
+      Change_Dir_(new FolderList),
+      NetAdress_(new QLineEdit("\\\\Server\\Share")) {
+    setWindowTitle("Start QH5 for the first time");
+    auto* layout = new QVBoxLayout(this);
+    auto* Description1 = new QLabel("Is this the standard directory where you whant to run QH5 from");
+    Description1->setObjectName("Description1");
+    layout->addWidget(Description1);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < rows; ++i) {
+        auto* box = new QLineEdit("*.*");
+        box->setObjectName(QString("Directory%1").arg(i));
+        box->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+        Directory_ << box;
+        QPushButton* changing = button(QString("change%1").arg(i), "...");
+        grid->addWidget(box, i, 0);
+        grid->addWidget(changing, i, 1);
+        connect(changing, &QPushButton::clicked, this, [this, i] { change(i); });
+    }
+    layout->addLayout(grid);
+    Anser_->setObjectName("Anser");
+    Anser_->hide();
+    layout->addWidget(Anser_);
+
+    // The chooser: a folder of a drive, or a network address.
+    auto* chooser = new QVBoxLayout(Change_Menu_);
+    auto* options = new QHBoxLayout;
+    for (int option : {0, 1}) {
+        auto* radio = new QRadioButton(option == 0 ? "Select a map" : "Select a net adress");
+        radio->setObjectName(QString("Where%1").arg(option));
+        radio->setChecked(option == 0);
+        options->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, option] { where(option); });
+    }
+    options->addStretch();
+    chooser->addLayout(options);
+    for (int box : {0, 1}) {
+        sets_[box] = new QWidget;
+        sets_[box]->setObjectName(QString("sets%1").arg(box));
+        chooser->addWidget(sets_[box]);
+    }
+    auto* folders = new QGridLayout(sets_[0]);
+    folders->setContentsMargins({});
+    folders->addWidget(new QLabel("Drive:"), 0, 0);
+    folders->addWidget(Change_Drive_, 0, 1);
+    folders->addWidget(new QLabel("Dir:"), 1, 0, Qt::AlignTop);
+    folders->addWidget(Change_Dir_, 1, 1);
+    Change_Drive_->setObjectName("Change_Drive");
+    Change_Dir_->setObjectName("Change_Dir");
+    Change_Dir_->setMinimumHeight(fontMetrics().height() * 8);
+    listDrives(Change_Drive_);
+    Change_Dir_->setFolder(QDir::currentPath());
+    connect(Change_Drive_, &QComboBox::textActivated, this,
+            [this](const QString& drive) { Change_Dir_->setFolder(drive); });
+    auto* address = new QHBoxLayout(sets_[1]);
+    address->setContentsMargins({});
+    NetAdress_->setObjectName("NetAdress");
+    address->addWidget(NetAdress_);
+    auto* answers = new QHBoxLayout;
+    answers->addStretch();
+    QPushButton* Change_ok = button("Change_ok", "Ok");
+    QPushButton* Change_Cancel = button("Change_Cancel", "Cancel");
+    answers->addWidget(Change_ok);
+    answers->addWidget(Change_Cancel);
+    chooser->addLayout(answers);
+    connect(Change_ok, &QPushButton::clicked, this, &StartQH5::changeOk);
+    connect(Change_Cancel, &QPushButton::clicked, this, [this] { Change_Menu_->hide(); });
+    where(0);
+    Change_Menu_->hide();
+    layout->addWidget(Change_Menu_);
+
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    QPushButton* ok = button("ok", "Ok");
+    closing->addWidget(ok);
+    layout->addLayout(closing);
+    connect(ok, &QPushButton::clicked, this, [this] { Anser_->setText("ok"); });
+}
+
+QString StartQH5::Anser() const { return Anser_->text(); }
+
+QStringList StartQH5::Directory() const {
+    QStringList texts;
+    for (const QLineEdit* box : Directory_) texts << box->text();
+    return texts;
+}
+
+void StartQH5::change(int row) {
+    row_ = row;
+    // A row that names no folder leaves the list where it was.
+    const QString folder = reachableFolder(Directory_[row]->text());
+    if (folderExists(folder)) Change_Dir_->setFolder(resolvePath(folder));
+    Change_Menu_->show();
+}
+
+void StartQH5::where(int option) {
+    Where_ = option;
+    sets_[0]->setVisible(option == 0);
+    sets_[1]->setVisible(option == 1);
+}
+
+void StartQH5::changeOk() {
+    Directory_[row_]->setText(Where_ == 0 ? QDir::toNativeSeparators(Change_Dir_->folder())
+                                          : NetAdress_->text());
+    Change_Menu_->hide();
 }
 
 StartWindows startWindows() {

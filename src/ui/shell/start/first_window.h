@@ -8,6 +8,7 @@
 #include "core/settings/start_up.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -101,6 +102,33 @@ private:
 
 /// Shows it until an answer is pressed. The close box keeps the registered file.
 SettingsFileChoice askSettingsFile(QWidget* parent, const SettingsFileQuestion& question);
+
+/// Six folders for a first start, each chosen from the drives and folders or typed as a network address. No
+/// start opens it; the developer's panel does. Its words are its own, in English.
+class StartQH5 : public QDialog {
+public:
+    static constexpr int rows = 6;
+
+    explicit StartQH5(QWidget* parent = nullptr);
+    /// "running" until Ok, then "ok".
+    QString Anser() const;
+    QStringList Directory() const;
+
+private:
+    void change(int row);
+    void where(int option);
+    void changeOk();
+
+    int row_ = 0;  ///< whose folder the chooser is choosing
+    QList<QLineEdit*> Directory_;
+    QLineEdit* Anser_;
+    QWidget* Change_Menu_;
+    QWidget* sets_[2];
+    QComboBox* Change_Drive_;
+    FolderList* Change_Dir_;
+    QLineEdit* NetAdress_;
+    int Where_ = 0;
+};
 
 /// The start's own windows, as the start-up sequence takes them.
 StartWindows startWindows();
