@@ -1,5 +1,7 @@
 #include "ui/climate/sun_data_table.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <cmath>
 
 #include "climate/climate.h"
@@ -158,6 +160,9 @@ void drawSunAboveHouse(const Canvas& whole) {
 }  // namespace
 
 SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
+    // Both close it: it reads and computes nothing.
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(247));      // ok
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(246));  // avbryt
     form().add(boundDrawing(bindings(), drawSunAboveHouse, {160, 90}));
     form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
     form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");
