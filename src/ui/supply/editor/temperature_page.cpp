@@ -148,7 +148,7 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
         .named(panelName + "Test");
     Form group = form.group();
     group.visibleIf([&editor] { return editor.scratch.testMode; });
-    QPushButton* cancel = group.bindings().button(Strings(5020), [&on] { on = false; });  // Cancel
+    QPushButton* cancel = group.bindings().button(Strings(246), [&on] { on = false; });  // Cancel
     cancel->setObjectName(panelName + "Cancel");
     group
         .number(Strings(5466), editor.scratch.testTemperature)  // Outdoor temperature
