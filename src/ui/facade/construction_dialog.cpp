@@ -67,7 +67,8 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                                        StdMaterial_Class materials)
     : DraftDialog(Strings(32467), std::move(construction), parent), materials_(std::move(materials)) {
     setObjectName("Construction_Description");
-    QMenu* file = addMenu(Strings(32747));  // File
+    setCaptions(Strings(23226), Strings(23227));  // "Ok", "Avbryt" in every language
+    QMenu* file = addMenu(Strings(32747));        // File
     // No file holds a construction of its own: the entries stand without an action.
     addEntry(file, Strings(23965), [] {});  // Save construction
     addEntry(file, Strings(23966), [] {});  // Load construction
