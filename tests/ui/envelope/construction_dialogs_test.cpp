@@ -368,6 +368,7 @@ TEST(LeakageDialog, ARenamedDescriptionKeepsItsNameInTheListUntilTheListIsFilled
     EXPECT_EQ(list.itemText(list.count() - 1), "New Leakage Ref");
     RecordedMessages messages;
     dialog.removeLeakage(messages);  // removing fills it again
+    EXPECT_EQ(messages.asked, QStringList{"Vill du ta bort beskrivning nr 3 (New Leakage Ref)"});
     EXPECT_EQ(list.itemText(0), "Omdöpt");
     EXPECT_EQ(dialog.draft().Leakage.at(0).Name, "Omdöpt");
 }

@@ -80,7 +80,7 @@ LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* par
     listNames();
     // A name typed anew shows in the list once the list is filled again.
     form()
-        .choice(Strings(4011), {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
+        .choice({}, {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
                 [this] {
                     Options names;
                     for (int i = 0; i < listed_.size(); ++i) names.append({i + 1, listed_[i]});
@@ -89,7 +89,7 @@ LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* par
         .named("DataLista");
     form().line(
         {bindings().button(Strings(4012), [this] { addLeakage(); }), bindings().button(Strings(4014), [this] {
-             Prompts asking = prompts();
+             Prompts asking(this, Strings(30843));  // Delete
              removeLeakage(asking);
          })});
     addButton(Strings(3999),
