@@ -217,8 +217,14 @@ void BuildingDialog::addLeakage(Form form) {
 
 bool BuildingDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == angleBox_ && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) checkAngle();
+        // Only the user leaving the box: not the window going to the back, nor the dialog closing.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason: checkAngle(); break;
+            default: break;
+        }
     }
     return DraftDialog::eventFilter(watched, event);
 }

@@ -93,7 +93,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 {{0, Strings(30216)}, {1, Strings(30217)}})  // The template's colours, by insulating power
         .named("ShowOption");
 
-    Form material = sides[1].group(Strings(32408));  // Material
+    Form material = sides[1].group();
     QLabel* swatch = bindings().label("");
     swatch->setMinimumSize(24, 16);
     swatch->setAutoFillBackground(true);

@@ -382,6 +382,15 @@ TEST(BuildingDialog, ATurnBeyond45DegreesIsToldOnceAndThenDroppedUntilTheDialogC
     }
     EXPECT_EQ(leave("100", 1), "100");  // and so does each activation
     EXPECT_EQ(leave("-60", 0), "0");
+
+    type(dialog, "vink", "70");
+    {
+        User quiet;
+        QFocusEvent closing(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(&control(dialog, "vink"), &closing);
+    }
+    EXPECT_EQ(shownText(dialog, "vink"), "70")
+        << "the box losing its focus as the dialog closes checks nothing";
 }
 
 TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
