@@ -2,9 +2,9 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "printing/canvas/canvas.h"
 #include "engine/supply/solar_cell_summary.h"
 #include "office_with_cells.h"
+#include "printing/canvas/canvas.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
@@ -91,17 +91,15 @@ TEST(SolarCellDetail, TheProductionStandsInTheMiddleOfEachHoursBarAndEachShareIn
         return image.pixelColor(static_cast<int>((x + 1) * 100), static_cast<int>(1100 - 5 * w));
     };
     const QColor yellow(255, 255, 128);
-    const QImage whole =
-        renderImage([&](const Canvas& c) { drawSolarDetail(c, window.year(), window.draft(), view, nullptr); },
-                    size, 1);
+    const QImage whole = renderImage(
+        [&](const Canvas& c) { drawSolarDetail(c, window.year(), window.draft(), view, nullptr); }, size, 1);
     EXPECT_EQ(colourAt(whole, 12.5, 1), yellow);
     EXPECT_NE(colourAt(whole, 12.1, 1), yellow) << "the column is half an hour wide";
     EXPECT_NE(colourAt(whole, 12.9, 1), yellow);
 
     view.distributed = true;
-    const QImage shared =
-        renderImage([&](const Canvas& c) { drawSolarDetail(c, window.year(), window.draft(), view, nullptr); },
-                    size, 1);
+    const QImage shared = renderImage(
+        [&](const Canvas& c) { drawSolarDetail(c, window.year(), window.draft(), view, nullptr); }, size, 1);
     double fansBottom = 0;
     for (int c = 0; c < 8; ++c) fansBottom += noon.demand[c];
     EXPECT_EQ(colourAt(shared, 12.5, fansBottom + noon.covered[8] / 2), yellow) << "inside the fans' own bar";
