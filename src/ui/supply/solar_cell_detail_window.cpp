@@ -270,7 +270,8 @@ void drawSolarDetail(const Canvas& whole, const SolarCellYear& year, const Proje
     const int month = view.Month + 1;
     const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
     const DetailFrame frame = frameOf(type, days);
-    const Canvas canvas = whole.scaled(frame.scale);
+    // A text that would run past the picture's edge is moved back in.
+    const Canvas canvas = whole.scaled(frame.scale).keepingTextsWithin(whole.area().adjusted(0, 0, -4, 0), 1);
     const double X = frame.X;
     canvas.line({0, 0}, {X, 0});
     canvas.line({0, 0}, {0, 1000});

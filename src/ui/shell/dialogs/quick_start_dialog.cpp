@@ -86,7 +86,9 @@ void QuickStartDialog::openChange(const ChangePanel& panel, std::function<bool(c
     ChangeName->setText(panel.name);
     ChangeName->setVisible(panel.nameShown);
     ChangeNameLabel1->setText(panel.question);
+    ChangeNameLabel1->setVisible(!panel.question.isEmpty());
     ChangeNameLabel2->setText(panel.explanation);
+    ChangeNameLabel2->setVisible(!panel.explanation.isEmpty());
     ChangeOk->setText(Strings(panel.ok));
     ChangeCancel->setText(Strings(panel.cancel));
     ChangeMenu->adjustSize();
