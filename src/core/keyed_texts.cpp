@@ -4,7 +4,6 @@
 
 #include "core/keyed_text_files.h"
 #include "core/language.h"
-#include "core/language_file.h"
 #include "core/messages.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -16,6 +15,9 @@ constexpr auto commonTable = "Standard";
 constexpr auto forceCapital = "**FCU*";
 
 QString withCurrency(QString text) { return text.replace("#(currency)#", Strings(-5)); }
+
+/// The first character in capitals, the rest in lower case.
+QString firstLarge(const QString& text) { return text.left(1).toUpper() + text.mid(1).toLower(); }
 
 /// Digits, units and signs are no texts to translate.
 bool hasWords(const QString& text) {
@@ -70,7 +72,7 @@ QString StdLang_Class::S(const QString& text, const QString& Menu, const QString
     const QString key = plain.toLower();
     const bool capital = !asStored && (plain != key || marked.contains(forceCapital));
     if (const Table& table = tableOf(Menu.isEmpty() ? commonTable : Menu); table.contains(key))
-        return capital ? capitalised(withCurrency(table[key])) : withCurrency(table[key]);
+        return withCurrency(capital ? firstLarge(table[key]) : table[key]);
     // What the window's own file lacks comes from the common one, as if asked there without a fallback.
     if (!Menu.isEmpty()) return S(marked);
 
@@ -86,14 +88,14 @@ QString StdLang_Class::S(const QString& text, const QString& Menu, const QString
 }
 
 QString StdLang_Class::S_FirstLarge(const QString& text, const QString& Menu, const QString& UCASE_TEXT) {
-    if (UCASE_TEXT.isEmpty()) return capitalised(S(text, Menu));
+    if (UCASE_TEXT.isEmpty()) return firstLarge(S(text, Menu));
     QString result = S(text, Menu).toLower().replace(UCASE_TEXT.toLower(), UCASE_TEXT.toUpper());
     return result.left(1).toUpper() + result.mid(1);
 }
 
 QString StdLang_Class::S_FirstLarge_Adv(const QString& text, const QString& Menu) {
     static const QString letters = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzåäö");
-    QString result = capitalised(S(text, Menu));
+    QString result = firstLarge(S(text, Menu));
     bool newSentence = false;
     for (QChar& character : result) {
         if (letters.contains(character) && std::exchange(newSentence, false)) character = character.toUpper();

@@ -17,7 +17,7 @@ const QString newRow = "</>   New row to language file  " + QString(59, '*');
 TEST(KeyedTexts, LooksInTheWindowsFileAndThenInTheCommonOne) {
     const QString folder = freshFolder();
     writeLines(folder + "/plant_svenska.txt",
-               {"xx<time>tid</>yy", "<time>timme</>", "<Power>Effekt</>", "<a>b"});
+               {"xx<time>tid</>yy", "<time>timme</>", "<Power>Effekt</>", "<a>b", "<save>&spara</>"});
     writeLines(folder + "/standard_svenska.txt",
                {"<price>pris i #(currency)#</>", "<façade>fasad. ny mening</>", "<pump>pump</>"});
     RecordedMessages messages;
@@ -27,7 +27,8 @@ TEST(KeyedTexts, LooksInTheWindowsFileAndThenInTheCommonOne) {
                                                    {"**FCU*time", "Tid"},  {"Power", "Power"},
                                                    {"price", "pris i kr"}, {"12", "12"},
                                                    {"Pump", "Pump"},       {"Facade area", "Façade area"},
-                                                   {"Sommartid", ""},      {"vinter och sommar", ""}};
+                                                   {"Sommartid", ""},      {"vinter och sommar", ""},
+                                                   {"Save", "&spara"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(texts.S(text, "Plant"), expected) << text.toStdString();
     EXPECT_EQ(texts.S("Time", "Plant", {}, true), "tid");

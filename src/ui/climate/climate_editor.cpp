@@ -328,7 +328,8 @@ void ClimateEditor::addSimplePage(Form page) {
         wholeYear << year;
     }
     form.cells({}, wholeYear);
-    form.note(Strings(27591));  // The description is a preview
+    form.button("OK", [] {}).named("SimpleDataOk");  // it has no action: the description is a preview
+    form.note(Strings(27591));                       // The description is a preview
     side[1].add(
         boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_.hours); },
                      {380, 300}),
