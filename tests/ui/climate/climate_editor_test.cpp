@@ -211,6 +211,10 @@ TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     type(editor, "month1_2", "3,0");
     click(editor, "asDay0");  // the day's into the night's
     EXPECT_EQ(editor.monthInputs()(2, 2), 3);
+    // A grid box refuses what lies beyond ±60 °C: the spread of a far-out value would keep the recomputation
+    // at every edit going for minutes, or for ever.
+    type(editor, "month1_3", "1e9");
+    EXPECT_EQ(editor.monthInputs()(1, 3), 1);
 
     editor.showPage(ClimateEditor::Simple);
     type(editor, "hours0", "100");
