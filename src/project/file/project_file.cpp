@@ -114,6 +114,8 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
 
     if (firstVersion < secondLayoutVersion) return projectOfFirstLayout(file, shownPath, catalogue, options);
     Project project;
+    // Texts that an older file does not hold keep their default wording.
+    SetDefaultProjectIdTexts(project.identification);
     project.Pl_FileVersion = marks.version;
     try {
         ReadProjectBody(file, project, marks, options);

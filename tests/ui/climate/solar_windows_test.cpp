@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
@@ -384,6 +385,12 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     EXPECT_EQ(window.pages(), QList<int>{2});
     click(window, "PrintCancel");
     EXPECT_FALSE(control(window, "PrintVal2").isVisible());
+
+    window.choice() = {.kind = SolarGraphChoice::Direct, .surface = 2};
+    window.resize(window.width() + 40, window.height());
+    QApplication::processEvents();
+    EXPECT_EQ(shownText(window, "Vstr"), "Summa alla väderstreck") << "a new size starts the lists again";
+    EXPECT_EQ(shownText(window, "TypSolar"), "Värme i huset");
 }
 
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {

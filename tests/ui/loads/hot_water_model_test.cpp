@@ -388,6 +388,24 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
     EXPECT_TRUE(reached);
 }
 
+TEST(HotWaterModel, TheEntryOpensTheModelThatServesTheCalculation) {
+    for (const std::int16_t menu : {0, 1}) {
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        // As the model's OK leaves it until the next calculation.
+        Project project = workspace.project();
+        project.hotWaterModel.Menu = menu;
+        workspace.amend(project);
+        User user;
+        bool model = false;
+        user.inDialog([&model](QDialog& dialog) {
+            model = dynamic_cast<HotWaterModelDialog*>(&dialog) != nullptr;
+            pressCancel(dialog);
+        });
+        editHotWater(nullptr, workspace);
+        EXPECT_EQ(model, menu == 1) << menu;
+    }
+}
+
 TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     workspace.change([](Project& project) {

@@ -406,6 +406,8 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             click(editor, "pumpTest");
             EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "pumpTemperature").toDouble(), -10) << "the first temperature";
+            for (const QString row : {"Carrier1", "Carrier2", "Carrier3", "Cop1", "Cop2", "Cop3"})
+                EXPECT_TRUE(shown("pump" + row)) << "every consumer has its row";
 
             // Below the lowest temperature of operation the temperatures say so, and the COP has nothing to
             // go from. At 0 °C: brine 1.5 °C and radiators 40 °C, a quarter of the way from 4.68 to 2.977.
