@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <utility>
 
-#include "core/texts.h"
-
 const BuiltInSite& builtInSite(int siteNr) {
     static const Array<BuiltInSite, BuiltInSites> table{
         {"Malmö", "Malmo.klm", 55.72f, -13.22f, 8.0f, 1235, "-"},
@@ -37,7 +35,7 @@ QString CheckFilenameId(int siteNr, const QString& fileName) {
     if (BuiltInSites::contains(siteNr)) return builtInSite(siteNr).FilenameId();
     const QString number = QString::number(siteNr);
     const qsizetype at = fileName.indexOf(number);
-    if (at < 0) return Strings(12222).arg(number);  // Site %1
+    if (at < 0) return "Site " + number;
     const QString id = fileName.mid(at + number.size()).trimmed();
     const qsizetype ending = id.indexOf(".clm", 0, Qt::CaseInsensitive);
     return ending >= 1 ? id.left(ending) : id;

@@ -19,12 +19,12 @@ using HumidityHours = Array<std::int16_t, Range<-50, 50>, Range<0, 100>>;
 struct ClimateClass {
     ClimateIdentity identity;  ///< the choice that gives this climate
 
-    QString Name;               ///< name to show
-    QString SiteName;           ///< the place, as the climate file calls it
-    QString Description;        ///< where the data come from
-    QString DescriptionSmall;   ///< period of the data, where it is known
-    QString FileName;           ///< the climate file, without its folder
-    QString FilenameFull;       ///< the same with its folder
+    QString Name = "Unset";              ///< name to show
+    QString SiteName = "Unset";          ///< the place, as the climate file calls it
+    QString Description = "Unset";       ///< where the data come from
+    QString DescriptionSmall = "Unset";  ///< period of the data, where it is known
+    QString FileName = "Unset";          ///< the climate file, without its folder
+    QString FilenameFull = "Unset";      ///< the same with its folder
     bool modelledYear = false;  ///< a Sveby site's year that the program made from the site's normals
 
     // For a Sveby site the position is that of its reference station, whose sun it uses.
@@ -70,6 +70,12 @@ struct ClimateClass {
     std::shared_ptr<const SVEBY16_ClimateClass> siteYear;
     /// The hourly year of the Sveby site's reference station, or null.
     std::shared_ptr<const SVEBY16_ClimateClass> SVEBYFIL;
+
+    /// The smoothed temperature of the year's hour `hour` (0..8800, the year's first being 1), or of a part
+    /// of the day `day` (0..370, likewise), °C, by series 0..50; series -1 gives the hour of the day, or the
+    /// day's number. -999 while the climate has no such temperatures. An index outside those bounds throws.
+    float OutDoorTempHour(int hour, int series) const;
+    float OutdoorTempDay(DayPart part, int day, int series) const;
 
     /// Shift of the mean temperature in a climate that the user has derived from another, K.
     float temperatureShift() const { return Kv_ClimateChange(0); }

@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <cmath>
 
+#include "climate/climate.h"
 #include "core/texts.h"
 
 namespace {
@@ -16,6 +17,11 @@ constexpr qsizetype keySize = sizeof(std::int16_t);
 constexpr qsizetype recordSize = keySize + sizeof(StoredSeries);
 constexpr std::int16_t closingKey = -1;
 constexpr std::size_t mostHours = 8799;
+constexpr float notLoaded = -999;
+
+void checkIndex(int index, int first, int last) {
+    if (index < first || index > last) throwRangeError(index, first, last);
+}
 
 Hour parseRecord(const char* record, std::size_t index) {
     Hour hour{qFromLittleEndian<std::int16_t>(record), {}};
@@ -49,12 +55,24 @@ std::vector<DetailedTemperatures::Day> dayMeans(const std::vector<Hour>& hours) 
 }  // namespace
 
 float DetailedTemperatures::OutDoorTempHour(int hour, int series) const {
-    return hour >= 1 && hour <= std::ssize(DetailedHourTemp) ? DetailedHourTemp[hour - 1].temperatures(series)
-                                                             : 0;
+    checkIndex(hour, 0, 8800), checkIndex(series, -1, 50);
+    if (hour < 1 || hour > std::ssize(DetailedHourTemp)) return 0;
+    const Hour& record = DetailedHourTemp[hour - 1];
+    return series < 0 ? record.HourOfDay : record.temperatures(series);
 }
 
 float DetailedTemperatures::OutdoorTempDay(DayPart part, int day, int series) const {
-    return day >= 1 && day <= std::ssize(DetailedDayTemp) ? DetailedDayTemp[day - 1](part)(series) : 0;
+    checkIndex(day, 0, 370), checkIndex(series, -1, 50);
+    if (day < 1 || day > std::ssize(DetailedDayTemp)) return 0;
+    return series < 0 ? static_cast<float>(day) : DetailedDayTemp[day - 1](part)(series);
+}
+
+float ClimateClass::OutDoorTempHour(int hour, int series) const {
+    return DetaljedTemp ? DetaljedTemp->OutDoorTempHour(hour, series) : notLoaded;
+}
+
+float ClimateClass::OutdoorTempDay(DayPart part, int day, int series) const {
+    return DetaljedTemp ? DetaljedTemp->OutdoorTempDay(part, day, series) : notLoaded;
 }
 
 DetailedTemperatures parseDetailedTemperatures(const QByteArray& contents) {

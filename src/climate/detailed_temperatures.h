@@ -24,9 +24,11 @@ struct DetailedTemperatures {
     std::vector<Hour> DetailedHourTemp;  ///< the first hour of the year first
     std::vector<Day> DetailedDayTemp;    ///< means of the day parts, the first day first
 
-    /// Temperature of the year's hour `hour`, counted from 1, °C; 0 where the year has no such hour.
+    /// Temperature of the year's hour `hour` (0..8800), counted from 1, °C; 0 where the year has no such
+    /// hour. Series -1 gives the hour of the day. An hour or series outside its bounds throws.
     float OutDoorTempHour(int hour, int series) const;
-    /// Mean temperature of a part of the day `day`, counted from 1, °C; 0 where the year has no such day.
+    /// Mean temperature of a part of the day `day` (0..370), counted from 1, °C; 0 where the year has no
+    /// such day. Series -1 gives the day's number. A day or series outside its bounds throws.
     float OutdoorTempDay(DayPart part, int day, int series) const;
 };
 

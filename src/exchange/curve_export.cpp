@@ -346,8 +346,7 @@ QList<CurveRecord> curveRecords(const Run& run, const Project& project, const Cl
             for (DayPart p : dayPartsAndWhole)
                 if (choice.present(p))
                     curves.group(fields, p,
-                                 2.0 * climate.DetaljedTemp->OutdoorTempDay(
-                                           p, day, run.statistics.Kl_HeavinessSeries));
+                                 2.0 * climate.OutdoorTempDay(p, day, run.statistics.Kl_HeavinessSeries));
             records << CurveRecord{fields, false, true};
         }
     }

@@ -214,7 +214,7 @@ TEST(ClimateNames, FileNamesGiveNumbersAndIds) {
                                        {"Stockholm", 3}})
         EXPECT_EQ(CheckSiteNr(name), number) << name;
     EXPECT_EQ(CheckFilenameId(2, "x"), "(version 2000) Göteborg");
-    for (const auto& [name, id] : {std::pair{"Malmo.clm", "Ort 37416"},
+    for (const auto& [name, id] : {std::pair{"Malmo.clm", "Site 37416"},
                                    {"37416 Stockholm.clm", "Stockholm"},
                                    {"37416.clm", ".clm"},
                                    {"37416", ""}})

@@ -5,6 +5,8 @@
 #include <QDir>
 
 #include "climate/average_year.h"
+#include "climate/climate.h"
+#include "climate/detailed_temperatures.h"
 #include "core/calendar.h"
 #include "core/texts.h"
 #include "platform/files.h"
@@ -107,6 +109,28 @@ TEST(HourlyYear, HeavySeriesFollowAStepWithTheirTimeConstants) {
     EXPECT_EQ(detail.DetailedDayTemp.size(), 365u);
     EXPECT_EQ(detail.OutDoorTempHour(24, 10), afterADay(10));
     EXPECT_EQ(detail.OutdoorTempDay(DayPart::Night, 365, 0), 10);
+}
+
+TEST(HourlyYear, DetailedTemperaturesAreReadWithinTheirTableBounds) {
+    ClimateClass climate;
+    EXPECT_EQ(climate.OutdoorTempDay(DayPart::Day, 10, 0), -999);
+    EXPECT_EQ(climate.OutDoorTempHour(100, 0), -999);
+    EXPECT_EQ(climate.Name, "Unset");
+
+    auto smoothed = smoothedTemperatures(yearWith([](ClimateHour& at) { at.temperature = 5.5; }));
+    climate.DetaljedTemp = std::make_shared<DetailedTemperatures>(
+        parseDetailedTemperatures(formatDetailedTemperatures(smoothed)));
+    EXPECT_EQ(climate.OutdoorTempDay(DayPart::Day, 10, 0), 5.5);
+    EXPECT_EQ(climate.OutdoorTempDay(DayPart::Day, 10, -1), 10);  // the day's number
+    EXPECT_EQ(climate.OutDoorTempHour(27, -1), 2);                // the hour of the day
+    // Within the bounds but past the year: nothing stored there.
+    EXPECT_EQ(climate.OutdoorTempDay(DayPart::Night, 370, 0), 0);
+    EXPECT_EQ(climate.OutDoorTempHour(0, 50), 0);
+    EXPECT_EQ(climate.OutDoorTempHour(8800, 0), 0);
+    EXPECT_THROW(climate.OutDoorTempHour(8801, 0), std::exception);
+    EXPECT_THROW(climate.OutDoorTempHour(1, 51), std::exception);
+    EXPECT_THROW(climate.OutdoorTempDay(DayPart::Day, 371, 0), std::exception);
+    EXPECT_THROW(climate.OutdoorTempDay(DayPart::Day, -1, 0), std::exception);
 }
 
 TEST(HourlyYear, RadiationIsGatheredByTheDaysMeanTemperature) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/settings/backups.h"
 #include "core/settings/settings_file.h"
@@ -137,17 +139,18 @@ protected:
             QFile::copy(shippedLanguageFolder() + '/' + name + ".cod", root + "/Language/" + name + ".cod");
     }
     std::optional<StartUp> start(const char* locale = "sv_SE", const QString& command = {}) {
-        return Initialize(command, messages, GetSystemValues(QLocale(locale)), root);
+        return Initialize(command, messages, GetSystemValues(QLocale(locale)), root, windows);
     }
 
     QString root = freshFolder();
     QString settingsPath = userFolder() + "/QH5.INI";
     RecordedMessages messages;
+    StartWindows windows;
 };
 
 }  // namespace
 
-TEST_F(Start, FirstOneAsksNothingAndLaterOnesRemember) {
+TEST_F(Start, LaterStartsRememberTheFirst) {
     StartUp first = start("de_DE").value();
     EXPECT_TRUE(first.firstStart);
     EXPECT_EQ(currentLanguage() + Strings(-5), "Deutsch€");
@@ -323,42 +326,90 @@ TEST_F(Start, ALanguageWithoutAnyFileIsToldInItsOwnWordsOrEnglish) {
 }
 
 TEST_F(Start, AmongOtherSettingsTheUserChooses) {
+    const QString before = freshFolder();
     ProgramSettings other = start().value().settings;
     other.folders(FileKind::Ini).Dir = root;
     other.AutoCalc = false;
     SaveIniFile(other);
-    const QString before = QDir::currentPath();
     QDir::setCurrent(root);
     const QString here = QDir::toNativeSeparators(root);
 
     // The standard settings, and the question again next time.
-    messages.choice = 0;
-    messages.answer = Answer::No;
+    std::vector<SettingsFileQuestion> asked;
+    SettingsFileChoice answer{.Chois = 0, .Force = false};
+    windows.settingsFile = [&](const SettingsFileQuestion& question) {
+        asked.push_back(question);
+        return answer;
+    };
     EXPECT_TRUE(start("en_US").value().settings.AutoCalc);
-    ASSERT_EQ(messages.asked.size(), 2);
-    EXPECT_TRUE(messages.asked[0].startsWith(
-        "There is some uncertainty about where the right program info is stored\nSelect!\n\n"));
-    EXPECT_TRUE(messages.asked[0].contains(QDir::toNativeSeparators(settingsPath) + " of date "));
-    EXPECT_TRUE(messages.asked[0].endsWith(" Programversion = 20071"));
-    EXPECT_EQ(messages.choices,
+    ASSERT_EQ(asked.size(), 1);
+    const SettingsFileQuestion& question = asked[0];
+    ASSERT_EQ(question.Info.size(), 4);
+    EXPECT_EQ(question.Info[0], "There is some uncertainty about where the right program info is stored");
+    EXPECT_EQ(question.Info[1], "Select!");
+    EXPECT_TRUE(question.Info[2].startsWith(QDir::toNativeSeparators(settingsPath) + " of date "));
+    EXPECT_TRUE(question.Info[3].endsWith(" Programversion = 20071"));
+    EXPECT_EQ(question.Chois,
               QStringList({"Use the standard Ini file stored in " + QDir::toNativeSeparators(userFolder()),
                            "Use Ini file stored in " + here,
                            "Use Ini file stored in " + here + " And set this as standard"}));
-    EXPECT_EQ(messages.asked[1], "Don't Ask this anymore?");
+    EXPECT_EQ(question.Force, "Don't Ask this anymore") << "in the same window as the choices";
+    EXPECT_EQ(RegReadLong("Ini_Dir_Force"), 0);
 
     // These settings this once, then as the standard, and then without a question.
-    messages.choice = 1;
+    answer.Chois = 1;
     EXPECT_FALSE(start().value().settings.AutoCalc);
     QDir::setCurrent(before);
     EXPECT_TRUE(start().value().settings.AutoCalc);
     QDir::setCurrent(root);
-    messages.choice = 2;
-    messages.answer = Answer::Yes;
+    answer = {.Chois = 2, .Force = true};
     EXPECT_FALSE(start().value().settings.AutoCalc);
     QDir::setCurrent(before);
     EXPECT_FALSE(start().value().settings.AutoCalc);
     EXPECT_EQ(RegReadLong("Ini_Dir_Force"), 1);
-    EXPECT_EQ(messages.asked.size(), 6);
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(messages.asked, QStringList());
+}
+
+TEST_F(Start, TheFirstStartWorksWhereItsWindowSays) {
+    const QString before = QDir::currentPath();
+    const QString chosen = freshFolder();
+    const QString registered = ReadAppPath();
+    QStringList proposed;
+    std::optional<FirstRunChoice> answer = FirstRunChoice{.RootDir = chosen, .language = "English"};
+    windows.firstRun = [&](const QString& folder, const QString& language) {
+        proposed << folder << language;
+        return answer;
+    };
+
+    // The folder chosen without the box: worked in, not registered; the flags' language spoken.
+    StartUp first = start("sv_SE").value();
+    EXPECT_EQ(proposed, QStringList({root, "Svenska"}));
+    EXPECT_EQ(QDir(QDir::currentPath()), QDir(chosen));
+    EXPECT_EQ(ReadAppPath(), registered);
+    EXPECT_EQ(first.settings.DefinedLanguage, "English");
+    EXPECT_EQ(first.settings.folders.DirName(FileKind::Program), root);
+    EXPECT_EQ(RegReadString("Ini_Dir2007"), root);
+
+    // With the box ticked it becomes the program folder and its place is registered; the texts still come
+    // from the folder that ships them, the chosen one having none.
+    forgetSettings(messages);
+    answer = FirstRunChoice{.RootDir = chosen, .language = "Svenska", .DefaultCheck = true};
+    first = start("en_US").value();
+    EXPECT_EQ(proposed.mid(2), QStringList({root, "English"}));
+    EXPECT_EQ(first.settings.folders.DirName(FileKind::Program), chosen);
+    EXPECT_EQ(RegReadString("Ini_Dir2007"), chosen);
+    EXPECT_EQ(ReadAppPath(), QDir::toNativeSeparators(chosen) + QDir::separator() +
+                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_EQ(currentLanguage(), "Svenska");
+
+    // Ending there ends the program, before anything is written.
+    forgetSettings(messages);
+    answer.reset();
+    EXPECT_FALSE(start());
+    EXPECT_EQ(RegReadString("FirstDate"), "");
+    WriteAppPath(registered);
+    QDir::setCurrent(before);
 }
 
 TEST(Registry, AStringEndsAtItsFirstNul) {

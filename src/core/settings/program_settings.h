@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/indices.h"
 #include "core/settings/balance_view.h"
 #include "core/settings/folder_table.h"
 #include "core/settings/form_header.h"
@@ -119,6 +120,12 @@ struct ProgramSettings {
                                                    ///< of the building-temperature diagram
 
     SolarCellView solarCellView;  ///< the solar-cell detail window's choices; not stored
+    /// The monthly grid, by (column 1..4, month), of the last own climate made from monthly values in this
+    /// run, °C; the climate editor starts from it. Not stored.
+    Array<float, Range<1, 4>, Months> Kv_MonthTable;
+    /// Which of the climate editor's two mean-temperature boxes leads: 1 the new mean, 0 its change; the
+    /// box last pressed with the mouse. Not stored.
+    std::int16_t MeanDriver = 0;
 
     bool operator==(const ProgramSettings&) const = default;
 };

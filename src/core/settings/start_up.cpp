@@ -1,5 +1,6 @@
 #include "core/settings/start_up.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include "core/settings/program_versions.h"
 #include "core/settings/settings_file.h"
 #include "core/start_up_texts.h"
+#include "platform/drives.h"
 #include "platform/registry.h"
 #include "platform/text_files.h"
 
@@ -71,7 +73,7 @@ QString describeSettingsFile(const QString& folder) {
 }
 
 /// The registered folder, unless the program was started among other settings and the user prefers those.
-QString chooseSettingsFolder(bool firstStart, Messages& messages) {
+QString chooseSettingsFolder(bool firstStart, const StartWindows& windows) {
     const QString registered = registeredFolder();
     const QString current = QDir::currentPath();
     if (firstStart || RegReadLong("Ini_Dir_Force") == 1 || QDir(current) == QDir(registered) ||
@@ -79,18 +81,38 @@ QString chooseSettingsFolder(bool firstStart, Messages& messages) {
         !fileExists(settingsPathIn(registered)))
         return registered;
 
-    // There is some uncertainty about where the right program info is stored. Select!
-    const QString question = LStrings(41) + '\n' + LStrings(42) + "\n\n" + describeSettingsFile(registered) +
-                             '\n' + describeSettingsFile(current);
     const QString here = QDir::toNativeSeparators(current);
-    // The standard file in …; the file in …; the file in … and set this as standard
-    const QStringList choices{LStrings(43) + ' ' + QDir::toNativeSeparators(registered),
-                              LStrings(45) + ' ' + here, LStrings(47) + ' ' + here + ' ' + LStrings(48)};
+    // There is some uncertainty about where the right program info is stored. Select! The standard file in …;
+    // the file in …; the file in … and set this as standard; don't ask this anymore
+    const SettingsFileQuestion question{
+        .Info = {LStrings(41), LStrings(42), describeSettingsFile(registered), describeSettingsFile(current)},
+        .Chois = {LStrings(43) + ' ' + QDir::toNativeSeparators(registered), LStrings(45) + ' ' + here,
+                  LStrings(47) + ' ' + here + ' ' + LStrings(48)},
+        .Force = LStrings(49)};
     enum Choice { Registered, CurrentOnce, CurrentAsStandard };
-    const int choice = messages.choose(question, choices).value_or(Registered);
-    RegWriteLong("Ini_Dir_Force", messages.askYesNo(LStrings(49) + '?'));  // Don't ask this anymore
-    if (choice == CurrentAsStandard) RegWriteString("Ini_Dir", current);
-    return choice == Registered ? registered : current;
+    const SettingsFileChoice choice =
+        windows.settingsFile ? windows.settingsFile(question) : SettingsFileChoice{};
+    RegWriteLong("Ini_Dir_Force", choice.Force ? 1 : 0);
+    if (choice.Chois == CurrentAsStandard) RegWriteString("Ini_Dir", current);
+    return choice.Chois == Registered ? registered : current;
+}
+
+/// The first start's window. The folder chosen becomes the current one, and with the box ticked the program
+/// folder too, registered as the program's place. Nothing when the user ends the program.
+std::optional<FirstRunChoice> askFirstRun(const StartWindows& windows, const QString& root) {
+    std::optional<FirstRunChoice> choice = windows.firstRun ? windows.firstRun(root, currentLanguage())
+                                                            : FirstRunChoice{root, currentLanguage()};
+    if (!choice) return std::nullopt;
+    const QString& folder = choice->RootDir;
+    if (folder.size() > 1 && folder[1] == ':') changeDrive(folder[0]);
+    changeFolder(folder);  // a folder that cannot be reached leaves the current one
+    if (choice->DefaultCheck) {
+        // The program file in the folder chosen.
+        choice->RootDir = reachableFolder(folder);
+        WriteAppPath(QDir::toNativeSeparators(choice->RootDir) + QDir::separator() +
+                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    }
+    return choice;
 }
 
 /// Nothing when there is no usable file. A damaged one is set aside, not lost: it may hold the user's
@@ -180,7 +202,7 @@ bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
 }
 
 std::optional<StartUp> Initialize(const QString& commandText, Messages& messages, RegionalSettings regional,
-                                  const QString& root) {
+                                  const QString& programRoot, const StartWindows& windows) {
     logLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
@@ -193,9 +215,19 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     const bool firstStart = FirstDate.isEmpty() || FirstDate == "-";
 
     // The system's language serves until the settings have told which one the user wants.
-    const QString shippedTexts = Adress(root).DirName(FileKind::Language);
+    const QString shippedTexts = Adress(programRoot).DirName(FileKind::Language);
     LanguageOutcome language = loadAnyLanguage(systemLanguage(regional), {shippedTexts});
-    const QString IniFileFolder = chooseSettingsFolder(firstStart, messages);
+    QString root = programRoot;
+    if (firstStart) {
+        const std::optional<FirstRunChoice> first = askFirstRun(windows, programRoot);
+        if (!first) return std::nullopt;  // End QH5
+        if (first->DefaultCheck) root = first->RootDir;
+        // The language of the flags, from the program folder chosen or else from the one that ships.
+        if (root != programRoot || first->language.compare(currentLanguage(), Qt::CaseInsensitive) != 0)
+            language =
+                loadAnyLanguage(first->language, {Adress(root).DirName(FileKind::Language), shippedTexts});
+    }
+    const QString IniFileFolder = chooseSettingsFolder(firstStart, windows);
     QStringList warnings;
     std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), messages, warnings);
     if (stored) {

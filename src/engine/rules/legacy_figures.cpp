@@ -39,6 +39,34 @@ BuildingClass buildingClassOf(const LegacyChoices& choices, RuleEdition edition,
     return {category, type % 2 == 0, choices.electricHeating, zone};
 }
 
+/// The figures of BBR 22 and BBR 24 as the older report sets them, by building type (as the type list orders
+/// them) and zone I to IV; 9999 where there is no requirement. The types of under 50 m² have no requirement
+/// on energy or power, except the premises heated by electricity, and the flow raises the power of premises
+/// only.
+void setBBR22(LegacyRequirement& requirement, int type, bool electric, int zone) {
+    using Zones = std::array<float, 4>;
+    constexpr Zones none{9999, 9999, 9999, 9999}, power{5.5F, 5, 4.5F, 4.5F};
+    constexpr std::array<Zones, 6> energy{
+        {{130, 110, 90, 80}, none, {115, 100, 80, 75}, {125, 110, 90, 80}, {105, 90, 70, 65}, none}};
+    constexpr std::array<Zones, 6> energyEl{
+        {{95, 75, 55, 50}, none, {85, 65, 50, 45}, {90, 70, 55, 50}, {85, 65, 50, 45}, {95, 75, 55, 55}}};
+    constexpr std::array<float, 6> meanU{0.40F, 0.33F, 0.40F, 0.40F, 0.60F, 0.33F};
+    constexpr std::array<Zones, 6> powers{power, none, power, power, power, none};
+    constexpr Zones areaAddition{0.035F, 0.030F, 0.025F, 0.025F},
+        flowAddition{0.030F, 0.026F, 0.022F, 0.022F};
+    constexpr Zones flowFactor{110, 90, 70, 70}, flowFactorEl{65, 55, 45, 45};
+    const auto t = static_cast<std::size_t>(std::clamp(type, 0, 5));
+    const auto z = static_cast<std::size_t>(std::clamp(zone, 1, 4) - 1);
+    requirement.energy = std::round((electric ? energyEl : energy)[t][z]);
+    requirement.flowFactor = t >= 4 ? (electric ? flowFactorEl : flowFactor)[z] : 0;
+    requirement.meanULimit = meanU[t];
+    requirement.hasPowerLimit = electric;
+    if (!electric) return;
+    requirement.powerBase = powers[t][z];
+    requirement.powerAreaFactor = areaAddition[z];
+    requirement.powerFlowFactor = t == 4 ? flowAddition[z] : 0;
+}
+
 /// BBR 15 divides the country in a south and a north, and limits no power.
 void setBBR15(LegacyRequirement& requirement, bool premises, bool electric, int zoneOption) {
     const bool north = zoneOption == 1;
@@ -208,6 +236,8 @@ LegacyRequirement legacyRequirement(const LegacyChoices& choices, const Project&
     }
     if (version == idx(LegacyVersion::BBR15)) {
         setBBR15(requirement, premises, electric, choices.zoneOption);
+    } else if (hasFourZones(version)) {
+        setBBR22(requirement, choices.buildingType, electric, requirement.zoneNumber);
     } else {
         const RuleEdition edition = editionOf(ruleVersionOf(version));
         const LimitRates rates =

@@ -83,8 +83,11 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     const int x5 = static_cast<int>(std::floor(range.low / 10.0)) * 10;
     int x9 = static_cast<int>(std::ceil(range.high / 10.0)) * 10;
     if (x9 <= x5) x9 = x5 + 10;
-    const Canvas canvas = whole.scaled({x5 - 9.0, x9 + 4.0, 1.12 * top, -0.12 * top});
+    // On screen every text is placed by its top left corner, in the graph's own units.
+    const Canvas canvas = onPaper ? whole.scaled({x5 - 9.0, x9 + 4.0, 1.12 * top, -0.12 * top})
+                                  : whole.scaled({x5 - 7.0, x9 + 4.0, 1.1 * top, -0.1 * top});
     const double size = onPaper ? paperTextSize : 7.5;
+    const TextStyle topLeft{.size = size, .align = Qt::AlignLeft | Qt::AlignTop};
     if (onPaper)
         canvas.box(QRectF(QPointF(x5 - 9.0, 1.12 * top), QPointF(x9 + 4.0, -0.12 * top)), {Qt::white});
     else
@@ -93,13 +96,21 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         canvas.line({double(x5), y}, {double(x9), y}, {Qt::white});
     for (double y = 0; y <= top + step / 2; y += step) {
         canvas.line({double(x5), y}, {double(x9), y}, {silver});
-        canvas.text({x5 - 1.0, y}, numberText(y), {.size = size, .align = Qt::AlignRight | Qt::AlignVCenter});
+        if (onPaper)
+            canvas.text({x5 - 1.0, y}, numberText(y),
+                        {.size = size, .align = Qt::AlignRight | Qt::AlignVCenter});
+        else
+            canvas.text({x5 - 5.0, y + 0.1 * step}, numberText(y), topLeft);
     }
     for (int x = x5; x <= x9; x += 2) canvas.line({double(x), 0}, {double(x), top}, {Qt::white});
     for (int x = x5; x <= x9; x += 10) {
         canvas.line({double(x), 0}, {double(x), top}, {silver});
-        canvas.text({double(x), 0}, numberText(x / 2.0),
-                    {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop}, {0, 2});
+        const QString label = numberText(x / 2.0);
+        if (onPaper)
+            canvas.text({double(x), 0}, label, {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop},
+                        {0, 2});
+        else
+            canvas.text({x - label.size() / 2.0, -0.05 * top}, label, topLeft);
     }
     for (int c = range.low + 1; c <= range.high; ++c) {
         const int i = c - range.low;
@@ -111,46 +122,56 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
                             {part == DayPart::Day ? red : blue, 1.5});
             continue;
         }
-        if (choice.kind == SolarGraphChoice::Total) {
+        canvas.line({c - 1.0, series[i - 1]}, {double(c), series[i]}, {red, 1.5});
+        if (choice.kind == SolarGraphChoice::Total) {  // the direct part on the diffuse, over the line
             const double diffuse = sunAt(run, choice.surface, DayPart::Day, c).diffuse;
             canvas.box(QRectF(QPointF(c - 1.0, 0), QPointF(double(c), diffuse)), {silver});
             canvas.box(QRectF(QPointF(c - 1.0, diffuse), QPointF(double(c), series[i])), {yellow});
         }
-        canvas.line({c - 1.0, series[i - 1]}, {double(c), series[i]}, {red, 1.5});
     }
     const double xL = x5 + (x9 - x5) / 3.0;
     const double xR = x5 + 2 * (x9 - x5) / 3.0;
-    const TextStyle legend{.size = size, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    const double lineAt = onPaper ? 1.045 * top : 1.04 * top;
+    const double textAt = onPaper ? 1.045 * top : 1.06 * top;
+    const TextStyle legend =
+        onPaper ? TextStyle{.size = size, .align = Qt::AlignLeft | Qt::AlignVCenter} : topLeft;
     const auto square = [&](double x, const QColor& colour) {
-        canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, 1.07 * top)), {colour}, {});
+        canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, (onPaper ? 1.07 : 1.06) * top)),
+                   {colour}, {});
     };
     switch (choice.kind) {
         case SolarGraphChoice::Heat:
-            canvas.line({xL - 5, 1.045 * top}, {xL - 1, 1.045 * top}, {red, 1.5});
-            canvas.text({xL, 1.045 * top}, QString("Solinstrålning dagtid"), legend);
-            canvas.line({xR - 5, 1.045 * top}, {xR - 1, 1.045 * top}, {blue, 1.5});
-            canvas.text({xR, 1.045 * top}, QString("Solinstrålning nattetid"), legend);
+            canvas.line({xL - 5, lineAt}, {xL - 1, lineAt}, {red, 1.5});
+            canvas.text({xL, textAt}, QString("Solinstrålning dagtid"), legend);
+            canvas.line({xR - 5, lineAt}, {xR - 1, lineAt}, {blue, 1.5});
+            canvas.text({xR, textAt}, QString("Solinstrålning nattid"), legend);
             break;
         case SolarGraphChoice::Total:
             square(xL, yellow);
-            canvas.text({xL, 1.045 * top}, direct, legend);
+            canvas.text({xL, textAt}, direct, legend);
             square(xR, silver);
-            canvas.text({xR, 1.045 * top}, diffuse, legend);
+            canvas.text({xR, textAt}, diffuse, legend);
             break;
-        case SolarGraphChoice::Direct: canvas.text({xR, 1.045 * top}, direct, legend); break;
-        default: canvas.text({xR, 1.045 * top}, diffuse, legend); break;
+        case SolarGraphChoice::Direct: canvas.text({xR, textAt}, direct, legend); break;
+        default: canvas.text({xR, textAt}, diffuse, legend); break;
     }
-    canvas.text({double(x9), 0.05 * top}, "Utetemperatur [°C]",
-                {.size = size, .align = Qt::AlignRight | Qt::AlignBottom}, {-3, 0});  // Outdoor temperature
+    if (onPaper)
+        canvas.text({double(x9), 0.05 * top}, "Utetemperatur [°C]",
+                    {.size = size, .align = Qt::AlignRight | Qt::AlignBottom},
+                    {-3, 0});  // Outdoor temperature
+    else
+        canvas.text({x9 - 18.0, 0.1 * top}, "Utetemperatur [°C]", topLeft);
     QString title(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? "Solinstrålning [W]"
                                                                            : "Solinstrålning [W/m²]");
     if (onPaper) {
         title += "  " + solarSurfaceName(choice.surface);
         // The horizontal surface and the sum of all five are no facades.
         if (choice.surface >= 1 && choice.surface <= 4) title += " fasad";
+        canvas.text({x5 + 1.0, 1.1 * top}, title,
+                    {.size = size, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
+    } else {
+        canvas.text({x5 + 1.0, 1.06 * top}, title, topLeft);
     }
-    canvas.text({x5 + 1.0, 1.1 * top}, title,
-                {.size = size, .bold = onPaper, .align = Qt::AlignLeft | Qt::AlignTop});
 }
 
 Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages,

@@ -29,23 +29,25 @@ QColor GColor(float open) {
 
 namespace {
 
-/// The shade is drawn as black of varying opacity, so that the chart's grid shows through it. The fine map is
-/// taken into 0..1 first; the coarse one is drawn as it stands, so that a value outside shows yellow or red.
+/// The fine map is taken into 0..1 first; the coarse one is drawn as it stands, so that a value outside shows
+/// yellow or red.
 void drawSky(const Canvas& plot, const SkyViewMap& sky, int cellSize) {
-    QImage cells(360 / cellSize, 90 / cellSize, QImage::Format_ARGB32);
+    QImage cells(360 / cellSize, 90 / cellSize, QImage::Format_RGB32);
     for (int column = 0; column < cells.width(); ++column)
         for (int row = 0; row < cells.height(); ++row) {
             float open = sky(column * cellSize, row * cellSize);
             if (cellSize == 1) open = std::clamp(open, 0.0F, 1.0F);
-            const QColor colour = GColor(open);
-            const bool grey = colour.red() == colour.green() && colour.green() == colour.blue();
-            cells.setPixel(column, cells.height() - 1 - row,
-                           grey ? qRgba(0, 0, 0, 255 - colour.red()) : colour.rgb());
+            cells.setPixel(column, cells.height() - 1 - row, GColor(open).rgb());
         }
     // A fine cell is centred on its azimuth, a coarse one starts at it. Enlarged beforehand, or a PDF viewer
     // blurs the cells.
     const double left = cellSize == 1 ? -180.5 : -180;
     plot.painter().drawImage(plot.mapping().toPixels(QRectF(left, 0, 360, 90)), cells.scaled(1440, 360));
+}
+
+/// A filled black box, the stuff of the horizon diagram's axes.
+void bar(const Canvas& plot, QPointF from, QPointF to) {
+    plot.box(QRectF(from, to).normalized(), {Qt::black});
 }
 
 }  // namespace
@@ -80,35 +82,37 @@ QList<LineSeries> sunPaths(float latitude) {
 
 namespace {
 
+/// One small diagram: the factor in winter over the left fifth, the whole year in the middle and summer over
+/// the right fifth, 1 on the top line. The title above it is the host's; the picture holds only the two
+/// values.
 void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind, Direction direction) {
-    const Canvas plot = cell.scaled({.left = -24, .right = 104, .top = 1.3, .bottom = -0.27});
+    const double titleHeight = 16;  // pixels
+    const QRectF area = cell.area();
     // Direct or diffuse factor of the direction
     const int title = (kind == Radiation::Direct ? 21290 : 21295) + static_cast<int>(direction);
-    plot.text({50, 1.16}, Strings(title), centred);
+    cell.inPixels().text({area.center().x(), area.top() + titleHeight / 2}, Strings(title), centred);
+    const Canvas plot = cell.inPixels()
+                            .part(area.adjusted(4, titleHeight, -4, -2))
+                            .scaled({.left = -10, .right = 110, .top = 110, .bottom = -10});
     const QColor grey(128, 128, 128);
-    for (int tenth = 0; tenth <= 10; ++tenth) {
-        const double y = tenth / 10.0;
-        plot.line({0, y}, {100, y}, {grey, tenth % 5 == 0 ? 2.0 : 1.0});
-        if (tenth % 5 == 0)
-            plot.text({-3, y}, numberText(y),
-                      {.size = 7, .colour = colours::axis, .align = Qt::AlignRight | Qt::AlignVCenter});
-    }
-    for (double x : {0, 20, 80, 100}) plot.line({x, 0}, {x, 1}, {grey, 2});
+    plot.box({-10, -10, 120, 120}, {Qt::white});
+    for (int tenth = 0; tenth <= 10; ++tenth)
+        plot.line({0, 10.0 * tenth}, {100, 10.0 * tenth}, {grey, tenth % 5 == 0 ? 2.0 : 1.0});
+    for (double x : {0, 20, 80, 100}) plot.line({x, 0}, {x, 100}, {grey, 2});
 
-    const auto factor = [&](YearPeriod period) { return horizon.Factors(kind, direction, period); };
+    const auto factor = [&](YearPeriod period) { return 100 * horizon.Factors(kind, direction, period); };
     const double winter = factor(YearPeriod::Winter);
     const double summer = factor(YearPeriod::Summer);
     plot.polyline(
         {{{0, winter}, {20, winter}, {50, factor(YearPeriod::WholeYear)}, {80, summer}, {100, summer}}},
         {Qt::black, 2});
-    const auto label = [&](double x, double value, Season season, Qt::Alignment side) {
-        const Qt::Alignment align = side | Qt::AlignVCenter;
-        plot.text({x, value <= 0.5 ? 0.8 : 0.3}, formatFixed(value, 2),
-                  {.size = 8, .bold = true, .align = align});
-        plot.text({x, -0.13}, nameOf(season), {.size = 7, .colour = colours::axis, .align = align});
+    // A value hangs above its line when it is at most a half, and below it otherwise.
+    const auto label = [&](double x, double value, Qt::Alignment side) {
+        plot.text({x, value <= 50 ? 80.0 : 40.0}, formatFixed(value / 100, 2),
+                  {.size = 8, .align = side | Qt::AlignTop});
     };
-    label(2, winter, Season::Winter, Qt::AlignLeft);
-    label(98, summer, Season::Summer, Qt::AlignRight);
+    label(2, winter, Qt::AlignLeft);
+    label(98, summer, Qt::AlignRight);
 }
 
 /// The largest square in the middle of a canvas, with a title, scaled 0..100 from the top left corner.
@@ -156,21 +160,40 @@ void drawEdge(const Canvas& picture, double bottom, double top, double bottomOpa
 }  // namespace
 
 void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, float latitude, bool coarse) {
-    const Chart chart{.x = {Strings(21215), AxisScale{-180, 180, 12, 3}},  // Azimuth
-                      .y = {Strings(21216), AxisScale{0, 90, 9}},          // Elevation
-                      .lines = sunPaths(latitude)};
-    const Canvas plot = drawChart(canvas, chart);
-    if (!horizon.Manual) {
-        drawSky(plot, horizon.SkyView, coarse ? 10 : 1);
-        for (const LineSeries& path : chart.lines) plot.polyline(path.points, path.stroke);
+    // The names of the axes and directions stand in the margins around the picture, which holds no text.
+    const Canvas pixels = canvas.inPixels();
+    const QRectF area = pixels.area();
+    const double lineHeight = 14;
+    const QRectF inner = area.adjusted(3 * lineHeight, 4, -8, -3 * lineHeight);
+    const Canvas plot = pixels.part(inner).scaled({.left = -190, .right = 190, .top = 110, .bottom = -10});
+
+    plot.box({-190, -10, 380, 120}, {Qt::white});
+    plot.box({-180, 0, 360, 90}, {QColor(128, 128, 128)});
+    drawSky(plot, horizon.SkyView, coarse ? 10 : 1);
+
+    bar(plot, {-180, -0.25}, {180, 0.25});  // the horizon
+    for (int x = -180; x <= 180; x += 10) bar(plot, {x - 0.25, 0}, {x + 0.25, -3});
+    for (int x = -180; x <= 180; x += 90) {
+        bar(plot, {x - 0.25, 0}, {x + 0.25, 90});
+        for (int y = 0; y <= 90; y += 10) bar(plot, {x - 1.5, y - 0.25}, {x + 1.5, y + 0.25});
     }
-    for (const auto& [facade, azimuth] : {std::pair{Facade::North, -168.0},
-                                          {Facade::East, -90.0},
-                                          {Facade::South, 0.0},
-                                          {Facade::West, 90.0},
-                                          {Facade::North, 168.0}})
-        plot.text({azimuth, 85}, nameOf(facade),
-                  {.size = 8, .bold = true, .colour = colours::axis, .align = Qt::AlignCenter});
+    for (const LineSeries& path : sunPaths(latitude)) plot.polyline(path.points, path.stroke);
+
+    const auto below = [&](double azimuth) { return QPointF(plot.mapping().toPixels({azimuth, 0}).x(), 0); };
+    const double under = inner.bottom();
+    for (const auto& [facade, azimuth] : {std::pair{Facade::North, -180},
+                                          {Facade::East, -90},
+                                          {Facade::South, 0},
+                                          {Facade::West, 90},
+                                          {Facade::North, 180}})
+        pixels.text(below(azimuth) + QPointF(0, under + lineHeight / 2 + 4),
+                    nameOf(facade) + ' ' + numberText(azimuth), centred);
+    pixels.text({inner.center().x(), under + 1.7 * lineHeight + 4}, Strings(21215), centred);  // Azimuth
+    for (int elevation = 0; elevation <= 90; elevation += 30)
+        pixels.text({inner.left() - 4, plot.mapping().toPixels({0, double(elevation)}).y()},
+                    numberText(elevation), {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});
+    pixels.text({area.left() + lineHeight / 2 + 2, inner.center().y()}, Strings(21216),
+                {.size = 8, .align = Qt::AlignCenter, .angle = 90});  // Elevation
 }
 
 void drawShadingFactors(const Canvas& canvas, const ShadingFactor& horizon) {

@@ -18,9 +18,9 @@ QColor GColor(float open);
 /// Each path runs in tenths of an hour from one o'clock, its first step from midnight.
 QList<LineSeries> sunPaths(float latitude);
 
-/// The open sky in grey levels over azimuth and elevation, with nine sun paths for a latitude in degrees.
-/// `coarse` draws the sky in cells of ten degrees, as it stands;
-/// the fine cells of one degree are taken into 0..1. A horizon with hand-typed factors shows no sky.
+/// The open sky in grey levels over azimuth and elevation, with the axes and nine sun paths for a latitude in
+/// degrees. `coarse` draws the sky in cells of ten degrees, as it stands; the fine cells of one degree are
+/// taken into 0..1. The picture holds no text: the names of the axes and directions stand around it.
 void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, float latitude, bool coarse);
 
 /// Ten small diagrams of the shading factors from winter to summer: direct above diffuse, for each direction.

@@ -129,12 +129,12 @@ QStringList powerLines(const LegacyRequirement& r, bool premises, const QString&
     return lines;
 }
 
-/// The same under BBR 22 and BBR 24.
-QStringList powerLinesOfBBR22(const LegacyRequirement& r, bool premises, const QString& installed) {
+/// The same under BBR 22 and BBR 24, where only premises of the usual size have the two additions spelt out.
+QStringList powerLinesOfBBR22(const LegacyRequirement& r, bool largePremises, const QString& installed) {
     QStringList lines{"installerad eleffekt = " + installed + "[kW] Max tillåten är " + general(r.powerBase) +
                       " + " + fixed(r.areaAddition, 2) + " + " + fixed(r.flowPowerAddition, 2) + " = " +
                       fixed(r.powerLimit, 2)};
-    if (premises)
+    if (largePremises)
         lines << "Tillägg med avseende på stort Atemp (" + fixed(r.area, 0) +
                      "m²)= " + fixed(r.areaAddition, 1)
               << "Tillägg med avseende på stort flöde (" + fixed(r.designFlow, 2) +
@@ -144,7 +144,7 @@ QStringList powerLinesOfBBR22(const LegacyRequirement& r, bool premises, const Q
 
 QString meanULine(const LegacyRequirement& r) {
     return "Genomsnittlig värmegenomgångskoefficient=" + fixed(r.meanUValue, 2) +
-           " W/m²K (Max enligt BBR = " + general(r.meanULimit) + ")";
+           " W/m2K (Max enligt BBR = " + general(r.meanULimit) + ")";
 }
 
 }  // namespace
@@ -257,7 +257,9 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
         }
         if (r.hasPowerLimit)
             report.powerLines =
-                fourZones ? powerLinesOfBBR22(r, premises, installed) : powerLines(r, premises, installed);
+                fourZones ? powerLinesOfBBR22(r, choices.buildingType == int(LegacyBuildingType::Premises),
+                                              installed)
+                          : powerLines(r, premises, installed);
         if (!premises && r.meanULimit > 0) {
             report.otherLines << meanULine(r);
             if (r.hasPowerLimit) {

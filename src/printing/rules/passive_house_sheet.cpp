@@ -274,9 +274,9 @@ Printout zeroEnergySheet(const FEBY12_Nollenergihus_Class& record, const Passive
             const FEBY12_Nollenergihus_E_Class& line = *lines[static_cast<std::size_t>(row)];
             const double top = 600 + 360 * row;
             print({nameLeft, top}, names[row]);
-            print({bought, top}, fixed(line.Till, 2));  // as the total under them
+            print({bought, top}, numberText(line.Till));  // as its box shows it
             print({boughtAuto, top}, automatic(line.Till_Auto));
-            print({made, top}, fixed(line.Från, 2));
+            print({made, top}, numberText(line.Från));
             print({madeAuto, top}, automatic(line.Från_Auto));
             print({unit, top}, zeroEnergyUnit);
             print({weight, top}, zeroEnergyWeights()[row]);

@@ -113,9 +113,7 @@ void drawHeatPicture(const Canvas& area, const HeatValueTable& values, const Hea
     const QColor firstFill = userColour(options.fills, 0, red);
     const QColor firstHatch = userColour(options.hatches, 0, Qt::black);
     const int C = options.consumer;
-    for (int month : months)  // under its bar
-        canvas.text({month - 0.45, -1}, shortMonthName(month),
-                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
+    // No text: the months are told by their place, January first.
     for (int month : months) {
         const double left = month - 0.9;
         if (view == View::AllUnits) {

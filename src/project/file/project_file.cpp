@@ -114,6 +114,8 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
 
     if (firstVersion < secondLayoutVersion) return projectOfFirstLayout(file, shownPath, catalogue, options);
     Project project;
+    // Texts that an older file does not hold keep their default wording.
+    SetDefaultProjectIdTexts(project.identification);
     project.Pl_FileVersion = marks.version;
     try {
         ReadProjectBody(file, project, marks, options);
@@ -196,8 +198,8 @@ ProjectFilePreview previewProjectFile(const QByteArray& bytes) {
     project.site.climate.Kl_SiteNr = notRead;
     BinaryReader file(bytes, version);
     file.spare<float>();
+    FileMarks marks{.version = version};
     try {
-        FileMarks marks{.version = version};
         QStringList notices;
         if (version < secondLayoutVersion)
             ReadProject1996(file, project, version, notices);
@@ -209,8 +211,8 @@ ProjectFilePreview previewProjectFile(const QByteArray& bytes) {
     for (const QString& text : project.identification.Bs_beskriv) preview.descriptions << text;
     preview.descriptions = preview.descriptions.mid(0, 10);
     if (version >= 200201) {
-        // Both climate texts are shown, also where the file's site name is empty.
-        preview.climateTexts = {QString::number(project.site.climate.Kl_SiteNr), project.site.climateName};
+        // Both climate texts as filed, also where the file's site name is empty.
+        preview.climateTexts = {marks.siteText, project.site.climateName};
     } else if (project.site.climate.Kl_SiteNr != notRead) {
         preview.siteNr = project.site.climate.Kl_SiteNr;
     }

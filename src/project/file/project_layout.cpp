@@ -106,7 +106,10 @@ private:
                 fileChoice(file_, climate.SVEBY16_Generation, SvebyGeneration::SpecialSite,
                            SvebyGeneration::TestYear2016);
         }
-        siteNumberFields(file_, project_.site);
+        if constexpr (Filer::reading)
+            siteNumberFields(file_, project_.site, &marks_.siteText);
+        else
+            siteNumberFields(file_, project_.site);
         file_.template spare<std::int16_t>();
         file_.template spare<float>(2, 10);
         file_(project_.Pv_ChangeTime);

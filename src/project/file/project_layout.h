@@ -16,6 +16,7 @@ struct FileMarks {
     int version = 0;    ///< the code that it begins with
     QString lead;       ///< the writer's decimal sign, followed by the path that it wrote to
     QString notesText;  ///< the plain notes, or the path of the formatted ones
+    QString siteText;   ///< read from 2002 on: the text filed before the climate's name, as it stands
 };
 
 void writeProjectLayout(BinaryWriter& file, const Project& project, const FileMarks& marks);

@@ -13,9 +13,10 @@
 #include "project/rules/legacy_rules.h"
 #include "project/stored_runs.h"
 
-/// The 16-bit site number has room for the built-in sites only. Any other is found in the text before it.
+/// The 16-bit site number has room for the built-in sites only. Any other is found in the text before it,
+/// which a reader that is given `storedText` keeps there as filed.
 template <class Filer>
-void siteNumberFields(Filer& file, Filed<Filer, ProjectSite> site) {
+void siteNumberFields(Filer& file, Filed<Filer, ProjectSite> site, QString* storedText = nullptr) {
     constexpr std::int32_t seeText = 6;
     const bool hasTexts = file.version() >= 200201;
     QString text = QString::number(site.climate.Kl_SiteNr);
@@ -26,6 +27,7 @@ void siteNumberFields(Filer& file, Filed<Filer, ProjectSite> site) {
     }
     file(number);
     if constexpr (Filer::reading) {
+        if (storedText && hasTexts) *storedText = text;
         const double siteNr = hasTexts && number >= seeText ? TextToValue(text) : number;
         if (std::abs(siteNr) > std::numeric_limits<std::int32_t>::max()) file.fail("impossible site number");
         site.climate.Kl_SiteNr = static_cast<std::int32_t>(siteNr);

@@ -107,7 +107,8 @@ UnfiledInputs unfiledInputsOf(const Project& project) {
     return {.facadeTree = project.facadeTree,
             .circuits = project.HeatingSystem.circuits,
             .Pv_EkoRefMaintenance = project.economy.RefKalkyl.Pv_EkoRefMaintenance,
-            .Pv_EkoRefInvestment = project.economy.RefKalkyl.Pv_EkoRefInvestment};
+            .Pv_EkoRefInvestment = project.economy.RefKalkyl.Pv_EkoRefInvestment,
+            .Kv_SolarStorageFactor = project.solarLoad.Kv_SolarStorageFactor};
 }
 
 void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
@@ -115,6 +116,7 @@ void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
     project.HeatingSystem.circuits = kept.circuits;
     project.economy.RefKalkyl.Pv_EkoRefMaintenance = kept.Pv_EkoRefMaintenance;
     project.economy.RefKalkyl.Pv_EkoRefInvestment = kept.Pv_EkoRefInvestment;
+    project.solarLoad.Kv_SolarStorageFactor = kept.Kv_SolarStorageFactor;
     if (kept.comfortCooling)
         for (const DayType day : dayTypes)
             project.control(day).cooling.Bv_KomCool = (*kept.comfortCooling)(day);

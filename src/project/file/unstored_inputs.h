@@ -5,18 +5,21 @@
 
 #include "core/indices.h"
 #include "project/envelope/facade_tree.h"
+#include "project/envelope/solar_load_table.h"
 #include "project/supply/circuit_temperatures.h"
 
 struct PrimEnergyData;
 struct Project;
 
 /// What no project file holds and the program keeps for as long as it runs, through New and Open: the facades
-/// in detail, the temperatures of the heating circuits and the reference object's maintenance and investment.
+/// in detail, the temperatures of the heating circuits, the reference object's maintenance and investment,
+/// and the storage factors of the solar load.
 struct UnfiledInputs {
     W_Facades facadeTree;
     CircuitTemperatures circuits;
     float Pv_EkoRefMaintenance = 0;
     float Pv_EkoRefInvestment = 0;
+    Array<float, StorageClasses, SolarSurfaces> Kv_SolarStorageFactor;
     std::optional<PerDayType<float>>
         comfortCooling;  ///< Bv_KomCool, W/m², where it is kept through the change
 };

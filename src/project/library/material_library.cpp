@@ -1,6 +1,7 @@
 #include "project/library/material_library.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -101,9 +102,9 @@ QStringList materialLines(const Material& library) {
 
 Material parseMaterials(const QStringList& lines, Material library, CommaLayout layout) {
     const std::optional<double> count = parseNumber(lines.value(0));
-    if (!count || std::abs(*count) > Material::maxMaterials)
-        throw FileError(Strings(10032).arg(1));  // Bad value on line 1
-    library.materials.resize(static_cast<int>(std::abs(*count)));
+    if (!count || !std::isfinite(*count)) throw FileError(Strings(10032).arg(1));  // Bad value on line 1
+    // A longer list is read as far as the library has room.
+    library.materials.resize(static_cast<int>(std::min<double>(std::abs(*count), Material::maxMaterials)));
 
     const bool tabs = lines.first().trimmed().startsWith('-');
     const QStringList records = lines.mid(2);

@@ -51,7 +51,8 @@ QStringList materialLines(const Material& library);
 /// Older files part their items by commas. Those of 2002 have no colours.
 enum class CommaLayout { Of2012, Of2002 };
 
-/// `library` with the records of a file laid over it. Throws a FileError for an impossible count.
+/// `library` with the records of a file laid over it; of a longer list, the first `maxMaterials` after the
+/// air gap. Throws a FileError for a count that is no number.
 Material parseMaterials(const QStringList& lines, Material library, CommaLayout layout = CommaLayout::Of2012);
 
 /// The colour number of a name such as "Red"; black for an unknown one.

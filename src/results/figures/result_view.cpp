@@ -1,5 +1,8 @@
 #include "results/figures/result_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/settings/presentation_settings.h"
 
 namespace {
@@ -27,8 +30,18 @@ void setView(ResultSettings& settings, ResultView view) {
 
 bool figuresShown(const ResultSettings& settings) { return settings.Precentation_Mode_D != hidden; }
 
+namespace {
+
+bool isView(int code) {
+    using enum ResultView;
+    return std::ranges::any_of(std::array{EnergyBars, PowerBars, Duration, Supply},
+                               [code](ResultView view) { return static_cast<int>(view) == code; });
+}
+
+}  // namespace
+
 void setFiguresShown(ResultSettings& settings, bool shown) {
-    if (shown)
+    if (shown && isView(settings.Precentation_Mode_G))
         setFigureKind(settings, figureKindOf(settings));
     else
         settings.Precentation_Mode_D = hidden;

@@ -15,7 +15,8 @@ constexpr bool showsBars(ResultView view) {
 ResultView viewOf(const ResultSettings& settings);
 void setView(ResultSettings& settings, ResultView view);
 
-/// Whether the table of figures stands beside the charts.
+/// Whether the table of figures stands beside the charts. It can be shown only beside a view: with a stored
+/// code that is none, asking for it leaves it hidden.
 bool figuresShown(const ResultSettings& settings);
 void setFiguresShown(ResultSettings& settings, bool shown);
 

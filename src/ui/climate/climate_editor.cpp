@@ -1,8 +1,11 @@
 #include "ui/climate/climate_editor.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "climate/climate_folders.h"
@@ -20,6 +23,22 @@
 
 namespace {
 
+/// Tells of every mouse press in the watched box.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QObject* parent, std::function<void()> pressed)
+        : QObject(parent), pressed_(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) pressed_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
 /// The standard values of the monthly grid: day mean, night mean, spread.
 constexpr float standardMonths[12][3] = {{-10, -14, 4}, {-5, -8, 4}, {1, 0, 4},   {3, 2, 4},
                                          {5, -10, 4},   {12, 10, 4}, {18, 17, 8}, {5, 1, 4},
@@ -33,6 +52,9 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
       climate_(workspace.climate()),
       sheet_(climate_, workspace.libraries().Climate),
       own_(ownClimateRecord(climate_)) {
+    // The grid starts from the last climate made from monthly values: the current one's, or else the last
+    // made in this run.
+    months_ = workspace.settings().Kv_MonthTable;
     if (own_) {
         if (own_->Kl_OwnClimateMode >= 10 && own_->Kl_OwnClimateMode <= 13) {
             months_ = own_->Kv_MonthTable;
@@ -50,13 +72,34 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
     addCreatePage(form().page(tabs_, "Skapa Klimat"));
     addMonthPage(form().page(tabs_, "Månadsvärden"));
     addSimplePage(form().page(tabs_, "Enkel beskrivning"));
+    // The pages that make a climate are reached by the menu bar, in the same words in every language.
+    // The pages of the menu bar lie beneath the tabs, which stay for the climate data window's pages.
+    pages_ = new QStackedWidget;
+    tabs_->parentWidget()->layout()->replaceWidget(tabs_, pages_);
+    pages_->addWidget(tabs_);
+    for (int page = DegreeHourPage; page <= Simple; ++page) {
+        QWidget* shown = tabs_->widget(DegreeHourPage);
+        tabs_->removeTab(DegreeHourPage);
+        pages_->addWidget(shown);
+    }
+    connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int page) {
+        if (page >= 0) showPage(static_cast<Page>(page));
+    });
+    addEntry("Info", [this] { showInformation(this, "Info", climateDataHelp()); });
+    addEntry("Gradtimmar", [this] { showPage(DegreeHourPage); });
+    addEntry("Skapa Klimat", [this] { showPage(Create); });
+    addEntry("Månadsvärden", [this] { showPage(MonthValues); });
+    addEntry("Enkel beskrivning", [this] { showPage(Simple); });
     bindings().afterEdit([this] { recompute(); });
     recompute();
     addHelp(climateDataHelp());
     if (own_ && own_->Kl_OwnClimateMode >= 10 && own_->Kl_OwnClimateMode <= 13) showPage(MonthValues);
 }
 
-void ClimateEditor::showPage(Page page) { tabs_->setCurrentIndex(page); }
+void ClimateEditor::showPage(Page page) {
+    pages_->setCurrentIndex(page <= EnergyStations ? 0 : page - EnergyStations);
+    if (page <= EnergyStations) tabs_->setCurrentIndex(page);
+}
 
 void ClimateEditor::recompute() {
     made_ = monthlyClimate(months_, static_cast<MonthInputMode>(mode_));
@@ -64,21 +107,43 @@ void ClimateEditor::recompute() {
 }
 
 void ClimateEditor::addDegreeHourPage(Form form) {
-    sheet_.addDegreeHours(form.group(Strings(27544)), heating_, true);  // Heating of the building
-    sheet_.addDegreeHours(form.group(Strings(27545)), cooling_, true);  // Cooling of the building
+    sheet_.addDegreeHours(form.group(Strings(482)), heating_, true);  // Degree hours
+    sheet_.addDegreeHours(form.group(Strings(482)), cooling_, true);
     form.alignGroups();
 }
 
 void ClimateEditor::addCreatePage(Form form) {
     const float annual = climate_.AverageTemperature;
-    form.number(
-            "Ny medeltemperatur",
-            {[this, annual] { return annual + shift_; }, [this, annual](double v) { shift_ = v - annual; }},
-            {.unit = "°C", .decimals = 1})
-        .named("AverageTemp");
-    form.number("Ändra medeltemperaturen", shift_, {.unit = "K", .decimals = 1, .min = -40, .max = 40})
-        .named("AverageTempDiff");
+    std::int16_t& driver = workspace_.settings().MeanDriver;
+    // The box last pressed with the mouse leads, and the other follows it; the follower's own edits lead
+    // nowhere.
+    if (driver == 0) newMean_ = annual + shift_;
+    QWidget* mean = form.number("Ny medeltemperaturen",
+                                {[this] { return newMean_; },
+                                 [this, annual, &driver](double v) {
+                                     newMean_ = v;
+                                     if (driver == 1) shift_ = v - annual;
+                                 }},
+                                {.unit = "°C", .decimals = 1})
+                        .named("AverageTemp")
+                        .control();
+    QWidget* change = form.number("Ändra medeltemperaturen",
+                                  {[this] { return shift_; },
+                                   [this, annual, &driver](double v) {
+                                       shift_ = v;
+                                       if (driver == 0) newMean_ = annual + v;
+                                   }},
+                                  {.unit = "K", .decimals = 1})
+                          .named("AverageTempDiff")
+                          .control();
+    pressLeads(mean, 1);
+    pressLeads(change, 0);
     form.button("Skapa ett nytt klimat", [this] { createShifted(); }).named("CreateOK");
+}
+
+void ClimateEditor::pressLeads(QWidget* box, std::int16_t driver) {
+    box->installEventFilter(
+        new PressWatcher(box, [this, driver] { workspace_.settings().MeanDriver = driver; }));
 }
 
 void ClimateEditor::addMonthPage(Form page) {
@@ -87,7 +152,7 @@ void ClimateEditor::addMonthPage(Form page) {
     form.radios({}, mode_,
                 {{0, "Bara medelvärde hela månaden"},
                  {1, "Medelvärde med normalfördelning och angiven varians"},
-                 {2, "Medelvärde med normalfördelning och angiven olika varians"},
+                 {2, "Medelvärde med normalfördelning och angiven olika varians "},
                  {3, "Medelvärde med normalfördelning och angiven max och min"}})
         .named("mode");
     const auto used = [this](int column) {
@@ -263,7 +328,8 @@ void ClimateEditor::addSimplePage(Form page) {
         wholeYear << year;
     }
     form.cells({}, wholeYear);
-    form.note(Strings(27591));  // The description is a preview
+    form.button("OK", [] {}).named("SimpleDataOk");  // it has no action: the description is a preview
+    form.note(Strings(27591));                       // The description is a preview
     side[1].add(
         boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_.hours); },
                      {380, 300}),
@@ -303,6 +369,7 @@ void ClimateEditor::createFromMonths() {
                             .shift = 0,
                             .base = own_ ? own_->base : workspace_.project().site.climate,
                             .Kv_MonthTable = months_};
+    workspace_.settings().Kv_MonthTable = months_;
     adopt(std::move(own), record, Strings(27594));  // Klimatdata 21
 }
 

@@ -6,6 +6,7 @@
 #include "ui/climate/climate_sheet.h"
 #include "ui/kit/dialog.h"
 
+class QStackedWidget;
 class Workspace;
 
 /// The climate editor: the climate data window's pages, and pages that make an own climate from monthly
@@ -38,6 +39,8 @@ private:
     void addMonthPage(Form form);
     void addSimplePage(Form form);
     void recompute();
+    /// A mouse press in `box` makes it the one of the mean-temperature pair that leads.
+    void pressLeads(QWidget* box, std::int16_t driver);
     /// Makes `climate` the project's site, as a climate of the user's own.
     void adopt(ClimateClass climate, const OwnClimateRecord& record, const QString& note);
 
@@ -58,6 +61,8 @@ private:
     int simpleMode_ = 0;  ///< 0 mean and half-width given, 1 lowest and highest
     MadeClimate simpleMade_;
 
-    double shift_ = 0;  ///< K
+    double shift_ = 0;    ///< the change of the mean temperature, K
+    double newMean_ = 0;  ///< the new annual mean temperature, °C
     QTabWidget* tabs_ = nullptr;
+    QStackedWidget* pages_ = nullptr;  ///< the tabs first, then the pages of the menu bar
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "core/texts.h"
 #include "project/project.h"
@@ -22,13 +23,12 @@ SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
                             },
                             {620, 340}),
                1);
-    if (!workspace.run()) form().note(Strings(27689));  // The radiation is shown after a calculation
     QList<Form> side = form().columns({1, 1}, 0);
     Options surfaces;
     for (int surface : Range<0, 5>{}) surfaces << Option(surface, solarSurfaceName(surface));
     side[0].choice(QString("Väderstreck"), choice_.surface, surfaces).named("Vstr");
     side[0]
-        .choice(QString("Diagram"), choice_.kind,
+        .choice(QString("Väderstreck"), choice_.kind,
                 {{SolarGraphChoice::Heat, "Värme i huset"},
                  {SolarGraphChoice::Total, "Total instrålning"},
                  {SolarGraphChoice::Direct, "Direkt instrålning"},
@@ -36,7 +36,7 @@ SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
         .named("TypSolar");
     side[0]
         .choice(QString("Sort"), choice_.perArea,
-                {{0, "Medeleffekt på dygnsbasis [W]"}, {1, "Medeleffekt på dygnsbasis per A-Temp [W/m²]"}})
+                {{0, "Medeleffekt på dygnbasis [W]"}, {1, "Medeleffekt på dygnbasis per A-Temp [W/m²]"}})
         .named("sort")
         .visibleIf([this] { return choice_.kind == SolarGraphChoice::Heat; });
 
@@ -44,7 +44,7 @@ SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
     Form panel = side[1].group();
     const char* const pageNames[6] = {
         "Alla väderstreck direkt och diffus strålning", "Direkt och diffus strålning mot horisontalplanet",
-        "Direkt och diffus strålning mot söder fasad",  "Direkt och diffus strålning mot öster fasad",
+        "Direkt och diffus strålning mot söder fasad",  "Direkt och diffus strålning mot  öster fasad",
         "Direkt och diffus strålning mot väster fasad", "Direkt och diffus strålning mot norr fasad"};
     for (int page : Range<0, 5>{})
         panel.check(QString(pageNames[page]), pages_(page)).named(QString("PrintVal%1").arg(page));
@@ -61,6 +61,12 @@ SolarGraphWindow::SolarGraphWindow(Workspace& workspace, QWidget* parent)
     panel.visibleIf([this] { return printPanel_; });
     addButton(QString("Skriv ut"), [this] { printPanel_ = true; })->setObjectName("Print");
     buttonBox()->button(QDialogButtonBox::Close)->setText("Avbryt");
+}
+
+void SolarGraphWindow::resizeEvent(QResizeEvent* event) {
+    Dialog::resizeEvent(event);
+    choice_ = {};
+    refresh();
 }
 
 QList<int> SolarGraphWindow::pages() const {

@@ -14,6 +14,10 @@ public:
     /// The pages ticked for printing: 0 the overview, 1..5 a surface each.
     QList<int> pages() const;
 
+protected:
+    /// A new size starts the window again: the lists go back to what they show at opening.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     Workspace& workspace_;
     SolarGraphChoice choice_;

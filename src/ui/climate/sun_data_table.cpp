@@ -1,5 +1,7 @@
 #include "ui/climate/sun_data_table.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <cmath>
 
 #include "climate/climate.h"
@@ -17,49 +19,42 @@ namespace {
 constexpr Direction compass[] = {Direction::South, Direction::East, Direction::West, Direction::North};
 constexpr int compassTexts[] = {620, 618, 619, 617};  // South, East, West, North
 
-/// Cut down to a whole number of `step`s, and shown with the decimals of the step, so that a column's figures
-/// line up.
+/// Cut down to a whole number of `step`s, and shown as a single-precision number is: up to seven significant
+/// digits.
 QString floored(double value, double step) {
-    const int decimals = static_cast<int>(std::lround(-std::log10(step)));
-    return formatFixed(std::floor(value / step) * step, decimals);
+    return numberText(static_cast<float>(std::floor(value / step) * step));
 }
 
-/// The shortest beginning of a direction's name that no other direction's name starts with: one letter where
-/// the four differ, more where two share it (Estonian south and west).
-QString compassMark(int d) {
-    const QString name = Strings(compassTexts[d]);
-    for (qsizetype n = 1; n < name.size(); ++n) {
-        const QString mark = name.left(n);
-        bool shared = false;
-        for (int other = 0; other < 4; ++other)
-            shared =
-                shared || (other != d && Strings(compassTexts[other]).startsWith(mark, Qt::CaseInsensitive));
-        if (!shared) return mark;
-    }
-    return name;
-}
+/// The gain matrix's own names of the directions, in lower case: south, east, west, north.
+constexpr int matrixTexts[] = {2992, 2991, 2990, 2989};
 
 }  // namespace
 
 SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(27680),
+    // The window has no title of its own.
+    : DraftDialog(QString(),
                   {.angle = workspace.project().building.Omgivning.ByggnadsVinkel,
                    .reflectance = workspace.project().building.Kv_MarkReflektion},
                   parent),
       workspace_(workspace) {
     const Building& b = workspace.project().building;
     QList<Form> side = form().columns({0, 0});
-    Form inputs = side[0].group(Strings(27681));  // The table's conditions
-    inputs.number(Strings(27682), draft().temperature, {.unit = "°C", .decimals = 1}).named("temperature");
-    inputs.figure(
-        Strings(27683), [this] { return numberText(tableTemperature()); }, "°C");  // Table for
-    inputs.number(Strings(27684), draft().angle, {.unit = "°", .decimals = 1}).named("angle");
-    inputs.number(Strings(27685), draft().reflectance, {.decimals = 2, .min = 0, .max = 1})
+    Form inputs = side[0].group();
+    // "Temp = 20 °C": the temperature that the table is for, beside the one typed
+    inputs
+        .number([this] { return Strings(1322) + numberText(tableTemperature()) + " °C"; },
+                draft().temperature, {.decimals = 1})
+        .named("temperature");
+    inputs.number(Strings(2987), draft().angle, {.unit = "°", .decimals = 1}).named("angle");  // Angle =
+    inputs
+        .number(Strings(2986), draft().reflectance,
+                {.decimals = 2, .min = 0, .max = 1})  // Ground reflection =
         .named("reflectance");
     inputs.text(Strings(2984), test_).named("Inpc");  // A box that nothing reads
 
-    Form areas = side[1].group(Strings(27686));  // Windows and facades
-    areas.headings({Strings(2994), Strings(2995), Strings(27687), Strings(27688)});
+    Form areas = side[1].group();
+    // Window area, facade area, window share of the facade and of the floor
+    areas.headings({Strings(2994), Strings(2995), Strings(2997), Strings(2998)});
     float windows = 0;
     float walls = 0;
     for (Facade f : facades) {
@@ -73,10 +68,10 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
             {numberText(window), numberText(wall), wall > 0 ? numberText(100 * window / wall) : QString("–"),
              b.Bv_Totalyta > 0 ? numberText(100 * window / b.Bv_Totalyta) : QString("–")});
     }
-    areas.figures(
-        Strings(2573),
-        {numberText(windows), numberText(walls), walls > 0 ? numberText(100 * windows / walls) : QString("–"),
-         b.Bv_Totalyta > 0 ? numberText(100 * windows / b.Bv_Totalyta) : QString("–")});
+    // The sums are of the shares alone.
+    areas.figures(Strings(2573),
+                  {QString(), QString(), walls > 0 ? numberText(100 * windows / walls) : QString("–"),
+                   b.Bv_Totalyta > 0 ? numberText(100 * windows / b.Bv_Totalyta) : QString("–")});
     areas.figure(Strings(2996), numberText(b.Bv_Totalyta), "m²");  // Heated floor area
 
     Form sun = side[0].group(Strings(2982));  // Mean radiation per day hour
@@ -95,7 +90,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
     Form matrix = form().group(Strings(2993));  // The sun from each direction
     QList<LiveText> heads;
     for (int d = 0; d < 4; ++d)
-        for (int kind : {615, 614}) heads << compassMark(d) + ' ' + Strings(kind);
+        for (int kind : {615, 614}) heads << Strings(matrixTexts[d]) + '\n' + Strings(kind);
     heads << Strings(2985);
     matrix.headings(heads, Strings(1927));  // Facades
     for (Facade f : facades) {
@@ -107,9 +102,9 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
             double sum = 0;
             for (Direction d : compass)
                 for (Radiation kind : radiationKinds) sum += std::floor(gain(f, d, kind) / 0.001) * 0.001;
-            return formatFixed(sum, 3);
+            return numberText(sum);  // up to fifteen significant digits
         };
-        matrix.figures(Strings(compassTexts[static_cast<int>(f)]), cells);
+        matrix.figures(Strings(matrixTexts[static_cast<int>(f)]), cells);
     }
     matrix.figure(
         Strings(2573),
@@ -118,7 +113,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
             for (Facade f : facades)
                 for (Direction d : compass)
                     for (Radiation kind : radiationKinds) sum += std::floor(gain(f, d, kind) / 0.001) * 0.001;
-            return formatFixed(sum, 3);
+            return numberText(sum);  // up to fifteen significant digits
         },
         Strings(2988));
     if (!workspace.run()) matrix.note(Strings(27689));  // Needs a calculation
@@ -165,6 +160,9 @@ void drawSunAboveHouse(const Canvas& whole) {
 }  // namespace
 
 SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
+    // Both close it: it reads and computes nothing.
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(247));      // ok
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(246));  // avbryt
     form().add(boundDrawing(bindings(), drawSunAboveHouse, {160, 90}));
     form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
     form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");

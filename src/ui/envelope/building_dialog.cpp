@@ -1,5 +1,7 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QFocusEvent>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "platform/error.h"
@@ -200,10 +202,15 @@ void BuildingDialog::addParts(Form form) {
 }
 
 void BuildingDialog::addSurroundings(Form form) {
-    form.number(Strings(15025), buildingAngle(building()),
-                {.unit = Strings(2147)})  // Turned towards east; degrees
-        .named("vink")
-        .help(Strings(3631));
+    // The box holds what is typed, brought within ±45° where a full turn aside does it; the check waits until
+    // the box is left.
+    QWidget* angle = form.number(Strings(15025), buildingAngle(building()),
+                                 {.unit = Strings(2147)})  // Turned towards east; degrees
+                         .named("vink")
+                         .help(Strings(3631))
+                         .control();
+    angle->installEventFilter(this);
+    angleBox_ = angle;
     form.number(Strings(15028), building().Kv_MarkReflektion, {.unit = "0–1", .min = 0})
         .named("refl")
         .help(Strings(412));  // Ground reflectance
@@ -225,6 +232,45 @@ void BuildingDialog::addLeakage(Form form) {
 
 void BuildingDialog::noteConfirmed(const QString& first, const QString& later) {
     changedParts_ += changedParts_.isEmpty() ? first : " - " + later;
+}
+
+bool BuildingDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == angleBox_ && event->type() == QEvent::FocusOut) {
+        // Only the user leaving the box: not the window going to the back, nor the dialog closing.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason: checkAngle(); break;
+            default: break;
+        }
+    }
+    return DraftDialog::eventFilter(watched, event);
+}
+
+bool BuildingDialog::event(QEvent* event) {
+    // Each time the dialog comes to the front, a turn too large is told again; coming back from that very
+    // message is no new activation.
+    if (event->type() == QEvent::WindowDeactivate) toldAway_ = telling_;
+    if (event->type() == QEvent::WindowActivate && !telling_ && !std::exchange(toldAway_, false))
+        orientationWarned_ = false;
+    return DraftDialog::event(event);
+}
+
+void BuildingDialog::checkAngle() {
+    float& angle = building().Omgivning.ByggnadsVinkel;
+    if (angleWithinQuarter(angle)) {
+        orientationWarned_ = false;
+    } else if (orientationWarned_) {
+        angle = 0;  // Told once already: the turn is dropped without a word.
+        refresh();
+    } else {
+        orientationWarned_ = true;
+        telling_ = true;
+        prompts().inform(Strings(422));  // At most 45 degrees either way; swap facades to turn further
+        telling_ = false;
+        angleBox_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool BuildingDialog::confirm() {

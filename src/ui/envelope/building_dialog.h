@@ -14,6 +14,10 @@ public:
     /// is named by them among the backups, in the words the backups have always had.
     const QString& changedParts() const { return changedParts_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     bool confirm() override;
     Building& building() { return draft().building; }
@@ -30,7 +34,15 @@ private:
     template <class T>
     Bound<T> resizing(const Bound<T>& field);
 
+    /// The orientation check as the angle box is left: a turn further than 45° either way is told once, and
+    /// dropped to 0 if the box is left so again before the dialog comes to the front anew.
+    void checkAngle();
+
     Workspace& workspace_;
+    QWidget* angleBox_ = nullptr;
+    bool orientationWarned_ = false;
+    bool telling_ = false;   ///< the message of a turn too large is open
+    bool toldAway_ = false;  ///< that message took the dialog from the front
     double roomHeight_ = 0;  ///< m; the project holds only the volume
     QString changedParts_;
 };

@@ -4,7 +4,6 @@
 
 #include "core/rounding.h"
 #include "core/texts.h"
-#include "platform/error.h"
 #include "project/envelope/building_input.h"
 #include "ui/envelope/facade_swap_dialog.h"
 #include "ui/kit/canvas_view.h"
@@ -40,9 +39,7 @@ Bound<double> buildingAngle(Building& building) {
     float& angle = building.Omgivning.ByggnadsVinkel;
     return {[&angle] { return angle; },
             [&angle](double degrees) {
-                const std::optional<float> within = angleWithinQuarter(degrees);
-                if (!within) throw Error(Strings(422));  // At most 45 degrees either way
-                angle = *within;
+                angle = angleWithinQuarter(degrees).value_or(static_cast<float>(degrees));
             }};
 }
 

@@ -3,7 +3,7 @@
 #include "project/envelope/building.h"
 #include "ui/kit/dialog.h"
 
-/// The building's angle as a field takes it: 350 becomes -10, and more than 45 either way is refused.
+/// The building's angle as a field takes it: 350 becomes -10; a larger turn is held as typed.
 Bound<double> buildingAngle(Building& building);
 
 /// Turns the building up to 45° from south, and leads to the facade swap for larger turns.

@@ -67,7 +67,8 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                                        StdMaterial_Class materials)
     : DraftDialog(Strings(32467), std::move(construction), parent), materials_(std::move(materials)) {
     setObjectName("Construction_Description");
-    QMenu* file = addMenu(Strings(32747));  // File
+    setCaptions(Strings(23226), Strings(23227));  // "Ok", "Avbryt" in every language
+    QMenu* file = addMenu(Strings(32747));        // File
     // No file holds a construction of its own: the entries stand without an action.
     addEntry(file, Strings(23965), [] {});  // Save construction
     addEntry(file, Strings(23966), [] {});  // Load construction
@@ -92,7 +93,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 {{0, Strings(30216)}, {1, Strings(30217)}})  // The template's colours, by insulating power
         .named("ShowOption");
 
-    Form material = sides[1].group(Strings(32408));  // Material
+    Form material = sides[1].group();
     QLabel* swatch = bindings().label("");
     swatch->setMinimumSize(24, 16);
     swatch->setAutoFillBackground(true);
@@ -120,7 +121,6 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                                    edited->HeatCapacivity = from.HeatCapacity;
                                }),
                     names)
-            .enabledIf([this] { return layer() != nullptr; })
             .named("ListOfMaterial");
     }
     auto shown = [this](float W_Layer::*field) {
@@ -128,7 +128,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     };
     material
         .figure(Strings(30219),  // Lambda value
-                shown(&W_Layer::Lambda), "W/m·°C")
+                shown(&W_Layer::Lambda))
         .named("Material_Description0");
     material
         .figure(Strings(32739) + ":",  // Air leakage
@@ -147,13 +147,14 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 shown(&W_Layer::HeatConductivity))
         .named("Material_Description4");
     material
-        .number(Strings(32407),  // Thickness
+        // While no layer is chosen, the thickness, the share and the buttons for more layers and parts do
+        // nothing.
+        .number(Strings(32407),  // Thickness, mm
                 Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
                               [this](double depth) {
                                   if (W_Layer* edited = layer()) edited->Depth = static_cast<float>(depth);
                               }),
-                {.unit = "mm"})
-        .enabledIf([this] { return layer() != nullptr; })
+                {})
         .named("Tjocklek");
     material
         .number(Strings(32470),  // Share of the area
@@ -163,22 +164,18 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                         return strip ? strip->Part : 0.0F;
                     },
                     [this](double percent) { setShare(percent); }),
-                {.unit = "%"})
-        .enabledIf([this] { return stripOf(draft(), current_) != nullptr; })
+                {})
         .named("Procent");
     material
         .button(Strings(32468),  // Add a layer
                 [this] { addLayer(); })
-        .enabledIf([this] { return layer() != nullptr; })
         .named("AddLayer");
     material.button(Strings(23962), [] {}).named("DeleteLayer");  // Merge layers
     material
         .button(Strings(32469),  // Add a part
                 [this] { divideLayer(); })
-        .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
-    material.button(Strings(23963), [] {}).named("DeleteDetail");  // Merge parts
-    material.note(Strings(30223));  // Point at a layer to see its material, click to choose it
+    material.button(Strings(23963), [] {}).named("DeleteDetail");      // Merge parts
     QPushButton* element = bindings().button(Strings(32517), [this] {  // Properties
         if (properties) properties();
     });

@@ -58,6 +58,14 @@ void addTextsOf(QList<WindowText>& texts, QWidget* widget) {
 
 QString lower(const QString& text) { return text.toLower(); }
 
+/// One for the whole run, made at its first use: each file is read once, and the record of missing texts
+/// covers the run.
+StdLang_Class& keyedTexts(const QString& folder, const QString& language) {
+    static Prompts prompts;
+    static StdLang_Class texts(folder, language, prompts);
+    return texts;
+}
+
 }  // namespace
 
 QList<WindowText> textsOf(QWidget& window) {
@@ -75,7 +83,7 @@ void translateByText(QWidget& window, StdLang_Class& texts) {
 void writeLanguageFile(QWidget& client, LanguageFileMode mode, const QString& folder, const QString& language,
                        Messages& messages) {
     const QString name = client.objectName();
-    const auto missing = [&messages] { messages.warn("The file does not exist!"); };
+    const auto missing = [&messages] { messages.warn("The file do not exist!"); };
     if (mode == LanguageFileMode::MakeEnglish || mode == LanguageFileMode::MakeStandard) {
         const QString window = mode == LanguageFileMode::MakeStandard ? QString("standard") : name;
         const QString source = folder + '/' + window + "_svenska.txt";
@@ -88,7 +96,7 @@ void writeLanguageFile(QWidget& client, LanguageFileMode mode, const QString& fo
     for (const WindowText& text : textsOf(client)) shown << text.text;
     QStringList lines;
     if (mode == LanguageFileMode::Create) {
-        if (fileExists(file) && !messages.askYesNo("The file exists! Do you want to overwrite it?")) return;
+        if (fileExists(file) && !messages.askYesNo("The file exist! Do you want to overwrite it!")) return;
         lines << keyedLine({name, shown.takeFirst()});
         for (const QString& text : shown) lines << keyedLine({lower(text), text});
     } else {
@@ -136,8 +144,7 @@ LanguageFileTool::LanguageFileTool(QWidget* client, QString folder, QString lang
     connect(clean, &QPushButton::clicked, this, &LanguageFileTool::removeRepeatedRows);
     column->addWidget(clean);
 
-    StdLang_Class texts(folder_, language_);
-    translateByText(*this, texts);
+    translateByText(*this, keyedTexts(folder_, language_));
     setClient(client);
 }
 

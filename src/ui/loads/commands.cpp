@@ -76,6 +76,12 @@ void editExtraElectricity(QWidget* parent, Workspace& workspace) {
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {
+    // The detailed model opens where it is the one that serves the calculation.
+    if (workspace.project().hotWaterModel.Menu == 1) return editHotWaterModel(parent, workspace);
+    editOlderHotWater(parent, workspace);
+}
+
+void editOlderHotWater(QWidget* parent, Workspace& workspace) {
     const HotWaterDraft opened = hotWaterDraftOf(workspace.project());
     HotWaterDialog dialog(opened, parent);
     const std::optional<HotWaterDraft> draft = dialog.edit();
@@ -92,7 +98,7 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
                                current.building.Bv_Totalyta, current.Bv_Byggnad_Typ, parent);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (!confirmed && !(dialog.handsOver() && dialog.keepOnHandOver())) {
-        if (dialog.handsOver()) editHotWater(parent, workspace);
+        if (dialog.handsOver()) editOlderHotWater(parent, workspace);
         return;
     }
     HotWater_Class model = dialog.confirmed();
@@ -105,7 +111,7 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
             std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01f;
         workspace.commit(project, Strings(31299));  // Hot water II
     }
-    if (dialog.handsOver()) editHotWater(parent, workspace);
+    if (dialog.handsOver()) editOlderHotWater(parent, workspace);
 }
 
 void editHotWaterBen(QWidget* parent, Workspace& workspace) {

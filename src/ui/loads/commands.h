@@ -11,7 +11,9 @@ void openInternalLoads(QWidget* parent, Workspace& workspace);
 /// The internal loads by room types.
 void editInternalLoads(QWidget* parent, Workspace& workspace);
 void editExtraElectricity(QWidget* parent, Workspace& workspace);
+/// Opens the detailed model when it serves the calculation, the older dialog otherwise.
 void editHotWater(QWidget* parent, Workspace& workspace);
+void editOlderHotWater(QWidget* parent, Workspace& workspace);
 /// The detailed hot-water model, which the hot-water dialog hands over to.
 void editHotWaterModel(QWidget* parent, Workspace& workspace);
 /// Hot water by the normalised user input of the building rules.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -346,6 +347,8 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
     addPrintButton(
         *this, workspace_, [this](PrintJob& job) { zeroEnergySheet(draft(), sources())(job); },
         literalCaption("Skriv ut"));
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(literalCaption("Ok"));
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(literalCaption("Avbryt"));
     connect(this, &QDialog::accepted, this, [this] {
         draft().DataChecked = true;
         Project project = workspace_.project();

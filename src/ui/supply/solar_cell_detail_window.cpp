@@ -7,6 +7,7 @@
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
 #include "core/calendar.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/supply/solar_cell_summary.h"
@@ -118,118 +119,10 @@ QList<SolarPeriod> hoursOf(const SolarCellYear& year, const std::vector<SolarCha
     return hours;
 }
 
-/// The outdoor temperature curve, °C, in the chart's x, where bar i spans i − 0.5 .. i + 0.5. The hours of a
-/// day stand at the middles of their bars; elsewhere the curve begins with the first hour at the left edge
-/// and runs through the day means of a month or of the months, or through the hours of a month or a year,
-/// each at the end of its day or at the start of its hour.
-QList<QPointF> temperaturesOf(const PerHourOfYear<std::int16_t>& hours, int year, const SolarCellView& view) {
-    const auto at = [&](int month, int day, int h) { return hours(month, day, h) / 10.0; };
-    const auto dayMean = [&](int month, int day) {
-        double sum = 0;
-        for (int h : hoursOfDay) sum += at(month, day, h);
-        return sum / 24;
-    };
-    const int month = view.Month + 1;
-    const int days = SolarCalendar::NrOfDays(month, year);
-    QList<QPointF> points;
-    switch (view.CurveType) {
-        case DayByHours:
-            for (int h : hoursOfDay) {
-                double sum = 0;
-                for (int d = 1; d <= days; ++d) sum += at(month, d, h);
-                points << QPointF(h, view.Day > 0 ? at(month, view.Day, h) : sum / days);
-            }
-            break;
-        case MonthByDays:
-            points << QPointF(-0.5, at(month, 1, 0));
-            for (int d = 1; d <= days; ++d) points << QPointF(d - 0.5, dayMean(month, d));
-            break;
-        case MonthByHours:
-            points << QPointF(-1.5, at(month, 1, 0));
-            for (int d = 1; d <= days; ++d)
-                for (int h : hoursOfDay) points << QPointF((d - 1) * 24 + h - 0.5, at(month, d, h));
-            break;
-        case YearByMonths:
-            points << QPointF(-0.5, at(1, 1, 0));
-            for (int m : months) {
-                const int n = SolarCalendar::NrOfDays(m, year);
-                for (int d = 1; d <= n; ++d)
-                    points << QPointF(m - 1.5 + static_cast<double>(d) / n, dayMean(m, d));
-            }
-            break;
-        default: {
-            points << QPointF(-0.5 - 1.0 / 24, at(1, 1, 0));
-            int position = 0;
-            for (int m : months)
-                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d, ++position)
-                    for (int h : hoursOfDay) points << QPointF(position - 0.5 + h / 24.0, at(m, d, h));
-        }
-    }
-    return points;
-}
-
-const QColor bandColour(224, 224, 224);
-
-/// The day-time hours of a day, and the weekends of a month or a year, in the chart's x.
-QList<QPointF> bandsOf(const SolarCellView& view, int year) {
-    QList<QPointF> bands;
-    const int month = view.Month + 1;
-    const auto weekend = [&](int m, int d) {
-        const int weekday = SolarCalendar::Weekday(year, m, d);
-        return weekday == 1 || weekday == 7;
-    };
-    switch (view.CurveType) {
-        case DayByHours: bands << QPointF(7.5, 17.5); break;
-        case MonthByDays:
-            for (int d = 1; d <= SolarCalendar::NrOfDays(month, year); ++d)
-                if (weekend(month, d)) bands << QPointF(d - 1.5, d - 0.5);
-            break;
-        case MonthByHours:
-            for (int d = 1; d <= SolarCalendar::NrOfDays(month, year); ++d)
-                if (weekend(month, d)) bands << QPointF((d - 1) * 24 - 0.5, d * 24 - 0.5);
-            break;
-        case YearByDays: {
-            int position = 0;
-            for (int m : months)
-                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d, ++position)
-                    if (weekend(m, d)) bands << QPointF(position - 0.5, position + 0.5);
-            break;
-        }
-        default: break;
-    }
-    return bands;
-}
-
 /// Sunday first.
 QString weekdayName(int weekday) {
     static const QStringList names{"Söndag", "Måndag", "Tisdag", "Onsdag", "Torsdag", "Fredag", "Lördag"};
     return weekday >= 1 && weekday <= 7 ? names[weekday - 1] : QString("Ingendag");
-}
-
-QStringList categoriesOf(const SolarCellView& view, int year, qsizetype count) {
-    QStringList categories;
-    const int month = view.Month + 1;
-    switch (view.CurveType) {
-        case DayByHours:
-            for (int h : hoursOfDay) categories << QString::number(h);
-            return categories;
-        case MonthByDays:
-            for (int d = 1; d <= count; ++d) categories << QString::number(d);
-            return categories;
-        case MonthByHours:
-            for (int i = 0; i < count; ++i)
-                categories << (i % 24 == 0 ? QString::number(i / 24 + 1) : QString());
-            return categories;
-        case YearByMonths:
-            for (int m : months) categories << shortMonthName(m);
-            return categories;
-        default:
-            for (int m : months)
-                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d)
-                    categories << (d == 1 ? shortMonthName(m) : QString());
-            (void)month;
-            return categories;
-    }
 }
 
 }  // namespace
@@ -294,71 +187,228 @@ double solarAxisTop(const SolarCellView& view, double peak) {
     return axisTops.back();
 }
 
-Chart solarDetailChart(const SolarCellYear& year, const Project& project, const SolarCellView& view,
-                       const PerHourOfYear<std::int16_t>* temperatures) {
+namespace {
+
+const QColor bandGrey(224, 224, 224);
+const QColor lightGrey(240, 240, 240);
+
+/// How one diagram lies on its picture: the power axis is 0..1000 high, the temperature t (tenths of a °C)
+/// stands at 500 + t, and x counts hours of a day, days of a month or days of the year.
+struct DetailFrame {
+    Scale scale;
+    double X;  ///< the right end of the axes
+    double powerTick, powerLabelX, temperatureTickEnd;
+    QString powerTitle;
+    QPointF powerTitleAt, temperatureTitleAt;
+};
+
+DetailFrame frameOf(int type, int days) {
+    const double n = days;
+    switch (type) {
+        case DayByHours:
+            return {{-1, 25, 1100, -100}, 24, 0.2, -1, 24.2, "Medeleffekt W/m²", {1, 1050}, {23, 1050}};
+        case MonthByDays:
+        case MonthByHours:
+            return {{-1, n + 1, 1100, -100}, n, 0.2, -1, n + 0.2, "Effekt W/m²", {1, 1050}, {n - 1, 1050}};
+        default: return {{-10, 375, 1100, -100}, 365, 1, -8, 367, "Effekt W/m²", {10, 1050}, {364, 1050}};
+    }
+}
+
+using Stripes = std::array<std::pair<double, double>, 2>;
+
+/// Draws the stack of one period's demand over x0..x1, with two stripes and outlines where given, and gives
+/// the bottom of each channel's box and, last, the stack's top.
+QList<double> drawStack(const Canvas& canvas, const std::vector<SolarChannel>& channels,
+                        const SolarPeriod& period, double x0, double x1, double factor,
+                        const std::optional<Stripes>& stripes = {}) {
+    QList<double> bottoms;
+    double top = 0;
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        const double bottom = top;
+        top += period.demand[static_cast<qsizetype>(c)] * factor;
+        bottoms << bottom;
+        const auto [fill, stripe] = channelColours(channels[c].channel);
+        canvas.box(QRectF(QPointF(x0, bottom), QPointF(x1, top)), {fill});
+        if (stripes) {
+            for (const auto& [from, to] : *stripes)
+                canvas.box(QRectF(QPointF(from, bottom), QPointF(to, top)), {stripe});
+            canvas.box(QRectF(QPointF(x0, bottom), QPointF(x1, top)), {}, {Qt::black, 0.7});
+        }
+    }
+    bottoms << top;
+    return bottoms;
+}
+
+/// The production of one period over x0..x1: whole, or each consumer's share inside its own bar and the
+/// surplus on the stack's top.
+void drawProduction(const Canvas& canvas, const SolarPeriod& period, const QList<double>& bottoms, double x0,
+                    double x1, double factor, bool distributed, bool outlined, bool surplusAlways) {
+    const Stroke edge = outlined ? Stroke{Qt::black, 0.7} : noStroke;
+    if (!distributed) {
+        canvas.box(QRectF(QPointF(x0, 0), QPointF(x1, period.production() * factor)), {productionColour},
+                   edge);
+        return;
+    }
+    for (qsizetype c = 0; c < period.covered.size(); ++c)
+        canvas.box(QRectF(QPointF(x0, bottoms[c]), QPointF(x1, bottoms[c] + period.covered[c] * factor)),
+                   {productionColour}, edge);
+    if (surplusAlways || period.surplus > 0) {
+        const double top = bottoms.back();
+        canvas.box(QRectF(QPointF(x0, top), QPointF(x1, top + period.surplus * factor)), {surplusColour},
+                   edge);
+    }
+}
+
+}  // namespace
+
+void drawSolarDetail(const Canvas& whole, const SolarCellYear& year, const Project& project,
+                     const SolarCellView& view, const PerHourOfYear<std::int16_t>* temperatures) {
     const int units = project.HeatingSystem.UnitNr();
     const std::vector<SolarChannel> channels = solarChannels(units);
     const QList<SolarPeriod> periods = solarPeriods(year, units, view);
-    const bool striped =
-        view.CurveType == DayByHours || view.CurveType == MonthByDays || view.CurveType == YearByMonths;
-    const Stroke edge = striped ? Stroke{colours::text, 0.7} : noStroke;  // many narrow bars have none
-    Chart chart{.legend = false, .bandColour = bandColour};
-    chart.categories = categoriesOf(view, year.ThisYear, periods.size());
-    // Time of day [h] under the hours of a day, Month under the year's, Day under the days of a month.
-    chart.x.title = Strings(view.CurveType == DayByHours                                     ? 14004
-                            : view.CurveType == YearByMonths || view.CurveType == YearByDays ? 10025
-                                                                                             : 481);
-    chart.xBands = bandsOf(view, year.ThisYear);
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        const auto [fill, stripes] = channelColours(channels[i].channel);
-        const int row = channels[i].channel <= 8 ? channels[i].channel : 9 + (channels[i].channel - 12) % 3;
-        BarSeries series{
-            .name = rowCaption(row),
-            .fill = {fill, striped && stripes != fill ? Hatch::Vertical : Hatch::None, stripes, 5, 2},
-            .edge = edge};
-        for (const SolarPeriod& period : periods) series.values << period.demand[static_cast<qsizetype>(i)];
-        chart.bars << series;
-    }
+    const int type = view.CurveType;
+    const int month = view.Month + 1;
+    const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
+    const DetailFrame frame = frameOf(type, days);
+    // A text that would run past the picture's edge is moved back in.
+    const Canvas canvas = whole.scaled(frame.scale).keepingTextsWithin(whole.area().adjusted(0, 0, -4, 0), 1);
+    const double X = frame.X;
+    canvas.line({0, 0}, {X, 0});
+    canvas.line({0, 0}, {0, 1000});
+
     double peak = 0;
-    bool made = false;
     for (const SolarPeriod& period : periods) {
         peak = std::max(peak, period.demandSum());
         if (view.production) peak = std::max(peak, period.production());
-        made = made || period.production() > 0;
-    }
-    if (view.production && made) {
-        if (view.distributed) {
-            for (std::size_t i = 0; i < channels.size(); ++i) {
-                const QColor hatch = channelColours(channels[i].channel).first;
-                BarSeries covered{.name = productionCaption,
-                                  .fill = {productionColour, Hatch::Rising, hatch, 5, 1.5},
-                                  .stack = 1,
-                                  .edge = edge};
-                for (const SolarPeriod& period : periods)
-                    covered.values << period.covered[static_cast<qsizetype>(i)];
-                chart.bars << covered;
-            }
-            BarSeries surplus{
-                .name = Strings(29373), .fill = {surplusColour}, .stack = 1, .edge = edge};  // Surplus
-            for (const SolarPeriod& period : periods) surplus.values << period.surplus;
-            chart.bars << surplus;
-        } else {
-            BarSeries production{
-                .name = productionCaption, .fill = {productionColour}, .stack = 1, .edge = edge};
-            for (const SolarPeriod& period : periods) production.values << period.production();
-            chart.bars << production;
-        }
     }
     const double top = solarAxisTop(view, peak);
-    chart.y = {view.CurveType == DayByHours ? "Medeleffekt W/m²" : "Effekt W/m²",
-               AxisScale{.max = top, .divisions = 10, .places = top <= 5 ? 2 : 0}};
-    if (temperatures) {
-        LineSeries curve{.stroke = {temperatureColour, 1.5}, .onSecondAxis = true};
-        curve.points = temperaturesOf(*temperatures, year.ThisYear, view);
-        chart.lines << curve;
-        chart.secondY = {"Temp °C", AxisScale{.min = -50, .max = 50, .divisions = 10, .places = 0}};
+    const double factor = 1000 / top;
+
+    // The bands: the day-time hours, or the weekends; the months of the year by months are parted by lines.
+    QList<std::pair<double, double>> bands;
+    const auto weekend = [&](int m, int d) {
+        const int weekday = SolarCalendar::Weekday(year.ThisYear, m, d);
+        return weekday == 1 || weekday == 7;
+    };
+    if (type == DayByHours) {
+        bands << std::pair{8.0, 18.0};
+    } else if (type == MonthByDays || type == MonthByHours) {
+        for (int d = 1; d <= days; ++d)
+            if (weekend(month, d)) bands << std::pair{d - 1.0, double(d)};
+    } else {
+        int D = 0;
+        for (int m : months) {
+            if (type == YearByMonths) canvas.line({D - 1.0, 0}, {D - 1.0, 1000}, {bandGrey});
+            for (int d = 1; d <= SolarCalendar::NrOfDays(m, year.ThisYear); ++d) {
+                ++D;
+                if (type == YearByDays && weekend(m, d)) bands << std::pair{D - 1.0, double(D)};
+            }
+        }
     }
-    return chart;
+    for (const auto& [from, to] : bands) canvas.box(QRectF(QPointF(from, 0), QPointF(to, 1000)), {bandGrey});
+
+    // The axes, the grid and their figures.
+    const TextStyle label{.size = 7.5, .align = Qt::AlignLeft | Qt::AlignTop};
+    canvas.line({0, 500}, {X, 500});
+    canvas.line({0, 0}, {0, 1000});
+    const QString format = top <= 5 ? "0.00" : "0";
+    for (int y = 0; y <= 1000; y += 100) {
+        canvas.line({0, double(y)}, {X, double(y)}, {bandGrey});
+        for (const auto& [from, to] : bands)
+            if (to <= 365 || type != YearByDays) canvas.line({from, double(y)}, {to, double(y)}, {lightGrey});
+        canvas.line({0, double(y)}, {-frame.powerTick, double(y)});
+        canvas.text({frame.powerLabelX, y + 50.0}, formatNumber(top * y / 1000, format), label);
+    }
+    canvas.text(frame.powerTitleAt, frame.powerTitle, label);
+    canvas.line({X, 0}, {X, 1000}, {temperatureColour});
+    for (int y = 100; y <= 900; y += 100) {
+        canvas.line({X, double(y)}, {frame.temperatureTickEnd, double(y)}, {temperatureColour});
+        canvas.text({frame.temperatureTickEnd, y + 50.0}, formatNumber((y - 500) / 10.0, u"0"),
+                    {.size = 7.5, .colour = temperatureColour, .align = Qt::AlignLeft | Qt::AlignTop});
+    }
+    canvas.text(frame.temperatureTitleAt, "Temp °C",
+                {.size = 7.5, .colour = temperatureColour, .align = Qt::AlignLeft | Qt::AlignTop});
+
+    // The outdoor temperature, in tenths of a degree over 500.
+    if (temperatures) {
+        const auto at = [&](int m, int d, int h) { return 500.0 + (*temperatures)(m, d, h); };
+        const auto dayMean = [&](int m, int d) {
+            double sum = 0;
+            for (int h : hoursOfDay) sum += (*temperatures)(m, d, h);
+            return 500 + sum / 24;
+        };
+        QPolygonF curve;
+        if (type == DayByHours) {
+            for (int h : hoursOfDay) {
+                double sum = 0;
+                for (int d = 1; d <= days; ++d) sum += (*temperatures)(month, d, h);
+                curve << QPointF(h + 0.5, view.Day > 0 ? at(month, view.Day, h) : 500 + sum / days);
+            }
+        } else if (type == MonthByDays || type == MonthByHours) {
+            curve << QPointF(type == MonthByDays ? 0 : -1.0 / 24, at(month, 1, 0));
+            for (int d = 1; d <= days; ++d)
+                if (type == MonthByDays)
+                    curve << QPointF(d, dayMean(month, d));
+                else
+                    for (int h : hoursOfDay) curve << QPointF(d - 1 + h / 24.0, at(month, d, h));
+        } else {
+            curve << QPointF(type == YearByMonths ? 0 : -1.0 / 24, at(1, 1, 0));
+            int D = 0;
+            for (int m : months)
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year.ThisYear); ++d) {
+                    ++D;
+                    if (type == YearByMonths)
+                        curve << QPointF(D, dayMean(m, d));
+                    else
+                        for (int h : hoursOfDay) curve << QPointF(D - 1 + h / 24.0, at(m, d, h));
+                }
+        }
+        canvas.polyline(curve, {temperatureColour});
+    }
+
+    // The bars, and the production beside them.
+    bool produced = false;  // the month by hours shows its column for every hour once the month produced
+    for (const SolarPeriod& period : periods) produced = produced || period.production() > 0;
+    for (qsizetype i = 0; i < periods.size(); ++i) {
+        const SolarPeriod& period = periods[i];
+        switch (type) {
+            case DayByHours: {
+                const double h = static_cast<double>(i);
+                const QList<double> bottoms = drawStack(canvas, channels, period, h, h + 1, factor,
+                                                        Stripes{{{h + 0.2, h + 0.4}, {h + 0.6, h + 0.8}}});
+                if (view.production && period.production() > 0)
+                    drawProduction(canvas, period, bottoms, h + 0.25, h + 0.75, factor, view.distributed,
+                                   true, true);
+                break;
+            }
+            case MonthByDays: {
+                const double d = static_cast<double>(i + 1);
+                const QList<double> bottoms = drawStack(canvas, channels, period, d - 1, d, factor,
+                                                        Stripes{{{d - 0.8, d - 0.6}, {d - 0.4, d - 0.2}}});
+                if (view.production && period.production() > 0)
+                    drawProduction(canvas, period, bottoms, d - 0.75, d - 0.25, factor, view.distributed,
+                                   true, false);
+                break;
+            }
+            case MonthByHours: {
+                const double x0 = static_cast<double>(i) / 24, x1 = static_cast<double>(i + 1) / 24;
+                const QList<double> bottoms = drawStack(canvas, channels, period, x0, x1, factor);
+                if (view.production && produced)
+                    drawProduction(canvas, period, bottoms, x0, x1, factor, view.distributed, false, false);
+                break;
+            }
+            case YearByMonths: {
+                int before = 0;
+                for (int m = 1; m <= i; ++m) before += SolarCalendar::NrOfDays(m, year.ThisYear);
+                const double D = before;
+                drawStack(canvas, channels, period, D,
+                          D + SolarCalendar::NrOfDays(static_cast<int>(i + 1), year.ThisYear), factor,
+                          Stripes{{{D + 6, D + 12}, {D + 18, D + 24}}});
+                break;
+            }
+            default: drawStack(canvas, channels, period, double(i), i + 1.0, factor);
+        }
+    }
 }
 
 SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* parent)
@@ -376,19 +426,23 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     if (view_.LastViewUnit >= draft_.HeatingSystem.UnitNr()) view_.LastViewUnit = 0;
 
     QList<Form> sides = form().columns({1, 0});
-    const auto chart = [this] {
+    const auto drawing = [this](const Canvas& canvas) {
         const ClimateClass& climate = workspace_.climate();
-        return year_ ? solarDetailChart(*year_, draft_, view_,
-                                        climate.SVEBYFIL ? &climate.SVEBYFIL->Temp : nullptr)
-                     : Chart{};
+        if (year_)
+            drawSolarDetail(canvas, *year_, draft_, view_,
+                            climate.SVEBYFIL ? &climate.SVEBYFIL->Temp : nullptr);
     };
-    sides[0].add(boundChart(bindings(), chart, {820, 430}), 1);
+    sides[0].add(boundDrawing(bindings(), drawing, {820, 430}), 1);
     addChoices(sides[0]);
     addRows(sides[1]);
     setModal(false);
     closesWithProject(this);
     bindings().afterEdit([this] {
         if (!(cells() == distributed_)) keepPriorities();
+        // The calendar of the month and year diagrams is that of 2016.
+        if (year_ && year_->ThisYear != 2016 && view_.CurveType >= MonthByDays &&
+            view_.CurveType <= YearByDays)
+            Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
     });
     addButton(Strings(29377), [this] {  // Save the summary as text
         FileChoice(this, workspace_.settings().folders, fileType(Strings(29379), "txt"), Strings(29378))

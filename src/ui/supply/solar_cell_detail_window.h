@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/settings/solar_cell_view.h"
-#include "printing/charts/chart.h"
+#include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "results/solar_cells.h"
 #include "ui/kit/dialog.h"
@@ -36,8 +36,10 @@ QList<SolarPeriod> solarPeriods(const SolarCellYear& year, int unitCount, const 
 /// else 2000.
 double solarAxisTop(const SolarCellView& view, double peak);
 
-Chart solarDetailChart(const SolarCellYear& year, const Project& project, const SolarCellView& view,
-                       const PerHourOfYear<std::int16_t>* temperatures);
+/// The diagram of the periods that `view` chooses: the stacked demand of the channels, the production beside
+/// or within it, and the outdoor temperature (tenths of a °C, by month, day and hour) against its own axis.
+void drawSolarDetail(const Canvas& canvas, const SolarCellYear& year, const Project& project,
+                     const SolarCellView& view, const PerHourOfYear<std::int16_t>* temperatures);
 
 /// How the building's electricity was met hour by hour, day by day and month by month, with the priorities of
 /// the first field of solar cells. It stands beside the other windows, and a priority changed in it is the

@@ -67,7 +67,12 @@ TEST_F(OlderReport, RequirementsOfEachVersionZoneAndType) {
         {BBR16, 2, Flats, false, 0, 200, 150, 150, 0, 0.5f},
         {BBR16, 0, Premises, false, 0, 200, 90, 90, 0, 0.7f},  // the engine's BBR 16 premises
         {BBR24, 3, SmallHouse, false, 0, 40, noRequirement, noRequirement, 0, 0.33f},
-        {BBR24, 0, SmallPremises, true, 0.5f, 40, 50, 56.75f, 4.5f + 0.022f * 0.15f * 40, 0.4f},
+        // The small premises: a requirement only with electric heating, no power limit, no flow addition to
+        // the power; the small house none at all, its power limit 9999 with the area's addition.
+        {BBR24, 0, SmallPremises, true, 0.5f, 40, 55, 61.75f, noRequirement, 0.33f},
+        {BBR22, 1, SmallPremises, false, 0.5f, 40, noRequirement, noRequirement + 10.5f, 0, 0.33f},
+        {BBR22, 0, SmallHouse, true, 0, 140, noRequirement, noRequirement, noRequirement + 10 * 0.025f,
+         0.33f},
         {Estonia, 2, Premises, false, 0.5f, 1000, 220, 220, 0, 0},
     };
     for (const auto& c : cases) {

@@ -166,5 +166,13 @@ TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
     EXPECT_TRUE(old.airGap == (MaterialSpec{"Luft", 0, MaterialKind::AirGap, 10, 0, 255, 0}));
     EXPECT_EQ(old.Lists(0).Name, "Ull, lös");
     EXPECT_EQ(old.Lists(1).Name, "Betong") << "a record that the file lacks stays";
-    EXPECT_THROW(parseMaterials({"-252"}, {}), FileError);
+    EXPECT_THROW(parseMaterials({"x"}, {}), FileError);
+
+    // A list longer than the library's 251 places: the air gap and the first 251 are read, the rest left.
+    QStringList long_{"-260", "Titel"};
+    for (int index = -1; index < 260; ++index) long_ << QString("%1\tM%1\t0\t1\t10\t0\t0\t0").arg(index);
+    const Material cut = parseMaterials(long_, builtInMaterials());
+    EXPECT_EQ(cut.NrOfMaterial(), 251);
+    EXPECT_EQ(cut.airGap.Name, "M-1");
+    EXPECT_EQ(cut.Lists(250).Name, "M250");
 }

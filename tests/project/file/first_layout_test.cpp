@@ -263,8 +263,10 @@ TEST(ProjectFilePreview, GivesTheDescriptionsAndTheSiteOfEveryLayout) {
     EXPECT_EQ(previewProjectFile(of2001.bytes).descriptions.size(), 10);
     EXPECT_TRUE(previewProjectFile(of2001.bytes).siteNr.has_value());
     const ProjectFilePreview current = previewProjectFile(LaidOutFile().bytes);
-    EXPECT_EQ(current.climateTexts.size(), 2);
+    EXPECT_EQ(current.climateTexts, QStringList({"57404", "Ort"}));
     EXPECT_FALSE(current.siteNr);
+    EXPECT_EQ(previewProjectFile(LaidOutFile({.siteText = "057404"}).bytes).climateTexts.value(0), "057404")
+        << "the first text as filed";
 
     // A file that breaks off shows what came before; one of no known layout only its version code.
     const QByteArray whole = oldFile();

@@ -94,7 +94,7 @@ private:
         flags("Bv_NightFan Bl_FreeCool");
         if (v >= 201206) word(63), text("Göteborg"), truths("DedoVEVU_Aktiv");
         if (v >= 201602) word(2);
-        if (v >= 200201) text("57404"), text("Ort"), text("Ort"), text("Ort");
+        if (v >= 200201) text(choices_.siteText), text("Ort"), text("Ort"), text("Ort");
         words({v >= 200201 ? 6 : 4, 0}), fixedReals({10, 10}), file_(260102030405.0);
         flags("Bv_NightOnlyLowFlow"), reals("Bv_CoolingDimTemp");
         if (v >= 200400) flags("Bv_ShadeSame");

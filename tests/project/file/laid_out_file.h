@@ -14,8 +14,9 @@ const PrimEnergyData& catalogue();
 
 struct LayoutChoices {
     int version = 201621;
-    unsigned flagSeed = 0;     ///< each flag is set for some of the seeds 0 to 7 and clear for the others
-    bool extraNumber = false;  ///< as some files from 200002 to 200599 have
+    unsigned flagSeed = 0;       ///< each flag is set for some of the seeds 0 to 7 and clear for the others
+    bool extraNumber = false;    ///< as some files from 200002 to 200599 have
+    QString siteText = "57404";  ///< from 200201: the site number as the file writes it
 };
 
 /// A project file put together value by value from the description of the format, without the program's own

@@ -268,6 +268,13 @@ TEST(OlderFiles, From1998GetAllThatCameLater) {
               83);
 }
 
+TEST(OlderFiles, BeforeTheFourthIdentificationTextTheyKeepItsDefault) {
+    const Project project = opened(LaidOutFile({.version = 200400}).bytes);
+    EXPECT_EQ(project.identification.Bs_beskriv(IdText::Id4), "ID4");
+    EXPECT_EQ(opened(LaidOutFile({.version = 200401}).bytes).identification.Bs_beskriv(IdText::Id4),
+              "Text 10");
+}
+
 TEST(OlderFiles, From2010GetDefaultPeriodsAndTheirRulesCarriedOver) {
     const LaidOutFile file({.version = 201011});
     const Project project = opened(file.bytes);

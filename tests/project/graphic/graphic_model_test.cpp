@@ -49,6 +49,15 @@ TEST(GraphicSection, ComesBackUnchanged) {
     }
 }
 
+TEST(GraphicSection, AReadModelIsLockedWhateverTheFileHeld) {
+    for (const std::int32_t held : {0, 1, 7}) {
+        QH5ArchFile model;
+        model.terms.LockMall = held;
+        EXPECT_EQ(readBlock<QH5ArchFile>(blockBytes(model)).terms.LockMall, 1) << held;
+    }
+    EXPECT_EQ(readItems(coded("LockMall", std::int32_t{0})).terms.LockMall, 1);
+}
+
 TEST(GraphicSection, ThePasswordIsScrambledIntoTwentyTwoBytesAndLosesTwoOfItsTwentyFourCharacters) {
     // An empty password is 24 fillers, which scramble to bytes of 0; read back, two of them are another
     // character.

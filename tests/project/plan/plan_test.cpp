@@ -58,13 +58,13 @@ TEST(PlanLines, GeometryStyleAndAngleFactor) {
     EXPECT_EQ(l.XmaxP, l.P2);
     EXPECT_EQ(l.YminP, l.P1);
     EXPECT_EQ((std::pair{l.Xcenter, l.Ycenter}), (std::pair{1.5f, 2.f}));
-    EXPECT_FLOAT_EQ(Vinkelfak(l, 1), 5.f / 3);
-    EXPECT_FLOAT_EQ(Vinkelfak(l, 2), 1.25f);
-    EXPECT_EQ(Vinkelfak(l, 5), 0);
+    EXPECT_FLOAT_EQ(*Vinkelfak(l, 1), 5.f / 3);
+    EXPECT_FLOAT_EQ(*Vinkelfak(l, 2), 1.25f);
+    EXPECT_EQ(Vinkelfak(l, 5), std::nullopt);  // no factor, not 0
     EXPECT_EQ(LineStyle(plan, oblique), 0);
     const int upright = lineOf(plan, 0, 0, 0, 4.2f);
     EXPECT_EQ(LineStyle(plan, upright), 1);
-    EXPECT_EQ(Vinkelfak(plan.Streck(upright), 1), 1);
+    EXPECT_EQ(Vinkelfak(plan.Streck(upright), 1), 1.0F);
     EXPECT_EQ(LineStyle(plan, lineOf(plan, 2, 6, 7, 6)), 2);
     const int falling = lineOf(plan, 0, 10, 10, 0);
     EXPECT_FLOAT_EQ(Yv(plan, falling, 5), 5);

@@ -48,7 +48,8 @@ QH5ArchFile variedGraphicModel() {
     vary(t.MallName, t.kundnr, t.Owner, t.Owner1, t.Owner2, t.Owner3, t.Password, t.FileId, t.SubDate,
          t.SubName, t.SubDescript, t.GraphicRights, t.EditRights, t.UserRights, t.ClimateRights,
          t.HvacTypeRights, t.HvacTempMaxRights, t.HvacTempMinRights, t.HvacTempSetRights, t.HvacTempF1Rights,
-         t.HvacTempF2Rights, t.LockMall, t.Classic);
+         t.HvacTempF2Rights, t.Classic);
+    t.LockMall = 1;  // as every read leaves it
     // As a read gives it back: 24 characters, two of them taken by the 22 bytes' padding.
     QString scrambled = Chiff("Save", t.Password).left(22);
     Chiff("Read", scrambled);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <cmath>
 
 #include "climate/climate.h"
@@ -152,6 +155,36 @@ TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     EXPECT_EQ(hoursOfYear(workspace.climate()), 8760);
 }
 
+void pressMouseIn(QWidget& widget) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+TEST(ClimateEditor, TheMeanBoxLastPressedWithTheMouseLeadsAndTheMenuBarTurnsThePages) {
+    TestWorkspace workspace;
+    const float annual = workspace.climate().AverageTemperature;
+    ClimateEditor editor(workspace, nullptr);
+    editor.show();
+    const auto value = [&](const char* name) { return shownText(editor, name).replace(',', '.').toDouble(); };
+    const QStringList entries{"Info", "Gradtimmar", "Skapa Klimat", "Månadsvärden", "Enkel beskrivning"};
+    QStringList shown;
+    for (QAction* entry : editor.findChild<QMenuBar*>()->actions()) shown << entry->text();
+    EXPECT_EQ(shown, entries);
+    editor.findChild<QMenuBar*>()->actions()[2]->trigger();  // Skapa Klimat
+    ASSERT_TRUE(control(editor, "AverageTemp").isVisible());
+
+    // Reached by the keyboard, the new mean leads nowhere.
+    type(editor, "AverageTemp", "5,5");
+    EXPECT_EQ(value("AverageTempDiff"), 0);
+    pressMouseIn(control(editor, "AverageTemp"));
+    type(editor, "AverageTemp", "5,5");
+    EXPECT_NEAR(value("AverageTempDiff"), 5.5 - annual, 0.051);
+    pressMouseIn(control(editor, "AverageTempDiff"));
+    type(editor, "AverageTempDiff", "60");  // no bound: the creation says what cannot be
+    EXPECT_NEAR(value("AverageTemp"), annual + 60, 0.051);
+}
+
 TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     TestWorkspace workspace;
     ClimateEditor editor(workspace, nullptr);
@@ -178,6 +211,10 @@ TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     type(editor, "month1_2", "3,0");
     click(editor, "asDay0");  // the day's into the night's
     EXPECT_EQ(editor.monthInputs()(2, 2), 3);
+    // A grid box refuses what lies beyond ±60 °C: the spread of a far-out value would keep the recomputation
+    // at every edit going for minutes, or for ever.
+    type(editor, "month1_3", "1e9");
+    EXPECT_EQ(editor.monthInputs()(1, 3), 1);
 
     editor.showPage(ClimateEditor::Simple);
     type(editor, "hours0", "100");

@@ -27,6 +27,12 @@ QWidget* standardSites(int siteNr) {
     return new StandardSiteDialog({.climate = {siteNr}}, FillSiteList({shippedClimateFolder()}), nullptr);
 }
 
+/// The climate editor on a page of its menu bar.
+QWidget* onPage(ClimateEditor* editor, ClimateEditor::Page page) {
+    editor->showPage(page);
+    return editor;
+}
+
 ClimateDataSettings& statisticsChoices() {
     static ClimateDataSettings choices;
     return choices;
@@ -43,6 +49,11 @@ GALLERY_WINDOW(SiteZoneQuestion, new ZoneQuestion({}, nullptr))
 GALLERY_WINDOW(ClimateData,
                new ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, nullptr))
 GALLERY_WINDOW(ClimateEditor, new ClimateEditor(workspace, nullptr))
+GALLERY_WINDOW(ClimateEditorDegreeHours,
+               onPage(new ClimateEditor(workspace, nullptr), ClimateEditor::DegreeHourPage))
+GALLERY_WINDOW(ClimateEditorCreate, onPage(new ClimateEditor(workspace, nullptr), ClimateEditor::Create))
+GALLERY_WINDOW(ClimateEditorMonths, onPage(new ClimateEditor(workspace, nullptr), ClimateEditor::MonthValues))
+GALLERY_WINDOW(ClimateEditorSimple, onPage(new ClimateEditor(workspace, nullptr), ClimateEditor::Simple))
 GALLERY_WINDOW(ClimateDataKiruna,
                (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
                 new ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, nullptr)))

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
@@ -122,16 +123,25 @@ TEST(SunDataTable, TemperatureClassAndFacadeWeights) {
                 diffuse + 0.2 * (diffuse + table.radiation(Direction::South, Radiation::Direct)), 1e-4);
 }
 
-TEST(SunDataTable, TheDirectionsOfTheRadiationHeadsStayApartInEstonian) {
-    // Estonian south (lõuna) and west (lääs) both begin with an L; the heads take a second letter for them.
+TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperature) {
     TestWorkspace workspace;
     const InLanguage estonian(estonianLanguage, ',');
     SunDataTable table(workspace, nullptr);
     table.show();
+    EXPECT_EQ(table.windowTitle(), "") << "the window has no title";
     QSet<QString> heads;
-    for (const QLabel* label : table.findChildren<QLabel*>())
-        if (label->text().endsWith(" Otsene")) heads << label->text();
-    EXPECT_EQ(heads, (QSet<QString>{"Lõ Otsene", "I Otsene", "Lä Otsene", "P Otsene"}));
+    QStringList labels;
+    for (const QLabel* label : table.findChildren<QLabel*>()) {
+        if (label->text().endsWith("\nOtsene")) heads << label->text();
+        labels << label->text();
+    }
+    EXPECT_EQ(heads, (QSet<QString>{"lõuna\nOtsene", "ida\nOtsene", "lääs\nOtsene", "põhi\nOtsene"}));
+    EXPECT_TRUE(labels.contains("Temp = 50 °C"));
+    table.draft().temperature = -0.3;
+    table.refresh();
+    labels.clear();
+    for (const QLabel* label : table.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("Temp = -0,5 °C"));
 }
 
 TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
@@ -375,6 +385,12 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
     EXPECT_EQ(window.pages(), QList<int>{2});
     click(window, "PrintCancel");
     EXPECT_FALSE(control(window, "PrintVal2").isVisible());
+
+    window.choice() = {.kind = SolarGraphChoice::Direct, .surface = 2};
+    window.resize(window.width() + 40, window.height());
+    QApplication::processEvents();
+    EXPECT_EQ(shownText(window, "Vstr"), "Summa alla väderstreck") << "a new size starts the lists again";
+    EXPECT_EQ(shownText(window, "TypSolar"), "Värme i huset");
 }
 
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {

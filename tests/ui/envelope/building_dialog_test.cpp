@@ -340,8 +340,7 @@ TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
 }
 
 TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
-    const std::pair<const char*, const char*> refused[] = {
-        {"hpp", "2,7x"}, {"vink", "50"}, {"refl", "-1"}, {"totyta", "0"}};
+    const std::pair<const char*, const char*> refused[] = {{"hpp", "2,7x"}, {"refl", "-1"}, {"totyta", "0"}};
     for (const auto& [field, text] : refused) {
         SCOPED_TRACE(field);
         TestWorkspace workspace;
@@ -358,6 +357,44 @@ TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
              }));
         EXPECT_TRUE(workspace.project() == before);
     }
+}
+
+TEST(BuildingDialog, ATurnBeyond45DegreesIsToldOnceAndThenDroppedUntilTheDialogComesBack) {
+    TestWorkspace workspace;
+    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog.show();
+    const auto leave = [&](const QString& typed, int messages) {
+        type(dialog, "vink", typed);
+        User user;
+        for (int i = 0; i < messages; ++i) user.acknowledges();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&control(dialog, "vink"), &out);
+        EXPECT_EQ(user.messages, QStringList(messages, Strings(422))) << typed.toStdString();
+        return shownText(dialog, "vink");
+    };
+    QApplication::processEvents();
+    EXPECT_EQ(leave("50", 1), "50");  // the box keeps what was typed
+    EXPECT_EQ(leave("50", 0), "0");
+    EXPECT_EQ(dialog.draft().building.Omgivning.ByggnadsVinkel, 0);
+    EXPECT_EQ(leave("350", 0), "-10");
+    EXPECT_EQ(leave("-45", 0), "-45");
+    EXPECT_EQ(leave("100", 1), "100");  // a good angle told it anew
+    // Back from another window, a sub-dialog say
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent event(type);
+        QApplication::sendEvent(&dialog, &event);
+    }
+    EXPECT_EQ(leave("100", 1), "100");  // and so does each activation
+    EXPECT_EQ(leave("-60", 0), "0");
+
+    type(dialog, "vink", "70");
+    {
+        User quiet;
+        QFocusEvent closing(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(&control(dialog, "vink"), &closing);
+    }
+    EXPECT_EQ(shownText(dialog, "vink"), "70")
+        << "the box losing its focus as the dialog closes checks nothing";
 }
 
 TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+
 #include "core/number_format.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/library/libraries.h"
@@ -351,6 +355,52 @@ TEST(LeakageDialog, KeepsEveryConstructionsChoiceAndRenumbersOnRemoval) {
     dialog.show(2);
     dialog.removeLeakage(messages);  // in use: refused
     EXPECT_EQ(dialog.draft().Leakage.size(), 2u);
+}
+
+TEST(LeakageDialog, ARenamedDescriptionKeepsItsNameInTheListUntilTheListIsFilledAgain) {
+    LeakageDialog dialog(wallAndWindow(), 1, nullptr);
+    dialog.setVisible(true);
+    const QComboBox& list = control<QComboBox>(dialog, "DataLista");
+    const QString before = list.itemText(0);
+    type(dialog, "Namn", "Omdöpt");
+    dialog.addLeakage();  // an added one is put at the end of the list as it stands
+    EXPECT_EQ(list.itemText(0), before);
+    EXPECT_EQ(list.itemText(list.count() - 1), "New Leakage Ref");
+    RecordedMessages messages;
+    dialog.removeLeakage(messages);  // removing fills it again
+    EXPECT_EQ(messages.asked, QStringList{"Vill du ta bort beskrivning nr 3 (New Leakage Ref)"});
+    EXPECT_EQ(list.itemText(0), "Omdöpt");
+    EXPECT_EQ(dialog.draft().Leakage.at(0).Name, "Omdöpt");
+}
+
+TEST(LeakageDialog, TheDrawingHasItsGridAxisAndCurveWhereTheFiguresPutThem) {
+    // 0.1 and 0.2 air changes: 0.258 at −30 °C, so the scale runs to 0.5 in steps of 0.05. 10 pixels a
+    // degree from −40 °C, 1000 pixels an air change down from 0.6, each mark on the middle of a pixel.
+    QImage image(901, 701, QImage::Format_RGB32);
+    const auto draw = [&](double l0, double l20) {
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        drawLeakage(Canvas(painter, QRectF(0.5, 0.5, 900, 700)), l0, l20);
+    };
+    const auto at = [&](double t, double l) {
+        return image.pixelColor(static_cast<int>(10 * (t + 40)), static_cast<int>((0.6 - l) * 1000));
+    };
+    draw(0.1, 0.2);
+    EXPECT_EQ(at(-20, 0.12), QColor(0xE0, 0xE0, 0xE0)) << "the grid has upright lines";
+    EXPECT_EQ(at(0, 0.12), QColor(Qt::black)) << "the leakage axis stands at 0 °C";
+    const QColor silver = at(25, 0.25);  // a twentieth of the pixel is the grid's line beside it
+    EXPECT_NEAR(silver.red(), 0xC0, 3) << "a silver line every fifth step";
+    EXPECT_TRUE(silver.red() == silver.green() && silver.green() == silver.blue());
+    EXPECT_EQ(at(45, 0.12), QColor(Qt::white)) << "the grid ends at 40 °C";
+    int darkest = 255;  // the curve, in the fore colour, crosses the column of 15 °C where it should
+    const int row = static_cast<int>((0.6 - leakageAt(0.1, 0.2, 15)) * 1000);
+    for (int y = row - 1; y <= row + 1; ++y)
+        darkest = std::min(darkest, image.pixelColor(550, y).lightness());
+    EXPECT_LT(darkest, 100);
+    EXPECT_EQ(at(-35, 0.55), QColor(Qt::white)) << "no title above the grid";
+    draw(0.3, 0.2);  // falls as it gets colder: nothing but white
+    EXPECT_EQ(at(-20, 0.12), QColor(Qt::white));
+    EXPECT_EQ(at(0, 0.12), QColor(Qt::white));
 }
 
 TEST(LeakageDialog, LeakageRisesWithTheRootOfTheTemperatureDifference) {

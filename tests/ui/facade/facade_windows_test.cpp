@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/facade/commands.h"
@@ -127,6 +130,25 @@ TEST(ConstructionWindow, SharesLayersAndDivisionsChangeTheDraftOnly) {
     EXPECT_EQ(dialog.draft().findDetail(0)->findLayer(3)->Name, "Lager nr 4");
     dialog.reject();
     EXPECT_EQ(before, standardWall());
+}
+
+TEST(ConstructionWindow, WithNoLayerChosenItsFieldsAndButtonsStayInUseAndDoNothing) {
+    const InEnglish english;  // its texts are Swedish in every language
+    ConstructionDialog dialog(standardWall(), nullptr);
+    dialog.show();
+    type(dialog, "Tjocklek", "50");
+    type(dialog, "Procent", "30");
+    click(dialog, "AddLayer");
+    click(dialog, "AddDetail");
+    EXPECT_EQ(dialog.draft(), standardWall());
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains("Lambda värde:"));
+    EXPECT_TRUE(captions.contains("Tjocklek [mm]"));
+    EXPECT_FALSE(captions.contains(QString("mm"))) << "the unit is in the caption";
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+    EXPECT_TRUE(buttons.contains("Ok") && buttons.contains("Avbryt")) << buttons.join(", ").toStdString();
 }
 
 TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {

@@ -173,6 +173,18 @@ TEST(HeatProductionPicture, ShadesAndScales) {
     EXPECT_EQ(heatPictureScale(values, {.units = 1}), 0);              // unit 0 is empty
 }
 
+TEST(HeatProductionPicture, CarriesNoTextBelowItsAxis) {
+    HeatValueTable values;
+    for (int month = 1; month <= 12; ++month) values(0, 0, 0, 0, month) = 10.0 * month;
+    const QImage image =
+        renderImage([&](const Canvas& c) { drawHeatPicture(c, values, {.units = 1}); }, {280, 240}, 1);
+    // y runs from 110 at the top to -10 at the bottom: the axis lies on row 220.
+    int dark = 0;
+    for (int y = 223; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += image.pixelColor(x, y).lightness() < 200;
+    EXPECT_EQ(dark, 0);
+}
+
 TEST(HeatProductionPicture, TheTabbedAllUnitsViewShowsEachUnitByItsConsumersWhicheverIsChosen) {
     // Unit 1 heats only ventilation air: its bar is the hatched ventilation segment over the total.
     HeatValueTable values;

@@ -72,7 +72,7 @@ TEST(LanguageFileTool, TellsWhenTheFileToStartFromIsMissing) {
     for (const LanguageFileMode mode : {LanguageFileMode::PutInKeys, LanguageFileMode::PutInTexts,
                                         LanguageFileMode::MakeEnglish, LanguageFileMode::MakeStandard})
         writeLanguageFile(plant, mode, folder, "Svenska", messages);
-    EXPECT_EQ(messages.told, QStringList(4, "The file does not exist!"));
+    EXPECT_EQ(messages.told, QStringList(4, "The file do not exist!"));
 }
 
 TEST(LanguageFileTool, TranslatesAWindowByItsTexts) {
@@ -80,7 +80,8 @@ TEST(LanguageFileTool, TranslatesAWindowByItsTexts) {
     writeLines(folder + "/Plant_svenska.txt", {"<pump>pump</>", "<power>effekt</>"});
     writeLines(folder + "/standard_svenska.txt", {"<close>stäng</>"});
     Plant plant;
-    StdLang_Class texts(folder, "swedish");
+    RecordedMessages messages;
+    StdLang_Class texts(folder, "swedish", messages);
     translateByText(plant, texts);
     EXPECT_EQ(plant.windowTitle(), "Pump");
     EXPECT_EQ(plant.power->text(), "Effekt");

@@ -175,8 +175,13 @@ TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
     EXPECT_DOUBLE_EQ(draft.yearFromMonth(), 30);
     draft.spread = YearSpread::TypicalEnergy;
     draft.month = 1;
-    draft.monthValue = 2.6;  // January, 1.3 times the mean
-    EXPECT_NEAR(draft.yearFromMonth(), 24, 1e-5);
+    draft.monthValue = 2.6;  // January, 1.3 times the mean: 12 × 2.6 / 1.3 + 0.07
+    EXPECT_NEAR(draft.yearFromMonth(), 24.07, 1e-5);
+    draft.month = 7;
+    draft.monthValue = 1.2;  // July, 0.6 times the mean
+    EXPECT_NEAR(draft.yearFromMonth(), 24.07, 1e-5);
+    draft.month = 1;
+    draft.monthValue = 2.6;
     draft.spread = YearSpread::ConstantFlow;  // cold water the same all year: every month alike
     EXPECT_NEAR(draft.yearFromMonth(), 31.2, 1e-5);
     draft.coldSummer = 15;  // from 5 in winter: January lifts 50 K, the mean 45 K
@@ -381,6 +386,24 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
     });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
+}
+
+TEST(HotWaterModel, TheEntryOpensTheModelThatServesTheCalculation) {
+    for (const std::int16_t menu : {0, 1}) {
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        // As the model's OK leaves it until the next calculation.
+        Project project = workspace.project();
+        project.hotWaterModel.Menu = menu;
+        workspace.amend(project);
+        User user;
+        bool model = false;
+        user.inDialog([&model](QDialog& dialog) {
+            model = dynamic_cast<HotWaterModelDialog*>(&dialog) != nullptr;
+            pressCancel(dialog);
+        });
+        editHotWater(nullptr, workspace);
+        EXPECT_EQ(model, menu == 1) << menu;
+    }
 }
 
 TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {

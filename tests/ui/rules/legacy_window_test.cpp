@@ -66,6 +66,11 @@ TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditio
     const QString power = shownText(window, "mx0");
     EXPECT_TRUE(power.endsWith(formatFixed(29.55, 2))) << power.toStdString();
     EXPECT_TRUE(power.contains(formatFixed(21.75, 2) + " + " + formatFixed(3.3, 2))) << power.toStdString();
+    EXPECT_TRUE(shownText(window, "mx1").endsWith("m²)= " + formatFixed(21.75, 1)));
+    // The design flow as it is, in its own unit, where "(1m²)" would misstate 0.5 l/s·m².
+    EXPECT_TRUE(
+        shownText(window, "mx2").endsWith("(" + formatFixed(0.5, 2) + " l/s,m²)= " + formatFixed(3.3, 1)))
+        << shownText(window, "mx2").toStdString();
 
     // The settings' OK kept the choices in the project; the window is still open.
     const LegacyRules& kept = workspace.project().legacyRules;

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -163,11 +165,25 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyWindowAndPageKeepTheirSwedishWordsInAny
     EXPECT_EQ(window.windowTitle(), "FEBY12 Nollenergihuskrav");
     EXPECT_EQ(shownText(window, "Qvote0"), "2.5");
     EXPECT_EQ(shownText(window, "AT0"), "Auto");
+    EXPECT_EQ(window.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
+    EXPECT_EQ(window.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
     click(window, "AF1");
+    type(window, "EF1", "12" + QString(decimalSign()) + "5");
     const QString text = printedText(workspace, zeroEnergySheet(window.draft(), window.sources()));
     for (const char* words :
          {"Nollenergihus FEBY12", "Övrigt bränsle", "Köpt energi", "Balans", "Manuell", "0.8"})
         EXPECT_TRUE(text.contains(words)) << words << '\n' << text.toStdString();
+    const QString typed = "12" + QString(decimalSign()) + "5";
+    EXPECT_TRUE(text.contains(typed + "  ")) << "the box's value as the box shows it";
+    EXPECT_EQ(text.count(typed + "0"), 1) << "only the sum has two decimals";
+
+    // The passive-house verdict's lines and printed title are Swedish too.
+    const PassiveHouseWindow passive(Passivhus, workspace, nullptr);
+    const QStringList lines = passiveHouseLines(passiveHouseFigures(passive.draft(), passive.sources()));
+    EXPECT_TRUE(lines.value(2).startsWith("Byggnadens värmeförlusttal är ")) << lines.value(2).toStdString();
+    EXPECT_TRUE(lines.value(3).startsWith("Byggnadens energiförbrukning är "));
+    EXPECT_TRUE(printedText(workspace, passiveHouseSheet(passive.draft(), passive.sources()))
+                    .contains("Passivhus FEBY12"));
 }
 
 TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {

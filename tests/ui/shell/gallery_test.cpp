@@ -58,6 +58,12 @@ QWidget* editing(QWidget* quickStart) {
     return quickStart;
 }
 
+/// With the change panel open over the lists, as "Ta bort typ" and "Ny typ" open it.
+QWidget* changing(QWidget* quickStart, const char* button) {
+    editing(quickStart)->findChild<QAbstractButton*>(button)->click();
+    return quickStart;
+}
+
 /// On the row of the energy catalogue, which can be read again.
 QWidget* onCatalogueRow(QWidget* options) {
     chooseRow(*options, "kinds", static_cast<int>(FileKind::HeatPlant));
@@ -96,6 +102,10 @@ GALLERY_WINDOW(ShellMainWindow, placedMainWindow(newOffice(workspace)))
 GALLERY_WINDOW(ShellWelcome, welcomed(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
 GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
+GALLERY_WINDOW(ShellQuickStartNewType,
+               changing(new QuickStartDialog(withLibrary(workspace), nullptr), "NewType"))
+GALLERY_WINDOW(ShellQuickStartRemoveType,
+               changing(new QuickStartDialog(withLibrary(workspace), nullptr), "SubType"))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
 GALLERY_WINDOW(ShellOptionsCatalogue, onCatalogueRow(new OptionsDialog(optionsOf(workspace), nullptr)))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))

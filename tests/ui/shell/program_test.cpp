@@ -259,8 +259,9 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
 }
 
 TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
-    // No file carries the facades in detail, the circuits' temperatures or the reference object's maintenance
-    // and investment, so neither another project nor an undo may take them back to the built-in ones.
+    // No file carries the facades in detail, the circuits' temperatures, the reference object's maintenance
+    // and investment or the solar load's storage factors, so neither another project nor an undo may take
+    // them back to the built-in ones.
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
     Project edited = project();
@@ -269,6 +270,7 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     edited.HeatingSystem.circuits.FrWaterFram = 55;
     edited.economy.RefKalkyl.Pv_EkoRefMaintenance = 12'000;
     edited.economy.RefKalkyl.Pv_EkoRefInvestment = 250'000;
+    edited.solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) = 0.25f;
     workspace().commit(edited, "Facade");
     const W_Facades described = project().facadeTree;
     ASSERT_NE(described, W_Facades{});
@@ -276,7 +278,8 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
         const EconomyReferenceInputs& reference = project().economy.RefKalkyl;
         return project().facadeTree == described &&
                project().HeatingSystem.circuits == edited.HeatingSystem.circuits &&
-               reference.Pv_EkoRefMaintenance == 12'000 && reference.Pv_EkoRefInvestment == 250'000;
+               reference.Pv_EkoRefMaintenance == 12'000 && reference.Pv_EkoRefInvestment == 250'000 &&
+               project().solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) == 0.25f;
     };
     setFloorArea(701);
     entry(undo).trigger();

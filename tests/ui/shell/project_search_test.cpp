@@ -27,9 +27,16 @@ TEST(ProjectSearch, ShowsWhatAFileSaysOfItselfAndLeavesTheProjectAlone) {
     dialog.show();
     auto* files = dialog.findChild<QListWidget*>("files");
     ASSERT_EQ(files->count(), 1);  // only qh5 files at first
+    EXPECT_EQ(dialog.windowTitle(), "Leta efter fil");
+    QStringList captions;
+    for (const char* name : {"DriveL", "DirL", "PatternL", "FileL", "MainVersionL", "DatumL", "Cancel"})
+        captions << shownText(dialog, name);
+    EXPECT_EQ(captions, QStringList({"Enhet", "Mapp", "Mask", "Filer", "Version", "Datum på fil", "Avbryt"}));
     // Before a click the labels say what they will show.
     EXPECT_EQ(shownText(dialog, "beskriv9"), "Beskrivning");
-    EXPECT_EQ(shownText(dialog, "Actklimatort"), "Klimatort");
+    EXPECT_EQ(shownText(dialog, "ClimateFilename"), "Klimatfil");
+    EXPECT_EQ(shownText(dialog, "Actklimatort"), "");
+    EXPECT_EQ(shownText(dialog, "MainVersion") + ' ' + shownText(dialog, "PartVersion"), "2007 0");
     const QLocale locale;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     dialog.showFile("algen.qh5");
@@ -40,6 +47,8 @@ TEST(ProjectSearch, ShowsWhatAFileSaysOfItselfAndLeavesTheProjectAlone) {
     EXPECT_EQ(shownText(dialog, "MainVersion"), "2016");
     EXPECT_EQ(shownText(dialog, "PartVersion"), "21");
     EXPECT_EQ(shownText(dialog, "beskriv1"), "Kv. Älgen");
+    EXPECT_EQ(shownText(dialog, "ClimateFilename"), QString::number(project.site.climate.Kl_SiteNr))
+        << "the first climate text as filed";
     EXPECT_EQ(shownText(dialog, "Actklimatort"), "Kiruna");
 
     click(dialog, "PatternIsAll");

@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -79,11 +82,19 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
     const QByteArray stored = readFile(first);
     workspace().settings().folders(FileKind::TypeBuild).Dir = library;
 
+    const auto panelShown = [](QDialog& dialog) { return control(dialog, "ChangeMenu").isVisible(); };
     user.inDialog([&](QDialog& dialog) {
             EXPECT_FALSE(control(dialog, "NewCon").isVisible());
             click(dialog, "I_Advanced");
             EXPECT_TRUE(control(dialog, "NewCon").isVisible());
-            click(dialog, "NewCon");  // named "../Ut" first, then "Kontor B"
+            click(dialog, "NewCon");
+            EXPECT_TRUE(panelShown(dialog));
+            type(dialog, "ChangeName", "../Ut");
+            click(dialog, "ChangeOk");  // refused: the panel stays for another name
+            EXPECT_TRUE(panelShown(dialog));
+            type(dialog, "ChangeName", "Kontor B");
+            click(dialog, "ChangeOk");
+            EXPECT_FALSE(panelShown(dialog));
             click(dialog, "AddInfo");
             EXPECT_TRUE(static_cast<QPlainTextEdit&>(control(dialog, "I_Info"))
                             .toPlainText()
@@ -92,23 +103,34 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
             chooseRow(dialog, "I_Constr", 0);
             click(dialog, "StoreData");  // answered No
             EXPECT_EQ(readFile(first), stored);
-            click(dialog, "SubCon");  // answered Yes
+
+            // Removing the first of two asks on the panel, and leaves neither chosen.
+            click(dialog, "SubCon");
+            EXPECT_FALSE(control(dialog, "ChangeName").isVisible());
+            EXPECT_EQ(static_cast<QPushButton&>(control(dialog, "ChangeOk")).text(), "Ja");
+            click(dialog, "ChangeOk");
+            EXPECT_FALSE(panelShown(dialog));
+            EXPECT_EQ(static_cast<QTreeWidget&>(control(dialog, "I_Constr")).currentItem(), nullptr);
+
+            // Renaming the type starts the window again, at its first sizes.
+            type(dialog, "I_BuildingLength", "55");
+            click(dialog, "EditTyp");
+            type(dialog, "ChangeName", "Kontor 2");
+            click(dialog, "ChangeCancel");
+            EXPECT_TRUE(QDir(library).exists("Kontor"));
+            click(dialog, "EditTyp");
+            type(dialog, "ChangeName", "Kontor 2");
+            click(dialog, "ChangeOk");
+            EXPECT_EQ(static_cast<QLineEdit&>(control(dialog, "I_BuildingLength")).text(), "40");
             pressCancel(dialog);
         })
-        .inDialog([](QDialog& name) {
-            type(name, "ChangeName", "../Ut");
-            pressOk(name);
-            type(name, "ChangeName", "Kontor B");
-            pressOk(name);
-        })
         .acknowledges()  // "../Ut" cannot be a name
-        .answers("Nej")
-        .answers("Ja");
+        .answers("Nej");
     entry(quickStart).trigger();
     user.handleShownBeside();  // it stands beside the main window
 
     EXPECT_FALSE(fileExists(first));
-    EXPECT_TRUE(fileExists(library + "/Kontor/Kontor B.qh5"));
-    EXPECT_TRUE(readLines(library + "/Kontor/Kontor B.qhi").contains("Internlaster"));
+    EXPECT_TRUE(fileExists(library + "/Kontor 2/Kontor B.qh5"));
+    EXPECT_TRUE(readLines(library + "/Kontor 2/Kontor B.qhi").contains("Internlaster"));
     EXPECT_FALSE(QDir(library).exists("Ut"));
 }

@@ -46,6 +46,16 @@ TEST(WelcomePanel, EachChoiceShowsWhatItsButtonSays) {
     }
 }
 
+TEST(WelcomePanel, FiguresShowOnlyBesideAView) {
+    for (const auto& [code, shown] :
+         {std::pair{1, true}, {2, true}, {3, true}, {6, true}, {4, false}, {0, false}}) {
+        ResultSettings settings;
+        settings.Precentation_Mode_G = code;
+        setFiguresShown(settings, true);
+        EXPECT_EQ(figuresShown(settings), shown) << code;
+    }
+}
+
 TEST(WelcomePanel, LocksTheMenusUntilAChoiceIsStored) {
     QMainWindow window;
     window.menuBar()->addMenu("Arkiv");

@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "engine/supply/solar_cell_summary.h"
 #include "office_with_cells.h"
+#include "printing/canvas/canvas.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
@@ -73,6 +74,35 @@ TEST(SolarCellDetail, PeriodsAreMeansOfTheirHours) {
 
     view.CurveType = 4;  // the days of the leap year
     EXPECT_EQ(solarPeriods(year, units, view).size(), 366);
+}
+
+TEST(SolarCellDetail, TheProductionStandsInTheMiddleOfEachHoursBarAndEachShareInItsConsumersBar) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    const SolarCellDetailWindow window(workspace, nullptr);
+    const int units = workspace.project().HeatingSystem.UnitNr();
+    SolarCellView view{.CurveType = 0, .Month = 6, .Day = 4, .MaxScale = 8};  // 4 July, 200 W/m²
+    const SolarPeriod noon = solarPeriods(window.year(), units, view)[12];
+    ASSERT_GT(noon.production(), 2);
+    ASSERT_GT(noon.covered[8], 0.4);  // the fans take their share
+    // 100 pixels an hour from x = -1, and five a watt, from 220 W/m² down.
+    const QSize size(2600, 1200);
+    const auto colourAt = [&](const QImage& image, double x, double w) {
+        return image.pixelColor(static_cast<int>((x + 1) * 100), static_cast<int>(1100 - 5 * w));
+    };
+    const QColor yellow(255, 255, 128);
+    const QImage whole = renderImage(
+        [&](const Canvas& c) { drawSolarDetail(c, window.year(), window.draft(), view, nullptr); }, size, 1);
+    EXPECT_EQ(colourAt(whole, 12.5, 1), yellow);
+    EXPECT_NE(colourAt(whole, 12.1, 1), yellow) << "the column is half an hour wide";
+    EXPECT_NE(colourAt(whole, 12.9, 1), yellow);
+
+    view.distributed = true;
+    const QImage shared = renderImage(
+        [&](const Canvas& c) { drawSolarDetail(c, window.year(), window.draft(), view, nullptr); }, size, 1);
+    double fansBottom = 0;
+    for (int c = 0; c < 8; ++c) fansBottom += noon.demand[c];
+    EXPECT_EQ(colourAt(shared, 12.5, fansBottom + noon.covered[8] / 2), yellow) << "inside the fans' own bar";
 }
 
 TEST(SolarCellDetail, TheAutomaticAxisIsTheFirstThatHoldsThePeak) {

@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "plant.h"
@@ -13,6 +16,8 @@
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
+#include "ui/supply/editor/pages.h"
+#include "ui/supply/editor/supply_editor.h"
 
 namespace {
 
@@ -401,6 +406,8 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             click(editor, "pumpTest");
             EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "pumpTemperature").toDouble(), -10) << "the first temperature";
+            for (const QString row : {"Carrier1", "Carrier2", "Carrier3", "Cop1", "Cop2", "Cop3"})
+                EXPECT_TRUE(shown("pump" + row)) << "every consumer has its row";
 
             // Below the lowest temperature of operation the temperatures say so, and the COP has nothing to
             // go from. At 0 °C: brine 1.5 °C and radiators 40 °C, a quarter of the way from 4.68 to 2.977.
@@ -655,6 +662,97 @@ TEST(FuelList, SaysSoWhenTheCatalogueHasNoFuels) {
     ASSERT_EQ(list.topLevelItemCount(), 1);
     EXPECT_EQ(list.topLevelItem(0)->text(0), "NoData");
     EXPECT_EQ(dialog.draft(), 2);
+}
+
+TEST(CarnotNote, ShowsTheFactorAndTheHeatFactorsByTheHeater) {
+    // Rated at 0 °C outdoors with 40 °C to the carrier from brine at 0 °C, COP 3.13: the factor is
+    // 3.13 / (313 / 40) = 0.4. At 10 °C outdoors (35 °C from 5 °C) the COP is 0.4 × 308 / 30 = 4.1067.
+    PrimärEnergiUnits unit;
+    unit.Heater_Nr = groundPump;
+    UnitCurves& curves = unit.curves;
+    curves.POwerR(3) = 40, curves.POwerR(5) = 0, curves.POwerR(9) = 0;
+    curves.POwerR(4) = 35, curves.POwerR(6) = 5, curves.POwerR(10) = 10;
+    curves.POwerR(7) = 5;
+    curves.SEffi = 3.13F;
+    const auto number = [](QString text) { return text.replace(',', '.').toDouble(); };
+    const auto pair = [&](const QString& line) {
+        const QString rest = line.mid(Strings(5509).size());
+        return std::pair{number(rest.section(Strings(5510), 0, 0)), number(rest.section(Strings(5510), 1))};
+    };
+    QStringList lines = carnotNote(unit).split("\n\r");
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], Strings(5352));
+    EXPECT_NEAR(number(lines[1].section('=', 1)), 0.4, 1e-6);
+    EXPECT_TRUE(lines[1].startsWith("GetHeatPumpDft="));
+    const auto [warmest, warmestCop] = pair(lines[2]);
+    EXPECT_EQ(warmest, 10);
+    EXPECT_NEAR(warmestCop, 4.10667, 1e-4);
+    const auto [rated, ratedCop] = pair(lines[3]);
+    EXPECT_EQ(rated, 0);
+    EXPECT_NEAR(ratedCop, 3.13, 1e-5);
+    EXPECT_EQ(pair(lines[4]).first, -10);
+    EXPECT_EQ(pair(lines[5]).first, 10);
+    EXPECT_EQ(pair(lines[6]).first, 20);
+    EXPECT_EQ(lines[7], lines[1]) << "the factor once more, without a line break after it";
+
+    // The other heat pumps: their heading, the factor twice and five pairs of zeros.
+    unit.Heater_Nr = 12;
+    lines = carnotNote(unit).split("\n\r");
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], Strings(5406));
+    for (int k = 2; k < 7; ++k) EXPECT_EQ(pair(lines[k]), std::pair(0.0, 0.0));
+    EXPECT_EQ(lines[7], lines[1]);
+    unit.Heater_Nr = 0;
+    EXPECT_EQ(carnotNote(unit), Strings(5508));
+    unit.Heater_Nr = districtHeating;
+    EXPECT_EQ(carnotNote(unit), "Förstår ej detta SystemLista.ListIndex=3");
+}
+
+TEST_F(SupplyEditor, TheCarnotNoteShowsWhileItsButtonIsHeld) {
+    installPlant(workspace, {groundPump});
+    auto editor = std::make_unique<EnergiTillforsel>(SupplyDraft{.system = workspace.project().HeatingSystem},
+                                                     workspace, nullptr);
+    editor->scratch.carnotNote = true;
+    editor->refresh();
+    editor->show();
+    showTab(*editor, 5472);  // Efficiency
+    auto& note = control<QPushButton>(*editor, "Test2");
+    ASSERT_TRUE(note.isVisible());
+    emit note.pressed();
+    auto& mark = control(*editor, "Test2Mark");
+    EXPECT_TRUE(mark.isVisible());
+    EXPECT_TRUE(shownText(*editor, "Test2Label").startsWith(Strings(5352)));
+    emit note.released();
+    EXPECT_FALSE(mark.isVisible()) << "letting go hides it at once";
+
+    // Held still, it goes once the timer has ticked more than 100 times; a movement starts the count afresh.
+    emit note.pressed();
+    QEventLoop wait;
+    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_FALSE(mark.isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&note, &move);
+    emit note.pressed();
+    EXPECT_TRUE(mark.isVisible());
+    emit note.released();
+}
+
+TEST_F(SupplyEditor, TheExtendedTableSwitchesTheTestOnAndNeverOff) {
+    installPlant(workspace, {groundPump});
+    edit(
+        [](QDialog& editor) {
+            showTab(editor, 5472);  // Efficiency
+            EXPECT_FALSE(control(editor, "advancedTest").isVisibleTo(&editor));
+            if (!control<QCheckBox>(editor, "copTemperature").isChecked()) click(editor, "copTemperature");
+            if (!control<QCheckBox>(editor, "copPower").isChecked()) click(editor, "copPower");
+            for (int i = 0; i < 2; ++i) {
+                click(editor, "advancedTest");
+                EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
+            }
+        },
+        {}, false);
 }
 
 }  // namespace

@@ -133,6 +133,8 @@ const QStringList mayDoNothing{
     "Konstruktionsbeskrivning: DeleteLayer", "Konstruktionsbeskrivning: DeleteDetail",
     "Konstruktionsbeskrivning: Arkiv > Spara konstruktion",
     "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
+    // More layers and parts wait for a layer clicked in the drawing, which the sweep never clicks.
+    "Konstruktionsbeskrivning: AddLayer", "Konstruktionsbeskrivning: AddDetail",
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
@@ -188,8 +190,6 @@ const QStringList greyUntilChosen{
     "Köldbryggor: edit1",
     "Köldbryggor: edit2",
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
-    "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
-    "Konstruktionsbeskrivning: AddLayer",         // the same
     "Lagra / hämta: StorLoad_load",               // an existing header file named
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind

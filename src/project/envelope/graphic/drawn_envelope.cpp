@@ -88,7 +88,7 @@ void CalcFasadeFace(const QH5ArchFile& model, Plan& plan, const StoreyBands& ban
         const std::optional<Glazing> glazing = glazingOf(model, *surface, a, true);
         if (!glazing) continue;
         G += glazing->glassArea;
-        const float w = glazing->GW_Area / Vinkelfak(plan.Streck(line), direction);
+        const float w = glazing->GW_Area / Vinkelfak(plan.Streck(line), direction).value();
         A += w;
         U += w * glazing->G_WUval;
         S += w * glazing->G_SolarFactor;

@@ -60,8 +60,9 @@ struct TemplateTerms {
     std::int32_t HvacTempSetRights = 0;  ///< rights over the set point
     std::int32_t HvacTempF1Rights = 0;   ///< rights over a further setting of the system
     std::int32_t HvacTempF2Rights = 0;   ///< rights over another
-    std::int32_t LockMall = 0;           ///< the template's lock
-    std::int32_t Classic = 0;            ///< a flag of the template
+    /// The template's lock. Every read of a model and every save sets it, so a model starts as one saved.
+    std::int32_t LockMall = 1;
+    std::int32_t Classic = 0;  ///< a flag of the template
 
     bool operator==(const TemplateTerms&) const = default;
 };

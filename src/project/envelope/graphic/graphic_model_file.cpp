@@ -345,6 +345,7 @@ void read(BinaryReader& file, QH5ArchFile& model) {
     model.surfaces.assign(1, {});
     model.Leakage.clear();
     section(file, model);
+    model.terms.LockMall = 1;  // a model read is locked, whatever the file held
 }
 
 void saveGraphicModel(const QH5ArchFile& model, const QString& path) {

@@ -1,13 +1,12 @@
 #include "ui/envelope/graphic/leakage_dialog.h"
 
-#include <QPainter>
-#include <QWidget>
 #include <cmath>
-#include <functional>
 
+#include "core/arithmetic.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/model_members.h"
+#include "ui/kit/canvas_view.h"
 
 double leakagePercentFactor(double atNoDifference, double at20K) {
     if (std::abs(atNoDifference) <= 0.01) return 0;
@@ -46,66 +45,51 @@ std::pair<double, double> scaleFor(double highest) {
     return {1000, 100};
 }
 
-/// The leakage from −30 °C to +20 °C outdoors.
-class LeakageCurve : public QWidget {
-public:
-    explicit LeakageCurve(std::function<std::pair<double, double>()> figures) : figures_(std::move(figures)) {
-        setMinimumSize(360, 220);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        const auto [l0, l20] = figures_();
-        if (!leakageValid(l0, l20)) return;
-        const auto [top, step] = scaleFor(leakageAt(l0, l20, -30));
-        const QFontMetrics metrics = painter.fontMetrics();
-        const QRectF plot = QRectF(rect()).adjusted(metrics.horizontalAdvance("00000") + 8, metrics.height(),
-                                                    -12, -2 * metrics.height() - 6);
-        const auto x = [&](double t) { return plot.left() + (t + 30) / 70 * plot.width(); };
-        const auto y = [&](double l) { return plot.bottom() - l / top * plot.height(); };
-        painter.setPen(Qt::lightGray);
-        for (double l = 0; l <= top + step / 2; l += step) {
-            painter.drawLine(QPointF(plot.left(), y(l)), QPointF(plot.right(), y(l)));
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, y(l) - metrics.height() / 2.0, plot.left() - 4, metrics.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, numberText(l));
-            painter.setPen(Qt::lightGray);
-        }
-        painter.setPen(Qt::black);
-        for (int t = -30; t <= 40; t += 10)
-            painter.drawText(QRectF(x(t) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
-                             QString::number(t));
-        painter.drawText(
-            QRectF(plot.left(), plot.bottom() + metrics.height() + 4, plot.width(), metrics.height()),
-            Qt::AlignCenter, Strings(11565) + " [°C] · " + Strings(11569));
-        painter.drawRect(plot);
-        QPolygonF curve;
-        for (double t = -30; t <= 40.001; t += 5) curve << QPointF(x(t), y(leakageAt(l0, l20, t)));
-        painter.setPen(QPen(Qt::blue, 2));
-        painter.drawPolyline(curve);
-    }
-
-private:
-    std::function<std::pair<double, double>()> figures_;
-};
-
 }  // namespace
+
+void drawLeakage(const Canvas& area, double atNoDifference, double at20K) {
+    const QColor fore = Qt::black;
+    area.box(area.area(), {Qt::white});
+    if (!leakageValid(atNoDifference, at20K)) return;
+    const auto [top, step] = scaleFor(leakageAt(atNoDifference, at20K, -30));
+    const Canvas plot = area.scaled({.left = -40, .right = 50, .top = 1.2 * top, .bottom = -0.2 * top});
+    const QColor grid(0xE0, 0xE0, 0xE0), silver(0xC0, 0xC0, 0xC0);
+    for (int line = 0; line * step <= top * (1 + 1e-9); ++line)
+        plot.line({-30, line * step}, {40, line * step}, {grid});
+    for (int t = -30; t <= 40; t += 10) plot.line({double(t), 0}, {double(t), top}, {grid});
+    plot.line({-30, 0}, {40, 0}, {fore});  // outdoor temperature, °C
+    for (int t = -30; t <= 40; t += 10)
+        plot.text({double(t), -0.05 * top}, QString::number(t),
+                  {.size = 8, .colour = fore, .align = Qt::AlignLeft | Qt::AlignTop});
+    plot.line({0, 0}, {0, top}, {Qt::black});  // air changes an hour, at 0 °C
+    // Every fifth line of the grid, a little short of it so that the top one is not lost to rounding.
+    for (double y = 0; y <= top; y += 4.999 * step) {
+        plot.line({-30, y}, {40, y}, {silver});
+        plot.text({3, y + 0.1 * top}, numberText(RoundSignificant(y, 2)),
+                  {.size = 8, .colour = fore, .align = Qt::AlignLeft | Qt::AlignTop});
+    }
+    QPolygonF curve;
+    for (int t = -30; t <= 40; t += 5) curve << QPointF(t, leakageAt(atNoDifference, at20K, t));
+    plot.polyline(curve, {fore});
+}
 
 LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* parent)
     : DraftDialog(Strings(7105), model, parent) {
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     shown_ = leakage >= 1 && leakage <= static_cast<int>(draft().Leakage.size()) ? leakage : 1;
-    form().choice(Strings(4011), {[this] { return shown_; }, [this](int chosen) { show(chosen); }}, [this] {
-        Options names;
-        for (std::size_t i = 0; i < draft().Leakage.size(); ++i)
-            names.append({static_cast<int>(i + 1), draft().Leakage[i].Name});
-        return names;
-    });
+    listNames();
+    // A name typed anew shows in the list once the list is filled again.
+    form()
+        .choice({}, {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
+                [this] {
+                    Options names;
+                    for (int i = 0; i < listed_.size(); ++i) names.append({i + 1, listed_[i]});
+                    return names;
+                })
+        .named("DataLista");
     form().line(
         {bindings().button(Strings(4012), [this] { addLeakage(); }), bindings().button(Strings(4014), [this] {
-             Prompts asking = prompts();
+             Prompts asking(this, Strings(30843));  // Delete
              removeLeakage(asking);
          })});
     addButton(Strings(3999),
@@ -113,15 +97,22 @@ LeakageDialog::LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* par
                   if (confirm()) saved_ = draft();
               })
         ->setObjectName("StorIt");
-    form().text(Strings(4013), [this]() -> QString& { return current().Name; });
-    form().number(Strings(366), [this]() -> float& { return current().Data1; }, {.unit = Strings(11472)});
-    form().number(Strings(367), [this]() -> float& { return current().Data2; }, {.unit = Strings(11472)});
+    form().text(Strings(4013), [this]() -> QString& { return current().Name; }).named("Namn");
+    // Leakage in air changes an hour, the unit in the caption; then at 20 K colder outdoors
+    form().number(Strings(366), [this]() -> float& { return current().Data1; });
+    form().number(Strings(367), [this]() -> float& { return current().Data2; });
     const auto valid = [this] { return leakageValid(current().Data1, current().Data2); };
     form().note(Strings(7104)).visibleIf([valid] { return !valid(); });
-    auto* curve =
-        new LeakageCurve([this] { return std::pair<double, double>(current().Data1, current().Data2); });
-    form().add(curve, 1);
-    bindings().watch(curve, [curve] { curve->update(); });
+    form().add(
+        boundDrawing(bindings(),
+                     [this](const Canvas& canvas) { drawLeakage(canvas, current().Data1, current().Data2); },
+                     {360, 220}),
+        1);
+}
+
+void LeakageDialog::listNames() {
+    listed_.clear();
+    for (const LeakageData& leakage : draft().Leakage) listed_ << leakage.Name;
 }
 
 void LeakageDialog::show(int leakage) {
@@ -136,6 +127,7 @@ void LeakageDialog::addLeakage() {
     LeakageData& empty = draft().Leakage.back();
     empty.Name = "New Leakage Ref";
     empty.Data1 = empty.Data2 = 0;
+    listed_ << empty.Name;
     show(added);
 }
 
@@ -148,6 +140,7 @@ void LeakageDialog::removeLeakage(Messages& messages) {
         !messages.askYesNo(QString("%1 %2 (%3)").arg(Strings(11574)).arg(shown_).arg(current().Name)))
         return;
     if (!::removeLeakage(draft(), shown_)) return;
+    listNames();
     show(std::min(shown_, static_cast<int>(draft().Leakage.size())));
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "printing/canvas/canvas.h"
 #include "project/envelope/graphic/graphic_model.h"
 #include "ui/kit/dialog.h"
 
@@ -30,7 +31,11 @@ protected:
 private:
     LeakageData& current() { return draft().Leakage.at(static_cast<std::size_t>(shown_ - 1)); }
 
+    /// Fills the list with the names as they stand.
+    void listNames();
+
     int shown_ = 0;
+    QStringList listed_;  ///< the names in the list, as it was last filled
     std::optional<QH5ArchFile> saved_;
 };
 
@@ -39,5 +44,8 @@ private:
 double leakagePercentFactor(double atNoDifference, double at20K);
 /// The air changes at an outdoor temperature, for 20 °C indoors.
 double leakageAt(double atNoDifference, double at20K, double outdoor);
+/// The leakage against the outdoor temperature from −30 to 40 °C, over a grid and the leakage axis at 0 °C;
+/// white only, where the two figures describe no leakage.
+void drawLeakage(const Canvas& canvas, double atNoDifference, double at20K);
 /// Whether the two figures describe a leakage: none below zero, and none that falls as it gets colder.
 bool leakageValid(double atNoDifference, double at20K);

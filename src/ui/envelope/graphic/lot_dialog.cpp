@@ -59,7 +59,7 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
                      {StorageClass::Normal, Strings(370)},
                      {StorageClass::Light, Strings(369)}});
     interior.number(Strings(11473), draft().Lv_MaxStoreEffekt, {.min = 0}).named("fleffekt");
-    building.number(Strings(366), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0})
+    building.number(Strings(20910), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0})
         .named("leaking");
     building.number(Strings(367), draft().leakage.Bv_Leaking2, {.unit = Strings(11472), .min = 0})
         .named("leakfakt");

@@ -57,6 +57,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                   save(asking);
               })
         ->setObjectName("Storit");
+    setCaptions(Strings(20911));  // Save these data and return
 
     Form edit = form().group();
     edit.visibleIf([this] { return shown_ > 0; });

@@ -81,6 +81,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/series_commands.h"
+#include "ui/shell/start/first_window.h"
 #include "ui/shell/start/language_choice_dialog.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/program.h"
@@ -576,6 +577,7 @@ const std::vector<Key>& keys() {
          }},
         {"Ekonomi", [](Panel& panel) { editEconomy(panel.workspace, &panel.window); }},
         {"StartSelectLanguage", chooseLanguageAndFolder},
+        {"StartQH5", showWindow<StartQH5>()},
         {"DirSelect",
          [](Panel& panel) {
              FolderChoiceDialog(panel.workspace.settings().folders.DirName(FileKind::Project), &panel.window)
@@ -750,7 +752,8 @@ const QStringList& extraTestKeys() {
         "Värmeproduktionsdiagram",        // the heat supply's chart of the latest run on a page
         "calculator",                     // the pocket calculator with its tape and its expression's groups
         "Uppdateringslogg",               // the update server's log by itself
-        "Ekonomi"};                       // the building's life-cycle cost, as the economy menu hides it
+        "Ekonomi",                        // the building's life-cycle cost, as the economy menu hides it
+        "StartQH5"};                      // six folders of a first start, which no start asks for
     return keys;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/program_settings.h"
 #include "project/project.h"
+#include "ui/kit/developer_word.h"
 #include "ui/shell/update/update_server.h"
 
 class Workspace;
@@ -20,6 +21,3 @@ struct ProgramOptions {
 
 ProgramOptions optionsOf(Workspace& workspace);
 Project withOptions(Project project, const ProgramOptions& options);
-
-/// The command line that offers the translators' aids in place of naming a project.
-inline constexpr auto developerWord = "textcode";

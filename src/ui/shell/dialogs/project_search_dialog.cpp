@@ -53,64 +53,61 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
       folders_(new QListWidget),
       files_(new QListWidget),
       mask_(new QLineEdit("*.qh5")),
-      mainVersion_(named("MainVersion", new QLabel)),
-      partVersion_(named("PartVersion", new QLabel)),
-      date_(named("Datum", new QLabel)),
+      // What the labels show until a file is clicked.
+      mainVersion_(named("MainVersion", new QLabel("2007"))),
+      partVersion_(named("PartVersion", new QLabel("0"))),
+      date_(named("Datum", new QLabel("1999/01/01 12:12:00"))),
       climateFile_(named("ClimateFilename", new QLabel)),
       site_(named("Actklimatort", new QLabel)) {
-    setWindowTitle(Strings(32090));  // Look for a file
+    setWindowTitle(Strings(3050));  // Look for a file
     drives_->setObjectName("drives");
     folders_->setObjectName("folders");
     files_->setObjectName("files");
     mask_->setObjectName("Pattern");
     listDrives(drives_);
 
-    auto* onlyProjects = new QPushButton(Strings(32091));  // Show only qh5 files
-    auto* all = new QPushButton(Strings(32092));           // Show all files
+    auto* onlyProjects = new QPushButton(Strings(3051));  // Show only qh5 files
+    auto* all = new QPushButton(Strings(3052));           // Show all files
     onlyProjects->setObjectName("PatternIsQh5");
     all->setObjectName("PatternIsAll");
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
+    buttons->addButton(plainText(Strings(15)), QDialogButtonBox::RejectRole)
         ->setObjectName("Cancel");  // Cancel
 
     auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(Strings(32093)), 0, 0);  // Drive
+    lists->addWidget(named("DriveL", new QLabel(Strings(3059))), 0, 0);  // Drive
     lists->addWidget(drives_, 0, 1);
-    lists->addWidget(new QLabel(Strings(32094)), 1, 0, Qt::AlignTop);  // Folder
+    lists->addWidget(named("DirL", new QLabel(Strings(3058))), 1, 0, Qt::AlignTop);  // Folder
     lists->addWidget(folders_, 1, 1);
-    lists->addWidget(new QLabel(Strings(32095)), 2, 0);  // Mask
+    lists->addWidget(named("PatternL", new QLabel(Strings(3057))), 2, 0);  // Mask
     lists->addWidget(mask_, 2, 1);
-    lists->addWidget(new QLabel(Strings(32096)), 3, 0, Qt::AlignTop);  // Files
+    lists->addWidget(named("FileL", new QLabel(Strings(1121))), 3, 0, Qt::AlignTop);  // Files
     lists->addWidget(files_, 3, 1);
     lists->addWidget(onlyProjects, 4, 1);
     lists->addWidget(all, 5, 1);
 
     auto* shown = new QGridLayout;
-    shown->addWidget(new QLabel(Strings(2431)), 0, 0);  // Version
+    shown->addWidget(named("MainVersionL", new QLabel(Strings(2431))), 0, 0);  // Version
     auto* version = new QHBoxLayout;
     version->addWidget(mainVersion_);
     version->addWidget(partVersion_);
     version->addStretch();
     shown->addLayout(version, 0, 1);
-    shown->addWidget(new QLabel(Strings(32097)), 1, 0);  // Date of the file
+    shown->addWidget(named("DatumL", new QLabel(Strings(3056))), 1, 0);  // Date of the file
     shown->addWidget(date_, 1, 1);
-    shown->addWidget(new QLabel(Strings(32098)), 2, 0, Qt::AlignTop);  // Descriptions
     auto* lines = new QVBoxLayout;
-    // Until a file is clicked the lines say what they will show.
-    climateFile_->setText(Strings(23260));  // Climate file
-    site_->setText(Strings(23261));         // Climate site
+    // Until a file is clicked the lines say what they will show. The site's label keeps its place empty: its
+    // number's wording is the heat-supply page's.
+    climateFile_->setText(Strings(3055));  // Climate file
     for (int line = 0; line < 10; ++line) {
-        descriptions_ << named(QString("beskriv%1").arg(line), new QLabel(Strings(32098)));  // Description
+        descriptions_ << named(QString("beskriv%1").arg(line), new QLabel(Strings(3053)));  // Description
         lines->addWidget(descriptions_.last());
     }
-    shown->addLayout(lines, 2, 1);
-    shown->addWidget(new QLabel(Strings(32099)), 3, 0, Qt::AlignTop);  // Climate
-    auto* climate = new QVBoxLayout;
-    climate->addWidget(climateFile_);
-    climate->addWidget(site_);
-    shown->addLayout(climate, 3, 1);
+    lines->addWidget(climateFile_);
+    lines->addWidget(site_);
+    shown->addLayout(lines, 2, 0, 1, 2);
     shown->setColumnMinimumWidth(1, 260);
-    shown->setRowStretch(4, 1);
+    shown->setRowStretch(3, 1);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(lists, 1);

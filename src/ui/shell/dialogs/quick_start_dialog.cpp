@@ -1,5 +1,9 @@
 #include "ui/shell/dialogs/quick_start_dialog.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -20,29 +24,6 @@ QList<QStringList> rowsOf(const QStringList& names) {
     for (const QString& name : names) rows << QStringList{name};
     return rows;
 }
-
-/// The change of the library asks for one name, in its own small window.
-class NameDialog : public Dialog {
-public:
-    NameDialog(const QString& question, QString name, std::function<void(const QString&)> change,
-               QWidget* parent)
-        : Dialog(Strings(31400), parent), name_(std::move(name)), change_(std::move(change)) {
-        form().note(question).named("ChangeNameLabel1");
-        form().text(Strings(31423), name_).named("ChangeName");                 // Name
-        buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(16));        // OK
-        buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(5020));  // Cancel
-    }
-
-protected:
-    bool confirm() override {
-        change_(name_);
-        return true;
-    }
-
-private:
-    QString name_;
-    std::function<void(const QString&)> change_;
-};
 
 QString quoted(int text, const QString& name, const QString& after = {}) {
     return Strings(text) + " '" + name + "'" + after;
@@ -65,6 +46,67 @@ QuickStartDialog::QuickStartDialog(ProgramWorkspace& workspace, QWidget* parent)
     QList<Form> side = form().columns({1, 1});
     addLibrary(side[0]);
     addSiteAndSize(side[1]);
+    addChangeMenu();
+}
+
+void QuickStartDialog::addChangeMenu() {
+    // The panel lies over the window's top left corner, where it hides the lists it changes.
+    ChangeMenu = new QFrame(this);
+    ChangeMenu->setObjectName("ChangeMenu");
+    ChangeMenu->setFrameShape(QFrame::Panel);
+    ChangeMenu->setFrameShadow(QFrame::Raised);
+    ChangeMenu->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(ChangeMenu);
+    ChangeNameLabel1 = new QLabel(ChangeMenu);
+    ChangeNameLabel1->setObjectName("ChangeNameLabel1");
+    ChangeNameLabel1->setWordWrap(true);
+    ChangeName = new QLineEdit(ChangeMenu);
+    ChangeName->setObjectName("ChangeName");
+    ChangeNameLabel2 = new QLabel(ChangeMenu);
+    ChangeNameLabel2->setObjectName("ChangeNameLabel2");
+    ChangeNameLabel2->setWordWrap(true);
+    ChangeOk = new QPushButton(ChangeMenu);
+    ChangeOk->setObjectName("ChangeOk");
+    ChangeCancel = new QPushButton(ChangeMenu);
+    ChangeCancel->setObjectName("ChangeCancel");
+    grid->addWidget(ChangeNameLabel1, 0, 0, 1, 2);
+    grid->addWidget(ChangeName, 1, 0, 1, 2);
+    grid->addWidget(ChangeNameLabel2, 2, 0, 1, 2);
+    grid->addWidget(ChangeOk, 3, 0);
+    grid->addWidget(ChangeCancel, 3, 1);
+    ChangeMenu->setMinimumWidth(360);
+    ChangeMenu->hide();
+    connect(ChangeOk, &QPushButton::clicked, this, [this] { carryOutChange(); });
+    connect(ChangeCancel, &QPushButton::clicked, this, [this] { ChangeMenu->hide(); });
+}
+
+void QuickStartDialog::openChange(const ChangePanel& panel, std::function<bool(const QString&)> change) {
+    ChangeMode = panel.mode;
+    change_ = std::move(change);
+    ChangeName->setText(panel.name);
+    ChangeName->setVisible(panel.nameShown);
+    ChangeNameLabel1->setText(panel.question);
+    ChangeNameLabel1->setVisible(!panel.question.isEmpty());
+    ChangeNameLabel2->setText(panel.explanation);
+    ChangeNameLabel2->setVisible(!panel.explanation.isEmpty());
+    ChangeOk->setText(Strings(panel.ok));
+    ChangeCancel->setText(Strings(panel.cancel));
+    ChangeMenu->adjustSize();
+    ChangeMenu->move(0, 0);
+    ChangeMenu->raise();
+    ChangeMenu->show();
+    if (panel.nameShown) ChangeName->setFocus();
+}
+
+void QuickStartDialog::carryOutChange() {
+    bool done = false;
+    try {
+        done = change_(ChangeName->text());
+    } catch (const Error& error) {
+        prompts().warn(error.message());  // the panel stays, for another name
+    }
+    if (done) ChangeMenu->hide();
+    refresh();
 }
 
 void QuickStartDialog::addLibrary(Form form) {
@@ -193,83 +235,100 @@ QString QuickStartDialog::constructionBase() const {
     return construction_ >= 0 ? typeFolder() + '/' + constructions_.value(construction_) : QString();
 }
 
-void QuickStartDialog::askName(const QString& question, const QString& proposal,
-                               const std::function<void(const QString&)>& change) {
-    NameDialog(question, proposal, change, this).exec();
-    refresh();
-}
-
 void QuickStartDialog::newType() {
     // Name of the new type
-    askName(Strings(5042), Strings(5041), [this](const QString& name) {
+    openChange({1, true, Strings(5041), Strings(5042), {}, 16, 5020}, [this](const QString& name) {
         const QString folder = namePart(makeType(library_, name));
         listTypes(0);
         const int made = static_cast<int>(types_.indexOf(folder));
         if (made < 0) throw Error(Strings(5029) + ' ' + name);  // The new type cannot be found
         chooseType(made);
+        return true;
     });
 }
 
 void QuickStartDialog::renameChosenType() {
     const QString type = types_.value(type_);
-    askName(quoted(5045, type, ' ' + Strings(2247)), type,
-            [this](const QString& name) {  // Rename the type … to
-                renameType(typeFolder(), name);
-                listTypes(0);
-            });
+    // Rename the type … to
+    openChange({2, true, type, quoted(5045, type, ' ' + Strings(2247)), {}, 16, 5020},
+               [this](const QString& name) {
+                   renameType(typeFolder(), name);
+                   // The window starts again, as when it opens.
+                   listTypes(0);
+                   size_ = {};
+                   site_ = sites_.sites.isEmpty() ? -1 : 0;
+                   return true;
+               });
 }
 
 void QuickStartDialog::removeChosenType() {
     const QString type = types_.value(type_);
-    Prompts ask(this, Strings(5026));  // Remove
-    if (!ask.askYesNo(quoted(5040, type, ' ' + Strings(5039) + '?')))
-        return;  // Remove the type … from the library?
-    const QStringList files = filesOfType(typeFolder());
-    if (!files.isEmpty() && !ask.askYesNo(Strings(5027))) return;  // The type holds files; remove them?
-    for (const QString& file : files) {
-        // Remove the file, OK or Cancel
-        if (ask.choose(Strings(5028) + ":\n" + file, {Strings(16), Strings(5020)}) != 0) return;
-        removeFile(typeFolder() + '/' + file);
-    }
-    removeType(typeFolder());
-    listTypes(types_.size() > 1 ? type_ - 1 : 0);
-    refresh();
+    // Do you want to remove the type … from the library? Yes, No
+    openChange({3, false, type, {}, quoted(5040, type, ' ' + Strings(5039) + '?'), 1843, 1842},
+               [this](const QString&) {
+                   Prompts ask(this, Strings(5026));  // Remove
+                   const QStringList files = filesOfType(typeFolder());
+                   // The type holds files; remove them?
+                   if (!files.isEmpty() && !ask.askYesNo(Strings(5027))) return true;
+                   for (const QString& file : files) {
+                       // Remove the file, OK or Cancel
+                       if (ask.choose(Strings(5028) + ":\n" + file, {Strings(16), Strings(5020)}) != 0)
+                           return true;
+                       removeFile(typeFolder() + '/' + file);
+                   }
+                   removeType(typeFolder());
+                   listTypes(types_.size() > 1 ? type_ - 1 : 0);
+                   return true;
+               });
 }
 
 void QuickStartDialog::newConstruction() {
     // New construction of the type …
-    askName(quoted(5043, types_.value(type_), "!"), constructions_.value(construction_),
-            [this](const QString& name) {
-                const QString base = makeConstruction(typeFolder(), name, workspace_.project(), description_);
-                const QString kept = description_;
-                chooseType(type_);
-                const int made = static_cast<int>(constructions_.indexOf(namePart(base)));
-                if (made < 0) throw Error("Error in saving");
-                chooseConstruction(made);
-                description_ = kept;
-            });
+    openChange(
+        {4, true, constructions_.value(construction_), quoted(5043, types_.value(type_), "!"), {}, 16, 5020},
+        [this](const QString& name) {
+            const QString base = makeConstruction(typeFolder(), name, workspace_.project(), description_);
+            const QString kept = description_;
+            chooseType(type_);
+            const int made = static_cast<int>(constructions_.indexOf(namePart(base)));
+            if (made < 0) throw Error("Error in saving");
+            chooseConstruction(made);
+            description_ = kept;
+            return true;
+        });
 }
 
 void QuickStartDialog::renameChosenConstruction() {
     const QString construction = constructions_.value(construction_);
     // Rename the construction … to
-    askName(quoted(5036, construction, ' ' + Strings(2247)), construction, [this](const QString& name) {
-        const int kept = construction_;
-        renameConstruction(constructionBase(), name);
-        constructions_ = constructionsOf(typeFolder());
-        chooseConstruction(std::min<int>(kept, constructions_.size() - 1));
-    });
+    openChange({5, true, construction, quoted(5036, construction, ' ' + Strings(2247)), {}, 16, 5020},
+               [this](const QString& name) {
+                   const int kept = construction_;
+                   renameConstruction(constructionBase(), name);
+                   constructions_ = constructionsOf(typeFolder());
+                   chooseConstruction(std::min<int>(kept, constructions_.size() - 1));
+                   return true;
+               });
 }
 
 void QuickStartDialog::removeChosenConstruction() {
     const QString construction = constructions_.value(construction_);
-    // Remove the construction … from the library?
-    if (!Prompts(this, Strings(5026)).askYesNo(quoted(5038, construction, ' ' + Strings(5039) + '?'))) return;
-    removeConstruction(constructionBase());
-    const int before = std::max(construction_ - 1, 0);
-    constructions_ = constructionsOf(typeFolder());
-    chooseConstruction(constructions_.isEmpty() ? -1 : std::min<int>(before, constructions_.size() - 1));
-    refresh();
+    // Do you want to remove the construction … from the library? Yes, No
+    openChange({6, false, {}, {}, quoted(5038, construction, ' ' + Strings(5039) + '?'), 1843, 1842},
+               [this](const QString&) {
+                   removeConstruction(constructionBase());
+                   const int before = construction_ - 1;
+                   const bool alone = constructions_.size() == 1;
+                   constructions_ = constructionsOf(typeFolder());
+                   if (alone || constructions_.isEmpty())
+                       chooseConstruction(-1);
+                   else
+                       // The one before is chosen. Removing the first leaves none chosen, and the text of the
+                       // removed one in the box.
+                       construction_ = std::min<int>(before, constructions_.size() - 1);
+                   if (construction_ >= 0) chooseConstruction(construction_);
+                   return true;
+               });
 }
 
 void QuickStartDialog::storeOverChosenConstruction() {

@@ -13,6 +13,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/start/first_window.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
 #include "ui/shell/start/program_location_dialog.h"
@@ -79,7 +80,8 @@ bool Program::setUp(bool reset) {
     Prompts prompts;
     const std::optional<ProgramLocation> location = locateProgram(askProgramLocation);
     if (!location) return false;
-    std::optional<StartUp> start = Initialize({}, prompts, GetSystemValues(), location->SROOTDIR);
+    std::optional<StartUp> start =
+        Initialize({}, prompts, GetSystemValues(), location->SROOTDIR, startWindows());
     if (!start) return false;
     translateStandardDialogs();
     if (reset && resetSettings(nullptr, resetQuestion(GetSystemValues()), "ERROR")) return false;

@@ -1,5 +1,14 @@
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "engine/supply/carnot_model.h"
 #include "printing/supply/heat_pump_sheet.h"
 #include "project/library/energy_catalogue.h"
 #include "project/supply/unit_editing.h"
@@ -123,6 +132,90 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     form.add(host).named("copTable");
 }
 
+/// The note that a button shows over the unit panel while it is held. It goes when the button is let go, or
+/// once the timer has ticked more than 100 times since the mouse last moved over the button; pressing again
+/// does not start the count afresh.
+class HeldNote : public QObject {
+public:
+    HeldNote(QPushButton* button, std::function<QString()> text) : QObject(button), button_(button) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        Timer1.setInterval(1);
+        connect(&Timer1, &QTimer::timeout, this, [this] {
+            if (++TestNoteTicks > 100) hide();
+        });
+        connect(button, &QPushButton::pressed, this, [this, text = std::move(text)] { show(text()); });
+        connect(button, &QPushButton::released, this, [this] {
+            if (Test2Mark_) Test2Mark_->hide();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) TestNoteTicks = 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void show(const QString& text) {
+        QWidget* panel = button_->window()->findChild<QTabWidget*>("tabs");
+        if (!panel) return;
+        if (!Test2Mark_) {
+            Test2Mark_ = new QFrame(panel->parentWidget());
+            Test2Mark_->setObjectName("Test2Mark");
+            Test2Mark_->setFrameShape(QFrame::Box);
+            Test2Mark_->setAutoFillBackground(true);
+            Test2Label_ = new QLabel(Test2Mark_);
+            Test2Label_->setObjectName("Test2Label");
+            Test2Label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            (new QVBoxLayout(Test2Mark_))->addWidget(Test2Label_);
+        }
+        Test2Mark_->setGeometry(panel->geometry());
+        Test2Label_->setText(text);
+        Test2Mark_->show();
+        Test2Mark_->raise();
+        Timer1.start();
+    }
+
+    void hide() {
+        if (Test2Mark_) Test2Mark_->hide();
+        Timer1.stop();
+    }
+
+    QPushButton* button_;
+    QFrame* Test2Mark_ = nullptr;
+    QLabel* Test2Label_ = nullptr;
+    QTimer Timer1;
+    int TestNoteTicks = 0;
+};
+
+}  // namespace
+
+QString carnotNote(const PrimärEnergiUnits& unit) {
+    // The heaters of the catalogue by number: 0 the own type; 1, 6, 12 and 13 heat pumps, of which only the
+    // ground-source one has a Carnot model to show.
+    const int n = unit.Heater_Nr;
+    if (n == 0) return Strings(5508);
+    if (n != 1 && n != 6 && n != 12 && n != 13)
+        return "Förstår ej detta SystemLista.ListIndex=" + numberText(n);
+    const QString lineBreak = "\n\r";
+    const CarnotModel model = CarnotModel::of(unit.curves);
+    const bool computed = n == 1;
+    const float P9 = unit.curves.POwerR(9), P10 = unit.curves.POwerR(10);
+    const std::array<float, 5> T{P9 + 10, P9, P9 - 10, P10, P10 + 10};
+    QString note = Strings(computed ? 5352 : 5406) + lineBreak +
+                   "GetHeatPumpDft=" + numberText(model.GetHeatPumpDft()) +
+                   lineBreak;  // The heat pump's Carnot model
+    for (const float Tk : T) {
+        // At the outdoor temperature …, the heat factor …
+        note += Strings(5509) + numberText(computed ? Tk : 0.0F) + Strings(5510) +
+                numberText(computed ? model.GetHeatPumpVF(Tk) : 0.0F) + lineBreak;
+    }
+    return note + "GetHeatPumpDft=" + numberText(model.GetHeatPumpDft());
+}
+
+namespace {
+
 void addTestButtons(Form form, EnergiTillforsel& editor) {
     Bindings& bindings = form.bindings();
     QPushButton* onBuilding = bindings.button(Strings(20119), [&editor] {  // Test on the building
@@ -143,7 +236,11 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
     operation->setObjectName("TestHP");
     bindings.showIf(operation, [&editor] { return editor.unit().TypeNr == ProductionType::LimitedPower; });
 
-    // The developer's note on the Carnot model lies beside the window, out of reach: it is not offered.
+    // The developer's note on the Carnot model, for as long as the button is held.
+    QPushButton* note = bindings.button(Strings(5453), [] {});  // Test
+    note->setObjectName("Test2");
+    bindings.showIf(note, [&editor] { return editor.scratch.carnotNote; });
+    new HeldNote(note, [&editor] { return carnotNote(editor.unit()); });
     QPushButton* sheet = bindings.button(Strings(38), [&editor] {  // Print
         if (!editor.bindings().confirmFields()) return;
         print(&editor, editor.workspace(), [&editor](PrintJob& job) {
@@ -151,7 +248,7 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
         });
     });
     sheet->setObjectName("printHeatPump");
-    form.line({onBuilding, operation, sheet});
+    form.line({onBuilding, operation, note, sheet});
 }
 
 }  // namespace
@@ -168,6 +265,10 @@ void fillCopPage(Form page, EnergiTillforsel& editor) {
     }),
                   editor);
     addCopTable(table, editor);
+    // The extended table's own way into the test, which only ever switches it on.
+    table.button(QString("Test"), [&editor] { editor.scratch.testMode = true; })
+        .named("advancedTest")
+        .visibleIf([pump] { return pump().EfficencyMode == CopMode::TemperatureAndPower; });
     addTestButtons(table, editor);
     addHeatPumpReadouts(page, editor, ReadoutPanel::HeatPump);
 }

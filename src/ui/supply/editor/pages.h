@@ -20,6 +20,9 @@ void fillEconomyPage(Form page, EnergiTillforsel& editor);
 /// Whether the heat-pump panel's captions and tests are those of a heat factor that follows the power alone.
 /// A factor that follows both keeps those of the choice before.
 bool captionsOfPower(EnergiTillforsel& editor);
+/// The developer's note on a heat pump's Carnot model: its efficiency factor and its heat factors at five
+/// outdoor temperatures around those of its temperature curves.
+QString carnotNote(const PrimärEnergiUnits& unit);
 
 /// The test of a heat pump: the temperatures that it works with at an outdoor temperature that the user
 /// types, and on its own panel also its heat factors. Shown while the test is on.

@@ -5,6 +5,7 @@
 #include "project/envelope/horizon.h"
 #include "project/supply/fluid_power.h"
 #include "project/supply/heating_system.h"
+#include "ui/kit/developer_word.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
@@ -58,6 +59,8 @@ public:
         std::optional<int> heaterPosition;
         /// The heat-pump panel has the captions of a heat factor that follows the power alone.
         bool copByPower = false;
+        /// The developer's button for the note on the Carnot model is offered.
+        bool carnotNote = startedWithDeveloperWord();
     } scratch;
 
 protected:

@@ -148,7 +148,7 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
         .named(panelName + "Test");
     Form group = form.group();
     group.visibleIf([&editor] { return editor.scratch.testMode; });
-    QPushButton* cancel = group.bindings().button(Strings(5020), [&on] { on = false; });  // Cancel
+    QPushButton* cancel = group.bindings().button(Strings(246), [&on] { on = false; });  // Cancel
     cancel->setObjectName(panelName + "Cancel");
     group
         .number(Strings(5466), editor.scratch.testTemperature)  // Outdoor temperature
@@ -160,8 +160,7 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
                           const QString& unit) {
         for (HeatConsumer consumer : heatConsumers)
             group.figures(nameOf(consumer), {[=] { return readingText((readout().*step)(consumer)); }}, unit)
-                .named(panelName + name + QString::number(static_cast<int>(consumer)))
-                .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
+                .named(panelName + name + QString::number(static_cast<int>(consumer)));
     };
     const auto brine = [&](int caption) {
         group.figures(Strings(caption), {[=] { return readingText(readout().brine); }}, "°C")
@@ -176,7 +175,6 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
     brine(22751);                   // Current brine temperature
     group.heading(Strings(22750));  // Current heat-carrier temperature
     rows("Carrier", &HeatPumpReadout::carrier, "°C");
-    group.note(Strings(7549));     // See the system-temperature tab
     group.heading(Strings(7552));  // Current heat factors
     rows("Cop", &HeatPumpReadout::cop, {});
 }

@@ -297,12 +297,12 @@ int SplitMeInTwoLineP(Plan& plan, int number, int point) {
     return SplitMeInTwoLinePost(plan, number, point);
 }
 
-float Vinkelfak(const LineClass& line, int direction) {
+std::optional<float> Vinkelfak(const LineClass& line, int direction) {
     const float dx = static_cast<float>(std::abs(line.Xp1 - line.Xp2));
     const float dy = static_cast<float>(std::abs(line.Yp1 - line.Yp2));
     if (direction == 1 || direction == 3) return dx == 0 ? 1 : line.Length / dx;
     if (direction == 2 || direction == 4) return dy == 0 ? 1 : line.Length / dy;
-    return 0;
+    return std::nullopt;
 }
 
 float Xv(const Plan& plan, int number, float y) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -173,8 +174,8 @@ int AddStreck(Plan& plan, int facade, int p1, int p2);
 int SplitMeInTwoLineXY(Plan& plan, int line, float x, float y);
 /// Cuts a line at an existing point. Gives the number of the new piece, or 0.
 int SplitMeInTwoLineP(Plan& plan, int line, int point);
-/// Length over its projection on x (directions 1 and 3) or y (2 and 4); 0 for any other direction.
-float Vinkelfak(const LineClass& line, int direction);
+/// Length over its projection on x (directions 1 and 3) or y (2 and 4); nothing for any other direction.
+std::optional<float> Vinkelfak(const LineClass& line, int direction);
 /// x on the line at y, and y at x; beyond the ends the extreme value itself.
 float Xv(const Plan& plan, int line, float y);
 float Yv(const Plan& plan, int line, float x);
