@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -189,6 +191,7 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
             if (top->objectName() == "DurationOfPower" && top->isVisible())
                 window = qobject_cast<QDialog*>(top);
     ASSERT_TRUE(window);
+    EXPECT_EQ(static_cast<Dialog*>(window)->buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
     choose(*window, "YearPeriod", 2);
     choose(*window, "SortToShow", 1);
     ASSERT_TRUE(pressOk(*window));
