@@ -54,6 +54,22 @@ void WriteCodedLines(BinaryWriter& file, const QString& text) {
     WriteCodedString(file, QString(text).replace(lineBreak, lineBreakTag.toString()));
 }
 
+qsizetype codedLinesBytes(QStringView text) {
+    qsizetype codes = 1;  // the ending 0
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == '\r' || c == '\n') {
+            // A break of either kind, or a pair of them, becomes the tag.
+            const char16_t other = c == '\r' ? '\n' : '\r';
+            if (i + 1 < text.size() && text[i + 1] == other) ++i;
+            codes += lineBreakTag.size();
+        } else {
+            ++codes;
+        }
+    }
+    return codes * qsizetype(sizeof(std::int16_t));
+}
+
 QString ReadCodedLines(BinaryReader& file) {
     return ReadCodedString(file).replace(lineBreakTag.toString(), "\n");
 }

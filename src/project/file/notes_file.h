@@ -6,7 +6,16 @@
 #include <memory>
 #include <optional>
 
+#include "platform/files.h"
+
 struct Notes;
+
+/// The most that a project's formatted notes may take in their file, bytes: what is read on opening, and so
+/// what the notes window lets be written.
+inline constexpr qint64 mostNotesBytes = mostFileBytes;
+/// The most that plain notes may take in the project file, bytes, leaving the rest of what is read for the
+/// project itself.
+inline constexpr qint64 mostPlainNotesBytes = mostFileBytes / 2;
 
 /// `path` with all after the last point of its name replaced. A name without one gets the extension added.
 QString ReplaceExtension(const QString& path, const QString& extension);
