@@ -43,7 +43,8 @@ QString familyOf(const QTextCharFormat& format, const QTextDocument& document) {
 /// of millions of characters, so the bytes gather in a small buffer first.
 /// Only the first `count` characters are written; one after them, if `text` has it, is looked at for the
 /// blank after a control word.
-void appendEscaped(QByteArray& out, QStringView text, qsizetype count) {
+/// It stops soon after `out` has grown past `mostBytes`.
+void appendEscaped(QByteArray& out, QStringView text, qsizetype count, qsizetype mostBytes) {
     std::array<char, 4096> buffer;
     std::size_t used = 0;
     const auto put = [&](std::string_view bytes) {
@@ -72,7 +73,7 @@ void appendEscaped(QByteArray& out, QStringView text, qsizetype count) {
         }
         return static_cast<unsigned char>(ansi[i - ansiStart]);
     };
-    for (qsizetype i = 0; i < count; ++i) {
+    for (qsizetype i = 0; i < count && out.size() <= mostBytes; ++i) {
         const char16_t u = text[i].unicode();
         if (u == '\\' || u == '{' || u == '}') {
             const char pair[] = {'\\', static_cast<char>(u)};
@@ -106,7 +107,7 @@ void appendEscaped(QByteArray& out, QStringView text, qsizetype count) {
 
 QByteArray escaped(const QString& text) {
     QByteArray out;
-    appendEscaped(out, text, text.size());
+    appendEscaped(out, text, text.size(), std::numeric_limits<qsizetype>::max());
     return out;
 }
 
@@ -125,7 +126,7 @@ void appendFragment(QByteArray& out, const QTextBlock& block, const QTextFragmen
         // One character more where the fragment goes on, for what follows a control word.
         cursor.setPosition(from);
         cursor.setPosition(std::min(end, from + count + 1), QTextCursor::KeepAnchor);
-        appendEscaped(out, cursor.selectedText(), count);
+        appendEscaped(out, cursor.selectedText(), count, mostBytes);
     }
     cursor.endEditBlock();
 }
@@ -218,26 +219,30 @@ std::optional<QByteArray> writeRichText(const QTextDocument& document, qsizetype
         out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                "\\blue" + QByteArray::number(colour.blue()) + ';';
     out += "}\n";
-    // Room for the most that plain text and line breaks take, and no more than may be written; what is not
-    // written is never touched, and is given back at the end.
-    out.reserve(std::min(mostBytes, out.size() + 5 * characters + 64 * document.blockCount()) + 1);
+    // Room for the most that text takes, nine bytes to a character, but for what may be written and a little
+    // beyond, where the writing stops: so the bytes are never moved as they grow. What is not written is
+    // never touched, and is given back at the end.
+    constexpr qsizetype beyond = 1 << 16;
+    out.reserve(std::min(mostBytes, out.size() + 9 * characters + 64 * document.blockCount()) + beyond);
 
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (out.size() > mostBytes) return std::nullopt;
         if (block != document.begin()) out += "\\par\n";
         out += paragraphWords(block);
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (out.size() > mostBytes) return std::nullopt;
             const QTextFragment part = fragment.fragment();
             const QTextCharFormat format = part.charFormat();
             if (format.isImageFormat()) {
-                out += pictureOf(format.toImageFormat(), document);
+                const QByteArray picture = pictureOf(format.toImageFormat(), document);
+                if (out.size() + picture.size() > mostBytes) return std::nullopt;
+                out += picture;
                 continue;
             }
             out += '{' + charWords(format, document, tables);
             appendFragment(out, block, part, mostBytes);
             out += '}';
-            if (out.size() > mostBytes) return std::nullopt;
         }
+        if (out.size() > mostBytes) return std::nullopt;
     }
     out += "\n}\n";
     if (out.size() > mostBytes) return std::nullopt;

@@ -275,7 +275,8 @@ TEST(NotesWindow, OpeningAFileAsksBeforeItReplacesTheNotes) {
 
 // 60 MB of line ends were written as 300 MB of rich text, and the project then opened without its notes, as
 // no more than 64 MB of them is read; plain notes of some millions of lines made a project file that could
-// not be opened at all. Such notes are refused as they come in, and all that is kept comes back.
+// not be opened at all. Such notes are refused as they come in, and all that is kept comes back. The window
+// writes at most 40 MB of notes, which it can hold beside a file of 64 MB and its document in 250 MB.
 TEST(NotesWindow, NotesThatTheProjectCouldNotReadBackAreRefusedAndTheRestComeBack) {
     struct Case {
         bool formatted;
@@ -284,8 +285,8 @@ TEST(NotesWindow, NotesThatTheProjectCouldNotReadBackAreRefusedAndTheRestComeBac
         bool kept;
     };
     const Case cases[] = {
-        {true, QByteArray(12'000'000, '\n') + "Slut", false, true},  // 60 MB as rich text
-        {true, QByteArray(13'000'000, '\n'), false, false},          // 65 MB
+        {true, QByteArray(7'900'000, '\n') + "Slut", false, true},  // 39.5 MB as rich text
+        {true, QByteArray(13'000'000, '\n'), false, false},         // 65 MB
         // Kept as it came, in 52 MB, but written anew as 65 MB once it is edited.
         {true, "{\\rtf1 " + QByteArray("\\par").repeated(13'000'000) + "}", true, false},
         {false, QByteArray(7'000'000, '\n'), false, false},  // 70 MB in the project file
@@ -306,7 +307,7 @@ TEST(NotesWindow, NotesThatTheProjectCouldNotReadBackAreRefusedAndTheRestComeBac
         window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         EXPECT_EQ(user.messages.size(), c.kept ? 1 : 2);
         if (!c.kept) {
-            EXPECT_EQ(user.messages.back(), Strings(20320).arg(c.formatted ? 64 : 32));
+            EXPECT_EQ(user.messages.back(), Strings(20320).arg(c.formatted ? 40 : 32));
             EXPECT_EQ(window.draft(), old);
         }
 
@@ -318,7 +319,7 @@ TEST(NotesWindow, NotesThatTheProjectCouldNotReadBackAreRefusedAndTheRestComeBac
         EXPECT_EQ(back.Ps_Notes, c.kept ? project.notes.Ps_Notes : old.Ps_Notes);
         EXPECT_EQ(back.richText, c.kept ? project.notes.richText : old.richText);
         if (c.kept) {
-            EXPECT_GT(back.richText.size(), 60'000'000);
+            EXPECT_GT(back.richText.size(), 39'000'000);
         }
     }
 }

@@ -137,8 +137,8 @@ bool fits(QWidget* parent, const QString& title, qsizetype bytes, qint64 mostByt
 /// Formatted notes as their file will hold them, or nothing, having said so, where that file would take more
 /// than is read of it.
 std::optional<QByteArray> keptRichText(QWidget* parent, const QString& title, const QTextDocument& document) {
-    std::optional<QByteArray> written = writeRichText(document, mostNotesBytes);
-    if (!written) fits(parent, title, mostNotesBytes + 1, mostNotesBytes);
+    std::optional<QByteArray> written = writeRichText(document, mostWrittenNotesBytes);
+    if (!written) fits(parent, title, mostWrittenNotesBytes + 1, mostWrittenNotesBytes);
     return written;
 }
 
