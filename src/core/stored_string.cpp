@@ -1,7 +1,5 @@
 #include "core/stored_string.h"
 
-#include <QRegularExpression>
-
 #include "platform/code_page.h"
 
 namespace {
@@ -25,14 +23,30 @@ char NationalLetterValue(int code) {
                                                              : static_cast<char>(code);
 }
 
-/// Older files pack two characters into one code.
-QByteArray DecodeStringCode(int code) {
+/// Appends the characters of a code. Older files pack two characters into one code.
+void DecodeStringCode(int code, QByteArray& ansi) {
     const int low = code % 128;
     const int high = code / 128;
-    if (low == highCharacterMark) return QByteArray(1, static_cast<char>(high + 127));
-    QByteArray characters(1, NationalLetterValue(low));
-    if (high != 0) characters += NationalLetterValue(high);
-    return characters;
+    if (low == highCharacterMark) return void(ansi += static_cast<char>(high + 127));
+    ansi += NationalLetterValue(low);
+    if (high != 0) ansi += NationalLetterValue(high);
+}
+
+/// Gives `take` the text as several lines are filed, piece by piece: a line break of either kind, or a pair
+/// of them, becomes the tag. Notes can hold millions of lines, so this is done in one pass.
+template <class Take>
+void takeTaggedLines(QStringView text, Take take) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != '\r' && c != '\n') continue;
+        take(text.sliced(from, i - from));
+        take(lineBreakTag);
+        const char16_t other = c == '\r' ? '\n' : '\r';
+        if (i + 1 < text.size() && text[i + 1] == other) ++i;
+        from = i + 1;
+    }
+    take(text.sliced(from));
 }
 
 }  // namespace
@@ -45,15 +59,32 @@ void WriteCodedString(BinaryWriter& file, const QString& text) {
 QString ReadCodedString(BinaryReader& file) {
     QByteArray ansi;
     for (int code = file.next<std::int16_t>(); code > 0; code = file.next<std::int16_t>())
-        ansi += DecodeStringCode(code);
+        DecodeStringCode(code, ansi);
     return fromAnsi(ansi);
 }
 
 void WriteCodedLines(BinaryWriter& file, const QString& text) {
-    static const QRegularExpression lineBreak("\r\n|\n\r|\n|\r");
-    WriteCodedString(file, QString(text).replace(lineBreak, lineBreakTag.toString()));
+    QString tagged;
+    tagged.reserve(codedLinesBytes(text) / qsizetype(sizeof(std::int16_t)));
+    takeTaggedLines(text, [&](QStringView piece) { tagged += piece; });
+    WriteCodedString(file, tagged);
+}
+
+qsizetype codedLinesBytes(QStringView text) {
+    qsizetype codes = 1;  // the ending 0
+    takeTaggedLines(text, [&](QStringView piece) { codes += piece.size(); });
+    return codes * qsizetype(sizeof(std::int16_t));
 }
 
 QString ReadCodedLines(BinaryReader& file) {
-    return ReadCodedString(file).replace(lineBreakTag.toString(), "\n");
+    const QString tagged = ReadCodedString(file);
+    QString text;
+    text.reserve(tagged.size());
+    for (qsizetype from = 0;;) {
+        const qsizetype tag = tagged.indexOf(lineBreakTag, from);
+        text += QStringView(tagged).sliced(from, (tag < 0 ? tagged.size() : tag) - from);
+        if (tag < 0) return text;
+        text += u'\n';
+        from = tag + lineBreakTag.size();
+    }
 }

@@ -13,6 +13,8 @@ QString ReadCodedString(BinaryReader& file);
 /// A text of several lines. The breaks are stored as "</br>" and come back as "\n".
 void WriteCodedLines(BinaryWriter& file, const QString& text);
 QString ReadCodedLines(BinaryReader& file);
+/// How many bytes WriteCodedLines takes for `text`.
+qsizetype codedLinesBytes(QStringView text);
 
 /// The same in a field list.
 inline void codedLines(BinaryWriter& file, const QString& text) { WriteCodedLines(file, text); }

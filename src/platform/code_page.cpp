@@ -17,9 +17,9 @@ char ansiByte(QChar character) {
 }  // namespace
 
 QByteArray toAnsi(QStringView text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar character : text) bytes += ansiByte(character);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* to = bytes.data();
+    for (const QChar character : text) *to++ = ansiByte(character);
     return bytes;
 }
 

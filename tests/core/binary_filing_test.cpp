@@ -5,6 +5,7 @@
 #include "core/filing_steps.h"
 #include "core/stored_string.h"
 #include "support/common/sandbox.h"
+#include "support/common/time_budget.h"
 
 TEST(BinaryFiling, ValuesHaveFixedWidthsAndTextsTheirOwnCode) {
     BinaryWriter writer;
@@ -26,6 +27,22 @@ TEST(BinaryFiling, TextsComeBack) {
     EXPECT_EQ(ReadCodedLines(reader), "one\ntwo\nthree");
     EXPECT_EQ(reader.next<QString>(), "aä");
     EXPECT_TRUE(reader.atEnd());
+}
+
+// Plain notes of three million lines, as much as a project file holds of them, took 0.8 s to file and 2.8 s
+// to read back: each line break was put in by a search of the whole text, and each character read was a
+// text of its own.
+TEST(BinaryFiling, TextsOfMillionsOfLinesAreFiledAndReadInOnePass) {
+    const QString lines = QString("rad\r\n\n\r\rslut\n").repeated(580'000);
+    const QString back = QString("rad\n\n\nslut\n").repeated(580'000);
+    EXPECT_EQ(codedLinesBytes(lines), 2 * (QString("rad</br></br></br>slut</br>").size() * 580'000 + 1));
+    const ProcessorClock clock;
+    BinaryWriter writer;
+    WriteCodedLines(writer, lines);
+    EXPECT_EQ(writer.bytes().size(), codedLinesBytes(lines));
+    BinaryReader reader(writer.bytes());
+    EXPECT_EQ(ReadCodedLines(reader), back);
+    EXPECT_LT(clock.elapsed(), timeBudget(1000));
 }
 
 TEST(BinaryFiling, DamageIsAnError) {

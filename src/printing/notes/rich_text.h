@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class QTextDocument;
 
@@ -15,6 +16,8 @@ void readRichText(const QByteArray& rtf, QTextDocument& document);
 
 /// The content of `document` as rich text.
 QByteArray writeRichText(const QTextDocument& document);
+/// The same, or nothing where it would take more than `mostBytes`; the writing then stops there.
+std::optional<QByteArray> writeRichText(const QTextDocument& document, qsizetype mostBytes);
 
 /// Twips (a twentieth of a point) and the editor's pixels, of which there are 96 to the inch.
 inline double pixelsOfTwips(double twips) { return twips / 15; }

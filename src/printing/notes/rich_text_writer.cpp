@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "platform/code_page.h"
@@ -39,7 +41,10 @@ QString familyOf(const QTextCharFormat& format, const QTextDocument& document) {
 /// Appends `text` to `out` as rich text. A control word ends in a blank only where a letter, a digit, a
 /// hyphen or a blank follows it, so that a long run of line breaks takes five bytes each. Notes can hold tens
 /// of millions of characters, so the bytes gather in a small buffer first.
-void appendEscaped(QByteArray& out, QStringView text) {
+/// Only the first `count` characters are written; one after them, if `text` has it, is looked at for the
+/// blank after a control word.
+/// It stops soon after `out` has grown past `mostBytes`.
+void appendEscaped(QByteArray& out, QStringView text, qsizetype count, qsizetype mostBytes) {
     std::array<char, 4096> buffer;
     std::size_t used = 0;
     const auto put = [&](std::string_view bytes) {
@@ -68,7 +73,7 @@ void appendEscaped(QByteArray& out, QStringView text) {
         }
         return static_cast<unsigned char>(ansi[i - ansiStart]);
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < count && out.size() <= mostBytes; ++i) {
         const char16_t u = text[i].unicode();
         if (u == '\\' || u == '{' || u == '}') {
             const char pair[] = {'\\', static_cast<char>(u)};
@@ -102,8 +107,28 @@ void appendEscaped(QByteArray& out, QStringView text) {
 
 QByteArray escaped(const QString& text) {
     QByteArray out;
-    appendEscaped(out, text);
+    appendEscaped(out, text, text.size(), std::numeric_limits<qsizetype>::max());
     return out;
+}
+
+/// Appends the text of a fragment by slices, so that a fragment of tens of millions of characters is never
+/// copied whole besides the document.
+void appendFragment(QByteArray& out, const QTextBlock& block, const QTextFragment& part,
+                    qsizetype mostBytes) {
+    constexpr int slice = 1 << 16;  // characters
+    QTextCursor cursor(block);
+    // Within an edit block, a cursor that moves does not lay out its paragraph, which for a paragraph of
+    // millions of characters would take far more than the text. Nothing is changed.
+    cursor.beginEditBlock();
+    const int end = part.position() + part.length();
+    for (int from = part.position(); from < end && out.size() <= mostBytes; from += slice) {
+        const int count = std::min(slice, end - from);
+        // One character more where the fragment goes on, for what follows a control word.
+        cursor.setPosition(from);
+        cursor.setPosition(std::min(end, from + count + 1), QTextCursor::KeepAnchor);
+        appendEscaped(out, cursor.selectedText(), count, mostBytes);
+    }
+    cursor.endEditBlock();
 }
 
 QByteArray pictureOf(const QTextImageFormat& format, const QTextDocument& document) {
@@ -170,6 +195,10 @@ QByteArray paragraphWords(const QTextBlock& block) {
 }  // namespace
 
 QByteArray writeRichText(const QTextDocument& document) {
+    return *writeRichText(document, std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<QByteArray> writeRichText(const QTextDocument& document, qsizetype mostBytes) {
     // The tables come before the text that numbers its fonts and colours by them, and notes can be large: so
     // the looks are gathered first, and the text is then written once, into the file's own bytes.
     Tables tables;
@@ -190,27 +219,33 @@ QByteArray writeRichText(const QTextDocument& document) {
         out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                "\\blue" + QByteArray::number(colour.blue()) + ';';
     out += "}\n";
-    // Room for the most that plain text and line breaks take; what is not written is never touched, and is
-    // given back at the end.
-    constexpr qsizetype mostBytesPerCharacter = 5;
-    out.reserve(out.size() + mostBytesPerCharacter * characters + 64 * document.blockCount());
+    // Room for the most that text takes, nine bytes to a character, but for what may be written and a little
+    // beyond, where the writing stops: so the bytes are never moved as they grow. What is not written is
+    // never touched, and is given back at the end.
+    constexpr qsizetype beyond = 1 << 16;
+    out.reserve(std::min(mostBytes, out.size() + 9 * characters + 64 * document.blockCount()) + beyond);
 
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin()) out += "\\par\n";
         out += paragraphWords(block);
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (out.size() > mostBytes) return std::nullopt;
             const QTextFragment part = fragment.fragment();
             const QTextCharFormat format = part.charFormat();
             if (format.isImageFormat()) {
-                out += pictureOf(format.toImageFormat(), document);
+                const QByteArray picture = pictureOf(format.toImageFormat(), document);
+                if (out.size() + picture.size() > mostBytes) return std::nullopt;
+                out += picture;
                 continue;
             }
             out += '{' + charWords(format, document, tables);
-            appendEscaped(out, part.text());
+            appendFragment(out, block, part, mostBytes);
             out += '}';
         }
+        if (out.size() > mostBytes) return std::nullopt;
     }
     out += "\n}\n";
+    if (out.size() > mostBytes) return std::nullopt;
     out.squeeze();
     return out;
 }

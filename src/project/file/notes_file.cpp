@@ -94,8 +94,8 @@ void finishInterruptedSave(const QString& notesPath, const QString& projectPath)
     const QString pending = pendingNotesPath(notesPath);
     if (!fileExists(pending) || !fileExists(projectPath)) return;
     try {
-        const QByteArray waiting = readFile(pending);
         const QByteArray head = notesHead(readFile(projectPath));
+        const QByteArray waiting = readFile(pending, head.size() + mostNotesBytes);
         if (waiting.startsWith(head)) writeFile(notesPath, waiting.mid(head.size()));
         QFile::remove(pending);
     } catch (const FileError&) {

@@ -6,7 +6,19 @@
 #include <memory>
 #include <optional>
 
+#include "platform/files.h"
+
 struct Notes;
+
+/// The most that a project's formatted notes may take in their file, bytes: what is read on opening, and what
+/// the notes window takes in from a file.
+inline constexpr qint64 mostNotesBytes = mostFileBytes;
+/// The most that the notes window writes of formatted notes, bytes. Beside a file of the largest size and the
+/// document that shows it, at two bytes a character, writing then takes little more than 250 MB in all.
+inline constexpr qint64 mostWrittenNotesBytes = 40'000'000;
+/// The most that plain notes may take in the project file, bytes, leaving the rest of what is read for the
+/// project itself.
+inline constexpr qint64 mostPlainNotesBytes = mostFileBytes / 2;
 
 /// `path` with all after the last point of its name replaced. A name without one gets the extension added.
 QString ReplaceExtension(const QString& path, const QString& extension);

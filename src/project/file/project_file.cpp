@@ -45,7 +45,7 @@ void readNotes(Notes& notes, const QString& storedText, const QString& projectPa
     }
     if (const QString path = findNotesFile(projectPath, storedText); fileExists(path)) {
         try {
-            notes.richText = readFile(path);
+            notes.richText = readFile(path, mostNotesBytes);
         } catch (const FileError&) {
             // The project opens without its notes, and saving it leaves their file alone.
         }

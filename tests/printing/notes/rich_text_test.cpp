@@ -182,32 +182,40 @@ TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
 
 // Notes of 60 MB of line ends took 2.7 s and 1.75 GB to import and save, as each line break was written into
 // a text of its own and the whole was copied twice more; a line break takes five bytes now, written once.
+// 56 MB of text then still took a second and 387 MB: a paragraph's text was copied whole, and the code page
+// was found a character at a time. Beside the file and the document, little more than what is written is
+// held now.
 TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
-    constexpr qsizetype megabytes = 30;
-    const pid_t child = fork();
-    if (child == 0) {
-        rusage before{};
-        getrusage(RUSAGE_SELF, &before);
-        const ProcessorClock clock;
-        QTextDocument document;
-        readRichText(QByteArray(megabytes * 1'000'000, '\n') + "Slut", document);
-        const QByteArray written = writeRichText(document);
-        const bool quick = clock.elapsed() < timeBudget(1000);
+    const QByteArray text = "V\\'e4ggen mot norr har f\\'e5tt 200 mm mineralull och nya f\\'f6nster.\\par\n";
+    const QByteArray cases[] = {QByteArray(30'000'000, '\n') + "Slut",
+                                "{\\rtf1 " + text.repeated(50'000'000 / text.size()) + "Slut}"};
+    for (const QByteArray& notes : cases) {
+        const pid_t child = fork();
+        if (child == 0) {
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const ProcessorClock clock;
+            QTextDocument document;
+            readRichText(notes, document);
+            const QByteArray written = writeRichText(document);
+            const bool quick = clock.elapsed() < timeBudget(1000);
 #ifdef __SANITIZE_ADDRESS__
-        const bool small = true;  // The sanitizer keeps what is freed for a while.
+            const bool small = true;  // The sanitizer keeps what is freed for a while.
 #else
-        rusage after{};
-        getrusage(RUSAGE_SELF, &after);
-        const bool small = (after.ru_maxrss - before.ru_maxrss) / 1000 < 12 * megabytes;  // MB
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            const qint64 held = 2 * document.characterCount() + written.size() + 40'000'000;  // bytes
+            const bool small = (after.ru_maxrss - before.ru_maxrss) * 1000 < held;
 #endif
-        const bool fits = written.size() < 5 * megabytes * 1'000'000 + 1'000'000;
-        _exit((quick ? 0 : 1) + (small ? 0 : 2) + (fits ? 0 : 4) +
-              (written.endsWith("\\line Slut}\n}\n") ? 0 : 8));
+            const bool fits = written.size() < 5 * notes.count('\n') + notes.size() + 1'000'000;
+            _exit((quick ? 0 : 1) + (small ? 0 : 2) + (fits ? 0 : 4) +
+                  (written.endsWith("Slut}\n}\n") ? 0 : 8));
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: slow, 2: large, 4: long, 8: wrong end";
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: slow, 2: large, 4: long, 8: wrong end";
 }
 
 // A control word ends in a blank where what follows could be read as part of it.

@@ -261,6 +261,13 @@ TEST_F(Document, ASaveCutShortAfterTheProjectFileIsFinishedAtTheNextOpening) {
     writeFile(path, newer);
     EXPECT_EQ(inFile(path).notes.richText, "{\\rtf1 ny}");
     EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
+    // Notes of the largest size that is read wait with the digest before them, and still come in.
+    const QByteArray largest = "{\\rtf1 " + QByteArray(mostNotesBytes - 8, 'x') + '}';
+    const QByteArray newest = projectFileBytes(projectOfArea(3, largest), path, {});
+    writeFile(pendingNotesPath(notes), pendingNotes(newest, largest));
+    writeFile(path, newest);
+    EXPECT_EQ(inFile(path).notes.richText.size(), mostNotesBytes);
+    EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
 }
 
 TEST_F(Document, ABackupCutShortBeforeItTookItsPlaceIsOfferedAndMovedIn) {

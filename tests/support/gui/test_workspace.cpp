@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+
 #include "climate/climate.h"
 #include "climate/climate_loading.h"
 #include "core/settings/program_settings.h"
@@ -27,7 +29,11 @@ TestWorkspace::TestWorkspace(DefaultBuilding building) : state_(std::make_unique
     activate(NewProject(building, state_->libraries.EnergyCatalogue));
 }
 
-TestWorkspace::~TestWorkspace() = default;
+TestWorkspace::~TestWorkspace() {
+    // Windows that closed beside their opener go only when events are next handled; they read the settings
+    // and the project until then, so they go before the workspace does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 const Project& TestWorkspace::project() const { return state_->project; }
 const ClimateClass& TestWorkspace::climate() const { return *state_->climate; }

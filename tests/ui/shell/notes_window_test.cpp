@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,6 +19,8 @@
 #include "platform/files.h"
 #include "printing/notes/notes_printout.h"
 #include "printing/notes/rich_text.h"
+#include "project/file/project_file.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
@@ -266,6 +269,57 @@ TEST(NotesWindow, OpeningAFileAsksBeforeItReplacesTheNotes) {
         EXPECT_EQ(richEditor(window).toPlainText(), yes ? "från fil" : "gammal");
         if (yes) {
             EXPECT_EQ(stored(window).richText, readFile(path));  // taken as it is
+        }
+    }
+}
+
+// 60 MB of line ends were written as 300 MB of rich text, and the project then opened without its notes, as
+// no more than 64 MB of them is read; plain notes of some millions of lines made a project file that could
+// not be opened at all. Such notes are refused as they come in, and all that is kept comes back. The window
+// writes at most 40 MB of notes, which it can hold beside a file of 64 MB and its document in 250 MB.
+TEST(NotesWindow, NotesThatTheProjectCouldNotReadBackAreRefusedAndTheRestComeBack) {
+    struct Case {
+        bool formatted;
+        QByteArray file;
+        bool edited;  ///< after it came in
+        bool kept;
+    };
+    const Case cases[] = {
+        {true, QByteArray(7'900'000, '\n') + "Slut", false, true},  // 39.5 MB as rich text
+        {true, QByteArray(13'000'000, '\n'), false, false},         // 65 MB
+        // Kept as it came, in 52 MB, but written anew as 65 MB once it is edited.
+        {true, "{\\rtf1 " + QByteArray("\\par").repeated(13'000'000) + "}", true, false},
+        {false, QByteArray(7'000'000, '\n'), false, false},  // 70 MB in the project file
+    };
+    const QString folder = freshFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.formatted << ' ' << c.file.size() << ' ' << c.edited);
+        writeFile(folder + "/Import.txt", c.file);
+        TestWorkspace workspace;
+        const Notes old = c.formatted ? formatted("{\\rtf1 gammal}") : Notes{.Ps_Notes = "gammal"};
+        NotesWindow window(withNotes(workspace, old), nullptr);
+        User user;
+        user.answers(Strings(1843)).picksFile(folder + "/Import.txt");  // Yes, the notes are replaced
+        if (!c.kept) user.acknowledges();
+        window.openNotesFile();
+        if (c.edited) richEditor(window).textCursor().insertText("x");
+        // Unshown: an editor would lay out its millions of lines first.
+        window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(user.messages.size(), c.kept ? 1 : 2);
+        if (!c.kept) {
+            EXPECT_EQ(user.messages.back(), Strings(20320).arg(c.formatted ? 40 : 32));
+            EXPECT_EQ(window.draft(), old);
+        }
+
+        Project project = workspace.project();
+        project.notes = window.draft();
+        WriteProjectFile(project, folder + "/Villa.qh5");
+        const Notes back =
+            ReadProjectFile(folder + "/Villa.qh5", workspace.libraries().EnergyCatalogue).notes;
+        EXPECT_EQ(back.Ps_Notes, c.kept ? project.notes.Ps_Notes : old.Ps_Notes);
+        EXPECT_EQ(back.richText, c.kept ? project.notes.richText : old.richText);
+        if (c.kept) {
+            EXPECT_GT(back.richText.size(), 39'000'000);
         }
     }
 }

@@ -22,11 +22,13 @@
 
 #include "core/number_input.h"
 #include "core/settings/program_settings.h"
+#include "core/stored_string.h"
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "printing/notes/notes_printout.h"
 #include "printing/notes/rich_text.h"
+#include "project/file/notes_file.h"
 #include "project/project.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
@@ -122,6 +124,22 @@ QLineEdit* twipsBox(const QString& name) {
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000,00") + 12);
     return box;
+}
+
+/// Whether notes that take `bytes` where they are kept fit there, at most `mostBytes`; says so where they do
+/// not, since the project would then come back without them.
+bool fits(QWidget* parent, const QString& title, qsizetype bytes, qint64 mostBytes) {
+    if (bytes <= mostBytes) return true;
+    Prompts(parent, title).warn(Strings(20320).arg(mostBytes / 1'000'000));  // The notes are too large …
+    return false;
+}
+
+/// Formatted notes as their file will hold them, or nothing, having said so, where that file would take more
+/// than is read of it.
+std::optional<QByteArray> keptRichText(QWidget* parent, const QString& title, const QTextDocument& document) {
+    std::optional<QByteArray> written = writeRichText(document, mostWrittenNotesBytes);
+    if (!written) fits(parent, title, mostWrittenNotesBytes + 1, mostWrittenNotesBytes);
+    return written;
 }
 
 /// The editor of formatted notes. Pictures can be pasted into it, but not the files that pasted text names.
@@ -329,11 +347,18 @@ void NotesWindow::SetFormat() {
 
 bool NotesWindow::confirm() {
     Notes& notes = draft();
+    // Notes that the project could not read back are refused here, while they can still be shortened.
+    if (formatted_) {
+        std::optional<QByteArray> written = shownRichText_;
+        if (rich_->document()->isModified()) written = keptRichText(this, Strings(27400), *rich_->document());
+        if (!written) return false;
+        notes.richText = std::move(*written);
+    } else {
+        QString text = plain_->toPlainText();
+        if (!fits(this, Strings(27400), codedLinesBytes(text), mostPlainNotesBytes)) return false;
+        notes.Ps_Notes = std::move(text);
+    }
     notes.Bv_NoteMode = formatted_;
-    if (formatted_)
-        notes.richText = rich_->document()->isModified() ? writeRichText(*rich_->document()) : shownRichText_;
-    else
-        notes.Ps_Notes = plain_->toPlainText();
     return true;
 }
 
@@ -485,18 +510,28 @@ void NotesWindow::openNotesFile() {
     if (path.isEmpty() || !fileExists(path)) return;
     QByteArray bytes;
     try {
-        bytes = readFile(path);
+        bytes = readFile(path, mostNotesBytes);
+    } catch (const FileTooLargeError& error) {
+        return Prompts(this, Strings(27435)).warn(error.message());  // Import of notes
     } catch (const Error&) {
         return;
     }
     if (!formatted_) {
         QTextDocument read;
         readRichText(bytes, read);
-        plain_->setPlainText(read.toPlainText());
+        QString text = read.toPlainText();
+        if (fits(this, Strings(27435), codedLinesBytes(text), mostPlainNotesBytes))
+            plain_->setPlainText(text);
         return;
     }
-    readRichText(bytes, *rich_->document());
     const bool asItCame = bytes.trimmed().startsWith("{\\rtf");
+    if (!asItCame) {
+        // Other text is written as rich text, which may take several times its bytes.
+        QTextDocument read;
+        readRichText(bytes, read);
+        if (!keptRichText(this, Strings(27435), read)) return;
+    }
+    readRichText(bytes, *rich_->document());
     shownRichText_ = asItCame ? bytes : QByteArray();
     rich_->document()->setModified(!asItCame);
 }
@@ -512,8 +547,11 @@ void NotesWindow::saveNotesFileAs() {
     if (path.isEmpty()) return;
     folder.SetDir(path);
     const QTextDocument& shown = *richEditorWithPlainText()->document();
+    std::optional<QByteArray> written = shownRichText_;
+    if (shown.isModified()) written = keptRichText(this, Strings(27400), shown);  // Notes
+    if (!written) return;
     try {
-        writeFile(path, shown.isModified() ? writeRichText(shown) : shownRichText_);
+        writeFile(path, *written);
     } catch (const Error&) {
         // The notes stay as they are.
     }
