@@ -3,6 +3,7 @@
 #include "ui/facade/commands.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include "core/language.h"
 #include "core/language_file.h"
@@ -232,20 +233,35 @@ void PressureTestDialog::addResults(Form form) {
                   shown([](const PressureTestLeakage& l) { return l.windAndStack.airChanges; })},
                  Strings(7541).trimmed())
         .named("AirChanges");
-    results
-        .figures(caption(1),
-                 {shown([](const PressureTestLeakage& l) { return l.wind.perEnvelopeArea; }),
-                  shown([](const PressureTestLeakage& l) { return l.windAndStack.perEnvelopeArea; })})
-        .named("PerEnvelopeArea");
-    results
-        .figures(caption(2),
-                 {shown([](const PressureTestLeakage& l) { return l.wind.perFloorArea; }),
-                  shown([](const PressureTestLeakage& l) { return l.windAndStack.perFloorArea; })})
-        .named("PerFloorArea");
-    results
-        .figures(caption(3), {shown([](const PressureTestLeakage& l) { return l.wind.total; }),
-                              shown([](const PressureTestLeakage& l) { return l.windAndStack.total; })})
-        .named("Total");
+    // A row of the flows in the test's unit: the wind alone, and with the stack effect.
+    const auto flows = [&](int number, double LeakageFlows::*flow, const char* name) {
+        return results
+            .figures(caption(number),
+                     {shown([flow](const PressureTestLeakage& l) { return l.wind.*flow; }),
+                      shown([flow](const PressureTestLeakage& l) { return l.windAndStack.*flow; })})
+            .named(name);
+    };
+    const Row perEnvelope = flows(1, &LeakageFlows::perEnvelopeArea, "PerEnvelopeArea");
+    const Row perFloor = flows(2, &LeakageFlows::perFloorArea, "PerFloorArea");
+    const Row total = flows(3, &LeakageFlows::total, "Total");
+    // The captions are as wide in either unit, so that choosing the other squeezes no heading above the
+    // figures into more lines than the window was given room for.
+    for (const auto& [row, number] : {std::pair(perEnvelope, 1), {perFloor, 2}, {total, 3}}) {
+        auto* label = qobject_cast<QLabel*>(row.caption());
+        if (!label) continue;
+        label->ensurePolished();
+        const QString current = label->text();
+        int widest = 0;
+        for (const PressureTestFlowUnit unit :
+             {PressureTestFlowUnit::LitresPerSecond, PressureTestFlowUnit::CubicMetresPerHour}) {
+            PressureTest test = draft().test;
+            test.flowUnit = unit;
+            label->setText(flowCaption(test, number));
+            widest = std::max(widest, label->minimumSizeHint().width());
+        }
+        label->setText(current);
+        label->setMinimumWidth(widest);
+    }
 }
 
 void PressureTestDialog::applyStart(int start) {

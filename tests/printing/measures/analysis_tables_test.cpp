@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "printing/measures/analysis_printouts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 
 namespace {
@@ -119,6 +120,17 @@ TEST(AnalysisTables, ThePageMarksGroupStepsWithFootnotes) {
     EXPECT_EQ(tables.steps[4][0], "Med alla åtgärder (1,2 och 3)");
     EXPECT_EQ(tables.steps[4][11], "15,00");
     EXPECT_EQ(tables.steps[4][13], "");
+}
+
+// The group rows are the analysis's own Swedish, in German as well.
+TEST(AnalysisTables, TheGroupRowsKeepTheirSwedishInEveryLanguage) {
+    const InLanguage german(germanLanguage, ',');
+    Analysed analysed;
+    analysed.package.Åtgärd(2).SkallGrupp = 1;
+    analysed.package.groups(MeasureGroupKind::Must, 1).Gruppnamn = "Tak";
+    EXPECT_EQ(analysed.tables(TableForm::Printout).steps[1][0], "SkallÅtgärd nr 1 Tak **");
+    EXPECT_EQ(analysed.tables(TableForm::Window).steps[2][0],
+              "Kombinationsåtgärd nr 1 Fönster här ingår åtgärder ( 3 )");
 }
 
 TEST(AnalysisTables, PackageTextsOfFewMeasures) {

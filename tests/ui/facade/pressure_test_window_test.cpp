@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/facade/commands.h"
+#include "ui/facade/pressure_test_dialog.h"
 
 namespace {
 
@@ -132,4 +136,26 @@ TEST(PressureTestWindow, TheHeightTheTemperatureTheWestFacadeAndTheThermalHeadin
                  EXPECT_TRUE(texts.contains(fixed)) << fixed;
              EXPECT_TRUE(texts.contains(Strings(339))) << "the north facade by its own name";
          }));
+}
+
+// The longer captions of another flow unit leave the headings over the figures whole, in the languages whose
+// headings wrap into most lines.
+TEST(PressureTestWindow, AnotherFlowUnitLeavesTheHeadingsWhole) {
+    for (const char* language : {germanLanguage, estonianLanguage}) {
+        SCOPED_TRACE(language);
+        const InLanguage other(language, ',');
+        TestWorkspace workspace;
+        PressureTestDialog dialog(workspace, nullptr);
+        dialog.show();
+        auto* units = dialog.findChild<QComboBox*>();
+        ASSERT_TRUE(units);
+        for (int unit = 0; unit < units->count(); ++unit) {
+            units->setCurrentIndex(unit);
+            emit units->activated(unit);
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();  // Nested layouts settle in turn.
+            SCOPED_TRACE(unit);
+            expectFinishedLook(dialog);
+        }
+    }
 }

@@ -73,6 +73,12 @@ GALLERY_WINDOW(HotWaterEnergyGrid, [&] {
 }())
 
 GALLERY_WINDOW(HotWaterBen, new HotWaterBenDialog(benDraftOf(workspace.project()), nullptr))
+// Spread over the day and the week by hand, the window shows a row more in both.
+GALLERY_WINDOW(HotWaterBenUneven, [&] {
+    BenDraft draft = benDraftOf(workspace.project());
+    draft.evenDay = draft.evenWeek = false;
+    return new HotWaterBenDialog(draft, nullptr);
+}())
 
 TEST(HotWaterBen, TwentyFlatsByHand) {
     TestWorkspace workspace(DefaultBuilding::Apartments);

@@ -122,8 +122,7 @@ protected:
 }  // namespace
 
 TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
-    const bool english = QString(GetParam()) == "English";
-    if (english) picks("English");
+    if (QString(GetParam()) != "Svenska") picks(GetParam());
     startWith("new2");  // the typical dwelling
     use(MenuText::Site, confirmed([](QDialog& sites) { chooseNamed(sites, "Umeå"); }));
     use(MenuText::Construction, confirmed(describeEnvelope));
@@ -187,7 +186,7 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     use(MenuText::RuleReport, cancelled([&](QDialog& report) {
             User printer;
             printer.picksFile(pdf);
-            click(report, english ? "Print" : "Skriv ut");
+            click(report, Strings(38));  // Print
         }));
     const std::string printed = textOfPdf(pdf).toStdString();
     EXPECT_THAT(printed, HasSubstr("Umeå"));
@@ -206,7 +205,7 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     EXPECT_FALSE(workspace().isChanged());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, Road, testing::Values("Svenska", "English"),
+INSTANTIATE_TEST_SUITE_P(In, Road, testing::Values("Svenska", "English", "Eesti", "Deutsch"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(RunningProgram, AnOfficeInAStandardClimateIsCheckedAsPremisesWhereTheClimateLies) {

@@ -6,6 +6,7 @@
 #include "measures/analysis_state.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/measure_package.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -143,6 +144,22 @@ TEST(StepCaptions, NameTheMeasuresSoFar) {
     grouped.Åtgärd(4).EjKombinationsIndex = 1;
     grouped.Åtgärd(7).EjKombinationsIndex = 2;
     EXPECT_EQ(StepCaptions().caption(grouped, state, 1), "Efter åtgärd 4");
+}
+
+// The charts' captions are the analysis's own Swedish, in German as well.
+TEST(StepCaptions, KeepTheirSwedishInEveryLanguageAsTheAxesDo) {
+    const InLanguage german(germanLanguage, ',');
+    const TotalAnalysClass package = packageOf(9);
+    const AnalysisState state = analysed({{4, 1, 1, 1, 0}, {2, 1, 1, 1, 0}});
+    StepCaptions captions;
+    EXPECT_EQ(captions.caption(package, state, 0), "Före åtgärder");
+    EXPECT_EQ(captions.caption(package, state, 1), "Efter åtgärd 4");
+    EXPECT_EQ(captions.caption(package, state, 2), "Efter åtgärder 2 och 4");
+    const Chart total = totalDiagramChart(totalDiagramOf(package, state));
+    EXPECT_EQ(total.x.title, "Investering [kr]");
+    EXPECT_EQ(total.y.title, "Besparing [kr/år]");
+    EXPECT_EQ(boughtEnergyChart(package, state).y.title, "Energiförbrukning [MWh/år]");
+    EXPECT_EQ(runningCostChart(package, state).y.title, "Driftkostnad [kkr/år]");
 }
 
 TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {

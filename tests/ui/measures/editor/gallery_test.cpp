@@ -98,3 +98,18 @@ TEST(MeasureEditorTexts, AreSwedishInEveryLanguage) {
     for (const auto* box : editor->findChildren<QComboBox*>()) texts << box->currentText();
     EXPECT_TRUE(texts.contains("Dörrar") && texts.contains("Söder")) << texts.join('|').toStdString();
 }
+
+// So are the rows of each kind's panel, here a manual measure's and a wall's, in German as well.
+TEST(MeasureEditorTexts, ThePanelRowsAreSwedishInEveryLanguage) {
+    const InLanguage german(germanLanguage, ',');
+    TestWorkspace workspace;
+    for (const auto& [typ, subtype, caption] : {std::tuple(1, 1, "Besparing av värme"),
+                                                {1, 1, "Besparing av fjärrkyla"},
+                                                {2, 3, "Ange nytt U-värde för vägg"}}) {
+        std::unique_ptr<QWidget> editor(editorOf(workspace, typ, subtype, {"1", "0"}));
+        editor->show();
+        QStringList texts;
+        for (const auto* label : editor->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(caption)) << caption << ": " << texts.join('|').toStdString();
+    }
+}

@@ -647,3 +647,19 @@ TEST(TotalAnalysisWindow, ItsTextsAreSwedishInEveryLanguage) {
     window.show();
     EXPECT_EQ(dynamic_cast<QPushButton&>(control(window, "Option_Command")).text(), "Förutsättningar");
 }
+
+// The progress line and the summary are the analysis's own Swedish, in German as well.
+TEST(TotalAnalysisWindow, ItsProgressLineAndSummaryAreSwedishInEveryLanguage) {
+    const InLanguage german(germanLanguage, ',');
+    AnalysisWindow given;
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    const std::string status = control<QLabel>(*given.window, "RunindicSiffX").text().toStdString();
+    EXPECT_THAT(status, testing::StartsWith("Genomförd analys: 100%."));
+    EXPECT_THAT(status, testing::HasSubstr(" sek "));
+    EXPECT_THAT(status, testing::HasSubstr("st. årssimuleringar"));
+    const std::string summary = control<QLabel>(*given.window, "ResCoop").text().toStdString();
+    EXPECT_THAT(summary, testing::StartsWith("Totalt antal åtgärder 5 Energibesparing = "));
+    EXPECT_THAT(summary, testing::HasSubstr(" kWh Internränta = "));
+}
