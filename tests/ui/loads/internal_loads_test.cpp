@@ -1,11 +1,13 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/hvac/schedule_editing.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
+#include "ui/kit/swatch.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/internal/schedule_list_dialog.h"
 
@@ -359,4 +361,21 @@ TEST_F(InternalLoadsWindow, ARoomTypeWithoutAreaIsMarkedInRed) {
     EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "2");
     EXPECT_NE(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_NE(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+// Each kind's rows stand beside the colour that the energy diagrams give it, and OK hands it back there.
+TEST_F(InternalLoadsWindow, EachKindIsBandedInItsEnergyDiagramColour) {
+    auto& colours = workspace.settings().diagrams.LineColor;
+    const StoredColour purple = 128 + 65536 * 128;
+    colours(DiagramSettings::energyCurves, 1) = purple;
+    const LineColours before = colours;
+    user.inDialog(confirmed([&](QDialog& dialog) {
+        EXPECT_EQ(control<Swatch>(dialog, "Shape2_0").colour(), QColor(255, 0, 0));  // lighting
+        EXPECT_EQ(control<Swatch>(dialog, "Shape2_1").colour(), QColor(128, 0, 128));
+        EXPECT_EQ(control<Swatch>(dialog, "Shape2_2").colour(), QColor(0, 255, 0));
+        const QRect band = control<Swatch>(dialog, "Shape2_1").geometry();
+        EXPECT_GE(band.height(), 2 * control(dialog, "load2").height()) << "beside the rows, not a dot";
+    }));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_EQ(colours, before);
 }
