@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -359,4 +360,27 @@ TEST_F(FlowWizardTest, TheExhaustAirSystemsDuctEndsAtTheExchanger) {
     EXPECT_EQ(m["Duct1"].right(), m["Room"].left());
     EXPECT_GT(m["Fan1"].left(), m["VVX"].right());
     EXPECT_GT(m["Tv_t6"].left(), m["Tv_t4"].right()) << "t6 beside t4, not over it";
+}
+
+// The run's values stand under temperature, heat, cooling and dT; the exchanger's heat and cooling on its
+// row.
+TEST_F(FlowWizardTest, TheRunValuesAreHeadedByTemperatureHeatCoolingAndDt) {
+    useSystem(workspace, ConstantAirVolume);
+    ::Run run;
+    AirPath& air = run.day(DayType::Workday).balance.Lv_ClassAirTemps(DayPart::Day, 0);
+    air.InAirTemp_1 = 1;
+    air.InAirTemp_2 = 15.5f;
+    air.Lv_HXHeat = 14.5f;
+    air.Lv_HXCool = 0.25f;
+    FlowWizard w(draftOf(workspace.project()), DayType::Workday, {.last = &run}, nullptr);
+    w.show();
+    w.showPage(Page::Losses);
+    w.findChild<QTabWidget*>()->setCurrentIndex(2);
+    const QStringList headings{"Temperatur", "Värme", "Kyla", "dT"};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(shownText(w, "ChTemp" + QString::number(column)), headings[column]);
+    EXPECT_EQ(shownText(w, "AfterRecovery0"), "15,50");
+    EXPECT_EQ(shownText(w, "AfterRecovery1"), "14,50");
+    EXPECT_EQ(shownText(w, "AfterRecovery2"), "0,25");
+    EXPECT_EQ(shownText(w, "AfterRecovery3"), "14,50");
 }

@@ -729,15 +729,18 @@ void FlowWizard::addLossRunValues(Form form) {
     const auto shown = [](auto value) { return [value] { return twoDecimals(value()); }; };
     Form values = form.group(Strings(27867));  // Values of the latest calculation
     // Temperature, heat, cooling, dT
-    values.headings({Strings(27853), Strings(27854), Strings(31584), "dT"});
+    values.headings({Strings(27853), Strings(27854), Strings(31584), "dT"}).named("ChTemp");
     values.figures(Strings(27805), {shown(outdoor), "", "", ""});
     values.figures(Strings(27839), {shown([air] { return air().InAirTemp_1; }), "", "",
                                     shown([air, outdoor] { return air().InAirTemp_1 - outdoor(); })});
-    values.figures(Strings(27840),
-                   {shown([air] { return air().InAirTemp_2; }), shown([air] { return air().Lv_HXHeat; }),
-                    shown([air] { return air().Lv_HXCool; }),
-                    shown([air] { return air().InAirTemp_2 - air().InAirTemp_1; })});
-    values.figures(Strings(27841), {shown([air] { return air().InAirTemp_3; }), "", "",
+    values
+        .figures(Strings(27840),
+                 {shown([air] { return air().InAirTemp_2; }), shown([air] { return air().Lv_HXHeat; }),
+                  shown([air] { return air().Lv_HXCool; }),
+                  shown([air] { return air().InAirTemp_2 - air().InAirTemp_1; })})
+        .named("AfterRecovery");
+    // A cell that always reads nought.
+    values.figures(Strings(27841), {shown([air] { return air().InAirTemp_3; }), "", twoDecimals(0),
                                     shown([air] { return air().InAirTemp_3 - air().InAirTemp_2; })});
     values.figures(Strings(27855),
                    {shown(room), "", "", shown([air, room] { return room() - air().InAirTemp_3; })});
