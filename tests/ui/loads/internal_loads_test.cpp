@@ -271,9 +271,12 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
 TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
     InternalLoads loads = plainLoads().loads;
     loads.USERDAY = true;
-    LoadValues& weekend = loads.roomType(1).load(Weekend, LoadKind::Lighting).Lv_Load;
-    weekend(DayPart::Day, Summer) = 12;
-    weekend(DayPart::Day, Winter) = 1;
+    RoomLoad& lighting = loads.roomType(1).load(Weekend, LoadKind::Lighting);
+    lighting.Lv_Load(DayPart::Day, Summer) = 12;
+    lighting.Lv_Load(DayPart::Day, Winter) = 1;
+    EXPECT_THAT(lightingQuestions(loads, Weekend), testing::IsEmpty())
+        << "only lighting that differs by season";
+    lighting.LI_Different_in_Year = true;
     EXPECT_THAT(lightingQuestions(loads, Workday), testing::IsEmpty());
     EXPECT_EQ(lightingQuestions(loads, Weekend),
               (QStringList{Strings(3159) + "1!   ", Strings(3161) + "1!"}));
@@ -378,4 +381,29 @@ TEST_F(InternalLoadsWindow, EachKindIsBandedInItsEnergyDiagramColour) {
     }));
     editInternalLoads(nullptr, workspace);
     EXPECT_EQ(colours, before);
+}
+
+// A load that no longer differs by season and follows a summer schedule: its winter schedule goes, the
+// summer takes the schedule's means with factors 1, and the winter keeps nothing of its own.
+TEST_F(InternalLoadsWindow, OkLeavesNoWinterBeneathASummerScheduleThatServesTheYear) {
+    LoadsDraft loads = plainLoads();
+    RoomLoad& lighting = loads.loads.roomType(1).load(Workday, Lighting);
+    lighting.LI_Different_in_Year = true;
+    lighting.Lv_Load = {4, 4, 6, 6};
+    lighting.Lv_SamEne = {0.5f, 0.5f, 0.5f, 0.5f};
+    loads.loads.Bv_A_Sam = true;
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 1},
+                                    dayAndNightLevels(8.5f, 1.2f));
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Winter, 1}, dayAndNightLevels(9, 9));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    click(dialog, "vbel10");  // the seasons alike
+    ASSERT_TRUE(pressOk(dialog));
+    const RoomLoad& kept = dialog.draft().loads.roomType(1).load(Workday, Lighting);
+    EXPECT_FALSE(dialog.draft().schedules.ExistShema({Workday, ScheduleKind::Lighting, Winter, 1}));
+    EXPECT_FLOAT_EQ(kept.Lv_Load(day, Summer), 8.5f);
+    EXPECT_FLOAT_EQ(kept.Lv_Load(DayPart::Night, Summer), 1.2f);
+    EXPECT_EQ(kept.Lv_Load(day, Winter), 0);
+    EXPECT_EQ(kept.Lv_Load(DayPart::Night, Winter), 0);
+    for (Season season : seasons) EXPECT_EQ(kept.Lv_SamEne(day, season), 1) << static_cast<int>(season);
 }

@@ -362,6 +362,7 @@ void InternalLoadsDialog::removeRoomType() {
 bool InternalLoadsDialog::confirm() {
     LoadsDraft result = reconciled(draft());
     if (draft() != opened_ && !confirmPlausible(result.loads)) return false;
+    clearWintersBeneathSummerSchedules(result);
     draft() = std::move(result);
     return true;
 }
