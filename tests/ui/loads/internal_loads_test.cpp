@@ -407,3 +407,15 @@ TEST_F(InternalLoadsWindow, OkLeavesNoWinterBeneathASummerScheduleThatServesTheY
     EXPECT_EQ(kept.Lv_Load(DayPart::Night, Winter), 0);
     for (Season season : seasons) EXPECT_EQ(kept.Lv_SamEne(day, season), 1) << static_cast<int>(season);
 }
+
+// Factors that still count while switched off open switched on and shown, and are kept.
+TEST(LoadsDraft, FactorsHeldWhileSwitchedOffOpenShownAndKept) {
+    Project project;
+    project.building.Bv_Totalyta = 1000;
+    project.loads = plainLoads().loads;
+    project.loads.Bv_A_Sam = false;
+    project.loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer) = 0.5f;
+    const LoadsDraft draft = loadsDraftOf(project);
+    EXPECT_TRUE(draft.loads.Bv_A_Sam);
+    EXPECT_FLOAT_EQ(reconciled(draft).loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer), 0.5f);
+}
