@@ -116,12 +116,20 @@ LoadsDraft reconciled(LoadsDraft draft) {
     return draft;
 }
 
+void clearWintersBeneathSummerSchedules(LoadsDraft& draft) {
+    for (const LoadKey& key : allKeys(draft.loads))
+        if (!draft.varies(key) && draft.schedules.ExistShema(key.schedule(Summer)))
+            for (DayPart part : dayParts)
+                loadOf(draft.loads, key).Lv_Load(part, Winter) =
+                    enteredValues(draft.loads, key)(part, Winter) = 0;
+}
+
 QStringList lightingQuestions(const InternalLoads& loads, DayType dayType) {
     constexpr float largeDifference = 10;  // W/m²
     QStringList questions;
     for (const LoadKey& key : keysInUse(loads)) {
         if (key.kind != LoadKind::Lighting || key.dayType != dayType ||
-            loads.roomType(key.roomType).Lv_diff_area <= 0)
+            !loadOf(loads, key).LI_Different_in_Year || loads.roomType(key.roomType).Lv_diff_area <= 0)
             continue;
         const auto ask = [&](int text, const QString& end) {
             questions << Strings(text) + QString::number(key.roomType) + end;

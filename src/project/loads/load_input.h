@@ -57,7 +57,12 @@ LoadsDraft loadsDraftOf(const Project& project);
 /// What OK derives. What is hidden is brought into line with what is shown, and persons become W/m².
 LoadsDraft reconciled(LoadsDraft draft);
 
-/// What is odd about the lighting of the seasons on the day type in force, as one question each.
+/// A load that is the same all year and follows a summer schedule keeps no winter values of its own: the
+/// schedule gives them. OK stores them as nought.
+void clearWintersBeneathSummerSchedules(LoadsDraft& draft);
+
+/// What is odd about the lighting of the seasons on the day type in force, for the room types whose lighting
+/// differs by season, as one question each.
 QStringList lightingQuestions(const InternalLoads& loads, DayType dayType);
 /// %
 float sumOfShares(const InternalLoads& loads);

@@ -1,6 +1,8 @@
 #include "ui/loads/commands.h"
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "printing/canvas/style.h"
 #include "project/project.h"
 #include "project/supply/hot_water_ben.h"
 #include "ui/kit/children_of_kind.h"
@@ -56,6 +58,9 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
         }
         return;
     }
+    for (int kind = 0; kind < 3; ++kind)
+        workspace.settings().diagrams.LineColor(DiagramSettings::energyCurves, kind) =
+            numberOfColour(dialog.swatchColours()[static_cast<std::size_t>(kind)]);
     Project project = workspace.project();
     project.loads = draft->loads;
     project.schedules = draft->schedules;

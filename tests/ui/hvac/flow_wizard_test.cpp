@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -6,17 +7,27 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
+#include "ui/hvac/flow_wizard/unit_schematic.h"
 
 namespace {
 
 using enum SystemType;
 using Page = FlowWizard::Page;
+
+/// Lays the window out, so that its drawing and its boxes lie where they are shown.
+void settle(QWidget& window) {
+    window.layout()->activate();
+    QCoreApplication::processEvents();
+    for (QLayout* layout : window.findChildren<QLayout*>()) layout->activate();
+    QCoreApplication::processEvents();
+}
 
 TEST(LossFigures, FanHeatAndShares) {
     // Both fans 90 % and 90 %, motors in the duct, SFP 2.5: 0.81 of the work is useful, 0.19 is lost.
@@ -228,7 +239,7 @@ TEST_F(FlowWizardTest, AMotorEfficiencyWaitsForTheNextFanInput) {
     type(w, "InFan_FanEff", "80");
     EXPECT_NE(shownText(w, "DiffTemp8"), before);
     // SFP 2.5 with half of the motor's power lost outside the duct, shared by two fans.
-    EXPECT_EQ(shownText(w, "DiffTemp8"), formatFixed(2.5 * 0.5 / 2, 2));
+    EXPECT_EQ(shownText(w, "DiffTemp8"), formatFixed(2.5 * 0.5 / 2, 2) + " kW/(m³/s)");
 }
 
 // The UA caption stands on a row in use below one that is not, the caption of the rise once a section.
@@ -270,4 +281,106 @@ TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
     w.showPage(Page::Losses);
     for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
         EXPECT_TRUE(control(w, name).isEnabled());
+}
+
+// The drawing names the boxes: each share stands over or under its section of duct, each fan's figures at
+// the fan, and the points t1–t6 where the air enters and leaves the exchanger, the room and the unit.
+TEST_F(FlowWizardTest, TheSchematicPlacesEachFigureAtItsPartOfTheUnit) {
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        SystemDetails& details = draft.control(DayType::Workday).fans.Bv_Details;
+        details.supplyFan.position = FanPosition::BeforeExchanger;
+        details.exhaustFan.position = FanPosition::BeforeExchanger;
+    });
+    FlowWizard w(draftOf(workspace.project()), DayType::Workday, {}, nullptr);
+    w.show();
+    w.showPage(Page::Losses);
+    const auto& schematic = control<UnitSchematic>(w, "Schematic");
+    const auto marks = [&schematic] {
+        QMap<QString, QRectF> byName;
+        for (const UnitSchematic::Mark& mark : schematic.marks()) byName[mark.name] = mark.place;
+        return byName;
+    };
+    const auto at = [&](const char* name) {
+        const QWidget& widget = control(w, name);
+        return QRectF(widget.mapTo(&schematic, QPoint(0, 0)), widget.size());
+    };
+    settle(w);
+    QMap<QString, QRectF> m = marks();
+    const QRectF supply = m["Duct0"], exhaust = m["Duct1"], exchanger = m["VVX"];
+    ASSERT_LT(exhaust.bottom(), supply.top()) << "the exhaust duct above the supply duct";
+    EXPECT_EQ(supply.left(), exhaust.left()) << "both ducts reach outdoors";
+    EXPECT_EQ(supply.right(), m["Room"].left());
+    // Supply shares under the supply duct, before, in and after the exchanger from the left.
+    for (const char* name : {"Lees0", "Lees1", "Lees2"}) EXPECT_GT(at(name).top(), supply.bottom()) << name;
+    for (const char* name : {"Lees3", "Lees4", "Lees5"}) EXPECT_LT(at(name).bottom(), exhaust.top()) << name;
+    EXPECT_LT(at("Lees0").right(), exchanger.left());
+    EXPECT_TRUE(exchanger.contains(QPointF(at("Lees1").center().x(), exchanger.center().y())));
+    EXPECT_GT(at("Lees2").left(), exchanger.right());
+    EXPECT_GT(at("Lees3").left(), exchanger.right())
+        << "the exhaust air meets the exchanger on the room's side";
+    EXPECT_LT(at("Lees5").right(), exchanger.left());
+    EXPECT_LT(at("DiffTemp0").top(), at("Lees0").bottom() + 20) << "the rise under its share";
+    // Both fans before the exchanger: the supply fan outdoors, the exhaust fan by the room.
+    EXPECT_LT(m["Fan0"].right(), exchanger.left());
+    EXPECT_GT(m["Fan1"].left(), exchanger.right());
+    EXPECT_NEAR(at("DiffTemp6").center().x(), m["Fan0"].center().x(), m["Fan0"].width() * 3);
+    EXPECT_NEAR(at("DiffTemp7").center().x(), m["Fan1"].center().x(), m["Fan1"].width() * 3);
+    // t1 and t2 where the supply air enters and leaves the exchanger, t4 and t3 where the exhaust air does.
+    EXPECT_LT(m["Tv_t1"].right(), exchanger.left());
+    EXPECT_GT(m["Tv_t2"].left(), exchanger.right());
+    EXPECT_GT(m["Tv_t4"].left(), exchanger.right());
+    EXPECT_LT(m["Tv_t3"].right(), exchanger.left());
+    EXPECT_LT(m["Tv_t1"].bottom(), supply.top());
+    EXPECT_GT(m["Tv_t4"].top(), exhaust.bottom());
+    EXPECT_LT(m["Tv_t5"].right(), supply.right());
+    EXPECT_GT(m["Tv_t5"].right(), at("Lees2").right());
+    EXPECT_LT(m["Tv_t6"].left(), at("Lees5").left());
+    for (int section = 0; section < 6; ++section) EXPECT_TRUE(m.contains("Oline" + QString::number(section)));
+
+    // A motor in the duct sits on it; outside the duct it stands off it, and its heat is shown.
+    EXPECT_TRUE(m["Fange0"].intersects(supply));
+    EXPECT_FALSE(control(w, "DiffTemp8").isVisible());
+    click(w, "InFan_EngHeat1");
+    settle(w);
+    m = marks();
+    EXPECT_FALSE(m["Fange0"].intersects(supply));
+    EXPECT_FALSE(m["Fange0"].intersects(exhaust));
+    EXPECT_TRUE(control(w, "DiffTemp8").isVisible());
+}
+
+// With one fan the exhaust duct runs from the room to the exchanger, and the fan stands by the room.
+TEST_F(FlowWizardTest, TheExhaustAirSystemsDuctEndsAtTheExchanger) {
+    FlowWizard& w = opened(ExhaustAir);
+    w.showPage(Page::Losses);
+    settle(w);
+    QMap<QString, QRectF> m;
+    for (const UnitSchematic::Mark& mark : control<UnitSchematic>(w, "Schematic").marks())
+        m[mark.name] = mark.place;
+    EXPECT_NEAR(m["Duct1"].left(), m["VVX"].right(), 1);
+    EXPECT_EQ(m["Duct1"].right(), m["Room"].left());
+    EXPECT_GT(m["Fan1"].left(), m["VVX"].right());
+    EXPECT_GT(m["Tv_t6"].left(), m["Tv_t4"].right()) << "t6 beside t4, not over it";
+}
+
+// The run's values stand under temperature, heat, cooling and dT; the exchanger's heat and cooling on its
+// row.
+TEST_F(FlowWizardTest, TheRunValuesAreHeadedByTemperatureHeatCoolingAndDt) {
+    useSystem(workspace, ConstantAirVolume);
+    ::Run run;
+    AirPath& air = run.day(DayType::Workday).balance.Lv_ClassAirTemps(DayPart::Day, 0);
+    air.InAirTemp_1 = 1;
+    air.InAirTemp_2 = 15.5f;
+    air.Lv_HXHeat = 14.5f;
+    air.Lv_HXCool = 0.25f;
+    FlowWizard w(draftOf(workspace.project()), DayType::Workday, {.last = &run}, nullptr);
+    w.show();
+    w.showPage(Page::Losses);
+    w.findChild<QTabWidget*>()->setCurrentIndex(2);
+    const QStringList headings{"Temperatur", "Värme", "Kyla", "dT"};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(shownText(w, "ChTemp" + QString::number(column)), headings[column]);
+    EXPECT_EQ(shownText(w, "AfterRecovery0"), "15,50");
+    EXPECT_EQ(shownText(w, "AfterRecovery1"), "14,50");
+    EXPECT_EQ(shownText(w, "AfterRecovery2"), "0,25");
+    EXPECT_EQ(shownText(w, "AfterRecovery3"), "14,50");
 }

@@ -1,11 +1,13 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/hvac/schedule_editing.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
+#include "ui/kit/swatch.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/internal/schedule_list_dialog.h"
 
@@ -269,9 +271,12 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
 TEST(LightingQuestions, AskAboutTheDayTypeInForce) {
     InternalLoads loads = plainLoads().loads;
     loads.USERDAY = true;
-    LoadValues& weekend = loads.roomType(1).load(Weekend, LoadKind::Lighting).Lv_Load;
-    weekend(DayPart::Day, Summer) = 12;
-    weekend(DayPart::Day, Winter) = 1;
+    RoomLoad& lighting = loads.roomType(1).load(Weekend, LoadKind::Lighting);
+    lighting.Lv_Load(DayPart::Day, Summer) = 12;
+    lighting.Lv_Load(DayPart::Day, Winter) = 1;
+    EXPECT_THAT(lightingQuestions(loads, Weekend), testing::IsEmpty())
+        << "only lighting that differs by season";
+    lighting.LI_Different_in_Year = true;
     EXPECT_THAT(lightingQuestions(loads, Workday), testing::IsEmpty());
     EXPECT_EQ(lightingQuestions(loads, Weekend),
               (QStringList{Strings(3159) + "1!   ", Strings(3161) + "1!"}));
@@ -359,4 +364,58 @@ TEST_F(InternalLoadsWindow, ARoomTypeWithoutAreaIsMarkedInRed) {
     EXPECT_EQ(shownText(dialog, "Rumstypsnr"), "2");
     EXPECT_NE(control(dialog, "load10").palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_NE(control(dialog, "Aktyta").palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+// Each kind's rows stand beside the colour that the energy diagrams give it, and OK hands it back there.
+TEST_F(InternalLoadsWindow, EachKindIsBandedInItsEnergyDiagramColour) {
+    auto& colours = workspace.settings().diagrams.LineColor;
+    const StoredColour purple = 128 + 65536 * 128;
+    colours(DiagramSettings::energyCurves, 1) = purple;
+    const LineColours before = colours;
+    user.inDialog(confirmed([&](QDialog& dialog) {
+        EXPECT_EQ(control<Swatch>(dialog, "Shape2_0").colour(), QColor(255, 0, 0));  // lighting
+        EXPECT_EQ(control<Swatch>(dialog, "Shape2_1").colour(), QColor(128, 0, 128));
+        EXPECT_EQ(control<Swatch>(dialog, "Shape2_2").colour(), QColor(0, 255, 0));
+        const QRect band = control<Swatch>(dialog, "Shape2_1").geometry();
+        EXPECT_GE(band.height(), 2 * control(dialog, "load2").height()) << "beside the rows, not a dot";
+    }));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_EQ(colours, before);
+}
+
+// A load that no longer differs by season and follows a summer schedule: its winter schedule goes, the
+// summer takes the schedule's means with factors 1, and the winter keeps nothing of its own.
+TEST_F(InternalLoadsWindow, OkLeavesNoWinterBeneathASummerScheduleThatServesTheYear) {
+    LoadsDraft loads = plainLoads();
+    RoomLoad& lighting = loads.loads.roomType(1).load(Workday, Lighting);
+    lighting.LI_Different_in_Year = true;
+    lighting.Lv_Load = {4, 4, 6, 6};
+    lighting.Lv_SamEne = {0.5f, 0.5f, 0.5f, 0.5f};
+    loads.loads.Bv_A_Sam = true;
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 1},
+                                    dayAndNightLevels(8.5f, 1.2f));
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Winter, 1}, dayAndNightLevels(9, 9));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    click(dialog, "vbel10");  // the seasons alike
+    ASSERT_TRUE(pressOk(dialog));
+    const RoomLoad& kept = dialog.draft().loads.roomType(1).load(Workday, Lighting);
+    EXPECT_FALSE(dialog.draft().schedules.ExistShema({Workday, ScheduleKind::Lighting, Winter, 1}));
+    EXPECT_FLOAT_EQ(kept.Lv_Load(day, Summer), 8.5f);
+    EXPECT_FLOAT_EQ(kept.Lv_Load(DayPart::Night, Summer), 1.2f);
+    EXPECT_EQ(kept.Lv_Load(day, Winter), 0);
+    EXPECT_EQ(kept.Lv_Load(DayPart::Night, Winter), 0);
+    for (Season season : seasons) EXPECT_EQ(kept.Lv_SamEne(day, season), 1) << static_cast<int>(season);
+}
+
+// Factors that still count while switched off open switched on and shown, and are kept.
+TEST(LoadsDraft, FactorsHeldWhileSwitchedOffOpenShownAndKept) {
+    Project project;
+    project.building.Bv_Totalyta = 1000;
+    project.loads = plainLoads().loads;
+    project.loads.Bv_A_Sam = false;
+    project.loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer) = 0.5f;
+    const LoadsDraft draft = loadsDraftOf(project);
+    EXPECT_TRUE(draft.loads.Bv_A_Sam);
+    EXPECT_FLOAT_EQ(reconciled(draft).loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer), 0.5f);
 }

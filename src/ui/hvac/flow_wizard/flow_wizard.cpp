@@ -1,5 +1,6 @@
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 
+#include <QBoxLayout>
 #include <QFont>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -17,6 +18,8 @@
 #include "platform/error.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/hvac/flow_wizard/unit_schematic.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -121,9 +124,10 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
     addPlainPage(Page::Cooling, Strings(31584));       // Cooling
     addPlainPage(Page::FreeCooling, Strings(31585));   // Free cooling
     addPlainPage(Page::NightCooling, Strings(31586));  // Active night cooling
+    // The losses lay out their drawing by where the fans sit.
+    fillLosses();
     addLosses();
     addPlainPage(Page::Sfp, Strings(31588));  // Electricity use of the system
-    fillLosses();
 }
 
 FlowWizard::~FlowWizard() = default;
@@ -515,69 +519,115 @@ void FlowWizard::addLossFans(Form form) {
     supply.radios(Strings(27824), recalculating(loss_.supplyMotorPlace), places).named("InFan_EngHeat");
     supply.number(Strings(27828), recalculating(loss_.fans.supplyFanEff), percent).named("InFan_FanEff");
     supply.number(Strings(27829), loss_.fans.supplyMotorEff, percent).named("InFan_EngEff");
-    supply
-        .figure(
-            Strings(27863), [this] { return twoDecimals(shownLoss_.rises[6]); }, "°C")
-        .named("DiffTemp6");
-    supply
-        .figure(
-            Strings(27862), [this] { return twoDecimals(shownLoss_.supplyMotorHeat); }, "kW/(m³/s)")
-        .visibleIf([this] { return loss_.supplyMotorPlace != 0; })
-        .named("DiffTemp8");
     Form exhaust = columns[1].group(Strings(27831));  // Exhaust-air fan
     exhaust.radios(Strings(27824), recalculating(loss_.exhaustMotorPlace), places)
         .named("ExhaustFan_EngHeat");
     exhaust.number(Strings(27828), recalculating(loss_.fans.exhaustFanEff), percent)
         .named("ExhaustFan_FanEff");
     exhaust.number(Strings(27829), loss_.fans.exhaustMotorEff, percent).named("ExhaustFan_EngEff");
-    exhaust
-        .figure(
-            Strings(27863), [this] { return twoDecimals(shownLoss_.rises[7]); }, "°C")
-        .named("DiffTemp7");
-    exhaust
-        .figure(
-            Strings(27862), [this] { return twoDecimals(shownLoss_.exhaustMotorHeat); }, "kW/(m³/s)")
-        .visibleIf([this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
-
-    Form shares = columns[0].group(Strings(27832));  // Distribution of the losses
-    // Without heat recovery a unit with two fans has no section in the exchanger.
-    // The layout follows the efficiency as the window opens with it.
-    const auto inExchangerShown = [this, atOpening = loss_.efficiency] {
-        return loss_.fans.exhaustAirOnly || atOpening > 0;
-    };
-    const auto shareRow = [&](Form& group, const QString& caption, int k) {
-        Row row =
-            group.number(caption, recalculating(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
-                .append(bindings().figure([this, k] { return twoDecimals(shownLoss_.rises[k]) + " °C"; }))
-                .named("Lees" + QString::number(k));
-        if (k == 1 || k == 4) row.visibleIf(inExchangerShown);
-    };
-    const QString parts[] = {Strings(27869), Strings(27870),
-                             Strings(27871)};  // before, in, after the recovery
-    for (int k = 0; k < 3; ++k) {
-        shareRow(shares, Strings(27860) + ": " + parts[k], k);  // Supply air: …
-    }
-    for (int k = 3; k < 6; ++k) shareRow(shares, Strings(27861) + ": " + parts[k - 3], k);  // Exhaust air: …
-    shares
-        .figure(
-            Strings(27864), [this] { return formatFixed(shownLoss_.remainder, 1); }, "%")
-        .named("Lees6");  // The remainder
-    shares
-        .number(Strings(27833), recalculating(loss_.fans.shares[7]), percent)  // Position of the sensor
-        .append(bindings().figure([this] { return twoDecimals(shownLoss_.afterSensor) + " °C"; }))
-        .append(bindings().button("?", [] {}))
-        .visibleIf(twoFans)
-        .named("Lees7");
-    shares.note(Strings(5553) + " 16 °C").visibleIf(twoFans);  // Supply-air temperature: 16 °C
-
-    Form unit = columns[1].group(Strings(27834));  // Losses to the surroundings
+    Form unit = form.group();
     unit.number(Strings(27835), recalculating(loss_.fans.shares[8]), {.unit = "kW/(m³/s)"})
         .append(bindings().button("?", [] {}))
         .named("Lees8");  // SFP
     unit.number(Strings(27836), loss_.lowLimit, kelvin).visibleIf(twoFans).named("LowLimit");
     unit.number(Strings(27811), loss_.efficiency, percent)
         .named("Verkningsgrad");  // Heat-recovery efficiency
-    unit.note(Strings(27837)).visibleIf([this] { return loss_.efficiency > 0; });
+
+    // Without heat recovery a unit with two fans has no exchanger, nor sections in it. The layout follows
+    // the efficiency as the window opens with it.
+    const auto exchangerShown = [this, atOpening = loss_.efficiency] {
+        return loss_.fans.exhaustAirOnly || atOpening > 0;
+    };
+    auto* schematic = new UnitSchematic([this, exchangerShown] {
+        UnitSchematic::Shape shape;
+        shape.exhaustOnly = loss_.fans.exhaustAirOnly;
+        shape.exchanger = exchangerShown();
+        shape.supplyFanAfter = loss_.fans.supplyFanAfterExchanger;
+        shape.exhaustFanAfter = loss_.exhaustFanAfterExchanger;
+        shape.supplyMotorPlace = loss_.supplyMotorPlace;
+        shape.exhaustMotorPlace = loss_.exhaustMotorPlace;
+        shape.sectionShown.fill(true);
+        return shape;
+    });
+    schematic->setObjectName("Schematic");
+    bindings().watch(schematic, [schematic] { schematic->update(); });
+    const auto stack = [](std::initializer_list<QWidget*> lines) {
+        auto* cell = new QWidget;
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(1);
+        for (QWidget* line : lines) column->addWidget(line, 0, Qt::AlignHCenter);
+        return cell;
+    };
+    const auto beside = [](std::initializer_list<QWidget*> parts) {
+        auto* cell = new QWidget;
+        auto* line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(3);
+        for (QWidget* part : parts) line->addWidget(part);
+        return cell;
+    };
+    const auto shareBox = [this, &recalculating](int k) {
+        NumberField* box = bindings().number(recalculating(loss_.fans.shares[static_cast<std::size_t>(k)]));
+        box->setObjectName("Lees" + QString::number(k));
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000,00") + 10);
+        box->setAlignment(Qt::AlignRight);
+        return box;
+    };
+    const auto figure = [this](const QString& name, LiveText text) {
+        QLabel* label = bindings().figure(std::move(text));
+        label->setObjectName(name);
+        return label;
+    };
+    // Each share of the friction work over its section of duct, with the rise that it gives.
+    for (int k = 0; k < 6; ++k) {
+        QWidget* cell = stack({beside({shareBox(k), bindings().label("[%]")}),
+                               figure("DiffTemp" + QString::number(k),
+                                      [this, k] { return twoDecimals(shownLoss_.rises[k]) + " °C"; })});
+        if (k == 1 || k == 4) bindings().showIf(cell, exchangerShown);
+        schematic->place(cell, k < 3 ? UnitSchematic::SupplyValues : UnitSchematic::ExhaustValues,
+                         UnitSchematic::columnOf(k));
+    }
+    // Beside each fan its own rise and, with the motor outside the duct, the motor's heat released there.
+    const auto fanColumn = [](bool after, bool supplySide) {
+        return after == supplySide ? UnitSchematic::InnerFan : UnitSchematic::OuterFan;
+    };
+    QLabel* supplyMotor =
+        figure("DiffTemp8", [this] { return twoDecimals(shownLoss_.supplyMotorHeat) + " kW/(m³/s)"; });
+    bindings().showIf(supplyMotor, [this] { return loss_.supplyMotorPlace != 0; });
+    schematic->place(stack({figure("DiffTemp6", [this] { return twoDecimals(shownLoss_.rises[6]) + " °C"; }),
+                            supplyMotor}),
+                     UnitSchematic::SupplyValues, fanColumn(loss_.fans.supplyFanAfterExchanger, true));
+    QLabel* exhaustMotor =
+        figure("DiffTemp9", [this] { return twoDecimals(shownLoss_.exhaustMotorHeat) + " kW/(m³/s)"; });
+    bindings().showIf(exhaustMotor, [this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
+    schematic->place(stack({figure("DiffTemp7", [this] { return twoDecimals(shownLoss_.rises[7]) + " °C"; }),
+                            exhaustMotor}),
+                     UnitSchematic::ExhaustValues, fanColumn(loss_.exhaustFanAfterExchanger, false));
+    // What no duct takes is lost to the surroundings.
+    schematic->place(beside({bindings().label(Strings(27834)),
+                             figure("Lees6", [this] { return formatFixed(shownLoss_.remainder, 1); }),
+                             bindings().label("[%]")}),
+                     UnitSchematic::Below, UnitSchematic::Outdoor, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    // The share after the supply-air sensor, by the room.
+    QWidget* sensor =
+        beside({bindings().label(Strings(27833)), shareBox(7), bindings().label("[%]"),
+                figure("DiffTemp10", [this] { return twoDecimals(shownLoss_.afterSensor) + " °C"; }),
+                bindings().button("?", [] {})});
+    bindings().showIf(sensor, twoFans);
+    schematic->place(sensor, UnitSchematic::Below, UnitSchematic::Exchanger, 4,
+                     Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* sensorTemp = bindings().label(Strings(5553) + " 16 °C");  // Supply-air temperature: 16 °C
+    sensorTemp->setObjectName("DiffTemp11");
+    bindings().showIf(sensorTemp, twoFans);
+    schematic->place(sensorTemp, UnitSchematic::Foot, UnitSchematic::Exchanger, 4,
+                     Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* recovery = bindings().label(Strings(27837));  // Heat recovery = ( t2 - t1 ) / ( t4 - t1 )
+    recovery->setObjectName("Tv4");
+    bindings().showIf(recovery, exchangerShown);
+    schematic->place(recovery, UnitSchematic::Foot, UnitSchematic::Outdoor, 3,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+    form.group(Strings(27832)).add(schematic, 1);  // Distribution of the losses
 }
 
 void FlowWizard::addLossTransmission(Form form) {
@@ -678,25 +728,31 @@ void FlowWizard::addLossRunValues(Form form) {
     };
     const auto shown = [](auto value) { return [value] { return twoDecimals(value()); }; };
     Form values = form.group(Strings(27867));  // Values of the latest calculation
-    values.headings({Strings(27853), "dT"});
-    values.figures(Strings(27805), {shown(outdoor), ""});
-    values.figures(Strings(27839), {shown([air] { return air().InAirTemp_1; }),
+    // Temperature, heat, cooling, dT
+    values.headings({Strings(27853), Strings(27854), Strings(31584), "dT"}).named("ChTemp");
+    values.figures(Strings(27805), {shown(outdoor), "", "", ""});
+    values.figures(Strings(27839), {shown([air] { return air().InAirTemp_1; }), "", "",
                                     shown([air, outdoor] { return air().InAirTemp_1 - outdoor(); })});
-    values.figures(Strings(27840), {shown([air] { return air().InAirTemp_2; }),
-                                    shown([air] { return air().InAirTemp_2 - air().InAirTemp_1; })});
-    values.figures(Strings(27841), {shown([air] { return air().InAirTemp_3; }),
+    values
+        .figures(Strings(27840),
+                 {shown([air] { return air().InAirTemp_2; }), shown([air] { return air().Lv_HXHeat; }),
+                  shown([air] { return air().Lv_HXCool; }),
+                  shown([air] { return air().InAirTemp_2 - air().InAirTemp_1; })})
+        .named("AfterRecovery");
+    // A cell that always reads nought.
+    values.figures(Strings(27841), {shown([air] { return air().InAirTemp_3; }), "", twoDecimals(0),
                                     shown([air] { return air().InAirTemp_3 - air().InAirTemp_2; })});
-    values.figures(Strings(27855), {shown(room), shown([air, room] { return room() - air().InAirTemp_3; })});
-    values.figures(Strings(27861) + " " + Strings(27855), {shown(returnRoom), ""});  // Exhaust air ROOM
+    values.figures(Strings(27855),
+                   {shown(room), "", "", shown([air, room] { return room() - air().InAirTemp_3; })});
+    values.figures(Strings(27861) + " " + Strings(27855),
+                   {shown(returnRoom), "", "", ""});  // Exhaust air ROOM
     values.figures(Strings(27861) + " 1",
-                   {shown([air] { return air().ReturnTemp_1; }),
+                   {shown([air] { return air().ReturnTemp_1; }), "", "",
                     shown([air, returnRoom] { return air().ReturnTemp_1 - returnRoom(); })});
-    values.figures(Strings(27861) + " 2", {shown([air] { return air().ReturnTemp_2; }),
+    values.figures(Strings(27861) + " 2", {shown([air] { return air().ReturnTemp_2; }), "", "",
                                            shown([air] { return air().ReturnTemp_2 - air().ReturnTemp_1; })});
-    values.figures(Strings(27861) + " 3", {shown([air] { return air().ReturnTemp_3; }),
+    values.figures(Strings(27861) + " 3", {shown([air] { return air().ReturnTemp_3; }), "", "",
                                            shown([air] { return air().ReturnTemp_3 - air().ReturnTemp_2; })});
-    values.figures(Strings(27854), {shown([air] { return air().Lv_HXHeat; }), ""});  // Heat
-    values.figures(Strings(31584), {shown([air] { return air().Lv_HXCool; }), ""});  // Cooling
     const auto fanShare = [air](double share, const char* caption) {
         return [air, share, caption] { return QString(caption) + twoDecimals(air().Lv_FanHeatRise * share); };
     };

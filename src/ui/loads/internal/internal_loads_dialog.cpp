@@ -1,17 +1,21 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/index_names.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/loads/load_names.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
 #include "ui/loads/internal/local_cooling_dialog.h"
 #include "ui/loads/internal/schedule_list_dialog.h"
 #include "ui/loads/internal/schedule_panel.h"
@@ -24,6 +28,9 @@ constexpr int mostRoomTypes = 99;
 
 InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(16115), loads, parent), workspace_(workspace), opened_(loads) {  // Internal loads
+    for (int kind = 0; kind < 3; ++kind)
+        swatches_[static_cast<std::size_t>(kind)] =
+            colourFromNumber(workspace.settings().diagrams.LineColor(DiagramSettings::energyCurves, kind));
     bindings().afterEdit([this] { followSchedules(draft()); });
 
     QList<Form> side = form().columns({0, 1});
@@ -222,6 +229,20 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     const auto varies = [this, kind]() -> bool& { return room().load(dayType_, kind).LI_Different_in_Year; };
     QList<Form> side = form.columns({1, 0, 0});
     Form& values = side[0];
+    // The kind's colour in the energy diagrams runs close beside its rows.
+    auto* band = new Swatch(QSize(4, 30), {.colour = swatches_[static_cast<std::size_t>(kind) - 1]});
+    band->setObjectName("Shape2_" + QString::number(static_cast<int>(kind) - 1));
+    band->setMaximumHeight(QWIDGETSIZE_MAX);
+    band->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    auto* columns = static_cast<QBoxLayout*>(values.widget()->parentWidget()->layout());
+    auto* banded = new QWidget;
+    auto* beside = new QHBoxLayout(banded);
+    beside->setContentsMargins({});
+    beside->setSpacing(2);
+    columns->replaceWidget(values.widget(), banded);
+    beside->addWidget(band);
+    beside->addWidget(values.widget(), 1);
+    columns->setStretchFactor(banded, 1);
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
     values.headings(loadColumnHeadings());
@@ -341,6 +362,7 @@ void InternalLoadsDialog::removeRoomType() {
 bool InternalLoadsDialog::confirm() {
     LoadsDraft result = reconciled(draft());
     if (draft() != opened_ && !confirmPlausible(result.loads)) return false;
+    clearWintersBeneathSummerSchedules(result);
     draft() = std::move(result);
     return true;
 }

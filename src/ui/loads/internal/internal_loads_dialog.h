@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <array>
+
 #include "project/loads/load_input.h"
 #include "ui/kit/dialog.h"
 
@@ -11,6 +14,8 @@ public:
     InternalLoadsDialog(const LoadsDraft& loads, Workspace& workspace, QWidget* parent);
     /// The dialog was left for the internal loads in entries, keeping nothing of its edits.
     bool advancedRequested() const { return advanced_; }
+    /// The colours of lighting, persons and machines, which OK hands back to the energy diagrams.
+    const std::array<QColor, 3>& swatchColours() const { return swatches_; }
 
 private:
     bool confirm() override;
@@ -40,6 +45,7 @@ private:
     const LoadsDraft opened_;
     int roomType_ = 1;
     bool advanced_ = false;
+    std::array<QColor, 3> swatches_;
     DayType dayType_ = DayType::Workday;
     /// These come back, the latest first, when a room type is added. An option that converts all room types
     /// would miss them, and so forgets them.
