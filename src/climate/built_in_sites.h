@@ -27,7 +27,8 @@ struct BuiltInSite {
 const BuiltInSite& builtInSite(int siteNr);
 
 /// The site number that a climate file's name stands for: the digits that begin a ".clm" name (0 without
-/// any), or the built-in site whose name it holds; otherwise -1.
+/// any, blanks before them skipped), or the built-in site whose name it holds; otherwise -1. The name is
+/// left as it is: a caller that goes on to open the file needs it as it stands on disk.
 int CheckSiteNr(const QString& fileName);
 
 /// What to call the climate `siteNr`, whose file is `fileName`: "Stockholm" for "37416 Stockholm.clm".

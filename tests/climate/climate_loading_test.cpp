@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "climate/built_in_sites.h"
+#include "climate/climate_folders.h"
 #include "climate/hourly_year.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
@@ -202,6 +203,14 @@ TEST_F(ClimateLoading, AnOlderFileOfAnotherNameIsAskedAbout) {
     const SiteList list = FillSiteList(ownFirst);
     EXPECT_THAT(list.problems.join('|').toStdString(), HasSubstr("test.klm ?"));
     EXPECT_EQ(std::ranges::count(list.sites, 0, &SiteEntry::SiteNr), 1);
+}
+
+// A climate file whose name begins with blanks is found under the name it has on disk.
+TEST_F(ClimateLoading, NumberedClimateNamedWithLeadingBlanksIsFoundWhereItLies) {
+    put(" 37416 Stockholm.clm", "x");
+    const QString path = findNumberedClimate(ownFirst, 37416);
+    EXPECT_TRUE(path.endsWith("/ 37416 Stockholm.clm")) << path.toStdString();
+    EXPECT_TRUE(fileExists(path));
 }
 
 TEST(ClimateNames, FileNamesGiveNumbersAndIds) {

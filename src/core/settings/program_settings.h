@@ -106,6 +106,7 @@ struct ProgramSettings {
     bool Pl_AdvancedInput = false;         ///< the menus offer the advanced input too
     bool ShowNoClimateSystem = false;      ///< offer "no climate-control system"
     std::int16_t Pl_VentEdition = 0;       ///< 2017: the climate-control menu opens the unit list
+    std::int16_t ClimateSystemForm = 0;    ///< the climate-control layout in use: 0 the first, 2018 in rows
     std::int16_t CustomCimate_Source = 0;  ///< where a user-added climate comes from, 0 or 1
     QString CustomCimate_Dir = documentsFolder();  ///< folder offered for a user-added climate
     QString CustomCimate_fileName;                 ///< its file

@@ -51,9 +51,12 @@ std::optional<ClimateControlDraft> show(Layout& dialog, std::optional<ClimateCon
 void editClimateControl(QWidget* parent, Workspace& workspace) {
     if (workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
     std::optional<ClimateControlDraft> draft = draftOf(workspace.project());
-    std::optional<ClimateControlLayout> layout = ClimateControlLayout::Default;
-    // Every layout edits the same draft; going to another keeps every edit.
+    // The menu opens the layout last shown; going to another keeps every edit, since all edit one draft.
+    std::int16_t& inUse = workspace.settings().ClimateSystemForm;
+    std::optional<ClimateControlLayout> layout =
+        inUse == 2018 ? ClimateControlLayout::Year2018 : ClimateControlLayout::Default;
     while (draft && layout) {
+        inUse = *layout == ClimateControlLayout::Year2018 ? 2018 : 0;
         if (*layout == ClimateControlLayout::Year2018) {
             ClimateControl2018Dialog dialog(workspace, *draft, parent);
             draft = show(dialog, layout);

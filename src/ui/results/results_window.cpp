@@ -256,7 +256,9 @@ void ResultsWindow::chooseDuration(DiagramKind kind, DayType dayType) {
 }
 
 void ResultsWindow::showDiagram(DiagramKind kind) {
+    // The kind is drawn at once, and the choice of kind and day type stands open beside it.
     content_->workspace.settings().duration.Pl_DiagramKind = kind;
+    content_->durationChoicesShown = true;
     showView(ResultView::Duration);
 }
 

@@ -24,6 +24,7 @@ public:
     void projectReplaced();
 
     void showView(ResultView view);
+    /// The duration diagrams of this kind, with the choice of kind and day type open.
     void showDiagram(DiagramKind kind);
     /// The duration diagrams of this kind and day type, with the choice of them put away.
     void chooseDuration(DiagramKind kind, DayType dayType);

@@ -135,12 +135,15 @@ void WelcomePanel::showChoice(Presentation presentation) {
 }
 
 WelcomePanel* showWelcomePanel(MainWindow& window, ProgramSettings& settings) {
-    const auto relayout = [&window] { window.refresh(); };
     if (settings.Precentation_Mode_Select) {  // the stored choice stands as it is
-        relayout();
+        window.refresh();
         return nullptr;
     }
-    auto* panel = new WelcomePanel(window, settings, relayout);
+    return openWelcomePanel(window, settings);
+}
+
+WelcomePanel* openWelcomePanel(MainWindow& window, ProgramSettings& settings) {
+    auto* panel = new WelcomePanel(window, settings, [&window] { window.refresh(); });
     panel->show();
     return panel;
 }

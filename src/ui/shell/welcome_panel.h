@@ -56,3 +56,6 @@ private:
 /// Opens the panel over the main window. When the settings say to use the stored choice at every start, that
 /// choice is made at once and no panel is shown: then it gives null.
 WelcomePanel* showWelcomePanel(MainWindow& window, ProgramSettings& settings);
+
+/// Opens the panel over the main window whatever the settings say, as asked for from a menu.
+WelcomePanel* openWelcomePanel(MainWindow& window, ProgramSettings& settings);

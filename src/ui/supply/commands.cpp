@@ -43,7 +43,7 @@ QWidget* showPrices(QWidget* parent, Workspace& workspace, std::function<void()>
         }
     auto* prices = new PriceDialog(workspace.settings().costs, parent);
     prices->setAttribute(Qt::WA_DeleteOnClose);
-    prices->setModal(false);
+    prices->setWindowModality(Qt::WindowModal);
     QObject::connect(prices, &QDialog::accepted, prices, [prices, &workspace, stored = std::move(stored)] {
         workspace.settings().costs = prices->draft();
         if (stored) stored();

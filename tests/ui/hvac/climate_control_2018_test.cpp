@@ -30,10 +30,14 @@ using enum SystemType;
 using enum DayType;
 using enum DayPart;
 
-/// Opens the climate-control dialog and goes from its first layout to the 2018 one.
+/// Opens the climate-control dialog in the 2018 layout, going there from the first one unless the menu opens
+/// it already.
 void in2018Layout(TestWorkspace& workspace, const Step& step) {
     User user;
-    user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(step);
+    if (workspace.settings().ClimateSystemForm == 2018)
+        user.inDialog(step);
+    else
+        user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(step);
     editClimateControl(nullptr, workspace);
 }
 
@@ -91,6 +95,27 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
         .inDialog(confirmed());
     editClimateControl(nullptr, workspace);
     expectBothRowsEdited(workspace.project());
+}
+
+// The menu opens the layout shown last, the 2018 one too, and the first layout again once the user went back.
+TEST_F(Layout2018, TheMenuOpensTheLayoutShownLast) {
+    const auto isRows = [](QDialog& dialog) {
+        return dynamic_cast<ClimateControl2018Dialog*>(&dialog) != nullptr;
+    };
+    User user;
+    user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(cancelled(nothing));
+    editClimateControl(nullptr, workspace);
+    user.inDialog([&](QDialog& shown) {
+        EXPECT_TRUE(isRows(shown));
+        click(shown, "Command_2016");
+    });
+    user.inDialog(confirmed());
+    editClimateControl(nullptr, workspace);
+    user.inDialog([&](QDialog& shown) {
+        EXPECT_FALSE(isRows(shown));
+        pressCancel(shown);
+    });
+    editClimateControl(nullptr, workspace);
 }
 
 // "Specifiera flera aggregat" leaves the layout for the list of units, which the menu then opens, and drops

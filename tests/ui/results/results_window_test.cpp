@@ -333,6 +333,10 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
 TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     window.showDiagram(DiagramKind::Power);
     QApplication::processEvents();
+    EXPECT_TRUE(control(window, "TypeOfDuration").isVisible())
+        << "a kind from the menu opens the choice of kinds";
+    window.chooseDuration(DiagramKind::Power, DayType::Workday);
+    QApplication::processEvents();
     auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
     // Beside the figures, the day's diagram stands above the night's.
     const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
@@ -341,11 +345,11 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(),
                 testing::ContainsRegex(
                     "Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br><span [^>]*>X=[0-9]+,[0-9]{2} - Y="));
-    window.showDiagram(DiagramKind::AirFlows);
+    window.chooseDuration(DiagramKind::AirFlows, DayType::Workday);
     QApplication::processEvents();
     view.grab();
     EXPECT_EQ(view.tipAt(inDayDiagram), "") << "the air flows are read from their axes";
-    window.showDiagram(DiagramKind::Power);
+    window.chooseDuration(DiagramKind::Power, DayType::Workday);
     QApplication::processEvents();
     view.grab();
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);

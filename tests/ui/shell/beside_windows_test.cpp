@@ -126,6 +126,8 @@ TEST_F(RunningProgram, TheEconomyMenuOpensTheAlternativesWhichWaitForTheCentralP
     PriceDialog* prices = pricesOpen();
     ASSERT_NE(prices, nullptr);
     EXPECT_FALSE(alternatives.isEnabled()) << "the comparison waits for the prices";
+    EXPECT_EQ(prices->windowModality(), Qt::WindowModal) << "and so does the main window";
+    EXPECT_EQ(QApplication::activeModalWidget(), prices);
     pressCancel(*prices);
     closed();
     EXPECT_TRUE(alternatives.isEnabled());

@@ -19,3 +19,26 @@ TEST_F(RunningProgram, TheClimateDiagramsAreasAreOfferedForAConstantOrAVariableF
         EXPECT_EQ(entry(102).isVisible(), offered) << static_cast<int>(system);
     }
 }
+
+// The kind chosen, not the view shown, offers the areas: the diagram-kind entries switch them.
+TEST_F(RunningProgram, TheClimateDiagramsAreasFollowTheDiagramKindInEveryView) {
+    startWith("new1");
+    ProgramSettings& settings = workspace().settings();
+    Project edited = project();
+    for (ClimateControl& control : edited.control) selectSystemType(control, SystemType::ConstantAirVolume);
+    workspace().commit(edited, "system");
+    const auto offered = [this] {
+        program->window().refresh();
+        return entry(102).isVisible();
+    };
+    entry(94).trigger();
+    EXPECT_TRUE(offered());
+    setView(settings.results, ResultView::EnergyBars);
+    EXPECT_TRUE(offered()) << "the bars shown, the climate-control diagram still the kind";
+    for (int other : {91, 92, 325, 5239, 18089}) {
+        entry(94).trigger();
+        EXPECT_TRUE(offered());
+        entry(other).trigger();
+        EXPECT_FALSE(offered()) << other;
+    }
+}

@@ -19,7 +19,7 @@ TEST(Prices, AreStoredByOkOnly) {
     for (bool ok : {false, true}) {
         int stored = 0;
         auto& prices = dynamic_cast<QDialog&>(*showPrices(&main, workspace, [&stored] { ++stored; }));
-        EXPECT_FALSE(prices.isModal()) << "it stands beside the other windows";
+        EXPECT_EQ(prices.windowModality(), Qt::WindowModal) << "the window that opened it waits";
         EXPECT_EQ(showPrices(&main, workspace), &prices) << "one at a time";
         type(prices, "heatEnergy", "0,75");
         click(prices, "showEnergy");

@@ -380,10 +380,10 @@ void MainMenu::addResultsMenu(Menu results) {
         .add(102,
              [this] { chooseDiagramArea(&window_, workspace_, [this] { window_.results().refresh(); }); })
         .visibleIf([this] {
-            // Only a constant or a variable flow has the diagram's areas to show.
+            // Offered while the climate-control diagram is the kind chosen, whichever view is shown, and only
+            // for a constant or a variable flow, which have the diagram's areas.
             const SystemType system = workspace_.project().control(DayType::Workday).Bv_Systemval;
-            return viewOf(workspace_.settings().results) == ResultView::Duration &&
-                   workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl &&
+            return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl &&
                    (system == SystemType::ConstantAirVolume || system == SystemType::VariableAirVolume);
         })
         .enabledIf([this] {
