@@ -75,7 +75,7 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
     // The pages that make a climate are reached by the menu bar, in the same words in every language.
     // The pages of the menu bar lie beneath the tabs, which stay for the climate data window's pages.
     pages_ = new QStackedWidget;
-    tabs_->parentWidget()->layout()->replaceWidget(tabs_, pages_);
+    delete tabs_->parentWidget()->layout()->replaceWidget(tabs_, pages_);  // the old place of the tabs
     pages_->addWidget(tabs_);
     for (int page = DegreeHourPage; page <= Simple; ++page) {
         QWidget* shown = tabs_->widget(DegreeHourPage);

@@ -239,7 +239,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     auto* beside = new QHBoxLayout(banded);
     beside->setContentsMargins({});
     beside->setSpacing(2);
-    columns->replaceWidget(values.widget(), banded);
+    delete columns->replaceWidget(values.widget(), banded);  // the old place of the values
     beside->addWidget(band);
     beside->addWidget(values.widget(), 1);
     columns->setStretchFactor(banded, 1);
