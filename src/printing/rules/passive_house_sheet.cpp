@@ -181,7 +181,9 @@ void drawGroup(const Canvas& canvas, const VerdictGroup& group) {
     const TextStyle hanging{.size = 8, .align = Qt::AlignLeft | Qt::AlignTop};
     canvas.text({x, 0}, group.caption, hanging);
     const int top = group.limit ? roundToInt16(1.5 * *group.limit) : 0;
-    if (top <= 0) return;  // no requirement, or one too small for a scale
+    // No requirement, or one so near 0 that the scale would have no height. A negative one makes a scale
+    // turned upside down: no ticks, a building above it fills its bar, and the line stands where it falls.
+    if (top == 0) return;
     for (int k = 0; k <= top; k += group.tickStep)
         canvas.line({x, 100.0 * k / top}, {x - 0.05, 100.0 * k / top});
 

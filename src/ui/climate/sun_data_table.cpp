@@ -166,7 +166,7 @@ SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
     form().add(boundDrawing(bindings(), drawSunAboveHouse, {160, 90}));
     form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
     form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");
-    form().number(Strings(3047), Månad_, {.decimals = 0, .min = 1, .max = 12}).named("Månad");
-    form().number(Strings(481), Dag_, {.decimals = 0, .min = 1, .max = 31}).named("Dag");
-    form().number(Strings(3046), timma_, {.decimals = 0, .min = 0, .max = 24}).named("timma");
+    form().number(Strings(3047), Månad_, {.decimals = 0}).named("Månad");
+    form().number(Strings(481), Dag_, {.decimals = 0}).named("Dag");
+    form().number(Strings(3046), timma_, {.decimals = 0}).named("timma");
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -335,12 +336,18 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
         return std::pair{E_Sum_Till(draft()), E_Sum_Från(draft())};
     };
     const auto twoDecimals = [](float value) { return formatFixed(value, 2); };
-    QLabel* boughtSum = bindings().figure([=] { return twoDecimals(sums().first); });
-    QLabel* madeSum = bindings().figure([=] { return twoDecimals(sums().second); });
-    QLabel* balance = bindings().figure([=] { return twoDecimals(sums().first - sums().second); });
-    boughtSum->setObjectName("ET4");
-    madeSum->setObjectName("EF4");
-    balance->setObjectName("Bal");
+    // Boxes like the others, but what is typed there changes nothing: the sum is written back at once.
+    const auto sumBox = [this](const char* name, std::function<QString()> text) {
+        auto* box = new QLineEdit;
+        box->setObjectName(name);
+        box->setAlignment(Qt::AlignRight);
+        bindings().watch(box, [box, text] { box->setText(text()); });
+        connect(box, &QLineEdit::textEdited, box, [box, text] { box->setText(text()); });
+        return box;
+    };
+    QLineEdit* boughtSum = sumBox("ET4", [=] { return twoDecimals(sums().first); });
+    QLineEdit* madeSum = sumBox("EF4", [=] { return twoDecimals(sums().second); });
+    QLineEdit* balance = sumBox("Bal", [=] { return twoDecimals(sums().first - sums().second); });
     form().cells(names[4], {boughtSum, nullptr, madeSum, nullptr, bindings().label(zeroEnergyUnit), nullptr});
     form().cells(names[5], {balance, nullptr, nullptr, nullptr, bindings().label(zeroEnergyUnit), nullptr});
 

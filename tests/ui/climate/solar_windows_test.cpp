@@ -150,6 +150,16 @@ TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
     EXPECT_FLOAT_EQ(workspace.project().building.Omgivning.ByggnadsVinkel, 350);
 }
 
+TEST(SunHeight, TakesAnyDateAndHourAndClosesOnOk) {
+    // Nothing is computed from the boxes, so no month, day or hour is refused.
+    SunHeight dialog(nullptr);
+    dialog.show();
+    type(dialog, "Månad", "13");
+    type(dialog, "Dag", "32");
+    type(dialog, "timma", "25");
+    EXPECT_TRUE(pressOk(dialog));
+}
+
 TEST(SolarGraph, AxisTopsAndSteps) {
     struct Case {
         double largest, top, step;

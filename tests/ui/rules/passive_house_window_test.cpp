@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/canvas/canvas.h"
 #include "printing/rules/passive_house_sheet.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
@@ -153,6 +156,13 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyBalanceSumsWhatIsBoughtAndMade) {
     EXPECT_EQ(shownText(window, "ET4"), "36" + QString(decimalSign()) + "00");
     EXPECT_EQ(shownText(window, "EF4"), "30" + QString(decimalSign()) + "00");
     EXPECT_EQ(shownText(window, "Bal"), "6" + QString(decimalSign()) + "00");
+    // The sum and balance are boxes; what is typed there is replaced at once and stores nothing.
+    const FEBY12_Nollenergihus_Class typed = window.draft();
+    type(window, "ET4", "99");
+    type(window, "Bal", "7");
+    EXPECT_EQ(shownText(window, "ET4"), "36" + QString(decimalSign()) + "00");
+    EXPECT_EQ(shownText(window, "Bal"), "6" + QString(decimalSign()) + "00");
+    EXPECT_EQ(window.draft(), typed);
     EXPECT_TRUE(pressOk(window));
     EXPECT_FLOAT_EQ(workspace.project().passiveHouse.Nollenergihus.E_el_.Till, 10);
     EXPECT_TRUE(workspace.project().passiveHouse.Nollenergihus.DataChecked);
@@ -199,6 +209,29 @@ TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
 }  // namespace
 
 namespace {
+
+TEST(PassiveHouseVerdict, ANegativeRequirementGivesAFullRedBarAndItsLine) {
+    // Heat loss 20 against −10: the scale top is −15, the requirement line at −10 / −15 × 100 = 66.7. The
+    // energy has no requirement and keeps its axes alone.
+    QImage image(1000, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawPassiveHouseVerdict(
+            Canvas(painter, image.rect()),
+            {.heatLossLimit = -10, .energyLimit = std::nullopt, .heatLoss = 20, .energy = 50});
+    }
+    // The picture runs from x −1 to 4 and from y 110 at the top to −10 at the bottom.
+    const auto at = [&image](double x, double y) {
+        return image.pixelColor(int((x + 1) / 5 * 1000), int((110 - y) / 120 * 240));
+    };
+    EXPECT_EQ(at(0.5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(at(0.5, 95), QColor(255, 0, 0));
+    const auto dark = [](const QColor& colour) { return colour.lightness() < 128; };
+    EXPECT_TRUE(dark(at(0.95, 66.9)) || dark(at(0.95, 66.4)));  // the line beside the bar
+    EXPECT_FALSE(dark(at(0.95, 50)));
+    EXPECT_EQ(at(2.5, 30), QColor(Qt::white));  // no bar against a missing requirement
+}
 
 TEST(PassiveHouseInMalmö, PassesOnScreenOnPaperAndAfterSavingAndOpening) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
