@@ -155,29 +155,25 @@ void BuildingDialog::addParts(Form form) {
         return bindings().button(Strings(caption), open);
     };
 
-    addLine(button(15017,
-                   [this] {
-                       if (WallDialog(draft(), workspace_, this).editInto(draft()))
-                           noteConfirmed("Fasader", "Fasad");
-                   }),  // Facades
-            "walls", &EnvelopeShares::walls);
-    addLine(button(15018,
-                   [this] {
-                       if (WindowDialog(building(), workspace_, this).editInto(building()))
-                           noteConfirmed("Fönster", "Fönst");
-                   }),  // Windows
-            "windows", &EnvelopeShares::windows);
-    addLine(button(15019,
-                   [this] {
-                       if (DoorDialog(building().doors, this).editInto(building().doors))
-                           noteConfirmed("Portar", "Port");
-                   }),  // Doors
-            "doors", &EnvelopeShares::doors);
-    addLine(button(15020,
-                   [this] {
-                       if (RoofDialog(draft(), workspace_, this).editInto(draft()))
-                           noteConfirmed("Tak", "Tak");
-                   }),  // Roof
+    // A part's dialog; once it is confirmed the part is named among the backups.
+    const auto partButton = [this, &button](int caption, const char* first, const char* later,
+                                            std::function<bool()> edit) {
+        return button(caption, [this, first, later, edit] {
+            if (edit()) noteConfirmed(first, later);
+        });
+    };
+    addLine(
+        partButton(15017, "Fasader", "Fasad",
+                   [this] { return WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
+        "walls", &EnvelopeShares::walls);
+    addLine(partButton(15018, "Fönster", "Fönst",
+                       [this] { return WindowDialog(building(), workspace_, this).editInto(building()); }),
+            "windows", &EnvelopeShares::windows);  // Windows
+    addLine(partButton(15019, "Portar", "Port",
+                       [this] { return DoorDialog(building().doors, this).editInto(building().doors); }),
+            "doors", &EnvelopeShares::doors);  // Doors
+    addLine(partButton(15020, "Tak", "Tak",
+                       [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
             "roof", &EnvelopeShares::roof);
     addLine(headingLabel(Strings(395)), "outer", &EnvelopeShares::outer);  // Subtotal
     const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground

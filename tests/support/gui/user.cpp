@@ -1,10 +1,12 @@
 #include "support/gui/user.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -67,6 +69,13 @@ QString shownText(const QWidget& window, const QString& name) {
     const QWidget& widget = control(window, name);
     if (!widget.window()->isVisible()) widget.window()->show();
     return widget.property(widget.inherits("QComboBox") ? "currentText" : "text").toString();
+}
+
+QStringList captionsIn(const QWidget& window) {
+    QStringList captions;
+    for (const QLabel* label : window.findChildren<QLabel*>()) captions << label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) captions << button->text();
+    return captions;
 }
 
 bool pressOk(QDialog& dialog) {

@@ -31,6 +31,8 @@ void choose(QWidget& window, const QString& name, int code);
 void chooseRow(QWidget& window, const QString& name, int row);
 /// The text of a box, label, choice or button.
 QString shownText(const QWidget& window, const QString& name);
+/// The texts of every label and every button in a window, shown or not.
+QStringList captionsIn(const QWidget& window);
 
 /// Presses OK, and tells whether the dialog closed.
 bool pressOk(QDialog& dialog);

@@ -139,9 +139,7 @@ TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperatur
     EXPECT_TRUE(labels.contains("Temp = 50 °C"));
     table.draft().temperature = -0.3;
     table.refresh();
-    labels.clear();
-    for (const QLabel* label : table.findChildren<QLabel*>()) labels << label->text();
-    EXPECT_TRUE(labels.contains("Temp = -0,5 °C"));
+    EXPECT_TRUE(captionsIn(table).contains("Temp = -0,5 °C"));
 }
 
 TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {

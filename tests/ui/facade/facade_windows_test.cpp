@@ -141,14 +141,11 @@ TEST(ConstructionWindow, WithNoLayerChosenItsFieldsAndButtonsStayInUseAndDoNothi
     click(dialog, "AddLayer");
     click(dialog, "AddDetail");
     EXPECT_EQ(dialog.draft(), standardWall());
-    QStringList captions;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+    const QStringList captions = captionsIn(dialog);
     EXPECT_TRUE(captions.contains("Lambda värde:"));
     EXPECT_TRUE(captions.contains("Tjocklek [mm]"));
     EXPECT_FALSE(captions.contains(QString("mm"))) << "the unit is in the caption";
-    QStringList buttons;
-    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
-    EXPECT_TRUE(buttons.contains("Ok") && buttons.contains("Avbryt")) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
 }
 
 TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {

@@ -128,9 +128,7 @@ TEST(PressureTestWindow, TheHeightTheTemperatureTheWestFacadeAndTheThermalHeadin
     const InEnglish english;
     TestWorkspace workspace;
     open(workspace, showPressureTest, closed([](QDialog& dialog) {
-             QStringList texts;
-             for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
-             for (const QAbstractButton* box : dialog.findChildren<QAbstractButton*>()) texts << box->text();
+             const QStringList texts = captionsIn(dialog);
              for (const char* fixed : {"Byggnadens höjd", "Temperaturskillnad ute/inne", "Väster fasad",
                                        "Omsättningar per timma beroende på vindtryck och termisk effekt."})
                  EXPECT_TRUE(texts.contains(fixed)) << fixed;

@@ -127,8 +127,7 @@ TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->chart().x.title, "temperatur");
     EXPECT_EQ(view->chart().y.title, "temperatur");
-    QStringList labels;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    const QStringList labels = captionsIn(dialog);
     EXPECT_TRUE(labels.filter("'Uteluft' temperatur vid luftintag").size() == 1);
     EXPECT_FALSE(labels.filter("Uteluft temperatur").isEmpty());
 }

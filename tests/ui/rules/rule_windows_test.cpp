@@ -649,9 +649,7 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     TestWorkspace workspace;
     RuleSettingsDialog dialog(workspace, nullptr);
     dialog.show();
-    QStringList texts;
-    for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
-    for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    const QStringList texts = captionsIn(dialog);
     EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Välj efter klimat"));
     EXPECT_TRUE(texts.contains("Avbryt"));

@@ -192,7 +192,6 @@ TEST(SimpleComparison, ItsCaptionsAreSwedishInEveryLanguage) {
     TestWorkspace workspace;
     SimpleComparisonWindow window(workspace, nullptr);
     window.show();
-    QStringList captions;
-    for (const auto* button : window.findChildren<QAbstractButton*>()) captions << button->text();
+    const QStringList captions = captionsIn(window);
     EXPECT_TRUE(captions.contains("Visa totalanalys- diagram")) << captions.join('|').toStdString();
 }

@@ -1,4 +1,5 @@
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -93,8 +94,7 @@ TEST(MeasureEditorTexts, AreSwedishInEveryLanguage) {
     TestWorkspace workspace;
     std::unique_ptr<QWidget> editor(editorOf(workspace, 17, 1, {"1.0"}));
     editor->show();
-    QStringList texts;
-    for (const auto* label : editor->findChildren<QLabel*>()) texts << label->text();
+    QStringList texts = captionsIn(*editor);
     for (const auto* box : editor->findChildren<QComboBox*>()) texts << box->currentText();
     EXPECT_TRUE(texts.contains("Dörrar") && texts.contains("Söder")) << texts.join('|').toStdString();
 }
@@ -108,8 +108,7 @@ TEST(MeasureEditorTexts, ThePanelRowsAreSwedishInEveryLanguage) {
                                                 {2, 3, "Ange nytt U-värde för vägg"}}) {
         std::unique_ptr<QWidget> editor(editorOf(workspace, typ, subtype, {"1", "0"}));
         editor->show();
-        QStringList texts;
-        for (const auto* label : editor->findChildren<QLabel*>()) texts << label->text();
+        const QStringList texts = captionsIn(*editor);
         EXPECT_TRUE(texts.contains(caption)) << caption << ": " << texts.join('|').toStdString();
     }
 }
