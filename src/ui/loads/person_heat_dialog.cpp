@@ -22,8 +22,8 @@ PersonHeatDialog::PersonHeatDialog(const QList<PeopleEntry>& people, QWidget* pa
     QList<QStringList> rows;
     for (const PeopleEntry& entry : people_) rows << QStringList{entry.Name, entry.HeatText};
     // Activity; Approximate heat given off
-    QTreeWidget* list = boundList(bindings(), {{Strings(2174)}, {Strings(2175) + " [W]", true}}, rows,
-                                  chosen_, [this] { accept(); });
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(2174)}, {Strings(2175) + " [W]", true}}, rows, chosen_);
     list->setObjectName("List");
     form().add(list, 1);
     form().note(Strings(30551));  // This counts only where the heat from persons is given as their number …
