@@ -21,6 +21,7 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
                                          QWidget* parent)
     // Advanced heat recovery
     : DraftDialog(Strings(14010), recovery, parent), test_(test), floorArea_(floorArea) {
+    setCaptions(Strings(16), Strings(24333));  // OK, CANCEL in every language
     completeAdvancedRecovery(draft());
     bindings().afterEdit([this] { completeAdvancedRecovery(draft()); });
     HeatRecoveryValues& values = draft().Bv_VerkningsgradVariabel;
