@@ -51,7 +51,11 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     if (layout == Layout::Current) addDesignPoint(side[0].group());
     addTest(side[0].group(Strings(14108)));  // Try the SFP at a flow
     side[0].alignGroups();
-    side[1].add(boundChart(bindings(), [this] { return chart(); }, {420, 300}), 1);
+    ChartView* picture = boundChart(bindings(), [this] { return chart(); }, {420, 300});
+    picture->setObjectName("SFPGraph");
+    // Without a design point there is no curve, and no picture.
+    bindings().showIf(picture, [this] { return fullFlow(draft()) > 0 && draft().fans.Bv_Fantal > 0; });
+    side[1].add(picture, 1);
     side[1].note([this] { return description(); });
     if (layout == Layout::Older) return;
 

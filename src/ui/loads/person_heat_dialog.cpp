@@ -1,6 +1,7 @@
 #include "ui/loads/person_heat_dialog.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -26,7 +27,12 @@ PersonHeatDialog::PersonHeatDialog(const QList<PeopleEntry>& people, QWidget* pa
     QTreeWidget* list =
         boundList(bindings(), {{Strings(2174)}, {Strings(2175) + " [W]", true}}, rows, chosen_);
     list->setObjectName("List");
-    form().add(list, 1);
+    // Eight rows at a time, once the list holds its rows
+    bindings().watch(list, [list] {
+        if (const int row = list->sizeHintForRow(0); row > 0)
+            list->setFixedHeight(list->header()->sizeHint().height() + 8 * row + 2 * list->frameWidth());
+    });
+    form().add(list);
     QWidget* dash = form().note("-").control();
     // This counts only where the heat from persons is given as their number …
     QWidget* note = form().note(Strings(30551)).control();

@@ -91,6 +91,10 @@ TEST(SfpCurve, ThePictureDrawsTheCurveOnItsGridAndCrossesTheTriedFlowInRed) {
     EXPECT_EQ(chart.lines[0].stroke.colour, colours::text);
     for (int cross : {1, 2}) EXPECT_EQ(chart.lines[cross].stroke.colour, QColor(255, 0, 0));
     EXPECT_EQ(chart.lines[2].points.first(), QPointF(1, 0));
+
+    SfpCurveDialog noFlow(withFans(Constant, 0, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    noFlow.show();
+    EXPECT_FALSE(control(noFlow, "SFPGraph").isVisible());
 }
 
 // Speed control belongs to the standard curve of a VAV system: it is offered only there, and any other curve
