@@ -86,7 +86,8 @@ AirFlowBasis SfpCurveDialog::basis() const { return {size_.area, size_.volume, f
 Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow,
                             const Bound<int>& unit, const QString& name) {
     const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), basis()); };
-    return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name);
+    // The design flow is told in l/s·m² nowhere else.
+    return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name, FlowNote::None);
 }
 
 double SfpCurveDialog::shownBreakFlow() const {
@@ -134,7 +135,8 @@ void SfpCurveDialog::addCurve(Form form) {
         [this] { return breakUnit_; },
         [this](int code) { typeBreakFlow(shownBreakFlow(), static_cast<AirFlowUnit>(code)); }};
     addFlowRow(
-        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow")
+        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow",
+        FlowNote::Plain)
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });  // At the flow
 }
 
@@ -159,10 +161,11 @@ void SfpCurveDialog::addDesignPoint(Form form) {
 
 void SfpCurveDialog::addTest(Form form) {
     addFlowRow(
-        form, Strings(24330), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow");  // Flow
+        form, Strings(24330), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow",
+        FlowNote::Plain);  // Flow
     // The SFP at this flow is
     form.figure(
-            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, sfpUnit)
+            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, "[" + sfpUnit + "]")
         .named("TestResultat");
     // Use the SFP
     QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });

@@ -38,8 +38,10 @@ void paint(QWidget* widget, const QColor& ground, const QColor& text) {
     // A number that cannot be taken keeps the colours that say so.
     if (auto* field = dynamic_cast<NumberField*>(widget); field && !field->problem().isEmpty()) return;
     QPalette colours = widget->palette();
-    colours.setColor(QPalette::Base, ground);
-    colours.setColor(QPalette::Text, text);
+    // A list's box is drawn as a button.
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) colours.setColor(role, ground);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, text);
     widget->setPalette(colours);
 }
 
