@@ -11,14 +11,19 @@ Options airFlowUnitOptions() {
 }
 
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
-               const std::function<double()>& flow, const QString& name) {
+               const std::function<double()>& flow, const QString& name, FlowNote note) {
     Bindings& bindings = form.bindings();
     Row row = form.add(std::move(label), bindings.number(typed, {.min = 0, .clamp = true})).named(name);
     QComboBox* units = bindings.choice(unit, airFlowUnitOptions());
     units->setObjectName(name + "Unit");
-    QLabel* converted = bindings.label([=] { return "= " + formatFixed(flow(), 2) + " " + flowUnit; });
-    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance("= 00,00 " + flowUnit));
-    return row.append(units).append(converted);
+    row.append(units);
+    if (note == FlowNote::None) return row;
+    const QString before = note == FlowNote::Equals ? "= " : "";
+    const QString after = note == FlowNote::Equals ? " " + flowUnit : QString(" l/s m²");
+    QLabel* converted = bindings.label([=] { return before + formatFixed(flow(), 2) + after; });
+    converted->setObjectName(name + "Info");
+    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance(before + "00,00" + after));
+    return row.append(converted);
 }
 
 Axis outdoorTempAxis(double from, double to) {

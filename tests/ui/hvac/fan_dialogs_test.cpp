@@ -66,6 +66,35 @@ TEST(SfpCurve, TheCurvesKeepTheirSwedishNamesInEnglish) {
     EXPECT_EQ(curves.itemText(static_cast<int>(GuideVaneTypical)),
               "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad");
     EXPECT_EQ(curves.itemText(static_cast<int>(Constant)), "Konstant");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Varvtalsstyrning fläkt", "SFP vid detta flöde blir", "Äldre menyn"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
+// The curve in black on a light grid, the tried flow crossed in red; the scales labelled with one decimal.
+TEST(SfpCurve, ThePictureDrawsTheCurveOnItsGridAndCrossesTheTriedFlowInRed) {
+    SfpCurveDialog dialog(withFans(Constant, 3.7F, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    type(dialog, "TestFlow", "1");
+    const ChartView* view = nullptr;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ChartView*>(widget)) view = found;
+    ASSERT_NE(view, nullptr);
+    const Chart& chart = view->chart();
+    EXPECT_EQ(chart.x.title, "[l/s.m2]");
+    EXPECT_EQ(chart.y.title, "[kW/(m³/s)]");
+    EXPECT_EQ(chart.gridColour, QColor(224, 224, 224));
+    EXPECT_EQ(chart.minorGridColour, QColor(248, 248, 248));
+    EXPECT_EQ(chart.x.scale, (AxisScale{0, 4, 4, 10, 1}));
+    ASSERT_EQ(chart.lines.size(), 3);
+    // A constant SFP is its line from no flow to the design flow.
+    EXPECT_EQ(chart.lines[0].points, (QList<QPointF>{{0, 2}, {3.7F, 2}}));
+    EXPECT_EQ(chart.lines[0].stroke.colour, colours::text);
+    for (int cross : {1, 2}) EXPECT_EQ(chart.lines[cross].stroke.colour, QColor(255, 0, 0));
+    EXPECT_EQ(chart.lines[2].points.first(), QPointF(1, 0));
+
+    SfpCurveDialog noFlow(withFans(Constant, 0, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    noFlow.show();
+    EXPECT_FALSE(control(noFlow, "SFPGraph").isVisible());
 }
 
 // Speed control belongs to the standard curve of a VAV system: it is offered only there, and any other curve

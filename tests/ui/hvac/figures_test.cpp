@@ -146,4 +146,6 @@ TEST(AdvancedHeatRecovery, ItsCaptionsAreTheDialogsOwnInEveryLanguage) {
     EXPECT_EQ(dialog.windowTitle(), "Advanced Heat exchanger");
     EXPECT_EQ(dynamic_cast<QAbstractButton&>(control(dialog, "VariVerk")).text(),
               "Verkningsgraden varierar med utetemperaturen");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "CANCEL");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
 }
