@@ -1,6 +1,6 @@
 #include "ui/hvac/commands.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -142,12 +142,14 @@ Project withSystemIn(const QString& path, const Project& project, Libraries& lib
     return withSystemOf(project, readScratchCopy(path, libraries.EnergyCatalogue));
 }
 
-void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {
+bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {
+    bool saved = false;
     const auto save = [&](const QString& path) {
-        // The dialog's files begin with the name of the system.
+        // The dialog's files begin with the name of the system: the path it was saved under.
         writeFile(path, layout == SystemFileLayout::Dialog
-                            ? dialogSystemFileOf(project, QFileInfo(path).baseName())
+                            ? dialogSystemFileOf(project, QDir::toNativeSeparators(path))
                             : systemFileOf(project));
+        saved = true;
     };
     const FileType type{orAllFiles(filterOf(layout)), "qhs"};
     // Save system (the climate-control windows); Save climate-control system; failed to save it
@@ -156,6 +158,7 @@ void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
     if (!FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041)) &&
         layout == SystemFileLayout::MainWindow)
         Prompts(parent, title).warn(Strings(14041));
+    return saved;
 }
 
 std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project,
@@ -164,7 +167,9 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
     const auto load = [&](const QString& path) {
         loaded = withSystemIn(path, project, workspace.libraries(), layout);
     };
-    const FileType type{filterOf(layout) + ";;QH5 (*.qh5)"};
+    // The main window fetches the system of another project too.
+    const FileType type{layout == SystemFileLayout::Dialog ? orAllFiles(filterOf(layout))
+                                                           : filterOf(layout) + ";;QH5 (*.qh5)"};
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
     if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&

@@ -2,12 +2,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "core/binary_filing.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -461,6 +463,26 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
     }));
     editClimateControl(nullptr, workspace);
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+}
+
+// A system saved from the first layout is named by the path it was saved under, and the list shows it at
+// once.
+TEST_F(SystemFiles, TheFirstLayoutListsASavedSystemAtOnce) {
+    const QString path = folder.filePath("saved.qhs");
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        EXPECT_TRUE(list.findItems("saved.qhs", Qt::MatchExactly).isEmpty());
+        User saving;
+        saving.picksFile(path);
+        click(dialog, "Adm0");
+        EXPECT_EQ(list.findItems("saved.qhs", Qt::MatchExactly).size(), 1);
+    }));
+    editClimateControl(nullptr, workspace);
+    BinaryReader file(readFile(path));
+    QString name;
+    file(name);
+    EXPECT_EQ(name, QDir::toNativeSeparators(path));
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
