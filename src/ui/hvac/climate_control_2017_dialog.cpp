@@ -85,7 +85,7 @@ void ClimateControl2017Dialog::addTemperatures(Form form) {
     form.cells(Strings(30233),  // Max temp
                {field(&Entry::highest, Day, "MAX_TEMP_"), field(&Entry::highest, Night, "MAX_TEMP_")}, "°C")
         .visibleIf(cooled);
-    form.cells(Strings(3526),  // Cooling set-point
+    form.cells(Strings(24250),  // Setpoint for cooling
                {field(&Entry::setPoint, Day, "SET_TEMP_"), field(&Entry::setPoint, Night, "SET_TEMP_")}, "°C")
         .visibleIf(cooled);
     form.check(Strings(30234), {cooled, [this](bool on) { setCooling(on); }})  // Controlled cooling
@@ -107,7 +107,7 @@ void ClimateControl2017Dialog::addDayTypes(Form form) {
                                 }})
         .named("workholi");
     const auto split = [this] { return draft().HVACDAY; };
-    QPushButton* workday = new QPushButton(Strings(30236));  // Working day
+    QPushButton* workday = new QPushButton(Strings(30236));  // WorkDay
     workday->setObjectName("Week_0");
     QPushButton* holiday = new QPushButton(Strings(30237));  // Holiday
     holiday->setObjectName("Week_1");

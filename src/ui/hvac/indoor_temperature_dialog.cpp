@@ -14,7 +14,7 @@ IndoorTemperatureDialog::IndoorTemperatureDialog(PerDayType<ClimateControl> cont
     // Working day, Weekend
     for (DayType dayType : shown_)
         for (DayPart part : dayParts)
-            headings << (split ? Strings(dayType == DayType::Workday ? 30236 : 7579) + "\n" : QString()) +
+            headings << (split ? Strings(dayType == DayType::Workday ? 30509 : 7579) + "\n" : QString()) +
                             nameOf(part);
     form().headings(headings);
     addRow(Strings(14227), &SetPoints::Lv_MinTillatenTemp, "lowest");   // Lowest allowed temperature
