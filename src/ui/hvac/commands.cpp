@@ -17,6 +17,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
 #include "ui/hvac/return_air_dialog.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/prompts.h"
@@ -37,40 +38,55 @@ QString systemAction() { return Strings(3336); }  // Climate-control system
 
 namespace {
 
-/// Shows one layout. The draft, as the user left it, if the user went to another layout or pressed OK.
-template <class Layout>
-std::optional<ClimateControlDraft> show(Layout& dialog, std::optional<ClimateControlLayout>& layout) {
+void commitSystem(Workspace& workspace, const ClimateControlDraft& draft) {
+    Project project = workspace.project();
+    commitDraft(draft, project);
+    workspace.commit(project, systemAction());
+}
+
+void editDefaultLayout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft);
+
+/// The 2018 layout stands beside the main window, which stays in use; its OK brings the system into the
+/// project as it stands then. Its "2016" opens the first layout on what it was left with.
+void edit2018Layout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft) {
+    workspace.settings().ClimateSystemForm = 2018;
+    for (ClimateControl2018Dialog* open : childrenOfKind<ClimateControl2018Dialog>(parent))
+        if (open->isVisible()) return bringForward(open);
+    auto* window = openBeside<ClimateControl2018Dialog>(
+        parent, [&] { return new ClimateControl2018Dialog(workspace, std::move(draft), parent); },
+        [&workspace](ClimateControl2018Dialog& dialog) { commitSystem(workspace, dialog.draft()); });
+    QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
+        if (window->switchedTo() == ClimateControlLayout::Default)
+            editDefaultLayout(parent, workspace, window->draft());
+        // The switch to the unit list closes it without a draft.
+        else if (workspace.settings().Pl_VentEdition == 2017)
+            editAirHandlers(parent, workspace);
+    });
+}
+
+/// The first layout keeps the main window's menus out of use while it is open: it waits.
+void editDefaultLayout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft) {
+    workspace.settings().ClimateSystemForm = 0;
+    ClimateControlDialog dialog(workspace, std::move(draft), parent);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    layout = dialog.switchedTo();
-    if (accepted || layout) return dialog.draft();
-    return std::nullopt;
+    // Going to the other layout keeps every edit, since both edit one draft.
+    if (dialog.switchedTo() == ClimateControlLayout::Year2018)
+        edit2018Layout(parent, workspace, dialog.draft());
+    else if (accepted)
+        commitSystem(workspace, dialog.draft());
+    else if (workspace.settings().Pl_VentEdition == 2017)
+        editAirHandlers(parent, workspace);
 }
 
 }  // namespace
 
 void editClimateControl(QWidget* parent, Workspace& workspace) {
     if (workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
-    std::optional<ClimateControlDraft> draft = draftOf(workspace.project());
-    // The menu opens the layout last shown; going to another keeps every edit, since all edit one draft.
-    std::int16_t& inUse = workspace.settings().ClimateSystemForm;
-    std::optional<ClimateControlLayout> layout =
-        inUse == 2018 ? ClimateControlLayout::Year2018 : ClimateControlLayout::Default;
-    while (draft && layout) {
-        inUse = *layout == ClimateControlLayout::Year2018 ? 2018 : 0;
-        if (*layout == ClimateControlLayout::Year2018) {
-            ClimateControl2018Dialog dialog(workspace, *draft, parent);
-            draft = show(dialog, layout);
-        } else {
-            ClimateControlDialog dialog(workspace, *draft, parent);
-            draft = show(dialog, layout);
-        }
-    }
-    // The dialog's switch to the unit list closes it without a draft.
-    if (!draft && workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
-    if (!draft) return;
-    Project project = workspace.project();
-    commitDraft(*draft, project);
-    workspace.commit(project, systemAction());
+    // The menu opens the layout last shown.
+    if (workspace.settings().ClimateSystemForm == 2018)
+        edit2018Layout(parent, workspace, draftOf(workspace.project()));
+    else
+        editDefaultLayout(parent, workspace, draftOf(workspace.project()));
 }
 
 void editOlderClimateControl(QWidget* parent, Workspace& workspace) {

@@ -32,15 +32,23 @@ using enum SystemType;
 using enum DayType;
 using enum DayPart;
 
+/// Opens the climate-control menu, and takes the user's steps in the 2018 layout too, which stands beside the
+/// main window.
+void editClimateControl(User& user, TestWorkspace& workspace) {
+    ::editClimateControl(nullptr, workspace);
+    for (int shown = 0; shown < 4; ++shown) user.handleShownBeside();
+}
+
 /// Opens the climate-control dialog in the 2018 layout, going there from the first one unless the menu opens
 /// it already.
+
 void in2018Layout(TestWorkspace& workspace, const Step& step) {
     User user;
     if (workspace.settings().ClimateSystemForm == 2018)
         user.inDialog(step);
     else
         user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(step);
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
 }
 
 void editBothRows(QDialog& dialog) {
@@ -95,7 +103,7 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
         .inDialog([](QDialog& layout) { editBothRows(layout), click(layout, "Command_2016"); })
         .inDialog([](QDialog& first) { click(first, "Command_2018"); })
         .inDialog(confirmed());
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     expectBothRowsEdited(workspace.project());
 }
 
@@ -106,18 +114,20 @@ TEST_F(Layout2018, TheMenuOpensTheLayoutShownLast) {
     };
     User user;
     user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(cancelled(nothing));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     user.inDialog([&](QDialog& shown) {
         EXPECT_TRUE(isRows(shown));
+        EXPECT_FALSE(shown.isModal()) << "the 2018 layout stands beside the main window";
         click(shown, "Command_2016");
     });
     user.inDialog(confirmed());
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     user.inDialog([&](QDialog& shown) {
         EXPECT_FALSE(isRows(shown));
+        EXPECT_TRUE(shown.isModal()) << "the first layout keeps the menus out of use";
         pressCancel(shown);
     });
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
 }
 
 // "Specifiera flera aggregat" leaves the layout for the list of units, which the menu then opens, and drops
@@ -128,7 +138,7 @@ TEST_F(Layout2018, SeveralUnitsAreSpecifiedInTheListOfUnits) {
     user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog([](QDialog& layout) {
         editBothRows(layout), click(layout, "Command_2018_1");
     });
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
     AirHandlerDialog* units = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -446,7 +456,7 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         EXPECT_FALSE(isShown(dialog, "WorkMode"));
         EXPECT_EQ(control<QLineEdit>(dialog, "komcool0").text(), "100") << "the hidden box of the power";
     }));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     const ClimateControl& control = workspace.project().control(Workday);
     EXPECT_EQ(control.Bv_Systemval, None);
     EXPECT_EQ(control.cooling.Bv_KomCool, 100);
@@ -461,7 +471,7 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         EXPECT_TRUE(::control(dialog, "hlp1").isEnabled());
         EXPECT_TRUE(::control(dialog, "SYSTEMVAL4").isEnabled());
     }));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
 }
 
@@ -478,7 +488,7 @@ TEST_F(SystemFiles, TheFirstLayoutListsASavedSystemAtOnce) {
         click(dialog, "Adm0");
         EXPECT_EQ(list.findItems("saved.qhs", Qt::MatchExactly).size(), 1);
     }));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     BinaryReader file(readFile(path));
     QString name;
     file(name);
