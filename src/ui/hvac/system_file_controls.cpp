@@ -16,7 +16,8 @@ namespace {
 
 QStringList systemFiles(const ProgramSettings& settings) {
     const QString folder = settings.folders(FileKind::ClimateControl).Dir;
-    return folderExists(folder) ? listFiles(folder, "*.qhs") : QStringList();
+    // The list holds at most 257 names.
+    return folderExists(folder) ? listFiles(folder, "*.qhs").mid(0, 257) : QStringList();
 }
 
 }  // namespace

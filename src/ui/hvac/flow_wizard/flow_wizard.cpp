@@ -418,7 +418,6 @@ void FlowWizard::addAirFlow() {
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });
     narrow(form.text(Strings(31594), flow_.minFlow))  // Flow at low speed
         .append(minUnit)
-        .append(bindings().label(Strings(19313)))  // [l/s m²]
         .help(Strings(3292))
         .visibleIf(twoSpeeds)
         .enabledIf([atNight] { return !atNight(); })
@@ -437,7 +436,8 @@ void FlowWizard::addAirFlow() {
                    type() == SystemType::ExhaustAir;
         })
         .named("HygFlow");
-    form.check(Strings(31598), flow_.outdoorControlled)  // outdoor temp controlled airflow
+    form.add(bindings().label(Strings(19313))).named("Lagfartsort");  // [l/s m²]
+    form.check(Strings(31598), flow_.outdoorControlled)               // outdoor temp controlled airflow
         .visibleIf([type] { return type() == SystemType::VariableAirVolume; })
         .enabledIf([atNight] { return !atNight(); })
         .named("OutdoorTempFlow");
