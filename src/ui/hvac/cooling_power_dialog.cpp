@@ -50,12 +50,20 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     });  // Find
     form()
         .figure(
-            Strings(30505), [this] { return formatFixed(temperature_, 2); }, "°C")
+            // Two decimals as the window opens; then the temperature tried as it is.
+            Strings(30505),
+            [this] { return searched_ ? fieldText(temperature_) : formatFixed(temperature_, 2); }, "°C")
         .named("indoortemp");
     form()
         .figure(
-            // Two decimals as the window opens, one for a temperature found.
-            Strings(30506), [this] { return formatFixed(needed_, found_ ? 1 : 2); }, "kW")
+            // Two decimals as the window opens, one for a temperature found, and as it is after a search
+            // that stopped.
+            Strings(30506),
+            [this] {
+                if (found_ && found_->stop) return fieldText(needed_);
+                return formatFixed(needed_, found_ ? 1 : 2);
+            },
+            "kW")
         .named("aktuell_coolm");
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
@@ -83,6 +91,7 @@ void CoolingPowerDialog::endWorker() {
 
 void CoolingPowerDialog::search() {
     endWorker();
+    searched_ = true;
     abandon_ = false;
     finished_ = false;
     found_.reset();
