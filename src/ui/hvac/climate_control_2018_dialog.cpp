@@ -353,6 +353,8 @@ void ClimateControl2018Dialog::editParameters(DayType dayType) {
 }
 
 void ClimateControl2018Dialog::copyDayType(DayType from) {
+    // With the day types together the weekend is out of view and follows the working day: nothing to copy.
+    if (!draft().HVACDAY) return;
     const DayType to = from == Workday ? Weekend : Workday;
     control(to) = control(from);
     remembered_(to) = remembered_(from);

@@ -97,6 +97,24 @@ TEST_F(Layout2018, EditsSurviveSavingAndOpening) {
     expectBothRowsEdited(workspace.project());
 }
 
+// The copy buttons stay in use: apart, a day type takes the other's values; together, the weekend follows the
+// working day and there is nothing to copy.
+TEST_F(Layout2018, TheCopyButtonsCopyOnlyWhileTheDayTypesAreApart) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     if (!control<QCheckBox>(dialog, "SplitWorkdayAndHoloday").isChecked())
+                         click(dialog, "SplitWorkdayAndHoloday");
+                     type(dialog, "Temp_Lowest_Day_1", "19");
+                     click(dialog, "CopyWorkdayToHoloday");
+                     EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_2").text(), "19");
+                     click(dialog, "SplitWorkdayAndHoloday");
+                     type(dialog, "Temp_Lowest_Day_1", "18");
+                     EXPECT_TRUE(control<QWidget>(dialog, "CopyHolodayToWorkday").isEnabled());
+                     click(dialog, "CopyHolodayToWorkday");
+                     EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_1").text(), "18");
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day), 18);
+}
+
 TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
     User user;
     user.inDialog([](QDialog& first) { click(first, "Command_2018"); })
