@@ -374,6 +374,12 @@ TEST(ClimateControl, TheSplitNamesEachDayTypesSystemAndTheDayTypeShown) {
     click(dialog, "workholi");
     EXPECT_FALSE(control(dialog, "SystemInfo0").isVisible());
     EXPECT_FALSE(control(dialog, "HelgVarL").isVisible());
+    // The two labels stay Swedish in every language; the system's caption follows the language.
+    const InEnglish english;
+    ClimateControlDialog inEnglish(workspace, nullptr);
+    inEnglish.show();
+    EXPECT_EQ(static_cast<QLabel&>(control(inEnglish, "SystemInfo1")).text(),
+              "Systemtyp helger:" + plainText(Strings(3352)));
 }
 
 TEST(ClimateControl, EachDayTypeKeepsTheTypeChosenForIt) {
@@ -716,6 +722,20 @@ TEST(SideDialogs, TheLossesAndTheTemperatureTableStayOpenAndTheirOkKeepsWhatChan
         workspace.saveAndOpen();
         EXPECT_EQ(c.value(workspace.project()), c.expected);
     }
+}
+
+// The temperature table heads its columns "Vardag" and "Helg" and has "Ok" and "Cancel"; the losses are
+// absolute in kWh/m².
+TEST(SideDialogs, TheTemperatureTableAndTheLossesCaptionTheirOwnColumnsButtonsAndUnits) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    auto& table = openBeside<IndoorTemperatureDialog>(editIndoorTemperatures, workspace);
+    auto& losses = openBeside<ExtraLossesDialog>(editExtraLosses, workspace);
+    const QStringList captions = captionsIn(table) + captionsIn(losses);
+    for (const char* caption : {"Vardag\nDag", "Helg\nNatt", "Ok", "Cancel", "kWh/m²"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << "\n" << captions.join(" | ").toStdString();
+    pressCancel(table);
+    pressCancel(losses);
 }
 
 TEST(SideDialogs, TheTemperatureTableRefusesALowestAboveTheHighest) {

@@ -109,6 +109,8 @@ const QStringList mayDoNothing{
     "Återställning av tidigare körningar: NumberOfDays_CommandButton",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday", "Klimathållningssystem: CopyWorkdayToHoloday",
+    // The 2018 layout's own button, and the indoor-temperature search's "?", whose notes stand above it.
+    "Klimathållningssystem: Command_2018_2", "inomhustemperaturer: help", "HVAC: hlp40",
     // They move the frame round the column that the Ändra buttons change, or find it there already.
     "Intern värmegenerering: Summer", "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0", "Intern värmegenerering: WorkingDay_Weekend_1",

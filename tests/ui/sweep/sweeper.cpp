@@ -106,6 +106,11 @@ const QStringList namedAsCaptioned{
     "Visa frekvens: Text2_7",
     "Visa frekvens: Text2_8",
     "Visa frekvens: Text2_9",
+    // The climate-control layouts are named by their years.
+    "Klimathållningssystem: Command_2016",
+    "Klimathållningssystem: Command_2018",
+    "Klimathållningssystem: Command_2018_1",
+    "Klimathållningssystem: Command_2018_2",
 };
 
 /// Fails the test for a text of the window that is not yet written, or a label of a field that shows nothing.
