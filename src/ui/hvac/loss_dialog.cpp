@@ -101,15 +101,17 @@ void LossDialog::addFans(Form form) {
 void LossDialog::addShares(Form form) {
     const NumberOptions share{.unit = "%", .decimals = 2};
     if (hasSupplySide()) {
+        // Without heat recovery there is no exchanger to give off a share.
+        const bool exchanger = hasExchanger();
         const auto addDuct = [&](const QString& label, FrictionShares& duct) {
-            QWidget* within = bindings().number(duct.inExchanger, share);
-            within->setEnabled(hasExchanger());
-            return form.cells(label,
-                              {bindings().number(duct.beforeExchanger, share), within,
-                               bindings().number(duct.afterExchanger, share)},
-                              "%");
+            QList<QWidget*> cells{bindings().number(duct.beforeExchanger, share)};
+            if (exchanger) cells << bindings().number(duct.inExchanger, share);
+            cells << bindings().number(duct.afterExchanger, share);
+            return form.cells(label, cells, "%");
         };
-        form.headings({Strings(14177), Strings(14178), Strings(14179)});       // Before; Exchanger; After
+        QList<LiveText> headings{Strings(14177), Strings(14179)};  // Before; After
+        if (exchanger) headings.insert(1, Strings(14178));         // Exchanger
+        form.headings(headings);
         addDuct(Strings(14018), details().supplyDuct).named("supplyShare");    // Supply duct
         addDuct(Strings(14019), details().exhaustDuct).named("exhaustShare");  // Extract duct
     } else {

@@ -20,4 +20,10 @@ Options airFlowUnitOptions();
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
                const std::function<double()>& flow, const QString& name);
 
+/// A button "Set up…" beside a check box, there while `shown` says so.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
+                           Action action);
+/// The same, there while the box is ticked.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action);
+
 Axis outdoorTempAxis(double from = -20, double to = 30);

@@ -27,16 +27,6 @@ namespace {
 using enum SystemType;
 using enum DayPart;
 
-QString captionOf(FlowControl kind) {
-    switch (kind) {
-        case FlowControl::Constant: return Strings(14064);      // Constant flow
-        case FlowControl::TwoSpeed: return Strings(3488);       // Two-speed fan
-        case FlowControl::ByOutdoorTemp: return Strings(1351);  // Flow controlled by outdoor temperature
-        case FlowControl::ByIndoorTemp: break;
-    }
-    return Strings(7593);  // Flow controlled by indoor temperature
-}
-
 QString hygieneCaption(const ClimateControl& control, DayPart part) {
     if (control.Bv_Systemval == ExhaustAir && control.flows.byOutdoorTemp.inUse)
         // Largest air flow by day; Largest air flow at night
@@ -114,9 +104,11 @@ void VentilationDialog::addFullFlow(Form form) {
         const auto needed = [this] {
             const std::optional<float> flow = neededFlow();
             if (!flow) return QString("–");
-            // As the flow fields below show their figures.
-            return fieldText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
-                                           {draft().size.area, draft().size.volume, *flow}));
+            // To five significant digits; in per cent it is 100.
+            return SignificantText(
+                static_cast<float>(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
+                                                 {draft().size.area, draft().size.volume, *flow})),
+                5);
         };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         row.append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));
@@ -166,18 +158,37 @@ void VentilationDialog::addHygieneFlows(Form form) {
 }
 
 void VentilationDialog::addFlowControl(Form form) {
+    using enum FlowControl;
     AirFlowSettings& flows = control().flows;
-    Options kinds;
-    for (FlowControl kind : Range<FlowControl::Constant, FlowControl::ByIndoorTemp>{})
-        if (offersFlowControl(type(), kind)) kinds << Option(kind, captionOf(kind));
     const auto kind = [this] { return flowControlOf(control()); };
-    const auto choose = [this](int code) {
-        setFlowControl(control(), static_cast<FlowControl>(code), draft().size);
+    const auto varied = [=] { return kind() != Constant; };
+    // Each way of varying the flow has a box of its own; ticking one clears the others.
+    const auto addKind = [&](FlowControl way, const QString& caption, const QString& name) {
+        const auto choose = [=, this](bool on) {
+            setFlowControl(control(), on ? way : Constant, draft().size);
+        };
+        return form.check(caption, {[=] { return kind() == way; }, choose}).named(name);
     };
-    const auto varied = [=] { return kind() != FlowControl::Constant; };
-    form.radios({}, {kind, choose}, kinds)
-        .named("flowControl")
-        .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
+    const auto editCurve = [=, this, &flows] {
+        const bool outdoor = kind() == ByOutdoorTemp;
+        ControlledFlow& curve = outdoor ? flows.byOutdoorTemp : flows.byIndoorTemp;
+        ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
+    };
+    if (offersFlowControl(type(), TwoSpeed))
+        addKind(TwoSpeed, Strings(3488), "TwoFS")  // Two-speed fan
+            .help(Strings(3299))                   // A two-speed fan runs at low speed when it is colder …
+            .enabledIf([=] { return kind() < ByOutdoorTemp; });
+    // Flow controlled by outdoor temperature
+    addKind(ByOutdoorTemp, Strings(1351), "outdtcaf")
+        .append(detailsButton(
+            bindings(), "outdtcafSET", [=] { return kind() == ByOutdoorTemp; }, editCurve))
+        .help(Strings(302))  // There is no help text for this.
+        .enabledIf([=] { return kind() != ByIndoorTemp; });
+    if (offersFlowControl(type(), ByIndoorTemp))
+        addKind(ByIndoorTemp, Strings(7593), "indtcaf")  // Flow controlled by indoor temperature
+            .append(detailsButton(
+                bindings(), "indtcafSET", [=] { return kind() == ByIndoorTemp; }, editCurve))
+            .enabledIf([=] { return kind() != ByOutdoorTemp; });
 
     const auto lowCaption = [this, &flows] {
         if (type() == WaterBorneCooling) return Strings(14003);            // High level flow
@@ -195,17 +206,7 @@ void VentilationDialog::addFlowControl(Form form) {
                 {.unit = Strings(918), .min = -50, .max = 100, .clamp = true})
         .named("breakPoint")
         .help(Strings(3294))  // Below this outdoor temperature the fans run at low …
-        .visibleIf([=, &flows] { return kind() == FlowControl::TwoSpeed && !flows.Bv_NightOnlyLowFlow; });
-    const auto editCurve = [=, this, &flows] {
-        const bool outdoor = kind() == FlowControl::ByOutdoorTemp;
-        ControlledFlow& curve = outdoor ? flows.byOutdoorTemp : flows.byIndoorTemp;
-        ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
-    };
-    // Flow curve…
-    form.button(Strings(14073), editCurve)
-        .named("flowCurve")
-        .help(Strings(302))  // There is no help text for this.
-        .visibleIf([this] { return isTemperatureControlled(control()); });
+        .visibleIf([=, &flows] { return kind() == TwoSpeed && !flows.Bv_NightOnlyLowFlow; });
 }
 
 void VentilationDialog::addNightOperation(Form form) {
@@ -268,7 +269,7 @@ void VentilationDialog::addFanSchedule(Form side) {
         // Do you want to remove the schedule?
         if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
-    bindings().enableIf(remove, exists);
+    bindings().showIf(remove, exists);  // as the schedule it removes
     form.line({edit, remove}).named("schedule");
 }
 

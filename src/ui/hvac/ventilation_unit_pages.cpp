@@ -1,5 +1,8 @@
 // The supply air, heat recovery, fans and cooling of the ventilation dialog.
 
+#include <memory>
+
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/fan_law_dialog.h"
@@ -13,20 +16,13 @@
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/workspace.h"
 
 namespace {
 
 using enum SystemType;
 
 const NumberOptions airTemp{.unit = "°C", .min = -50, .max = 50, .clamp = true};
-
-/// A button beside a check box, there while the box is ticked.
-QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
-    QPushButton* button = bindings.button(Strings(7546), std::move(action));  // Set up…
-    button->setObjectName(name);
-    bindings.showIf(button, [&on] { return on; });
-    return button;
-}
 
 /// Without a law the supply air is heated to the lowest temperature, or to a highest that it kept.
 QString uncooledSupplyAir(const ClimateControl& control) {
@@ -222,14 +218,18 @@ void VentilationDialog::addFans(Form form) {
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
-    const auto useLaw = [this](bool on) {
+    // With the developer flag the button is there from the start, until the box is first clicked.
+    const auto offeredByFlag = std::make_shared<bool>(workspace_.settings().DebugFlag != 0);
+    const auto useLaw = [this, offeredByFlag](bool on) {
+        *offeredByFlag = false;
         // A project file has one switch for both day types.
         for (ClimateControl& each : draft().control) each.fans.Bv_UseAdvancedSystem = on;
     };
     const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
+    const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
     form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
         .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw))
+        .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw))
         .help(Strings(14237));  // The fan power at part load follows an equation of …
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…

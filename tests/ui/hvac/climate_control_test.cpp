@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "engine/ventilation/fan_power.h"
 #include "platform/files.h"
 #include "project/hvac/set_point_rules.h"
+#include "project/hvac/ventilation_rules.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
@@ -63,7 +65,7 @@ void editEverything(QDialog& dialog, SystemType system) {
         click(dialog, "nightfan");
     }
     if (system == ConstantAirVolume || system == WaterBorneCooling || system == ExhaustAir) {
-        click(dialog, "flowControl1");
+        click(dialog, system == ConstantAirVolume ? "TwoFS" : "outdtcaf");
         type(dialog, "MinFlow", "0,25");
     }
     if (system != ConstantAirVolume) {
@@ -191,7 +193,7 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
         TestWorkspace workspace;
         useSystem(workspace, ConstantAirVolume);
         editParameters(workspace, Workday, [field = field, typed = typed](QDialog& dialog) {
-            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "flowControl1");
+            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "TwoFS");
             type(dialog, field, typed);
             EXPECT_TRUE(::control<NumberField>(dialog, field).problem().isEmpty());
         });
@@ -483,6 +485,42 @@ TEST(ClimateControl, WithoutASystemTheParametersAreNotOffered) {
 
 // Whatever the first layout's choice of the type set, the parameters of a variable flow set the flag of two
 // speeds; the figures of a variable flow do not depend on it.
+TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocksTheOthers) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const auto ticked = [&](const char* name) { return ::control<QCheckBox>(dialog, name).isChecked(); };
+    const auto usable = [&](const char* name) { return ::control<QCheckBox>(dialog, name).isEnabled(); };
+    click(dialog, "TwoFS");
+    click(dialog, "outdtcaf");
+    EXPECT_FALSE(ticked("TwoFS"));
+    EXPECT_FALSE(usable("TwoFS"));
+    EXPECT_FALSE(usable("indtcaf"));
+    EXPECT_FALSE(usable("DemandTemp"));
+    EXPECT_FALSE(usable("NoSupplyCooling"));
+    EXPECT_TRUE(isShown(dialog, "outdtcafSET"));
+    EXPECT_FALSE(isShown(dialog, "indtcafSET"));
+    click(dialog, "outdtcaf");
+    for (const char* name : {"TwoFS", "outdtcaf", "indtcaf", "DemandTemp"}) EXPECT_TRUE(usable(name)) << name;
+    EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant);
+}
+
+TEST(Ventilation, TheDeveloperFlagOffersTheFanLawUntilItsBoxIsFirstClicked) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    for (const bool flag : {false, true}) {
+        workspace.settings().DebugFlag = flag;
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag);
+        click(dialog, "SFPAdvanced");
+        EXPECT_TRUE(isShown(dialog, "SFPAdvancedCom"));
+        click(dialog, "SFPAdvanced");
+        EXPECT_FALSE(isShown(dialog, "SFPAdvancedCom"));
+    }
+}
+
 TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigureReads) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume);

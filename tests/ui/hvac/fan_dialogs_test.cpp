@@ -1,19 +1,26 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "core/texts.h"
+#include "printing/hvac/loss_figures.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
 
+using testing::Contains;
+using testing::Not;
 using enum FanCurveKind;
+using enum SystemType;
 
 constexpr BuildingSize office{1000, 3000};
 
@@ -111,6 +118,51 @@ TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
         pressOk(older);
     });
     EXPECT_EQ(dialog.draft().fans.Bv_SFP_SI, GuideVaneTypical);
+}
+
+TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);
+    control.recovery.Bv_Verkningsgrad = 0;
+    LossDialog unrecovered(workspace, control, DayType::Workday, nullptr);
+    unrecovered.show();
+    EXPECT_THAT(captionsIn(unrecovered), Not(Contains(Strings(14178))));  // Exchanger
+    control.recovery.Bv_Verkningsgrad = 80;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.show();
+    EXPECT_THAT(captionsIn(dialog), Contains(Strings(14178)));
+
+    // Without losses every share goes to the surroundings; the standard unit keeps 0 + 5 + 35 + 25 + 5 + 0.
+    click(dialog, Strings(5524));
+    EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 100);
+    EXPECT_FLOAT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, 100);
+    click(dialog, Strings(5523));
+    EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 30);
+    EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
+}
+
+TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ExhaustAir;
+    SystemDetails& details = control.fans.Bv_Details;
+    details.exhaustFan = {.motorEfficiency = 80, .fanEfficiency = 70, .motorPlace = MotorPlace::HeatedSpace};
+    details.exhaustDuct = {60, 5, 5};
+    details.sensorShare = 10;
+    control.recovery.Bv_InAirProtected = 5;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    ASSERT_TRUE(pressOk(dialog));
+    const SystemDetails& stored = dialog.draft().fans.Bv_Details;
+    EXPECT_EQ(stored.supplyFan.motorEfficiency, 80);
+    EXPECT_EQ(stored.supplyFan.fanEfficiency, 70);
+    EXPECT_EQ(stored.supplyFan.motorPlace, MotorPlace::HeatedSpace);
+    EXPECT_EQ(stored.supplyFan.position, FanPosition::AfterExchanger);
+    EXPECT_EQ(stored.exhaustFan.position, FanPosition::BeforeExchanger);
+    EXPECT_EQ(stored.exhaustDuct, (FrictionShares{60, 0, 0}));
+    EXPECT_EQ(stored.sensorShare, 0);
+    EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
 }
 
 }  // namespace
