@@ -70,23 +70,21 @@ void VentilationDialog::addFlowPage(Form page) {
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
     side[0].alignGroups();
 
-    // Without a reference flow the picture keeps what it last showed.
+    // Without a reference flow the picture keeps what it last showed. A fan schedule is drawn below it.
     const auto draw = [this, shown = std::make_shared<std::optional<FanPicture>>()](const Canvas& canvas) {
-        if (schedule()) {
-            drawScheduleGraph(canvas, *schedule());
-            return;
-        }
         if (const FanPicture picture = fanPictureOf(control(), draft().size); picture.reference != 0)
             *shown = picture;
         if (*shown) drawFanPicture(canvas, **shown);
     };
-    side[1].add(boundDrawing(bindings(), draw, {380, 230}), 1);
-    auto* examples = new FanExamplesPanel(this);
-    auto* showExamples = new QToolButton;
-    showExamples->setText("?");
-    showExamples->setAccessibleName(Strings(3242));  // Examples of fan operation
-    connect(showExamples, &QToolButton::clicked, examples, &FanExamplesPanel::showAtCorner);
-    side[1].add(showExamples).named("hlp29").visibleIf([this] { return !schedule(); });
+    side[1].add(boundDrawing(bindings(), draw, {380, 170}), 1).named("FanPic");
+    if (type() != WaterBorneCooling) {
+        auto* examples = new FanExamplesPanel(this);
+        auto* showExamples = new QToolButton;
+        showExamples->setText("?");
+        showExamples->setAccessibleName(Strings(3242));  // Examples of fan operation
+        connect(showExamples, &QToolButton::clicked, examples, &FanExamplesPanel::showAtCorner);
+        side[1].add(showExamples).named("hlp29");
+    }
     // A schedule that an earlier system left behind can be seen and removed.
     if (offersFanSchedule(type()) || schedule()) addFanSchedule(side[1]);
 }
@@ -250,6 +248,7 @@ void VentilationDialog::addNightOperation(Form form) {
 void VentilationDialog::addFanSchedule(Form side) {
     const auto exists = [this] { return schedule() != nullptr; };
     const ScheduleKey key = fanScheduleKey(dayType_);
+    noteScheduleName();
     Form form = side.group(Strings(3251));  // Fan schedule
     const auto rename = [=, this](const QString& name) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
@@ -258,9 +257,13 @@ void VentilationDialog::addFanSchedule(Form side) {
     Row name =
         form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
             .named("NamnSh")
-            .visibleIf(exists);
+            .visibleIf([=, this] { return exists() && scheduleNamed_; });
     if (auto* box = qobject_cast<QLineEdit*>(name.control()))
         box->setPlaceholderText(Strings(14272));  // - Name -
+    const auto graph = [this](const Canvas& canvas) {
+        if (schedule()) drawScheduleGraph(canvas, *schedule());
+    };
+    form.add(boundDrawing(bindings(), graph, {380, 170}), 1).named("Shedule").visibleIf(exists);
 
     // Edit…; Detailed times for the fans…
     const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
@@ -283,4 +286,7 @@ void VentilationDialog::editSchedule() {
                      .hygieneNight = flows.Bv_HygienFlow(Night),
                      .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
                      .unit = flowUnit});
+    noteScheduleName();
 }
+
+void VentilationDialog::noteScheduleName() { scheduleNamed_ = schedule() && !schedule()->Namn.isEmpty(); }

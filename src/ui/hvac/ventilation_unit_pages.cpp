@@ -87,13 +87,15 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     const auto isDistrict = [&cooling] { return cooling.Bv_CoolFactor == 1; };
     const auto choose = [&cooling](int district) { cooling.Bv_CoolFactor = district ? 1 : 2.5F; };
     const Options sources{{false, Strings(3260)}, {true, Strings(2618)}};  // Chiller; District cooling
-    form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin");
+    // Without cooling there is no source to choose.
+    const auto on = [&cooling] { return cooling.Bl_AC; };
+    form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin").visibleIf(on);
     // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
     // Yearly cooling factor
     form.number(Strings(3261), cooling.Bv_CoolFactor, {.min = 0.01, .applyOnLeave = true})
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
-        .visibleIf([=] { return !isDistrict(); });
+        .visibleIf([=] { return on() && !isDistrict(); });
     // The chiller does not run at night
     form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; },
                                [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
@@ -238,7 +240,9 @@ void VentilationDialog::addFans(Form form) {
 void VentilationDialog::addCooling(Form page) {
     CoolingSettings& cooling = control().cooling;
     QList<Form> side = page.columns({1, 1}, 0);
-    Form source = side[0].group(Strings(3259));  // Chiller or district cooling
+    // Chiller or district cooling, where the building has a highest temperature to keep
+    Form source =
+        side[0].group(Strings(3259)).visibleIf([this] { return isCoolingRequired(control().setPoints); });
     const QString help = type() == WaterBorneCooling
                              ? Strings(3297)   // The cooling serves both the water circuit and the …
                              : Strings(3298);  // The supply air can be cooled below the outdoor …
@@ -247,7 +251,7 @@ void VentilationDialog::addCooling(Form page) {
         .named("AC")
         .help(help)
         .visibleIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
-    addCoolingSource(source.group().enabledIf([&cooling] { return cooling.Bl_AC; }), cooling);
+    addCoolingSource(source, cooling);
     // Water circuit
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
 

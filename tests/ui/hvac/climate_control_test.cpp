@@ -207,6 +207,7 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit districtCooling = [](ClimateControlDraft& draft) {
         draft.control(Workday).cooling.Bv_CoolFactor = 1;
     };
+    const Edit noChiller = [](ClimateControlDraft& draft) { draft.control(Workday).cooling.Bl_AC = false; };
     const Edit freeCooling = [](ClimateControlDraft& draft) {
         draft.control(Workday).cooling.Bl_FreeCool = true;
     };
@@ -236,10 +237,15 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, {}, "AC", false},
         {ConstantAirVolume, {}, "kylfaktor", true},
         {ConstantAirVolume, districtCooling, "kylfaktor", false},
+        {ConstantAirVolume, noChiller, "kylfaktor", false},  // hidden with the source, not greyed
+        {ConstantAirVolume, {}, "kylmaskin0", true},
+        {ConstantAirVolume, noChiller, "kylmaskin0", false},
+        {ConstantAirVolume, noChiller, "noacnight", true},
+        {ConstantAirVolume, noCooling, "noacnight", false},
         {WaterBorneCooling, {}, "CTTD", false},
         {WaterBorneCooling, freeCooling, "CTTD", true},
         {VariableAirVolume, {}, "hlp29", true},
-        {WaterBorneCooling, {}, "hlp29", true},
+        {WaterBorneCooling, {}, "hlp29", false},
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
