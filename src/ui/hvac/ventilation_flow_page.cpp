@@ -7,6 +7,7 @@
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/set_point_rules.h"
@@ -170,7 +171,13 @@ void VentilationDialog::addFlowControl(Form form) {
     const auto editCurve = [=, this, &flows] {
         const bool outdoor = kind() == ByOutdoorTemp;
         ControlledFlow& curve = outdoor ? flows.byOutdoorTemp : flows.byIndoorTemp;
-        ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
+        // The levels as they are typed; an exhaust-air system reaches the day's flow.
+        const auto level = [this](FlowInput input) {
+            return FlowLevel{flowOf(control(), input), control().flows.Bv_FlowExcData(input) + " " +
+                                                           AirFlowUnitText(unitOf(control(), input))};
+        };
+        const FlowInput top = outdoor && type() == ExhaustAir ? hygieneInput(control(), Day) : FlowInput::Max;
+        ControlledFlowDialog(curve, outdoor, level(FlowInput::Min), level(top), this).editInto(curve);
     };
     if (offersFlowControl(type(), TwoSpeed))
         addKind(TwoSpeed, Strings(3488), "TwoFS")  // Two-speed fan

@@ -165,6 +165,19 @@ TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
     EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
 }
 
+TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) {
+    // Stored 22 then 12: the full flow comes at the colder end, so the flow is higher in winter.
+    ControlledFlowDialog dialog({true, 22, 12}, true, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "temp0"), "12");
+    EXPECT_EQ(shownText(dialog, "temp1"), "22");
+    EXPECT_TRUE(control<QCheckBox>(dialog, "MoreFlowWinter").isChecked());
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"A = 2,5 l/s m²", "B = 500 l/s"}));
+    click(dialog, "MoreFlowWinter");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 12, 22}));
+}
+
 }  // namespace
 
 TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
