@@ -63,8 +63,11 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
         for (DayPart part : dayParts) {
             const float flow = draft().flows.Bv_HygienFlow(part);
             if (!isGiven(hygieneSfp(part)) || full <= 0) continue;
+            // A typed point: a line up through the whole axis at its flow, and one across to it at its power.
             const QPointF point(100 * flow / full, flow * hygieneSfp(part));
-            curve.lines << guideLine({point.x(), 0}, point) << guideLine({0, point.y()}, point);
+            const AxisScale axis = curve.y.scale.value_or(AxisScale{0, point.y()});
+            curve.lines << guideLine({point.x(), axis.min}, {point.x(), axis.max})
+                        << guideLine({0, point.y()}, point);
         }
         return curve;
     };

@@ -1,7 +1,11 @@
 #include "ui/hvac/ventilation_charts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <ranges>
 
+#include "core/arithmetic.h"
 #include "core/index_names.h"
 #include "core/interpolation.h"
 #include "core/texts.h"
@@ -53,12 +57,21 @@ Chart supplyAirChart(const ClimateControl& control) {
 
 Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow) {
     const FanLaw law = fanLawOf(fans, type, designFlow);
-    Chart chart{.x = {Strings(14002) + " [%]", AxisScale{0, 100, 5}}, .legend = false};  // Air flow
-    chart.y = {.title = Strings(14007) + " [W/m²]", .fromZero = true};                   // Fan power
-    if (designFlow > 0)
-        chart.lines << sampledLine({}, colours::electricity, 0.5, 100, [&](double share) {
-            return fans.Bv_Fantal * CalcFanFlowEquivalent(law, designFlow * share / 100);
-        });
+    Chart chart{.x = {Strings(14002) + " [%]", AxisScale{0, 100, 10}}, .legend = false};  // Air flow
+    chart.y = {.title = Strings(14007) + " [W/m²]"};                                      // Fan power
+    LineSeries curve{.stroke = {Qt::black, 1}};
+    for (int share = 0; share <= 100; ++share)
+        curve.points << QPointF(share,
+                                fans.Bv_Fantal * CalcFanFlowEquivalent(law, designFlow * share / 100.0));
+    // The axis spans the curve, each end rounded outwards to one significant digit; a flat curve is given
+    // a tenth above and below. Without a span nothing is drawn.
+    const auto [low, high] = std::ranges::minmax(curve.points | std::views::transform(&QPointF::y));
+    const bool flat = std::abs(high - low) < 1e-6;
+    const double top = RoundToLeadingDigit(flat ? 1.1 * high : high, AxisEnd::Max);
+    const double bottom = RoundToLeadingDigit(flat ? 0.9 * low : low, AxisEnd::Min);
+    if (top - bottom <= 0) return chart;
+    chart.y.scale = AxisScale{bottom, top, 2};
+    chart.lines << curve;
     return chart;
 }
 

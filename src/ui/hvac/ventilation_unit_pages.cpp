@@ -152,11 +152,8 @@ void VentilationDialog::addSupplyAir(Form page) {
 }
 
 void VentilationDialog::addFanPage(Form page) {
-    QList<Form> side = page.columns({0, 1});
-    addRecovery(side[0].group(Strings(14198)));  // Heat recovery
-    addFans(side[0].group(Strings(14173)));      // Fans
-    const auto chart = [this] { return fanPowerChart(control().fans, type(), fullFlow(control())); };
-    side[1].add(boundChart(bindings(), chart, {380, 260}), 1);
+    addRecovery(page.group(Strings(14198)));  // Heat recovery
+    addFans(page.group(Strings(14173)));      // Fans
 }
 
 void VentilationDialog::addRecovery(Form form) {

@@ -13,6 +13,7 @@
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/ventilation_charts.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -45,6 +46,25 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
     const QStringList figures{"0,5", "0,1", "0,0", "0,0"};
     for (qsizetype i = 0; i < figures.size(); ++i)
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
+}
+
+TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
+    // SFP 2 at 1 l/s·m², the square law and no power at zero flow: from 0 through 0.5 at half flow to 2 W/m².
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_UseAdvancedSystem = true;
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    const Chart curve = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1);
+    ASSERT_TRUE(curve.y.scale);
+    EXPECT_EQ(curve.y.scale->min, 0);
+    EXPECT_EQ(curve.y.scale->max, 2);
+    EXPECT_NEAR(curve.lines.at(0).points.at(50).y(), 0.5, 1e-4);
+    // All of the power at any flow: 2 W/m² flat, 1.8 to 2.2, rounded outwards to 1 and 3.
+    control.fans.Bv_SFP_ZeroFlow = 100;
+    const Chart flat = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1);
+    ASSERT_TRUE(flat.y.scale);
+    EXPECT_EQ(flat.y.scale->min, 1);
+    EXPECT_EQ(flat.y.scale->max, 3);
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
