@@ -65,7 +65,8 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     form().note(Strings(14085));  // The inputs 'C' and 'D' give the ends of the linear part. …
     form().headings({"C", "D"});
     form().numbers(temperature, {cold, warm}, celsius).named("temp");
-    form().figures(Strings(14002), {flowAt(false), flowAt(true)});  // Air flow
+    // Air flow; the indoor curve's flow row has the panel's own caption.
+    form().figures(byOutdoorTemp ? Strings(14002) : QString("Airflow []"), {flowAt(false), flowAt(true)});
     if (byOutdoorTemp)
         // More flow in winter
         form().check(Strings(14086), {[this] { return moreFlowInWinter_; }, reverse}).named("MoreFlowWinter");

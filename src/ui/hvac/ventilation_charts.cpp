@@ -20,6 +20,8 @@ namespace {
 
 using enum DayPart;
 
+const QColor supplyRed(255, 0, 0);
+
 }  // namespace
 
 Chart supplyAirChart(const ClimateControl& control) {
@@ -32,10 +34,10 @@ Chart supplyAirChart(const ClimateControl& control) {
         };
         chart.x = {Strings(14005), AxisScale{0, 100, 5}};  // Need of cooling, schematic [%]
         // Do not cool the supply air
-        chart.lines << sampledLine(Strings(14196), colours::heat, 0, 100, byDemand);
+        chart.lines << sampledLine(Strings(14196), supplyRed, 0, 100, byDemand);
         if (const float error = air.Bv_DiffrentInAirTempValue; error != 0)
             // With the mean error
-            chart.lines << sampledLine(Strings(14006), colours::text, 0, 100,
+            chart.lines << sampledLine(Strings(14006), Qt::black, 0, 100,
                                        [&](double need) { return byDemand(need) + error; });
     } else {
         // Demand control gives up the outdoor law's break points when the dialog is confirmed.
@@ -43,7 +45,7 @@ Chart supplyAirChart(const ClimateControl& control) {
         if (air.Bv_DiffrentInAirTemp.DemandTemp)
             shown.supplyAir.Bv_UteTempMin_inblås = shown.supplyAir.Bv_UteTempMax_inblås =
                 std::numeric_limits<float>::lowest();
-        chart.lines << sampledLine({}, colours::heat, -20, 30, [&](float outdoor) {
+        chart.lines << sampledLine({}, supplyRed, -20, 30, [&](float outdoor) {
             return controlledSupplyTemp(shown, {Day, outdoor, outdoor});
         });
     }
@@ -51,6 +53,11 @@ Chart supplyAirChart(const ClimateControl& control) {
     for (const LineSeries& line : chart.lines)
         for (QPointF point : line.points) low = std::min(low, point.y()), high = std::max(high, point.y());
     chart.y.scale = automaticScale(low - 2, high + 2);
+    // Thick lines on light yellow.
+    for (LineSeries& line : chart.lines) line.stroke.width = 3;
+    const AxisScale across = horizontalScale(chart);
+    chart.xBands = {{across.min, across.max}};
+    chart.bandColour = QColor(255, 255, 192);
     chart.legend = chart.lines.size() > 1;
     return chart;
 }

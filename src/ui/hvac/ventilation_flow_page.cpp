@@ -20,6 +20,7 @@
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/number_field.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
@@ -77,8 +78,9 @@ void VentilationDialog::addFlowPage(Form page) {
             *shown = picture;
         if (*shown) drawFanPicture(canvas, **shown);
     };
-    side[1].add(boundDrawing(bindings(), draw, {380, 170}), 1).named("FanPic");
-    if (type() != WaterBorneCooling) {
+    // An exhaust-air system has no picture of its fans.
+    if (type() != ExhaustAir) side[1].add(boundDrawing(bindings(), draw, {380, 170}), 1).named("FanPic");
+    if (type() != WaterBorneCooling && type() != ExhaustAir) {
         auto* examples = new FanExamplesPanel(this);
         auto* showExamples = new QToolButton;
         showExamples->setText("?");
@@ -184,10 +186,13 @@ void VentilationDialog::addFlowControl(Form form) {
             .help(Strings(3299))                   // A two-speed fan runs at low speed when it is colder …
             .enabledIf([=] { return kind() < ByOutdoorTemp; });
     // Flow controlled by outdoor temperature
+    QToolButton* curveHelp = helpButton(Strings(302));  // There is no help text for this.
+    curveHelp->setObjectName("hlp42");
+    bindings().showIf(curveHelp, [this] { return isTemperatureControlled(control()); });
     addKind(ByOutdoorTemp, Strings(1351), "outdtcaf")
         .append(detailsButton(
             bindings(), "outdtcafSET", [=] { return kind() == ByOutdoorTemp; }, editCurve))
-        .help(Strings(302))  // There is no help text for this.
+        .append(curveHelp)
         .enabledIf([=] { return kind() != ByIndoorTemp; });
     if (offersFlowControl(type(), ByIndoorTemp))
         addKind(ByIndoorTemp, Strings(7593), "indtcaf")  // Flow controlled by indoor temperature
@@ -280,6 +285,9 @@ void VentilationDialog::addFanSchedule(Form side) {
         if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
     bindings().showIf(remove, exists);  // as the schedule it removes
+    // White buttons that turn yellow under the pointer.
+    for (QPushButton* button : {edit, remove})
+        button->setStyleSheet("QPushButton { background: white; } QPushButton:hover { background: yellow; }");
     form.line({edit, remove}).named("schedule");
 }
 

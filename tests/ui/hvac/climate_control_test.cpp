@@ -564,7 +564,7 @@ TEST(Ventilation, NamesItsSystemAndDayTypeAndTellsTheFullFlowPerFloorAreaOnARigh
     User user;
     user.acknowledges();
     emit control(dialog, "MaxFlow").customContextMenuRequested({});
-    EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s·m²"));
+    EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s.m2"));
 }
 
 TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {
