@@ -63,7 +63,8 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
 }
 
 void VentilationDialog::addFlowPage(Form page) {
-    QList<Form> side = page.columns({0, 1});
+    // Without the fan picture the flows take no more height than they need.
+    QList<Form> side = page.columns({0, 1}, type() == ExhaustAir ? 0 : 1);
     Form flows = side[0].group(Strings(14069));  // Flows
     if (hasFullFlow(type())) addFullFlow(flows);
     addHygieneFlows(flows);
