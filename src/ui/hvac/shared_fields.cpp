@@ -22,8 +22,9 @@ Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Boun
 }
 
 QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
-                           Action action) {
-    QPushButton* button = bindings.button(Strings(7546), std::move(action));  // Set up…
+                           Action action, const QString& caption) {
+    // Set up…
+    QPushButton* button = bindings.button(caption.isEmpty() ? Strings(7546) : caption, std::move(action));
     button->setObjectName(name);
     bindings.showIf(button, std::move(shown));
     return button;

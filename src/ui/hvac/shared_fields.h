@@ -20,9 +20,9 @@ Options airFlowUnitOptions();
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
                const std::function<double()>& flow, const QString& name);
 
-/// A button "Set up…" beside a check box, there while `shown` says so.
+/// A button beside a check box, there while `shown` says so; "Set up…" unless its caption is given.
 QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
-                           Action action);
+                           Action action, const QString& caption = {});
 /// The same, there while the box is ticked.
 QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action);
 

@@ -228,7 +228,7 @@ void VentilationDialog::addFans(Form form) {
     const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
     form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
         .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw))
+        .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)))  // Spec.
         .help(Strings(14237));  // The fan power at part load follows an equation of …
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
