@@ -70,8 +70,8 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     const auto stepButton = [&](float step) {
         return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
     };
-    // Outdoor temperature
-    page.number(Strings(14021), shown->outdoorTemp, celsius)
+    // Outdoor temp.
+    page.number(Strings(24171), shown->outdoorTemp, celsius)
         .named("FtempT")
         .append(stepButton(-0.5F))
         .append(stepButton(0.5F));
