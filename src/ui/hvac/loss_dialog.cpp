@@ -28,16 +28,29 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
     tabs->setTabBarAutoHide(true);
     Form page = form().page(tabs, Strings(14162));  // Losses
     page.add(boundDrawing(
-                 bindings(), [this](const Canvas& canvas) { drawLossDiagram(canvas, lossInputsOf(draft())); },
+                 bindings(),
+                 [this](const Canvas& canvas) {
+                     // After the values of a unit without losses the supply air goes by its short name.
+                     drawLossDiagram(canvas, lossInputsOf(draft()),
+                                     lossless_ ? QString("inbl.temp=") : QString());
+                 },
                  lossDiagramSize),
              1);
     QList<Form> side = page.columns({1, 1}, 0);
     addFans(side[0].group(Strings(14173)));  // Fans
     // Use standard values
     side[0]
-        .line({bindings().button(Strings(5523), [this] { useStandard(draft().Bv_Systemval); }),
+        .line({bindings().button(Strings(5523),
+                                 [this] {
+                                     useStandard(draft().Bv_Systemval);
+                                     lossless_ = false;
+                                 }),
                // Use values of a system without losses
-               bindings().button(Strings(5524), [this] { useStandard(SystemType::None); })})
+               bindings().button(Strings(5524),
+                                 [this] {
+                                     useStandard(SystemType::None);
+                                     lossless_ = true;
+                                 })})
         .named("standard");
     Form shares = side[1].group(Strings(14174));  // Share of the friction work
     addShares(shares);
