@@ -208,6 +208,12 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         draft.control(Workday).cooling.Bv_CoolFactor = 1;
     };
     const Edit noChiller = [](ClimateControlDraft& draft) { draft.control(Workday).cooling.Bl_AC = false; };
+    const auto fanSchedule = [](const QString& name) {
+        return [=](ClimateControlDraft& draft) {
+            draft.schedules.Tilldela_PShema(fanScheduleKey(Workday),
+                                            {.Namn = name, .Mat = {{0, 0}, {420, 1}, {1080, 0}, {1440, 0}}});
+        };
+    };
     const Edit freeCooling = [](ClimateControlDraft& draft) {
         draft.control(Workday).cooling.Bl_FreeCool = true;
     };
@@ -252,6 +258,14 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
+        {ConstantAirVolume, {}, "FanPic", true},
+        {ExhaustAir, {}, "FanPic", false},
+        {ConstantAirVolume, fanSchedule("Kontor"), "FanPic", true},  // beside the schedule's graph
+        {ConstantAirVolume, fanSchedule("Kontor"), "Shedule", true},
+        {ConstantAirVolume, {}, "Shedule", false},
+        {ConstantAirVolume, fanSchedule("Kontor"), "NamnSh", true},
+        {ConstantAirVolume, fanSchedule(""), "NamnSh", false},  // a name is offered only where there is one
+        {ConstantAirVolume, {}, "hlp42", false},                // only while the flow follows a temperature
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
     };
     for (const auto& [system, edit, name, offered] : cases) {
