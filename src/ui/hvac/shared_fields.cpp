@@ -26,6 +26,20 @@ Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Boun
     return row.append(converted);
 }
 
+QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
+                           Action action, const QString& caption) {
+    // Set up…
+    QPushButton* button = bindings.button(caption.isEmpty() ? Strings(7546) : caption, std::move(action));
+    button->setObjectName(name);
+    bindings.showIf(button, std::move(shown));
+    return button;
+}
+
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
+    return detailsButton(
+        bindings, name, [&on] { return on; }, std::move(action));
+}
+
 Axis outdoorTempAxis(double from, double to) {
     return {Strings(14021) + " [°C]", automaticScale(from, to)};  // Outdoor temperature
 }

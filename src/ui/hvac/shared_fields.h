@@ -23,4 +23,10 @@ enum class FlowNote { Equals, Plain, None };
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
                const std::function<double()>& flow, const QString& name, FlowNote note = FlowNote::Equals);
 
+/// A button beside a check box, there while `shown` says so; "Set up…" unless its caption is given.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
+                           Action action, const QString& caption = {});
+/// The same, there while the box is ticked.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action);
+
 Axis outdoorTempAxis(double from = -20, double to = 30);

@@ -1,19 +1,27 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "core/texts.h"
+#include "printing/hvac/loss_figures.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/ventilation_charts.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
 
+using testing::Contains;
+using testing::Not;
 using enum FanCurveKind;
+using enum SystemType;
 
 constexpr BuildingSize office{1000, 3000};
 
@@ -38,6 +46,25 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
     const QStringList figures{"0,5", "0,1", "0,0", "0,0"};
     for (qsizetype i = 0; i < figures.size(); ++i)
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
+}
+
+TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
+    // SFP 2 at 1 l/s·m², the square law and no power at zero flow: from 0 through 0.5 at half flow to 2 W/m².
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_UseAdvancedSystem = true;
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    const Chart curve = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1);
+    ASSERT_TRUE(curve.y.scale);
+    EXPECT_EQ(curve.y.scale->min, 0);
+    EXPECT_EQ(curve.y.scale->max, 2);
+    EXPECT_NEAR(curve.lines.at(0).points.at(50).y(), 0.5, 1e-4);
+    // All of the power at any flow: 2 W/m² flat, 1.8 to 2.2, rounded outwards to 1 and 3.
+    control.fans.Bv_SFP_ZeroFlow = 100;
+    const Chart flat = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1);
+    ASSERT_TRUE(flat.y.scale);
+    EXPECT_EQ(flat.y.scale->min, 1);
+    EXPECT_EQ(flat.y.scale->max, 3);
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
@@ -140,6 +167,64 @@ TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
         pressOk(older);
     });
     EXPECT_EQ(dialog.draft().fans.Bv_SFP_SI, GuideVaneTypical);
+}
+
+TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);
+    control.recovery.Bv_Verkningsgrad = 0;
+    LossDialog unrecovered(workspace, control, DayType::Workday, nullptr);
+    unrecovered.show();
+    EXPECT_THAT(captionsIn(unrecovered), Not(Contains(Strings(14178))));  // Exchanger
+    control.recovery.Bv_Verkningsgrad = 80;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.show();
+    EXPECT_THAT(captionsIn(dialog), Contains(Strings(14178)));
+
+    // Without losses every share goes to the surroundings; the standard unit keeps 0 + 5 + 35 + 25 + 5 + 0.
+    click(dialog, Strings(5524));
+    EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 100);
+    EXPECT_FLOAT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, 100);
+    click(dialog, Strings(5523));
+    EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 30);
+    EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
+}
+
+TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ExhaustAir;
+    SystemDetails& details = control.fans.Bv_Details;
+    details.exhaustFan = {.motorEfficiency = 80, .fanEfficiency = 70, .motorPlace = MotorPlace::HeatedSpace};
+    details.exhaustDuct = {60, 5, 5};
+    details.sensorShare = 10;
+    control.recovery.Bv_InAirProtected = 5;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    ASSERT_TRUE(pressOk(dialog));
+    const SystemDetails& stored = dialog.draft().fans.Bv_Details;
+    EXPECT_EQ(stored.supplyFan.motorEfficiency, 80);
+    EXPECT_EQ(stored.supplyFan.fanEfficiency, 70);
+    EXPECT_EQ(stored.supplyFan.motorPlace, MotorPlace::HeatedSpace);
+    EXPECT_EQ(stored.supplyFan.position, FanPosition::AfterExchanger);
+    EXPECT_EQ(stored.exhaustFan.position, FanPosition::BeforeExchanger);
+    EXPECT_EQ(stored.exhaustDuct, (FrictionShares{60, 0, 0}));
+    EXPECT_EQ(stored.sensorShare, 0);
+    EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
+}
+
+TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) {
+    // Stored 22 then 12: the full flow comes at the colder end, so the flow is higher in winter.
+    ControlledFlowDialog dialog({true, 22, 12}, true, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "temp0"), "12");
+    EXPECT_EQ(shownText(dialog, "temp1"), "22");
+    EXPECT_TRUE(control<QCheckBox>(dialog, "MoreFlowWinter").isChecked());
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"A = 2,5 l/s m²", "B = 500 l/s"}));
+    click(dialog, "MoreFlowWinter");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 12, 22}));
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ GALLERY_WINDOW(FanSfpCurve, sfpCurve(SfpCurveDialog::Layout::Current, FanCurveKi
 GALLERY_WINDOW(FanSfpCurveOlder,
                sfpCurve(SfpCurveDialog::Layout::Older, FanCurveKind::SpeedControlledTypical))
 GALLERY_WINDOW(AirIntakeCurve, new IntakeCurveDialog({true, -20, 25, -8, 18}, nullptr))
-GALLERY_WINDOW(AirControlledFlow, new ControlledFlowDialog({true, -5, 15}, true, 1, 2.5, nullptr))
+GALLERY_WINDOW(AirControlledFlow,
+               new ControlledFlowDialog({true, -5, 15}, true, {1, "1 l/s m²"}, {2.5F, "2,5 l/s m²"}, nullptr))
 GALLERY_WINDOW(AirUnbalancedFlow, new UnbalancedFlowDialog(nullptr))
 GALLERY_WINDOW(AirDimensionedFlow, new DimensionedFlowDialog(nullptr))
 GALLERY_WINDOW(AirHeatExchanger, new HeatExchangerDialog({}, {}, 600, nullptr))
