@@ -79,6 +79,7 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
     Form rows = form().group(Strings(14146));  // Applies to
     for (OperatingRow row : FollowedRows{})
         rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
 }
 
 bool PeriodDialog::confirm() {
@@ -119,8 +120,8 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…
     addButton(Strings(14139), [this] { askForPeriod(PeriodKind::Break); })->setObjectName("Hole");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(14140));  // Use these operating times
-    QPushButton* off = bindings().button(Strings(14141), [this] {        // Do NOT use monthly operating times
+    setCaptions(Strings(14140), Strings(23227));                   // Use these operating times; Avbryt
+    QPushButton* off = bindings().button(Strings(14141), [this] {  // Do NOT use monthly operating times
         use_ = false;
         QDialog::accept();
     });

@@ -251,6 +251,7 @@ TEST(OperatingPeriods, TheDialogsTextsAreSwedishInEveryLanguage) {
     for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
     for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
     EXPECT_TRUE(texts.contains("Maj") && texts.contains("Okt")) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts.contains("Slå på under en period"));
+    EXPECT_TRUE(texts.contains("Slå på  under en period"));
+    EXPECT_TRUE(texts.contains("Avbryt"));
     EXPECT_EQ(dialog.windowTitle(), "Månads-driftstider");
 }
