@@ -85,7 +85,10 @@ Chart airFlowProfile(const Run* run) {
     const int left = static_cast<int>(std::floor(low / 10.0)) * 10,
               right = static_cast<int>(std::ceil(high / 10.0)) * 10;
     chart.x.scale = AxisScale{left / 2.0, right / 2.0, (right - left) / 10, 5, 0};
-    chart.y.scale = AxisScale{0, axis.top, static_cast<int>(std::lround(axis.top / axis.step)), 10};
+    // The plot ends at its top, with the legend above it: where the lifted day curve would run along the top
+    // edge and vanish in it, the axis goes a step further.
+    const double top = largest * lift < axis.top ? axis.top : axis.top + axis.step;
+    chart.y.scale = AxisScale{0, top, static_cast<int>(std::lround(top / axis.step)), 10};
 
     // Each class draws a piece half a degree wide that ends at its mean outdoor temperature, rising from the
     // flow of the class below; the pieces join at the flow they share.
@@ -108,7 +111,7 @@ Chart airFlowProfile(const Run* run) {
 }
 
 AirFlowProfileWindow::AirFlowProfileWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(30472), parent, Buttons::Close),  // Air-flow profile
+    : Dialog(Strings(30472), parent, Buttons::None),  // Air-flow profile; only the picture, closed by its box
       workspace_(workspace),
       chart_(new ChartView({640, 400})) {
     setObjectName("HVAC_ShowAirFlow");

@@ -201,8 +201,9 @@ Chart NightCoolingDialog::chart() const {
     const auto [from, to] = std::minmax(night.MinTempUte, night.MaxTempUte);
     // The fan warms the night air by about a degree.
     const auto supplyTemp = [&](float outdoor) { return limitedForNightCooling(air, night, outdoor + 1); };
-    return {.x = outdoorTempAxis(from - 2, to + 2),
-            // Supply-air temperature
+    // Swedish like the rest of the window.
+    return {.x = {Strings(32312), automaticScale(from - 2, to + 2)},  // Utetemperatur [°C]
+                                                                      // Supply-air temperature
             .y = {Strings(32003) + " [°C]", automaticScale(std::min(supplyTemp(from), supplyTemp(to)) - 2,
                                                            std::max(supplyTemp(from), supplyTemp(to)) + 2)},
             .lines = {sampledLine({}, colours::cooling, from, to, supplyTemp)},

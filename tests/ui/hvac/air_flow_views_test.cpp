@@ -34,15 +34,15 @@ TEST(AirFlowViews, TheProfileSpansTheWhole5DegreeMarksAroundTheSite) {
     EXPECT_TRUE(airFlowProfile(&run).lines.empty());
 }
 
-// A flow of exactly 1 l/s·m² tops the axis at 1, the lifted day curve too; each class's piece rises from
-// half a degree below its mean temperature, at the flow of the class below. The texts stay Swedish.
+// Each class's piece rises from half a degree below its mean temperature, at the flow of the class below;
+// a flow of 0.8 l/s·m² tops the axis at 1. The texts stay Swedish.
 TEST(AirFlowViews, TheProfileDrawsAPieceForEachClassUnderTheRoundTop) {
     const InEnglish english;
     TestWorkspace workspace;
     ::Run run = *workspace.run();
     for (DayTypeTables& day : run.dayTypeTables)
         for (DayPart part : dayParts)
-            for (int c = -100; c <= 100; ++c) day.system.Lv_ClassAirFlow(part, c) = c < 0 ? 0.5F : 1.F;
+            for (int c = -100; c <= 100; ++c) day.system.Lv_ClassAirFlow(part, c) = c < 0 ? 0.5F : 0.8F;
     const Chart chart = airFlowProfile(&run);
     ASSERT_TRUE(chart.y.scale);
     EXPECT_EQ(chart.y.scale->max, 1);
@@ -55,7 +55,7 @@ TEST(AirFlowViews, TheProfileDrawsAPieceForEachClassUnderTheRoundTop) {
     const double temp = run.statistics.Kv_ClassTemp(Night, 0);
     const qsizetype at = 2 * (0 - (low + 1));  // the piece of class 0
     EXPECT_EQ(night.points[at], QPointF(temp - 0.5, 0.5));
-    EXPECT_EQ(night.points[at + 1], QPointF(temp, 1));
+    EXPECT_EQ(night.points[at + 1], QPointF(temp, 0.8F));
 }
 
 TEST(AirFlowViews, TheMeansShowTheKindChosen) {
