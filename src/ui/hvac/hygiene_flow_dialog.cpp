@@ -10,8 +10,9 @@ HygieneFlowDialog::HygieneFlowDialog(const Project& project, QWidget* parent)
     for (const HygieneRule rule :
          {HygieneRule::Persons8, HygieneRule::Persons10, HygieneRule::Persons12, HygieneRule::Persons15})
         rules << Option(rule, Strings(30496).arg(rateOf(rule).perPerson));  // %1 l/s per person
-    form()
-        .group(Strings(24378))  // Frame1, as the frame was drawn
+    Form frame = form().group(Strings(24378));                              // Frame1, as the frame was drawn
+    frame.widget()->setObjectName("Frame1");
+    frame
         .radios({},
                 {[this] { return static_cast<int>(rule_); },
                  [this, &project](int rule) {
