@@ -1,3 +1,5 @@
+#include <QCheckBox>
+
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
@@ -77,4 +79,30 @@ TEST_F(NewProject, ALimitLeftOutOfOrderIsPulledToTheOther) {
                                                 : "10");
         if (c.box == QString("MinInAirTemp")) type(*dialog, c.box, "14");
     }
+}
+
+// A limit taken from the system only where that keeps the two in order; else the box stays the user's own.
+TEST_F(NewProject, TheSystemsSupplyLimitIsTakenOnlyInOrder) {
+    const SupplyAirSettings& system = project.control(DayType::Workday).supplyAir;
+    ASSERT_LT(system.Bv_SupplyAirTemp_low, 17);
+    click(*dialog, "UseCoolingset");
+    click(*dialog, "MaxInAirTempSet");
+    type(*dialog, "MaxInAirTemp", "30");
+    click(*dialog, "MinInAirTempSet");
+    type(*dialog, "MinInAirTemp", "29");
+    {
+        User user;
+        user.acknowledges();
+        click(*dialog, "MaxInAirTempSet");  // the system's highest lies below 29
+        EXPECT_EQ(user.messages, QStringList{Strings(23)});
+        EXPECT_FALSE(control<QCheckBox>(*dialog, "MaxInAirTempSet").isChecked());
+        EXPECT_EQ(numberIn(shownText(*dialog, "MaxInAirTemp")), 29);
+    }
+    type(*dialog, "MinInAirTemp", "10");
+    User user;
+    user.acknowledges();
+    click(*dialog, "MinInAirTempSet");  // below the system's lowest, with the chiller at night
+    EXPECT_EQ(user.messages, QStringList{Strings(26)});
+    EXPECT_FALSE(control<QCheckBox>(*dialog, "MinInAirTempSet").isChecked());
+    EXPECT_EQ(numberIn(shownText(*dialog, "MinInAirTemp")), 29);
 }
