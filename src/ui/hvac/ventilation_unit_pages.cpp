@@ -263,10 +263,11 @@ void VentilationDialog::addCooling(Form page) {
         .named("ANK")         // Active night cooling
         .help(Strings(3306))  // The fans run at night and cool the structure with …
         .enabledIf([this] { return type() == ConstantAirVolume || nightCoolingOffered_; });
-    const auto editParameters = [this] {  // beside this dialog, which stays in use
-        editBesideOpener<NightCoolingDialog>(
-            this, [this] { return new NightCoolingDialog(draft().AktivNattKyla, control(), this); },
-            [this](const NightCoolingDialog& dialog) { draft().AktivNattKyla = dialog.draft(); });
+    // This dialog waits meanwhile: the parameters hold for both day types, which it must not change under
+    // them.
+    const auto editParameters = [this] {
+        if (NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla))
+            refresh();
     };
     night
         .button(Strings(3263), editParameters)  // Control parameters…

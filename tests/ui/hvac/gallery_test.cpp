@@ -252,6 +252,11 @@ TEST(OperatingPeriods, TheDialogsTextsAreSwedishInEveryLanguage) {
     for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
     for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
     EXPECT_TRUE(texts.contains("Maj") && texts.contains("Okt")) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts.contains("Slå på under en period"));
+    EXPECT_TRUE(texts.contains("Slå på  under en period"));
+    EXPECT_TRUE(texts.contains("Avbryt"));
     EXPECT_EQ(dialog.windowTitle(), "Månads-driftstider");
+    // Days are typed on light orange; the persons follow the lighting, and their boxes stay white.
+    click(dialog, "Inputdata1");
+    EXPECT_EQ(control<QLineEdit>(dialog, "TPart0_0").palette().color(QPalette::Base), QColor(255, 224, 192));
+    EXPECT_EQ(control<QLineEdit>(dialog, "TPart2_0").palette().color(QPalette::Base), QColor(Qt::white));
 }

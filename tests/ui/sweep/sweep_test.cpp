@@ -105,6 +105,9 @@ const QStringList mayDoNothing{
     "Värmekälla: SortP",              // The power curve's points are in order already.
     // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
     "Värmekälla: UnitOptionSets",
+    // The rows that follow another take its months again at once, whatever their reset put in.
+    "Månads-driftstider: Återställ original #3", "Månads-driftstider: Återställ original #4",
+    "Månads-driftstider: Återställ original #6", "Månads-driftstider: Återställ original #7",
     // Writes the days to keep into the backup folder, where the window finds them when it opens again.
     "Återställning av tidigare körningar: NumberOfDays_CommandButton",
     // The weekend that splitting the day types begins with is the working day's own.
