@@ -69,7 +69,7 @@ TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-void drawTimeAxis(const Canvas& plot, double top) {
+void drawTimeAxis(const Canvas& plot) {
     const double tick = tickLength / plot.mapping().unit().height();
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
@@ -81,8 +81,6 @@ void drawTimeAxis(const Canvas& plot, double top) {
     // Time of day [h]
     plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
               {0, lineHeight});
-    for (const auto& [hour, part] : {std::pair{4, DayPart::Night}, {13, DayPart::Day}, {21, DayPart::Night}})
-        plot.text({hour * 60.0, top}, nameOf(part), labelStyle(Qt::AlignHCenter | Qt::AlignBottom));
 }
 
 }  // namespace
@@ -129,7 +127,7 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     }
     pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
                 labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
-    drawTimeAxis(plot, top);
+    drawTimeAxis(plot);
     return plot;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -169,8 +170,15 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     User user;
     user.inDialog([](QDialog& editor) {
         EXPECT_FALSE(editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
-        EXPECT_FALSE(control(editor, "Mode").isVisible()) << "the graph only shows";
-        EXPECT_EQ(shownText(editor, "Nrl"), "Scheman för dagtypen: 4");
+        EXPECT_TRUE(control(editor, "Mode").isVisible()) << "offered, though the graph only shows";
+        EXPECT_EQ(shownText(editor, "Nrl"), "4");
+        // Moving over the graph tells nothing, whatever mode is chosen.
+        auto& graph = control(editor, "graf");
+        QMouseEvent move(QEvent::MouseMove, QPointF(graph.width() / 2.0, graph.height() / 2.0),
+                         graph.mapToGlobal(QPointF(graph.width() / 2.0, graph.height() / 2.0)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&graph, &move);
+        EXPECT_TRUE(graph.toolTip().isEmpty());
         click(editor, "+");
         EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
         pressCancel(editor);
@@ -179,6 +187,35 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     click(viewer, "View_");
     EXPECT_TRUE(pressOk(viewer));
     EXPECT_EQ(workspace.project().schedules, before);
+}
+
+TEST(Schema_Viewer, TemplatesStoredInTheEditorReachTheSettingsOnlyWithTheViewersOk) {
+    TestWorkspace workspace;
+    giveSchedules(workspace);
+    const ScheduleTemplates before = scheduleTemplatesOf(workspace.settings());
+    const auto storeOne = [&](Schema_Viewer& viewer) {
+        EXPECT_EQ(captionsIn(*viewer.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
+        User user;
+        user.inDialog([&](QDialog& editor) {
+            user.inDialog(confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); }));
+            pickFromMenu(editor, 2262);  // Store as a new template
+            pressCancel(editor);
+        });
+        chooseRow(viewer, "SchemaLista", 1);
+        click(viewer, "View_");
+    };
+    Schema_Viewer& dropped = openViewer(workspace);
+    storeOne(dropped);
+    EXPECT_EQ(dropped.templates().GShema.back().Namn, "Min");
+    pressCancel(dropped);
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()), before);
+
+    Schema_Viewer& kept = openViewer(workspace);
+    storeOne(kept);
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()), before) << "not while the viewer is open";
+    EXPECT_TRUE(pressOk(kept));
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()).GShema.back().Namn, "Min");
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()).GShema.size(), before.GShema.size() + 1);
 }
 
 TEST(Schema_Viewer, ALocalCoolingUnitsEntryIsShownAsTheFanSchedule) {

@@ -37,19 +37,22 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       look_(look),
       others_(std::move(others)),
       settings_(settings) {
-    try {
-        templates_ = scheduleTemplatesOf(settings);
-    } catch (const Error& error) {
-        Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
+    if (look.templates) {
+        templates_ = *look.templates;
+    } else {
+        try {
+            templates_ = scheduleTemplatesOf(settings);
+        } catch (const Error& error) {
+            Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
+        }
     }
     openScheduleOptions(draft(), options_, grid_);
     addArchiveMenu();
     addOtherMenus();
 
     form().heading(subject.description);
-    if (look.ScheNr)
-        form().note(Strings(32380).arg(*look.ScheNr)).named("Nrl");  // Schedules of the day type: %1
-    form().text(Strings(10051), draft().Namn).named("Namn");         // Name
+    if (look.ScheNr) form().note(QString::number(*look.ScheNr)).named("Nrl");  // schedules of the day type
+    form().text(Strings(10051), draft().Namn).named("Namn");                   // Name
     QList<Form> side = form().columns({0, 1});
     addPoints(side[0]);
     addGraph(side[1]);
@@ -104,9 +107,8 @@ void PowerSche::addGraph(Form form) {
     const Options tools{{ScheduleTool::Move, Strings(16065)},
                         {ScheduleTool::Add, Strings(2320)},
                         {ScheduleTool::Remove, Strings(2319)}};
-    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318)).visibleIf([this] {
-        return look_.mouseEdits;
-    });
+    // Where the graph only shows, the modes are offered all the same and change nothing.
+    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
     form.add(graph, 1).named("graf");
 
     const auto withUnit = [this](float value) {
@@ -197,7 +199,13 @@ void PowerSche::useTemplates(TemplateAction action) {
     TemplateDialog dialog(templates_, action, sorted, this);
     if (!dialog.editInto(templates_)) return;
     if (action == TemplateAction::StoreOver) templateName_ = dialog.picked()->Namn;
-    if (action != TemplateAction::Load) return storeScheduleTemplates(settings_, templates_);
+    if (action != TemplateAction::Load) {
+        if (look_.templates)
+            *look_.templates = templates_;
+        else
+            storeScheduleTemplates(settings_, templates_);
+        return;
+    }
     templateName_ = dialog.picked()->Namn;
     takePoints(draft(), *dialog.picked());
     draft().Namn = draft().Namn + " (" + templateName_ + ")";

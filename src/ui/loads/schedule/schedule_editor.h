@@ -28,6 +28,9 @@ struct EditorLook {
     bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
     std::optional<int> ScheNr;  ///< of the day type, to be shown
     bool startsAfresh = false;  ///< it opens by asking how the schedule is to begin again
+    /// The archive of templates that the editor works on, kept by whoever opened it until that one is closed;
+    /// none: the settings' own, stored as soon as they change.
+    ScheduleTemplates* templates = nullptr;
 };
 
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.
