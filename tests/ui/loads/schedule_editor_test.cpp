@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
@@ -519,4 +521,70 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
     pickFromMenu(editor, 2270);
     EXPECT_EQ(shown, "6");
+}
+
+TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
+    ShemaGrupp schedules;
+    const auto give = [&](ScheduleKind kind, Season season, int room, float level) {
+        schedules.Tilldela_PShema({DayType::Workday, kind, season, room}, dayAndNightLevels(level, 0));
+    };
+    give(ScheduleKind::Fan, Season::Summer, 1, 1);
+    give(ScheduleKind::Lighting, Season::Summer, 1, 4);
+    give(ScheduleKind::Lighting, Season::Winter, 1, 6);
+    give(ScheduleKind::Lighting, Season::Summer, 2, 8);
+    give(ScheduleKind::Lighting, Season::Winter, 2, 9);
+    // Only the second room type's lighting differs between summer and winter.
+    const auto differs = [](ScheduleKind kind, int room) {
+        return kind == ScheduleKind::Lighting && room == 2;
+    };
+    const auto found = [](const CopyScheduleDialog& lookup) {
+        return lookup.picked() ? lookup.picked()->Mat[1].level : -1.0f;
+    };
+
+    CopyScheduleDialog lookup(schedules, {DayType::Workday, 3, differs, 3}, nullptr);
+    lookup.show();
+    EXPECT_EQ(shownText(lookup, "Frrum"), "3");
+    EXPECT_FALSE(control(lookup, "frrum_Up").isVisible()) << "a fan schedule has no room type to choose";
+    click(lookup, "FrType1");  // Lighting
+    EXPECT_TRUE(control(lookup, "frrum_Up").isVisible());
+    EXPECT_EQ(found(lookup), -1) << "the third room type has none";
+    EXPECT_FALSE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    click(lookup, "frrum_Up");
+    EXPECT_EQ(shownText(lookup, "Frrum"), "3") << "no higher than the edited room type";
+    type(lookup, "Frrum", "4");
+    EXPECT_EQ(found(lookup), -1);
+    type(lookup, "Frrum", "2");
+    click(lookup, "Frår1");  // Winter
+    EXPECT_EQ(found(lookup), 9);
+    EXPECT_FALSE(control(lookup, "Frame_SameYear").isVisible());
+    click(lookup, "frrum_Ned");
+    EXPECT_EQ(found(lookup), 4) << "the first room type's lighting is the same all year";
+    EXPECT_TRUE(control(lookup, "Frame_SameYear").isVisible());
+    click(lookup, "frrum_Ned");
+    EXPECT_EQ(shownText(lookup, "Frrum"), "1");
+    EXPECT_TRUE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+
+    // From a fan schedule the box starts at 0.
+    CopyScheduleDialog fan(schedules, {DayType::Workday, 1}, nullptr);
+    fan.show();
+    click(fan, "FrType1");
+    EXPECT_FALSE(control(fan, "frrum_Up").isVisible()) << "one room type";
+    EXPECT_EQ(found(fan), -1);
+    click(fan, "FrType0");  // Fan
+    EXPECT_EQ(shownText(fan, "Frrum"), "1");
+    EXPECT_EQ(found(fan), 1);
+}
+
+TEST_F(ScheduleEditor, ALookedUpScheduleGivesItsPointsAndNameToTheEditedOne) {
+    ShemaGrupp others;
+    Shema evening = dayAndNightLevels(3, 1);
+    evening.Namn = "Kväll";
+    others.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1}, evening);
+    PowerSche lookingUp(dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}, .roomType = 1}, others,
+                        settings, nullptr);
+    User user;
+    user.inDialog(confirmed([](QDialog& lookup) { click(lookup, "FrType1"); }));
+    pickFromMenu(lookingUp, 2265);
+    EXPECT_EQ(lookingUp.draft().Mat, evening.Mat);
+    EXPECT_EQ(lookingUp.draft().Namn, "Kväll");
 }

@@ -19,6 +19,9 @@ struct ScheduleSubject {
     QString description;
     LevelQuantity quantity;
     DayType dayType = DayType::Workday;
+    int roomType = 1;  ///< of a load's schedule; a fan schedule's is 1
+    /// Whether a load of a room type has a schedule for each season; none: no load has.
+    std::function<bool(ScheduleKind, int roomType)> differsOverYear;
 };
 
 /// How the editor is offered. Opened from the list of all schedules, it shows a schedule without its OK, so

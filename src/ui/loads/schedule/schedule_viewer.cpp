@@ -124,7 +124,8 @@ void Schema_Viewer::view() {
                         key.kind == ScheduleKind::Machines;
     // Any other entry, a local cooling unit's too, is shown as the day type's fan schedule.
     if (!isLoad)
-        editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look);
+        editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look,
+                        &listing_.loads);
     else if (key.roomType >= 1 && key.roomType <= listing_.loads.Ll_Max_rumstyper())
         editLoadSchedule(this, workspace_, shown, key, listing_.loads, look);
 }
