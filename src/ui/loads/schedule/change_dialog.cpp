@@ -12,6 +12,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     : DraftDialog(Strings(16010), schedule, parent),  // Add a change
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
+    setCaptions(Strings(596));  // &Ok
     in_.change.level = allowedLevel(schedule, in_.change.level);
     form()
         .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day

@@ -44,7 +44,7 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLook
       schedules_(schedules),
       lookup_(std::move(lookup)),
       Frrum_(QString::number(lookup_.startRoom)) {
-    setCaptions(Strings(32479));  // &Ok
+    setCaptions(Strings(596));  // &Ok
     const Condition isLoad = [this] { return kind_ != static_cast<int>(ScheduleKind::Fan); };
     QList<Form> side = form().columns({0, 1});
 

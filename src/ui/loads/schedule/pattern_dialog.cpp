@@ -10,6 +10,7 @@
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                              SchedulePattern* kept)
     : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
+    setCaptions(Strings(1809), Strings(1002));                                        // &ok, &avbryt
     form().note(Strings(16021));  // Make a pattern of a number of sequences
     form()
         .number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})

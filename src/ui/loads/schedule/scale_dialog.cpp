@@ -6,6 +6,7 @@ ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, Q
     : DraftDialog(Strings(2271).remove("…"), schedule, parent),  // Rescale
       old_(levelRange(schedule)),
       new_(old_) {
+    setCaptions(Strings(596));  // &Ok
     const auto addRow = [&](const QString& label, float now, float& wanted) {
         return form().cells(label,
                             {bindings().figure(fieldText(now, 3, true)),

@@ -29,6 +29,7 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent),
       action_(action),
       stored_(edited) {
+    setCaptions(Strings(596));  // &Ok
     const bool addsOne = action == TemplateAction::StoreNew;
     const Wording wording = wordingOf(action);
     // The archive holds … templates.
