@@ -218,6 +218,16 @@ TEST(Schema_Viewer, TemplatesStoredInTheEditorReachTheSettingsOnlyWithTheViewers
     EXPECT_EQ(scheduleTemplatesOf(workspace.settings()).GShema.size(), before.GShema.size() + 1);
 }
 
+TEST(Schema_Viewer, WithNoTemplatesTheShownScheduleIsOfferedANameForANewOne) {
+    ProgramSettings settings;
+    ScheduleTemplates none;
+    const PowerSche editor(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &none});
+    EXPECT_EQ(editor.draft().Namn, "Nytt namn för nytt schema");
+    ScheduleTemplates some = ScheduleTemplates::standard();
+    const PowerSche kept(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &some});
+    EXPECT_EQ(kept.draft().Namn, "-");
+}
+
 TEST(Schema_Viewer, ALocalCoolingUnitsEntryIsShownAsTheFanSchedule) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
