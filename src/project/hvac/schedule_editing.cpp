@@ -276,7 +276,18 @@ void rescale(Shema& schedule, LevelRange range) {
 }
 
 void applyPattern(Shema& schedule, const SchedulePattern& pattern) {
-    for (std::vector<SchedulePoint> added = pointsOf(pattern); !added.empty(); added.pop_back()) {
+    std::vector<SchedulePoint> added = pointsOf(pattern);
+    // The points before the pattern and the pattern's own take at most 99 places of the day.
+    constexpr std::ptrdiff_t places = 99;
+    const auto before =
+        std::ranges::find_if(schedule.Mat.begin(), schedule.Mat.end() - 1,
+                             [&](const SchedulePoint& point) { return point.time >= pattern.Kl1; });
+    const std::ptrdiff_t leading = std::min(before - schedule.Mat.begin(), places);
+    if (std::ssize(added) > places - leading) added.resize(static_cast<std::size_t>(places - leading));
+    // A pattern that begins at midnight or later leaves the schedule, whose day then ends as its last
+    // stretch.
+    if (added.empty()) return levelOutEnd(schedule);
+    for (; !added.empty(); added.pop_back()) {
         Shema patterned = withPatternPoints(schedule, added, pattern.integrera);
         if (patterned.Ntal() > Shema::maxNtal) continue;
         schedule = std::move(patterned);
