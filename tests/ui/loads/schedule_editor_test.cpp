@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -587,4 +588,28 @@ TEST_F(ScheduleEditor, ALookedUpScheduleGivesItsPointsAndNameToTheEditedOne) {
     pickFromMenu(lookingUp, 2265);
     EXPECT_EQ(lookingUp.draft().Mat, evening.Mat);
     EXPECT_EQ(lookingUp.draft().Namn, "Kväll");
+}
+
+TEST_F(ScheduleEditor, PointingAtTheListsReadsOutTheIntervalOrTheChangeThere) {
+    pickFromMenu(editor, 2274);  // List
+    const auto pointAt = [this](const char* name, int line, int x) {
+        auto& list = control<QTreeWidget>(editor, name);
+        const QRect row = list.visualItemRect(list.topLevelItem(line));
+        const QPointF at(x, row.center().y());
+        QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        return list.toolTip();
+    };
+    // 08:00 is 120 twips from the left edge, within the times.
+    EXPECT_EQ(pointAt("Lista0", 1, 8), "Kl. 08:00 ändras nivån till ");
+    EXPECT_EQ(shownText(editor, "twv3"), "18:00");
+    EXPECT_EQ(shownText(editor, "twv4"), "4");
+    EXPECT_EQ(shownText(editor, "twv5"), "1");
+    EXPECT_TRUE(control(editor, "twv4").isVisible());
+    // Right of the times the pointer is between two of them.
+    EXPECT_EQ(pointAt("Lista0", 2, 40), "Från kl. 08:00 till kl. 18:00");
+    EXPECT_EQ(pointAt("Lista1", 1, 40), "1->4 600");
+    EXPECT_TRUE(control(editor, "twv0").isVisible()) << "the interval, with what the boxes hold";
+    EXPECT_EQ(shownText(editor, "twv0"), "08:00");
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -121,7 +122,8 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
 
 namespace {
 
-constexpr int listedLines = 15;  ///< intervals that the list shows at once
+constexpr int listedLines = 15;    ///< intervals that the list shows at once
+constexpr int twipsPerPixel = 15;  ///< at the screen's usual 96 dots an inch
 
 /// What the list view shows and which point its read-outs are about.
 struct ListState {
@@ -139,6 +141,29 @@ int firstListed(const Shema& schedule, const ListState& state) {
 std::pair<int, int> listedPoints(const Shema& schedule, const ListState& state) {
     const int first = firstListed(schedule, state);
     return {first, schedule.Ntal() > listedLines ? first + listedLines : schedule.Ntal() + 1};
+}
+
+/// Calls `moved` with the pointer's place whenever it moves over the lines of `list`.
+void onPointerMove(QTreeWidget* list, std::function<void(QPoint)> moved) {
+    struct Watcher : QObject {
+        std::function<void(QPoint)> moved;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove)
+                moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return false;
+        }
+    };
+    auto* watcher = new Watcher;
+    watcher->setParent(list);
+    watcher->moved = std::move(moved);
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(watcher);
+}
+
+/// The line under `at`, or -1.
+int lineAt(const QTreeWidget* list, QPoint at) {
+    const QModelIndex index = list->indexAt(at);
+    return index.isValid() ? index.row() : -1;
 }
 
 QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name) {
@@ -183,6 +208,40 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     QTreeWidget* levelList = boundList(bindings, {{}}, levels, {[] { return -1; }, pickLevel});
     timeList->setObjectName("Lista0");
     levelList->setObjectName("Lista1");
+    // Pointing at a level tells it and shows the interval's read-out as it stands.
+    onPointerMove(levelList, [&bindings, levelList, state](QPoint at) {
+        const int line = lineAt(levelList, at);
+        const QTreeWidgetItem* item = line >= 0 ? levelList->topLevelItem(line) : nullptr;
+        levelList->setToolTip(item ? "1->" + item->text(0) + " " + QString::number(at.x() * twipsPerPixel)
+                                   : QString());
+        bindings.edit(levelList, [&] { state->shown = 0; });
+    });
+    // Pointing at a time, or right of it between two, reads out the change there.
+    onPointerMove(timeList, [&bindings, &schedule, timeList, state](QPoint at) {
+        const int lines = timeList->topLevelItemCount();
+        const auto time = [timeList](int line) { return timeList->topLevelItem(line)->text(0); };
+        const bool between = at.x() * twipsPerPixel > 400;
+        const int line = lineAt(
+            timeList,
+            between ? at - QPoint(0, timeList->visualItemRect(timeList->topLevelItem(0)).height() / 2) : at);
+        int first = -1;
+        if (between && line >= 0 && line < lines - 1) {
+            timeList->setToolTip(Strings(2333) + time(line) + Strings(2334) + time(line + 1));  // From … to …
+            first = line;
+        } else if (!between && line >= 0 && line < lines) {
+            timeList->setToolTip(Strings(2335) + time(line) + Strings(2336));  // At … the level changes to
+            first = line < lines - 1 ? line : line > 1 ? line - 1 : -1;
+        } else {
+            timeList->setToolTip({});
+        }
+        bindings.edit(timeList, [&] {
+            if (first >= 0) {
+                state->levelPoint = firstListed(schedule, *state) + first;
+                state->switchPoint = state->levelPoint + 1;
+            }
+            state->shown = 1;
+        });
+    });
     auto* scroll = new QScrollBar(Qt::Vertical);
     scroll->setObjectName("ListaSett");
     QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&bindings, scroll, state](int value) {
