@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/schedule_editor.h"
@@ -226,6 +227,10 @@ TEST(Schema_Viewer, WithNoTemplatesTheShownScheduleIsOfferedANameForANewOne) {
     ScheduleTemplates some = ScheduleTemplates::standard();
     const PowerSche kept(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &some});
     EXPECT_EQ(kept.draft().Namn, "-");
+    // The menus of the other languages have no such name.
+    const InLanguage estonian(estonianLanguage, ',');
+    const PowerSche unnamed(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &none});
+    EXPECT_EQ(unnamed.draft().Namn, "-");
 }
 
 TEST(Schema_Viewer, ALocalCoolingUnitsEntryIsShownAsTheFanSchedule) {

@@ -5,7 +5,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "core/language.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -47,11 +46,8 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
             Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
         }
     }
-    // With no templates to start from, the schedule is offered a name for a new one; in the languages of the
-    // menus that have one.
-    const QString language = currentLanguage();
-    if (templates_.GShema.empty() && (language == "Svenska" || language == "English"))
-        draft().Namn = Strings(2304);  // New name for new schedule
+    // With no templates to start from, the schedule is offered a name for a new one.
+    if (templates_.GShema.empty()) draft().Namn = newScheduleName(draft().Namn);
     openScheduleOptions(draft(), options_, grid_);
     addArchiveMenu();
     addOtherMenus();
