@@ -291,6 +291,7 @@ TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
         EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
+        EXPECT_TRUE(captionsIn(scale).contains("Maxvärdet på schemat är nu"));
         pressCancel(scale);
     });
     pickFromMenu(editor, 2271);
@@ -298,6 +299,7 @@ TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
     user.inDialog([](QDialog& scale) {
         EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
         EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
+        EXPECT_TRUE(captionsIn(scale).contains("Värdet på schemat är nu"));
         pressCancel(scale);
     });
     pickFromMenu(editor, 2271);
