@@ -501,6 +501,15 @@ TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
     EXPECT_EQ(kept, dayAndNightLevels(4, 1));
 }
 
+TEST(RegularPattern, ThePreviewNamesAFansStatesInShortWords) {
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    EXPECT_EQ(patternLevelText(fan, fanFullSpeed), "hel");
+    EXPECT_EQ(patternLevelText(fan, fanHalfSpeed), "halv");
+    EXPECT_EQ(patternLevelText(fan, fanHygieneFlow), "hyg.");
+    EXPECT_EQ(patternLevelText(dayAndNightLevels(2, 0), 2.5f), "2,50");
+}
+
 TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
     dialog.show();

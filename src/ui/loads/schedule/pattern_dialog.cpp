@@ -4,8 +4,12 @@
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
-#include "project/loads/load_names.h"
 #include "ui/kit/canvas_view.h"
+
+QString patternLevelText(const Shema& schedule, float level) {
+    if (!schedule.Vag) return formatFixed(level, 2);
+    return Strings(level == fanFullSpeed ? 2199 : level == fanHalfSpeed ? 2198 : 2200);  // hel, halv, hyg.
+}
 
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                              SchedulePattern* kept)
@@ -46,9 +50,7 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
     const std::optional<PatternSketch> sketch = patternSketch(pattern_);
     if (!sketch) return;
-    const auto levelText = [this](float level) {
-        return draft().Vag ? fanSpeedName(draft(), level) : formatFixed(level, 2);
-    };
+    const auto levelText = [this](float level) { return patternLevelText(draft(), level); };
     drawPatternSketch(canvas, *sketch, {levelText(pattern_.levels[0]), levelText(pattern_.levels[1])},
                       {numberText(pattern_.minutes[0]), numberText(pattern_.minutes[1])});
 }
