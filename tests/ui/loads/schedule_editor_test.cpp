@@ -365,14 +365,17 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
     const QString path = freshFolder() + "/dag.bsm";
     User user;
-    user.inDialog(confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); })).picksFile(path);
-    pickFromMenu(editor, 2262);
+    const auto inArchive = [this](int command, const Step& step) {
+        besideEditor<TemplateDialog>(
+            editor, [&] { pickFromMenu(editor, command); }, step);
+    };
+    inArchive(2262, confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); }));
+    user.picksFile(path);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
     EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
 
-    user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
-    pickFromMenu(editor, 2261);
+    inArchive(2261, confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     EXPECT_EQ(editor.draft().Namn, "- (Natt)");
     EXPECT_EQ(points[1].level, 0);
     const QString night = folderPart(path) + "/natt.bsm";
@@ -384,11 +387,10 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_EQ(points, drawn);
     EXPECT_EQ(editor.draft().Namn, "- (Natt)") << "the schedule keeps its own name";
 
-    user.inDialog(confirmed([&](QDialog& archive) {
-        chooseRow(archive, "Effekttyp", 0);
-        user.answers("Ja");
-    }));
-    pickFromMenu(editor, 2264);
+    inArchive(2264, confirmed([&](QDialog& archive) {
+                  chooseRow(archive, "Effekttyp", 0);
+                  user.answers("Ja");
+              }));
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(1).Namn, "Min");
 
     pickFromMenu(editor, 2259);
@@ -623,4 +625,15 @@ TEST_F(ScheduleEditor, PointingAtTheListsReadsOutTheIntervalOrTheChangeThere) {
     EXPECT_EQ(pointAt("Lista1", 1, 40), "1->4 600");
     EXPECT_TRUE(control(editor, "twv0").isVisible()) << "the interval, with what the boxes hold";
     EXPECT_EQ(shownText(editor, "twv0"), "08:00");
+}
+
+TEST_F(ScheduleEditor, TheArchiveStaysBesideTheEditorAndStoresTheScheduleAsItStandsAtOk) {
+    besideEditor<TemplateDialog>(
+        editor, [this] { pickFromMenu(editor, 2262); }, confirmed([this](QDialog& archive) {
+            type(archive, "EffekttypText", "Senare");
+            click(editor, "+");  // the editor is still in use
+        }));
+    const Shema stored = scheduleTemplatesOf(settings).GShema.back();
+    EXPECT_EQ(stored.Namn, "Senare");
+    EXPECT_EQ(stored.Mat, points);
 }

@@ -15,6 +15,7 @@
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/schedule_editor.h"
+#include "ui/loads/schedule/template_dialog.h"
 
 namespace {
 
@@ -198,8 +199,12 @@ TEST(Schema_Viewer, TemplatesStoredInTheEditorReachTheSettingsOnlyWithTheViewers
         EXPECT_EQ(captionsIn(*viewer.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
         User user;
         user.inDialog([&](QDialog& editor) {
-            user.inDialog(confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); }));
-            pickFromMenu(editor, 2262);  // Store as a new template
+            pickFromMenu(editor, 2262);  // Store as a new template, beside the editor
+            for (auto* archive : editor.findChildren<TemplateDialog*>())
+                if (archive->isVisible()) {
+                    type(*archive, "EffekttypText", "Min");
+                    pressOk(*archive);
+                }
             pressCancel(editor);
         });
         chooseRow(viewer, "SchemaLista", 1);

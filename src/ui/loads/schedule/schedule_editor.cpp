@@ -196,21 +196,33 @@ void PowerSche::addOtherMenus() {
 }
 
 void PowerSche::useTemplates(TemplateAction action) {
-    Shema sorted = draft();
-    sortPoints(sorted);
-    TemplateDialog dialog(templates_, action, sorted, this);
-    if (!dialog.editInto(templates_)) return;
-    if (action == TemplateAction::StoreOver) templateName_ = dialog.picked()->Namn;
-    if (action != TemplateAction::Load) {
-        if (look_.templates)
+    // The archive stays open beside the editor, for one command at a time: another takes its place. What it
+    // stores is the schedule as it stands at its OK.
+    if (archiveShown_) archiveShown_->close();
+    const auto sorted = [this] {
+        Shema schedule = draft();
+        sortPoints(schedule);
+        return schedule;
+    };
+    auto* dialog = new TemplateDialog(templates_, action, sorted(), this, sorted);
+    dialog->setModal(false);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    archiveShown_ = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog, action] {
+        templates_ = dialog->draft();
+        if (action == TemplateAction::StoreOver || action == TemplateAction::Load)
+            templateName_ = dialog->picked()->Namn;
+        if (action == TemplateAction::Load) {
+            takePoints(draft(), *dialog->picked());
+            draft().Namn = draft().Namn + " (" + templateName_ + ")";
+        } else if (look_.templates) {
             *look_.templates = templates_;
-        else
+        } else {
             storeScheduleTemplates(settings_, templates_);
-        return;
-    }
-    templateName_ = dialog.picked()->Namn;
-    takePoints(draft(), *dialog.picked());
-    draft().Namn = draft().Namn + " (" + templateName_ + ")";
+        }
+        refresh();
+    });
+    bringForward(dialog);
 }
 
 void PowerSche::copyFromProject() {

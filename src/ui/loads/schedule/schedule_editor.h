@@ -78,6 +78,7 @@ private:
     ScheduleOptions options_;
     QPointer<ScheduleOptionsDialog> settingsShown_;
     QPointer<ChangeDialog> changeShown_;
+    QPointer<TemplateDialog> archiveShown_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
