@@ -181,6 +181,8 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&graph, &move);
         EXPECT_TRUE(graph.toolTip().isEmpty());
+        EXPECT_EQ(graph.grab().toImage().pixelColor(3, 3), QColor(255, 192, 128))
+            << "on its light orange panel";
         click(editor, "+");
         EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
         pressCancel(editor);

@@ -27,6 +27,8 @@ void ScheduleView::draw(const Canvas& canvas) const {
         shown.MaxEVärdeAuto = false;
         shown.MaxEVärde = grip_->axisTop;
     }
+    // Where the graph only shows, it lies on a light orange panel.
+    if (!editable) canvas.inPixels().box(canvas.area(), {QColor(255, 192, 128)});
     const Canvas plot = drawScheduleGraph(canvas, shown, levelTitle(shown, quantity_));
     plot_ = plot.mapping();
     // The switches are marked where they can be taken hold of.
