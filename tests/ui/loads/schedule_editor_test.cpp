@@ -415,6 +415,15 @@ TEST(FanSchedule, ItsMeansAreFlows) {
     ASSERT_TRUE(editFanSchedule(nullptr, workspace, schedules, DayType::Workday, flows));
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Day), 2);
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Night), (8 * 0.35f + 6 * 1.4f) / 14);
+
+    // Without half speed the table heads its two states as the fan's own words.
+    user.inDialog([](QDialog& editor) {
+        const QStringList captions = captionsIn(editor);
+        EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"))
+            << captions.join("|").toStdString();
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Weekend, {.fullSpeed = 2});
 }
 
 TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {

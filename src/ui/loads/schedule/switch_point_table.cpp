@@ -105,7 +105,7 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
     else if (hasHalfSpeed(schedule))
         headings << Strings(2234) << Strings(2229) << Strings(2228);  // Hyg., Half speed, Full speed
     else
-        headings << Strings(2234) << Strings(2228);
+        headings << Strings(2299) << Strings(2302);  // Hygiene flow, Running
     rows.headings(headings);
     auto* area = new QScrollArea;
     area->setWidget(rows.widget());
