@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -610,6 +611,11 @@ TEST_F(ScheduleEditor, ALookedUpScheduleGivesItsPointsAndNameToTheEditedOne) {
     pickFromMenu(lookingUp, 2265);
     EXPECT_EQ(lookingUp.draft().Mat, evening.Mat);
     EXPECT_EQ(lookingUp.draft().Namn, "Kväll");
+    user.inDialog([](QDialog& lookup) {
+        EXPECT_TRUE(control<QRadioButton>(lookup, "FrType1").isChecked()) << "as it was left";
+        pressCancel(lookup);
+    });
+    pickFromMenu(lookingUp, 2265);
 }
 
 TEST_F(ScheduleEditor, PointingAtTheListsReadsOutTheIntervalOrTheChangeThere) {

@@ -39,11 +39,16 @@ void drawExample(const Canvas& canvas, const Shema* schedule) {
 
 }  // namespace
 
-CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent)
+CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent,
+                                       LookupChoice* kept)
     : Dialog(Strings(2265).remove("…"), parent),  // Copy a schedule of this project
       schedules_(schedules),
       lookup_(std::move(lookup)),
-      Frrum_(QString::number(lookup_.startRoom)) {
+      choice_(kept ? *kept : own_),
+      Frrum_(choice_.Frrum),
+      kind_(choice_.kind),
+      season_(choice_.season) {
+    if (Frrum_.isEmpty()) Frrum_ = QString::number(lookup_.startRoom);
     setCaptions(Strings(596));  // &Ok
     const Condition isLoad = [this] { return kind_ != static_cast<int>(ScheduleKind::Fan); };
     QList<Form> side = form().columns({0, 1});

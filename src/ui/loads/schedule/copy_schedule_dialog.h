@@ -14,10 +14,19 @@ struct ScheduleLookup {
     int startRoom = 0;  ///< in the room box at first: the edited load schedule's own
 };
 
-/// Looks up another schedule of the day type by room type, season and type, and shows it.
+/// What the lookup was last left at.
+struct LookupChoice {
+    QString Frrum;  ///< the room type as typed; empty: the lookup's start
+    int kind = static_cast<int>(ScheduleKind::Fan);
+    int season = static_cast<int>(Season::Summer);
+};
+
+/// Looks up another schedule of the day type by room type, season and type, and shows it. With `kept`, it
+/// starts from where it was last left, and leaves its choices there.
 class CopyScheduleDialog : public Dialog {
 public:
-    CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent);
+    CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent,
+                       LookupChoice* kept = nullptr);
 
     /// The schedule found; null while none is.
     const Shema* picked() const;
@@ -30,7 +39,9 @@ private:
 
     ShemaGrupp schedules_;
     ScheduleLookup lookup_;
-    QString Frrum_;
-    int kind_ = static_cast<int>(ScheduleKind::Fan);
-    int season_ = static_cast<int>(Season::Summer);
+    LookupChoice own_;
+    LookupChoice& choice_;
+    QString& Frrum_;
+    int& kind_;
+    int& season_;
 };

@@ -227,8 +227,9 @@ void PowerSche::useTemplates(TemplateAction action) {
 
 void PowerSche::copyFromProject() {
     const int startRoom = draft().Vag ? 0 : subject_.roomType;
-    CopyScheduleDialog dialog(
-        others_, {subject_.dayType, subject_.roomType, subject_.differsOverYear, startRoom}, this);
+    CopyScheduleDialog dialog(others_,
+                              {subject_.dayType, subject_.roomType, subject_.differsOverYear, startRoom},
+                              this, &lastLookup_);
     if (dialog.exec() != Accepted) return;
     // The schedule stays what it is, a fan's or a load's, and takes the levels that it can hold.
     takePoints(draft(), *dialog.picked());

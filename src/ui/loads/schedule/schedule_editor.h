@@ -7,6 +7,7 @@
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/template_dialog.h"
@@ -79,6 +80,7 @@ private:
     QPointer<ScheduleOptionsDialog> settingsShown_;
     QPointer<ChangeDialog> changeShown_;
     QPointer<TemplateDialog> archiveShown_;
+    LookupChoice lastLookup_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
