@@ -175,6 +175,12 @@ TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
     EXPECT_EQ(switchesOf(merged), expected);
     applyPattern(fromMidnight, {.påsl = 5, .Kl1 = 0, .minutes = {600, 400}});
     EXPECT_EQ(fromMidnight.Mat, (Points{{0, 1}, {600, 0}, {1000, 1}, {1080, 0}, {1440, 0}}));
+
+    // A part that is not above 0 minutes gives changes at falling times, left for the sorting.
+    Shema backwards;
+    applyPattern(backwards, {.påsl = 2, .Kl1 = 600, .minutes = {-30, 10}});
+    EXPECT_EQ(backwards.Mat, (Points{{0, 1}, {600, 1}, {570, 0}, {580, 1}, {550, 0}, {1440, 0}}));
+    EXPECT_FALSE(isSorted(backwards));
 }
 
 TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {
