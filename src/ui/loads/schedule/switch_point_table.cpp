@@ -127,8 +127,9 @@ constexpr int twipsPerPixel = 15;  ///< at the screen's usual 96 dots an inch
 
 /// What the list view shows and which point its read-outs are about.
 struct ListState {
-    int ListaSett = 0;  ///< the first point listed
-    int shown = -1;     ///< the read-out panel shown: 0 for an interval, 1 for a switch
+    int ListaSett = 0;    ///< the first point listed
+    int shown = 0;        ///< the read-out panel shown: 0 for an interval, 1 for a switch
+    bool filled = false;  ///< the read-outs have been about a point that was pointed at or clicked
     int levelPoint = 0, switchPoint = 1;
 };
 
@@ -199,10 +200,12 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
         if (point == 0 || point == schedule.Ntal() + 1) return;
         state->switchPoint = point;
         state->shown = 1;
+        state->filled = true;
     };
     const auto pickLevel = [&schedule, state](int line) {
         state->levelPoint = firstListed(schedule, *state) + line;
         state->shown = 0;
+        state->filled = true;
     };
     QTreeWidget* timeList = boundList(bindings, {{}}, times, {[] { return -1; }, pickTime});
     QTreeWidget* levelList = boundList(bindings, {{}}, levels, {[] { return -1; }, pickLevel});
@@ -214,7 +217,10 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
         const QTreeWidgetItem* item = line >= 0 ? levelList->topLevelItem(line) : nullptr;
         levelList->setToolTip(item ? "1->" + item->text(0) + " " + QString::number(at.x() * twipsPerPixel)
                                    : QString());
-        bindings.edit(levelList, [&] { state->shown = 0; });
+        bindings.edit(levelList, [&] {
+            state->shown = 0;
+            state->filled = true;
+        });
     });
     // Pointing at a time, or right of it between two, reads out the change there.
     onPointerMove(timeList, [&bindings, &schedule, timeList, state](QPoint at) {
@@ -240,6 +246,7 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
                 state->switchPoint = state->levelPoint + 1;
             }
             state->shown = 1;
+            state->filled = true;
         });
     });
     auto* scroll = new QScrollBar(Qt::Vertical);
@@ -269,9 +276,9 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     const auto level = [](const SchedulePoint& point) { return numberText(point.level); };
 
     Form interval = form.group();
-    interval.cells(Strings(22301), {readOut(bindings, pointText(levelPoint, clock), "twv0")});  // from
+    interval.cells(Strings(2245), {readOut(bindings, pointText(levelPoint, clock), "twv0")});  // from
     interval.cells(
-        Strings(22302),
+        Strings(2244),
         {readOut(bindings, pointText([levelPoint] { return levelPoint() + 1; }, clock), "twv1")});  // to
     const auto typeLevel = [&schedule, &options, levelPoint](double typed) {
         const auto typedLevel = static_cast<float>(typed);
@@ -284,7 +291,7 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     QWidget* typedLevel =
         bindings.number({[&schedule, levelPoint] { return schedule.Mat[levelPoint()].level; }, typeLevel});
     typedLevel->setObjectName("twv2");
-    interval.cells(Strings(22303), {typedLevel}, quantity.unit);  // is the power
+    interval.cells(Strings(2243), {typedLevel}, quantity.unit);  // is the power
     interval.visibleIf([state] { return state->shown == 0; });
 
     Form change = form.group();
@@ -294,13 +301,14 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
                                   schedule.Mat[switchPoint()].time = static_cast<float>(minutes);
                               }});
     typedTime->setObjectName("twv3");
-    change.cells(Strings(22306), {typedTime});  // At
-    change.cells(Strings(22304),
+    change.cells(Strings(2248), {typedTime});  // At
+    change.cells(Strings(2246),
                  {readOut(bindings, pointText([switchPoint] { return switchPoint() - 1; }, level), "twv4")},
                  quantity.unit);  // The power goes from
-    change.cells(Strings(22305), {readOut(bindings, pointText(switchPoint, level), "twv5")},
+    change.cells(Strings(2247), {readOut(bindings, pointText(switchPoint, level), "twv5")},
                  quantity.unit);  // to
     change.visibleIf([state] { return state->shown == 1; });
-    // The editor's running count of points, which stays 0, is shown once the read-outs are filled.
-    form.note([state] { return state->shown < 0 ? QString() : QString("0"); }).named("Tm");
+    // The interval's read-out shows from the start. The editor's running count of points, which stays 0, is
+    // shown once the read-outs are filled.
+    form.note([state] { return state->filled ? QString("0") : QString(); }).named("Tm");
 }
