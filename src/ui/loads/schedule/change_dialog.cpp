@@ -9,7 +9,7 @@
 
 ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                            ChangeInputs* kept)
-    : DraftDialog(Strings(16010), schedule, parent),  // Add a change
+    : DraftDialog(Strings(2239), schedule, parent),  // Add a change
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
     setCaptions(Strings(596));  // &Ok
