@@ -11,7 +11,7 @@
 RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantity& /*quantity*/,
                                        QWidget* parent)
     : DraftDialog(Strings(2238), schedule, parent) {  // Remove a change
-    setCaptions(Strings(596));                         // &Ok
+    setCaptions(Strings(596));                        // &Ok
     // The start of the day shows "0.00", the changes "00.00", bare numbers of a fan's speed too.
     const auto level = [&](int point) {
         return formatNumber(schedule.Mat[point].level, point == 0 ? u"0.00" : u"00.00");
