@@ -21,8 +21,8 @@ ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, Q
 }
 
 bool ScaleDialog::confirm() {
-    if (old_.isFlat() && new_.highest == 0) throw Error(Strings(16030));     // Must not be zero
-    if (new_.highest == 0 && new_.lowest == 0) throw Error(Strings(16031));  // Must not both be zero
+    if (old_.isFlat() && new_.highest == 0) throw Error(Strings(2209));     // Must not be zero
+    if (new_.highest == 0 && new_.lowest == 0) throw Error(Strings(2210));  // Must not both be zero
     rescale(draft(), new_);
     return true;
 }
