@@ -69,7 +69,7 @@ TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-void drawTimeAxis(const Canvas& plot, double top) {
+void drawTimeAxis(const Canvas& plot) {
     const double tick = tickLength / plot.mapping().unit().height();
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
@@ -81,8 +81,6 @@ void drawTimeAxis(const Canvas& plot, double top) {
     // Time of day [h]
     plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
               {0, lineHeight});
-    for (const auto& [hour, part] : {std::pair{4, DayPart::Night}, {13, DayPart::Day}, {21, DayPart::Night}})
-        plot.text({hour * 60.0, top}, nameOf(part), labelStyle(Qt::AlignHCenter | Qt::AlignBottom));
 }
 
 }  // namespace
@@ -129,7 +127,7 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     }
     pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
                 labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
-    drawTimeAxis(plot, top);
+    drawTimeAxis(plot);
     return plot;
 }
 
@@ -190,10 +188,16 @@ void drawPatternSketch(const Canvas& canvas, const PatternSketch& sketch,
     for (const auto& [from, to] : sketch.levelLines + sketch.marks) plot.line(from, to, grey);
     for (int at = 0; at < 2; ++at) {
         const double level = sketch.levelLines[at].first.y();
-        if (sketch.labelsOnTheLeft)
-            plot.text({-50, level}, levels[at], labelStyle(Qt::AlignLeft | Qt::AlignVCenter));
-        else
-            plot.text({minutesPerDay + 50, level}, levels[at], labelStyle(Qt::AlignRight | Qt::AlignVCenter));
+        const Qt::Alignment side =
+            (sketch.labelsOnTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        const QPointF anchor(sketch.labelsOnTheLeft ? -50 : minutesPerDay + 50, level);
+        // The label is written on the level's line, which does not run through it.
+        const Canvas pixels = plot.inPixels();
+        const QSizeF size = pixels.textSize(levels[at], labelStyle(side));
+        const QPointF pixel = plot.mapping().toPixels(anchor);
+        const double left = sketch.labelsOnTheLeft ? pixel.x() : pixel.x() - size.width();
+        pixels.box({left, pixel.y() - size.height() / 2, size.width(), size.height()}, {Qt::white});
+        plot.text(anchor, levels[at], labelStyle(side));
         plot.text(sketch.lengthTexts[at], lengths[at], labelStyle(Qt::AlignLeft | Qt::AlignTop));
     }
     for (const auto& [from, to] : sketch.steps) plot.line(from, to, {Qt::black, 2});

@@ -14,6 +14,8 @@
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
+
+#include <QDialogButtonBox>
 #include "ui/hvac/flow_wizard/unit_schematic.h"
 
 namespace {
@@ -304,6 +306,10 @@ TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
     w.showPage(Page::Losses);
     for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
         EXPECT_TRUE(control(w, name).isEnabled());
+    const auto row = [&w] { return captionsIn(*w.findChild<QDialogButtonBox*>()); };
+    EXPECT_EQ(row(), (QStringList{"OK", "CANCEL"}));
+    w.reject();
+    EXPECT_EQ(row(), (QStringList{"OK", "Avbryt"})) << "back on the main page";
 }
 
 // The drawing names the boxes: each share stands over or under its section of duct, each fan's figures at

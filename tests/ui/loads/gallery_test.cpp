@@ -124,8 +124,12 @@ GALLERY_WINDOW(ScheduleNewName, [] {
     click(*dialog, "New_sced_frame_new");
     return dialog;
 }())
-GALLERY_WINDOW(ScheduleCopy,
-               new CopyScheduleDialog(detailedLoads(workspace).schedules, DayType::Workday, nullptr))
+GALLERY_WINDOW(ScheduleCopy, [&] {
+    auto* dialog =
+        new CopyScheduleDialog(detailedLoads(workspace).schedules, {DayType::Workday, 2, {}, 1}, nullptr);
+    click(*dialog, "FrType1");  // Lighting
+    return dialog;
+}())
 
 GALLERY_PRINTOUT(InternalLoadsSheet, [&](PrintJob& job) {
     PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 2);

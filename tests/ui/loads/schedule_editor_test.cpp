@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
@@ -288,6 +292,7 @@ TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
         EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
+        EXPECT_TRUE(captionsIn(scale).contains("Maxvärdet på schemat är nu"));
         pressCancel(scale);
     });
     pickFromMenu(editor, 2271);
@@ -295,6 +300,7 @@ TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
     user.inDialog([](QDialog& scale) {
         EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
         EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
+        EXPECT_TRUE(captionsIn(scale).contains("Värdet på schemat är nu"));
         pressCancel(scale);
     });
     pickFromMenu(editor, 2271);
@@ -360,14 +366,17 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
     const QString path = freshFolder() + "/dag.bsm";
     User user;
-    user.inDialog(confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); })).picksFile(path);
-    pickFromMenu(editor, 2262);
+    const auto inArchive = [this](int command, const Step& step) {
+        besideEditor<TemplateDialog>(
+            editor, [&] { pickFromMenu(editor, command); }, step);
+    };
+    inArchive(2262, confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); }));
+    user.picksFile(path);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
     EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
 
-    user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
-    pickFromMenu(editor, 2261);
+    inArchive(2261, confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     EXPECT_EQ(editor.draft().Namn, "- (Natt)");
     EXPECT_EQ(points[1].level, 0);
     const QString night = folderPart(path) + "/natt.bsm";
@@ -379,11 +388,10 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_EQ(points, drawn);
     EXPECT_EQ(editor.draft().Namn, "- (Natt)") << "the schedule keeps its own name";
 
-    user.inDialog(confirmed([&](QDialog& archive) {
-        chooseRow(archive, "Effekttyp", 0);
-        user.answers("Ja");
-    }));
-    pickFromMenu(editor, 2264);
+    inArchive(2264, confirmed([&](QDialog& archive) {
+                  chooseRow(archive, "Effekttyp", 0);
+                  user.answers("Ja");
+              }));
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(1).Namn, "Min");
 
     pickFromMenu(editor, 2259);
@@ -408,6 +416,15 @@ TEST(FanSchedule, ItsMeansAreFlows) {
     ASSERT_TRUE(editFanSchedule(nullptr, workspace, schedules, DayType::Workday, flows));
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Day), 2);
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Night), (8 * 0.35f + 6 * 1.4f) / 14);
+
+    // Without half speed the table heads its two states as the fan's own words.
+    user.inDialog([](QDialog& editor) {
+        const QStringList captions = captionsIn(editor);
+        EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"))
+            << captions.join("|").toStdString();
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Weekend, {.fullSpeed = 2});
 }
 
 TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
@@ -496,6 +513,15 @@ TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
     EXPECT_EQ(kept, dayAndNightLevels(4, 1));
 }
 
+TEST(RegularPattern, ThePreviewNamesAFansStatesInShortWords) {
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    EXPECT_EQ(patternLevelText(fan, fanFullSpeed), "hel");
+    EXPECT_EQ(patternLevelText(fan, fanHalfSpeed), "halv");
+    EXPECT_EQ(patternLevelText(fan, fanHygieneFlow), "hyg.");
+    EXPECT_EQ(patternLevelText(dayAndNightLevels(2, 0), 2.5f), "2,50");
+}
+
 TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
     dialog.show();
@@ -519,4 +545,110 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
     pickFromMenu(editor, 2270);
     EXPECT_EQ(shown, "6");
+}
+
+TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
+    ShemaGrupp schedules;
+    const auto give = [&](ScheduleKind kind, Season season, int room, float level) {
+        schedules.Tilldela_PShema({DayType::Workday, kind, season, room}, dayAndNightLevels(level, 0));
+    };
+    give(ScheduleKind::Fan, Season::Summer, 1, 1);
+    give(ScheduleKind::Lighting, Season::Summer, 1, 4);
+    give(ScheduleKind::Lighting, Season::Winter, 1, 6);
+    give(ScheduleKind::Lighting, Season::Summer, 2, 8);
+    give(ScheduleKind::Lighting, Season::Winter, 2, 9);
+    // Only the second room type's lighting differs between summer and winter.
+    const auto differs = [](ScheduleKind kind, int room) {
+        return kind == ScheduleKind::Lighting && room == 2;
+    };
+    const auto found = [](const CopyScheduleDialog& lookup) {
+        return lookup.picked() ? lookup.picked()->Mat[1].level : -1.0f;
+    };
+
+    CopyScheduleDialog lookup(schedules, {DayType::Workday, 3, differs, 3}, nullptr);
+    lookup.show();
+    EXPECT_EQ(shownText(lookup, "Frrum"), "3");
+    EXPECT_FALSE(control(lookup, "frrum_Up").isVisible()) << "a fan schedule has no room type to choose";
+    click(lookup, "FrType1");  // Lighting
+    EXPECT_TRUE(control(lookup, "frrum_Up").isVisible());
+    EXPECT_EQ(found(lookup), -1) << "the third room type has none";
+    EXPECT_FALSE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    click(lookup, "frrum_Up");
+    EXPECT_EQ(shownText(lookup, "Frrum"), "3") << "no higher than the edited room type";
+    type(lookup, "Frrum", "4");
+    EXPECT_EQ(found(lookup), -1);
+    type(lookup, "Frrum", "2");
+    click(lookup, "Frår1");  // Winter
+    EXPECT_EQ(found(lookup), 9);
+    EXPECT_FALSE(control(lookup, "Frame_SameYear").isVisible());
+    click(lookup, "frrum_Ned");
+    EXPECT_EQ(found(lookup), 4) << "the first room type's lighting is the same all year";
+    EXPECT_TRUE(control(lookup, "Frame_SameYear").isVisible());
+    click(lookup, "frrum_Ned");
+    EXPECT_EQ(shownText(lookup, "Frrum"), "1");
+    EXPECT_TRUE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+
+    // From a fan schedule the box starts at 0.
+    CopyScheduleDialog fan(schedules, {DayType::Workday, 1}, nullptr);
+    fan.show();
+    click(fan, "FrType1");
+    EXPECT_FALSE(control(fan, "frrum_Up").isVisible()) << "one room type";
+    EXPECT_EQ(found(fan), -1);
+    click(fan, "FrType0");  // Fan
+    EXPECT_EQ(shownText(fan, "Frrum"), "1");
+    EXPECT_EQ(found(fan), 1);
+}
+
+TEST_F(ScheduleEditor, ALookedUpScheduleGivesItsPointsAndNameToTheEditedOne) {
+    ShemaGrupp others;
+    Shema evening = dayAndNightLevels(3, 1);
+    evening.Namn = "Kväll";
+    others.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1}, evening);
+    PowerSche lookingUp(dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}, .roomType = 1}, others,
+                        settings, nullptr);
+    User user;
+    user.inDialog(confirmed([](QDialog& lookup) { click(lookup, "FrType1"); }));
+    pickFromMenu(lookingUp, 2265);
+    EXPECT_EQ(lookingUp.draft().Mat, evening.Mat);
+    EXPECT_EQ(lookingUp.draft().Namn, "Kväll");
+    user.inDialog([](QDialog& lookup) {
+        EXPECT_TRUE(control<QRadioButton>(lookup, "FrType1").isChecked()) << "as it was left";
+        pressCancel(lookup);
+    });
+    pickFromMenu(lookingUp, 2265);
+}
+
+TEST_F(ScheduleEditor, PointingAtTheListsReadsOutTheIntervalOrTheChangeThere) {
+    pickFromMenu(editor, 2274);  // List
+    const auto pointAt = [this](const char* name, int line, int x) {
+        auto& list = control<QTreeWidget>(editor, name);
+        const QRect row = list.visualItemRect(list.topLevelItem(line));
+        const QPointF at(x, row.center().y());
+        QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        return list.toolTip();
+    };
+    // 08:00 is 120 twips from the left edge, within the times.
+    EXPECT_EQ(pointAt("Lista0", 1, 8), "Kl. 08:00 ändras nivån till ");
+    EXPECT_EQ(shownText(editor, "twv3"), "18:00");
+    EXPECT_EQ(shownText(editor, "twv4"), "4");
+    EXPECT_EQ(shownText(editor, "twv5"), "1");
+    EXPECT_TRUE(control(editor, "twv4").isVisible());
+    // Right of the times the pointer is between two of them.
+    EXPECT_EQ(pointAt("Lista0", 2, 40), "Från kl. 08:00 till kl. 18:00");
+    EXPECT_EQ(pointAt("Lista1", 1, 40), "1->4 600");
+    EXPECT_TRUE(control(editor, "twv0").isVisible()) << "the interval, with what the boxes hold";
+    EXPECT_EQ(shownText(editor, "twv0"), "08:00");
+}
+
+TEST_F(ScheduleEditor, TheArchiveStaysBesideTheEditorAndStoresTheScheduleAsItStandsAtOk) {
+    besideEditor<TemplateDialog>(
+        editor, [this] { pickFromMenu(editor, 2262); }, confirmed([this](QDialog& archive) {
+            type(archive, "EffekttypText", "Senare");
+            click(editor, "+");  // the editor is still in use
+        }));
+    const Shema stored = scheduleTemplatesOf(settings).GShema.back();
+    EXPECT_EQ(stored.Namn, "Senare");
+    EXPECT_EQ(stored.Mat, points);
 }

@@ -175,6 +175,11 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
     fillLosses();
     addLosses();
     addPlainPage(Page::Sfp, Strings(31588));  // Electricity use of the system
+    // The losses' own command row reads OK and CANCEL.
+    QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Cancel);
+    bindings().watch(cancel, [this, cancel] {
+        cancel->setText(page_ == Page::Losses ? Strings(24410) : plainText(Strings(287)));  // CANCEL, Avbryt
+    });
 }
 
 FlowWizard::~FlowWizard() = default;

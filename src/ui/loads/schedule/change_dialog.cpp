@@ -9,14 +9,15 @@
 
 ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                            ChangeInputs* kept)
-    : DraftDialog(Strings(16010), schedule, parent),  // Add a change
+    : DraftDialog(Strings(2239), schedule, parent),  // Add a change
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
+    setCaptions(Strings(596));  // &Ok
     in_.change.level = allowedLevel(schedule, in_.change.level);
     form()
         .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
         .named("AdFoTime")
-        .append(refusal(6, Strings(16015)));  // The time must be between 0 and 24
+        .append(refusal(6, Strings(2226)));  // The time must be between 0 and 24
     if (schedule.Vag) {
         // A fan's state after the time; the level after midnight stays as it is.
         Form fan = form().group(Strings(2227));  // Fan state
@@ -37,7 +38,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     Form level = form().group(Strings(16012).arg(quantity.name));
     level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
         .named("AdFoEff")
-        .append(refusal(0, Strings(20711)));  // MUST NOT BE NEGATIVE
+        .append(refusal(0, Strings(2211)));  // MUST NOT BE NEGATIVE
     level
         .cells(Strings(16013).arg(quantity.name),
                {bindings().number(
@@ -45,7 +46,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
                quantity.unit)
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_")
-        .append(refusal(1, Strings(20711)));
+        .append(refusal(1, Strings(2211)));
     level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 

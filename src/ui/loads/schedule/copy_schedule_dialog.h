@@ -1,17 +1,47 @@
 #pragma once
 
+#include <functional>
+
 #include "project/hvac/schedule_set.h"
 #include "ui/kit/dialog.h"
 
-/// Picks one of the project's schedules of a day type.
+/// Where the lookup of another schedule starts, and what bounds it.
+struct ScheduleLookup {
+    DayType dayType = DayType::Workday;
+    int EditRoom = 1;  ///< room type of the edited schedule: no higher one is looked up
+    /// Whether a load of a room type has a schedule of its own for each season; none: no load has.
+    std::function<bool(ScheduleKind, int roomType)> differsOverYear;
+    int startRoom = 0;  ///< in the room box at first: the edited load schedule's own
+};
+
+/// What the lookup was last left at.
+struct LookupChoice {
+    QString Frrum;  ///< the room type as typed; empty: the lookup's start
+    int kind = static_cast<int>(ScheduleKind::Fan);
+    int season = static_cast<int>(Season::Summer);
+};
+
+/// Looks up another schedule of the day type by room type, season and type, and shows it. With `kept`, it
+/// starts from where it was last left, and leaves its choices there.
 class CopyScheduleDialog : public Dialog {
 public:
-    CopyScheduleDialog(const ShemaGrupp& schedules, DayType dayType, QWidget* parent);
+    CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent,
+                       LookupChoice* kept = nullptr);
 
-    /// Null while none is picked.
-    const Shema* picked() const { return row_ < std::ssize(offered_) ? &offered_[row_] : nullptr; }
+    /// The schedule found; null while none is.
+    const Shema* picked() const;
 
 private:
-    std::vector<Shema> offered_;
-    int row_ = 0;
+    /// The season that the lookup takes: the chosen one only where the load has one for each.
+    Season seasonLooked() const;
+    bool differs() const;
+    int room() const;
+
+    ShemaGrupp schedules_;
+    ScheduleLookup lookup_;
+    LookupChoice own_;
+    LookupChoice& choice_;
+    QString& Frrum_;
+    int& kind_;
+    int& season_;
 };

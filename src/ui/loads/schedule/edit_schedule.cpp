@@ -34,6 +34,13 @@ int descriptionText(const ScheduleKey& key, bool seasonal) {
     }
 }
 
+std::function<bool(ScheduleKind, int)> differsOverYear(const InternalLoads& loads, DayType dayType) {
+    return [loads, dayType](ScheduleKind kind, int room) {
+        return room >= 1 && room <= loads.Ll_Max_rumstyper() && kind >= ScheduleKind::Lighting &&
+               loads.roomType(room).load(dayType, static_cast<LoadKind>(kind)).LI_Different_in_Year;
+    };
+}
+
 ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) {
     const RoomType& room = loads.roomType(key.roomType);
     const bool cooling = key.kind == ScheduleKind::ExtraLoad;
@@ -49,7 +56,12 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
         return loads.USERDAY ? Strings(key.dayType == DayType::Workday ? 16066 : 16067).arg(text) : text;
     };
 
-    ScheduleSubject subject{withDayType(Strings(title)), {}, {Strings(2233), "W/m²"}, key.dayType};  // Power
+    ScheduleSubject subject{withDayType(Strings(title)),
+                            {},
+                            {Strings(2233), "W/m²"},
+                            key.dayType,  // Power
+                            key.roomType,
+                            differsOverYear(loads, key.dayType)};
     subject.description =
         cooling ? subject.title + ", " +
                       withinSentence(seasonal ? nameOf(key.season) : Strings(16061))  // All year
@@ -80,7 +92,7 @@ bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const Sc
 }  // namespace
 
 bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
-                     const FanScheduleFlows& flows, EditorLook look) {
+                     const FanScheduleFlows& flows, EditorLook look, const InternalLoads* loads) {
     const ScheduleKey key{dayType, ScheduleKind::Fan};
     Shema schedule = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
     schedule.Namn.clear();
@@ -98,7 +110,13 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
     if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // #error: the flow at full speed is 0
     // Schedule for the fan; The fan's operation over the day; Fan state
     return edit(parent, workspace, schedules, key, schedule,
-                {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType}, look);
+                {Strings(2297),
+                 Strings(2317),
+                 {Strings(16064), flows.unit},
+                 dayType,
+                 1,
+                 loads ? differsOverYear(*loads, dayType) : nullptr},
+                look);
 }
 
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

@@ -7,6 +7,7 @@
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/template_dialog.h"
@@ -19,6 +20,9 @@ struct ScheduleSubject {
     QString description;
     LevelQuantity quantity;
     DayType dayType = DayType::Workday;
+    int roomType = 1;  ///< of a load's schedule; a fan schedule's is 1
+    /// Whether a load of a room type has a schedule for each season; none: no load has.
+    std::function<bool(ScheduleKind, int roomType)> differsOverYear;
 };
 
 /// How the editor is offered. Opened from the list of all schedules, it shows a schedule without its OK, so
@@ -28,6 +32,9 @@ struct EditorLook {
     bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
     std::optional<int> ScheNr;  ///< of the day type, to be shown
     bool startsAfresh = false;  ///< it opens by asking how the schedule is to begin again
+    /// The archive of templates that the editor works on, kept by whoever opened it until that one is closed;
+    /// none: the settings' own, stored as soon as they change.
+    ScheduleTemplates* templates = nullptr;
 };
 
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.
@@ -72,6 +79,8 @@ private:
     ScheduleOptions options_;
     QPointer<ScheduleOptionsDialog> settingsShown_;
     QPointer<ChangeDialog> changeShown_;
+    QPointer<TemplateDialog> archiveShown_;
+    LookupChoice lastLookup_;
     ChangeInputs lastChange_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;

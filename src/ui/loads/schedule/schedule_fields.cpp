@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRegularExpressionValidator>
 
+#include "core/language.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
@@ -62,4 +63,10 @@ QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> sched
             canvas.paragraph(canvas.area(), otherwise, {.colour = colours::axis, .align = Qt::AlignCenter});
     };
     return boundDrawing(bindings, draw, {400, 230});
+}
+
+QString newScheduleName(const QString& kept) {
+    const QString language = currentLanguage();
+    return language == swedishLanguage || language == englishLanguage ? Strings(2304)
+                                                                      : kept;  // New name for new schedule
 }

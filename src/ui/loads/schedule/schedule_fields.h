@@ -27,3 +27,6 @@ QString levelText(const Shema& schedule, const LevelQuantity& quantity, float le
 /// The graph of a schedule that the user has picked, or `otherwise` while `schedule` gives null.
 QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule,
                          const QString& otherwise);
+
+/// The name offered to a schedule begun afresh, in the languages of the menus that have one; else `kept`.
+QString newScheduleName(const QString& kept);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "project/hvac/schedule_templates.h"
 #include "ui/kit/dialog.h"
 
@@ -8,9 +10,10 @@ enum class TemplateAction { Load, StoreNew, StoreOver, Delete };
 /// The list of schedule templates, opened for one action on it.
 class TemplateDialog : public DraftDialog<ScheduleTemplates> {
 public:
-    /// `edited` is what the two storing actions store.
+    /// `edited` is what the two storing actions store; with `current`, they store what it gives at OK, under
+    /// the name typed here.
     TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
-                   QWidget* parent);
+                   QWidget* parent, std::function<Shema()> current = {});
 
     /// Null while no template is picked.
     const Shema* picked() const;
@@ -20,5 +23,6 @@ private:
 
     TemplateAction action_;
     Shema stored_;
+    std::function<Shema()> current_;
     int row_ = -1;
 };
