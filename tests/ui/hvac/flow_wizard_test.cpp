@@ -309,7 +309,7 @@ TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
     const auto row = [&w] { return captionsIn(*w.findChild<QDialogButtonBox*>()); };
     EXPECT_EQ(row(), (QStringList{"OK", "CANCEL"}));
     w.reject();
-    EXPECT_EQ(row(), (QStringList{"OK", "Avbryt"})) << "back on the main page";
+    EXPECT_EQ(row(), (QStringList{"Ok", "Avbryt"})) << "back on the main page";
 }
 
 // The drawing names the boxes: each share stands over or under its section of duct, each fan's figures at

@@ -175,9 +175,11 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
     fillLosses();
     addLosses();
     addPlainPage(Page::Sfp, Strings(31588));  // Electricity use of the system
-    // The losses' own command row reads OK and CANCEL.
+    // The losses' own command row reads OK and CANCEL, the other pages' Ok and Avbryt.
+    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
     QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Cancel);
-    bindings().watch(cancel, [this, cancel] {
+    bindings().watch(cancel, [this, ok, cancel] {
+        ok->setText(plainText(Strings(page_ == Page::Losses ? 16 : 23226)));
         cancel->setText(page_ == Page::Losses ? Strings(24410) : plainText(Strings(287)));  // CANCEL, Avbryt
     });
 }
