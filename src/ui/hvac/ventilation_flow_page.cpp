@@ -253,23 +253,31 @@ void VentilationDialog::addFanSchedule(Form side) {
     const auto rename = [=, this](const QString& name) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
     };
-    // Name
-    Row name =
-        form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
-            .named("NamnSh")
-            .visibleIf(exists);
-    if (auto* box = qobject_cast<QLineEdit*>(name.control()))
+    // The name box carries no caption of its own: while it is empty it reads "- Name -".
+    Row name = form.text(QString(), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
+                   .named("NamnSh")
+                   .visibleIf(exists);
+    if (auto* box = qobject_cast<QLineEdit*>(name.control())) {
         box->setPlaceholderText(Strings(14272));  // - Name -
+        box->setAccessibleName(Strings(10051));   // Name
+    }
 
-    // Edit…; Detailed times for the fans…
-    const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
-    QPushButton* edit = bindings().button(editCaption, [this] { editSchedule(); });
-    QPushButton* remove = bindings().button(Strings(4014), [=, this] {  // Remove
+    // Detailed times for the fans…
+    QPushButton* times = bindings().button(Strings(3250), [this] { editSchedule(); });
+    // Once there is a schedule it can be changed and removed beside its picture.
+    QPushButton* edit = bindings().button(Strings(327), [this] { editSchedule(); });  // Change
+    QPushButton* remove = bindings().button(Strings(2182), [=, this] {                // Remove
         // Do you want to remove the schedule?
         if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
-    bindings().enableIf(remove, exists);
-    form.line({edit, remove}).named("schedule");
+    for (QPushButton* button : {edit, remove}) {
+        // White, and yellow under the pointer.
+        button->setStyleSheet(
+            "QPushButton { background: rgb(255, 255, 255); }"
+            "QPushButton:hover { background: rgb(255, 255, 0); }");
+        bindings().showIf(button, exists);
+    }
+    form.line({times, edit, remove}).named("schedule");  // tid, EditSh, DelSh
 }
 
 void VentilationDialog::editSchedule() {

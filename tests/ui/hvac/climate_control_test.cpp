@@ -556,6 +556,55 @@ TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt
     EXPECT_FALSE(control<QCheckBox>(cav, "nightfan").isChecked());
 }
 
+TEST(Ventilation, TheCoolingLimitAndTheFreeCoolingTemperatureAreTypedWhereTheyStand) {
+    TestWorkspace workspace;
+    useSystem(workspace, WaterBorneCooling,
+              [](ClimateControlDraft& draft) { draft.control(Workday).cooling.Bl_FreeCool = true; });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    ASSERT_FALSE(control<QCheckBox>(dialog, "BegrCoolMsk").isChecked());
+    EXPECT_TRUE(control<QLineEdit>(dialog, "MaxCoolM").isEnabled()) << "typed before the limit is ticked";
+    type(dialog, "MaxCoolM", "40");
+    EXPECT_EQ(dialog.draft().control(Workday).cooling.Bv_MaxCoolingPower, 40);
+    EXPECT_FALSE(captionsIn(dialog).filter(Strings(544)).isEmpty());  // Temperature, of free cooling
+}
+
+TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    // Detailed times for the fans; Change; Remove
+    const QStringList buttons{"schedule0", "schedule1", "schedule2"};
+    EXPECT_EQ(shownText(dialog, "schedule0"), Strings(3250));
+    for (const QString& name : buttons.mid(1)) EXPECT_FALSE(isShown(dialog, name)) << name.toStdString();
+    open(dialog, "schedule0", confirmed());
+    ASSERT_TRUE(dialog.draft().schedules.ExistShema(fanScheduleKey(Workday)));
+    for (const QString& name : buttons) EXPECT_TRUE(isShown(dialog, name)) << name.toStdString();
+    EXPECT_EQ(shownText(dialog, "schedule1"), Strings(327));
+    EXPECT_EQ(shownText(dialog, "schedule2"), Strings(2182));
+    clickAndAnswer(dialog, "schedule2", "Ja");
+    EXPECT_FALSE(dialog.draft().schedules.ExistShema(fanScheduleKey(Workday)));
+    EXPECT_FALSE(isShown(dialog, "schedule2"));
+}
+
+// A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.
+TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
+    for (const auto& [answer, cold] : {std::pair{"Ja", 0.2F}, std::pair{"Nej", 0.3F}}) {
+        TestWorkspace workspace;
+        useSystem(workspace, NaturalDraught);
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        type(dialog, "leaking", "0,3");
+        type(dialog, "leakfakt", "0,2");
+        User user;
+        user.answers(answer);
+        EXPECT_TRUE(pressOk(dialog));
+        EXPECT_EQ(user.messages.value(0), Strings(388) + "\n" + Strings(5573));
+        EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, cold) << answer;
+    }
+}
+
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -860,6 +909,16 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+TEST(ClimateControl, TheUnbalancedFlowButtonAndTheBackupNoteReadTheSameInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog ventilation(workspace, draftOf(workspace.project()), Workday, nullptr);
+    EXPECT_EQ(shownText(ventilation, "unbalanced"), "Obalanserat flöde över värmeåtervinning");
+    editParameters(workspace, Workday, [](QDialog& dialog) { type(dialog, "fantal", "1.75"); });
+    EXPECT_EQ(workspace.actions.value(0), "Klimathållningssystem");
+}
 
 TEST(Ventilation, TheHelpTextsFixedInSwedishReadTheSameInEveryLanguage) {
     const InEnglish english;

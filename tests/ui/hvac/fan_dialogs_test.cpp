@@ -115,7 +115,7 @@ TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
 
 }  // namespace
 
-TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
+TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
     const InEnglish english;
     IntakeCurveDialog dialog({.outdoorLow = -10, .outdoorHigh = 10, .intakeAtLow = 0, .intakeAtHigh = 5},
                              nullptr);
@@ -130,4 +130,8 @@ TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
     const QStringList labels = captionsIn(dialog);
     EXPECT_TRUE(labels.filter("'Uteluft' temperatur vid luftintag").size() == 1);
     EXPECT_FALSE(labels.filter("Uteluft temperatur").isEmpty());
+    EXPECT_EQ(shownText(dialog, "TempRef_Check"),
+              "Använd denna temperatur som referens för klimathållningssystemet");
+    ControlledFlowDialog flow({}, true, 0.5, 1.5, nullptr);
+    EXPECT_EQ(shownText(flow, "MoreFlowWinter"), "Högre flöde vintertid");
 }
