@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 
 #include "project/hvac/typed_flows.h"
@@ -134,4 +135,10 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
               "Använd denna temperatur som referens för klimathållningssystemet");
     ControlledFlowDialog flow({}, true, 0.5, 1.5, nullptr);
     EXPECT_EQ(shownText(flow, "MoreFlowWinter"), "Högre flöde vintertid");
+    // Both panels close with their OK alone.
+    for (const QDialog* panel : {static_cast<const QDialog*>(&dialog), static_cast<const QDialog*>(&flow)}) {
+        const QList<QAbstractButton*> row = panel->findChild<QDialogButtonBox*>()->buttons();
+        ASSERT_EQ(row.size(), 1);
+        EXPECT_EQ(row[0]->text(), "OK");
+    }
 }
