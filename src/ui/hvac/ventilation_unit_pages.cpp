@@ -21,8 +21,9 @@ using enum SystemType;
 const NumberOptions airTemp{.unit = "°C", .min = -50, .max = 50, .clamp = true};
 
 /// A button beside a check box, there while the box is ticked.
-QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
-    QPushButton* button = bindings.button(Strings(7546), std::move(action));  // Set up…
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action,
+                           const QString& caption = Strings(7546)) {  // Set up…
+    QPushButton* button = bindings.button(caption, std::move(action));
     button->setObjectName(name);
     bindings.showIf(button, [&on] { return on; });
     return button;
@@ -206,7 +207,7 @@ void VentilationDialog::addRecovery(Form form) {
 
 void VentilationDialog::addFans(Form form) {
     FanSettings& fans = control().fans;
-    QPushButton* curve = bindings().button(Strings(14201), [this] {  // SFP curve…
+    QPushButton* curve = bindings().button(Strings(14201), [this] {  // SFP
         SfpCurveDialog::openBeside(this, control(), draft().size, SfpCurveDialog::Layout::Current);
     });
     curve->setObjectName("SFP_set");
@@ -226,9 +227,10 @@ void VentilationDialog::addFans(Form form) {
         for (ClimateControl& each : draft().control) each.fans.Bv_UseAdvancedSystem = on;
     };
     const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
-    form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
+    form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detaljerat
         .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw))
+        .append(
+            detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw, Strings(24212)))
         .help(Strings(14237));  // The fan power at part load follows an equation of …
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…

@@ -10,6 +10,7 @@
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/temperature_rise_dialog.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -39,6 +40,23 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
     const QStringList figures{"0,5", "0,1", "0,0", "0,0"};
     for (qsizetype i = 0; i < figures.size(); ++i)
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
+}
+
+// The fan-power panel and the temperature-rise table keep their Swedish words, and their buttons, in every
+// language.
+TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
+    const InEnglish english;
+    FanLawDialog law(withFans(Standard, 1, 2), nullptr);
+    EXPECT_EQ(law.windowTitle(), "Specifik Fläkteleffekt ( SFP )");
+    EXPECT_EQ(shownText(law, "exponentType2"), "Varvtalsstyrning fläkt (2.5)");
+    const QStringList lawCaptions = captionsIn(law);
+    for (const char* fixed : {"Ok", "Cancel", "Förändringsvärde av eleffekt (Val2)"})
+        EXPECT_TRUE(lawCaptions.contains(fixed)) << fixed;
+    TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);
+    table.show();
+    const QStringList tableCaptions = captionsIn(table);
+    for (const char* fixed : {"Avbryt", "Exponenten är i detta fall", "Flöde"})
+        EXPECT_FALSE(tableCaptions.filter(fixed).isEmpty()) << fixed;
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
