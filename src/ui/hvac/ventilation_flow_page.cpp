@@ -167,17 +167,23 @@ void VentilationDialog::addHygieneFlows(Form form) {
 
 void VentilationDialog::addFlowControl(Form form) {
     AirFlowSettings& flows = control().flows;
-    Options kinds;
-    for (FlowControl kind : Range<FlowControl::Constant, FlowControl::ByIndoorTemp>{})
-        if (offersFlowControl(type(), kind)) kinds << Option(kind, captionOf(kind));
+    using enum FlowControl;
     const auto kind = [this] { return flowControlOf(control()); };
-    const auto choose = [this](int code) {
-        setFlowControl(control(), static_cast<FlowControl>(code), draft().size);
-    };
-    const auto varied = [=] { return kind() != FlowControl::Constant; };
-    form.radios({}, {kind, choose}, kinds)
-        .named("flowControl")
-        .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
+    const auto varied = [=] { return kind() != Constant; };
+    // A box for each way the flow varies; ticking one unticks the others, and the temperature-controlled
+    // ones wait while the two-speed fan is ticked. No box ticked: a constant flow.
+    for (const auto& [each, name] : {std::pair{TwoSpeed, "TwoFS"}, std::pair{ByOutdoorTemp, "outdtcaf"},
+                                     std::pair{ByIndoorTemp, "indtcaf"}}) {
+        if (!offersFlowControl(type(), each)) continue;
+        const auto tick = [this, each](bool on) {
+            setFlowControl(control(), on ? each : Constant, draft().size);
+        };
+        Row box = form.check(captionOf(each), {[=] { return kind() == each; }, tick}).named(name);
+        if (each == TwoSpeed)
+            box.help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
+        else
+            box.enabledIf([=] { return kind() != TwoSpeed; });
+    }
 
     const auto lowCaption = [this, &flows] {
         if (type() == WaterBorneCooling) return Strings(14003);            // High level flow
@@ -186,9 +192,13 @@ void VentilationDialog::addFlowControl(Form form) {
     addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
         .help(Strings(3292))  // The flow when the fans are turned down.
         .visibleIf(varied);
+    // Beside a temperature-controlled flow the warning always stands; otherwise it comes with a low flow
+    // above the full one.
     form.note(Strings(3252))  // The flow must not be larger than the full-speed …
+        .named("FelM")
         .visibleIf([=, this, &flows] {
-            return varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control());
+            return isTemperatureControlled(control()) ||
+                   (varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control()));
         });
     // Break point of the flow; °C (outdoors)
     form.number(Strings(2585), flows.Bv_DFlowBreak,

@@ -63,7 +63,7 @@ void editEverything(QDialog& dialog, SystemType system) {
         click(dialog, "nightfan");
     }
     if (system == ConstantAirVolume || system == WaterBorneCooling || system == ExhaustAir) {
-        click(dialog, "flowControl1");
+        click(dialog, system == ConstantAirVolume ? "TwoFS" : "outdtcaf");
         type(dialog, "MinFlow", "0,25");
     }
     if (system != ConstantAirVolume) {
@@ -191,7 +191,7 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
         TestWorkspace workspace;
         useSystem(workspace, ConstantAirVolume);
         editParameters(workspace, Workday, [field = field, typed = typed](QDialog& dialog) {
-            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "flowControl1");
+            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "TwoFS");
             type(dialog, field, typed);
             EXPECT_TRUE(::control<NumberField>(dialog, field).problem().isEmpty());
         });
@@ -567,6 +567,27 @@ TEST(Ventilation, TheCoolingLimitAndTheFreeCoolingTemperatureAreTypedWhereTheySt
     type(dialog, "MaxCoolM", "40");
     EXPECT_EQ(dialog.draft().control(Workday).cooling.Bv_MaxCoolingPower, 40);
     EXPECT_FALSE(captionsIn(dialog).filter(Strings(544)).isEmpty());  // Temperature, of free cooling
+}
+
+TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsTicked) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const auto ticked = [&](const char* name) { return control<QCheckBox>(dialog, name).isChecked(); };
+    const auto free = [&](const char* name) { return control<QCheckBox>(dialog, name).isEnabled(); };
+    click(dialog, "outdtcaf");
+    EXPECT_TRUE(isShown(dialog, "MinFlow"));
+    EXPECT_TRUE(isShown(dialog, "FelM")) << "the warning stands beside a temperature-controlled flow";
+    click(dialog, "TwoFS");
+    EXPECT_FALSE(ticked("outdtcaf"));
+    EXPECT_FALSE(free("outdtcaf"));
+    EXPECT_FALSE(free("indtcaf"));
+    EXPECT_TRUE(isShown(dialog, "breakPoint"));
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(free("outdtcaf") && free("indtcaf"));
+    EXPECT_FALSE(isShown(dialog, "MinFlow"));
+    EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant) << "no box ticked";
 }
 
 TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
