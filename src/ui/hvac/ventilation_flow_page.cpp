@@ -293,11 +293,14 @@ void VentilationDialog::addFanSchedule(Form side) {
 void VentilationDialog::editSchedule() {
     if (!bindings().confirmFields()) return;
     const AirFlowSettings& flows = control().flows;
-    editFanSchedule(this, workspace_, draft().schedules, dayType_,
-                    {.fullSpeed = fullFlow(control()),
-                     .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
-                     .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
-                     .hygieneNight = flows.Bv_HygienFlow(Night),
-                     .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
-                     .unit = flowUnit});
+    // Beside this dialog, which stays in use.
+    editFanScheduleBeside(
+        this, workspace_, draft().schedules, dayType_,
+        {.fullSpeed = fullFlow(control()),
+         .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
+         .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
+         .hygieneNight = flows.Bv_HygienFlow(Night),
+         .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
+         .unit = flowUnit},
+        [this] { settle(); });
 }

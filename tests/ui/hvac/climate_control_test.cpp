@@ -599,7 +599,7 @@ TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
     const QStringList buttons{"schedule0", "schedule1", "schedule2"};
     EXPECT_EQ(shownText(dialog, "schedule0"), Strings(3250));
     for (const QString& name : buttons.mid(1)) EXPECT_FALSE(isShown(dialog, name)) << name.toStdString();
-    open(dialog, "schedule0", confirmed());
+    open(dialog, "schedule0", confirmed([](QDialog& editor) { EXPECT_FALSE(editor.isModal()) << "beside"; }));
     ASSERT_TRUE(dialog.draft().schedules.ExistShema(fanScheduleKey(Workday)));
     for (const QString& name : buttons) EXPECT_TRUE(isShown(dialog, name)) << name.toStdString();
     EXPECT_EQ(shownText(dialog, "schedule1"), Strings(327));
@@ -724,7 +724,8 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
 TEST(ClimateControl, TheWeekendsFanScheduleIsCommittedAndSaved) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
-    editParameters(workspace, Weekend, [](QDialog& dialog) { click(dialog, "schedule0"); }, true, {nothing});
+    // The schedule editor stays beside the parameters, and its OK brings the schedule into them.
+    editParameters(workspace, Weekend, [](QDialog& dialog) { open(dialog, "schedule0", confirmed()); });
     workspace.saveAndOpen();
     EXPECT_TRUE(workspace.project().schedules.ExistShema(fanScheduleKey(Weekend)));
     EXPECT_FALSE(workspace.project().schedules.ExistShema(fanScheduleKey(Workday)));
