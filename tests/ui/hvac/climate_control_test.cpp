@@ -932,12 +932,18 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
 
 }  // namespace
 
-TEST(ClimateControl, TheUnbalancedFlowButtonAndTheBackupNoteReadTheSameInEveryLanguage) {
+TEST(ClimateControl, TheTextsFixedInSwedishReadTheSameInEveryLanguage) {
     const InEnglish english;
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
     VentilationDialog ventilation(workspace, draftOf(workspace.project()), Workday, nullptr);
     EXPECT_EQ(shownText(ventilation, "unbalanced"), "Obalanserat flöde över värmeåtervinning");
+    ClimateControlDialog climate(workspace, nullptr);
+    climate.show();
+    const QStringList captions = captionsIn(climate);
+    for (const char* fixed : {"Dag", "Natt", "Parametrar för systemet är ändrade!"})
+        EXPECT_FALSE(captions.filter(fixed).isEmpty()) << fixed;
+    climate.close();
     editParameters(workspace, Workday, [](QDialog& dialog) { type(dialog, "fantal", "1.75"); });
     EXPECT_EQ(workspace.actions.value(0), "Klimathållningssystem");
 }
