@@ -248,11 +248,16 @@ void VentilationDialog::addNightOperation(Form form) {
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
         .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
-        // Offered with night operation of a two-speed fan, and shown while it is ticked.
+        // Offered with night operation of a two-speed fan, and shown while it is ticked; once offered it
+        // stays in view, greyed while there is no two-speed fan.
         .visibleIf([this, &fans] {
-            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && fans.Bv_NightFan);
+            lowFlowAtNightShown_ = lowFlowAtNightShown_ || control().flows.Bv_NightOnlyLowFlow ||
+                                   (control().flows.Bl_TwoFlow && fans.Bv_NightFan);
+            return lowFlowAtNightShown_;
         })
-        .enabledIf([this] { return control().flows.Bv_NightOnlyLowFlow || !schedule(); });
+        .enabledIf([this] {
+            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && !schedule());
+        });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }
 

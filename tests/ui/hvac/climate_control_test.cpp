@@ -584,8 +584,12 @@ TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsT
     EXPECT_FALSE(free("outdtcaf"));
     EXPECT_FALSE(free("indtcaf"));
     EXPECT_TRUE(isShown(dialog, "breakPoint"));
+    if (!ticked("nightfan")) click(dialog, "nightfan");
+    EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt")) << "a two-speed fan at night";
     click(dialog, "TwoFS");
     EXPECT_TRUE(free("outdtcaf") && free("indtcaf"));
+    EXPECT_TRUE(isShown(dialog, "FFnatt"));
+    EXPECT_FALSE(free("FFnatt")) << "greyed without the two-speed fan, also with night operation";
     EXPECT_FALSE(isShown(dialog, "MinFlow"));
     EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant) << "no box ticked";
 }
