@@ -87,7 +87,8 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
         return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
     };
     // Outdoor temperature
-    page.number(Strings(14021), shown->outdoorTemp, celsius)
+    // Stepped by half a degree, and shown with one decimal.
+    page.number(Strings(14021), shown->outdoorTemp, {.unit = "°C", .decimals = 1, .keepZeros = true})
         .named("FtempT")
         .append(stepButton(-0.5F))
         .append(stepButton(0.5F));

@@ -209,6 +209,22 @@ TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
     EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
 }
 
+// The outdoor temperature of the read-out steps by half a degree and shows one decimal.
+TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
+    TestWorkspace workspace;
+    workspace.settings().Pl_AdvancedInput = true;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    type(dialog, "FtempT", "17,5");
+    QAbstractButton* up = nullptr;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text() == "+") up = button;
+    ASSERT_NE(up, nullptr);
+    up->click();
+    EXPECT_EQ(shownText(dialog, "FtempT"), "18,0");
+}
+
 // Each fan lists every option of its place, the chosen one in black and the others light grey.
 TEST(VentilationLossSheet, PrintsEveryOptionOfTheFansWithTheChosenOneInBlack) {
     TestWorkspace workspace;
