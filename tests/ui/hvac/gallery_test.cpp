@@ -209,6 +209,25 @@ TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
     EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
 }
 
+// The table of the fans' temperature rise opens from an information sign whose hint is the same in every
+// language.
+TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    const auto& look = control<QAbstractButton>(dialog, "Look");
+    EXPECT_EQ(look.toolTip(), "Visa temperaturer");
+    EXPECT_FALSE(look.icon().isNull());
+    User user;
+    user.inDialog([](QDialog& table) {
+        EXPECT_EQ(table.windowTitle(), Strings(14044));  // Temperature rise
+        pressCancel(table);
+    });
+    click(dialog, "Look");
+}
+
 // The outdoor temperature of the read-out steps by half a degree and shows one decimal.
 TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
     TestWorkspace workspace;
