@@ -34,9 +34,22 @@ Chart leakageChart(const Leakage& leakage) {
     const std::optional<AxisScale> scale = scaleAround(curve);
     // Without a scale the picture stays empty.
     if (!scale) curve.clear();
-    return {.x = {Strings(1004) + " [°C]",
-                  AxisScale{.min = -25, .max = 25, .divisions = 2}},          // Outdoor temperature
-            .y = {Strings(15030).arg(Strings(7541).trimmed()), scale, true},  // Leakage [ach]
-            .lines = {{.points = curve, .stroke = {colours::text, 1}}},
-            .legend = false};
+    const LineSeries line{.points = curve, .stroke = {colours::text, 1}};
+    Chart chart{.x = {Strings(1004) + " [°C]",
+                      AxisScale{.min = -25, .max = 25, .divisions = 2}},          // Outdoor temperature
+                .y = {Strings(15030).arg(Strings(7541).trimmed()), scale, true},  // Leakage [ach]
+                .legend = false};
+    if (scale) {
+        // Grey lines at the bottom, the middle and the top, one at 0 °C and short ticks at either end, under
+        // the curve.
+        const Stroke grey{QColor(192, 192, 192), 1};
+        const double min = scale->min, max = scale->max, mid = (min + max) / 2, tick = 0.04 * (max - min);
+        for (double y : {max, mid, min})
+            chart.lines << LineSeries{.points = {{-25, y}, {25, y}}, .stroke = grey};
+        chart.lines << LineSeries{.points = {{0, max}, {0, min}}, .stroke = grey};
+        for (double x : {-25, 25})
+            chart.lines << LineSeries{.points = {{x, min}, {x, min + tick}}, .stroke = grey};
+    }
+    chart.lines << line;
+    return chart;
 }

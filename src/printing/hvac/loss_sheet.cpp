@@ -9,30 +9,44 @@
 
 namespace {
 
-/// The fans in the sheet's own words, the same in every language.
+/// The fans in the sheet's own words, the same in every language. Each choice lists all its options, the one
+/// chosen in black and the others light grey.
 void printFans(PageFlow& flow, const LossInputs& inputs) {
-    const auto position = [](FanPosition position) {
-        return position == FanPosition::BeforeExchanger ? "före" : "efter värmeväxlare";
-    };
-    const auto place = [](MotorPlace place) {
-        return place == MotorPlace::InDuct        ? "i kanal"
-               : place == MotorPlace::HeatedSpace ? "i uppvärmt utrymme"
-                                                  : "i ouppvärmt utrymme";
-    };
+    const QColor chosen = Qt::black, other(192, 192, 192);
+    const QStringList positions{"före", "efter värmeväxlare"};
+    const QStringList places{"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
+    QList<const FanUnit*> fans;
+    if (inputs.hasSupplySide()) fans << &inputs.details.supplyFan;
+    fans << &inputs.details.exhaustFan;
+
     QList<TableColumn> columns{{{}, 1.2, Qt::AlignLeft}};
+    if (inputs.hasSupplySide()) columns << TableColumn{"Tilluftsfläkt"};
+    columns << TableColumn{"Frånluftsfläkt"};
     QList<TableRow> rows{{{"Motorverkningsgrad"}}, {{"fläktverkningsgrad"}}};
-    // Without a heat exchanger the fan stands nowhere in particular.
-    if (inputs.hasExchanger()) rows << TableRow{{Strings(5555)}};  // The fan is mounted
-    rows << TableRow{{"Elmotor är monterad"}};
-    const auto addFan = [&](const QString& title, const FanUnit& fan) {
-        columns << TableColumn{title};
-        rows[0].cells << numberText(fan.motorEfficiency) + " %";
-        rows[1].cells << numberText(fan.fanEfficiency) + " %";
-        if (inputs.hasExchanger()) rows[2].cells << position(fan.position);
-        rows.last().cells << place(fan.motorPlace);
+    for (const FanUnit* fan : fans) {
+        rows[0].cells << numberText(fan->motorEfficiency) + " %";
+        rows[1].cells << numberText(fan->fanEfficiency) + " %";
+    }
+    // A choice, one row for each option; the first row carries the caption.
+    const auto addChoice = [&](const QString& caption, const QStringList& options, auto isChosen) {
+        for (qsizetype option = 0; option < options.size(); ++option) {
+            TableRow row{{option == 0 ? caption : QString()}, false, Qt::transparent, {chosen}};
+            for (const FanUnit* fan : fans) {
+                row.cells << options[option];
+                row.inks << (isChosen(*fan, option) ? chosen : other);
+            }
+            rows << row;
+        }
     };
-    if (inputs.hasSupplySide()) addFan("Tilluftsfläkt", inputs.details.supplyFan);
-    addFan("Frånluftsfläkt", inputs.details.exhaustFan);
+    // Without a heat exchanger the fan stands nowhere in particular.
+    if (inputs.hasExchanger())
+        addChoice(Strings(5555), positions, [](const FanUnit& fan, qsizetype option) {  // The fan is mounted
+            return (fan.position == FanPosition::BeforeExchanger) == (option == 0);
+        });
+    const QList<MotorPlace> motorPlaces{MotorPlace::InDuct, MotorPlace::HeatedSpace,
+                                        MotorPlace::UnheatedSpace};
+    addChoice("Elmotor är monterad", places,
+              [&](const FanUnit& fan, qsizetype option) { return fan.motorPlace == motorPlaces[option]; });
     flow.heading(Strings(14173));  // Fans
     flow.table(columns, rows);
 }

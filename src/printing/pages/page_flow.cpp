@@ -70,9 +70,9 @@ void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, d
     canvas.line(place.bottomLeft(), place.bottomRight(), {Qt::gray, hairline});
     for (int index = 0; index < columns.size(); ++index) {
         const QRectF cell(edges[index], place.top(), edges[index + 1] - edges[index], place.height());
-        canvas.paragraph(
-            cell.adjusted(cellMargin, 0, -cellMargin, 0), row.cells.value(index),
-            {.size = fontSize, .bold = row.bold, .align = columns[index].align | Qt::AlignVCenter});
+        TextStyle style{.size = fontSize, .bold = row.bold, .align = columns[index].align | Qt::AlignVCenter};
+        if (index < row.inks.size()) style.colour = row.inks[index];
+        canvas.paragraph(cell.adjusted(cellMargin, 0, -cellMargin, 0), row.cells.value(index), style);
     }
 }
 

@@ -16,6 +16,7 @@ struct TableRow {
     QStringList cells;
     bool bold = false;
     QColor ground = Qt::transparent;
+    QList<QColor> inks;  ///< of the cells' texts, in order; a cell beyond the list in the usual colour
 };
 
 /// Puts headings, paragraphs, tables and pictures under each other, and starts pages as they fill up. For

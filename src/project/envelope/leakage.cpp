@@ -29,8 +29,12 @@ double leakageAt(const Leakage& leakage, double outdoorTemp) {
     return (1 + growth * std::sqrt(std::abs(indoorTemp - outdoorTemp))) * (base + 0.00001);
 }
 
-void confirmLeakage(Messages& messages, Leakage& leakage) {
-    // The leakage is smaller in cold weather. Use these values anyway?
-    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + Strings(7543)))
+void confirmLeakage(Messages& messages, Leakage& leakage, const QString& question) {
+    // The leakage is smaller in cold weather.
+    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + question))
         leakage.Bv_Leaking2 = leakage.Bv_Leaking;
+}
+
+void confirmLeakage(Messages& messages, Leakage& leakage) {
+    confirmLeakage(messages, leakage, Strings(7543));  // Do you want to use these values anyway?
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The leakage grows with the stack effect, which goes as the root of the temperature difference.
 
 class Messages;
@@ -11,5 +13,8 @@ float leakageFactor(const Leakage& leakage);
 /// The air change at an outdoor temperature, with 20 °C indoors, 1/h.
 double leakageAt(const Leakage& leakage, double outdoorTemp);
 
-/// Where the leakage would fall in cold weather, asks whether that is meant, and levels it if not.
+/// Where the leakage would fall in cold weather, asks whether that is meant, and levels it if not. The
+/// question ends with `question`, as each window words it.
+void confirmLeakage(Messages& messages, Leakage& leakage, const QString& question);
+/// The same, asking whether to use the values anyway.
 void confirmLeakage(Messages& messages, Leakage& leakage);

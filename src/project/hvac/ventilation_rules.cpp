@@ -110,7 +110,7 @@ void finishNaturalDraught(ClimateControlDraft& draft, DayType dayType, Messages&
     const bool natural = control.Bv_Systemval == NaturalDraught;
     if (natural && table.inUse) return;
     table = {};
-    if (natural) confirmLeakage(messages, draft.leakage);
+    if (natural) confirmLeakage(messages, draft.leakage, Strings(5573));  // Do you want to keep these values?
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     const auto stepButton = [&](float step) {
         return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
     };
-    // Outdoor temp.
-    page.number(Strings(24171), shown->outdoorTemp, celsius)
+    // Outdoor temp., stepped by half a degree and shown with one decimal.
+    page.number(Strings(24171), shown->outdoorTemp, {.unit = "°C", .decimals = 1, .keepZeros = true})
         .named("FtempT")
         .append(stepButton(-0.5F))
         .append(stepButton(0.5F));

@@ -349,7 +349,11 @@ void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on)
 void ClimateControl2018Dialog::editParameters(DayType dayType) {
     if (!bindings().confirmFields() || !hasParameters(this, control(dayType).Bv_Systemval)) return;
     // Their OK counts as a change, whether or not it changed anything.
-    if (VentilationDialog(workspace_, draft(), dayType, this).editInto(draft())) tickChangedValues();
+    // The box that makes these values count is shown ticked, with a beep.
+    if (VentilationDialog(workspace_, draft(), dayType, this).editInto(draft())) {
+        tickChangedValues();
+        QApplication::beep();
+    }
 }
 
 void ClimateControl2018Dialog::copyDayType(DayType from) {

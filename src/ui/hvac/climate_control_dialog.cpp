@@ -78,7 +78,7 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
         coolingPower->setText(numberText(this->draft().control(DayType::Workday).cooling.Bv_KomCool));
     });
     form()
-        .note(Strings(14154))  // The system's parameters have changed! …
+        .note(Strings(14154))  // Parametrar för systemet är ändrade! …, the same in every language
         .named("FrameOfWarning")
         .visibleIf([this] { return typeChanged_; });
     typeChangedShown_ = new QTimer(this);
@@ -249,7 +249,7 @@ void ClimateControlDialog::addTemperatures(Form form) {
     const auto bySetPoint = [this] { return isBySetPoint(control().setPoints); };
     const NumberOptions temperature{.unit = "°C", .min = -99, .max = noUpperLimit};
 
-    form.headings({nameOf(Day), nameOf(Night)});
+    form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed. With a normal use chosen for the building rules, its 21 °C stands in their place.
     const bool normalUse = workspace_.project().rules.BEN.Active();
     // A lowest temperature typed while the set-point row is hidden marks the set-points, and the highest

@@ -32,7 +32,8 @@ QString filterOf(SystemFileLayout layout) {
                                               : systemFileFilter;  // Climate-control systems
 }
 
-QString systemAction() { return Strings(3336); }  // Climate-control system
+/// The note of the backup that a change of the climate-control system leaves, the same in every language.
+QString systemAction() { return Strings(24210); }  // Klimathållningssystem
 
 }  // namespace
 

@@ -28,7 +28,8 @@ FanSettings byThisLaw(FanSettings fans) {
 }  // namespace
 
 FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
-    : DraftDialog(Strings(14088), std::move(control), parent) {  // Specific fan power (SFP)
+    : DraftDialog(Strings(14088), std::move(control), parent) {  // Specifik Fläkteleffekt ( SFP )
+    setCaptions(Strings(23226), Strings(23222));                 // Ok; Cancel
     FanSettings& fans = draft().fans;
     QList<Form> side = form().columns({0, 1});
     Form points = side[0].group("SFP");
@@ -38,15 +39,16 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
     for (DayPart part : dayParts) addHygieneSfp(points, part);
 
     Form law = side[0].group(Strings(14089));  // Equation
-    law.note(Strings(14090));  // Current power = Val1 × full flow + (1 - Val1) × air flow^Val2 …
+    // The panel keeps its Swedish words in every language.
+    law.note(Strings(24211));  // Aktuell eleffekt = Val1 * maxflöde + ( 1- Val1 ) * Luftflöde^Val2
+    law.note(Strings(14090));  // The calculation uses the equation for VAV systems with the standard curve …
     // Lowest fan power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");
     const Options kinds{
-        {FanExponentKind::Own, Strings(14092)},  // Own value
-        {FanExponentKind::Two, Strings(14093)},  // Fan without speed control (2)
-        // The exponents are written with a point in every language.
-        {FanExponentKind::TwoAndAHalf, Strings(14094).arg("2.5")},  // Speed-controlled fan (%1)
-        {FanExponentKind::Three, Strings(14095).arg("3.0")},        // System without losses (%1)
+        {FanExponentKind::Own, Strings(14092)},          // eget värde
+        {FanExponentKind::Two, Strings(14093)},          // Ej Varvtalsstyrning fläkt (2)
+        {FanExponentKind::TwoAndAHalf, Strings(14094)},  // Varvtalsstyrning fläkt (2.5)
+        {FanExponentKind::Three, Strings(14095)},        // System utan förluster (3.0)
     };
     law.radios({},
                {[&fans] { return fans.Bv_SFP_ExponentType; },

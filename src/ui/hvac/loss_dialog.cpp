@@ -1,5 +1,7 @@
 #include "ui/hvac/loss_dialog.h"
 
+#include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "core/number_format.h"
@@ -61,10 +63,15 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
 
     addPrintButton(*this, workspace,
                    [this](PrintJob& job) { printVentilationLosses(job, lossInputsOf(draft())); });
-    // Show the temperatures…
-    addButton(Strings(14176), [this] {
+    // An information sign opens the table of the fans' temperature rise; its hint reads the same in every
+    // language.
+    QPushButton* look = addButton(QString(), [this] {
         TemperatureRiseDialog(draft(), workspace_.project().building.Bv_Totalyta, this).exec();
-    })->setObjectName("Look");
+    });
+    look->setObjectName("Look");
+    look->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    look->setToolTip(Strings(24214));  // Visa temperaturer
+    look->setAccessibleName(Strings(24214));
 }
 
 bool LossDialog::hasSupplySide() const { return lossInputsOf(draft()).hasSupplySide(); }

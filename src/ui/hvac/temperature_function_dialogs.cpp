@@ -21,7 +21,9 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
 }  // namespace
 
 IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
-    : DraftDialog(Strings(14080), curve, parent) {  // Intake temperature
+    // Only "OK" under the panel: what is typed in it counts, and Escape drops it.
+    : DraftDialog(Strings(14080), curve, parent, Buttons::Ok) {  // Intake temperature
+    setCaptions(Strings(286));                                   // &OK
     IntakeCurve& intake = draft();
     // The panel keeps its Swedish words in every language.
     const QString outdoor = Strings(21301);   // Outdoor air temperature
@@ -42,8 +44,9 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
 
 ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, FlowLevel low,
                                            FlowLevel full, QWidget* parent)
-    : DraftDialog(Strings(14084), curve, parent),  // Temperature-controlled air flow
+    : DraftDialog(Strings(14084), curve, parent, Buttons::Ok),  // Temperature-controlled air flow
       moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
+    setCaptions(Strings(286));  // &OK
     ControlledFlow& flow = draft();
     // Outdoor air temperature; Indoor temperature
     const QString temperature = byOutdoorTemp ? Strings(14271) : Strings(14059);

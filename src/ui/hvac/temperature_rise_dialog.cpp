@@ -43,6 +43,8 @@ double PartLoadTable::temperatureRise(Flow row) const {
 
 TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent)
     : Dialog(Strings(14044), parent, Buttons::Cancel) {  // Temperature rise
+    // The table keeps its Swedish words in every language.
+    setCaptions({}, Strings(23227));  // Avbryt
     using enum PartLoadTable::Flow;
     table_.fullSfp = control.fans.Bv_Fantal;
     table_.workShare = static_cast<float>(workShareOfFanPower(lossInputsOf(control)));
@@ -71,7 +73,7 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     };
     Form rows = form().group(Strings(14051));  // Part load
     // Flow; Temperature rise
-    rows.headings({Strings(14052) + "\n[m³/s]", "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
+    rows.headings({Strings(24213) + "\n[m³/s]", "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
     for (PartLoadTable::Flow row : PartLoadTable::Flows{}) {
         const Bound<double> flow{[=, this] { return table_.flows(row); },
                                  [=, this](double typed) { table_.setFlow(row, static_cast<float>(typed)); }};

@@ -59,4 +59,6 @@ private:
     /// operation away again leaves it on offer.
     bool nightCoolingOffered_ = false;
     bool scheduleNamed_ = false;
+    /// "Only the low flow at night" has been in view in this dialog.
+    bool lowFlowAtNightShown_ = false;
 };

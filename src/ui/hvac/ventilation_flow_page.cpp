@@ -164,7 +164,8 @@ void VentilationDialog::addFlowControl(Form form) {
     AirFlowSettings& flows = control().flows;
     const auto kind = [this] { return flowControlOf(control()); };
     const auto varied = [=] { return kind() != Constant; };
-    // Each way of varying the flow has a box of its own; ticking one clears the others.
+    // Each way of varying the flow has a box of its own; ticking one clears the others, and the
+    // temperature-controlled ones wait while the two-speed fan is ticked. No box ticked: a constant flow.
     const auto addKind = [&](FlowControl way, const QString& caption, const QString& name) {
         const auto choose = [=, this](bool on) {
             setFlowControl(control(), on ? way : Constant, draft().size);
@@ -194,12 +195,12 @@ void VentilationDialog::addFlowControl(Form form) {
         .append(detailsButton(
             bindings(), "outdtcafSET", [=] { return kind() == ByOutdoorTemp; }, editCurve))
         .append(curveHelp)
-        .enabledIf([=] { return kind() != ByIndoorTemp; });
+        .enabledIf([=] { return kind() != ByIndoorTemp && kind() != TwoSpeed; });
     if (offersFlowControl(type(), ByIndoorTemp))
         addKind(ByIndoorTemp, Strings(7593), "indtcaf")  // Flow controlled by indoor temperature
             .append(detailsButton(
                 bindings(), "indtcafSET", [=] { return kind() == ByIndoorTemp; }, editCurve))
-            .enabledIf([=] { return kind() != ByOutdoorTemp; });
+            .enabledIf([=] { return kind() != ByOutdoorTemp && kind() != TwoSpeed; });
 
     const auto lowCaption = [this, &flows] {
         if (type() == WaterBorneCooling) return Strings(14003);            // High level flow
@@ -208,9 +209,13 @@ void VentilationDialog::addFlowControl(Form form) {
     addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
         .help(Strings(3292))  // The flow when the fans are turned down.
         .visibleIf(varied);
+    // Beside a temperature-controlled flow the warning always stands; otherwise it comes with a low flow
+    // above the full one.
     form.note(Strings(3252))  // The flow must not be larger than the full-speed …
+        .named("FelM")
         .visibleIf([=, this, &flows] {
-            return varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control());
+            return isTemperatureControlled(control()) ||
+                   (varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control()));
         });
     // Break point of the flow; °C (outdoors)
     form.number(Strings(2585), flows.Bv_DFlowBreak,
@@ -250,11 +255,16 @@ void VentilationDialog::addNightOperation(Form form) {
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
         .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
-        // Offered with night operation of a two-speed fan, and shown while it is ticked.
+        // Offered with night operation of a two-speed fan, and shown while it is ticked; once offered it
+        // stays in view, greyed while there is no two-speed fan.
         .visibleIf([this, &fans] {
-            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && fans.Bv_NightFan);
+            lowFlowAtNightShown_ = lowFlowAtNightShown_ || control().flows.Bv_NightOnlyLowFlow ||
+                                   (control().flows.Bl_TwoFlow && fans.Bv_NightFan);
+            return lowFlowAtNightShown_;
         })
-        .enabledIf([this] { return control().flows.Bv_NightOnlyLowFlow || !schedule(); });
+        .enabledIf([this] {
+            return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && !schedule());
+        });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }
 
@@ -266,43 +276,54 @@ void VentilationDialog::addFanSchedule(Form side) {
     const auto rename = [=, this](const QString& name) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
     };
-    // Name
-    Row name =
-        form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
-            .named("NamnSh")
-            .visibleIf([=, this] { return exists() && scheduleNamed_; });
-    if (auto* box = qobject_cast<QLineEdit*>(name.control()))
+    // The name box, shown for a named schedule, carries no caption of its own: while it is empty it reads
+    // "- Name -".
+    Row name = form.text(QString(), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
+                   .named("NamnSh")
+                   .visibleIf([=, this] { return exists() && scheduleNamed_; });
+    if (auto* box = qobject_cast<QLineEdit*>(name.control())) {
         box->setPlaceholderText(Strings(14272));  // - Name -
+        box->setAccessibleName(Strings(10051));   // Name
+    }
     const auto graph = [this](const Canvas& canvas) {
         if (schedule()) drawScheduleGraph(canvas, *schedule());
     };
     form.add(boundDrawing(bindings(), graph, {380, 170}), 1).named("Shedule").visibleIf(exists);
 
-    // Edit…; Detailed times for the fans…
-    const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
-    QPushButton* edit = bindings().button(editCaption, [this] { editSchedule(); });
-    QPushButton* remove = bindings().button(Strings(4014), [=, this] {  // Remove
+    // Detailed times for the fans…
+    QPushButton* times = bindings().button(Strings(3250), [this] { editSchedule(); });
+    // Once there is a schedule it can be changed and removed beside its picture.
+    QPushButton* edit = bindings().button(Strings(327), [this] { editSchedule(); });  // Change
+    QPushButton* remove = bindings().button(Strings(2182), [=, this] {                // Remove
         // Do you want to remove the schedule?
         if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
-    bindings().showIf(remove, exists);  // as the schedule it removes
-    // White buttons that turn yellow under the pointer.
-    for (QPushButton* button : {edit, remove})
-        button->setStyleSheet("QPushButton { background: white; } QPushButton:hover { background: yellow; }");
-    form.line({edit, remove}).named("schedule");
+    for (QPushButton* button : {edit, remove}) {
+        // White, and yellow under the pointer.
+        button->setStyleSheet(
+            "QPushButton { background: rgb(255, 255, 255); }"
+            "QPushButton:hover { background: rgb(255, 255, 0); }");
+        bindings().showIf(button, exists);
+    }
+    form.line({times, edit, remove}).named("schedule");  // tid, EditSh, DelSh
 }
 
 void VentilationDialog::editSchedule() {
     if (!bindings().confirmFields()) return;
     const AirFlowSettings& flows = control().flows;
-    editFanSchedule(this, workspace_, draft().schedules, dayType_,
-                    {.fullSpeed = fullFlow(control()),
-                     .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
-                     .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
-                     .hygieneNight = flows.Bv_HygienFlow(Night),
-                     .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
-                     .unit = flowUnit});
-    noteScheduleName();
+    // Beside this dialog, which stays in use.
+    editFanScheduleBeside(
+        this, workspace_, draft().schedules, dayType_,
+        {.fullSpeed = fullFlow(control()),
+         .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
+         .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
+         .hygieneNight = flows.Bv_HygienFlow(Night),
+         .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
+         .unit = flowUnit},
+        [this] {
+            noteScheduleName();
+            settle();
+        });
 }
 
 void VentilationDialog::noteScheduleName() { scheduleNamed_ = schedule() && !schedule()->Namn.isEmpty(); }

@@ -92,7 +92,7 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin").visibleIf(on);
     // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
     // Yearly cooling factor
-    form.number(Strings(3261), cooling.Bv_CoolFactor, {.min = 0.01, .applyOnLeave = true})
+    form.number(Strings(3261), cooling.Bv_CoolFactor, {.unit = "-", .min = 0.01, .applyOnLeave = true})
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
         .visibleIf([=] { return on() && !isDistrict(); });
@@ -103,18 +103,17 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
 }
 
 void addWaterCooling(Form form, CoolingSettings& cooling) {
-    const QString freeCooling = Strings(1523);  // Free cooling
-    form.check(freeCooling, cooling.Bl_FreeCool)
-        .named("FreeCooling")
-        .help(freeCooling + "\n" + Strings(3310));  // When it is colder outdoors than the given …
-    form.number(Strings(14192), cooling.Bv_FreeCoolTemp, celsius)  // Up to an outdoor temperature of
+    const QString freeCooling = Strings(1523);                // Free cooling
+    const QString help = freeCooling + "\n" + Strings(3310);  // When it is colder outdoors than the given …
+    form.check(freeCooling, cooling.Bl_FreeCool).named("FreeCooling").help(help);
+    form.number(Strings(544), cooling.Bv_FreeCoolTemp, celsius)  // Temperature
         .named("CTTD")
+        .help(help)
         .visibleIf([&cooling] { return cooling.Bl_FreeCool; });
-    // Limit the cooling power
+    // Limit the cooling power; the limit can be typed in either way, and counts only while the box is ticked.
     form.check(Strings(3478), cooling.Bv_MaximeraCoolingPower).named("BegrCoolMsk");
     form.number(Strings(3349), cooling.Bv_MaxCoolingPower, {.unit = "kW", .min = 0})  // Largest cooling power
-        .named("MaxCoolM")
-        .enabledIf([&cooling] { return cooling.Bv_MaximeraCoolingPower; });
+        .named("MaxCoolM");
 }
 
 }  // namespace
@@ -202,7 +201,7 @@ void VentilationDialog::addRecovery(Form form) {
 
 void VentilationDialog::addFans(Form form) {
     FanSettings& fans = control().fans;
-    QPushButton* curve = bindings().button(Strings(14201), [this] {  // SFP curve…
+    QPushButton* curve = bindings().button(Strings(14201), [this] {  // SFP
         SfpCurveDialog::openBeside(this, control(), draft().size, SfpCurveDialog::Layout::Current);
     });
     curve->setObjectName("SFP_set");

@@ -66,8 +66,8 @@ private:
 template <class Draft>
 class DraftDialog : public Dialog {
 public:
-    DraftDialog(const QString& title, Draft draft, QWidget* parent)
-        : Dialog(title, parent), draft_(std::move(draft)) {}
+    DraftDialog(const QString& title, Draft draft, QWidget* parent, Buttons buttons = Buttons::OkCancel)
+        : Dialog(title, parent, buttons), draft_(std::move(draft)) {}
 
     Draft& draft() { return draft_; }
     const Draft& draft() const { return draft_; }

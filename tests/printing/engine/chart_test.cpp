@@ -110,16 +110,26 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
         EXPECT_NEAR(scale->max, max, 1e-6);
         EXPECT_EQ(scale->divisions, 2);
     }
+    // Grey lines at the ends and the middle of the scale under the black curve: 0.5, 1.25 and 2 for the
+    // first.
+    const Chart chart = leakageChart({0.5F, 1.0F});
+    QList<double> levels;
+    for (const LineSeries& line : chart.lines)
+        if (line.stroke.colour == QColor(192, 192, 192) && line.points.size() == 2 &&
+            line.points[0].y() == line.points[1].y() && line.points[0].x() == -25 && line.points[1].x() == 25)
+            levels << line.points[0].y();
+    EXPECT_EQ(levels, (QList<double>{2, 1.25, 0.5}));
+    EXPECT_EQ(chart.lines.last().stroke.colour, colours::text);
 }
 
 TEST(LeakageChart, WithoutLeakageAtEqualTemperaturesAllOfItComesWithTheDifference) {
     // K = 0.5 × 225000, so 1e-5 × (1 + 1125 × √20) ≈ 0.050 at 0 °C and 1e-5 × (1 + 1125 × √45) ≈ 0.0755 at
     // -25 °C.
-    const QList<QPointF> curve = leakageChart({0, 0.5F}).lines.value(0).points;
+    const QList<QPointF> curve = leakageChart({0, 0.5F}).lines.last().points;
     ASSERT_EQ(curve.size(), 51);
     EXPECT_NEAR(curve[25].y(), 1e-5 * (1 + 1125 * std::sqrt(20.0)), 1e-6);
     EXPECT_NEAR(curve[0].y(), 0.0755, 1e-4);
     EXPECT_NEAR(curve[45].y(), 1e-5, 1e-9);  // +20 °C
-    const QList<QPointF> none = leakageChart({0, 0}).lines.value(0).points;
+    const QList<QPointF> none = leakageChart({0, 0}).lines.last().points;
     EXPECT_NEAR(none.value(10).y(), 1e-5, 1e-9) << "a flat curve on the bottom line";
 }

@@ -518,7 +518,6 @@ TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocks
     dialog.show();
     const auto ticked = [&](const char* name) { return ::control<QCheckBox>(dialog, name).isChecked(); };
     const auto usable = [&](const char* name) { return ::control<QCheckBox>(dialog, name).isEnabled(); };
-    click(dialog, "TwoFS");
     click(dialog, "outdtcaf");
     EXPECT_FALSE(ticked("TwoFS"));
     EXPECT_FALSE(usable("TwoFS"));
@@ -620,6 +619,81 @@ TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt
     EXPECT_FALSE(control<QCheckBox>(cav, "nightfan").isChecked());
 }
 
+TEST(Ventilation, TheCoolingLimitAndTheFreeCoolingTemperatureAreTypedWhereTheyStand) {
+    TestWorkspace workspace;
+    useSystem(workspace, WaterBorneCooling,
+              [](ClimateControlDraft& draft) { draft.control(Workday).cooling.Bl_FreeCool = true; });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    ASSERT_FALSE(control<QCheckBox>(dialog, "BegrCoolMsk").isChecked());
+    EXPECT_TRUE(control<QLineEdit>(dialog, "MaxCoolM").isEnabled()) << "typed before the limit is ticked";
+    type(dialog, "MaxCoolM", "40");
+    EXPECT_EQ(dialog.draft().control(Workday).cooling.Bv_MaxCoolingPower, 40);
+    EXPECT_FALSE(captionsIn(dialog).filter(Strings(544)).isEmpty());  // Temperature, of free cooling
+}
+
+TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsTicked) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const auto ticked = [&](const char* name) { return control<QCheckBox>(dialog, name).isChecked(); };
+    const auto free = [&](const char* name) { return control<QCheckBox>(dialog, name).isEnabled(); };
+    click(dialog, "outdtcaf");
+    EXPECT_TRUE(isShown(dialog, "MinFlow"));
+    EXPECT_TRUE(isShown(dialog, "FelM")) << "the warning stands beside a temperature-controlled flow";
+    EXPECT_FALSE(free("TwoFS")) << "the temperature-controlled flow holds the two-speed fan back";
+    click(dialog, "outdtcaf");
+    click(dialog, "TwoFS");
+    EXPECT_FALSE(free("outdtcaf"));
+    EXPECT_FALSE(free("indtcaf"));
+    EXPECT_TRUE(isShown(dialog, "breakPoint"));
+    if (!ticked("nightfan")) click(dialog, "nightfan");
+    EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt")) << "a two-speed fan at night";
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(free("outdtcaf") && free("indtcaf"));
+    EXPECT_TRUE(isShown(dialog, "FFnatt"));
+    EXPECT_FALSE(free("FFnatt")) << "greyed without the two-speed fan, also with night operation";
+    EXPECT_FALSE(isShown(dialog, "MinFlow"));
+    EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant) << "no box ticked";
+}
+
+TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    // Detailed times for the fans; Change; Remove
+    const QStringList buttons{"schedule0", "schedule1", "schedule2"};
+    EXPECT_EQ(shownText(dialog, "schedule0"), Strings(3250));
+    for (const QString& name : buttons.mid(1)) EXPECT_FALSE(isShown(dialog, name)) << name.toStdString();
+    open(dialog, "schedule0", confirmed([](QDialog& editor) { EXPECT_FALSE(editor.isModal()) << "beside"; }));
+    ASSERT_TRUE(dialog.draft().schedules.ExistShema(fanScheduleKey(Workday)));
+    for (const QString& name : buttons) EXPECT_TRUE(isShown(dialog, name)) << name.toStdString();
+    EXPECT_EQ(shownText(dialog, "schedule1"), Strings(327));
+    EXPECT_EQ(shownText(dialog, "schedule2"), Strings(2182));
+    clickAndAnswer(dialog, "schedule2", "Ja");
+    EXPECT_FALSE(dialog.draft().schedules.ExistShema(fanScheduleKey(Workday)));
+    EXPECT_FALSE(isShown(dialog, "schedule2"));
+}
+
+// A leakage that is smaller in the cold is asked about with the dialog's own question; No levels it.
+TEST(Ventilation, ALeakageSmallerInTheColdIsKeptOnlyWhenTheUserSaysSo) {
+    for (const auto& [answer, cold] : {std::pair{"Ja", 0.2F}, std::pair{"Nej", 0.3F}}) {
+        TestWorkspace workspace;
+        useSystem(workspace, NaturalDraught);
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        type(dialog, "leaking", "0,3");
+        type(dialog, "leakfakt", "0,2");
+        User user;
+        user.answers(answer);
+        EXPECT_TRUE(pressOk(dialog));
+        EXPECT_EQ(user.messages.value(0), Strings(388) + "\n" + Strings(5573));
+        EXPECT_FLOAT_EQ(dialog.draft().leakage.Bv_Leaking2, cold) << answer;
+    }
+}
+
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
@@ -718,7 +792,8 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
 TEST(ClimateControl, TheWeekendsFanScheduleIsCommittedAndSaved) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
-    editParameters(workspace, Weekend, [](QDialog& dialog) { click(dialog, "schedule0"); }, true, {nothing});
+    // The schedule editor stays beside the parameters, and its OK brings the schedule into them.
+    editParameters(workspace, Weekend, [](QDialog& dialog) { open(dialog, "schedule0", confirmed()); });
     workspace.saveAndOpen();
     EXPECT_TRUE(workspace.project().schedules.ExistShema(fanScheduleKey(Weekend)));
     EXPECT_FALSE(workspace.project().schedules.ExistShema(fanScheduleKey(Workday)));
@@ -938,6 +1013,22 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+TEST(ClimateControl, TheTextsFixedInSwedishReadTheSameInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog ventilation(workspace, draftOf(workspace.project()), Workday, nullptr);
+    EXPECT_EQ(shownText(ventilation, "unbalanced"), "Obalanserat flöde över värmeåtervinning");
+    ClimateControlDialog climate(workspace, nullptr);
+    climate.show();
+    const QStringList captions = captionsIn(climate);
+    for (const char* fixed : {"Dag", "Natt", "Parametrar för systemet är ändrade!"})
+        EXPECT_FALSE(captions.filter(fixed).isEmpty()) << fixed;
+    climate.close();
+    editParameters(workspace, Workday, [](QDialog& dialog) { type(dialog, "fantal", "1.75"); });
+    EXPECT_EQ(workspace.actions.value(0), "Klimathållningssystem");
+}
 
 TEST(Ventilation, TheHelpTextsFixedInSwedishReadTheSameInEveryLanguage) {
     const InEnglish english;

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 
 #include "core/texts.h"
@@ -13,6 +14,7 @@
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/temperature_rise_dialog.h"
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/kit/canvas_view.h"
 
@@ -65,6 +67,23 @@ TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     ASSERT_TRUE(flat.y.scale);
     EXPECT_EQ(flat.y.scale->min, 1);
     EXPECT_EQ(flat.y.scale->max, 3);
+}
+
+// The fan-power panel and the temperature-rise table keep their Swedish words, and their buttons, in every
+// language.
+TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
+    const InEnglish english;
+    FanLawDialog law(withFans(Standard, 1, 2), nullptr);
+    EXPECT_EQ(law.windowTitle(), "Specifik Fläkteleffekt ( SFP )");
+    EXPECT_EQ(shownText(law, "exponentType2"), "Varvtalsstyrning fläkt (2.5)");
+    const QStringList lawCaptions = captionsIn(law);
+    for (const char* fixed : {"Ok", "Cancel", "Förändringsvärde av eleffekt (Val2)"})
+        EXPECT_TRUE(lawCaptions.contains(fixed)) << fixed;
+    TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);
+    table.show();
+    const QStringList tableCaptions = captionsIn(table);
+    for (const char* fixed : {"Avbryt", "Exponenten är i detta fall", "Flöde"})
+        EXPECT_FALSE(tableCaptions.filter(fixed).isEmpty()) << fixed;
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
@@ -229,7 +248,7 @@ TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) 
 
 }  // namespace
 
-TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
+TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
     const InEnglish english;
     IntakeCurveDialog dialog({.outdoorLow = -10, .outdoorHigh = 10, .intakeAtLow = 0, .intakeAtHigh = 5},
                              nullptr);
@@ -244,4 +263,14 @@ TEST(IntakeCurve, ThePanelKeepsItsSwedishWordsInEnglish) {
     const QStringList labels = captionsIn(dialog);
     EXPECT_TRUE(labels.filter("'Uteluft' temperatur vid luftintag").size() == 1);
     EXPECT_FALSE(labels.filter("Uteluft temperatur").isEmpty());
+    EXPECT_EQ(shownText(dialog, "TempRef_Check"),
+              "Använd denna temperatur som referens för klimathållningssystemet");
+    ControlledFlowDialog flow({}, true, {0.5F, "0,5"}, {1.5F, "1,5"}, nullptr);
+    EXPECT_EQ(shownText(flow, "MoreFlowWinter"), "Högre flöde vintertid");
+    // Both panels close with their OK alone.
+    for (const QDialog* panel : {static_cast<const QDialog*>(&dialog), static_cast<const QDialog*>(&flow)}) {
+        const QList<QAbstractButton*> row = panel->findChild<QDialogButtonBox*>()->buttons();
+        ASSERT_EQ(row.size(), 1);
+        EXPECT_EQ(row[0]->text(), "OK");
+    }
 }

@@ -25,6 +25,7 @@
 #include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
+#include "ui/kit/print_command.h"
 
 namespace {
 
@@ -207,6 +208,82 @@ TEST(VentilationLossSheet, WritesTheFansInItsOwnWords) {
         EXPECT_THAT(text, testing::HasSubstr(words));
     EXPECT_THAT(text, testing::HasSubstr(Strings(5555).toStdString()));  // The fan is mounted
     EXPECT_THAT(text, testing::HasSubstr((Strings(5554) + numberText(efficiency) + " %").toStdString()));
+}
+
+// The table of the fans' temperature rise opens from an information sign whose hint is the same in every
+// language.
+TEST(VentilationLosses, TheTemperatureTableOpensFromAnInformationSign) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    const auto& look = control<QAbstractButton>(dialog, "Look");
+    EXPECT_EQ(look.toolTip(), "Visa temperaturer");
+    EXPECT_FALSE(look.icon().isNull());
+    User user;
+    user.inDialog([](QDialog& table) {
+        EXPECT_EQ(table.windowTitle(), Strings(14044));  // Temperature rise
+        pressCancel(table);
+    });
+    click(dialog, "Look");
+}
+
+// The outdoor temperature of the read-out steps by half a degree and shows one decimal.
+TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
+    TestWorkspace workspace;
+    workspace.settings().Pl_AdvancedInput = true;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    type(dialog, "FtempT", "17,5");
+    QAbstractButton* up = nullptr;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text() == "+") up = button;
+    ASSERT_NE(up, nullptr);
+    up->click();
+    EXPECT_EQ(shownText(dialog, "FtempT"), "18,0");
+}
+
+// Each fan lists every option of its place, the chosen one in black and the others light grey.
+TEST(VentilationLossSheet, PrintsEveryOptionOfTheFansWithTheChosenOneInBlack) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        FanUnit& supply = draft.control(Workday).fans.Bv_Details.supplyFan;
+        supply.position = FanPosition::BeforeExchanger;
+        supply.motorPlace = MotorPlace::HeatedSpace;
+    });
+    const Printout sheet = [&](PrintJob& job) { printWorkdayVentilationLosses(job, workspace.project()); };
+    constexpr int dotsPerInch = 150;
+    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
+    // The darkest grey in the first letters of a word.
+    const auto inkOf = [&](const PrintedWord& word) {
+        const auto dots = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
+        int darkest = 255;
+        for (int x = dots(word.left); x < dots(word.left + 0.3); ++x)
+            for (int y = dots(word.top); y < dots(word.top + 0.3); ++y)
+                darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        return darkest;
+    };
+    // The supply fan's column stands left of the exhaust fan's, which keeps its standard place: after the
+    // heat exchanger, with the motor in the duct.
+    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    double unitTop = 99;  // where the unit's table begins, which has a "före" of its own
+    for (const PrintedWord& word : words)
+        if (word.page == 1 && word.text == Strings(14175)) unitTop = word.top;  // Air-handling unit
+    QMap<QString, QList<int>> inks;
+    for (const PrintedWord& word : words)
+        if (word.page == 1 && word.top < unitTop &&
+            (word.text == "före" || word.text == "uppvärmt" || word.text == "kanal"))
+            inks[word.text] << inkOf(word);
+    for (const QString& word : {QString("före"), QString("uppvärmt"), QString("kanal")})
+        ASSERT_EQ(inks[word].size(), 2);
+    EXPECT_LT(inks["före"][0], 100) << "chosen for the supply fan";
+    EXPECT_GT(inks["före"][1], 150);
+    EXPECT_LT(inks["uppvärmt"][0], 100);
+    EXPECT_GT(inks["uppvärmt"][1], 150);
+    EXPECT_GT(inks["kanal"][0], 150);
+    EXPECT_LT(inks["kanal"][1], 100) << "the exhaust fan's motor";
 }
 
 // The air-handling unit's rows are the two limits beside the supply side: an extract-air system has none, so

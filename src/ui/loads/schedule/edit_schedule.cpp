@@ -5,6 +5,7 @@
 #include "project/hvac/schedule_editing.h"
 #include "project/loads/load_input.h"
 #include "project/project.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/schedule/schedule_editor.h"
 
@@ -73,27 +74,32 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
     return subject;
 }
 
+/// A schedule that is not there yet needs a free place in its day type.
+bool hasRoomFor(QWidget* parent, const ShemaGrupp& schedules, const ScheduleKey& key) {
+    if (schedules.ExistShema(key) || schedules.L_Antal(key.dayType) < ShemaGrupp::capacity) return true;
+    Prompts(parent).warn(Strings(2953));  // No room for more schedules
+    return false;
+}
+
+void store(QWidget* parent, ShemaGrupp& schedules, const ScheduleKey& key, const Shema& edited) {
+    const bool isNew = !schedules.ExistShema(key);
+    schedules.Tilldela_PShema(key, edited);
+    if (const QString warning = schedules.crowdingWarning(key.dayType); isNew && !warning.isEmpty())
+        Prompts(parent).inform(warning);
+}
+
 bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
           const Shema& start, const ScheduleSubject& subject, EditorLook look) {
-    const bool isNew = !schedules.ExistShema(key);
-    if (isNew && schedules.L_Antal(key.dayType) >= ShemaGrupp::capacity) {
-        Prompts(parent).warn(Strings(2953));  // No room for more schedules
-        return false;
-    }
+    if (!hasRoomFor(parent, schedules, key)) return false;
     const std::optional<Shema> edited =
         PowerSche(start, subject, schedules, workspace.settings(), parent, look).edit();
     if (!edited) return false;
-    schedules.Tilldela_PShema(key, *edited);
-    if (const QString warning = schedules.crowdingWarning(key.dayType); isNew && !warning.isEmpty())
-        Prompts(parent).inform(warning);
+    store(parent, schedules, key, *edited);
     return true;
 }
 
-}  // namespace
-
-bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
-                     const FanScheduleFlows& flows, EditorLook look, const InternalLoads* loads) {
-    const ScheduleKey key{dayType, ScheduleKind::Fan};
+/// The fan schedule as the editor starts from it, with the levels that stand for the flows.
+Shema fanScheduleStart(const ShemaGrupp& schedules, const ScheduleKey& key, const FanScheduleFlows& flows) {
     Shema schedule = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
     schedule.Namn.clear();
     if (schedules.ExistShema(key)) schedule = *schedules.LShema(key);
@@ -106,17 +112,51 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
     schedule.UppEVärde = flows.twoSpeeds || usesHalfSpeed ? fanHalfSpeed : fanFullSpeed;
     schedule.MaxEVärdeAuto = false;
     schedule.MaxEVärde = 1.2f;
+    return schedule;
+}
 
-    if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // #error: the flow at full speed is 0
+ScheduleSubject fanSubject(const FanScheduleFlows& flows, DayType dayType,
+                           const InternalLoads* loads = nullptr) {
     // Schedule for the fan; The fan's operation over the day; Fan state
-    return edit(parent, workspace, schedules, key, schedule,
-                {Strings(2297),
-                 Strings(2317),
-                 {Strings(16064), flows.unit},
-                 dayType,
-                 1,
-                 loads ? differsOverYear(*loads, dayType) : nullptr},
-                look);
+    return {Strings(2297),
+            Strings(2317),
+            {Strings(16064), flows.unit},
+            dayType,
+            1,
+            loads ? differsOverYear(*loads, dayType) : nullptr};
+}
+
+void warnOfNoFullSpeed(QWidget* parent, const FanScheduleFlows& flows) {
+    if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // #error: the flow at full speed is 0
+}
+
+}  // namespace
+
+bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
+                     const FanScheduleFlows& flows, EditorLook look, const InternalLoads* loads) {
+    const ScheduleKey key{dayType, ScheduleKind::Fan};
+    const Shema schedule = fanScheduleStart(schedules, key, flows);
+    warnOfNoFullSpeed(parent, flows);
+    return edit(parent, workspace, schedules, key, schedule, fanSubject(flows, dayType, loads), look);
+}
+
+void editFanScheduleBeside(Dialog* opener, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
+                           const FanScheduleFlows& flows, const std::function<void()>& stored) {
+    const ScheduleKey key{dayType, ScheduleKind::Fan};
+    if (!hasRoomFor(opener, schedules, key)) return;
+    const Shema schedule = fanScheduleStart(schedules, key, flows);
+    warnOfNoFullSpeed(opener, flows);
+    editBesideOpener<PowerSche>(
+        opener,
+        [&] {
+            return new PowerSche(schedule, fanSubject(flows, dayType), schedules, workspace.settings(),
+                                 opener);
+        },
+        // The opener's schedules outlive the editor, which closes with it.
+        [opener, &schedules, key, stored](const PowerSche& editor) {
+            store(opener, schedules, key, editor.draft());
+            if (stored) stored();
+        });
 }
 
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

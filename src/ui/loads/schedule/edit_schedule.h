@@ -2,6 +2,8 @@
 
 // The ways into the schedule editor. After OK the schedule is assigned in `schedules` and the result is true.
 
+#include <functional>
+
 #include "project/hvac/schedule_set.h"
 #include "ui/loads/schedule/schedule_editor.h"
 
@@ -23,6 +25,10 @@ struct FanScheduleFlows {
 bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
                      const FanScheduleFlows& flows, EditorLook look = {},
                      const InternalLoads* loads = nullptr);
+/// The same, beside the dialog whose `schedules` it edits, which stays in use; its OK stores the schedule
+/// there, calls `stored` and shows the opener again.
+void editFanScheduleBeside(Dialog* opener, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
+                           const FanScheduleFlows& flows, const std::function<void()>& stored = {});
 
 /// A schedule that is not there yet starts from the values in `loads`.
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
