@@ -252,13 +252,23 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                       return hasOwnCap(dayType, coil) ? limits().Bv_PowerLimitValue(coil)
                                                                       : designPower(dayType, coil);
                                   },
-                                  [=](double typed) { limits().Bv_PowerLimitValue(coil) = typed; }};
+                                  [=](double typed) {
+                                      // What is typed over the design power of a cap that is off is dropped.
+                                      if (limits().Bv_PowerLimitOn(coil))
+                                          limits().Bv_PowerLimitValue(coil) = typed;
+                                  }};
         QWidget* box = group
                            .number(Strings(30410), value,
                                    {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
                            .named("PowerLimit_Value" + suffix + item)
-                           .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); })
                            .control();
+        // A cap in force is white; one that is off takes the colour of its row.
+        bindings().watch(box, [=] {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base,
+                             limits().Bv_PowerLimitOn(coil) ? QColor(Qt::white) : rowColour(dayType));
+            box->setPalette(palette);
+        });
         // Going into a working day's cap counts as a change.
         if (dayType == Workday) box->installEventFilter(this);
     }

@@ -222,6 +222,24 @@ TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIn
     EXPECT_EQ(workspace.project().control(Workday).powerLimits.Bv_PowerLimitValue(Coil::Heating), 12);
 }
 
+// The box of a cap that is off stays open to the user, in the colour of its row, and shows the design power
+// whatever is typed over it; switched on, it turns white and keeps what is typed.
+TEST_F(Layout2018, ACapThatIsOffShowsTheDesignPowerInTheColourOfItsRow) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "PowerLimit_1");
+                     QWidget& box = control(dialog, "PowerLimit_Value_10");
+                     const QString design = shownText(dialog, "PowerLimit_Value_10");
+                     EXPECT_TRUE(box.isEnabled());
+                     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(5, 195, 203));
+                     type(dialog, "PowerLimit_Value_10", "7");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_10"), design);
+                     click(dialog, "PowerLimit_On_10");
+                     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
+                     type(dialog, "PowerLimit_Value_10", "7");
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday).powerLimits.Bv_PowerLimitValue(Coil::Heating), 7);
+}
+
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
     in2018Layout(workspace, confirmed([](QDialog& dialog) {
                      type(dialog, "Temp_Highest_Night_1", "27");

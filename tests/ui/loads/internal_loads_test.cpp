@@ -187,6 +187,34 @@ TEST_F(InternalLoadsWindow, ALoadWithSchedulesForBothSeasonsHasNoRowOfEnergyFact
     EXPECT_TRUE(shown("CoolDisp1"));
 }
 
+// The winter's boxes and schedule are there only while the load differs from the summer, the seasons are
+// named only while some load does, and a schedule takes the place of its season's boxes.
+TEST_F(InternalLoadsWindow, TheWinterShowsOnlyWhereItDiffersAndASchedulePutsAsideItsBoxes) {
+    LoadsDraft loads = plainLoads();
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8, 1));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const auto headings = [&] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisibleTo(&dialog) && label->text().contains(Strings(1022))) texts << label->text();
+        return texts;
+    };
+    EXPECT_FALSE(shown("load10")) << "the summer's schedule stands in their place";
+    EXPECT_TRUE(shown("load20"));
+    EXPECT_FALSE(shown("load22"));
+    EXPECT_FALSE(shown("EditSh22"));
+    EXPECT_FALSE(shown("Shedule21")) << "no schedule, no picture";
+    EXPECT_THAT(headings(), testing::Each(QString("\nDAG")));
+    click(dialog, "vbel20");
+    EXPECT_TRUE(shown("load22"));
+    EXPECT_TRUE(shown("EditSh22"));
+    EXPECT_FALSE(shown("load32")) << "the machines still follow the summer";
+    EXPECT_THAT(headings(), testing::Contains(QString("SOMMAR\nDAG")));
+    EXPECT_THAT(headings(), testing::Contains(QString("VINTER\nDAG")));
+}
+
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
     LoadsDraft loads = plainLoads();
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));

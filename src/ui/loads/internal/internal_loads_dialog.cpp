@@ -245,7 +245,12 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     columns->setStretchFactor(banded, 1);
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
-    values.headings(loadColumnHeadings());
+    // The seasons are named only while some load of the room type differs between them.
+    values.headings(loadColumnHeadings([this] {
+        bool apart = false;
+        for (LoadKind each : loadKinds) apart = apart || room().load(dayType_, each).LI_Different_in_Year;
+        return apart;
+    }));
 
     // The values stand under the kind's heading, with its unit after them.
     Row load =
@@ -284,16 +289,10 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(Strings(3123)) + 4);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance("W/m²") + 4);
 
-    for (Season season : seasons) {
-        const auto typed = [this, kind, season] {
-            const LoadValues& all = enteredValues(loads(), key(kind));
-            const Season governing = draft().governing(key(kind), season);
-            return PerDayPart<float>{all(DayPart::Day, governing), all(DayPart::Night, governing)};
-        };
+    for (Season season : seasons)
         addSchedulePanel(
             side[static_cast<int>(season)], draft(), workspace_,
-            [this, kind, season] { return key(kind).schedule(season); }, typed, varies);
-    }
+            [this, kind, season] { return key(kind).schedule(season); }, varies);
 }
 
 bool InternalLoadsDialog::followsSchedulesOnly(LoadKind kind) const {
@@ -323,7 +322,10 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
                 if (room().Lv_diff_area == 0) palette.setColor(QPalette::Base, QColor(255, 0, 0));
                 field->setPalette(palette);
             });
-            bindings().enableIf(fields.last(), [=, this] {
+            // A season's schedule takes the place of its boxes, and a winter that follows the summer has
+            // none.
+            keepPlaceWhenHidden(fields.last());
+            bindings().showIf(fields.last(), [=, this] {
                 return governing() == season && !draft().schedules.ExistShema(key(kind).schedule(season));
             });
         }
