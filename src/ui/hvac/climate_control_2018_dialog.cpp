@@ -422,11 +422,12 @@ bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
 }
 
 bool ClimateControl2018Dialog::confirm() {
-    // A cap takes over what its box shows.
-    for (Coil coil : Coils{})
-        if (PowerLimits& limits = control(Weekend).powerLimits;
-            limits.Bv_PowerLimitOn(coil) && !hasOwnCap(Weekend, coil))
-            limits.Bv_PowerLimitValue(coil) = designPower(Weekend, coil);
+    // A cap takes over what its box shows: a cap that is off, and a weekend cap without a value of its own,
+    // the design power.
+    for (DayType dayType : dayTypes)
+        for (Coil coil : Coils{})
+            if (!hasOwnCap(dayType, coil))
+                control(dayType).powerLimits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
     if (!changedValues_) {
         // Nothing to take over: OK closes as Cancel does.
         QApplication::beep();

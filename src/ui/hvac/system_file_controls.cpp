@@ -1,6 +1,7 @@
 #include "ui/hvac/system_file_controls.h"
 
 #include <QListWidget>
+#include <memory>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -26,7 +27,8 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     files->setObjectName("SystemFromFile");
     files->addItems(systemFiles(workspace.settings()));
     files->setMaximumHeight(5 * files->fontMetrics().lineSpacing());
-    QObject::connect(files, &QListWidget::itemActivated, window, [=, &workspace](QListWidgetItem* item) {
+    const auto offer = [=, &workspace](QListWidgetItem* item) {
+        if (!item) return;
         const QString name = item->text();
         // System from file: Do you want to change to the system in the file %1
         if (!Prompts(window, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
@@ -36,6 +38,14 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
         } catch (const Error& error) {
             Prompts(window).warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
         }
+    };
+    // A click on a file offers its system, and so does Enter on the file that is current; the activation that
+    // follows a double click is the click's own.
+    QObject::connect(files, &QListWidget::itemClicked, window, offer);
+    auto doubled = std::make_shared<bool>(false);
+    QObject::connect(files, &QListWidget::itemDoubleClicked, window, [doubled] { *doubled = true; });
+    QObject::connect(files, &QListWidget::itemActivated, window, [=](QListWidgetItem* item) {
+        if (!std::exchange(*doubled, false)) offer(item);
     });
     form.add(Strings(30413), files);  // System from file
     form.button(

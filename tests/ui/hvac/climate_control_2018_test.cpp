@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -223,10 +224,13 @@ TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIn
 }
 
 // The box of a cap that is off stays open to the user, in the colour of its row, and shows the design power
-// whatever is typed over it; switched on, it turns white and keeps what is typed.
+// whatever is typed over it; switched on, it turns white and keeps what is typed. OK stores what the boxes
+// show, the design power of a cap that is off too.
 TEST_F(Layout2018, ACapThatIsOffShowsTheDesignPowerInTheColourOfItsRow) {
-    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+    QString cooling;
+    in2018Layout(workspace, confirmed([&cooling](QDialog& dialog) {
                      click(dialog, "PowerLimit_1");
+                     cooling = shownText(dialog, "PowerLimit_Value_11");
                      QWidget& box = control(dialog, "PowerLimit_Value_10");
                      const QString design = shownText(dialog, "PowerLimit_Value_10");
                      EXPECT_TRUE(box.isEnabled());
@@ -237,7 +241,9 @@ TEST_F(Layout2018, ACapThatIsOffShowsTheDesignPowerInTheColourOfItsRow) {
                      EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
                      type(dialog, "PowerLimit_Value_10", "7");
                  }));
-    EXPECT_EQ(workspace.project().control(Workday).powerLimits.Bv_PowerLimitValue(Coil::Heating), 7);
+    const PowerLimits& limits = workspace.project().control(Workday).powerLimits;
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 7);
+    EXPECT_EQ(formatFixed(limits.Bv_PowerLimitValue(Coil::Cooling), 2), cooling);
 }
 
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
@@ -408,7 +414,7 @@ protected:
         auto& list = control<QListWidget>(dialog, "SystemFromFile");
         QListWidgetItem* item = list.findItems(name, Qt::MatchExactly).value(0);
         ASSERT_TRUE(item);
-        emit list.itemActivated(item);
+        emit list.itemClicked(item);
         messages = user.messages;
     }
 
@@ -425,6 +431,19 @@ TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
     EXPECT_EQ(workspace.project(), before);
     in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
+}
+
+// Enter on the file that is current offers its system, as a click on it does.
+TEST_F(SystemFiles, EnterOnTheCurrentFileOffersItsSystem) {
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     User user;
+                     user.answers("Nej");
+                     auto& list = control<QListWidget>(dialog, "SystemFromFile");
+                     list.setCurrentItem(list.findItems("vav.qhs", Qt::MatchExactly).value(0));
+                     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                     QCoreApplication::sendEvent(&list, &enter);
+                     EXPECT_EQ(user.messages, QStringList{Strings(30414).arg("vav.qhs")});
+                 }));
 }
 
 // A variable flow without a highest temperature by day has nothing to cool to: it comes as a constant flow,
@@ -456,7 +475,7 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         User told;
         told.answers("Ja").acknowledges().acknowledges();
         auto& list = control<QListWidget>(dialog, "SystemFromFile");
-        emit list.itemActivated(list.findItems("none.qhs", Qt::MatchExactly).value(0));
+        emit list.itemClicked(list.findItems("none.qhs", Qt::MatchExactly).value(0));
         EXPECT_EQ(told.messages.value(1), Strings(3381));
         EXPECT_EQ(told.messages.value(2), Strings(3134) + "\n" + Strings(3135));
         EXPECT_FALSE(isShown(dialog, "WorkMode"));
