@@ -215,6 +215,24 @@ TEST_F(InternalLoadsWindow, TheWinterShowsOnlyWhereItDiffersAndASchedulePutsAsid
     EXPECT_THAT(headings(), testing::Contains(QString("VINTER\nDAG")));
 }
 
+// The day type being edited colours the options, the day types, the boxes that let a load vary and the
+// share's caption: light green for the working day, light orange for the weekend, grey without a weekend.
+TEST_F(InternalLoadsWindow, TheDayTypeInForceColoursItsControls) {
+    InternalLoadsDialog dialog(plainLoads(2), workspace, nullptr);
+    dialog.show();
+    const auto colours = [&] {
+        QSet<QRgb> grounds;
+        for (const char* name : {"TWOZONE", "vbel1", "vbel3", "Label1_0"})
+            grounds << control(dialog, name).palette().color(QPalette::Window).rgb();
+        return grounds;
+    };
+    EXPECT_EQ(colours(), QSet<QRgb>{QColor(192, 192, 192).rgb()});
+    click(dialog, "TWOZONE0");
+    EXPECT_EQ(colours(), QSet<QRgb>{QColor(192, 255, 192).rgb()});
+    click(dialog, "WorkingDay_Weekend1");
+    EXPECT_EQ(colours(), QSet<QRgb>{QColor(255, 192, 128).rgb()});
+}
+
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
     LoadsDraft loads = plainLoads();
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));

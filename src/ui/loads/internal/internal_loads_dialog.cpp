@@ -39,18 +39,21 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     const Form options = side[0].group(Strings(16117));  // For all room types
     addOptions(options);
     QWidget* dayTypes = addDayTypes(side[1]);
-    // The day type being edited shows in the colour of the options and of the day types: light green for the
-    // working day and light orange for the weekend, grey while they are not apart.
-    for (QWidget* coloured : {options.widget(), dayTypes})
-        bindings().watch(coloured, [this, coloured] {
-            const QColor ground = !draft().loads.USERDAY         ? QColor(192, 192, 192)
-                                  : dayType_ == DayType::Workday ? QColor(192, 255, 192)
-                                                                 : QColor(255, 192, 128);
-            setColours(coloured, {}, ground);
-        });
     // LIGHTING, PERSONS, MACHINES
     for (LoadKind kind : loadKinds)
         addLoad(side[1].group(kind == LoadKind::Persons ? Strings(3129) : nameOf(kind).toUpper(), 1), kind);
+    // The day type being edited shows in the colour of the options, of the day types, of the boxes that let a
+    // load vary over the year and of the share's caption: light green for the working day and light orange
+    // for the weekend, grey while they are not apart.
+    QList<QWidget*> coloured{options.widget(), dayTypes};
+    for (const char* name : {"vbel1", "vbel2", "vbel3", "Label1_0"}) coloured << findChild<QWidget*>(name);
+    for (QWidget* each : coloured)
+        bindings().watch(each, [this, each] {
+            const QColor ground = !draft().loads.USERDAY         ? QColor(192, 192, 192)
+                                  : dayType_ == DayType::Workday ? QColor(192, 255, 192)
+                                                                 : QColor(255, 192, 128);
+            setColours(each, {}, ground);
+        });
 
     QCheckBox* cooling = bindings().check(
         Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
@@ -136,7 +139,7 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         bar->setValue(
             static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
     });
-    form.note(Strings(16142));  // The room type's share of the building
+    form.note(Strings(16142)).named("Label1_0");  // The room type's share of the building
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
 }
@@ -255,7 +258,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     // The values stand under the kind's heading, with its unit after them.
     Row load =
         addValueRow(values, QString(), kind, LoadRow::Load,
-                    {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3});
+                    {.unit = [counted] { return counted() ? Strings(16141) : "[W/m²]"; }, .decimals = 3});
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
     if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons)
@@ -287,7 +290,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     // The three groups have grids of their own, and still their columns are to line up.
     auto* grid = static_cast<QGridLayout*>(values.widget()->layout());
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(Strings(3123)) + 4);
-    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance("W/m²") + 4);
+    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance("[W/m²]") + 4);
 
     for (Season season : seasons)
         addSchedulePanel(

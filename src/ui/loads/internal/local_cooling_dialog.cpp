@@ -11,9 +11,9 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
 
     form().check(Strings(3470), varies()).named("varies");  // Varies over the year
     form().headings(loadColumnHeadings([this] { return varies(); }));
-    addRow(Strings(16107), unit().electricPower, {.unit = "W/m²"}).named("KYvalueEl");   // Electric power
-    addRow(Strings(16108), unit().coolingPower, {.unit = "W/m²"}).named("KYvalueCool");  // Cooling power
-    addRow(Strings(985), unit().hours, {.unit = Strings(10026), .decimals = 2})
+    addRow(Strings(16107), unit().electricPower, {.unit = "[W/m²]"}).named("KYvalueEl");   // Electric power
+    addRow(Strings(16108), unit().coolingPower, {.unit = "[W/m²]"}).named("KYvalueCool");  // Cooling power
+    addRow(Strings(985), unit().hours, {.unit = "[" + Strings(10026) + "]", .decimals = 2})
         .named("KYvalueTime");  // Operating time
 
     QList<Form> panels = form().group(Strings(16109)).columns({1, 1});  // Schedule of the operating time
