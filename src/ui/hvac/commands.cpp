@@ -31,7 +31,7 @@ QString filterOf(SystemFileLayout layout) {
                                               : systemFileFilter;  // Climate-control systems
 }
 
-QString systemAction() { return Strings(3336); }  // Climate-control system
+QString systemAction() { return Strings(31501); }  // Klimathållningssystem, the same in every language
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "project/hvac/system_file.h"
+#include "support/common/scoped_language.h"
 
 #include "engine/calculate.h"
 #include "project/hvac/set_point_rules.h"
@@ -244,6 +245,15 @@ TEST_F(Layout2018, ACapThatIsOffShowsTheDesignPowerInTheColourOfItsRow) {
     const PowerLimits& limits = workspace.project().control(Workday).powerLimits;
     EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 7);
     EXPECT_EQ(formatFixed(limits.Bv_PowerLimitValue(Coil::Cooling), 2), cooling);
+}
+
+// The change is noted for the backup in Swedish, and the question on a system file is asked in Swedish,
+// whatever the language.
+TEST_F(Layout2018, OkNotesTheChangeInSwedish) {
+    const InEnglish english;
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { type(dialog, "Temp_Lowest_Day_1", "20"); }));
+    EXPECT_EQ(workspace.actions, QStringList{"Klimathållningssystem"});
+    EXPECT_EQ(Strings(30414).arg("a.qhs"), "Vill du byta till system på filen a.qhs");
 }
 
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {

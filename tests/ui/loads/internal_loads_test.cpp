@@ -1,9 +1,12 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QToolButton>
+#include <QWhatsThis>
 
 #include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/hvac/schedule_editing.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
@@ -233,6 +236,20 @@ TEST_F(InternalLoadsWindow, TheDayTypeInForceColoursItsControls) {
     EXPECT_EQ(colours(), QSet<QRgb>{QColor(255, 192, 128).rgb()});
 }
 
+// The help on a value that varies with the temperature is fixed in Swedish, whatever the language.
+TEST_F(InternalLoadsWindow, TheHelpOnATemperatureVaryingValueReadsInSwedish) {
+    const InEnglish english;
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    QStringList helps;
+    for (auto* button : dialog.findChildren<QToolButton*>())
+        if (button->property("helpButton").toBool()) {
+            button->click();
+            helps << button->whatsThis();
+        }
+    QWhatsThis::hideText();
+    EXPECT_TRUE(helps.join('\n').contains("Med denna box ifylld anges värdet vid 20 °C."));
+}
+
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
     LoadsDraft loads = plainLoads();
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));
@@ -311,6 +328,14 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     user.inDialog(confirmed());
     editInternalLoads(nullptr, workspace);
     EXPECT_TRUE(workspace.StapleChoicePending);
+}
+
+// The change is noted for the backup in Swedish, whatever the language.
+TEST_F(InternalLoadsWindow, OkNotesTheChangeInSwedish) {
+    const InEnglish english;
+    user.inDialog(confirmed([](QDialog& dialog) { type(dialog, "load10", "7"); }));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_EQ(workspace.actions, QStringList{"Intern värmegenerering"});
 }
 
 // The questions are about the day type in force, and read as the table words them.
