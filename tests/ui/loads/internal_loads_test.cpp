@@ -1,7 +1,5 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QToolButton>
-#include <QWhatsThis>
 
 #include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
@@ -240,14 +238,7 @@ TEST_F(InternalLoadsWindow, TheDayTypeInForceColoursItsControls) {
 TEST_F(InternalLoadsWindow, TheHelpOnATemperatureVaryingValueReadsInSwedish) {
     const InEnglish english;
     InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
-    QStringList helps;
-    for (auto* button : dialog.findChildren<QToolButton*>())
-        if (button->property("helpButton").toBool()) {
-            button->click();
-            helps << button->whatsThis();
-        }
-    QWhatsThis::hideText();
-    EXPECT_TRUE(helps.join('\n').contains("Med denna box ifylld anges värdet vid 20 °C."));
+    EXPECT_TRUE(helpsIn(dialog).join('\n').contains("Med denna box ifylld anges värdet vid 20 °C."));
 }
 
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
