@@ -383,10 +383,12 @@ TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
         << "the fan's schedule is stored first and not listed";
     EXPECT_TRUE(scheduleLines({}, 2).isEmpty());
 
+    const InEnglish english;  // the question is asked in Swedish whatever the language
     ScheduleListDialog dialog(schedules, 2, nullptr);
     User user;
-    user.answers("Nej").answers("Ja");
+    user.answers("No").answers("Yes");
     click(dialog, "DelAllSc0");
+    EXPECT_EQ(user.messages.value(0), "Nu tas alla schema bort, även fläktschema. Är det riktigt?");
     EXPECT_EQ(dialog.result(), 0) << "No leaves the panel and the schedules";
     click(dialog, "DelAllSc0");
     EXPECT_TRUE(dialog.draft().all().empty());
