@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
@@ -303,6 +304,25 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
     user.answers("NEJ (Återgå)").answers("Ingen mer kontroll !");
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_TRUE(pressOk(dialog));
+}
+
+// Whether the lighting is questioned depends on the room type on screen: its lighting must vary.
+TEST_F(InternalLoadsWindow, TheLightingIsQuestionedWhileThatOfTheRoomTypeOnScreenVaries) {
+    LoadsDraft loads = plainLoads(2);
+    RoomLoad& lighting = loads.loads.roomType(2).load(Workday, Lighting);
+    lighting.LI_Different_in_Year = true;
+    lighting.Lv_Load(day, Summer) = 12;
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE(shown);
+        InternalLoadsDialog dialog(loads, workspace, nullptr);
+        dialog.show();
+        control<QScrollBar>(dialog, "VScroll1").setValue(shown);
+        type(dialog, "load20", "6");
+        User asked;
+        if (shown == 2) asked.answers("NEJ (Återgå)");
+        EXPECT_EQ(pressOk(dialog), shown == 1);
+        EXPECT_EQ(asked.messages.size(), shown == 1 ? 0 : 1);
+    }
 }
 
 // The box of the solar load decides whether the sun counts as free heat. Every OK, even one that changes

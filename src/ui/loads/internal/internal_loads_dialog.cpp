@@ -376,7 +376,9 @@ bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
     enum { yes, back, noMoreChecks };
     const QStringList answers{Strings(16138), Strings(16134),
                               Strings(16135)};  // Yes, No (go back), No more checks
-    for (const QString& question : lightingQuestions(loads, dayType_)) {
+    // The lighting is questioned while that of the room type on screen varies over the year.
+    const bool varies = loads.roomType(roomType_).load(dayType_, LoadKind::Lighting).LI_Different_in_Year;
+    for (const QString& question : varies ? lightingQuestions(loads, dayType_) : QStringList()) {
         const int answer =
             prompts().choose(question + "\n" + Strings(192), answers).value_or(back);  // Is that right?
         if (answer != yes) return answer == noMoreChecks;
