@@ -11,6 +11,7 @@
 #include "through_dialog.h"
 #include "ui/kit/swatch.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/internal/local_cooling_dialog.h"
 #include "ui/loads/internal/schedule_list_dialog.h"
 
 namespace {
@@ -240,6 +241,16 @@ TEST_F(InternalLoadsWindow, TheHelpOnATemperatureVaryingValueReadsInSwedish) {
     const InEnglish english;
     InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
     EXPECT_TRUE(helpsIn(dialog).join('\n').contains("Med denna box ifylld anges värdet vid 20 °C."));
+}
+
+// The command rows: "Ok" and "Avbryt" under the loads, "Ok" and "Cancel" in every language under the local
+// cooling.
+TEST_F(InternalLoadsWindow, TheCommandRowsReadAsTheyAreNamed) {
+    InternalLoadsDialog loads(plainLoads(), workspace, nullptr);
+    EXPECT_THAT(captionsIn(loads), testing::IsSupersetOf({"Ok", "Avbryt"}));
+    const InEnglish english;
+    LocalCoolingDialog cooling(plainLoads(), 1, Workday, workspace, nullptr);
+    EXPECT_THAT(captionsIn(cooling), testing::IsSupersetOf({"Ok", "Cancel"}));
 }
 
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {

@@ -32,6 +32,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
         swatches_[static_cast<std::size_t>(kind)] =
             colourFromNumber(workspace.settings().diagrams.LineColor(DiagramSettings::energyCurves, kind));
     bindings().afterEdit([this] { followSchedules(draft()); });
+    setCaptions(Strings(596), Strings(287));  // Ok, Avbryt
 
     QList<Form> side = form().columns({0, 1});
     side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);

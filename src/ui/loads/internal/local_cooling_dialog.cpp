@@ -8,6 +8,7 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
     : DraftDialog(Strings(16106), loads, parent), roomType_(roomType), dayType_(dayType) {  // Local cooling
     if (unit().hours == LoadValues{}) unit().hours = {10, 10, 14, 14};
     bindings().afterEdit([this] { followSchedules(draft()); });
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel, the same in every language
 
     form().check(Strings(3470), varies()).named("varies");  // Varies over the year
     form().headings(loadColumnHeadings([this] { return varies(); }));
