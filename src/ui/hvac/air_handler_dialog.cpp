@@ -190,7 +190,7 @@ void AirHandlerDialog::addLowestTemperatures(Form form) {
     form.number(Strings(31517), lowestByDay_, celsius).named("MinTemp0");       // Lowest temperature by day
     form.number(Strings(31518), lowestAtNight_, celsius).named("MinTemp1");     // Lowest temperature at night
     form.check(Strings(31519), lowestSchedule_).named("MinTempScedule_Check");  // Daily schedule of it
-    form.button(Strings(31520), {}).named("MinTempScedule_Command");            // Change
+    form.button(Strings(31520), [] {}).named("MinTempScedule_Command");         // Change
 }
 
 void AirHandlerDialog::editProperties() {

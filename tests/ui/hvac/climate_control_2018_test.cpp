@@ -247,6 +247,28 @@ TEST_F(Layout2018, ACapThatIsOffShowsTheDesignPowerInTheColourOfItsRow) {
     EXPECT_EQ(formatFixed(limits.Bv_PowerLimitValue(Coil::Cooling), 2), cooling);
 }
 
+// A weekend cap switched on starts from the value that the project holds; a value typed over a weekend cap
+// that is off stays in its box, and OK stores it.
+TEST_F(Layout2018, AWeekendCapStartsFromTheProjectsValueAndKeepsWhatIsTypedWhileOff) {
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        PowerLimits& limits = project.control(Weekend).powerLimits;
+        limits.inUse = true;
+        limits.Bv_PowerLimitValue(Coil::Heating) = 5;
+    });
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "PowerLimit_On_20");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), formatFixed(5, 2));
+                     type(dialog, "PowerLimit_Value_21", "7");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_21"), formatFixed(7, 2));
+                 }));
+    const PowerLimits& limits = workspace.project().control(Weekend).powerLimits;
+    EXPECT_TRUE(limits.Bv_PowerLimitOn(Coil::Heating));
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 5);
+    EXPECT_FALSE(limits.Bv_PowerLimitOn(Coil::Cooling));
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Cooling), 7);
+}
+
 // The change is noted for the backup in Swedish, and the question on a system file is asked in Swedish,
 // whatever the language.
 TEST_F(Layout2018, OkNotesTheChangeInSwedish) {

@@ -1,5 +1,6 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -360,6 +361,7 @@ void InternalLoadsDialog::addRoomType() {
 }
 
 void InternalLoadsDialog::removeRoomType() {
+    QApplication::beep();  // a room type goes, though it comes back when one is added
     if (!bindings().confirmFields()) return;
     removed_.push_back(takeRoomType(draft(), loads().Ll_Max_rumstyper()));
     roomType_ = loads().Ll_Max_rumstyper();

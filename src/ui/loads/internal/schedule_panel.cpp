@@ -82,4 +82,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     form.line({edit, remove});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);
+    // The button under the pointer turns yellow.
+    for (QPushButton* button : {edit, remove})
+        button->setStyleSheet("QPushButton:hover { background: rgb(255, 255, 0); }");
 }
