@@ -70,10 +70,7 @@ AirHandlerDialog::AirHandlerDialog(ClimateControlDraft draft, QWidget* parent,
     addPeriods(sides[0]);
     addUnit(sides[1].group(Strings(31511)));                // Unit
     addLowestTemperatures(sides[1].group(Strings(31516)));  // Lowest temperature
-    addButton(Strings(31540), [this] {                      // Back to the climate-control dialog
-        switchBack_ = true;
-        accept();
-    });
+    setCaptions(Strings(23226), Strings(23227));            // Ok, Avbryt, the same in every language
 }
 
 QString AirHandlerDialog::title() const {
@@ -187,14 +184,13 @@ void AirHandlerDialog::addUnit(Form form) {
 }
 
 void AirHandlerDialog::addLowestTemperatures(Form form) {
-    // No calculation takes the lowest temperatures of the units, so they stay closed.
-    const auto closed = [] { return false; };
+    // No calculation takes the lowest temperatures of the units: the boxes take what is typed, and the button
+    // does nothing.
     const NumberOptions celsius{.unit = "°C", .decimals = 1, .keepZeros = true};
-    form.number(Strings(31517), lowestByDay_, celsius).enabledIf(closed);    // Lowest temperature by day
-    form.number(Strings(31518), lowestAtNight_, celsius).enabledIf(closed);  // Lowest temperature at night
-    form.check(Strings(31519), lowestSchedule_)
-        .enabledIf(closed);                             // Daily schedule of the lowest temperature
-    form.button(Strings(31520), {}).enabledIf(closed);  // Change
+    form.number(Strings(31517), lowestByDay_, celsius).named("MinTemp0");       // Lowest temperature by day
+    form.number(Strings(31518), lowestAtNight_, celsius).named("MinTemp1");     // Lowest temperature at night
+    form.check(Strings(31519), lowestSchedule_).named("MinTempScedule_Check");  // Daily schedule of it
+    form.button(Strings(31520), [] {}).named("MinTempScedule_Command");         // Change
 }
 
 void AirHandlerDialog::editProperties() {
@@ -229,8 +225,5 @@ void editAirHandlers(QWidget* parent, Workspace& workspace) {
         Project project = workspace.project();
         project.AirHandlerUnits = dialog.draft().AirHandlerUnits;
         workspace.amend(project);
-        if (!dialog.switchBack()) return;
-        workspace.settings().Pl_VentEdition = 0;
-        editClimateControl(parent, workspace);
     });
 }

@@ -35,9 +35,6 @@ public:
     AirHandlerDialog(ClimateControlDraft draft, QWidget* parent,
                      std::function<void(QWidget*)> editSeasons = {});
 
-    /// The user asked for the climate-control dialog instead, after OK.
-    bool switchBack() const { return switchBack_; }
-
     QString title() const;
     /// The unit chosen in the list, made where it was missing.
     Aggregate_One_Class& unit();
@@ -57,7 +54,6 @@ private:
     int index_ = 0;
     bool yearSplit_ = false;
     bool weekSplit_ = false;
-    bool switchBack_ = false;
     std::unique_ptr<EnterNameField> nameField_;
     std::function<void(QWidget*)> editSeasons_;
     // Shown only; nothing reads them.

@@ -249,16 +249,30 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
         // While a cap is off its box shows what the latest calculation found, so that the user sees what
         // would be limited. So does a weekend cap that holds no value.
         const Bound<double> value{[=, this]() -> double {
-                                      return hasOwnCap(dayType, coil) ? limits().Bv_PowerLimitValue(coil)
-                                                                      : designPower(dayType, coil);
+                                      return showsOwnValue(dayType, coil) ? limits().Bv_PowerLimitValue(coil)
+                                                                          : designPower(dayType, coil);
                                   },
-                                  [=](double typed) { limits().Bv_PowerLimitValue(coil) = typed; }};
+                                  [=, this](double typed) {
+                                      // What is typed over the design power of a working day's cap that is
+                                      // off is dropped; a weekend's box keeps it until one of its caps is
+                                      // switched.
+                                      if (limits().Bv_PowerLimitOn(coil) || dayType == Weekend)
+                                          limits().Bv_PowerLimitValue(coil) = typed;
+                                      if (!limits().Bv_PowerLimitOn(coil) && dayType == Weekend)
+                                          typedWhileOff_.insert(coil);
+                                  }};
         QWidget* box = group
                            .number(Strings(30410), value,
                                    {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
                            .named("PowerLimit_Value" + suffix + item)
-                           .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); })
                            .control();
+        // A cap in force is white; one that is off takes the colour of its row.
+        bindings().watch(box, [=] {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base,
+                             limits().Bv_PowerLimitOn(coil) ? QColor(Qt::white) : rowColour(dayType));
+            box->setPalette(palette);
+        });
         // Going into a working day's cap counts as a change.
         if (dayType == Workday) box->installEventFilter(this);
     }
@@ -388,11 +402,26 @@ bool ClimateControl2018Dialog::eventFilter(QObject* watched, QEvent* event) {
     return DraftDialog::eventFilter(watched, event);
 }
 
+bool ClimateControl2018Dialog::showsOwnValue(DayType dayType, Coil coil) const {
+    return hasOwnCap(dayType, coil) || (dayType == Weekend && typedWhileOff_.contains(coil));
+}
+
 void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     PowerLimits& limits = control(dayType).powerLimits;
-    // A cap starts from the power that it limits.
-    if (on && !limits.Bv_PowerLimitOn(coil)) limits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
+    const bool switchedOn = on && !limits.Bv_PowerLimitOn(coil);
     limits.Bv_PowerLimitOn(coil) = on;
+    if (dayType == Workday) {
+        // A cap starts from the power that it limits.
+        if (switchedOn) limits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
+        return;
+    }
+    // Switching a weekend cap fills its boxes anew: a cap switched on starts from the value that the
+    // project holds, or from the design power where it holds none.
+    for (Coil each : Coils{})
+        if (typedWhileOff_.erase(each) > 0) limits.Bv_PowerLimitValue(each) = designPower(dayType, each);
+    if (!switchedOn) return;
+    const float stored = workspace_.project().control(Weekend).powerLimits.Bv_PowerLimitValue(coil);
+    limits.Bv_PowerLimitValue(coil) = stored > -1 ? stored : designPower(dayType, coil);
 }
 
 bool inOrder(const ClimateControlDraft& draft, DayType dayType) {
@@ -416,11 +445,11 @@ bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
 }
 
 bool ClimateControl2018Dialog::confirm() {
-    // A cap takes over what its box shows.
-    for (Coil coil : Coils{})
-        if (PowerLimits& limits = control(Weekend).powerLimits;
-            limits.Bv_PowerLimitOn(coil) && !hasOwnCap(Weekend, coil))
-            limits.Bv_PowerLimitValue(coil) = designPower(Weekend, coil);
+    // A cap takes over what its box shows: the design power unless a value of its own was typed.
+    for (DayType dayType : dayTypes)
+        for (Coil coil : Coils{})
+            if (!showsOwnValue(dayType, coil))
+                control(dayType).powerLimits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
     if (!changedValues_) {
         // Nothing to take over: OK closes as Cancel does.
         QApplication::beep();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "project/hvac/climate_control_draft.h"
 #include "ui/kit/dialog.h"
@@ -50,6 +51,8 @@ private:
     void setLimit(DayType dayType, Coil coil, bool on);
     /// Whether a cap is on with a value of its own; a weekend cap of −1 or less holds none.
     bool hasOwnCap(DayType dayType, Coil coil) const;
+    /// Whether a cap's box shows a value of its own rather than the design power.
+    bool showsOwnValue(DayType dayType, Coil coil) const;
     /// Offers and ticks "change the values" once the draft differs from what was last seen.
     void noteChange();
     void tickChangedValues();
@@ -61,6 +64,8 @@ private:
     /// day type is cooled by day, then what the user last made of the night's box.
     PerDayType<bool> nightDemandRemembered_{};
     std::optional<ClimateControlLayout> switchedTo_;
+    /// The weekend's caps that are off and have a value typed over their design power.
+    std::set<Coil> typedWhileOff_;
     /// OK commits the draft only while this is ticked; it is offered by the first change.
     bool changedValues_ = false;
     bool offerChangedValues_ = false;

@@ -32,8 +32,7 @@ QString filterOf(SystemFileLayout layout) {
                                               : systemFileFilter;  // Climate-control systems
 }
 
-/// The note of the backup that a change of the climate-control system leaves, the same in every language.
-QString systemAction() { return Strings(24210); }  // Klimathållningssystem
+QString systemAction() { return Strings(31501); }  // Klimathållningssystem, the same in every language
 
 }  // namespace
 

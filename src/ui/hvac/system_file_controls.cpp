@@ -1,7 +1,7 @@
 #include "ui/hvac/system_file_controls.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
+#include <memory>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -32,7 +32,8 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     };
     list();
     files->setMaximumHeight(5 * files->fontMetrics().lineSpacing());
-    const auto fetch = [=, &workspace](QListWidgetItem* item) {
+    const auto offer = [=, &workspace](QListWidgetItem* item) {
+        if (!item) return;
         const QString name = item->text();
         // System from file: Do you want to change to the system in the file %1
         if (!Prompts(window, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
@@ -43,10 +44,13 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
             Prompts(window).warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
         }
     };
-    // A click on a name fetches it; so does Enter, but not the second click of a double click.
-    QObject::connect(files, &QListWidget::itemClicked, window, fetch);
-    QObject::connect(files, &QListWidget::itemActivated, window, [fetch](QListWidgetItem* item) {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) fetch(item);
+    // A click on a file offers its system, and so does Enter on the file that is current; the activation that
+    // follows a double click is the click's own.
+    QObject::connect(files, &QListWidget::itemClicked, window, offer);
+    auto doubled = std::make_shared<bool>(false);
+    QObject::connect(files, &QListWidget::itemDoubleClicked, window, [doubled] { *doubled = true; });
+    QObject::connect(files, &QListWidget::itemActivated, window, [=](QListWidgetItem* item) {
+        if (!std::exchange(*doubled, false)) offer(item);
     });
     form.add(Strings(30413), files);  // System from file
     // After a file was saved or fetched, the list shows the folder as it is now.

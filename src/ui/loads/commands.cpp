@@ -67,7 +67,7 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
     project.freeHeat.SOLBELASTNING = draft->SOLBELASTNING;
     // Every OK asks which bar the run goes into, whether or not it changed a figure.
     workspace.StapleChoicePending = true;
-    workspace.commit(project, Strings(2561));  // Internal heat generation
+    workspace.commit(project, Strings(32488));  // Intern värmegenerering, the same in every language
 }
 
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {

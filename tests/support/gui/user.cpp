@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QWhatsThis>
 
 #include "core/texts.h"
 #include "ui/kit/widgets.h"
@@ -76,6 +78,17 @@ QStringList captionsIn(const QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) captions << label->text();
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) captions << button->text();
     return captions;
+}
+
+QStringList helpsIn(const QWidget& window) {
+    QStringList helps;
+    for (auto* button : window.findChildren<QToolButton*>())
+        if (button->property("helpButton").toBool()) {
+            button->click();
+            helps << button->whatsThis();
+        }
+    QWhatsThis::hideText();
+    return helps;
 }
 
 bool pressOk(QDialog& dialog) {

@@ -33,6 +33,8 @@ void chooseRow(QWidget& window, const QString& name, int row);
 QString shownText(const QWidget& window, const QString& name);
 /// The texts of every label and every button in a window, shown or not.
 QStringList captionsIn(const QWidget& window);
+/// The texts that the help buttons of a window pop up, each pressed in turn.
+QStringList helpsIn(const QWidget& window);
 
 /// Presses OK, and tells whether the dialog closed.
 bool pressOk(QDialog& dialog);

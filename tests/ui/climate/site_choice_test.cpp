@@ -114,13 +114,7 @@ TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
 TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {
     TestWorkspace workspace;
     use(workspace, chooseSvebySite, [](QDialog& dialog) {
-        QStringList helps;
-        for (auto* button : dialog.findChildren<QToolButton*>())
-            if (button->property("helpButton").toBool()) {
-                button->click();
-                helps << button->whatsThis();
-            }
-        QWhatsThis::hideText();
+        const QStringList helps = helpsIn(dialog);
         EXPECT_EQ(
             helps
                 .filter(QRegularExpression("^<p>För att detta ska fungera måste du:<br>\\s*"

@@ -111,6 +111,16 @@ TEST_F(AirHandlerTest, ThePeriodsSetTheTitleAndTheirOwnList) {
     EXPECT_EQ(periodTitle("X", false, true, 1, 1), "X - Helger");
 }
 
+// The lowest temperatures take what is typed though nothing reads them, and the command row is "Ok" and
+// "Avbryt" in every language.
+TEST_F(AirHandlerTest, TheLowestTemperaturesAreOpenAndTheRowReadsOkAndAvbryt) {
+    const InEnglish english;
+    dialog.show();
+    for (const char* name : {"MinTemp0", "MinTemp1", "MinTempScedule_Check", "MinTempScedule_Command"})
+        EXPECT_TRUE(control(dialog, name).isEnabled()) << name;
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"Ok", "Avbryt"}));
+}
+
 TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
     dialog.show();
     click(dialog, "AgregatType_Option2");
@@ -141,7 +151,7 @@ AirHandlerDialog& openUnitList(TestWorkspace& workspace) {
     throw std::runtime_error("the unit list did not open");
 }
 
-TEST(AirHandlerMenu, TheListStaysOpenBesideIsKeptByOkAndTheUserCanSwitchBack) {
+TEST(AirHandlerMenu, TheListStaysOpenBesideAndIsKeptByOk) {
     TestWorkspace workspace;
     User user;
     // The climate-control dialog hands the menu over to the unit list.
@@ -158,15 +168,7 @@ TEST(AirHandlerMenu, TheListStaysOpenBesideIsKeptByOkAndTheUserCanSwitchBack) {
     click(cancelled, "AgregatType_Option3");
     pressCancel(cancelled);
     EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).AggregatTyp, 0);
-
-    bool climateDialog = false;
-    user.inDialog([&](QDialog& dialog) {
-        climateDialog = dialog.findChild<QWidget*>("SYSTEMVAL1") != nullptr;
-        pressCancel(dialog);
-    });
-    click(openUnitList(workspace), Strings(31540));
-    EXPECT_TRUE(climateDialog);
-    EXPECT_EQ(workspace.settings().Pl_VentEdition, 0);
+    EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017) << "the menu opens the list until the program ends";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "project/hvac/system_file.h"
+#include "support/common/scoped_language.h"
 
 #include "engine/calculate.h"
 #include "project/hvac/set_point_rules.h"
@@ -252,6 +254,60 @@ TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIn
     EXPECT_EQ(workspace.project().control(Workday).powerLimits.Bv_PowerLimitValue(Coil::Heating), 12);
 }
 
+// The box of a cap that is off stays open to the user, in the colour of its row, and shows the design power
+// whatever is typed over it; switched on, it turns white and keeps what is typed. OK stores what the boxes
+// show, the design power of a cap that is off too.
+TEST_F(Layout2018, ACapThatIsOffShowsTheDesignPowerInTheColourOfItsRow) {
+    QString cooling;
+    in2018Layout(workspace, confirmed([&cooling](QDialog& dialog) {
+                     click(dialog, "PowerLimit_1");
+                     cooling = shownText(dialog, "PowerLimit_Value_11");
+                     QWidget& box = control(dialog, "PowerLimit_Value_10");
+                     const QString design = shownText(dialog, "PowerLimit_Value_10");
+                     EXPECT_TRUE(box.isEnabled());
+                     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(5, 195, 203));
+                     type(dialog, "PowerLimit_Value_10", "7");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_10"), design);
+                     click(dialog, "PowerLimit_On_10");
+                     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
+                     type(dialog, "PowerLimit_Value_10", "7");
+                 }));
+    const PowerLimits& limits = workspace.project().control(Workday).powerLimits;
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 7);
+    EXPECT_EQ(formatFixed(limits.Bv_PowerLimitValue(Coil::Cooling), 2), cooling);
+}
+
+// A weekend cap switched on starts from the value that the project holds; a value typed over a weekend cap
+// that is off stays in its box, and OK stores it.
+TEST_F(Layout2018, AWeekendCapStartsFromTheProjectsValueAndKeepsWhatIsTypedWhileOff) {
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        PowerLimits& limits = project.control(Weekend).powerLimits;
+        limits.inUse = true;
+        limits.Bv_PowerLimitValue(Coil::Heating) = 5;
+    });
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "PowerLimit_On_20");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), formatFixed(5, 2));
+                     type(dialog, "PowerLimit_Value_21", "7");
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_21"), formatFixed(7, 2));
+                 }));
+    const PowerLimits& limits = workspace.project().control(Weekend).powerLimits;
+    EXPECT_TRUE(limits.Bv_PowerLimitOn(Coil::Heating));
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 5);
+    EXPECT_FALSE(limits.Bv_PowerLimitOn(Coil::Cooling));
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Cooling), 7);
+}
+
+// The change is noted for the backup in Swedish, and the question on a system file is asked in Swedish,
+// whatever the language.
+TEST_F(Layout2018, OkNotesTheChangeInSwedish) {
+    const InEnglish english;
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { type(dialog, "Temp_Lowest_Day_1", "20"); }));
+    EXPECT_EQ(workspace.actions, QStringList{"Klimathållningssystem"});
+    EXPECT_EQ(Strings(30414).arg("a.qhs"), "Vill du byta till system på filen a.qhs");
+}
+
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
     in2018Layout(workspace, confirmed([](QDialog& dialog) {
                      type(dialog, "Temp_Highest_Night_1", "27");
@@ -420,7 +476,7 @@ protected:
         auto& list = control<QListWidget>(dialog, "SystemFromFile");
         QListWidgetItem* item = list.findItems(name, Qt::MatchExactly).value(0);
         ASSERT_TRUE(item);
-        emit list.itemActivated(item);
+        emit list.itemClicked(item);
         messages = user.messages;
     }
 
@@ -437,6 +493,19 @@ TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
     EXPECT_EQ(workspace.project(), before);
     in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
+}
+
+// Enter on the file that is current offers its system, as a click on it does.
+TEST_F(SystemFiles, EnterOnTheCurrentFileOffersItsSystem) {
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     User user;
+                     user.answers("Nej");
+                     auto& list = control<QListWidget>(dialog, "SystemFromFile");
+                     list.setCurrentItem(list.findItems("vav.qhs", Qt::MatchExactly).value(0));
+                     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                     QCoreApplication::sendEvent(&list, &enter);
+                     EXPECT_EQ(user.messages, QStringList{Strings(30414).arg("vav.qhs")});
+                 }));
 }
 
 // A variable flow without a highest temperature by day has nothing to cool to: it comes as a constant flow,
@@ -468,7 +537,7 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         User told;
         told.answers("Ja").acknowledges().acknowledges();
         auto& list = control<QListWidget>(dialog, "SystemFromFile");
-        emit list.itemActivated(list.findItems("none.qhs", Qt::MatchExactly).value(0));
+        emit list.itemClicked(list.findItems("none.qhs", Qt::MatchExactly).value(0));
         EXPECT_EQ(told.messages.value(1), Strings(3381));
         EXPECT_EQ(told.messages.value(2), Strings(3134) + "\n" + Strings(3135));
         EXPECT_FALSE(isShown(dialog, "WorkMode"));

@@ -1034,16 +1034,7 @@ TEST(Ventilation, TheHelpTextsFixedInSwedishReadTheSameInEveryLanguage) {
     const InEnglish english;
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
-    const auto helpsOf = [](QWidget& window) {
-        QStringList helps;
-        for (auto* button : window.findChildren<QToolButton*>())
-            if (button->property("helpButton").toBool()) {
-                button->click();
-                helps << button->whatsThis();
-            }
-        QWhatsThis::hideText();
-        return helps.join('\n');
-    };
+    const auto helpsOf = [](QWidget& window) { return helpsIn(window).join('\n'); };
     VentilationDialog ventilation(workspace, draftOf(workspace.project()), Workday, nullptr);
     const QString ventilationHelps = helpsOf(ventilation);
     for (const char* fixed : {"När denna box är icheckad används bara uteluft utan kyla",

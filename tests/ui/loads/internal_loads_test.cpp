@@ -1,14 +1,17 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "core/settings/program_settings.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/hvac/schedule_editing.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/kit/swatch.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/internal/local_cooling_dialog.h"
 #include "ui/loads/internal/schedule_list_dialog.h"
 
 namespace {
@@ -187,6 +190,69 @@ TEST_F(InternalLoadsWindow, ALoadWithSchedulesForBothSeasonsHasNoRowOfEnergyFact
     EXPECT_TRUE(shown("CoolDisp1"));
 }
 
+// The winter's boxes and schedule are there only while the load differs from the summer, the seasons are
+// named only while some load does, and a schedule takes the place of its season's boxes.
+TEST_F(InternalLoadsWindow, TheWinterShowsOnlyWhereItDiffersAndASchedulePutsAsideItsBoxes) {
+    LoadsDraft loads = plainLoads();
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8, 1));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const auto headings = [&] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisibleTo(&dialog) && label->text().contains(Strings(1022))) texts << label->text();
+        return texts;
+    };
+    EXPECT_FALSE(shown("load10")) << "the summer's schedule stands in their place";
+    EXPECT_TRUE(shown("load20"));
+    EXPECT_FALSE(shown("load22"));
+    EXPECT_FALSE(shown("EditSh22"));
+    EXPECT_FALSE(shown("Shedule21")) << "no schedule, no picture";
+    EXPECT_THAT(headings(), testing::Each(QString("\nDAG")));
+    click(dialog, "vbel20");
+    EXPECT_TRUE(shown("load22"));
+    EXPECT_TRUE(shown("EditSh22"));
+    EXPECT_FALSE(shown("load32")) << "the machines still follow the summer";
+    EXPECT_THAT(headings(), testing::Contains(QString("SOMMAR\nDAG")));
+    EXPECT_THAT(headings(), testing::Contains(QString("VINTER\nDAG")));
+}
+
+// The day type being edited colours the options, the day types, the boxes that let a load vary and the
+// share's caption: light green for the working day, light orange for the weekend, grey without a weekend.
+TEST_F(InternalLoadsWindow, TheDayTypeInForceColoursItsControls) {
+    InternalLoadsDialog dialog(plainLoads(2), workspace, nullptr);
+    dialog.show();
+    const auto colours = [&] {
+        QSet<QRgb> grounds;
+        for (const char* name : {"TWOZONE", "vbel1", "vbel3", "Label1_0"})
+            grounds << control(dialog, name).palette().color(QPalette::Window).rgb();
+        return grounds;
+    };
+    EXPECT_EQ(colours(), QSet<QRgb>{QColor(192, 192, 192).rgb()});
+    click(dialog, "TWOZONE0");
+    EXPECT_EQ(colours(), QSet<QRgb>{QColor(192, 255, 192).rgb()});
+    click(dialog, "WorkingDay_Weekend1");
+    EXPECT_EQ(colours(), QSet<QRgb>{QColor(255, 192, 128).rgb()});
+}
+
+// The help on a value that varies with the temperature is fixed in Swedish, whatever the language.
+TEST_F(InternalLoadsWindow, TheHelpOnATemperatureVaryingValueReadsInSwedish) {
+    const InEnglish english;
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    EXPECT_TRUE(helpsIn(dialog).join('\n').contains("Med denna box ifylld anges värdet vid 20 °C."));
+}
+
+// The command rows: "Ok" and "Avbryt" under the loads, "Ok" and "Cancel" in every language under the local
+// cooling.
+TEST_F(InternalLoadsWindow, TheCommandRowsReadAsTheyAreNamed) {
+    InternalLoadsDialog loads(plainLoads(), workspace, nullptr);
+    EXPECT_THAT(captionsIn(loads), testing::IsSupersetOf({"Ok", "Avbryt"}));
+    const InEnglish english;
+    LocalCoolingDialog cooling(plainLoads(), 1, Workday, workspace, nullptr);
+    EXPECT_THAT(captionsIn(cooling), testing::IsSupersetOf({"Ok", "Cancel"}));
+}
+
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
     LoadsDraft loads = plainLoads();
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));
@@ -251,6 +317,25 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
     EXPECT_TRUE(pressOk(dialog));
 }
 
+// Whether the lighting is questioned depends on the room type on screen: its lighting must vary.
+TEST_F(InternalLoadsWindow, TheLightingIsQuestionedWhileThatOfTheRoomTypeOnScreenVaries) {
+    LoadsDraft loads = plainLoads(2);
+    RoomLoad& lighting = loads.loads.roomType(2).load(Workday, Lighting);
+    lighting.LI_Different_in_Year = true;
+    lighting.Lv_Load(day, Summer) = 12;
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE(shown);
+        InternalLoadsDialog dialog(loads, workspace, nullptr);
+        dialog.show();
+        control<QScrollBar>(dialog, "VScroll1").setValue(shown);
+        type(dialog, "load20", "6");
+        User asked;
+        if (shown == 2) asked.answers("NEJ (Återgå)");
+        EXPECT_EQ(pressOk(dialog), shown == 1);
+        EXPECT_EQ(asked.messages.size(), shown == 1 ? 0 : 1);
+    }
+}
+
 // The box of the solar load decides whether the sun counts as free heat. Every OK, even one that changes
 // nothing, has the results ask which bar the run goes into; Cancel does not.
 TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
@@ -265,6 +350,14 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     user.inDialog(confirmed());
     editInternalLoads(nullptr, workspace);
     EXPECT_TRUE(workspace.StapleChoicePending);
+}
+
+// The change is noted for the backup in Swedish, whatever the language.
+TEST_F(InternalLoadsWindow, OkNotesTheChangeInSwedish) {
+    const InEnglish english;
+    user.inDialog(confirmed([](QDialog& dialog) { type(dialog, "load10", "7"); }));
+    editInternalLoads(nullptr, workspace);
+    EXPECT_EQ(workspace.actions, QStringList{"Intern värmegenerering"});
 }
 
 // The questions are about the day type in force, and read as the table words them.
@@ -321,10 +414,12 @@ TEST(ScheduleCommands, ListTheLoadsSchedulesWithTheirNumberAndRemoveThemAll) {
         << "the fan's schedule is stored first and not listed";
     EXPECT_TRUE(scheduleLines({}, 2).isEmpty());
 
+    const InEnglish english;  // the question is asked in Swedish whatever the language
     ScheduleListDialog dialog(schedules, 2, nullptr);
     User user;
-    user.answers("Nej").answers("Ja");
+    user.answers("No").answers("Yes");
     click(dialog, "DelAllSc0");
+    EXPECT_EQ(user.messages.value(0), "Nu tas alla schema bort, även fläktschema. Är det riktigt?");
     EXPECT_EQ(dialog.result(), 0) << "No leaves the panel and the schedules";
     click(dialog, "DelAllSc0");
     EXPECT_TRUE(dialog.draft().all().empty());

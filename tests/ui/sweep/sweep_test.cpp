@@ -81,11 +81,12 @@ const QStringList mayDoNothing{
     // While an analysis that an earlier control started still runs, Exit stops it, and the window closes only
     // once it has stopped, after the sweeper has looked.
     "Totalanalys: Arkiv > Exit",
-    "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
-    "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
-    "DEBUG FLAGGOR: Balfile",                      // Writes the balance trace to the temporary folder.
-    "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
-    "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    "Kopiera resultat till excel: Arkiv > Spara",    // Writes the template's working file.
+    "Export av beräkningsvariabler: File",           // Writes the table to the working folder.
+    "DEBUG FLAGGOR: Balfile",                        // Writes the balance trace to the temporary folder.
+    "Ventilationsaggregat: WorkDay_Command0",        // The unit list shows the working days already.
+    "Ventilationsaggregat: Summer_Command0",         // And the summer.
+    "Ventilationsaggregat: MinTempScedule_Command",  // The units' lowest temperatures were given no action.
     // Writes the variable dump to the temporary folder.
     "Hjälp > Programhantering > Projektets variabler till fil…",
     // They calculate the table again, which shows the values as they stand until one is changed.
@@ -166,9 +167,6 @@ const QStringList unavailable{
     "Visa reg: ändra till detta",                 // no icon of project files to change on this system
     "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
     "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
-    // The lowest temperatures of the air handlers, which were never given a calculation.
-    "Ventilationsaggregat: Dagschema för mintemp",
-    "Ventilationsaggregat: Ändra",
     // The buttons of the comparison of measures that were never given an action.
     "Totalanalys: Ta bort",
     "Totalanalys: command30747",

@@ -1,5 +1,6 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,6 +33,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
         swatches_[static_cast<std::size_t>(kind)] =
             colourFromNumber(workspace.settings().diagrams.LineColor(DiagramSettings::energyCurves, kind));
     bindings().afterEdit([this] { followSchedules(draft()); });
+    setCaptions(Strings(596), Strings(287));  // Ok, Avbryt
 
     QList<Form> side = form().columns({0, 1});
     side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
@@ -39,18 +41,21 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     const Form options = side[0].group(Strings(16117));  // For all room types
     addOptions(options);
     QWidget* dayTypes = addDayTypes(side[1]);
-    // The day type being edited shows in the colour of the options and of the day types: light green for the
-    // working day and light orange for the weekend, grey while they are not apart.
-    for (QWidget* coloured : {options.widget(), dayTypes})
-        bindings().watch(coloured, [this, coloured] {
-            const QColor ground = !draft().loads.USERDAY         ? QColor(192, 192, 192)
-                                  : dayType_ == DayType::Workday ? QColor(192, 255, 192)
-                                                                 : QColor(255, 192, 128);
-            setColours(coloured, {}, ground);
-        });
     // LIGHTING, PERSONS, MACHINES
     for (LoadKind kind : loadKinds)
         addLoad(side[1].group(kind == LoadKind::Persons ? Strings(3129) : nameOf(kind).toUpper(), 1), kind);
+    // The day type being edited shows in the colour of the options, of the day types, of the boxes that let a
+    // load vary over the year and of the share's caption: light green for the working day and light orange
+    // for the weekend, grey while they are not apart.
+    QList<QWidget*> coloured{options.widget(), dayTypes};
+    for (const char* name : {"vbel1", "vbel2", "vbel3", "Label1_0"}) coloured << findChild<QWidget*>(name);
+    for (QWidget* each : coloured)
+        bindings().watch(each, [this, each] {
+            const QColor ground = !draft().loads.USERDAY         ? QColor(192, 192, 192)
+                                  : dayType_ == DayType::Workday ? QColor(192, 255, 192)
+                                                                 : QColor(255, 192, 128);
+            setColours(each, {}, ground);
+        });
 
     QCheckBox* cooling = bindings().check(
         Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
@@ -136,7 +141,7 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         bar->setValue(
             static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
     });
-    form.note(Strings(16142));  // The room type's share of the building
+    form.note(Strings(16142)).named("Label1_0");  // The room type's share of the building
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
 }
@@ -245,12 +250,17 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     columns->setStretchFactor(banded, 1);
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
-    values.headings(loadColumnHeadings());
+    // The seasons are named only while some load of the room type differs between them.
+    values.headings(loadColumnHeadings([this] {
+        bool apart = false;
+        for (LoadKind each : loadKinds) apart = apart || room().load(dayType_, each).LI_Different_in_Year;
+        return apart;
+    }));
 
     // The values stand under the kind's heading, with its unit after them.
     Row load =
         addValueRow(values, QString(), kind, LoadRow::Load,
-                    {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3});
+                    {.unit = [counted] { return counted() ? Strings(16141) : "[W/m²]"; }, .decimals = 3});
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
     if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons)
@@ -282,18 +292,12 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     // The three groups have grids of their own, and still their columns are to line up.
     auto* grid = static_cast<QGridLayout*>(values.widget()->layout());
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(Strings(3123)) + 4);
-    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance("W/m²") + 4);
+    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance("[W/m²]") + 4);
 
-    for (Season season : seasons) {
-        const auto typed = [this, kind, season] {
-            const LoadValues& all = enteredValues(loads(), key(kind));
-            const Season governing = draft().governing(key(kind), season);
-            return PerDayPart<float>{all(DayPart::Day, governing), all(DayPart::Night, governing)};
-        };
+    for (Season season : seasons)
         addSchedulePanel(
             side[static_cast<int>(season)], draft(), workspace_,
-            [this, kind, season] { return key(kind).schedule(season); }, typed, varies);
-    }
+            [this, kind, season] { return key(kind).schedule(season); }, varies);
 }
 
 bool InternalLoadsDialog::followsSchedulesOnly(LoadKind kind) const {
@@ -323,7 +327,10 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
                 if (room().Lv_diff_area == 0) palette.setColor(QPalette::Base, QColor(255, 0, 0));
                 field->setPalette(palette);
             });
-            bindings().enableIf(fields.last(), [=, this] {
+            // A season's schedule takes the place of its boxes, and a winter that follows the summer has
+            // none.
+            keepPlaceWhenHidden(fields.last());
+            bindings().showIf(fields.last(), [=, this] {
                 return governing() == season && !draft().schedules.ExistShema(key(kind).schedule(season));
             });
         }
@@ -354,6 +361,7 @@ void InternalLoadsDialog::addRoomType() {
 }
 
 void InternalLoadsDialog::removeRoomType() {
+    QApplication::beep();  // a room type goes, though it comes back when one is added
     if (!bindings().confirmFields()) return;
     removed_.push_back(takeRoomType(draft(), loads().Ll_Max_rumstyper()));
     roomType_ = loads().Ll_Max_rumstyper();
@@ -371,7 +379,9 @@ bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
     enum { yes, back, noMoreChecks };
     const QStringList answers{Strings(16138), Strings(16134),
                               Strings(16135)};  // Yes, No (go back), No more checks
-    for (const QString& question : lightingQuestions(loads, dayType_)) {
+    // The lighting is questioned while that of the room type on screen varies over the year.
+    const bool varies = loads.roomType(roomType_).load(dayType_, LoadKind::Lighting).LI_Different_in_Year;
+    for (const QString& question : varies ? lightingQuestions(loads, dayType_) : QStringList()) {
         const int answer =
             prompts().choose(question + "\n" + Strings(192), answers).value_or(back);  // Is that right?
         if (answer != yes) return answer == noMoreChecks;

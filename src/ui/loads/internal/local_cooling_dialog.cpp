@@ -8,28 +8,21 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
     : DraftDialog(Strings(16106), loads, parent), roomType_(roomType), dayType_(dayType) {  // Local cooling
     if (unit().hours == LoadValues{}) unit().hours = {10, 10, 14, 14};
     bindings().afterEdit([this] { followSchedules(draft()); });
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel, the same in every language
 
     form().check(Strings(3470), varies()).named("varies");  // Varies over the year
-    form().headings(loadColumnHeadings());
-    addRow(Strings(16107), unit().electricPower, {.unit = "W/m²"}).named("KYvalueEl");   // Electric power
-    addRow(Strings(16108), unit().coolingPower, {.unit = "W/m²"}).named("KYvalueCool");  // Cooling power
-    addRow(Strings(985), unit().hours, {.unit = Strings(10026), .decimals = 2})
+    form().headings(loadColumnHeadings([this] { return varies(); }));
+    addRow(Strings(16107), unit().electricPower, {.unit = "[W/m²]"}).named("KYvalueEl");   // Electric power
+    addRow(Strings(16108), unit().coolingPower, {.unit = "[W/m²]"}).named("KYvalueCool");  // Cooling power
+    addRow(Strings(985), unit().hours, {.unit = "[" + Strings(10026) + "]", .decimals = 2})
         .named("KYvalueTime");  // Operating time
 
-    QList<Form> panels = form().group(Strings(16109), 1).columns({1, 1});  // Schedule of the operating time
+    QList<Form> panels = form().group(Strings(16109)).columns({1, 1});  // Schedule of the operating time
 
-    for (Season season : seasons) {
-        const auto shares = [this, season] {
-            PerDayPart<float> running;
-            for (DayPart part : dayParts)
-                running(part) = unit().hours(part, varies() ? season : Season::Summer) /
-                                static_cast<float>(hoursPerDay(part));
-            return running;
-        };
+    for (Season season : seasons)
         addSchedulePanel(
             panels[season == Season::Winter], draft(), workspace,
-            [this, season] { return scheduleKey(season); }, shares, [this] { return varies(); });
-    }
+            [this, season] { return scheduleKey(season); }, [this] { return varies(); });
     form().note(Strings(16110));  // These values do not enter the calculation.
 }
 
@@ -42,7 +35,10 @@ Row LocalCoolingDialog::addRow(const QString& label, LoadValues& values, const N
                 return values(part, varies() ? season : Season::Summer);
             };
             fields << bindings().number(value, options);
-            bindings().enableIf(fields.last(), [=, this] {
+            // The winter's boxes are there only while it differs, and a schedule takes the place of its
+            // boxes.
+            keepPlaceWhenHidden(fields.last());
+            bindings().showIf(fields.last(), [=, this] {
                 return (varies() || season == Season::Summer) &&
                        !(scheduled && draft().schedules.ExistShema(scheduleKey(season)));
             });

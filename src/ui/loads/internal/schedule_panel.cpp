@@ -9,45 +9,50 @@
 #include "ui/kit/prompts.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
-QList<LiveText> loadColumnHeadings() {
+QList<LiveText> loadColumnHeadings(const Condition& seasonsApart) {
     const QString day = Strings(1022), night = Strings(1023);  // DAY, NIGHT
+    const auto apart = [=] { return !seasonsApart || seasonsApart(); };
     // S U M M E R; W I N T E R, each over its two day parts
-    return {Strings(3130) + "\n" + day, "\n" + night, Strings(3128) + "\n" + day, "\n" + night};
+    return {[=] { return (apart() ? Strings(3130) : QString()) + "\n" + day; }, "\n" + night,
+            [=] { return apart() ? Strings(3128) + "\n" + day : QString(); },
+            [=] { return apart() ? "\n" + night : QString(); }};
+}
+
+void keepPlaceWhenHidden(QWidget* box) {
+    QSizePolicy policy = box->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    box->setSizePolicy(policy);
 }
 
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
-                      const std::function<ScheduleKey()>& key,
-                      const std::function<PerDayPart<float>()>& values, const Condition& varies) {
+                      const std::function<ScheduleKey()>& key, const Condition& varies) {
     Bindings& bindings = form.bindings();
     QWidget* host = form.widget();
     const auto ownSeason = [=] { return key().season == Season::Summer || varies(); };
-    form.enabledIf(ownSeason);
+    // A winter that follows the summer has no schedule of its own to show.
+    form.visibleIf(ownSeason);
     const auto schedule = [=, &draft] { return ownSeason() ? draft.schedules.LShema(key()) : nullptr; };
     const QString name =
         QString::number(static_cast<int>(key().kind)) + QString::number(static_cast<int>(key().season));
 
     QLineEdit* nameBox = bindings.text({[schedule] { return schedule() ? schedule()->Namn : QString(); },
                                         [schedule](const QString& typed) { schedule()->Namn = typed; }});
-    bindings.watch(nameBox, [=] {
-        nameBox->setEnabled(schedule() != nullptr);
-        // %1: schedule without name, %1: no schedule, %1: as in summer
-        const int state = schedule() ? 16102 : ownSeason() ? 16103 : 16137;
-        nameBox->setPlaceholderText(Strings(state).arg(nameOf(key().season)));
-    });
+    // The schedule takes the place of the season's boxes, with its name when it has one.
+    const auto shown = [schedule] { return schedule() != nullptr; };
+    bindings.showIf(nameBox, [schedule] { return schedule() && !schedule()->Namn.isEmpty(); });
     form.add(nameBox).named("NamnSh" + name);
 
-    const auto draw = [schedule, values](const Canvas& canvas) {
-        Shema shown =
-            schedule() ? *schedule() : dayAndNightLevels(values()(DayPart::Day), values()(DayPart::Night));
-        shown.MaxEVärdeAuto = false;
-        shown.MaxEVärde = 1.15f * levelRange(shown).highest;
-        canvas.painter().setOpacity(schedule() ? 1 : 0.3);
-        DrawShema(canvas, shown);
-        canvas.painter().setOpacity(1);
+    const auto draw = [schedule](const Canvas& canvas) {
+        if (!schedule()) return;
+        Shema drawn = *schedule();
+        drawn.MaxEVärdeAuto = false;
+        drawn.MaxEVärde = 1.15f * levelRange(drawn).highest;
+        DrawShema(canvas, drawn);
     };
     QWidget* picture = boundDrawing(bindings, draw, {176, 44});
     picture->setToolTip(Strings(16104));  // The load from 00 to 24
-    form.add(picture, 1);
+    bindings.showIf(picture, shown);
+    form.add(picture, 1).named("Shedule" + name);
     // Mean by day: …, Mean by night: …
     // Mean by day: …, Mean by night: …; the room for them is kept, so the window never has to grow.
     QWidget* means = form.note([schedule] {
@@ -57,6 +62,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
                                     Strings(3170) + formatFixed(mean(DayPart::Night), 2);
                          })
                          .named("MeanSh" + name)
+                         .visibleIf(shown)
                          .control();
     means->setMinimumHeight(2 * means->fontMetrics().lineSpacing() + 2);
 
@@ -76,4 +82,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     form.line({edit, remove});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);
+    // The button under the pointer turns yellow.
+    for (QPushButton* button : {edit, remove})
+        button->setStyleSheet("QPushButton:hover { background: rgb(255, 255, 0); }");
 }

@@ -5,12 +5,15 @@
 
 class Workspace;
 
-/// The captions of the four columns of a load: day and night in summer, then in winter.
-QList<LiveText> loadColumnHeadings();
+/// The captions of the four columns of a load: day and night in summer, then in winter. The seasons and the
+/// winter's columns are named only while the `seasonsApart`, when it is given.
+QList<LiveText> loadColumnHeadings(const Condition& seasonsApart = {});
 
-/// The schedule of one season in small, with its name and the buttons that make, edit and remove it. Without
-/// a schedule it shows the typed `values`, faintly. Unless the load `varies` over the year, the winter
-/// follows the summer.
+/// A box of the grid that is hidden leaves its place empty, so that the columns stay under their headings.
+void keepPlaceWhenHidden(QWidget* box);
+
+/// The schedule of one season in small, with its name and the buttons that make, edit and remove it; without
+/// a schedule only the button that makes one. Unless the load `varies` over the year, the winter follows the
+/// summer and is not shown.
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
-                      const std::function<ScheduleKey()>& key,
-                      const std::function<PerDayPart<float>()>& values, const Condition& varies);
+                      const std::function<ScheduleKey()>& key, const Condition& varies);
