@@ -95,6 +95,21 @@ TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
     EXPECT_THROW(readChecked(shifted, back), FileError);
 }
 
+TEST(Schedule, RecordsHoldTheFirstLevelInTheRowBeforeTheDayOnceItHasSwitches) {
+    Shema schedule = scheduleOf({{0, 3}, {600, 1}, {1440, 1}});
+    schedule.Namn.clear();
+    BinaryWriter file;
+    writeChecked(file, schedule);
+    // Behind the number of points, the empty name, the flags, eight reals, the axis and row -2, each with
+    // its check word, and the time of row -1.
+    constexpr int rowBeforeLevel = 4 + 4 + 8 + 48 + 4 + 12 + 4 + 8 + 12 + 6;
+    EXPECT_EQ(valueAt<float>(file.bytes(), rowBeforeLevel), 3);
+    schedule.Mat = {{0, 3}, {1440, 3}};
+    BinaryWriter flat;
+    writeChecked(flat, schedule);
+    EXPECT_EQ(valueAt<float>(flat.bytes(), rowBeforeLevel), 0);
+}
+
 TEST(ScheduleSet, SectionHoldsOneDayTypeInRoomKindSeasonOrder) {
     const ScheduleKey persons{DayType::Weekend, ScheduleKind::Persons, Season::Winter, 2};
     ShemaGrupp set;
@@ -137,6 +152,8 @@ TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) 
     constexpr int scheduleLines = 1 + 40;
     ASSERT_EQ(lines.size(), indexEnd + 2 * scheduleLines);
     EXPECT_EQ(lines[indexEnd + 20], "mvarMat(-2,0)\t0");
+    // "Night" begins the day at 1, and keeps that level in the row before the day.
+    EXPECT_EQ(lines[indexEnd + scheduleLines + 23], "mvarMat(-1,1)\t1");
 
     lines[2] = "L_Antal\t1";
     lines = lines.mid(0, indexEnd) + lines.mid(indexEnd + scheduleLines) + lines.mid(indexEnd);
