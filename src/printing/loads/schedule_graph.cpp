@@ -69,7 +69,7 @@ TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-void drawTimeAxis(const Canvas& plot, double top) {
+void drawTimeAxis(const Canvas& plot) {
     const double tick = tickLength / plot.mapping().unit().height();
     for (int hour = 0; hour <= 24; ++hour) {
         const bool labelled = hour % 3 == 0;
@@ -81,8 +81,6 @@ void drawTimeAxis(const Canvas& plot, double top) {
     // Time of day [h]
     plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
               {0, lineHeight});
-    for (const auto& [hour, part] : {std::pair{4, DayPart::Night}, {13, DayPart::Day}, {21, DayPart::Night}})
-        plot.text({hour * 60.0, top}, nameOf(part), labelStyle(Qt::AlignHCenter | Qt::AlignBottom));
 }
 
 }  // namespace
@@ -95,6 +93,8 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
     plot.box({0, 0, 8 * 60, bands}, {nightBand});
     plot.box({8 * 60, 0, 10 * 60, bands}, {dayBand});
     plot.box({18 * 60, 0, 6 * 60, bands}, {nightBand});
+    // The axes lie under the steps, which cover the time axis wherever the level is above 0.
+    plot.polyline(QPolygonF({{0, bands}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
     for (int line = 1; line <= axis.gridLines; ++line) {
         const double level = axis.top * line / (axis.gridLines + 1);
         plot.line({0, level}, {minutesPerDay, level}, {gridLine});
@@ -116,7 +116,7 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
     const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;
     const QRectF area =
-        pixels.area().adjusted(left, margin / 2 + lineHeight, -1.5 * margin, -margin - 2 * lineHeight);
+        pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - 2 * lineHeight);
 
     DrawShema(pixels.part(area), schedule);
     const Canvas plot = plotOf(pixels.part(area), schedule);
@@ -129,7 +129,7 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     }
     pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
                 labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
-    drawTimeAxis(plot, top);
+    drawTimeAxis(plot);
     return plot;
 }
 

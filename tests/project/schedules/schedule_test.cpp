@@ -3,6 +3,7 @@
 #include "core/field_filing.h"
 #include "project/hvac/schedule_set.h"
 #include "project/hvac/schedule_templates.h"
+#include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 
 using testing::ElementsAre;
@@ -136,7 +137,8 @@ TEST(ScheduleSet, AFullDayTypeTakesReplacementsOnly) {
     ShemaGrupp set;
     for (int room = 1; room <= 99; ++room) {
         set.Tilldela_PShema({.roomType = room}, {});
-        EXPECT_EQ(set.crowdingWarning(DayType::Workday).isEmpty(), room <= 90);
+        // Each place above 90 that the search passes tells once more.
+        EXPECT_EQ(set.crowdingWarnings(DayType::Workday), std::max(0, room - 90));
     }
     EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, {}), Error);
     EXPECT_NO_THROW(set.Tilldela_PShema({.roomType = 99}, fanSchedule()));
@@ -163,4 +165,13 @@ TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) 
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(back, templates);
     EXPECT_EQ(readBlock<ScheduleTemplates>(blockBytes(templates)).GShema.at(1).Mat, templates.GShema[1].Mat);
+}
+
+TEST(ScheduleTemplates, TheStandardOnesAreDayAndNightInEveryLanguage) {
+    const InEnglish english;
+    const ScheduleTemplates templates = ScheduleTemplates::standard();
+    ASSERT_EQ(templates.GShema.size(), 2U);
+    EXPECT_EQ(templates.GShema[0].Namn, "Day");
+    EXPECT_EQ(templates.GShema[1].Namn, "Night");
+    EXPECT_EQ(templates.GShema[1].Mat, (std::vector<SchedulePoint>{{0, 1}, {480, 0}, {1080, 1}, {1440, 1}}));
 }

@@ -124,8 +124,12 @@ GALLERY_WINDOW(ScheduleNewName, [] {
     click(*dialog, "New_sced_frame_new");
     return dialog;
 }())
-GALLERY_WINDOW(ScheduleCopy,
-               new CopyScheduleDialog(detailedLoads(workspace).schedules, DayType::Workday, nullptr))
+GALLERY_WINDOW(ScheduleCopy, [&] {
+    static ScheduleCopyChoice lighting{.kind = static_cast<int>(ScheduleKind::Lighting)};
+    return new CopyScheduleDialog(
+        detailedLoads(workspace).schedules, DayType::Workday, 2, [](ScheduleKind, int) { return true; },
+        lighting, nullptr);
+}())
 
 GALLERY_PRINTOUT(InternalLoadsSheet, [&](PrintJob& job) {
     PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 2);

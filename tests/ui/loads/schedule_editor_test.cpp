@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,14 +14,17 @@
 #include <functional>
 #include <tuple>
 
+#include "core/index_names.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/hvac/schedule_templates.h"
+#include "project/loads/load_names.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
@@ -282,20 +286,30 @@ TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
         }
 }
 
-TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
+// Nought for both levels, or for the one level of a flat schedule, is refused by a note beside the box, and
+// the window stays open for another value.
+TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimalsAndRefusesNoughtBesideThem) {
     User user;
-    user.inDialog([](QDialog& scale) {
+    const auto refused = [](QDialog& scale, const QString& note) {
+        EXPECT_FALSE(pressOk(scale));
+        EXPECT_TRUE(control(scale, note).isVisible()) << note.toStdString();
+        pressCancel(scale);
+    };
+    user.inDialog([&](QDialog& scale) {
         EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
-        pressCancel(scale);
+        type(scale, "scalMax1", "0");
+        type(scale, "scalMin1", "0");
+        refused(scale, "ErrorViewSh4");
     });
     pickFromMenu(editor, 2271);
     editor.draft().Mat = {{0, 2.5f}, {480, 2.5f}, {1440, 2.5f}};
-    user.inDialog([](QDialog& scale) {
+    user.inDialog([&](QDialog& scale) {
         EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
         EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
-        pressCancel(scale);
+        type(scale, "scalMax1", "0");
+        refused(scale, "ErrorViewSh5");
     });
     pickFromMenu(editor, 2271);
 }
@@ -368,16 +382,16 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
 
     user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     pickFromMenu(editor, 2261);
-    EXPECT_EQ(editor.draft().Namn, "- (Natt)");
+    EXPECT_EQ(editor.draft().Namn, "- (Night)");
     EXPECT_EQ(points[1].level, 0);
     const QString night = folderPart(path) + "/natt.bsm";
     user.picksFile(night);
     pickFromMenu(editor, 2268);
-    EXPECT_EQ(readTemplateFile(night).Namn, "Natt");
+    EXPECT_EQ(readTemplateFile(night).Namn, "Night");
     user.picksFile(path);
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);
-    EXPECT_EQ(editor.draft().Namn, "- (Natt)") << "the schedule keeps its own name";
+    EXPECT_EQ(editor.draft().Namn, "- (Night)") << "the schedule keeps its own name";
 
     user.inDialog(confirmed([&](QDialog& archive) {
         chooseRow(archive, "Effekttyp", 0);
@@ -519,4 +533,73 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     user.inDialog(cancelled([&shown](QDialog& pattern) { shown = shownText(pattern, "påsl"); }));
     pickFromMenu(editor, 2270);
     EXPECT_EQ(shown, "6");
+}
+
+namespace {
+
+Shema named(const QString& name) {
+    Shema schedule;
+    schedule.Namn = name;
+    return schedule;
+}
+
+}  // namespace
+
+// The schedule to copy is chosen by its kind, its season where the load differs over the year, and a room
+// type from 1 up to the edited schedule's; the fan's has none.
+TEST(CopySchedule, ChoosesByKindSeasonAndRoomTypeUpToTheEditedOne) {
+    ShemaGrupp set;
+    for (const auto& [kind, season, room, name] :
+         {std::tuple{ScheduleKind::Lighting, Season::Summer, 2, "L2"},
+          {ScheduleKind::Lighting, Season::Winter, 2, "L2 vinter"},
+          {ScheduleKind::Persons, Season::Summer, 1, "P1"},
+          {ScheduleKind::Lighting, Season::Summer, 3, "L3"}})
+        set.Tilldela_PShema({DayType::Workday, kind, season, room}, named(name));
+    ScheduleCopyChoice choice;
+    const auto lightingDiffers = [](ScheduleKind kind, int room) {
+        return kind == ScheduleKind::Lighting && room == 2;
+    };
+    CopyScheduleDialog dialog(set, DayType::Workday, 2, lightingDiffers, choice, nullptr);
+    dialog.show();
+    const auto picked = [&] { return dialog.picked() ? dialog.picked()->Namn : QString("none"); };
+    const auto shown = [&](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+
+    EXPECT_EQ(picked(), "none") << "no kind chosen counts as the fan, which has no schedule here";
+    EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(shown("Frrum"));
+    click(dialog, nameOf(ScheduleKind::Lighting));
+    EXPECT_EQ(picked(), "L2");
+    EXPECT_FALSE(shown("Frame_SameYear"));
+    click(dialog, nameOf(Season::Winter));
+    EXPECT_EQ(picked(), "L2 vinter");
+    click(dialog, "frrum_Up");
+    EXPECT_EQ(picked(), "L2 vinter") << "up stops at the edited room type";
+    click(dialog, "frrum_Ned");
+    click(dialog, "frrum_Ned");
+    EXPECT_EQ(picked(), "none") << "down stops at 1";
+    EXPECT_TRUE(shown("Frame_SameYear"));
+    click(dialog, nameOf(ScheduleKind::Persons));
+    EXPECT_EQ(picked(), "P1") << "a load the same all year has its summer schedule";
+    type(dialog, "Frrum", "3");
+    EXPECT_EQ(picked(), "none") << "beyond the edited room type";
+
+    type(dialog, "Frrum", "0");
+    click(dialog, nameOf(ScheduleKind::Fan));
+    EXPECT_FALSE(shown("Frrum"));
+    EXPECT_EQ(shownText(dialog, "Frrum"), "1");
+    EXPECT_EQ(choice.kind, static_cast<int>(ScheduleKind::Fan)) << "the editor keeps the choice";
+}
+
+// The table shows a level whole where it lies within a hundredth of it, one below 0,05 with a power of ten,
+// and any other with two decimals.
+TEST(ScheduleTable, ShowsLevelsAsTheEditorsListsDo) {
+    ProgramSettings settings;
+    PowerSche editor{
+        dayAndNightLevels(5.5f, 3.004f), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    editor.draft().Mat[2].level = 0.012f;
+    editor.refresh();
+    editor.show();
+    EXPECT_EQ(shownText(editor, "eff_l0"), "3");
+    EXPECT_EQ(shownText(editor, "eff_l1"), "5,50");
+    EXPECT_EQ(shownText(editor, "eff_l2"), "120E-04");
 }

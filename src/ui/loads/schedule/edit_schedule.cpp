@@ -23,6 +23,15 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
     return schedule;
 }
 
+/// Whether a load of a room type has its own winter schedule, on a day type.
+std::function<bool(ScheduleKind, int)> differsInYear(const InternalLoads& loads, DayType dayType) {
+    return [loads, dayType](ScheduleKind kind, int roomType) {
+        if (kind == ScheduleKind::Fan || kind == ScheduleKind::ExtraLoad) return false;
+        if (roomType < 1 || roomType > loads.Ll_Max_rumstyper()) return false;
+        return loads.roomType(roomType).load(dayType, static_cast<LoadKind>(kind)).LI_Different_in_Year;
+    };
+}
+
 /// The text that says which load and season the schedule is for.
 int descriptionText(const ScheduleKey& key, bool seasonal) {
     const bool winter = key.season == Season::Winter;
@@ -49,7 +58,12 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
         return loads.USERDAY ? Strings(key.dayType == DayType::Workday ? 16066 : 16067).arg(text) : text;
     };
 
-    ScheduleSubject subject{withDayType(Strings(title)), {}, {Strings(2233), "W/m²"}, key.dayType};  // Power
+    ScheduleSubject subject{withDayType(Strings(title)),
+                            {},
+                            {Strings(2233), "W/m²"},
+                            key.dayType,  // Power
+                            key.roomType,
+                            differsInYear(loads, key.dayType)};
     subject.description =
         cooling ? subject.title + ", " +
                       withinSentence(seasonal ? nameOf(key.season) : Strings(16061))  // All year
@@ -72,8 +86,9 @@ bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const Sc
         PowerSche(start, subject, schedules, workspace.settings(), parent, look).edit();
     if (!edited) return false;
     schedules.Tilldela_PShema(key, *edited);
-    if (const QString warning = schedules.crowdingWarning(key.dayType); isNew && !warning.isEmpty())
-        Prompts(parent).inform(warning);
+    if (isNew)
+        for (int time = 0; time < schedules.crowdingWarnings(key.dayType); ++time)
+            Prompts(parent).inform(Strings(11000));  // You have now used 90 schedules
     return true;
 }
 
@@ -98,7 +113,13 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
     if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // #error: the flow at full speed is 0
     // Schedule for the fan; The fan's operation over the day; Fan state
     return edit(parent, workspace, schedules, key, schedule,
-                {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType}, look);
+                {Strings(2297),
+                 Strings(2317),
+                 {Strings(16064), flows.unit},
+                 dayType,
+                 1,
+                 differsInYear(workspace.project().loads, dayType)},
+                look);
 }
 
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

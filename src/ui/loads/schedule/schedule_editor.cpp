@@ -204,7 +204,9 @@ void PowerSche::useTemplates(TemplateAction action) {
 }
 
 void PowerSche::copyFromProject() {
-    CopyScheduleDialog dialog(others_, subject_.dayType, this);
+    // The points only: the edited schedule stays a fan's or a load's, with its own flows.
+    CopyScheduleDialog dialog(others_, subject_.dayType, subject_.roomType, subject_.differsInYear,
+                              copyChoice_, this);
     if (dialog.exec() != Accepted) return;
     takePoints(draft(), *dialog.picked());
     draft().Namn = dialog.picked()->Namn;

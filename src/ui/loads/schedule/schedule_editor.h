@@ -7,6 +7,7 @@
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
 #include "ui/loads/schedule/schedule_fields.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/template_dialog.h"
@@ -19,6 +20,9 @@ struct ScheduleSubject {
     QString description;
     LevelQuantity quantity;
     DayType dayType = DayType::Workday;
+    int roomType = 1;  ///< of the edited schedule; schedules of the room types up to it can be copied
+    /// Whether a load of a room type has a winter schedule of its own.
+    std::function<bool(ScheduleKind, int)> differsInYear = [](ScheduleKind, int) { return false; };
 };
 
 /// How the editor is offered. Opened from the list of all schedules, it shows a schedule without its OK, so
@@ -73,6 +77,7 @@ private:
     QPointer<ScheduleOptionsDialog> settingsShown_;
     QPointer<ChangeDialog> changeShown_;
     ChangeInputs lastChange_;
+    ScheduleCopyChoice copyChoice_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
     QString templateName_;  ///< of the template last picked or read from a file

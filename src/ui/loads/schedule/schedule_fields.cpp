@@ -1,7 +1,9 @@
 #include "ui/loads/schedule/schedule_fields.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
@@ -62,4 +64,21 @@ QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> sched
             canvas.paragraph(canvas.area(), otherwise, {.colour = colours::axis, .align = Qt::AlignCenter});
     };
     return boundDrawing(bindings, draw, {400, 230});
+}
+
+QLabel* RefusalNotes::note(int index, const QString& text) {
+    QLabel* label = bindings_.label(text);
+    label->setObjectName("ErrorViewSh" + QString::number(index));
+    bindings_.showIf(label, [this, index] { return shown_ == index; });
+    return label;
+}
+
+bool RefusalNotes::refuse(int index) {
+    shown_ = index;
+    QTimer::singleShot(1000, window_, [this] {
+        shown_ = -1;
+        bindings_.refresh();
+    });
+    bindings_.refresh();
+    return false;
 }
