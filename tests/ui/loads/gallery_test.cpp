@@ -127,7 +127,7 @@ GALLERY_WINDOW(ScheduleNewName, [] {
 GALLERY_WINDOW(ScheduleCopy, [&] {
     static ScheduleCopyChoice lighting{.kind = static_cast<int>(ScheduleKind::Lighting)};
     return new CopyScheduleDialog(
-        detailedLoads(workspace).schedules, DayType::Workday, 2, [](ScheduleKind, int) { return true; },
+        detailedLoads(workspace).schedules, DayType::Workday, 1, [](ScheduleKind, int) { return true; },
         lighting, nullptr);
 }())
 

@@ -19,6 +19,7 @@
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/hvac/schedule_templates.h"
+#include "project/loads/load_input.h"
 #include "project/loads/load_names.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
@@ -602,4 +603,34 @@ TEST(ScheduleTable, ShowsLevelsAsTheEditorsListsDo) {
     EXPECT_EQ(shownText(editor, "eff_l0"), "3");
     EXPECT_EQ(shownText(editor, "eff_l1"), "5,50");
     EXPECT_EQ(shownText(editor, "eff_l2"), "120E-04");
+}
+
+// A load schedule that is not there yet has its night level, its day level from 08 to 18 and its night level
+// again, or 1,5 by day where the two are equal; it is named for its room type beyond the first.
+TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
+    TestWorkspace workspace;
+    InternalLoads loads = workspace.project().loads;
+    loads.roomTypes.resize(3);
+    LoadValues& persons = enteredValues(loads, {DayType::Workday, LoadKind::Persons, 1});
+    persons(DayPart::Day, Season::Summer) = 5;
+    persons(DayPart::Night, Season::Summer) = 0;
+    LoadValues& machines = enteredValues(loads, {DayType::Workday, LoadKind::Machines, 3});
+    machines(DayPart::Day, Season::Summer) = machines(DayPart::Night, Season::Summer) = 5;
+    for (const auto& [kind, room, name, levels] :
+         {std::tuple{ScheduleKind::Persons, 1, "", std::vector<float>{0, 5, 0, 0}},
+          {ScheduleKind::Machines, 3, "3", std::vector<float>{0, 1.5f, 0, 0}}}) {
+        User user;
+        Shema shown;
+        user.inDialog([&](QDialog& editor) {
+            shown = static_cast<PowerSche&>(editor).draft();
+            editor.reject();
+        });
+        ShemaGrupp schedules;
+        editLoadSchedule(nullptr, workspace, schedules, {DayType::Workday, kind, Season::Summer, room}, loads);
+        EXPECT_EQ(shown.Namn, name);
+        std::vector<float> shownLevels;
+        for (const SchedulePoint& point : shown.Mat) shownLevels.push_back(point.level);
+        EXPECT_EQ(shownLevels, levels) << name;
+        EXPECT_TRUE(schedules.all().empty()) << "opening assigns nothing";
+    }
 }

@@ -19,6 +19,8 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
         const float day = typed(DayPart::Day, key.season), night = typed(DayPart::Night, key.season);
         if (day != night) schedule = dayAndNightLevels(day, night);
     }
+    // The end of the day holds for no time, and a new schedule ends it at 0.
+    schedule.Mat.back().level = 0;
     schedule.Namn = key.roomType > 1 ? QString::number(key.roomType) : QString();
     return schedule;
 }
