@@ -626,11 +626,35 @@ TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
             editor.reject();
         });
         ShemaGrupp schedules;
-        editLoadSchedule(nullptr, workspace, schedules, {DayType::Workday, kind, Season::Summer, room}, loads);
+        editLoadSchedule(nullptr, workspace, schedules, {DayType::Workday, kind, Season::Summer, room},
+                         loads);
         EXPECT_EQ(shown.Namn, name);
         std::vector<float> shownLevels;
         for (const SchedulePoint& point : shown.Mat) shownLevels.push_back(point.level);
         EXPECT_EQ(shownLevels, levels) << name;
         EXPECT_TRUE(schedules.all().empty()) << "opening assigns nothing";
     }
+}
+
+// Storing over a template names it by what the archive's name box last held: the schedule's name when the
+// editor opened or when storing as a new one began, or what was typed there.
+TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
+    editor.draft().Namn = "Kontor";
+    User user;
+    const auto storeOver = [&] {
+        user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 0); }));
+        pickFromMenu(editor, 2263);
+        return scheduleTemplatesOf(settings).GShema.at(0).Namn;
+    };
+    EXPECT_EQ(storeOver(), "-") << "the name at the opening";
+    user.inDialog(
+        cancelled([](QDialog& archive) { EXPECT_EQ(shownText(archive, "EffekttypText"), "Kontor"); }));
+    pickFromMenu(editor, 2262);
+    EXPECT_EQ(storeOver(), "Kontor");
+    user.inDialog(confirmed([](QDialog& archive) {
+        chooseRow(archive, "Effekttyp", 1);
+        type(archive, "EffekttypText", "Kväll");
+    }));
+    pickFromMenu(editor, 2263);
+    EXPECT_EQ(storeOver(), "Kväll");
 }

@@ -36,7 +36,8 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       subject_(subject),
       look_(look),
       others_(std::move(others)),
-      settings_(settings) {
+      settings_(settings),
+      templateBox_(schedule.Namn) {
     try {
         templates_ = scheduleTemplatesOf(settings);
     } catch (const Error& error) {
@@ -194,8 +195,13 @@ void PowerSche::addOtherMenus() {
 void PowerSche::useTemplates(TemplateAction action) {
     Shema sorted = draft();
     sortPoints(sorted);
+    if (action == TemplateAction::StoreNew) templateBox_ = draft().Namn;
+    sorted.Namn = templateBox_;
     TemplateDialog dialog(templates_, action, sorted, this);
-    if (!dialog.editInto(templates_)) return;
+    const bool done = dialog.editInto(templates_);
+    if (action == TemplateAction::StoreNew || action == TemplateAction::StoreOver)
+        templateBox_ = dialog.typedName();
+    if (!done) return;
     if (action == TemplateAction::StoreOver) templateName_ = dialog.picked()->Namn;
     if (action != TemplateAction::Load) return storeScheduleTemplates(settings_, templates_);
     templateName_ = dialog.picked()->Namn;

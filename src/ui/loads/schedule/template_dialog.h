@@ -8,12 +8,14 @@ enum class TemplateAction { Load, StoreNew, StoreOver, Delete };
 /// The list of schedule templates, opened for one action on it.
 class TemplateDialog : public DraftDialog<ScheduleTemplates> {
 public:
-    /// `edited` is what the two storing actions store.
+    /// `edited` is what the two storing actions store, under its name as the name box starts.
     TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
                    QWidget* parent);
 
     /// Null while no template is picked.
     const Shema* picked() const;
+    /// The name box as it was left, also by Cancel.
+    QString typedName() const { return stored_.Namn; }
 
 private:
     bool confirm() override;
