@@ -96,6 +96,10 @@ TEST_F(ScheduleEditor, TheMouseMovesAddsAndRemoves) {
     drag(editor, {1080, 3}, {100, 3});
     EXPECT_EQ(points, (Points{{0, 1}, {400, 6}, {400, 1}, {1440, 1}})) << "a switch stops at its neighbour";
     click(editor, "Mode1");
+    // The mode in use is red, and the graph names it.
+    EXPECT_EQ(control(editor, "Mode1").palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_NE(control(editor, "Mode0").palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_EQ(shownText(editor, "Graph_mode"), Strings(2320));
     drag(editor, {1210, 2.05f}, {1210, 2.05f});
     click(editor, "Mode2");
     drag(editor, {400, 5}, {400, 5});

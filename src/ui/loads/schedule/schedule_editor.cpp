@@ -1,7 +1,9 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -101,13 +103,29 @@ void PowerSche::addPoints(Form form) {
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
-    // Move, Add, Remove
-    const Options tools{{ScheduleTool::Move, Strings(16065)},
-                        {ScheduleTool::Add, Strings(2320)},
-                        {ScheduleTool::Remove, Strings(2319)}};
-    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318)).visibleIf([this] {
-        return look_.mouseEdits;
-    });
+    // The mode in use is the red one of its three buttons, and the graph says which beside them but in the
+    // normal one.
+    auto* modes = new QWidget;
+    auto* row = new QHBoxLayout(modes);
+    row->setContentsMargins({});
+    int index = 0;
+    for (const auto& [tool, caption] : {std::pair{ScheduleTool::Move, 16065},  // Normal
+                                        {ScheduleTool::Add, 2320},             // Add
+                                        {ScheduleTool::Remove, 2319}}) {       // Remove
+        QPushButton* button = bindings().button(Strings(caption), [graph, tool] { graph->tool = tool; });
+        button->setObjectName("Mode" + QString::number(index++));
+        bindings().watch(button, [graph, tool, button] {
+            setFieldGround(button, graph->tool == tool ? QColor(255, 0, 0) : QColor());
+        });
+        row->addWidget(button);
+    }
+    QLabel* mode =
+        bindings().label([graph] { return Strings(graph->tool == ScheduleTool::Add ? 2320 : 2319); });
+    mode->setObjectName("Graph_mode");
+    bindings().showIf(mode, [graph] { return graph->tool != ScheduleTool::Move; });
+    row->addWidget(mode);
+    row->addStretch();
+    form.add(modes).named("Mode").help(Strings(2318)).visibleIf([this] { return look_.mouseEdits; });
     form.add(graph, 1).named("graf");
 
     const auto withUnit = [this](float value) {
