@@ -235,7 +235,7 @@ AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QStri
     form().add(heading).named("ValAvPeriod_Text");
     name_ = std::make_unique<EnterNameField>(
         bindings(), [this] { return draft().Name; }, [this](const QString& name) { draft().Name = name; });
-    form().add(Strings(31539), name_->box()).named("AgregatType_Text");  // Name
+    form().add(name_->box()).named("AgregatType_Text");
     form().add(name_->hint()).named("AgregatType_Info_1");
 }
 

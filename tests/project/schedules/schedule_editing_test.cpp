@@ -164,6 +164,9 @@ TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
     EXPECT_EQ(switchesOf(merged), expected);
     applyPattern(fromMidnight, {.påsl = 5, .Kl1 = 0, .minutes = {600, 400}});
     EXPECT_EQ(fromMidnight.Mat, (Points{{0, 1}, {600, 0}, {1000, 1}, {1080, 0}, {1440, 0}}));
+    Shema atMidnight = old;
+    applyPattern(atMidnight, {.Kl1 = 1440});
+    EXPECT_EQ(atMidnight, old) << "a pattern from 24:00 on puts nothing in";
 }
 
 TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {

@@ -170,7 +170,7 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     user.inDialog([](QDialog& editor) {
         EXPECT_FALSE(editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
         EXPECT_FALSE(control(editor, "Mode").isVisible()) << "the graph only shows";
-        EXPECT_EQ(shownText(editor, "Nrl"), "Scheman för dagtypen: 4");
+        EXPECT_EQ(shownText(editor, "Nrl"), "4");
         click(editor, "+");
         EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
         pressCancel(editor);

@@ -21,6 +21,8 @@ const QStringList mayDoNothing{
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
     "Schema för fläkt: Sortera", "Schema för belysning: Sortera",
+    // The normal mode of the schedule graph is the one in use when the editor opens.
+    "Schema för fläkt: Mode0", "Schema för belysning: Mode0",
     // A fan's state that is ticked stays ticked when clicked: the default schedule's points at the hygiene
     // flow.
     "Schema för fläkt: hygien0", "Schema för fläkt: hygien2", "Schema för fläkt: hygien3",

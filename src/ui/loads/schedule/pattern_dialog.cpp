@@ -53,7 +53,7 @@ void PatternDialog::PatternPreview(const Canvas& canvas) const {
 }
 
 bool PatternDialog::confirm() {
-    if (pattern_.Kl1 >= minutesPerDay) throw Error(Strings(16015));  // The time must be between 0 and 24.
+    // A pattern that would begin at midnight or later puts nothing in.
     applyPattern(draft(), pattern_);
     return true;
 }

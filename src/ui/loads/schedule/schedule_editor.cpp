@@ -51,8 +51,8 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
 
     form().heading(subject.description);
     if (look.ScheNr)
-        form().note(Strings(32380).arg(*look.ScheNr)).named("Nrl");  // Schedules of the day type: %1
-    form().text(Strings(10051), draft().Namn).named("Namn");         // Name
+        form().note(QString::number(*look.ScheNr)).named("Nrl");  // the number of schedules of the day type
+    form().text(Strings(10051), draft().Namn).named("Namn");      // Name
     QList<Form> side = form().columns({0, 1});
     addPoints(side[0]);
     addGraph(side[1]);
