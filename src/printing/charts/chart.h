@@ -94,6 +94,9 @@ struct Chart {
     /// Stretches of x shaded behind the bars, such as the day-time hours or the weekends, from and to.
     QList<QPointF> xBands;
     QColor bandColour = colours::grid;
+    /// The grid at the labelled values; between them it is dotted in the same colour, or solid in its own.
+    QColor gridColour = colours::grid;
+    std::optional<QColor> minorGridColour;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

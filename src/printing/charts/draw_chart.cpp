@@ -394,15 +394,18 @@ void addLine(Plot& plot, const LineSeries& line, QAbstractAxis* x, QAbstractAxis
 }
 
 void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
-    const auto forEachLine = [](const AxisScale& scale, const auto& draw) {
+    const Stroke major{chart.gridColour};
+    const Stroke minor =
+        chart.minorGridColour ? Stroke{*chart.minorGridColour} : Stroke{chart.gridColour, 1, Qt::DotLine};
+    const auto forEachLine = [&](const AxisScale& scale, const auto& draw) {
         for (int index = 0; index <= scale.divisions * scale.subdivisions; ++index)
             draw(scale.min + scale.step() * index / scale.subdivisions,
-                 Stroke{colours::grid, 1, index % scale.subdivisions ? Qt::DotLine : Qt::SolidLine});
+                 index % scale.subdivisions ? minor : major);
     };
     forEachLine(scales.y, [&](double y, const Stroke& stroke) {
         plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
     });
-    for (double x : chart.xTicks) plot.line({x, scales.y.min}, {x, scales.y.max}, {colours::grid});
+    for (double x : chart.xTicks) plot.line({x, scales.y.min}, {x, scales.y.max}, major);
     if (!chart.categories.isEmpty() || !chart.xTicks.isEmpty()) return;
     forEachLine(scales.x, [&](double x, const Stroke& stroke) {
         plot.line({x, scales.y.min}, {x, scales.y.max}, stroke);

@@ -75,7 +75,8 @@ void drawExchanger(const Canvas& canvas) {
     canvas.text({exchangerLeft - 12, exhaustY}, "t4", centred);
 }
 
-void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFigures& figures) {
+void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFigures& figures,
+                    const QString& supplyCaption) {
     const SystemDetails& details = inputs.details;
     drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
     canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
@@ -89,8 +90,9 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
     drawSection(canvas, exhaustY, outdoorsX, exchangerLeft, details.exhaustDuct.afterExchanger,
                 figures.exhaustRise.afterExchanger);
     canvas.text({roomX + 8, supplyY}, riseText(figures.roomInletTemp));
-    const QString supplyTemp = Strings(5553);  // Supply-air temperature:
-    canvas.text({roomX + 100, 268}, supplyTemp.trimmed() + " " + numberText(inputs.supplyTemp) + " °C",
+    const QString caption =
+        supplyCaption.isEmpty() ? Strings(5553).trimmed() : supplyCaption;  // Supply-air …
+    canvas.text({roomX + 100, 268}, caption + " " + numberText(inputs.supplyTemp) + " °C",
                 {.align = Qt::AlignRight | Qt::AlignVCenter});
     if (!inputs.hasExchanger()) return;
 
@@ -104,7 +106,7 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
 
 }  // namespace
 
-void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
+void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString& supplyCaption) {
     // Kept in proportion, so that the fans stay round.
     const Canvas canvas = area.fitted(lossDiagramSize)
                               .scaled({0, 1.0 * lossDiagramSize.width(), 0, 1.0 * lossDiagramSize.height()});
@@ -124,7 +126,7 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan);
     drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger,
                 figures.exhaustRise.beforeExchanger);
-    if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures);
+    if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures, supplyCaption);
     const QString surroundings = Strings(5534);  // Losses to the surroundings
     canvas.text({outdoorsX, 286},
                 surroundings + ": " + formatFixed(shareToSurroundings(details, inputs.type), 1) + " %");

@@ -7,8 +7,9 @@
 inline constexpr QSize lossDiagramSize(760, 300);
 
 /// The air-handling unit between outdoors and the room, with each part's share of the losses and its
-/// temperature rise.
-void drawLossDiagram(const Canvas& canvas, const LossInputs& inputs);
+/// temperature rise. A unit with supply air names its supply-air temperature with `supplyCaption`, or
+/// "Supply-air temperature:" when none is given.
+void drawLossDiagram(const Canvas& canvas, const LossInputs& inputs, const QString& supplyCaption = {});
 
 QString nameOf(FanPosition position);
 QString nameOf(MotorPlace place);

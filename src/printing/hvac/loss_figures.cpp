@@ -1,5 +1,7 @@
 #include "printing/hvac/loss_figures.h"
 
+#include <cmath>
+
 #include "core/arithmetic.h"
 #include "engine/ventilation/air.h"
 #include "project/hvac/climate_control_draft.h"
@@ -94,7 +96,10 @@ void setShareToSurroundings(SystemDetails& details, SystemType type, float share
     }
     const float sum = sumOf(details.supplyDuct) + sumOf(details.exhaustDuct);
     const float change = 100 - sum - share;
+    // Each share is kept as its box shows it, to two decimals.
     for (FrictionShares* duct : {&details.supplyDuct, &details.exhaustDuct})
         for (float* section : {&duct->beforeExchanger, &duct->inExchanger, &duct->afterExchanger})
-            *section += std::abs(sum) < 0.01 ? change / 6 : change * *section / sum;
+            *section = static_cast<float>(
+                std::round((*section + (std::abs(sum) < 0.01 ? change / 6 : change * *section / sum)) * 100) /
+                100);
 }

@@ -190,10 +190,16 @@ void drawPatternSketch(const Canvas& canvas, const PatternSketch& sketch,
     for (const auto& [from, to] : sketch.levelLines + sketch.marks) plot.line(from, to, grey);
     for (int at = 0; at < 2; ++at) {
         const double level = sketch.levelLines[at].first.y();
-        if (sketch.labelsOnTheLeft)
-            plot.text({-50, level}, levels[at], labelStyle(Qt::AlignLeft | Qt::AlignVCenter));
-        else
-            plot.text({minutesPerDay + 50, level}, levels[at], labelStyle(Qt::AlignRight | Qt::AlignVCenter));
+        const Qt::Alignment side =
+            (sketch.labelsOnTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        const QPointF anchor(sketch.labelsOnTheLeft ? -50 : minutesPerDay + 50, level);
+        // The label is written on the level's line, which does not run through it.
+        const Canvas pixels = plot.inPixels();
+        const QSizeF size = pixels.textSize(levels[at], labelStyle(side));
+        const QPointF pixel = plot.mapping().toPixels(anchor);
+        const double left = sketch.labelsOnTheLeft ? pixel.x() : pixel.x() - size.width();
+        pixels.box({left, pixel.y() - size.height() / 2, size.width(), size.height()}, {Qt::white});
+        plot.text(anchor, levels[at], labelStyle(side));
         plot.text(sketch.lengthTexts[at], lengths[at], labelStyle(Qt::AlignLeft | Qt::AlignTop));
     }
     for (const auto& [from, to] : sketch.steps) plot.line(from, to, {Qt::black, 2});

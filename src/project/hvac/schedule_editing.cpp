@@ -44,26 +44,60 @@ void dropSwitchesAtMidnight(Shema& schedule) {
         schedule.Mat.pop_back();
 }
 
-std::vector<SchedulePoint> pointsOf(const SchedulePattern& pattern) {
-    std::vector<SchedulePoint> points;
-    float time = pattern.Kl1;
-    for (int part = 0; part < 2 * pattern.påsl && time < minutesPerDay; ++part) {
-        points.push_back({time, pattern.levels[part % 2]});
-        time += pattern.minutes[part % 2];
+/// The points before the pattern and the pattern's own, at most `parts` of these and 99 in all. `firstLeft`
+/// is the schedule's first point not taken.
+std::vector<SchedulePoint> patternList(const Shema& schedule, const SchedulePattern& pattern, int parts,
+                                       int& firstLeft) {
+    constexpr std::ptrdiff_t places = 99;
+    const std::vector<SchedulePoint>& old = schedule.Mat;
+    const int end = schedule.Ntal() + 1;
+    std::vector<SchedulePoint> list;
+    int j = 0;
+    while (j < end && std::ssize(list) < places && old[j].time < pattern.Kl1) list.push_back(old[j++]);
+    firstLeft = j;
+    const std::ptrdiff_t leading = std::ssize(list);
+    const auto put = [&](double time, float level) {
+        if (time >= minutesPerDay || std::ssize(list) >= places || std::ssize(list) - leading >= parts)
+            return false;
+        list.push_back({static_cast<float>(time), level});
+        return true;
+    };
+    const double length = double{pattern.minutes[0]} + pattern.minutes[1];
+    for (int k = 1; k <= pattern.påsl; ++k) {
+        const double start = pattern.Kl1 + (k - 1) * length;
+        if (!put(start, pattern.levels[0]) || !put(start + pattern.minutes[0], pattern.levels[1])) break;
     }
-    return points;
+    return list;
 }
 
-Shema withPatternPoints(Shema schedule, std::span<const SchedulePoint> added, bool keepThoseWithin) {
-    schedule.Mat.pop_back();
-    std::erase_if(schedule.Mat, [&](const SchedulePoint& old) {
-        if (keepThoseWithin) return std::ranges::count(added, old.time, &SchedulePoint::time) > 0;
-        return old.time >= added.front().time && old.time <= added.back().time;
-    });
-    schedule.Mat.insert(schedule.Mat.end(), added.begin(), added.end());
-    std::ranges::stable_sort(schedule.Mat, {}, &SchedulePoint::time);
-    schedule.Mat.push_back({minutesPerDay, schedule.Mat.back().level});
-    return schedule;
+/// The schedule's points that stay: without merging, those after the last one listed; with merging, all of
+/// them between the pattern's, a pattern's point taking the place of one at its time. Then the end of the
+/// day at the level before it.
+std::vector<SchedulePoint> withPattern(const Shema& schedule, const std::vector<SchedulePoint>& list,
+                                       int firstLeft, bool merge) {
+    const std::vector<SchedulePoint>& old = schedule.Mat;
+    const int end = schedule.Ntal() + 1;
+    std::vector<SchedulePoint> result;
+    int j = firstLeft;
+    if (!merge) {
+        result = list;
+        while (j < end && j < 99 && old[j].time <= result.back().time) ++j;
+    } else {
+        result.push_back(list.front());
+        j = 1;
+        for (std::size_t p = 1; p < list.size();) {
+            if (list[p].time <= old[j].time) {
+                if (old[j].time == list[p].time && j < end) ++j;
+                result.push_back(list[p++]);
+            } else {
+                result.push_back(old[j++]);
+            }
+        }
+    }
+    for (; j < end; ++j)
+        if (old[j].time < minutesPerDay) result.push_back(old[j]);
+    result.push_back({minutesPerDay, result.back().level});
+    return result;
 }
 
 }  // namespace
@@ -276,10 +310,15 @@ void rescale(Shema& schedule, LevelRange range) {
 }
 
 void applyPattern(Shema& schedule, const SchedulePattern& pattern) {
-    for (std::vector<SchedulePoint> added = pointsOf(pattern); !added.empty(); added.pop_back()) {
-        Shema patterned = withPatternPoints(schedule, added, pattern.integrera);
-        if (patterned.Ntal() > Shema::maxNtal) continue;
-        schedule = std::move(patterned);
+    if (pattern.påsl <= 0) return;
+    // Where the schedule's points after the pattern would overfill the day, the pattern ends sooner.
+    for (int parts = 2 * pattern.påsl; parts >= 0; --parts) {
+        int firstLeft = 0;
+        const std::vector<SchedulePoint> list = patternList(schedule, pattern, parts, firstLeft);
+        if (list.empty()) return;
+        std::vector<SchedulePoint> points = withPattern(schedule, list, firstLeft, pattern.integrera);
+        if (std::ssize(points) - 2 > Shema::maxNtal) continue;
+        schedule.Mat = std::move(points);
         return;
     }
 }

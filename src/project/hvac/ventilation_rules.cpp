@@ -1,6 +1,7 @@
 #include "project/hvac/ventilation_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/number_format.h"
@@ -71,15 +72,18 @@ void askAboutWarmSupplyAir(ClimateControl& control, Messages& messages) {
 void finishSupplyAir(ClimateControl& control, Messages& messages) {
     SupplyAirSettings& air = control.supplyAir;
     askAboutWarmSupplyAir(control, messages);
-    if (air.Bv_DiffrentInAirTemp.DemandTemp)
-        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -temperatureBound;
-    if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
+    // A demand-controlled temperature has no outdoor break points: both stand at -99 °C.
+    const bool byDemand = air.Bv_DiffrentInAirTemp.DemandTemp;
+    if (byDemand) {
+        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -99;
+    } else if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
         const QString fault = Strings(3321);            // The upper outdoor temperature of the supply-air …
         messages.inform(fault + "\n" + Strings(3322));  // They are made equal.
         air.Bv_UteTempMax_inblås = air.Bv_UteTempMin_inblås;
     }
-    for (float* temp : {&air.Bv_SupplyAirTemp_low, &air.Bv_SupplyAirTemp_high, &air.Bv_UteTempMin_inblås,
-                        &air.Bv_UteTempMax_inblås})
+    std::vector<float*> temps{&air.Bv_SupplyAirTemp_low, &air.Bv_SupplyAirTemp_high};
+    if (!byDemand) temps.insert(temps.end(), {&air.Bv_UteTempMin_inblås, &air.Bv_UteTempMax_inblås});
+    for (float* temp : temps)
         if (*temp != notSet) *temp = std::clamp(*temp, -temperatureBound, temperatureBound);
 }
 

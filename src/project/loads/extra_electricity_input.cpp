@@ -18,12 +18,12 @@ float powerFromData(const ExtraElUser& user) {
 }
 
 QString extraElTotalsText(const std::vector<ExtraElUser>& users) {
-    double power = 0, energy = 0;
+    // Each term in single precision, as the users hold their powers.
+    float power = 0, energy = 0;
     for (const ExtraElUser& user : users) {
         power += user.Effekt;
         energy += yearlyEnergy(user);
     }
     // Total use of electricity …; MWh/year, total power …
-    return Strings(1105) + formatNumber(energy, u"0.00#") + Strings(1106) + formatNumber(power, u"0.00#") +
-           " kW";
+    return Strings(1105) + numberText(energy) + Strings(1106) + numberText(power) + " kW";
 }

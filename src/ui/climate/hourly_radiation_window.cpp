@@ -33,7 +33,8 @@ constexpr double top = 1100;
 }  // namespace
 
 HourlyRadiationWindow::HourlyRadiationWindow(const Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(27760), parent, Buttons::Close), workspace_(workspace) {  // Solar radiation hour by hour
+    : Dialog(QString("Hour_Radiation_Form"), parent, Buttons::None), workspace_(workspace) {
+    // A developer's window: its texts are Swedish, or its own name, whatever the language.
     setObjectName("Hour_Radiation_Form");
     QList<Form> side = form().columns({1, 0, 0});
     side[0]

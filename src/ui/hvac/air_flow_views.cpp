@@ -38,10 +38,9 @@ AverageFlowDialog::AverageFlowDialog(const Run* run, QWidget* parent)
                 const RunMeans* shown = means();
                 return formatFixed(shown ? shown->Lv_AverageFlow(kind_)(part) : 0.F, 2);
             });
-        table.figures(Strings(caption), values, flowUnit).named(QString("Value%1_").arg(row++));
+        table.figures(Strings(caption), values, "l/s,m²").named(QString("Value%1_").arg(row++));
     }
-    if (QPushButton* close = buttonBox()->button(QDialogButtonBox::Close))
-        close->setText(Strings(287));  // Cancel
+    setCaptions({}, Strings(23227));  // Avbryt
 }
 
 FlowAxis flowAxisFor(double largest) {
@@ -67,8 +66,8 @@ FlowAxis flowAxisFor(double largest) {
 
 Chart airFlowProfile(const Run* run) {
     Chart chart;
-    chart.x.title = Strings(30474);  // Outdoor temperature [°C]
-    chart.y.title = Strings(30473);  // Air flow [l/s·m²]
+    chart.x.title = Strings(32312);  // Utetemperatur [°C]
+    chart.y.title = Strings(30473);  // LuftFlöde [l/s m²]
     if (!run) return chart;
     const ClassStatistics& statistics = run->statistics;
     const int low = statistics.Kl_LowClass(WholeDay), high = statistics.Kl_HighClass(WholeDay);
@@ -86,15 +85,20 @@ Chart airFlowProfile(const Run* run) {
     const int left = static_cast<int>(std::floor(low / 10.0)) * 10,
               right = static_cast<int>(std::ceil(high / 10.0)) * 10;
     chart.x.scale = AxisScale{left / 2.0, right / 2.0, (right - left) / 10, 5, 0};
-    // A step more where the lifted day curve would run along the top of the plot.
+    // The plot ends at its top, with the legend above it: where the lifted day curve would run along the top
+    // edge and vanish in it, the axis goes a step further.
     const double top = largest * lift < axis.top ? axis.top : axis.top + axis.step;
     chart.y.scale = AxisScale{0, top, static_cast<int>(std::lround(top / axis.step)), 10};
 
+    // Each class draws a piece half a degree wide that ends at its mean outdoor temperature, rising from the
+    // flow of the class below; the pieces join at the flow they share.
     const auto curve = [&](DayType dayType, DayPart part, QColor colour, int text, double lifted) {
         LineSeries series{.name = Strings(text), .stroke = {colour, 2}};
-        for (int c = low; c <= high; ++c)
-            series.points << QPointF(statistics.Kv_ClassTemp(part, c),
-                                     lifted * run->day(dayType).system.Lv_ClassAirFlow(part, c));
+        const auto flow = [&](int c) { return lifted * run->day(dayType).system.Lv_ClassAirFlow(part, c); };
+        for (int c = low + 1; c <= high; ++c) {
+            const double temp = statistics.Kv_ClassTemp(part, c);
+            series.points << QPointF(temp - 0.5, flow(c - 1)) << QPointF(temp, flow(c));
+        }
         chart.lines << series;
     };
     if (weekends) {
@@ -107,7 +111,7 @@ Chart airFlowProfile(const Run* run) {
 }
 
 AirFlowProfileWindow::AirFlowProfileWindow(Workspace& workspace, QWidget* parent)
-    : Dialog(Strings(30472), parent, Buttons::Close),  // Air-flow profile
+    : Dialog(Strings(30472), parent, Buttons::None),  // Air-flow profile; only the picture, closed by its box
       workspace_(workspace),
       chart_(new ChartView({640, 400})) {
     setObjectName("HVAC_ShowAirFlow");

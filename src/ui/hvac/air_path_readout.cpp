@@ -39,22 +39,6 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, DayPart part, 
         tables.balance.Lv_ClassCoolTable(part, c).battery};
 }
 
-/// The stations from outdoors to the room, with the exhaust air passing them the other way.
-Chart airPathChart(const std::optional<Readout>& readout) {
-    Chart chart{.y = {Strings(5528) + " [°C]"}};  // Temperature
-    // Outdoors; Exchanger, outer side; Exchanger, inner side
-    chart.categories = QStringList{Strings(14233), Strings(14234), Strings(14235)};
-    chart.categories << Strings(14184) << Strings(5527);  // After the coils; Room
-    if (!readout) return chart;
-    LineSeries supply{.name = Strings(7588), .stroke = {colours::cooling, 2}, .markers = true};  // Supply air
-    for (float temp : readout->supply) supply.points << QPointF(supply.points.size(), temp);
-    LineSeries exhaust{.name = Strings(7589), .stroke = {colours::heat, 2}, .markers = true};  // Extract air
-    for (int station : {4, 2, 1, 0})
-        exhaust.points << QPointF(station, readout->exhaust.at(exhaust.points.size()));
-    chart.lines = {supply, exhaust};
-    return chart;
-}
-
 using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>;
 
 template <std::size_t count>
@@ -86,8 +70,8 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     const auto stepButton = [&](float step) {
         return page.bindings().button(step > 0 ? "+" : "-", [=] { shown->outdoorTemp += step; });
     };
-    // Outdoor temperature
-    page.number(Strings(14021), shown->outdoorTemp, celsius)
+    // Outdoor temp.
+    page.number(Strings(24171), shown->outdoorTemp, celsius)
         .named("FtempT")
         .append(stepButton(-0.5F))
         .append(stepButton(0.5F));
@@ -119,6 +103,4 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
         fanHeat.figure(QString::number(share) + " %",
                        figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }),
                        "°C");
-    const auto chart = [=] { return airPathChart(readout()); };
-    page.add(boundChart(page.bindings(), chart, {500, 200}), 1);
 }

@@ -7,6 +7,7 @@
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/prompts.h"
 
 namespace {
@@ -85,7 +86,7 @@ void ClimateControl2017Dialog::addTemperatures(Form form) {
     form.cells(Strings(30233),  // Max temp
                {field(&Entry::highest, Day, "MAX_TEMP_"), field(&Entry::highest, Night, "MAX_TEMP_")}, "°C")
         .visibleIf(cooled);
-    form.cells(Strings(3526),  // Cooling set-point
+    form.cells(Strings(24250),  // Setpoint for cooling
                {field(&Entry::setPoint, Day, "SET_TEMP_"), field(&Entry::setPoint, Night, "SET_TEMP_")}, "°C")
         .visibleIf(cooled);
     form.check(Strings(30234), {cooled, [this](bool on) { setCooling(on); }})  // Controlled cooling
@@ -107,7 +108,7 @@ void ClimateControl2017Dialog::addDayTypes(Form form) {
                                 }})
         .named("workholi");
     const auto split = [this] { return draft().HVACDAY; };
-    QPushButton* workday = new QPushButton(Strings(30236));  // Working day
+    QPushButton* workday = new QPushButton(Strings(30236));  // WorkDay
     workday->setObjectName("Week_0");
     QPushButton* holiday = new QPushButton(Strings(30237));  // Holiday
     holiday->setObjectName("Week_1");
@@ -185,14 +186,23 @@ void ClimateControl2017Dialog::handOver() {
     // Chilled beams need the chiller, whatever the cooling of the rooms.
     if (type == WaterBorneCooling) control.cooling.Bl_AC = true;
     if (type == ExhaustAir || type == NaturalDraught) control.cooling.Bl_ForcedNightCool = false;
-    if (VentilationDialog(workspace_, handed, shown_, this).editInto(handed)) {
-        draft() = handed;
-        // The temperatures may have been changed there; the chosen entry takes them.
-        const SetPoints& points = handed.control(shown_).setPoints;
-        Entry& now = entry();
-        now.lowest = points.Lv_MinTillatenTemp;
-        if (now.coolon) now.highest = points.Lv_MaxTillatenTemp, now.setPoint = points.Lv_BörTemp;
-    }
+    // The ventilation dialog stands beside this one; its OK brings in the day type it edits, its fans'
+    // schedules, the leakage and the night cooling.
+    const DayType dayType = shown_;
+    editBesideOpener<VentilationDialog>(
+        this, [this, handed, dayType] { return new VentilationDialog(workspace_, handed, dayType, this); },
+        [this, dayType](VentilationDialog& dialog) {
+            const ClimateControlDraft& edited = dialog.draft();
+            draft().control(dayType) = edited.control(dayType);
+            draft().schedules = edited.schedules;
+            draft().leakage = edited.leakage;
+            draft().AktivNattKyla = edited.AktivNattKyla;
+            // The temperatures may have been changed there; the entry of the day type's system takes them.
+            const SetPoints& points = edited.control(dayType).setPoints;
+            Entry& now = matrix_(edited.control(dayType).Bv_Systemval, dayType);
+            now.lowest = points.Lv_MinTillatenTemp;
+            if (now.coolon) now.highest = points.Lv_MaxTillatenTemp, now.setPoint = points.Lv_BörTemp;
+        });
     refresh();
 }
 

@@ -91,12 +91,12 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
     seen_ = this->draft();
     if (seen_ != draftOf(workspace.project())) tickChangedValues();
     bindings().afterEdit([this] { noteChange(); });
-    addButton(Strings(22400).arg(2016),
-              [this] {  // Form 2016
-                  switchedTo_ = ClimateControlLayout::Default;
-                  reject();
-              })
-        ->setObjectName("Command_2016");
+    addButton("2016", [this] {
+        switchedTo_ = ClimateControlLayout::Default;
+        reject();
+    })->setObjectName("Command_2016");
+    // The window's own layout: its button does nothing.
+    addButton("2018", [] {})->setObjectName("Command_2018_2");
     // The unit list takes over the climate-control menu; what was changed here is dropped.
     addButton(Strings(22654),
               [this] {  // Specify several units
@@ -275,12 +275,10 @@ void ClimateControl2018Dialog::addFooter() {
         .named("SplitWorkdayAndHoloday");
     side[0]
         .button(Strings(30411), [this] { copyDayType(Workday); })  // Copy working day to weekend
-        .named("CopyWorkdayToHoloday")
-        .enabledIf([this] { return draft().HVACDAY; });
+        .named("CopyWorkdayToHoloday");
     side[0]
         .button(Strings(30412), [this] { copyDayType(Weekend); })  // Copy weekend to working day
-        .named("CopyHolodayToWorkday")
-        .enabledIf([this] { return draft().HVACDAY; });
+        .named("CopyHolodayToWorkday");
     side[0]
         .check(Strings(20700), changedValues_)  // Change the values to these new ones
         .named("ChangedValues")
@@ -355,6 +353,8 @@ void ClimateControl2018Dialog::editParameters(DayType dayType) {
 }
 
 void ClimateControl2018Dialog::copyDayType(DayType from) {
+    // With the day types together the weekend is out of view and follows the working day: nothing to copy.
+    if (!draft().HVACDAY) return;
     const DayType to = from == Workday ? Weekend : Workday;
     control(to) = control(from);
     remembered_(to) = remembered_(from);

@@ -95,14 +95,12 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
                            .control();
     // The longest of these notes takes five lines; the window has room for them from the start.
     brought->setMinimumHeight(5 * brought->fontMetrics().lineSpacing());
-    addButton(Strings(22400).arg(2018),
-              [this] {  // Form %1
-                  switchedTo_ = ClimateControlLayout::Year2018;
-                  reject();
-              })
-        ->setObjectName("Command_2018");
+    addButton("2018", [this] {
+        switchedTo_ = ClimateControlLayout::Year2018;
+        reject();
+    })->setObjectName("Command_2018");
     // The unit list takes over the climate-control menu; what was changed here is dropped.
-    addButton(Strings(22400).arg(2017), [this] {
+    addButton("2017", [this] {
         workspace_.settings().Pl_VentEdition = 2017;
         reject();
     })->setObjectName("Command_2018_1");

@@ -1,6 +1,6 @@
 #include "ui/hvac/commands.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -17,6 +17,7 @@
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
 #include "ui/hvac/return_air_dialog.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/prompts.h"
@@ -37,40 +38,55 @@ QString systemAction() { return Strings(3336); }  // Climate-control system
 
 namespace {
 
-/// Shows one layout. The draft, as the user left it, if the user went to another layout or pressed OK.
-template <class Layout>
-std::optional<ClimateControlDraft> show(Layout& dialog, std::optional<ClimateControlLayout>& layout) {
+void commitSystem(Workspace& workspace, const ClimateControlDraft& draft) {
+    Project project = workspace.project();
+    commitDraft(draft, project);
+    workspace.commit(project, systemAction());
+}
+
+void editDefaultLayout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft);
+
+/// The 2018 layout stands beside the main window, which stays in use; its OK brings the system into the
+/// project as it stands then. Its "2016" opens the first layout on what it was left with.
+void edit2018Layout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft) {
+    workspace.settings().ClimateSystemForm = 2018;
+    for (ClimateControl2018Dialog* open : childrenOfKind<ClimateControl2018Dialog>(parent))
+        if (open->isVisible()) return bringForward(open);
+    auto* window = openBeside<ClimateControl2018Dialog>(
+        parent, [&] { return new ClimateControl2018Dialog(workspace, std::move(draft), parent); },
+        [&workspace](ClimateControl2018Dialog& dialog) { commitSystem(workspace, dialog.draft()); });
+    QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
+        if (window->switchedTo() == ClimateControlLayout::Default)
+            editDefaultLayout(parent, workspace, window->draft());
+        // The switch to the unit list closes it without a draft.
+        else if (workspace.settings().Pl_VentEdition == 2017)
+            editAirHandlers(parent, workspace);
+    });
+}
+
+/// The first layout keeps the main window's menus out of use while it is open: it waits.
+void editDefaultLayout(QWidget* parent, Workspace& workspace, ClimateControlDraft draft) {
+    workspace.settings().ClimateSystemForm = 0;
+    ClimateControlDialog dialog(workspace, std::move(draft), parent);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    layout = dialog.switchedTo();
-    if (accepted || layout) return dialog.draft();
-    return std::nullopt;
+    // Going to the other layout keeps every edit, since both edit one draft.
+    if (dialog.switchedTo() == ClimateControlLayout::Year2018)
+        edit2018Layout(parent, workspace, dialog.draft());
+    else if (accepted)
+        commitSystem(workspace, dialog.draft());
+    else if (workspace.settings().Pl_VentEdition == 2017)
+        editAirHandlers(parent, workspace);
 }
 
 }  // namespace
 
 void editClimateControl(QWidget* parent, Workspace& workspace) {
     if (workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
-    std::optional<ClimateControlDraft> draft = draftOf(workspace.project());
-    // The menu opens the layout last shown; going to another keeps every edit, since all edit one draft.
-    std::int16_t& inUse = workspace.settings().ClimateSystemForm;
-    std::optional<ClimateControlLayout> layout =
-        inUse == 2018 ? ClimateControlLayout::Year2018 : ClimateControlLayout::Default;
-    while (draft && layout) {
-        inUse = *layout == ClimateControlLayout::Year2018 ? 2018 : 0;
-        if (*layout == ClimateControlLayout::Year2018) {
-            ClimateControl2018Dialog dialog(workspace, *draft, parent);
-            draft = show(dialog, layout);
-        } else {
-            ClimateControlDialog dialog(workspace, *draft, parent);
-            draft = show(dialog, layout);
-        }
-    }
-    // The dialog's switch to the unit list closes it without a draft.
-    if (!draft && workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
-    if (!draft) return;
-    Project project = workspace.project();
-    commitDraft(*draft, project);
-    workspace.commit(project, systemAction());
+    // The menu opens the layout last shown.
+    if (workspace.settings().ClimateSystemForm == 2018)
+        edit2018Layout(parent, workspace, draftOf(workspace.project()));
+    else
+        editDefaultLayout(parent, workspace, draftOf(workspace.project()));
 }
 
 void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
@@ -142,12 +158,14 @@ Project withSystemIn(const QString& path, const Project& project, Libraries& lib
     return withSystemOf(project, readScratchCopy(path, libraries.EnergyCatalogue));
 }
 
-void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {
+bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {
+    bool saved = false;
     const auto save = [&](const QString& path) {
-        // The dialog's files begin with the name of the system.
+        // The dialog's files begin with the name of the system: the path it was saved under.
         writeFile(path, layout == SystemFileLayout::Dialog
-                            ? dialogSystemFileOf(project, QFileInfo(path).baseName())
+                            ? dialogSystemFileOf(project, QDir::toNativeSeparators(path))
                             : systemFileOf(project));
+        saved = true;
     };
     const FileType type{orAllFiles(filterOf(layout)), "qhs"};
     // Save system (the climate-control windows); Save climate-control system; failed to save it
@@ -156,6 +174,7 @@ void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
     if (!FileChoice(parent, workspace.settings().folders, type, title).save(save, Strings(14041)) &&
         layout == SystemFileLayout::MainWindow)
         Prompts(parent, title).warn(Strings(14041));
+    return saved;
 }
 
 std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project,
@@ -164,7 +183,9 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
     const auto load = [&](const QString& path) {
         loaded = withSystemIn(path, project, workspace.libraries(), layout);
     };
-    const FileType type{filterOf(layout) + ";;QH5 (*.qh5)"};
+    // The main window fetches the system of another project too.
+    const FileType type{layout == SystemFileLayout::Dialog ? orAllFiles(filterOf(layout))
+                                                           : filterOf(layout) + ";;QH5 (*.qh5)"};
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);
     if (!FileChoice(parent, workspace.settings().folders, type, title).load(load, Strings(14043)) &&

@@ -33,8 +33,8 @@ enum class SystemFileLayout { MainWindow, Dialog };
 /// `project` with the system of a system file or of another project. Throws when the file cannot be read.
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,
                      SystemFileLayout layout = SystemFileLayout::MainWindow);
-/// Saves the system of `project` in a file that the user chooses.
-void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
+/// Saves the system of `project` in a file that the user chooses. Gives whether it was saved.
+bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
                   SystemFileLayout layout = SystemFileLayout::MainWindow);
 /// `project` with the system of a file that the user chooses; none when the user declines, or when the file
 /// cannot be read, which the user is told.

@@ -34,9 +34,12 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     if (const Run* run = workspace.run())
         needed_ = neededCoolingPower(*run, DayType::Workday, project.building.Bv_Totalyta);
     available_ = std::round(needed_ * 100.0) / 100;
-    // With a limited cooling power …; QH5 assumes that the building always has the cooling power …; To
-    // calculate the indoor temperature …
-    addHelp(Strings(30503) + "\n\n" + Strings(30501) + "\n\n" + Strings(30502));
+    setCaptions(Strings(23226));  // Ok
+    // QH5 assumes that the building always has the cooling power …; To calculate the indoor temperature …;
+    // With a limited cooling power …
+    for (int text : {30501, 30502, 30503}) form().note(Strings(text));
+    // The window's "?" has nothing to tell beyond the notes above it.
+    addButton("?", [] {})->setObjectName("help");
     if (project.HVACDAY)
         form().choice(Strings(30508), dayType_,  // Day type
                       {{DayType::Workday, Strings(30509)}, {DayType::Weekend, Strings(30510)}});
@@ -47,15 +50,28 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     });  // Find
     form()
         .figure(
-            Strings(30505), [this] { return formatFixed(temperature_, 2); }, "°C")
+            // Two decimals as the window opens; then the temperature tried as it is.
+            Strings(30505),
+            [this] { return searched_ ? fieldText(temperature_) : formatFixed(temperature_, 2); }, "°C")
         .named("indoortemp");
     form()
         .figure(
-            Strings(30506), [this] { return formatFixed(needed_, 1); }, "kW")
+            // Two decimals as the window opens, one for a temperature found, and as it is after a search
+            // that stopped.
+            Strings(30506),
+            [this] {
+                if (found_ && found_->stop) return fieldText(needed_);
+                return formatFixed(needed_, found_ ? 1 : 2);
+            },
+            "kW")
         .named("aktuell_coolm");
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
     progress_->setVisible(false);
+    // The bar's room is kept while it is away, so that the notes above are not squeezed when it comes.
+    QSizePolicy policy = progress_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(policy);
     form().add(progress_);
     // OK is for a temperature that was found, or for one the search left in bounds.
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
@@ -75,6 +91,7 @@ void CoolingPowerDialog::endWorker() {
 
 void CoolingPowerDialog::search() {
     endWorker();
+    searched_ = true;
     abandon_ = false;
     finished_ = false;
     found_.reset();
@@ -133,5 +150,5 @@ void CoolingPowerDialog::finish(CoolingSearch result) {
 void findHighestIndoorTemperature(QWidget* parent, Workspace& workspace) {
     CoolingPowerDialog dialog(workspace, parent);
     if (dialog.exec() == QDialog::Accepted && dialog.found())
-        workspace.commit(dialog.found()->project, Strings(61));  // Indoor temperature at a cooling power
+        workspace.commit(dialog.found()->project, "Inomhustemperatur 2");
 }

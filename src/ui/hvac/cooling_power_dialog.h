@@ -33,6 +33,7 @@ private:
     float temperature_ = 0;  ///< °C, the one tried last
     float needed_ = 0;       ///< kW, at that temperature
     std::optional<CoolingSearch> found_;
+    bool searched_ = false;  ///< a search has begun
     QProgressBar* progress_;
     std::thread worker_;
     std::atomic<bool> abandon_ = false;

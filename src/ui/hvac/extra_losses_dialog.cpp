@@ -13,7 +13,7 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     Form all = form().group().enabledIf([this] { return draft().Bl_LossActive; });
     all.check(Strings(14161), draft().Bl_LossDaySet).named("daySet");  // Enter day and night separately
 
-    Form table = all.group(Strings(14162));  // Losses
+    Form table = all.group();
     // The columns are headed only while day and night are apart; the night's is there only then.
     const auto head = [this](DayPart part) {
         return [this, part] { return draft().Bl_LossDaySet ? nameOf(part) : QString(); };
@@ -35,8 +35,7 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
         {false, Strings(14169)},  // The same share all year
         {true, Strings(14170)},   // By the difference between indoor and outdoor …
     };
-    // Spread over the year
-    all.group(Strings(14171)).radios({}, draft().Bl_LossDistrub, spreads).named("Distrub");
+    all.group().radios({}, draft().Bl_LossDistrub, spreads).named("Distrub");
 }
 
 void ExtraLossesDialog::addLosses(Form form, LossTarget target, const QString& absolute,
@@ -50,6 +49,6 @@ void ExtraLossesDialog::addLosses(Form form, LossTarget target, const QString& a
         return form.cells(label, fields, unit);
     };
     const QString number = QString::number(static_cast<int>(target));
-    addRow(absolute, &ExtraLoss::absolute, "kWh/m²," + yearWord()).named("absolute" + number + "_");
+    addRow(absolute, &ExtraLoss::absolute, "kWh/m²").named("absolute" + number + "_");
     addRow(relative, &ExtraLoss::relative, "%").named("relative" + number + "_");
 }

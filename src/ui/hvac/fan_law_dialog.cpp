@@ -42,10 +42,11 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
     // Lowest fan power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");
     const Options kinds{
-        {FanExponentKind::Own, Strings(14092)},                               // Own value
-        {FanExponentKind::Two, Strings(14093)},                               // Fan without speed control (2)
-        {FanExponentKind::TwoAndAHalf, Strings(14094).arg(numberText(2.5))},  // Speed-controlled fan (%1)
-        {FanExponentKind::Three, Strings(14095).arg(formatFixed(3, 1))},      // System without losses (%1)
+        {FanExponentKind::Own, Strings(14092)},  // Own value
+        {FanExponentKind::Two, Strings(14093)},  // Fan without speed control (2)
+        // The exponents are written with a point in every language.
+        {FanExponentKind::TwoAndAHalf, Strings(14094).arg("2.5")},  // Speed-controlled fan (%1)
+        {FanExponentKind::Three, Strings(14095).arg("3.0")},        // System without losses (%1)
     };
     law.radios({},
                {[&fans] { return fans.Bv_SFP_ExponentType; },
@@ -62,8 +63,11 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
         for (DayPart part : dayParts) {
             const float flow = draft().flows.Bv_HygienFlow(part);
             if (!isGiven(hygieneSfp(part)) || full <= 0) continue;
+            // A typed point: a line up through the whole axis at its flow, and one across to it at its power.
             const QPointF point(100 * flow / full, flow * hygieneSfp(part));
-            curve.lines << guideLine({point.x(), 0}, point) << guideLine({0, point.y()}, point);
+            const AxisScale axis = curve.y.scale.value_or(AxisScale{0, point.y()});
+            curve.lines << guideLine({point.x(), axis.min}, {point.x(), axis.max})
+                        << guideLine({0, point.y()}, point);
         }
         return curve;
     };

@@ -21,16 +21,17 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
                                          QWidget* parent)
     // Advanced heat recovery
     : DraftDialog(Strings(14010), recovery, parent), test_(test), floorArea_(floorArea) {
+    setCaptions(Strings(16), Strings(24333));  // OK, CANCEL in every language
     completeAdvancedRecovery(draft());
     bindings().afterEdit([this] { completeAdvancedRecovery(draft()); });
     HeatRecoveryValues& values = draft().Bv_VerkningsgradVariabel;
     const auto transmits = [&values] { return values.ductTransmission; };
 
     QList<Form> side = form().columns({1, 1});
-    addEfficiency(side[0].group(Strings(32759), 1));  // Heat exchanger
+    addEfficiency(side[0].group({}, 1));
     // Test at the temperatures below
     addTest(side[1].group(Strings(14012), 1).visibleIf(transmits));
-    Form ducts = form().group(Strings(14013));  // Ducts
+    Form ducts = form().group();
     // Transmission through the duct walls
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
     Form table = ducts.group().visibleIf(transmits);

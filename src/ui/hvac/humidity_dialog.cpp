@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
-    : Dialog(Strings(18049).remove(QChar(0x2026)), parent),  // Humidity
+    : Dialog(Strings(24377), parent),  // Humidity handling
       climate_(climate) {
     auto sides = form().columns({0, 1});
     Form coil = sides[0].group(Strings(30530));  // Moisture requirement
@@ -51,13 +51,12 @@ HumidityDialog::HumidityDialog(const ClimateClass& climate, QWidget* parent)
     look.number(Strings(30538), inputs_.lookContent, {.unit = "g/kg"})
         .named("LookPointFukt_Text");  // Moisture
     look.figure(
-            Strings(30539), [this] { return formatFixed(study_.lookEnthalpy, 1); }, "kJ/kg")
+            Strings(30539), [this] { return formatFixed(study_.lookEnthalpy, 1); }, "kJ/kg,C")
         .named("Label_2");  // Enthalpy at the state
-    look.figure(
-            Strings(30540), [this] { return formatFixed(study_.cooledContent, 1); }, "g/kg")
+    look.figure(Strings(30540), [this] { return formatFixed(study_.cooledContent, 1); })
         .named("Label_3");  // Moisture content when cooled
     look.figure(
-            Strings(30541), [this] { return formatFixed(study_.cooledEnthalpy, 1); }, "kJ/kg")
+            Strings(30541), [this] { return formatFixed(study_.cooledEnthalpy, 1); }, "kJ/kg,C")
         .named("Label_4");  // Enthalpy when cooled
     look.note([this] {
             // This climate occurs %1 hours, %2 hours with this or worse; the coil's power is used to %3%

@@ -1,7 +1,5 @@
 #include "ui/hvac/hygiene_flow_dialog.h"
 
-#include <QPushButton>
-
 #include "core/number_format.h"
 #include "core/texts.h"
 
@@ -12,7 +10,9 @@ HygieneFlowDialog::HygieneFlowDialog(const Project& project, QWidget* parent)
     for (const HygieneRule rule :
          {HygieneRule::Persons8, HygieneRule::Persons10, HygieneRule::Persons12, HygieneRule::Persons15})
         rules << Option(rule, Strings(30496).arg(rateOf(rule).perPerson));  // %1 l/s per person
-    form()
+    Form frame = form().group(Strings(24378));                              // Frame1, as the frame was drawn
+    frame.widget()->setObjectName("Frame1");
+    frame
         .radios({},
                 {[this] { return static_cast<int>(rule_); },
                  [this, &project](int rule) {
@@ -37,5 +37,6 @@ HygieneFlowDialog::HygieneFlowDialog(const Project& project, QWidget* parent)
             static_cast<QLabel*>(line.control())->setWordWrap(false);
             line.named(QString("ResText%1_").arg(shown++));
         }
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(30497));  // Use the flows as hygiene flows
+    form().note(Strings(24379)).named("Label1");  // the label keeps the caption it was drawn with
+    setCaptions(Strings(30497), Strings(23227));  // Use the flows as hygiene flows; Avbryt
 }

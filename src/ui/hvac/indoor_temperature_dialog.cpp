@@ -9,9 +9,13 @@ IndoorTemperatureDialog::IndoorTemperatureDialog(PerDayType<ClimateControl> cont
                                                  QWidget* parent)
     : DraftDialog(Strings(14226), std::move(control), parent) {  // Indoor temperatures
     if (split) shown_ << DayType::Weekend;
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     QList<LiveText> headings;
+    // Working day, Weekend
     for (DayType dayType : shown_)
-        for (DayPart part : dayParts) headings << (split ? nameOf(dayType) + "\n" : QString()) + nameOf(part);
+        for (DayPart part : dayParts)
+            headings << (split ? Strings(dayType == DayType::Workday ? 30509 : 7579) + "\n" : QString()) +
+                            nameOf(part);
     form().headings(headings);
     addRow(Strings(14227), &SetPoints::Lv_MinTillatenTemp, "lowest");   // Lowest allowed temperature
     addRow(Strings(14228), &SetPoints::Lv_MaxTillatenTemp, "highest");  // Highest allowed temperature

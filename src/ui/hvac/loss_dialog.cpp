@@ -28,16 +28,29 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
     tabs->setTabBarAutoHide(true);
     Form page = form().page(tabs, Strings(14162));  // Losses
     page.add(boundDrawing(
-                 bindings(), [this](const Canvas& canvas) { drawLossDiagram(canvas, lossInputsOf(draft())); },
+                 bindings(),
+                 [this](const Canvas& canvas) {
+                     // After the values of a unit without losses the supply air goes by its short name.
+                     drawLossDiagram(canvas, lossInputsOf(draft()),
+                                     lossless_ ? QString("inbl.temp=") : QString());
+                 },
                  lossDiagramSize),
              1);
     QList<Form> side = page.columns({1, 1}, 0);
     addFans(side[0].group(Strings(14173)));  // Fans
     // Use standard values
     side[0]
-        .line({bindings().button(Strings(5523), [this] { useStandard(draft().Bv_Systemval); }),
+        .line({bindings().button(Strings(5523),
+                                 [this] {
+                                     useStandard(draft().Bv_Systemval);
+                                     lossless_ = false;
+                                 }),
                // Use values of a system without losses
-               bindings().button(Strings(5524), [this] { useStandard(SystemType::None); })})
+               bindings().button(Strings(5524),
+                                 [this] {
+                                     useStandard(SystemType::None);
+                                     lossless_ = true;
+                                 })})
         .named("standard");
     Form shares = side[1].group(Strings(14174));  // Share of the friction work
     addShares(shares);
@@ -101,15 +114,17 @@ void LossDialog::addFans(Form form) {
 void LossDialog::addShares(Form form) {
     const NumberOptions share{.unit = "%", .decimals = 2};
     if (hasSupplySide()) {
+        // Without heat recovery there is no exchanger to give off a share.
+        const bool exchanger = hasExchanger();
         const auto addDuct = [&](const QString& label, FrictionShares& duct) {
-            QWidget* within = bindings().number(duct.inExchanger, share);
-            within->setEnabled(hasExchanger());
-            return form.cells(label,
-                              {bindings().number(duct.beforeExchanger, share), within,
-                               bindings().number(duct.afterExchanger, share)},
-                              "%");
+            QList<QWidget*> cells{bindings().number(duct.beforeExchanger, share)};
+            if (exchanger) cells << bindings().number(duct.inExchanger, share);
+            cells << bindings().number(duct.afterExchanger, share);
+            return form.cells(label, cells, "%");
         };
-        form.headings({Strings(14177), Strings(14178), Strings(14179)});       // Before; Exchanger; After
+        QList<LiveText> headings{Strings(14177), Strings(14179)};  // Before; After
+        if (exchanger) headings.insert(1, Strings(14178));         // Exchanger
+        form.headings(headings);
         addDuct(Strings(14018), details().supplyDuct).named("supplyShare");    // Supply duct
         addDuct(Strings(14019), details().exhaustDuct).named("exhaustShare");  // Extract duct
     } else {

@@ -24,4 +24,5 @@ private:
     bool hasExchanger() const;
 
     Workspace& workspace_;
+    bool lossless_ = false;  ///< the values of a unit without losses were set last
 };

@@ -32,17 +32,38 @@ NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const Climat
     ActiveNightCooling& night = draft();
     QList<Form> side = form().columns({0, 1});
     Form outdoor = side[0].group(Strings(14211));  // Start condition outdoors
+    // The window stays in order as its boxes are left: a lowest above the highest comes down to it, a highest
+    // below the lowest goes up to it.
     // Lowest outdoor temperature at which active night cooling is used
-    outdoor.number(Strings(14212), night.MinTempUte, celsius).named("MinTempUte");
+    const auto own = [](const float& temp) { return [&temp] { return temp; }; };
+    // Lowest outdoor temperature at which active night cooling is used
+    outdoor
+        .number(Strings(14212),
+                ordered(night.MinTempUte, own(night.MinTempUte), own(night.MaxTempUte), true, 27),
+                onLeave())
+        .named("MinTempUte");  // The lowest outdoor temperature must not be above the highest
     // Highest outdoor temperature at which active night cooling is used
-    outdoor.number(Strings(14213), night.MaxTempUte, celsius).named("MaxTempUte");
+    outdoor
+        .number(Strings(14213),
+                ordered(night.MaxTempUte, own(night.MaxTempUte), own(night.MinTempUte), false, 24),
+                onLeave())
+        .named("MaxTempUte");                 // The highest outdoor temperature must not be below the lowest
     addStart(side[0].group(Strings(14214)));  // Start condition indoors
 
     Form stop = side[0].group(Strings(14215));  // Stop condition indoors
     // Lowest indoor temperature
-    addTemp(stop, Strings(14216), night.IndoorTempMin, night.IndoorTempMinSet,
-            control.setPoints.Lv_MinTillatenTemp(DayPart::Day), "IndoorTempMin",
-            Strings(14969));  // Lowest temperature of the climate system
+    const float systemsLowest = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
+    if (night.IndoorTempMin == notSet) night.IndoorTempMin = systemsLowest;
+    QCheckBox* fromSystem = bindings().check(Strings(14969), night.IndoorTempMinSet);  // Lowest of the system
+    fromSystem->setObjectName("IndoorTempMinSet");
+    Row lowest =
+        stop.number(Strings(14216),
+                    {[=, &night] { return night.IndoorTempMinSet ? systemsLowest : night.IndoorTempMin; },
+                     [&night](double temp) { night.IndoorTempMin = static_cast<float>(temp); }},
+                    celsius)
+            .named("IndoorTempMin")
+            .append(fromSystem);
+    bindings().enableIf(lowest.control(), [&night] { return !night.IndoorTempMinSet; });
     const Options actions{
         {LowTempAction::ReduceToHygieneFlow, Strings(14217)},  // go down to the hygiene flow
         {LowTempAction::HeatWithRadiators, Strings(14218)},    // heat with the radiators
@@ -53,6 +74,23 @@ NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const Climat
     side[0].alignGroups();
     addSupplyLimits(side[1].group(Strings(14220)));  // Operating conditions
     side[1].add(boundChart(bindings(), [this] { return chart(); }, {400, 260}), 1);
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
+}
+
+Bound<double> NightCoolingDialog::ordered(float& own, std::function<float()> shown,
+                                          std::function<float()> other, bool lower, int message) {
+    return {shown, [this, &own, other, lower, message](double temp) {
+                own = static_cast<float>(temp);
+                if (lower ? own <= other() : own >= other()) return;
+                own = other();
+                prompts().warn(Strings(message));
+            }};
+}
+
+NumberOptions NightCoolingDialog::onLeave() {
+    NumberOptions options = celsius;
+    options.applyOnLeave = true;
+    return options;
 }
 
 void NightCoolingDialog::addStart(Form form) {
@@ -62,11 +100,15 @@ void NightCoolingDialog::addStart(Form form) {
         if (night.IndoorTempStart == notSet)
             night.IndoorTempStart = control_.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     };
+    // The conditions on the need for cooling have no temperature of their own: the box shows −999.
     const auto startTemp = [this, &night] {
-        if (night.IndoorTempStartSet == AboveOwnTemp) return night.IndoorTempStart;
         const SetPoints& system = control_.setPoints;
-        return (night.IndoorTempStartSet == AtCoolingSetPoint ? system.Lv_MaxTillatenTemp
-                                                              : system.Lv_MinTillatenTemp)(DayPart::Day);
+        switch (night.IndoorTempStartSet) {
+            case AboveOwnTemp: return night.IndoorTempStart;
+            case AboveMinTemp: return system.Lv_MinTillatenTemp(DayPart::Day);
+            case AtCoolingSetPoint: return system.Lv_MaxTillatenTemp(DayPart::Day);
+            default: return notSet;
+        }
     };
     form.radios({}, {[&night] { return night.IndoorTempStartSet; }, choose}, startConditions())
         .named("IndoorTempStartSet");
@@ -75,33 +117,75 @@ void NightCoolingDialog::addStart(Form form) {
                 {startTemp, [&night](double temp) { night.IndoorTempStart = static_cast<float>(temp); }},
                 celsius)
         .named("IndoorTempStart")
-        .enabledIf([&night] { return night.IndoorTempStartSet == AboveOwnTemp; })
-        .visibleIf(
-            [=, &night] { return night.IndoorTempStartSet >= AboveMinTemp && startTemp() != noUpperLimit; });
+        .enabledIf([&night] { return night.IndoorTempStartSet == AboveOwnTemp; });
+}
+
+float NightCoolingDialog::lowestSupplyTemp() const {
+    const ActiveNightCooling& night = draft();
+    return night.MinInAirTempSet ? control_.supplyAir.Bv_SupplyAirTemp_low : night.MinInAirTemp;
+}
+
+float NightCoolingDialog::highestSupplyTemp() const {
+    const ActiveNightCooling& night = draft();
+    return night.MaxInAirTempSet ? systemsHighestSupplyTemp() : night.MaxInAirTemp;
 }
 
 void NightCoolingDialog::addSupplyLimits(Form form) {
     ActiveNightCooling& night = draft();
+    const float systemsLow = control_.supplyAir.Bv_SupplyAirTemp_low,
+                systemsHigh = systemsHighestSupplyTemp();
+    if (night.MinInAirTemp == notSet) night.MinInAirTemp = systemsLow;
+    if (night.MaxInAirTemp == notSet) night.MaxInAirTemp = systemsHigh;
+    // The lowest stays at or below the highest, and each box ticked for the system's value takes it only
+    // where it keeps them in order.
+    const Bound<bool> lowFromSystem{
+        [&night] { return night.MinInAirTempSet; },
+        [=, this, &night](bool set) {
+            if (!set) {
+                night.MinInAirTempSet = false;
+                night.MinInAirTemp = std::min(night.MinInAirTemp, highestSupplyTemp());
+            } else if (night.MinInAirTemp < systemsLow && night.UseCoolingset) {
+                night.MinInAirTemp = highestSupplyTemp();
+                prompts().warn(Strings(26));  // With the chiller at night the lowest … cannot be the system's
+            } else {
+                night.MinInAirTempSet = true;
+            }
+        }};
+    const auto lowest = [this] { return lowestSupplyTemp(); };
+    const auto highest = [this] { return highestSupplyTemp(); };
+    // The lowest supply-air temperature must not be above the highest
+    const Bound<double> low = ordered(night.MinInAirTemp, lowest, highest, true, 25);
     // Lowest allowed supply-air temperature; value of the climate system
-    addTemp(form, Strings(14222), night.MinInAirTemp, night.MinInAirTempSet,
-            control_.supplyAir.Bv_SupplyAirTemp_low, "MinInAirTemp", Strings(14225));
+    addTemp(form, Strings(14222), low, lowFromSystem, "MinInAirTemp", Strings(14225));
     // Use the chiller or district cooling at night
     form.check(Strings(14223), night.UseCoolingset).named("UseCoolingset");
+    const Bound<bool> highFromSystem{
+        [&night] { return night.MaxInAirTempSet; },
+        [=, this, &night](bool set) {
+            if (!set) {
+                night.MaxInAirTempSet = false;
+                night.MaxInAirTemp = std::max(night.MaxInAirTemp, lowestSupplyTemp());
+            } else if (lowestSupplyTemp() <= systemsHigh) {
+                night.MaxInAirTempSet = true;
+            } else {
+                night.MaxInAirTemp = lowestSupplyTemp();
+                prompts().warn(Strings(23));  // The system's highest supply-air temperature is below …
+            }
+        }};
+    // The highest supply-air temperature must not be below the lowest
+    const Bound<double> high = ordered(night.MaxInAirTemp, highest, lowest, false, 22);
     // Highest allowed supply-air temperature; value of the climate system
-    addTemp(form, Strings(14224), night.MaxInAirTemp, night.MaxInAirTempSet, systemsHighestSupplyTemp(),
-            "MaxInAirTemp", Strings(14225))
-        .visibleIf([&night] { return night.UseCoolingset; });
+    addTemp(form, Strings(14224), high, highFromSystem, "MaxInAirTemp", Strings(14225)).visibleIf([&night] {
+        return night.UseCoolingset;
+    });
 }
 
-Row NightCoolingDialog::addTemp(Form form, const QString& label, float& own, bool& fromSystem,
-                                float systemValue, const QString& name, const QString& fromSystemCaption) {
-    if (own == notSet) own = systemValue;
+Row NightCoolingDialog::addTemp(Form form, const QString& label, Bound<double> shown, Bound<bool> fromSystem,
+                                const QString& name, const QString& fromSystemCaption) {
     QCheckBox* box = bindings().check(fromSystemCaption, fromSystem);
     box->setObjectName(name + "Set");
-    const Bound<double> shown{[=, &own, &fromSystem] { return fromSystem ? systemValue : own; },
-                              [&own](double temp) { own = static_cast<float>(temp); }};
-    Row row = form.number(label, shown, celsius).named(name).append(box);
-    bindings().enableIf(row.control(), [&fromSystem] { return !fromSystem; });
+    Row row = form.number(label, shown, onLeave()).named(name).append(box);
+    bindings().enableIf(row.control(), [fromSystem] { return !fromSystem.get(); });
     return row;
 }
 
@@ -117,8 +201,9 @@ Chart NightCoolingDialog::chart() const {
     const auto [from, to] = std::minmax(night.MinTempUte, night.MaxTempUte);
     // The fan warms the night air by about a degree.
     const auto supplyTemp = [&](float outdoor) { return limitedForNightCooling(air, night, outdoor + 1); };
-    return {.x = outdoorTempAxis(from - 2, to + 2),
-            // Supply-air temperature
+    // Swedish like the rest of the window.
+    return {.x = {Strings(32312), automaticScale(from - 2, to + 2)},  // Utetemperatur [°C]
+                                                                      // Supply-air temperature
             .y = {Strings(32003) + " [°C]", automaticScale(std::min(supplyTemp(from), supplyTemp(to)) - 2,
                                                            std::max(supplyTemp(from), supplyTemp(to)) + 2)},
             .lines = {sampledLine({}, colours::cooling, from, to, supplyTemp)},

@@ -3,6 +3,8 @@
 #include "printing/loads/month_operation_sheet.h"
 #include "ui/kit/print_command.h"
 
+#include <QRadioButton>
+
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -61,6 +63,11 @@ void drawMonthBars(const Canvas& area, const OperatingPeriodsDraft& draft, Opera
     }
 }
 
+/// Percent is typed on white, days on light orange.
+QColor inputColour(OperatingInput input) {
+    return input == OperatingInput::Days ? QColor(255, 224, 192) : QColor(Qt::white);
+}
+
 QString titleOf(PeriodKind kind) {
     // Enter a break; Enter a period of operation
     return kind == PeriodKind::Break ? Strings(14142) : Strings(14143);
@@ -79,6 +86,7 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
     Form rows = form().group(Strings(14146));  // Applies to
     for (OperatingRow row : FollowedRows{})
         rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
 }
 
 bool PeriodDialog::confirm() {
@@ -99,6 +107,14 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(32002)}};
     // Unit of the input
     form().radios(Strings(14134), bindings().selector(input), inputs, Qt::Horizontal).named("Inputdata");
+    // Each kind of input on the colour that its boxes take.
+    for (int index = 0; index < inputs.size(); ++index)
+        if (auto* option = findChild<QRadioButton*>("Inputdata" + QString::number(index))) {
+            QPalette palette = option->palette();
+            palette.setColor(QPalette::Window, inputColour(static_cast<OperatingInput>(inputs[index].code)));
+            option->setPalette(palette);
+            option->setAutoFillBackground(true);
+        }
 
     Form table = form().group(Strings(14135));  // Operation in each calendar month
     QList<LiveText> headings;
@@ -119,8 +135,8 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…
     addButton(Strings(14139), [this] { askForPeriod(PeriodKind::Break); })->setObjectName("Hole");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(14140));  // Use these operating times
-    QPushButton* off = bindings().button(Strings(14141), [this] {        // Do NOT use monthly operating times
+    setCaptions(Strings(14140), Strings(23227));                   // Use these operating times; Avbryt
+    QPushButton* off = bindings().button(Strings(14141), [this] {  // Do NOT use monthly operating times
         use_ = false;
         QDialog::accept();
     });
@@ -136,6 +152,14 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
         NumberField* field = bindings().number(draft().values(row, month));
         field->setFixedWidth(field->fontMetrics().horizontalAdvance("000,0") + 12);
         bindings().enableIf(field, hasOwnValues);
+        // A box that can be typed in takes the colour of the kind of input; one that follows another row is
+        // white.
+        bindings().watch(field, [=, this] {
+            QPalette palette = field->palette();
+            palette.setColor(QPalette::Base,
+                             field->isEnabled() ? inputColour(draft().input) : QColor(Qt::white));
+            field->setPalette(palette);
+        });
         cells << field;
     }
     cells << bindings().figure([=, this] { return formatFixed(draft().total(row), 0); });
@@ -159,7 +183,6 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     following->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Reset to the original
     QPushButton* reset = bindings().button(Strings(14977), [=, this] { resetRow(draft(), row); });
-    bindings().enableIf(reset, hasOwnValues);
     form.cells(nameOf(row), cells, unit)
         .named("TPart" + number + "_")
         .append(bars)

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float tooSmallToDraw = 0.01F;
+/// The calculator writes the unit per m² with a point.
+const QString flowUnitText = "l/s.m²";
 
 /// A flow's width beside the smallest drawn flow; 0 hides it.
 int lineWidth(float flow, float lowest) {
@@ -133,12 +135,12 @@ ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
     exchangers.number(Strings(30443), outdoorSideEfficiency_, {.unit = "%", .min = 0, .max = 100})
         .named("Effency3")
         .enabledIf([this] { return outdoorSide_; });
-    exchangers.choice(Strings(30444), unit_.Flowsort, {{0, "%"}, {1, flowUnit}, {2, "m³/h"}, {3, "l/s"}})
+    exchangers.choice(Strings(30444), unit_.Flowsort, {{0, "%"}, {1, flowUnitText}, {2, "m³/h"}, {3, "l/s"}})
         .named("FlowSort_Combo");  // Flow unit
 
     Form flows = left.group();
     const auto unitText = [this] {
-        return QStringList{"%", flowUnit, "m³/h", "l/s"}.value(unit_.Flowsort, flowUnit);
+        return QStringList{"%", flowUnitText, "m³/h", "l/s"}.value(unit_.Flowsort, flowUnitText);
     };
     flows.headings({[=] { return Strings(30452) + " [" + unitText() + "]"; }, Strings(30451) + " [°C]"});
     Bindings& b = bindings();
@@ -181,6 +183,7 @@ ReturnAirDialog::ReturnAirDialog(ReturnAirUnit& unit, QWidget* parent)
     form().heading([this] { return Strings(30449).arg(numberText(efficiency_)); }).named("ResLabel");
     bindings().afterEdit([this] { update(); });
     update();
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
 }
 
 void ReturnAirDialog::update() {

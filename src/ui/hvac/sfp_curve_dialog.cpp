@@ -45,12 +45,17 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
       storedKind_(control.fans.Bv_SFP_SI),
       breakTyped_(control.fans.Bv_SFP_SV.breakFlow),
       breakFromTyped_(control.fans.Bv_SFP_SV.breakFlow) {
+    setCaptions(Strings(286), Strings(32480));  // &OK, &Avbryt in every language
     QList<Form> side = form().columns({0, 1});
     addCurve(side[0].group(Strings(14106)));  // How the SFP varies with the air flow
-    if (layout == Layout::Current) addDesignPoint(side[0].group(Strings(14107)));  // Design point
-    addTest(side[0].group(Strings(14108)));                                        // Try the SFP at a flow
+    if (layout == Layout::Current) addDesignPoint(side[0].group());
+    addTest(side[0].group(Strings(14108)));  // Try the SFP at a flow
     side[0].alignGroups();
-    side[1].add(boundChart(bindings(), [this] { return chart(); }, {420, 300}), 1);
+    ChartView* picture = boundChart(bindings(), [this] { return chart(); }, {420, 300});
+    picture->setObjectName("SFPGraph");
+    // Without a design point there is no curve, and no picture.
+    bindings().showIf(picture, [this] { return fullFlow(draft()) > 0 && draft().fans.Bv_Fantal > 0; });
+    side[1].add(picture, 1);
     side[1].note([this] { return description(); });
     if (layout == Layout::Older) return;
 
@@ -63,7 +68,7 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
         // Neither layout has stored its choice yet.
         older->storedKind_ = storedKind_;
     };
-    addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
+    addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout
 }
 
 SfpCurveDialog* SfpCurveDialog::openBeside(Dialog* opener, ClimateControl& control, BuildingSize size,
@@ -81,7 +86,8 @@ AirFlowBasis SfpCurveDialog::basis() const { return {size_.area, size_.volume, f
 Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow,
                             const Bound<int>& unit, const QString& name) {
     const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), basis()); };
-    return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name);
+    // The design flow is told in l/s·m² nowhere else.
+    return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name, FlowNote::None);
 }
 
 double SfpCurveDialog::shownBreakFlow() const {
@@ -106,10 +112,10 @@ void SfpCurveDialog::addCurve(Form form) {
         // Speed control is a property of the standard curve only; any other curve clears it.
         if (layout_ == Layout::Current && fans.Bv_SFP_SI != Standard) fans.Bv_FreqContr = false;
     };
-    // Curve
-    form.choice(Strings(14112), {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
+    // The group's title heads the list of curves.
+    form.choice({}, {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
     // Speed-controlled fan
-    form.check(Strings(3485), fans.Bv_FreqContr).named("FreqContr").visibleIf([this, &fans] {
+    form.check(Strings(24331), fans.Bv_FreqContr).named("FreqContr").visibleIf([this, &fans] {
         return fans.Bv_SFP_SI == Standard &&
                (layout_ == Layout::Older || draft().Bv_Systemval == SystemType::VariableAirVolume);
     });
@@ -129,7 +135,8 @@ void SfpCurveDialog::addCurve(Form form) {
         [this] { return breakUnit_; },
         [this](int code) { typeBreakFlow(shownBreakFlow(), static_cast<AirFlowUnit>(code)); }};
     addFlowRow(
-        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow")
+        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow",
+        FlowNote::Plain)
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });  // At the flow
 }
 
@@ -154,10 +161,11 @@ void SfpCurveDialog::addDesignPoint(Form form) {
 
 void SfpCurveDialog::addTest(Form form) {
     addFlowRow(
-        form, Strings(14052), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow");  // Flow
+        form, Strings(24330), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow",
+        FlowNote::Plain);  // Flow
     // The SFP at this flow is
     form.figure(
-            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, sfpUnit)
+            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, "[" + sfpUnit + "]")
         .named("TestResultat");
     // Use the SFP
     QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });
@@ -187,27 +195,36 @@ Chart SfpCurveDialog::chart() const {
     const float designFlow = fullFlow(draft());
     const float designSfp = draft().fans.Bv_Fantal;
     const bool relative = layout_ == Layout::Older;
-    // Air flow
-    Chart chart{
-        .x = {.title = Strings(14002) + " [" + (relative ? "%" : flowUnit) + "]", .fromZero = true},
-        // % of
-        .y = {.title = "SFP [" + (relative ? Strings(14121) + " " + fieldText(designSfp) + " " : QString()) +
-                       sfpUnit + "]",
-              .fromZero = true},
-        .legend = false};
+    // The older layout heads its percent scale with the design SFP that is 100 %.
+    Chart chart{.x = {.title = relative ? QString("[%]") : QString("[l/s.m2]"), .fromZero = true},
+                .y = {.title = (relative ? fieldText(designSfp) + " " : QString()) + "[" + sfpUnit + "]",
+                      .fromZero = true},
+                .legend = false};
+    chart.gridColour = QColor(224, 224, 224);
     if (designFlow <= 0 || designSfp <= 0) return chart;
 
     const float testFlow = this->testFlow();
     const double end = std::max(designFlow, testFlow);
+    const Stroke pen{colours::text, 1};
     LineSeries curve =
-        sampledLine({}, colours::electricity, end / 100, end, [this](float flow) { return sfpAt(flow); });
+        sampledLine({}, pen.colour, end / 100, end, [this](float flow) { return sfpAt(flow); });
+    curve.stroke = pen;
+    // A constant SFP, and the straight curve through the break point, are drawn as their lines up to the
+    // design flow.
+    const FanLaw law = fanLawOf(draft().fans, draft().Bv_Systemval, designFlow);
+    if (law.curve == FanCurveKind::Constant || (law.curve == FanCurveKind::Standard && !law.variableFlow))
+        curve.points = {{0, designSfp}, {designFlow, designSfp}};
+    if (law.curve == FanCurveKind::Linear)
+        curve.points = {
+            {0, law.breakSfp}, {std::max(0.0F, law.breakFlow), law.breakSfp}, {designFlow, designSfp}};
     QPointF tried(testFlow, sfpAt(testFlow));
-    // The test point is marked by two lines across the whole picture.
+    // The test point is marked by two red lines across the whole picture.
     const auto markTest = [&](double width, double height) {
+        const QColor red(255, 0, 0);
         chart.lines << curve;
         if (testFlow > 0)
-            chart.lines << guideLine({0, tried.y()}, {width, tried.y()}, colours::heat)
-                        << guideLine({tried.x(), 0}, {tried.x(), height}, colours::heat);
+            chart.lines << guideLine({0, tried.y()}, {width, tried.y()}, red)
+                        << guideLine({tried.x(), 0}, {tried.x(), height}, red);
         return chart;
     };
     if (relative) {
@@ -218,30 +235,35 @@ Chart SfpCurveDialog::chart() const {
         tried = toPercent(tried);
         // The older layout has its grid at every 10 % of the design point.
         chart.x.scale = AxisScale{0, 100, 10};
+        chart.y.scale = AxisScale{0, 100, 10};
         return markTest(100, 100);
     }
+    // Every tenth of a labelled step a lighter line.
+    chart.minorGridColour = QColor(248, 248, 248);
     double highest = designSfp;
     for (const QPointF& point : curve.points) highest = std::max(highest, point.y());
     chart.x.scale = sfpCurveScale(end);
     chart.y.scale = sfpCurveScale(highest);
+    chart.x.scale->places = chart.y.scale->places = 1;
     return markTest(chart.x.scale->max, chart.y.scale->max);
 }
 
 QString SfpCurveDialog::description() const {
     const FanLaw law = fanLawOf(draft().fans, draft().Bv_Systemval, 1);
-    // The SFP varies with the flow raised to %1
-    const auto byPower = [](float exponent) { return Strings(14122).arg(fieldText(exponent)); };
-    const QString aboveQuarter = Strings(14123);  // when the flow is above 25 % of the design flow
+    // "The SFP varies with the flow raised to" the power, with a point, as the sentence has it in every
+    // language
+    const auto byPower = [](float exponent) { return Strings(14122).arg(QString::number(exponent)); };
+    const QString aboveQuarter = Strings(14123);  // when the flow is above 25% of the design flow
     switch (law.curve) {
         case Standard:
-            if (law.variableFlow) return byPower(law.exponent - 1) + ".";
+            if (law.variableFlow) return byPower(law.exponent - 1);
             break;
-        case Linear: return Strings(14124);  // The SFP varies linearly.
-        case SpeedControlledWithFloor: return byPower(1.5) + ".";
-        case GuideVaneWithFloor: return byPower(1) + ".";
-        case SpeedControlledTypical: return byPower(2.5) + " " + aboveQuarter + ".";
-        case GuideVaneTypical: return byPower(2) + " " + aboveQuarter + ".";
+        case Linear: return Strings(14124);  // The SFP varies linearly
+        case SpeedControlledWithFloor: return byPower(1.5);
+        case GuideVaneWithFloor: return byPower(1);
+        case SpeedControlledTypical: return byPower(2.5) + "\n" + aboveQuarter;
+        case GuideVaneTypical: return byPower(2) + "\n" + aboveQuarter;
         case Constant: break;
     }
-    return Strings(14125);  // The SFP is constant.
+    return Strings(14125);  // The SFP is constant
 }

@@ -11,14 +11,33 @@ Options airFlowUnitOptions() {
 }
 
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
-               const std::function<double()>& flow, const QString& name) {
+               const std::function<double()>& flow, const QString& name, FlowNote note) {
     Bindings& bindings = form.bindings();
     Row row = form.add(std::move(label), bindings.number(typed, {.min = 0, .clamp = true})).named(name);
     QComboBox* units = bindings.choice(unit, airFlowUnitOptions());
     units->setObjectName(name + "Unit");
-    QLabel* converted = bindings.label([=] { return "= " + formatFixed(flow(), 2) + " " + flowUnit; });
-    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance("= 00,00 " + flowUnit));
-    return row.append(units).append(converted);
+    row.append(units);
+    if (note == FlowNote::None) return row;
+    const QString before = note == FlowNote::Equals ? "= " : "";
+    const QString after = note == FlowNote::Equals ? " " + flowUnit : QString(" l/s m²");
+    QLabel* converted = bindings.label([=] { return before + formatFixed(flow(), 2) + after; });
+    converted->setObjectName(name + "Info");
+    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance(before + "00,00" + after));
+    return row.append(converted);
+}
+
+QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
+                           Action action, const QString& caption) {
+    // Set up…
+    QPushButton* button = bindings.button(caption.isEmpty() ? Strings(7546) : caption, std::move(action));
+    button->setObjectName(name);
+    bindings.showIf(button, std::move(shown));
+    return button;
+}
+
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
+    return detailsButton(
+        bindings, name, [&on] { return on; }, std::move(action));
 }
 
 Axis outdoorTempAxis(double from, double to) {

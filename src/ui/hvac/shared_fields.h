@@ -15,9 +15,18 @@ inline const QString flowUnit = "l/s·m²";
 
 Options airFlowUnitOptions();
 
+/// How a flow row tells what the typed flow comes to: "= 1,23 l/s·m²", "1,23 l/s m²" or not at all.
+enum class FlowNote { Equals, Plain, None };
+
 /// A flow as it is typed, with the choice of its unit and what it comes to in l/s·m². The choice is named
 /// `name` + "Unit".
 Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
-               const std::function<double()>& flow, const QString& name);
+               const std::function<double()>& flow, const QString& name, FlowNote note = FlowNote::Equals);
+
+/// A button beside a check box, there while `shown` says so; "Set up…" unless its caption is given.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, std::function<bool()> shown,
+                           Action action, const QString& caption = {});
+/// The same, there while the box is ticked.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action);
 
 Axis outdoorTempAxis(double from = -20, double to = 30);

@@ -1,5 +1,6 @@
 #include "ui/hvac/system_file_controls.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 
 #include "core/settings/program_settings.h"
@@ -15,7 +16,8 @@ namespace {
 
 QStringList systemFiles(const ProgramSettings& settings) {
     const QString folder = settings.folders(FileKind::ClimateControl).Dir;
-    return folderExists(folder) ? listFiles(folder, "*.qhs") : QStringList();
+    // The list holds at most 257 names.
+    return folderExists(folder) ? listFiles(folder, "*.qhs").mid(0, 257) : QStringList();
 }
 
 }  // namespace
@@ -24,9 +26,13 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
                            std::function<void(const Project&)> take) {
     auto* files = new QListWidget;
     files->setObjectName("SystemFromFile");
-    files->addItems(systemFiles(workspace.settings()));
+    const auto list = [files, &workspace] {
+        files->clear();
+        files->addItems(systemFiles(workspace.settings()));
+    };
+    list();
     files->setMaximumHeight(5 * files->fontMetrics().lineSpacing());
-    QObject::connect(files, &QListWidget::itemActivated, window, [=, &workspace](QListWidgetItem* item) {
+    const auto fetch = [=, &workspace](QListWidgetItem* item) {
         const QString name = item->text();
         // System from file: Do you want to change to the system in the file %1
         if (!Prompts(window, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
@@ -36,17 +42,26 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
         } catch (const Error& error) {
             Prompts(window).warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
         }
+    };
+    // A click on a name fetches it; so does Enter, but not the second click of a double click.
+    QObject::connect(files, &QListWidget::itemClicked, window, fetch);
+    QObject::connect(files, &QListWidget::itemActivated, window, [fetch](QListWidgetItem* item) {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) fetch(item);
     });
     form.add(Strings(30413), files);  // System from file
-    form.button(
-            Strings(30420),
-            [=, &workspace] { saveSystemOf(window, workspace, shown(), SystemFileLayout::Dialog); })  // Save…
+    // After a file was saved or fetched, the list shows the folder as it is now.
+    form.button(Strings(30178),
+                [=, &workspace] {  // Save
+                    if (saveSystemOf(window, workspace, shown(), SystemFileLayout::Dialog)) list();
+                })
         .named("Adm0");
-    form.button(
-            Strings(30421),  // Fetch…
-            [=, &workspace] {
-                if (const auto loaded = chooseSystemFor(window, workspace, shown(), SystemFileLayout::Dialog))
-                    take(*loaded);
-            })
+    form.button(Strings(30179),  // Fetch
+                [=, &workspace] {
+                    if (const auto loaded =
+                            chooseSystemFor(window, workspace, shown(), SystemFileLayout::Dialog)) {
+                        take(*loaded);
+                        list();
+                    }
+                })
         .named("Adm1");
 }

@@ -40,8 +40,8 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     form().add(boundChart(bindings(), chart, {480, 240}), 1);
 }
 
-ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, float lowFlow,
-                                           float fullFlow, QWidget* parent)
+ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, FlowLevel low,
+                                           FlowLevel full, QWidget* parent)
     : DraftDialog(Strings(14084), curve, parent),  // Temperature-controlled air flow
       moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
     ControlledFlow& flow = draft();
@@ -55,10 +55,7 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     };
     const auto flowAt = [=, this](bool warmEnd) {
         // The explanation calls the full flow A and the low one B.
-        return [=, this] {
-            const bool low = warmEnd == moreFlowInWinter_;
-            return QString(low ? "B = " : "A = ") + formatFixed(low ? lowFlow : fullFlow, 2);
-        };
+        return [=, this] { return warmEnd == moreFlowInWinter_ ? "B = " + low.typed : "A = " + full.typed; };
     };
     const auto reverse = [this, &flow](bool on) {
         moreFlowInWinter_ = on;
@@ -68,16 +65,15 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     form().note(Strings(14085));  // The inputs 'C' and 'D' give the ends of the linear part. …
     form().headings({"C", "D"});
     form().numbers(temperature, {cold, warm}, celsius).named("temp");
-    form().figures(Strings(14002), {flowAt(false), flowAt(true)}, flowUnit);  // Air flow
+    // Air flow; the indoor curve's flow row has the panel's own caption.
+    form().figures(byOutdoorTemp ? Strings(14002) : QString("Airflow []"), {flowAt(false), flowAt(true)});
     if (byOutdoorTemp)
         // More flow in winter
         form().check(Strings(14086), {[this] { return moreFlowInWinter_; }, reverse}).named("MoreFlowWinter");
-    else
-        form().note(Strings(14087));  // The curve is saved with the project, but the …
     const auto chart = [=, &flow] {
         // Air flow
         return rampChart(temperature + " [°C]", Strings(14002) + " [" + flowUnit + "]",
-                         {flow.tempAtMinFlow, lowFlow}, {flow.tempAtFullFlow, fullFlow});
+                         {flow.tempAtMinFlow, low.perArea}, {flow.tempAtFullFlow, full.perArea});
     };
     form().add(boundChart(bindings(), chart, {480, 240}), 1);
 }

@@ -11,10 +11,16 @@ public:
     IntakeCurveDialog(IntakeCurve curve, QWidget* parent);
 };
 
-/// An air flow that follows the outdoor or the indoor temperature. Flows are l/s·m².
+/// A level of an air flow: in l/s·m² for the curve, and as it was typed, with its unit, for the eye.
+struct FlowLevel {
+    float perArea = 0;
+    QString typed;
+};
+
+/// An air flow that follows the outdoor or the indoor temperature.
 class ControlledFlowDialog : public DraftDialog<ControlledFlow> {
 public:
-    ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, float lowFlow, float fullFlow,
+    ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, FlowLevel low, FlowLevel full,
                          QWidget* parent);
 
 private:

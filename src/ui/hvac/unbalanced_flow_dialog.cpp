@@ -23,8 +23,10 @@ namespace {
 /// The rows of the unit and the two flows.
 void addFlows(Form form, UnbalancedFlows& flows) {
     const auto unit = [&flows] { return AirFlowUnitText(flows.unit); };
-    form.choice(Strings(32004), flows.unit, airFlowUnitOptions());                    // Unit
-    form.number(Strings(7588), flows.supply, {.unit = unit, .min = 0}).named("SF");   // Supply air
+    // Supply air, with the unit of both flows beside it
+    QComboBox* units = form.bindings().choice(flows.unit, airFlowUnitOptions());
+    units->setObjectName("SelSortMinFlow");
+    form.number(Strings(7588), flows.supply, {.min = 0}).named("SF").append(units);
     form.number(Strings(7589), flows.exhaust, {.unit = unit, .min = 0}).named("EF");  // Extract air
 }
 

@@ -1,7 +1,11 @@
 #include "ui/hvac/ventilation_charts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <ranges>
 
+#include "core/arithmetic.h"
 #include "core/index_names.h"
 #include "core/interpolation.h"
 #include "core/texts.h"
@@ -16,6 +20,8 @@ namespace {
 
 using enum DayPart;
 
+const QColor supplyRed(255, 0, 0);
+
 }  // namespace
 
 Chart supplyAirChart(const ClimateControl& control) {
@@ -28,10 +34,10 @@ Chart supplyAirChart(const ClimateControl& control) {
         };
         chart.x = {Strings(14005), AxisScale{0, 100, 5}};  // Need of cooling, schematic [%]
         // Do not cool the supply air
-        chart.lines << sampledLine(Strings(14196), colours::heat, 0, 100, byDemand);
+        chart.lines << sampledLine(Strings(14196), supplyRed, 0, 100, byDemand);
         if (const float error = air.Bv_DiffrentInAirTempValue; error != 0)
             // With the mean error
-            chart.lines << sampledLine(Strings(14006), colours::text, 0, 100,
+            chart.lines << sampledLine(Strings(14006), Qt::black, 0, 100,
                                        [&](double need) { return byDemand(need) + error; });
     } else {
         // Demand control gives up the outdoor law's break points when the dialog is confirmed.
@@ -39,7 +45,7 @@ Chart supplyAirChart(const ClimateControl& control) {
         if (air.Bv_DiffrentInAirTemp.DemandTemp)
             shown.supplyAir.Bv_UteTempMin_inblås = shown.supplyAir.Bv_UteTempMax_inblås =
                 std::numeric_limits<float>::lowest();
-        chart.lines << sampledLine({}, colours::heat, -20, 30, [&](float outdoor) {
+        chart.lines << sampledLine({}, supplyRed, -20, 30, [&](float outdoor) {
             return controlledSupplyTemp(shown, {Day, outdoor, outdoor});
         });
     }
@@ -47,18 +53,32 @@ Chart supplyAirChart(const ClimateControl& control) {
     for (const LineSeries& line : chart.lines)
         for (QPointF point : line.points) low = std::min(low, point.y()), high = std::max(high, point.y());
     chart.y.scale = automaticScale(low - 2, high + 2);
+    // Thick lines on light yellow.
+    for (LineSeries& line : chart.lines) line.stroke.width = 3;
+    const AxisScale across = horizontalScale(chart);
+    chart.xBands = {{across.min, across.max}};
+    chart.bandColour = QColor(255, 255, 192);
     chart.legend = chart.lines.size() > 1;
     return chart;
 }
 
 Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow) {
     const FanLaw law = fanLawOf(fans, type, designFlow);
-    Chart chart{.x = {Strings(14002) + " [%]", AxisScale{0, 100, 5}}, .legend = false};  // Air flow
-    chart.y = {.title = Strings(14007) + " [W/m²]", .fromZero = true};                   // Fan power
-    if (designFlow > 0)
-        chart.lines << sampledLine({}, colours::electricity, 0.5, 100, [&](double share) {
-            return fans.Bv_Fantal * CalcFanFlowEquivalent(law, designFlow * share / 100);
-        });
+    Chart chart{.x = {Strings(14002) + " [%]", AxisScale{0, 100, 10}}, .legend = false};  // Air flow
+    chart.y = {.title = Strings(14007) + " [W/m²]"};                                      // Fan power
+    LineSeries curve{.stroke = {Qt::black, 1}};
+    for (int share = 0; share <= 100; ++share)
+        curve.points << QPointF(share,
+                                fans.Bv_Fantal * CalcFanFlowEquivalent(law, designFlow * share / 100.0));
+    // The axis spans the curve, each end rounded outwards to one significant digit; a flat curve is given
+    // a tenth above and below. Without a span nothing is drawn.
+    const auto [low, high] = std::ranges::minmax(curve.points | std::views::transform(&QPointF::y));
+    const bool flat = std::abs(high - low) < 1e-6;
+    const double top = RoundToLeadingDigit(flat ? 1.1 * high : high, AxisEnd::Max);
+    const double bottom = RoundToLeadingDigit(flat ? 0.9 * low : low, AxisEnd::Min);
+    if (top - bottom <= 0) return chart;
+    chart.y.scale = AxisScale{bottom, top, 2};
+    chart.lines << curve;
     return chart;
 }
 

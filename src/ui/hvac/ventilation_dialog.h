@@ -26,6 +26,8 @@ private:
     void addFanSchedule(Form form);
     Row addFlow(Form form, LiveText label, FlowInput input, const QString& name);
     void editSchedule();
+    /// The name box is there for a schedule that has a name when the dialog opens or the editor closes.
+    void noteScheduleName();
 
     // ventilation_draught_page.cpp
     void addNaturalDraughtPage(Form page);
@@ -56,4 +58,5 @@ private:
     /// Active night cooling is on offer once the fans have run at night in this dialog; taking night
     /// operation away again leaves it on offer.
     bool nightCoolingOffered_ = false;
+    bool scheduleNamed_ = false;
 };

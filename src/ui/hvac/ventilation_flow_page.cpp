@@ -7,6 +7,7 @@
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/set_point_rules.h"
@@ -19,6 +20,7 @@
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/number_field.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
@@ -26,16 +28,6 @@ namespace {
 
 using enum SystemType;
 using enum DayPart;
-
-QString captionOf(FlowControl kind) {
-    switch (kind) {
-        case FlowControl::Constant: return Strings(14064);      // Constant flow
-        case FlowControl::TwoSpeed: return Strings(3488);       // Two-speed fan
-        case FlowControl::ByOutdoorTemp: return Strings(1351);  // Flow controlled by outdoor temperature
-        case FlowControl::ByIndoorTemp: break;
-    }
-    return Strings(7593);  // Flow controlled by indoor temperature
-}
 
 QString hygieneCaption(const ClimateControl& control, DayPart part) {
     if (control.Bv_Systemval == ExhaustAir && control.flows.byOutdoorTemp.inUse)
@@ -71,7 +63,8 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
 }
 
 void VentilationDialog::addFlowPage(Form page) {
-    QList<Form> side = page.columns({0, 1});
+    // Without the fan picture the flows take no more height than they need.
+    QList<Form> side = page.columns({0, 1}, type() == ExhaustAir ? 0 : 1);
     Form flows = side[0].group(Strings(14069));  // Flows
     if (hasFullFlow(type())) addFullFlow(flows);
     addHygieneFlows(flows);
@@ -80,23 +73,22 @@ void VentilationDialog::addFlowPage(Form page) {
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
     side[0].alignGroups();
 
-    // Without a reference flow the picture keeps what it last showed.
+    // Without a reference flow the picture keeps what it last showed. A fan schedule is drawn below it.
     const auto draw = [this, shown = std::make_shared<std::optional<FanPicture>>()](const Canvas& canvas) {
-        if (schedule()) {
-            drawScheduleGraph(canvas, *schedule());
-            return;
-        }
         if (const FanPicture picture = fanPictureOf(control(), draft().size); picture.reference != 0)
             *shown = picture;
         if (*shown) drawFanPicture(canvas, **shown);
     };
-    side[1].add(boundDrawing(bindings(), draw, {380, 230}), 1);
-    auto* examples = new FanExamplesPanel(this);
-    auto* showExamples = new QToolButton;
-    showExamples->setText("?");
-    showExamples->setAccessibleName(Strings(3242));  // Examples of fan operation
-    connect(showExamples, &QToolButton::clicked, examples, &FanExamplesPanel::showAtCorner);
-    side[1].add(showExamples).named("hlp29").visibleIf([this] { return !schedule(); });
+    // An exhaust-air system has no picture of its fans.
+    if (type() != ExhaustAir) side[1].add(boundDrawing(bindings(), draw, {380, 170}), 1).named("FanPic");
+    if (type() != WaterBorneCooling && type() != ExhaustAir) {
+        auto* examples = new FanExamplesPanel(this);
+        auto* showExamples = new QToolButton;
+        showExamples->setText("?");
+        showExamples->setAccessibleName(Strings(3242));  // Examples of fan operation
+        connect(showExamples, &QToolButton::clicked, examples, &FanExamplesPanel::showAtCorner);
+        side[1].add(showExamples).named("hlp29");
+    }
     // A schedule that an earlier system left behind can be seen and removed.
     if (offersFanSchedule(type()) || schedule()) addFanSchedule(side[1]);
 }
@@ -114,9 +106,11 @@ void VentilationDialog::addFullFlow(Form form) {
         const auto needed = [this] {
             const std::optional<float> flow = neededFlow();
             if (!flow) return QString("–");
-            // As the flow fields below show their figures.
-            return fieldText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
-                                           {draft().size.area, draft().size.volume, *flow}));
+            // To five significant digits; in per cent it is 100.
+            return SignificantText(
+                static_cast<float>(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
+                                                 {draft().size.area, draft().size.volume, *flow})),
+                5);
         };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         row.append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));
@@ -166,18 +160,46 @@ void VentilationDialog::addHygieneFlows(Form form) {
 }
 
 void VentilationDialog::addFlowControl(Form form) {
+    using enum FlowControl;
     AirFlowSettings& flows = control().flows;
-    Options kinds;
-    for (FlowControl kind : Range<FlowControl::Constant, FlowControl::ByIndoorTemp>{})
-        if (offersFlowControl(type(), kind)) kinds << Option(kind, captionOf(kind));
     const auto kind = [this] { return flowControlOf(control()); };
-    const auto choose = [this](int code) {
-        setFlowControl(control(), static_cast<FlowControl>(code), draft().size);
+    const auto varied = [=] { return kind() != Constant; };
+    // Each way of varying the flow has a box of its own; ticking one clears the others.
+    const auto addKind = [&](FlowControl way, const QString& caption, const QString& name) {
+        const auto choose = [=, this](bool on) {
+            setFlowControl(control(), on ? way : Constant, draft().size);
+        };
+        return form.check(caption, {[=] { return kind() == way; }, choose}).named(name);
     };
-    const auto varied = [=] { return kind() != FlowControl::Constant; };
-    form.radios({}, {kind, choose}, kinds)
-        .named("flowControl")
-        .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
+    const auto editCurve = [=, this, &flows] {
+        const bool outdoor = kind() == ByOutdoorTemp;
+        ControlledFlow& curve = outdoor ? flows.byOutdoorTemp : flows.byIndoorTemp;
+        // The levels as they are typed; an exhaust-air system reaches the day's flow.
+        const auto level = [this](FlowInput input) {
+            return FlowLevel{flowOf(control(), input), control().flows.Bv_FlowExcData(input) + " " +
+                                                           AirFlowUnitText(unitOf(control(), input))};
+        };
+        const FlowInput top = outdoor && type() == ExhaustAir ? hygieneInput(control(), Day) : FlowInput::Max;
+        ControlledFlowDialog(curve, outdoor, level(FlowInput::Min), level(top), this).editInto(curve);
+    };
+    if (offersFlowControl(type(), TwoSpeed))
+        addKind(TwoSpeed, Strings(3488), "TwoFS")  // Two-speed fan
+            .help(Strings(3299))                   // A two-speed fan runs at low speed when it is colder …
+            .enabledIf([=] { return kind() < ByOutdoorTemp; });
+    // Flow controlled by outdoor temperature
+    QToolButton* curveHelp = helpButton(Strings(302));  // There is no help text for this.
+    curveHelp->setObjectName("hlp42");
+    bindings().showIf(curveHelp, [this] { return isTemperatureControlled(control()); });
+    addKind(ByOutdoorTemp, Strings(1351), "outdtcaf")
+        .append(detailsButton(
+            bindings(), "outdtcafSET", [=] { return kind() == ByOutdoorTemp; }, editCurve))
+        .append(curveHelp)
+        .enabledIf([=] { return kind() != ByIndoorTemp; });
+    if (offersFlowControl(type(), ByIndoorTemp))
+        addKind(ByIndoorTemp, Strings(7593), "indtcaf")  // Flow controlled by indoor temperature
+            .append(detailsButton(
+                bindings(), "indtcafSET", [=] { return kind() == ByIndoorTemp; }, editCurve))
+            .enabledIf([=] { return kind() != ByOutdoorTemp; });
 
     const auto lowCaption = [this, &flows] {
         if (type() == WaterBorneCooling) return Strings(14003);            // High level flow
@@ -195,17 +217,7 @@ void VentilationDialog::addFlowControl(Form form) {
                 {.unit = Strings(918), .min = -50, .max = 100, .clamp = true})
         .named("breakPoint")
         .help(Strings(3294))  // Below this outdoor temperature the fans run at low …
-        .visibleIf([=, &flows] { return kind() == FlowControl::TwoSpeed && !flows.Bv_NightOnlyLowFlow; });
-    const auto editCurve = [=, this, &flows] {
-        const bool outdoor = kind() == FlowControl::ByOutdoorTemp;
-        ControlledFlow& curve = outdoor ? flows.byOutdoorTemp : flows.byIndoorTemp;
-        ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
-    };
-    // Flow curve…
-    form.button(Strings(14073), editCurve)
-        .named("flowCurve")
-        .help(Strings(302))  // There is no help text for this.
-        .visibleIf([this] { return isTemperatureControlled(control()); });
+        .visibleIf([=, &flows] { return kind() == TwoSpeed && !flows.Bv_NightOnlyLowFlow; });
 }
 
 void VentilationDialog::addNightOperation(Form form) {
@@ -249,6 +261,7 @@ void VentilationDialog::addNightOperation(Form form) {
 void VentilationDialog::addFanSchedule(Form side) {
     const auto exists = [this] { return schedule() != nullptr; };
     const ScheduleKey key = fanScheduleKey(dayType_);
+    noteScheduleName();
     Form form = side.group(Strings(3251));  // Fan schedule
     const auto rename = [=, this](const QString& name) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
@@ -257,9 +270,13 @@ void VentilationDialog::addFanSchedule(Form side) {
     Row name =
         form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
             .named("NamnSh")
-            .visibleIf(exists);
+            .visibleIf([=, this] { return exists() && scheduleNamed_; });
     if (auto* box = qobject_cast<QLineEdit*>(name.control()))
         box->setPlaceholderText(Strings(14272));  // - Name -
+    const auto graph = [this](const Canvas& canvas) {
+        if (schedule()) drawScheduleGraph(canvas, *schedule());
+    };
+    form.add(boundDrawing(bindings(), graph, {380, 170}), 1).named("Shedule").visibleIf(exists);
 
     // Edit…; Detailed times for the fans…
     const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
@@ -268,7 +285,10 @@ void VentilationDialog::addFanSchedule(Form side) {
         // Do you want to remove the schedule?
         if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
     });
-    bindings().enableIf(remove, exists);
+    bindings().showIf(remove, exists);  // as the schedule it removes
+    // White buttons that turn yellow under the pointer.
+    for (QPushButton* button : {edit, remove})
+        button->setStyleSheet("QPushButton { background: white; } QPushButton:hover { background: yellow; }");
     form.line({edit, remove}).named("schedule");
 }
 
@@ -282,4 +302,7 @@ void VentilationDialog::editSchedule() {
                      .hygieneNight = flows.Bv_HygienFlow(Night),
                      .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
                      .unit = flowUnit});
+    noteScheduleName();
 }
+
+void VentilationDialog::noteScheduleName() { scheduleNamed_ = schedule() && !schedule()->Namn.isEmpty(); }

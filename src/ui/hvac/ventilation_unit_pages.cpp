@@ -1,5 +1,8 @@
 // The supply air, heat recovery, fans and cooling of the ventilation dialog.
 
+#include <memory>
+
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/fan_law_dialog.h"
@@ -13,20 +16,13 @@
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/workspace.h"
 
 namespace {
 
 using enum SystemType;
 
 const NumberOptions airTemp{.unit = "°C", .min = -50, .max = 50, .clamp = true};
-
-/// A button beside a check box, there while the box is ticked.
-QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
-    QPushButton* button = bindings.button(Strings(7546), std::move(action));  // Set up…
-    button->setObjectName(name);
-    bindings.showIf(button, [&on] { return on; });
-    return button;
-}
 
 /// Without a law the supply air is heated to the lowest temperature, or to a highest that it kept.
 QString uncooledSupplyAir(const ClimateControl& control) {
@@ -91,13 +87,15 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     const auto isDistrict = [&cooling] { return cooling.Bv_CoolFactor == 1; };
     const auto choose = [&cooling](int district) { cooling.Bv_CoolFactor = district ? 1 : 2.5F; };
     const Options sources{{false, Strings(3260)}, {true, Strings(2618)}};  // Chiller; District cooling
-    form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin");
+    // Without cooling there is no source to choose.
+    const auto on = [&cooling] { return cooling.Bl_AC; };
+    form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin").visibleIf(on);
     // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
     // Yearly cooling factor
     form.number(Strings(3261), cooling.Bv_CoolFactor, {.min = 0.01, .applyOnLeave = true})
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
-        .visibleIf([=] { return !isDistrict(); });
+        .visibleIf([=] { return on() && !isDistrict(); });
     // The chiller does not run at night
     form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; },
                                [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
@@ -154,11 +152,8 @@ void VentilationDialog::addSupplyAir(Form page) {
 }
 
 void VentilationDialog::addFanPage(Form page) {
-    QList<Form> side = page.columns({0, 1});
-    addRecovery(side[0].group(Strings(14198)));  // Heat recovery
-    addFans(side[0].group(Strings(14173)));      // Fans
-    const auto chart = [this] { return fanPowerChart(control().fans, type(), fullFlow(control())); };
-    side[1].add(boundChart(bindings(), chart, {380, 260}), 1);
+    addRecovery(page.group(Strings(14198)));  // Heat recovery
+    addFans(page.group(Strings(14173)));      // Fans
 }
 
 void VentilationDialog::addRecovery(Form form) {
@@ -222,14 +217,18 @@ void VentilationDialog::addFans(Form form) {
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
-    const auto useLaw = [this](bool on) {
+    // With the developer flag the button is there from the start, until the box is first clicked.
+    const auto offeredByFlag = std::make_shared<bool>(workspace_.settings().DebugFlag != 0);
+    const auto useLaw = [this, offeredByFlag](bool on) {
+        *offeredByFlag = false;
         // A project file has one switch for both day types.
         for (ClimateControl& each : draft().control) each.fans.Bv_UseAdvancedSystem = on;
     };
     const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
+    const auto offered = [&fans, offeredByFlag] { return fans.Bv_UseAdvancedSystem || *offeredByFlag; };
     form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
         .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw))
+        .append(detailsButton(bindings(), "SFPAdvancedCom", offered, editLaw, Strings(24170)))  // Spec.
         .help(Strings(14237));  // The fan power at part load follows an equation of …
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
@@ -238,7 +237,9 @@ void VentilationDialog::addFans(Form form) {
 void VentilationDialog::addCooling(Form page) {
     CoolingSettings& cooling = control().cooling;
     QList<Form> side = page.columns({1, 1}, 0);
-    Form source = side[0].group(Strings(3259));  // Chiller or district cooling
+    // Chiller or district cooling, where the building has a highest temperature to keep
+    Form source =
+        side[0].group(Strings(3259)).visibleIf([this] { return isCoolingRequired(control().setPoints); });
     const QString help = type() == WaterBorneCooling
                              ? Strings(3297)   // The cooling serves both the water circuit and the …
                              : Strings(3298);  // The supply air can be cooled below the outdoor …
@@ -247,7 +248,7 @@ void VentilationDialog::addCooling(Form page) {
         .named("AC")
         .help(help)
         .visibleIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
-    addCoolingSource(source.group().enabledIf([&cooling] { return cooling.Bl_AC; }), cooling);
+    addCoolingSource(source, cooling);
     // Water circuit
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
 
@@ -262,10 +263,11 @@ void VentilationDialog::addCooling(Form page) {
         .named("ANK")         // Active night cooling
         .help(Strings(3306))  // The fans run at night and cool the structure with …
         .enabledIf([this] { return type() == ConstantAirVolume || nightCoolingOffered_; });
-    const auto editParameters = [this] {  // beside this dialog, which stays in use
-        editBesideOpener<NightCoolingDialog>(
-            this, [this] { return new NightCoolingDialog(draft().AktivNattKyla, control(), this); },
-            [this](const NightCoolingDialog& dialog) { draft().AktivNattKyla = dialog.draft(); });
+    // This dialog waits meanwhile: the parameters hold for both day types, which it must not change under
+    // them.
+    const auto editParameters = [this] {
+        if (NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla))
+            refresh();
     };
     night
         .button(Strings(3263), editParameters)  // Control parameters…

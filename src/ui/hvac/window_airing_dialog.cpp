@@ -9,8 +9,7 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
     Form table = form().group(Strings(14056));  // Opening degree
     OpeningDegrees& degrees = draft().Öppningsgr;
     table.headings({Strings(14057), Strings(14058)});  // Low temperature; High temperature
-    table
-        .numbers(Strings(14059), {draft().TempLow, draft().TempHigh}, celsius)  // Indoor temperature
+    table.numbers({}, {draft().TempLow, draft().TempHigh}, {.unit = "[°C]"})
         .named("Temp")
         .help(Strings(1156));  // At and below the low indoor temperature the first …
     // By day. OK checks the degrees, all four at once.

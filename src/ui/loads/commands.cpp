@@ -71,13 +71,15 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
 }
 
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {
-    const auto take = [](Project& project, const std::vector<ExtraElUser>& users) {
+    const auto take = [&workspace](Project& project, const std::vector<ExtraElUser>& users) {
+        // Every OK asks which bar the next run goes into, whether or not the list changed.
+        workspace.StapleChoicePending = true;
         project.Bv_ExtraEl = users;
     };
     editBeside<ExtraElDialog>(
         parent, workspace,
         [&] { return new ExtraElDialog(workspace.project().Bv_ExtraEl, workspace, parent); }, take,
-        Strings(16152));  // Extra users
+        Strings(24332));  // Extra elanvändare, in every language
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {

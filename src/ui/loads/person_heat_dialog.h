@@ -8,7 +8,8 @@ class Workspace;
 /// The heat that one person gives off, chosen by activity from the people library.
 class PersonHeatDialog : public Dialog {
 public:
-    PersonHeatDialog(const QList<PeopleEntry>& people, QWidget* parent);
+    /// Where the day type in force has schedules, an empty box stands over the note at the foot.
+    PersonHeatDialog(const QList<PeopleEntry>& people, QWidget* parent, bool schedulesAssigned = false);
 
     /// W per person, after OK.
     float heat() const { return heat_; }

@@ -501,11 +501,18 @@ void CoRunEditor::fillGrid() {
         if (A > 1 && T == 1) {
             const CoRunEntry& cell = draft_.entry(1, a);
             const bool exists = !cell.Filname.isEmpty() && QFileInfo::exists(cell.Filname);
-            // Area share = …%, file name = … (area = … m²), or no file
-            QString text = Strings(6997) + " = " + QString::number(std::round(grid_.shares(a) * 100)) + "%";
-            text += exists ? " " + Strings(6995) + " = " + QFileInfo(cell.Filname).fileName() + " (" +
-                                 Strings(2496) + "=" + numberText(cell.TotArea) + " m²)"
-                           : " " + Strings(6996);
+            // Area share = …%, file name = … (area = … m²), or no file: the zone-by-zone editor words it in
+            // Swedish whatever the language.
+            const bool swedish = mode_ == Mode::ZoneByZone;
+            const QString share = QString::number(std::round(grid_.shares(a) * 100)) + "%";
+            QString text = swedish ? "Areaandel = " + share : Strings(6997) + " = " + share;
+            if (exists)
+                text += (swedish ? " Filnamn = " : " " + Strings(6995) + " = ") +
+                        QFileInfo(cell.Filname).fileName() +
+                        (swedish ? QString(" (area=") : " (" + Strings(2496) + "=") +
+                        numberText(cell.TotArea) + " m²)";
+            else
+                text += swedish ? QString(" Ingen fil!") : " " + Strings(6996);
             cells_->addWidget(plainLabel(text), a + 1, T + 3);
         }
     }

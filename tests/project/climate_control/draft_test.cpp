@@ -152,6 +152,23 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
 }
 
+TEST(Ventilation, ADemandControlledTemperatureLeavesBothBreakPointsAtMinus99UntilItIsSwitchedOff) {
+    ClimateControlDraft draft = draftOf(Project());
+    selectSystemType(draft.control(Workday), ConstantAirVolume);
+    SupplyAirSettings& air = draft.control(Workday).supplyAir;
+    air.Bv_UteTempMin_inblås = 10;
+    air.Bv_UteTempMax_inblås = 5;  // out of order, but not in use
+    setDemandTemp(air, true);
+    RecordedMessages messages;
+    finishVentilation(draft, Workday, messages);
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, -99);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, -99);
+    EXPECT_TRUE(messages.told.empty());
+    setDemandTemp(air, false);
+    EXPECT_EQ(air.Bv_UteTempMin_inblås, 18);
+    EXPECT_EQ(air.Bv_UteTempMax_inblås, 18);
+}
+
 TEST(Ventilation, TemperatureControlIsOnlyForACavSystemWithoutAChiller) {
     struct Case {
         SystemType type;

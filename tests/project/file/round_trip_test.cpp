@@ -231,4 +231,22 @@ TEST(RoundTrip, EveryOlderLayoutIsReadTheSameAfterItsFirstSave) {
         }
 }
 
+TEST(ProjectFile, AnExponentChoiceBeyondTheListIsTakenAtItsNearerEnd) {
+    Project project = NewProject(DefaultBuilding::General, catalogue());
+    const auto bytesWith = [&](FanExponentKind kind) {
+        project.control(DayType::Workday).fans.Bv_SFP_ExponentType = kind;
+        return projectFileBytes(project, laidOutPath);
+    };
+    const QByteArray two = bytesWith(FanExponentKind::Two), three = bytesWith(FanExponentKind::Three);
+    qsizetype at = 0;
+    while (at < two.size() && two[at] == three[at]) ++at;
+    ASSERT_LT(at, two.size());
+    for (const auto& [stored, read] : {std::pair{5, FanExponentKind::Three}, {-1, FanExponentKind::Own}}) {
+        QByteArray bytes = two;
+        const auto word = static_cast<std::int16_t>(stored);
+        bytes.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&word), 2));
+        EXPECT_EQ(opened(bytes).control(DayType::Workday).fans.Bv_SFP_ExponentType, read) << stored;
+    }
+}
+
 }  // namespace

@@ -150,6 +150,17 @@ TEST(ScheduleEditing, AFullScheduleRefusesMorePointsAndCutsAPattern) {
     EXPECT_EQ(switchesOf(schedule).back(), (SchedulePoint{1400, 7}));
     EXPECT_THROW(appendPoint(schedule), Error);
     EXPECT_THROW(insertChange(schedule, {1300, 1}), Error);
+
+    // From midnight, the pattern's own points end at the 99th place, at 08:10 and its first level.
+    Shema fromMidnight;
+    applyPattern(fromMidnight, {.påsl = 60, .Kl1 = 0, .minutes = {5, 5}});
+    EXPECT_EQ(fromMidnight.Ntal(), 98);
+    EXPECT_EQ(fromMidnight.Mat[98], (SchedulePoint{490, 1}));
+    EXPECT_EQ(fromMidnight.Mat.back(), (SchedulePoint{1440, 1}));
+    // One that begins at midnight adds nothing, and the day ends at the level of its last stretch.
+    Shema late = withSwitches({{480, 3}});
+    applyPattern(late, {.Kl1 = 1440});
+    EXPECT_EQ(late.Mat, (Points{{0, late.Mat[0].level}, {480, 3}, {1440, 3}}));
 }
 
 TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
@@ -164,9 +175,12 @@ TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
     EXPECT_EQ(switchesOf(merged), expected);
     applyPattern(fromMidnight, {.påsl = 5, .Kl1 = 0, .minutes = {600, 400}});
     EXPECT_EQ(fromMidnight.Mat, (Points{{0, 1}, {600, 0}, {1000, 1}, {1080, 0}, {1440, 0}}));
-    Shema atMidnight = old;
-    applyPattern(atMidnight, {.Kl1 = 1440});
-    EXPECT_EQ(atMidnight, old) << "a pattern from 24:00 on puts nothing in";
+
+    // A part that is not above 0 minutes gives changes at falling times, left for the sorting.
+    Shema backwards;
+    applyPattern(backwards, {.påsl = 2, .Kl1 = 600, .minutes = {-30, 10}});
+    EXPECT_EQ(backwards.Mat, (Points{{0, 1}, {600, 1}, {570, 0}, {580, 1}, {550, 0}, {1440, 0}}));
+    EXPECT_FALSE(isSorted(backwards));
 }
 
 TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {

@@ -1,6 +1,7 @@
 #include <QRadioButton>
 
 #include "climate/climate.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -45,6 +46,18 @@ TEST(LatentCooling, TheFactorOfTheClimateIsChosenAndKeptUntilTheClimateIsLoadedA
              EXPECT_TRUE(chosen(dialog, 2));
              EXPECT_EQ(numberIn(shownText(dialog, "OptionDvalue")), -0.2);
          }));
+}
+
+// The window is Swedish in every language, and its own value can be typed under any choice.
+TEST(LatentCooling, ItsTextsStaySwedishAndTheOwnValueStaysOpen) {
+    const InEnglish english;
+    LatentCoolingDialog dialog(0.3F, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Latent kylbehov");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Standard (0.3)", "Fuktigt (0.7)", "Eget värde", "ok", "cancel"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_TRUE(control<QWidget>(dialog, "OptionDvalue").isEnabled());
 }
 
 GALLERY_WINDOW(LatentCooling, new LatentCoolingDialog(0.45F, nullptr))

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -322,6 +323,19 @@ TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
     EXPECT_LT(january->second, july->second);
     window.chooseMonth(7);
     EXPECT_EQ(window.chosenClass(), roundToInt((july->first + july->second) / 2.0));
+}
+
+/// A developer's window: its own name for a title, Swedish words in any language, no button row.
+TEST(HourlyRadiationWindow, KeepsItsNameAndSwedishWordsInEnglish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    HourlyRadiationWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Hour_Radiation_Form");
+    const QStringList captions = captionsIn(window);
+    EXPECT_TRUE(captions.contains("Ortens klimat har inget timår: välj en Sveby-ort."));
+    EXPECT_TRUE(captions.contains("Visa medelvärden"));
+    EXPECT_TRUE(window.findChildren<QPushButton*>().empty());
 }
 
 TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateMarkersForGood) {

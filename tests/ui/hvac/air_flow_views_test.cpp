@@ -1,5 +1,6 @@
 #include "ui/hvac/air_flow_views.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -33,6 +34,30 @@ TEST(AirFlowViews, TheProfileSpansTheWhole5DegreeMarksAroundTheSite) {
     EXPECT_TRUE(airFlowProfile(&run).lines.empty());
 }
 
+// Each class's piece rises from half a degree below its mean temperature, at the flow of the class below;
+// a flow of 0.8 l/s·m² tops the axis at 1. The texts stay Swedish.
+TEST(AirFlowViews, TheProfileDrawsAPieceForEachClassUnderTheRoundTop) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    ::Run run = *workspace.run();
+    for (DayTypeTables& day : run.dayTypeTables)
+        for (DayPart part : dayParts)
+            for (int c = -100; c <= 100; ++c) day.system.Lv_ClassAirFlow(part, c) = c < 0 ? 0.5F : 0.8F;
+    const Chart chart = airFlowProfile(&run);
+    ASSERT_TRUE(chart.y.scale);
+    EXPECT_EQ(chart.y.scale->max, 1);
+    EXPECT_EQ(chart.x.title, "Utetemperatur [°C]");
+    EXPECT_EQ(chart.y.title, "LuftFlöde [l/s m²]");
+    const LineSeries& night = chart.lines.back();
+    EXPECT_EQ(night.name, run.Pl_DayTypeSplit ? "LuftFlöde nattid vardag" : "LuftFlöde nattid");
+    const int low = run.statistics.Kl_LowClass(WholeDay);
+    ASSERT_LT(low, 0);
+    const double temp = run.statistics.Kv_ClassTemp(Night, 0);
+    const qsizetype at = 2 * (0 - (low + 1));  // the piece of class 0
+    EXPECT_EQ(night.points[at], QPointF(temp - 0.5, 0.5));
+    EXPECT_EQ(night.points[at + 1], QPointF(temp, 0.8F));
+}
+
 TEST(AirFlowViews, TheMeansShowTheKindChosen) {
     ::Run run;
     run.day(DayType::Workday).means.Lv_AverageFlow(FlowAverage::Year) = {0.9F, 1, 0.8F};
@@ -43,6 +68,14 @@ TEST(AirFlowViews, TheMeansShowTheKindChosen) {
     EXPECT_EQ(numberIn(shownText(dialog, "Value1_0")), 1);  // weekends repeat the working days
     choose(dialog, "TypeOfFlowS", static_cast<int>(FlowAverage::HeatingNeed));
     EXPECT_EQ(numberIn(shownText(dialog, "Value2_2")), 0.5);
+    {
+        const InEnglish english;
+        AverageFlowDialog swedish(&run, nullptr);
+        swedish.show();
+        const QStringList captions = captionsIn(swedish);
+        for (const char* caption : {"Typ av medelvärde", "Vardagar", "Dygnsvärde", "l/s,m²", "Avbryt"})
+            EXPECT_TRUE(captions.contains(caption)) << caption;
+    }
 }
 
 GALLERY_WINDOW(AirAverageFlow, new AverageFlowDialog(workspace.run(), nullptr))

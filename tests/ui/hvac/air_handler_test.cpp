@@ -159,7 +159,7 @@ TEST(AirHandlerMenu, TheListStaysOpenBesideIsKeptByOkAndTheUserCanSwitchBack) {
     TestWorkspace workspace;
     User user;
     // The climate-control dialog hands the menu over to the unit list.
-    user.inDialog([](QDialog& dialog) { click(dialog, Strings(22400).arg(2017)); });
+    user.inDialog([](QDialog& dialog) { click(dialog, "2017"); });
     AirHandlerDialog& list = openUnitList(workspace);
     EXPECT_FALSE(list.isModal());
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);

@@ -1,3 +1,5 @@
+#include <QGroupBox>
+
 #include "project/project.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
@@ -30,6 +32,16 @@ TEST(AiringTable, OkTakesEveryRowDownToMinus100AndCancelNothing) {
     EXPECT_EQ(user.messages.size(), 1);
     workspace.saveAndOpen();
     EXPECT_EQ(table()(DayPart::Night, 2), 40);
+}
+
+TEST(AiringTable, NamesItsGroupsAndColumnsAsItsOwn) {
+    TestWorkspace workspace;
+    AiringTableDialog dialog(workspace.project().control(DayType::Workday).Lv_extrem, nullptr);
+    dialog.show();
+    QStringList captions = captionsIn(dialog);
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) captions << group->title();
+    for (const char* caption : {"Fönsteröppningar", "Dag", "Natt"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << "\n" << captions.join(" | ").toStdString();
 }
 
 GALLERY_WINDOW(AiringTable,

@@ -67,6 +67,21 @@ TEST_F(Layout2017, EditsAndCancelChangeNothingAndOkWithoutEditsNothingASecondTim
     EXPECT_EQ(workspace.project(), once);
 }
 
+// The parameters of the shown day type stand beside the older dialog, which stays in use; their OK brings
+// them into it, and its OK into the project.
+TEST_F(Layout2017, TheParametersStandBesideAndTheirOkBringsThemIn) {
+    inOlderLayout(workspace, confirmed([](QDialog& dialog) {
+                      User user;
+                      user.inDialog(confirmed([](QDialog& parameters) {
+                          EXPECT_FALSE(parameters.isModal());
+                          type(parameters, "fantal", "1,7");
+                      }));
+                      click(dialog, "WorkMode");
+                      user.handleShownBeside();
+                  }));
+    EXPECT_FLOAT_EQ(workspace.project().control(Workday).fans.Bv_Fantal, 1.7F);
+}
+
 TEST_F(Layout2017, EditsOfBothDayTypesSurviveSavingAndOpening) {
     inOlderLayout(workspace, confirmed(editBothDayTypes));
     expectBothDayTypesEdited(workspace.project());

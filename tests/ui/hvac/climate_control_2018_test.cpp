@@ -2,12 +2,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "core/binary_filing.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -30,15 +32,23 @@ using enum SystemType;
 using enum DayType;
 using enum DayPart;
 
+/// Opens the climate-control menu, and takes the user's steps in the 2018 layout too, which stands beside the
+/// main window.
+void editClimateControl(User& user, TestWorkspace& workspace) {
+    ::editClimateControl(nullptr, workspace);
+    for (int shown = 0; shown < 4; ++shown) user.handleShownBeside();
+}
+
 /// Opens the climate-control dialog in the 2018 layout, going there from the first one unless the menu opens
 /// it already.
+
 void in2018Layout(TestWorkspace& workspace, const Step& step) {
     User user;
     if (workspace.settings().ClimateSystemForm == 2018)
         user.inDialog(step);
     else
         user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(step);
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
 }
 
 void editBothRows(QDialog& dialog) {
@@ -87,13 +97,31 @@ TEST_F(Layout2018, EditsSurviveSavingAndOpening) {
     expectBothRowsEdited(workspace.project());
 }
 
+// The copy buttons stay in use: apart, a day type takes the other's values; together, the weekend follows the
+// working day and there is nothing to copy.
+TEST_F(Layout2018, TheCopyButtonsCopyOnlyWhileTheDayTypesAreApart) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     if (!control<QCheckBox>(dialog, "SplitWorkdayAndHoloday").isChecked())
+                         click(dialog, "SplitWorkdayAndHoloday");
+                     type(dialog, "Temp_Lowest_Day_1", "19");
+                     click(dialog, "CopyWorkdayToHoloday");
+                     EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_2").text(), "19");
+                     click(dialog, "SplitWorkdayAndHoloday");
+                     type(dialog, "Temp_Lowest_Day_1", "18");
+                     EXPECT_TRUE(control<QWidget>(dialog, "CopyHolodayToWorkday").isEnabled());
+                     click(dialog, "CopyHolodayToWorkday");
+                     EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_1").text(), "18");
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day), 18);
+}
+
 TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
     User user;
     user.inDialog([](QDialog& first) { click(first, "Command_2018"); })
         .inDialog([](QDialog& layout) { editBothRows(layout), click(layout, "Command_2016"); })
         .inDialog([](QDialog& first) { click(first, "Command_2018"); })
         .inDialog(confirmed());
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     expectBothRowsEdited(workspace.project());
 }
 
@@ -104,18 +132,20 @@ TEST_F(Layout2018, TheMenuOpensTheLayoutShownLast) {
     };
     User user;
     user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(cancelled(nothing));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     user.inDialog([&](QDialog& shown) {
         EXPECT_TRUE(isRows(shown));
+        EXPECT_FALSE(shown.isModal()) << "the 2018 layout stands beside the main window";
         click(shown, "Command_2016");
     });
     user.inDialog(confirmed());
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     user.inDialog([&](QDialog& shown) {
         EXPECT_FALSE(isRows(shown));
+        EXPECT_TRUE(shown.isModal()) << "the first layout keeps the menus out of use";
         pressCancel(shown);
     });
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
 }
 
 // "Specifiera flera aggregat" leaves the layout for the list of units, which the menu then opens, and drops
@@ -126,7 +156,7 @@ TEST_F(Layout2018, SeveralUnitsAreSpecifiedInTheListOfUnits) {
     user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog([](QDialog& layout) {
         editBothRows(layout), click(layout, "Command_2018_1");
     });
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
     AirHandlerDialog* units = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -444,7 +474,7 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         EXPECT_FALSE(isShown(dialog, "WorkMode"));
         EXPECT_EQ(control<QLineEdit>(dialog, "komcool0").text(), "100") << "the hidden box of the power";
     }));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     const ClimateControl& control = workspace.project().control(Workday);
     EXPECT_EQ(control.Bv_Systemval, None);
     EXPECT_EQ(control.cooling.Bv_KomCool, 100);
@@ -459,8 +489,28 @@ TEST_F(SystemFiles, TheFirstLayoutFetchesASystemAndTellsWhatItLacks) {
         EXPECT_TRUE(::control(dialog, "hlp1").isEnabled());
         EXPECT_TRUE(::control(dialog, "SYSTEMVAL4").isEnabled());
     }));
-    editClimateControl(nullptr, workspace);
+    editClimateControl(user, workspace);
     EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+}
+
+// A system saved from the first layout is named by the path it was saved under, and the list shows it at
+// once.
+TEST_F(SystemFiles, TheFirstLayoutListsASavedSystemAtOnce) {
+    const QString path = folder.filePath("saved.qhs");
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        EXPECT_TRUE(list.findItems("saved.qhs", Qt::MatchExactly).isEmpty());
+        User saving;
+        saving.picksFile(path);
+        click(dialog, "Adm0");
+        EXPECT_EQ(list.findItems("saved.qhs", Qt::MatchExactly).size(), 1);
+    }));
+    editClimateControl(user, workspace);
+    BinaryReader file(readFile(path));
+    QString name;
+    file(name);
+    EXPECT_EQ(name, QDir::toNativeSeparators(path));
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "engine/ventilation/fan_power.h"
 #include "platform/files.h"
 #include "project/hvac/set_point_rules.h"
+#include "project/hvac/ventilation_rules.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
@@ -63,7 +65,7 @@ void editEverything(QDialog& dialog, SystemType system) {
         click(dialog, "nightfan");
     }
     if (system == ConstantAirVolume || system == WaterBorneCooling || system == ExhaustAir) {
-        click(dialog, "flowControl1");
+        click(dialog, system == ConstantAirVolume ? "TwoFS" : "outdtcaf");
         type(dialog, "MinFlow", "0,25");
     }
     if (system != ConstantAirVolume) {
@@ -191,7 +193,7 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
         TestWorkspace workspace;
         useSystem(workspace, ConstantAirVolume);
         editParameters(workspace, Workday, [field = field, typed = typed](QDialog& dialog) {
-            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "flowControl1");
+            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "TwoFS");
             type(dialog, field, typed);
             EXPECT_TRUE(::control<NumberField>(dialog, field).problem().isEmpty());
         });
@@ -204,6 +206,13 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit noCooling = [](ClimateControlDraft& draft) { requireCooling(draft.control(Workday), false); };
     const Edit districtCooling = [](ClimateControlDraft& draft) {
         draft.control(Workday).cooling.Bv_CoolFactor = 1;
+    };
+    const Edit noChiller = [](ClimateControlDraft& draft) { draft.control(Workday).cooling.Bl_AC = false; };
+    const auto fanSchedule = [](const QString& name) {
+        return [=](ClimateControlDraft& draft) {
+            draft.schedules.Tilldela_PShema(fanScheduleKey(Workday),
+                                            {.Namn = name, .Mat = {{0, 0}, {420, 1}, {1080, 0}, {1440, 0}}});
+        };
     };
     const Edit freeCooling = [](ClimateControlDraft& draft) {
         draft.control(Workday).cooling.Bl_FreeCool = true;
@@ -234,16 +243,29 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {WaterBorneCooling, {}, "AC", false},
         {ConstantAirVolume, {}, "kylfaktor", true},
         {ConstantAirVolume, districtCooling, "kylfaktor", false},
+        {ConstantAirVolume, noChiller, "kylfaktor", false},  // hidden with the source, not greyed
+        {ConstantAirVolume, {}, "kylmaskin0", true},
+        {ConstantAirVolume, noChiller, "kylmaskin0", false},
+        {ConstantAirVolume, noChiller, "noacnight", true},
+        {ConstantAirVolume, noCooling, "noacnight", false},
         {WaterBorneCooling, {}, "CTTD", false},
         {WaterBorneCooling, freeCooling, "CTTD", true},
         {VariableAirVolume, {}, "hlp29", true},
-        {WaterBorneCooling, {}, "hlp29", true},
+        {WaterBorneCooling, {}, "hlp29", false},
         {ConstantAirVolume, twoSpeedFan, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "FFnatt", false},  // hidden, not greyed: it is for a two-speed fan
         {ConstantAirVolume, {}, "nightfan", true},
         {ConstantAirVolume, onlyLowFlowAtNight, "nightfan", false},  // the low flow at night says it all
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
+        {ConstantAirVolume, {}, "FanPic", true},
+        {ExhaustAir, {}, "FanPic", false},
+        {ConstantAirVolume, fanSchedule("Kontor"), "FanPic", true},  // beside the schedule's graph
+        {ConstantAirVolume, fanSchedule("Kontor"), "Shedule", true},
+        {ConstantAirVolume, {}, "Shedule", false},
+        {ConstantAirVolume, fanSchedule("Kontor"), "NamnSh", true},
+        {ConstantAirVolume, fanSchedule(""), "NamnSh", false},  // a name is offered only where there is one
+        {ConstantAirVolume, {}, "hlp42", false},                // only while the flow follows a temperature
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
     };
     for (const auto& [system, edit, name, offered] : cases) {
@@ -374,6 +396,12 @@ TEST(ClimateControl, TheSplitNamesEachDayTypesSystemAndTheDayTypeShown) {
     click(dialog, "workholi");
     EXPECT_FALSE(control(dialog, "SystemInfo0").isVisible());
     EXPECT_FALSE(control(dialog, "HelgVarL").isVisible());
+    // The two labels stay Swedish in every language; the system's caption follows the language.
+    const InEnglish english;
+    ClimateControlDialog inEnglish(workspace, nullptr);
+    inEnglish.show();
+    EXPECT_EQ(static_cast<QLabel&>(control(inEnglish, "SystemInfo1")).text(),
+              "Systemtyp helger:" + plainText(Strings(3352)));
 }
 
 TEST(ClimateControl, EachDayTypeKeepsTheTypeChosenForIt) {
@@ -483,6 +511,42 @@ TEST(ClimateControl, WithoutASystemTheParametersAreNotOffered) {
 
 // Whatever the first layout's choice of the type set, the parameters of a variable flow set the flag of two
 // speeds; the figures of a variable flow do not depend on it.
+TEST(Ventilation, EachWayOfVaryingTheFlowHasItsOwnBoxAndTickingOneClearsAndLocksTheOthers) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const auto ticked = [&](const char* name) { return ::control<QCheckBox>(dialog, name).isChecked(); };
+    const auto usable = [&](const char* name) { return ::control<QCheckBox>(dialog, name).isEnabled(); };
+    click(dialog, "TwoFS");
+    click(dialog, "outdtcaf");
+    EXPECT_FALSE(ticked("TwoFS"));
+    EXPECT_FALSE(usable("TwoFS"));
+    EXPECT_FALSE(usable("indtcaf"));
+    EXPECT_FALSE(usable("DemandTemp"));
+    EXPECT_FALSE(usable("NoSupplyCooling"));
+    EXPECT_TRUE(isShown(dialog, "outdtcafSET"));
+    EXPECT_FALSE(isShown(dialog, "indtcafSET"));
+    click(dialog, "outdtcaf");
+    for (const char* name : {"TwoFS", "outdtcaf", "indtcaf", "DemandTemp"}) EXPECT_TRUE(usable(name)) << name;
+    EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant);
+}
+
+TEST(Ventilation, TheDeveloperFlagOffersTheFanLawUntilItsBoxIsFirstClicked) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    for (const bool flag : {false, true}) {
+        workspace.settings().DebugFlag = flag;
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        EXPECT_EQ(isShown(dialog, "SFPAdvancedCom"), flag);
+        click(dialog, "SFPAdvanced");
+        EXPECT_TRUE(isShown(dialog, "SFPAdvancedCom"));
+        click(dialog, "SFPAdvanced");
+        EXPECT_FALSE(isShown(dialog, "SFPAdvancedCom"));
+    }
+}
+
 TEST(Ventilation, TheParametersOfAVariableFlowSetTheFlagOfTwoSpeedsWhichNoFigureReads) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume);
@@ -520,7 +584,7 @@ TEST(Ventilation, NamesItsSystemAndDayTypeAndTellsTheFullFlowPerFloorAreaOnARigh
     User user;
     user.acknowledges();
     emit control(dialog, "MaxFlow").customContextMenuRequested({});
-    EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s·m²"));
+    EXPECT_THAT(user.messages, testing::ElementsAre("Fullflödet= i detta fallet = 2,50 l/s.m2"));
 }
 
 TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {
@@ -716,6 +780,20 @@ TEST(SideDialogs, TheLossesAndTheTemperatureTableStayOpenAndTheirOkKeepsWhatChan
         workspace.saveAndOpen();
         EXPECT_EQ(c.value(workspace.project()), c.expected);
     }
+}
+
+// The temperature table heads its columns "Vardag" and "Helg" and has "Ok" and "Cancel"; the losses are
+// absolute in kWh/m².
+TEST(SideDialogs, TheTemperatureTableAndTheLossesCaptionTheirOwnColumnsButtonsAndUnits) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    auto& table = openBeside<IndoorTemperatureDialog>(editIndoorTemperatures, workspace);
+    auto& losses = openBeside<ExtraLossesDialog>(editExtraLosses, workspace);
+    const QStringList captions = captionsIn(table) + captionsIn(losses);
+    for (const char* caption : {"Vardag\nDag", "Helg\nNatt", "Ok", "Cancel", "kWh/m²"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << "\n" << captions.join(" | ").toStdString();
+    pressCancel(table);
+    pressCancel(losses);
 }
 
 TEST(SideDialogs, TheTemperatureTableRefusesALowestAboveTheHighest) {

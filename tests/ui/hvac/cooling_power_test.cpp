@@ -120,7 +120,7 @@ TEST(CoolingPowerSearch, OkCommitsTheTemperatureFoundAndCancelNothing) {
     user.inDialog(confirmed(searchFor(QString::number(now, 'g', 9))));
     findHighestIndoorTemperature(nullptr, workspace);
     EXPECT_EQ(workspace.project(), before);
-    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_EQ(workspace.actions, QStringList{"Inomhustemperatur 2"});
 }
 
 GALLERY_WINDOW(CoolingPowerSearch, new CoolingPowerDialog(workspace, nullptr))

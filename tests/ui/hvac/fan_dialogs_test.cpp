@@ -1,19 +1,27 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "core/texts.h"
+#include "printing/hvac/loss_figures.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/ventilation_charts.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
 
+using testing::Contains;
+using testing::Not;
 using enum FanCurveKind;
+using enum SystemType;
 
 constexpr BuildingSize office{1000, 3000};
 
@@ -38,6 +46,25 @@ TEST(FanLaw, ThePartLoadFiguresFollowTheSquareLawOfTheFanPower) {
     const QStringList figures{"0,5", "0,1", "0,0", "0,0"};
     for (qsizetype i = 0; i < figures.size(); ++i)
         EXPECT_EQ(shownText(dialog, "partLoad" + QString::number(i)), figures[i]) << i;
+}
+
+TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
+    // SFP 2 at 1 l/s·m², the square law and no power at zero flow: from 0 through 0.5 at half flow to 2 W/m².
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_UseAdvancedSystem = true;
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    const Chart curve = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1);
+    ASSERT_TRUE(curve.y.scale);
+    EXPECT_EQ(curve.y.scale->min, 0);
+    EXPECT_EQ(curve.y.scale->max, 2);
+    EXPECT_NEAR(curve.lines.at(0).points.at(50).y(), 0.5, 1e-4);
+    // All of the power at any flow: 2 W/m² flat, 1.8 to 2.2, rounded outwards to 1 and 3.
+    control.fans.Bv_SFP_ZeroFlow = 100;
+    const Chart flat = fanPowerChart(control.fans, SystemType::VariableAirVolume, 1);
+    ASSERT_TRUE(flat.y.scale);
+    EXPECT_EQ(flat.y.scale->min, 1);
+    EXPECT_EQ(flat.y.scale->max, 3);
 }
 
 TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
@@ -66,6 +93,35 @@ TEST(SfpCurve, TheCurvesKeepTheirSwedishNamesInEnglish) {
     EXPECT_EQ(curves.itemText(static_cast<int>(GuideVaneTypical)),
               "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad");
     EXPECT_EQ(curves.itemText(static_cast<int>(Constant)), "Konstant");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Varvtalsstyrning fläkt", "SFP vid detta flöde blir", "Äldre menyn"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
+// The curve in black on a light grid, the tried flow crossed in red; the scales labelled with one decimal.
+TEST(SfpCurve, ThePictureDrawsTheCurveOnItsGridAndCrossesTheTriedFlowInRed) {
+    SfpCurveDialog dialog(withFans(Constant, 3.7F, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    type(dialog, "TestFlow", "1");
+    const ChartView* view = nullptr;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ChartView*>(widget)) view = found;
+    ASSERT_NE(view, nullptr);
+    const Chart& chart = view->chart();
+    EXPECT_EQ(chart.x.title, "[l/s.m2]");
+    EXPECT_EQ(chart.y.title, "[kW/(m³/s)]");
+    EXPECT_EQ(chart.gridColour, QColor(224, 224, 224));
+    EXPECT_EQ(chart.minorGridColour, QColor(248, 248, 248));
+    EXPECT_EQ(chart.x.scale, (AxisScale{0, 4, 4, 10, 1}));
+    ASSERT_EQ(chart.lines.size(), 3);
+    // A constant SFP is its line from no flow to the design flow.
+    EXPECT_EQ(chart.lines[0].points, (QList<QPointF>{{0, 2}, {3.7F, 2}}));
+    EXPECT_EQ(chart.lines[0].stroke.colour, colours::text);
+    for (int cross : {1, 2}) EXPECT_EQ(chart.lines[cross].stroke.colour, QColor(255, 0, 0));
+    EXPECT_EQ(chart.lines[2].points.first(), QPointF(1, 0));
+
+    SfpCurveDialog noFlow(withFans(Constant, 0, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    noFlow.show();
+    EXPECT_FALSE(control(noFlow, "SFPGraph").isVisible());
 }
 
 // Speed control belongs to the standard curve of a VAV system: it is offered only there, and any other curve
@@ -111,6 +167,64 @@ TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
         pressOk(older);
     });
     EXPECT_EQ(dialog.draft().fans.Bv_SFP_SI, GuideVaneTypical);
+}
+
+TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);
+    control.recovery.Bv_Verkningsgrad = 0;
+    LossDialog unrecovered(workspace, control, DayType::Workday, nullptr);
+    unrecovered.show();
+    EXPECT_THAT(captionsIn(unrecovered), Not(Contains(Strings(14178))));  // Exchanger
+    control.recovery.Bv_Verkningsgrad = 80;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.show();
+    EXPECT_THAT(captionsIn(dialog), Contains(Strings(14178)));
+
+    // Without losses every share goes to the surroundings; the standard unit keeps 0 + 5 + 35 + 25 + 5 + 0.
+    click(dialog, Strings(5524));
+    EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 100);
+    EXPECT_FLOAT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, 100);
+    click(dialog, Strings(5523));
+    EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 30);
+    EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
+}
+
+TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ExhaustAir;
+    SystemDetails& details = control.fans.Bv_Details;
+    details.exhaustFan = {.motorEfficiency = 80, .fanEfficiency = 70, .motorPlace = MotorPlace::HeatedSpace};
+    details.exhaustDuct = {60, 5, 5};
+    details.sensorShare = 10;
+    control.recovery.Bv_InAirProtected = 5;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    ASSERT_TRUE(pressOk(dialog));
+    const SystemDetails& stored = dialog.draft().fans.Bv_Details;
+    EXPECT_EQ(stored.supplyFan.motorEfficiency, 80);
+    EXPECT_EQ(stored.supplyFan.fanEfficiency, 70);
+    EXPECT_EQ(stored.supplyFan.motorPlace, MotorPlace::HeatedSpace);
+    EXPECT_EQ(stored.supplyFan.position, FanPosition::AfterExchanger);
+    EXPECT_EQ(stored.exhaustFan.position, FanPosition::BeforeExchanger);
+    EXPECT_EQ(stored.exhaustDuct, (FrictionShares{60, 0, 0}));
+    EXPECT_EQ(stored.sensorShare, 0);
+    EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
+}
+
+TEST(ControlledFlow, OpensWithTheLowerTemperatureFirstAndShowsTheLevelsAsTyped) {
+    // Stored 22 then 12: the full flow comes at the colder end, so the flow is higher in winter.
+    ControlledFlowDialog dialog({true, 22, 12}, true, {0.5F, "500 l/s"}, {2.5F, "2,5 l/s m²"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "temp0"), "12");
+    EXPECT_EQ(shownText(dialog, "temp1"), "22");
+    EXPECT_TRUE(control<QCheckBox>(dialog, "MoreFlowWinter").isChecked());
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"A = 2,5 l/s m²", "B = 500 l/s"}));
+    click(dialog, "MoreFlowWinter");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), (ControlledFlow{true, 12, 22}));
 }
 
 }  // namespace

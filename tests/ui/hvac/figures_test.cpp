@@ -72,8 +72,10 @@ TEST(FanLosses, ThePartLoadTableShowsTheRiseThatTheCalculationSharesOut) {
 TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {
     SystemDetails details;
     setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);
-    EXPECT_NEAR(details.supplyDuct.afterExchanger, 30, 0.005);
-    EXPECT_NEAR(details.exhaustDuct.beforeExchanger, 21.43, 0.005);
+    // 0, 5, 35, 25, 5, 0 give up 10 of their 70 %, each kept to two decimals as its box shows it.
+    EXPECT_FLOAT_EQ(details.supplyDuct.inExchanger, 4.29F);
+    EXPECT_FLOAT_EQ(details.supplyDuct.afterExchanger, 30);
+    EXPECT_FLOAT_EQ(details.exhaustDuct.beforeExchanger, 21.43F);
     details = Bv_DetailsDefault(SystemType::None);
     setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);
     EXPECT_FLOAT_EQ(details.supplyDuct.inExchanger, 10);
@@ -146,4 +148,6 @@ TEST(AdvancedHeatRecovery, ItsCaptionsAreTheDialogsOwnInEveryLanguage) {
     EXPECT_EQ(dialog.windowTitle(), "Advanced Heat exchanger");
     EXPECT_EQ(dynamic_cast<QAbstractButton&>(control(dialog, "VariVerk")).text(),
               "Verkningsgraden varierar med utetemperaturen");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "CANCEL");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
 }

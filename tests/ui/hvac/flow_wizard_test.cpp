@@ -14,6 +14,8 @@
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
+
+#include <QDialogButtonBox>
 #include "ui/hvac/flow_wizard/unit_schematic.h"
 
 namespace {
@@ -165,6 +167,29 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
     EXPECT_EQ(periodOn("Page2"), Strings(31591));  // All day
 }
 
+// The control points and the supply-air curve stand on a sketch of the curve: the higher value over the lower
+// on the vertical axis, the two outdoor temperatures under the horizontal one.
+TEST_F(FlowWizardTest, TheCurvePagesPlaceTheirBoxesOnASketchOfTheCurve) {
+    FlowWizard& w = opened(VariableAirVolume);
+    const auto at = [&w](const char* name) {
+        const QWidget& box = control<QWidget>(w, name);
+        return box.mapTo(&w, QPoint(0, 0));
+    };
+    w.showPage(Page::FlowControl, 0);
+    settle(w);
+    EXPECT_LT(at("HighFlow").y(), at("LowFlow").y());
+    EXPECT_LT(at("LowTemp").x(), at("HighTemp").x());
+    EXPECT_GT(at("LowTemp").y(), at("LowFlow").y());
+    EXPECT_EQ(at("LowTemp").y(), at("HighTemp").y());
+    pressCancel(w);
+    pressCancel(w);
+    w.showPage(Page::AirTemp, 1);
+    settle(w);
+    EXPECT_LT(at("invalue2").y(), at("invalue3").y());
+    EXPECT_LT(at("invalue0").x(), at("invalue1").x());
+    EXPECT_GT(at("invalue0").y(), at("invalue3").y());
+}
+
 TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
     useSystem(workspace, VariableAirVolume);
     const ClimateControlDraft original = draftOf(workspace.project());
@@ -281,6 +306,10 @@ TEST_F(FlowWizardTest, TheLossesCommandsArePressable) {
     w.showPage(Page::Losses);
     for (const char* name : {"AdvancedDefault", "AdvancedZero", "PrintL"})
         EXPECT_TRUE(control(w, name).isEnabled());
+    const auto row = [&w] { return captionsIn(*w.findChild<QDialogButtonBox*>()); };
+    EXPECT_EQ(row(), (QStringList{"OK", "CANCEL"}));
+    w.reject();
+    EXPECT_EQ(row(), (QStringList{"Ok", "Avbryt"})) << "back on the main page";
 }
 
 // The drawing names the boxes: each share stands over or under its section of duct, each fan's figures at

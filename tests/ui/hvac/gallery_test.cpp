@@ -143,7 +143,8 @@ GALLERY_WINDOW(FanSfpCurve, sfpCurve(SfpCurveDialog::Layout::Current, FanCurveKi
 GALLERY_WINDOW(FanSfpCurveOlder,
                sfpCurve(SfpCurveDialog::Layout::Older, FanCurveKind::SpeedControlledTypical))
 GALLERY_WINDOW(AirIntakeCurve, new IntakeCurveDialog({true, -20, 25, -8, 18}, nullptr))
-GALLERY_WINDOW(AirControlledFlow, new ControlledFlowDialog({true, -5, 15}, true, 1, 2.5, nullptr))
+GALLERY_WINDOW(AirControlledFlow,
+               new ControlledFlowDialog({true, -5, 15}, true, {1, "1 l/s m²"}, {2.5F, "2,5 l/s m²"}, nullptr))
 GALLERY_WINDOW(AirUnbalancedFlow, new UnbalancedFlowDialog(nullptr))
 GALLERY_WINDOW(AirDimensionedFlow, new DimensionedFlowDialog(nullptr))
 GALLERY_WINDOW(AirHeatExchanger, new HeatExchangerDialog({}, {}, 600, nullptr))
@@ -251,6 +252,11 @@ TEST(OperatingPeriods, TheDialogsTextsAreSwedishInEveryLanguage) {
     for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
     for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
     EXPECT_TRUE(texts.contains("Maj") && texts.contains("Okt")) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts.contains("Slå på under en period"));
+    EXPECT_TRUE(texts.contains("Slå på  under en period"));
+    EXPECT_TRUE(texts.contains("Avbryt"));
     EXPECT_EQ(dialog.windowTitle(), "Månads-driftstider");
+    // Days are typed on light orange; the persons follow the lighting, and their boxes stay white.
+    click(dialog, "Inputdata1");
+    EXPECT_EQ(control<QLineEdit>(dialog, "TPart0_0").palette().color(QPalette::Base), QColor(255, 224, 192));
+    EXPECT_EQ(control<QLineEdit>(dialog, "TPart2_0").palette().color(QPalette::Base), QColor(Qt::white));
 }

@@ -2,6 +2,7 @@
 #include "climate/hourly_year.h"
 #include "climate/sites.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
@@ -51,6 +52,19 @@ TEST(HumidityStudy, AClickInTheDiagramPicksTheStateLookedAt) {
         shownText(dialog, "Label7").toStdString(),
         testing::MatchesRegex("Detta klimat förekommer [0-9]+ timmar [0-9]+ timmar med detta eller värre, "
                               "effekt utnyttjas till 0,0%"));
+}
+
+// The study's texts are Swedish in every language, with the units as it writes them.
+TEST(HumidityStudy, ItsTextsStaySwedish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    HumidityDialog dialog(workspace.climate(), nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Fukthantering");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption :
+         {"Köldbärare in", "mängd återluft i procent", "Entalpi i punkten är", "kJ/kg,C"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
 }
 
 TEST(HumidityStudy, TheMenuLeavesTheStudyOpenBesideTheMainWindowOneAtATime) {

@@ -1,5 +1,6 @@
 #include "project/loads/hygiene_flows.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -70,6 +71,21 @@ TEST(HygieneFlows, TheCalculatorTypesTheSummerWorkingDayIntoTheVentilation) {
     EXPECT_FLOAT_EQ(flows.Bv_HygienFlow(Day), 0.75);
     EXPECT_FLOAT_EQ(flows.Bv_HygienFlow(Night), 0.15);
     EXPECT_EQ(numberIn(shownText(ventilation, "HygDay")), 0.75);
+}
+
+// The calculator's texts are Swedish in every language.
+TEST(HygieneFlows, TheCalculatorKeepsItsSwedishTexts) {
+    const InEnglish english;
+    Project project;
+    withPersons(project);
+    HygieneFlowDialog calculator(project, nullptr);
+    EXPECT_EQ(calculator.windowTitle(), "Beräkna hygienflöden");
+    EXPECT_THAT(shownText(calculator, "ResText1_").toStdString(),
+                testing::StartsWith("Natt sommartid veckodagar ger ett flöde på "));
+    const QStringList captions = captionsIn(calculator);
+    for (const char* caption : {"Arbetsmiljöverket (0.35 l/sm2 + 7 l/s pers)", "10 l/s pers",
+                                "Lägg in flöden som hygienflöden", "Avbryt", "Label1"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
 }
 
 GALLERY_WINDOW(AirHygieneFlows, [&] {

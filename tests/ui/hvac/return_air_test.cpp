@@ -58,6 +58,7 @@ TEST(ReturnAirCalculator, OkMakesTheFigureTheHeatRecoveryOfBothDayTypes) {
     // The calculator stays open beside the main window, the one of its kind.
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(open(main, workspace, unit), dialog);
+    EXPECT_TRUE(captionsIn(*dialog).contains("Ok") && captionsIn(*dialog).contains("Avbryt"));
     // Outdoor air warmed to 0.8 × 23 °C and mixed half and half with room air: 90 %.
     click(*dialog, "AfterVXX_use");
     EXPECT_THAT(shownText(*dialog, "ResLabel").toStdString(), testing::HasSubstr("90%"));

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScrollBar>
 
 #include "through_dialog.h"
 #include "ui/loads/extra_electricity_dialog.h"
@@ -23,13 +24,20 @@ void editLoads(QDialog& dialog, User& user) {
     type(dialog, "load20", "3");
 }
 
+/// A new user, in the place after the list's end or after the last row at the end of a long list.
 void editUsers(QDialog& dialog, User&) {
-    click(dialog, "Lägg till");
-    type(dialog, "Beskriv", "Garagefläkt");
-    choose(dialog, "typ", 2);
-    type(dialog, "Data_1", "300");
-    type(dialog, "Data_2", "1,5");
-    type(dialog, "Data_3", "60");
+    auto& users = dynamic_cast<ExtraElDialog&>(dialog);
+    const int count = static_cast<int>(users.draft().size());
+    auto& scroll = control<QScrollBar>(dialog, "Scroll");
+    scroll.setValue(scroll.maximum());
+    users.pradd(std::min(count, ExtraElDialog::shownRows - 1));
+    scroll.setValue(scroll.maximum());
+    const QString row = "_" + QString::number(std::min(count, ExtraElDialog::shownRows - 1));
+    type(dialog, "Text1" + row, "Garagefläkt");
+    choose(dialog, "Combo1" + row, 2);
+    type(dialog, "Text4" + row, "300");
+    type(dialog, "Text5" + row, "1,5");
+    type(dialog, "Text6" + row, "60");
 }
 
 void editWater(QDialog& dialog, User& user) {
@@ -67,7 +75,7 @@ struct Case {
 };
 
 const Case cases[] = {{"loads", editInternalLoads, editLoads, "load10"},
-                      {"users", editExtraElectricityHere, editUsers, "Antal"},
+                      {"users", editExtraElectricityHere, editUsers, "Text2_0"},
                       {"hot water", editHotWater, editWater, "ford0"}};
 
 /// What the three dialogs edit, apart from what the file has no room for.

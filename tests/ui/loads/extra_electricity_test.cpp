@@ -6,6 +6,8 @@
 #include "ui/kit/children_of_kind.h"
 #include "ui/loads/extra_electricity_dialog.h"
 
+#include <QScrollBar>
+
 TEST(ExtraElectricity, PowerByTypeOfInput) {
     const std::pair<ExtraElUser, float> cases[] = {
         {{.Antal = 2, .Data_1 = 1.5f}, 3},
@@ -18,20 +20,79 @@ TEST(ExtraElectricity, PowerByTypeOfInput) {
     for (const auto& [user, kilowatts] : cases) EXPECT_FLOAT_EQ(powerFromData(user), kilowatts);
 }
 
-TEST(ExtraElectricity, TheListStaysBetweenEmptyAndWhatAProjectHolds) {
+// Five users fill the five rows; a sixth brings the scroll bar and the remove button. Entering the last row
+// at the end of the list adds a new user after it, up to what a project holds.
+TEST(ExtraElectricity, TheLastRowAtTheEndOfTheListAddsAUser) {
     TestWorkspace workspace;
-    ExtraElDialog one({ExtraElUser{}}, workspace, nullptr),
-        nearlyFull(std::vector<ExtraElUser>(100), workspace, nullptr);
-    type(one, "Data_1", "3");
-    EXPECT_THAT(shownText(one, "totstr").toStdString(), testing::HasSubstr("26,28 MWh"));
-    for (auto [dialog, caption, left] :
-         {std::tuple{&one, "&Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
-        dialog->show();
-        for (int attempt = 0; attempt < 2; ++attempt)
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                if (button->text() == caption) button->click();
-        EXPECT_EQ(dialog->draft().size(), left);
-    }
+    ExtraElDialog five(std::vector<ExtraElUser>(5), workspace, nullptr);
+    five.show();
+    EXPECT_TRUE(control<QScrollBar>(five, "Scroll").isHidden());
+    EXPECT_TRUE(control<QPushButton>(five, "remov").isHidden());
+    five.pradd(4);
+    ASSERT_EQ(five.draft().size(), 6u);
+    EXPECT_EQ(five.draft().back(), (ExtraElUser{.Beskriv = "", .Antal = 1, .Drifttid = 8760, .typ = 0}));
+    EXPECT_EQ(control<QScrollBar>(five, "Scroll").maximum(), 1);
+    EXPECT_FALSE(control<QPushButton>(five, "remov").isHidden());
+    EXPECT_EQ(shownText(five, "Antnamn"), "6" + Strings(1099));
+    five.pradd(3);  // not the last row
+    EXPECT_EQ(five.draft().size(), 6u);
+
+    ExtraElDialog full(std::vector<ExtraElUser>(ExtraElUser::maxCount), workspace, nullptr);
+    full.show();
+    control<QScrollBar>(full, "Scroll").setValue(ExtraElUser::maxCount - 5);
+    full.pradd(4);
+    EXPECT_EQ(full.draft().size(), static_cast<std::size_t>(ExtraElUser::maxCount));
+
+    // A short list offers the place after its end, and entering it makes the user there.
+    ExtraElDialog empty({}, workspace, nullptr);
+    empty.show();
+    EXPECT_TRUE(control<QLineEdit>(empty, "Text1_0").isVisible());
+    EXPECT_FALSE(control<QLineEdit>(empty, "Text1_1").isVisible());
+    type(empty, "Text4_0", "1,5");
+    type(empty, "Text2_0", "2");
+    ASSERT_EQ(empty.draft().size(), 1u);
+    EXPECT_EQ(shownText(empty, "Text7_0"), "3");      // 1.5 kW for each of 2
+    EXPECT_EQ(shownText(empty, "Text8_0"), "26,28");  // MWh in 8760 hours
+    EXPECT_EQ(empty.Act_Index(), 0);
+}
+
+// Delete takes the current user at any length of the list; the remove button only in a list of more than
+// five.
+TEST(ExtraElectricity, DeleteTakesTheCurrentUserAndRemoveOnlyFromALongList) {
+    TestWorkspace workspace;
+    std::vector<ExtraElUser> users(6);
+    for (std::size_t i = 0; i < users.size(); ++i) users[i].Beskriv = QString::number(i);
+    ExtraElDialog dialog(users, workspace, nullptr);
+    dialog.show();
+    dialog.pradd(1);
+    click(dialog, "remov");
+    ASSERT_EQ(dialog.draft().size(), 5u);
+    EXPECT_EQ(dialog.draft()[1].Beskriv, "2");
+    EXPECT_TRUE(control<QPushButton>(dialog, "remov").isHidden());
+    dialog.Tabort_Click();
+    ASSERT_EQ(dialog.draft().size(), 4u);
+    EXPECT_EQ(dialog.draft()[1].Beskriv, "3");
+    EXPECT_EQ(shownText(dialog, "Antnamn"), "4" + Strings(1099));
+    for (int left = 4; left > 0; --left) dialog.Tabort_Click();
+    EXPECT_TRUE(dialog.draft().empty());
+    dialog.Tabort_Click();  // nothing left to delete
+    EXPECT_TRUE(dialog.draft().empty());
+}
+
+// The current row stands out: navy with white text, its power and energy on yellow; the others light grey.
+TEST(ExtraElectricity, TheCurrentRowIsNavyWithItsFiguresOnYellow) {
+    TestWorkspace workspace;
+    ExtraElDialog dialog(std::vector<ExtraElUser>(3), workspace, nullptr);
+    dialog.show();
+    dialog.pradd(1);
+    const auto ground = [&](const char* name) {
+        return control<QLineEdit>(dialog, name).palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(ground("Text1_1"), QColor(0, 0, 128));
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1_1").palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(ground("Text7_1"), QColor(255, 255, 0));
+    EXPECT_EQ(ground("Text8_0"), QColor(192, 192, 192));
+    EXPECT_NE(ground("Text1_0"), QColor(0, 0, 128));
 }
 
 TEST(ExtraElectricity, ALongListIsPrintedToItsEndWithTheTotalsOnEveryPage) {
@@ -74,24 +135,26 @@ TEST(ExtraElectricity, TheSheetWritesItsCountAndHourUnitsTheSameInEveryLanguage)
 // meanwhile.
 TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     TestWorkspace workspace;
+    workspace.change([](Project& project) { project.Bv_ExtraEl.resize(2); });
     const std::size_t before = workspace.project().Bv_ExtraEl.size();
     QWidget main;
     ExtraElDialog* window =
         openedOnceBeside<ExtraElDialog>(main, [&] { editExtraElectricity(&main, workspace); });
     ASSERT_TRUE(window);
-    click(*window, "Lägg till");
-    type(*window, "Data_1", "2");
+    const int free = static_cast<int>(before);  // the place after the list's end
+    ASSERT_LT(free, ExtraElDialog::shownRows);
+    type(*window, "Text4_" + QString::number(free), "2");
     pressCancel(*window);
     EXPECT_TRUE(workspace.actions.isEmpty());
+    EXPECT_FALSE(workspace.StapleChoicePending);
 
     editExtraElectricity(&main, workspace);
     window = nullptr;
     for (ExtraElDialog* each : childrenOfKind<ExtraElDialog>(&main))
         if (each->isVisible()) window = each;
     ASSERT_TRUE(window);
-    click(*window, "Lägg till");
-    type(*window, "Antal", "3");
-    type(*window, "Data_1", "2");
+    type(*window, "Text2_" + QString::number(free), "3");
+    type(*window, "Text4_" + QString::number(free), "2");
     Project elsewhere = workspace.project();
     elsewhere.control(DayType::Workday).recovery.Bv_Verkningsgrad = 55;
     workspace.commit(elsewhere, "elsewhere");
@@ -99,4 +162,16 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     EXPECT_EQ(workspace.project().Bv_ExtraEl.size(), before + 1);
     EXPECT_FLOAT_EQ(workspace.project().Bv_ExtraEl.back().Effekt, 6);  // 3 units of 2 kW
     EXPECT_EQ(workspace.project().control(DayType::Workday).recovery.Bv_Verkningsgrad, 55);
+    EXPECT_EQ(workspace.actions.back(), "Extra elanvändare");
+
+    // OK on an unchanged list calculates nothing, yet the next run asks for its bar.
+    workspace.StapleChoicePending = false;
+    const qsizetype actions = workspace.actions.size();
+    editExtraElectricity(&main, workspace);
+    for (ExtraElDialog* each : childrenOfKind<ExtraElDialog>(&main))
+        if (each->isVisible()) {
+            EXPECT_TRUE(pressOk(*each));
+        }
+    EXPECT_EQ(workspace.actions.size(), actions);
+    EXPECT_TRUE(workspace.StapleChoicePending);
 }

@@ -125,10 +125,10 @@ GALLERY_WINDOW(ScheduleNewName, [] {
     return dialog;
 }())
 GALLERY_WINDOW(ScheduleCopy, [&] {
-    static ScheduleCopyChoice lighting{.kind = static_cast<int>(ScheduleKind::Lighting)};
-    return new CopyScheduleDialog(
-        detailedLoads(workspace).schedules, DayType::Workday, 1, [](ScheduleKind, int) { return true; },
-        lighting, nullptr);
+    auto* dialog =
+        new CopyScheduleDialog(detailedLoads(workspace).schedules, {DayType::Workday, 2, {}, 1}, nullptr);
+    click(*dialog, "FrType1");  // Lighting
+    return dialog;
 }())
 
 GALLERY_PRINTOUT(InternalLoadsSheet, [&](PrintJob& job) {

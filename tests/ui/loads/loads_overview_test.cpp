@@ -115,6 +115,10 @@ TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->findChild<QLabel*>("ThisMeny")->text(), "PERSONER\nSOMMAR - VARDAG");
     EXPECT_EQ(overview.Local().TempHeat().EnergyType, 3);
+    // The divisions are the window's view alone: the set's own week and year parts stay 0, so the editor
+    // offers neither "Samma som vardagar" nor "Samma som sommar".
+    EXPECT_EQ(overview.Local().Weekpart, 0);
+    EXPECT_EQ(overview.Local().YearPart, 0);
     // It stays beside the overview, which is still in use; another kind's Change takes its place.
     EXPECT_FALSE(editor->isModal());
     overview.findChild<QPushButton*>("Edit_0")->click();

@@ -1,3 +1,6 @@
+#include <QFrame>
+#include <QLabel>
+
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -32,6 +35,18 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
     choosePersonHeat(nullptr, workspace);
     EXPECT_EQ(workspace.project().loads.Lv_PersonVärmeValue, 120);
     EXPECT_EQ(workspace.actions.size(), 1);
+
+    // A schedule of the working day puts an empty box in the place of the note.
+    workspace.change([](Project& project) {
+        project.schedules.Tilldela_PShema({.kind = ScheduleKind::Lighting, .roomType = 1}, Shema{});
+    });
+    User covered;
+    covered.inDialog(cancelled([](QDialog& dialog) {
+        EXPECT_TRUE(control<QFrame>(dialog, "Shema").isVisible());
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            EXPECT_FALSE(label->text() == Strings(30551) && label->isVisible());
+    }));
+    choosePersonHeat(nullptr, workspace);
 
     people.clear();  // nothing to choose from: no window
     choosePersonHeat(nullptr, workspace);

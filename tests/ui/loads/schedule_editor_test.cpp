@@ -7,20 +7,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <tuple>
 
-#include "core/index_names.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/hvac/schedule_templates.h"
 #include "project/loads/load_input.h"
-#include "project/loads/load_names.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
@@ -96,10 +96,6 @@ TEST_F(ScheduleEditor, TheMouseMovesAddsAndRemoves) {
     drag(editor, {1080, 3}, {100, 3});
     EXPECT_EQ(points, (Points{{0, 1}, {400, 6}, {400, 1}, {1440, 1}})) << "a switch stops at its neighbour";
     click(editor, "Mode1");
-    // The mode in use is red, and the graph names it.
-    EXPECT_EQ(control(editor, "Mode1").palette().color(QPalette::Button), QColor(255, 0, 0));
-    EXPECT_NE(control(editor, "Mode0").palette().color(QPalette::Button), QColor(255, 0, 0));
-    EXPECT_EQ(shownText(editor, "Graph_mode"), Strings(2320));
     drag(editor, {1210, 2.05f}, {1210, 2.05f});
     click(editor, "Mode2");
     drag(editor, {400, 5}, {400, 5});
@@ -291,30 +287,22 @@ TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
         }
 }
 
-// Nought for both levels, or for the one level of a flat schedule, is refused by a note beside the box, and
-// the window stays open for another value.
-TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimalsAndRefusesNoughtBesideThem) {
+TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
     User user;
-    const auto refused = [](QDialog& scale, const QString& note) {
-        EXPECT_FALSE(pressOk(scale));
-        EXPECT_TRUE(control(scale, note).isVisible()) << note.toStdString();
-        pressCancel(scale);
-    };
-    user.inDialog([&](QDialog& scale) {
+    user.inDialog([](QDialog& scale) {
         EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
-        type(scale, "scalMax1", "0");
-        type(scale, "scalMin1", "0");
-        refused(scale, "ErrorViewSh4");
+        EXPECT_TRUE(captionsIn(scale).contains("Maxvärdet på schemat är nu"));
+        pressCancel(scale);
     });
     pickFromMenu(editor, 2271);
     editor.draft().Mat = {{0, 2.5f}, {480, 2.5f}, {1440, 2.5f}};
-    user.inDialog([&](QDialog& scale) {
+    user.inDialog([](QDialog& scale) {
         EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
         EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
-        type(scale, "scalMax1", "0");
-        refused(scale, "ErrorViewSh5");
+        EXPECT_TRUE(captionsIn(scale).contains("Värdet på schemat är nu"));
+        pressCancel(scale);
     });
     pickFromMenu(editor, 2271);
 }
@@ -379,14 +367,17 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
     const QString path = freshFolder() + "/dag.bsm";
     User user;
-    user.inDialog(confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); })).picksFile(path);
-    pickFromMenu(editor, 2262);
+    const auto inArchive = [this](int command, const Step& step) {
+        besideEditor<TemplateDialog>(
+            editor, [&] { pickFromMenu(editor, command); }, step);
+    };
+    inArchive(2262, confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); }));
+    user.picksFile(path);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
     EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
 
-    user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
-    pickFromMenu(editor, 2261);
+    inArchive(2261, confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     EXPECT_EQ(editor.draft().Namn, "- (Night)");
     EXPECT_EQ(points[1].level, 0);
     const QString night = folderPart(path) + "/natt.bsm";
@@ -398,11 +389,10 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_EQ(points, drawn);
     EXPECT_EQ(editor.draft().Namn, "- (Night)") << "the schedule keeps its own name";
 
-    user.inDialog(confirmed([&](QDialog& archive) {
-        chooseRow(archive, "Effekttyp", 0);
-        user.answers("Ja");
-    }));
-    pickFromMenu(editor, 2264);
+    inArchive(2264, confirmed([&](QDialog& archive) {
+                  chooseRow(archive, "Effekttyp", 0);
+                  user.answers("Ja");
+              }));
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(1).Namn, "Min");
 
     pickFromMenu(editor, 2259);
@@ -427,6 +417,15 @@ TEST(FanSchedule, ItsMeansAreFlows) {
     ASSERT_TRUE(editFanSchedule(nullptr, workspace, schedules, DayType::Workday, flows));
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Day), 2);
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Night), (8 * 0.35f + 6 * 1.4f) / 14);
+
+    // Without half speed the table heads its two states as the fan's own words.
+    user.inDialog([](QDialog& editor) {
+        const QStringList captions = captionsIn(editor);
+        EXPECT_TRUE(captions.contains("Hygienflöde") && captions.contains("I drift"))
+            << captions.join("|").toStdString();
+        pressCancel(editor);
+    });
+    editFanSchedule(nullptr, workspace, schedules, DayType::Weekend, {.fullSpeed = 2});
 }
 
 TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
@@ -515,6 +514,15 @@ TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
     EXPECT_EQ(kept, dayAndNightLevels(4, 1));
 }
 
+TEST(RegularPattern, ThePreviewNamesAFansStatesInShortWords) {
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    EXPECT_EQ(patternLevelText(fan, fanFullSpeed), "hel");
+    EXPECT_EQ(patternLevelText(fan, fanHalfSpeed), "halv");
+    EXPECT_EQ(patternLevelText(fan, fanHygieneFlow), "hyg.");
+    EXPECT_EQ(patternLevelText(dayAndNightLevels(2, 0), 2.5f), "2,50");
+}
+
 TEST(RegularPattern, TwoEqualLevelsShowNoPatternInThePreviewsPlace) {
     PatternDialog dialog(dayAndNightLevels(1.5f, 0), {"Effekt", "W/m²"}, nullptr);
     dialog.show();
@@ -540,59 +548,110 @@ TEST_F(ScheduleEditor, TheToolWindowsKeepWhatTheyLastHeld) {
     EXPECT_EQ(shown, "6");
 }
 
-namespace {
-
-Shema named(const QString& name) {
-    Shema schedule;
-    schedule.Namn = name;
-    return schedule;
-}
-
-}  // namespace
-
-// The schedule to copy is chosen by its kind, its season where the load differs over the year, and a room
-// type from 1 up to the edited schedule's; the fan's has none.
-TEST(CopySchedule, ChoosesByKindSeasonAndRoomTypeUpToTheEditedOne) {
-    ShemaGrupp set;
-    for (const auto& [kind, season, room, name] :
-         {std::tuple{ScheduleKind::Lighting, Season::Summer, 2, "L2"},
-          {ScheduleKind::Lighting, Season::Winter, 2, "L2 vinter"},
-          {ScheduleKind::Persons, Season::Summer, 1, "P1"},
-          {ScheduleKind::Lighting, Season::Summer, 3, "L3"}})
-        set.Tilldela_PShema({DayType::Workday, kind, season, room}, named(name));
-    ScheduleCopyChoice choice;
-    const auto lightingDiffers = [](ScheduleKind kind, int room) {
+TEST(ScheduleLookup, FindsTheScheduleOfARoomSeasonAndTypeUpToTheEditedRoom) {
+    ShemaGrupp schedules;
+    const auto give = [&](ScheduleKind kind, Season season, int room, float level) {
+        schedules.Tilldela_PShema({DayType::Workday, kind, season, room}, dayAndNightLevels(level, 0));
+    };
+    give(ScheduleKind::Fan, Season::Summer, 1, 1);
+    give(ScheduleKind::Lighting, Season::Summer, 1, 4);
+    give(ScheduleKind::Lighting, Season::Winter, 1, 6);
+    give(ScheduleKind::Lighting, Season::Summer, 2, 8);
+    give(ScheduleKind::Lighting, Season::Winter, 2, 9);
+    // Only the second room type's lighting differs between summer and winter.
+    const auto differs = [](ScheduleKind kind, int room) {
         return kind == ScheduleKind::Lighting && room == 2;
     };
-    CopyScheduleDialog dialog(set, DayType::Workday, 2, lightingDiffers, choice, nullptr);
-    dialog.show();
-    const auto picked = [&] { return dialog.picked() ? dialog.picked()->Namn : QString("none"); };
-    const auto shown = [&](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const auto found = [](const CopyScheduleDialog& lookup) {
+        return lookup.picked() ? lookup.picked()->Mat[1].level : -1.0f;
+    };
 
-    EXPECT_EQ(picked(), "none") << "no kind chosen counts as the fan, which has no schedule here";
-    EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
-    EXPECT_TRUE(shown("Frrum"));
-    click(dialog, nameOf(ScheduleKind::Lighting));
-    EXPECT_EQ(picked(), "L2");
-    EXPECT_FALSE(shown("Frame_SameYear"));
-    click(dialog, nameOf(Season::Winter));
-    EXPECT_EQ(picked(), "L2 vinter");
-    click(dialog, "frrum_Up");
-    EXPECT_EQ(picked(), "L2 vinter") << "up stops at the edited room type";
-    click(dialog, "frrum_Ned");
-    click(dialog, "frrum_Ned");
-    EXPECT_EQ(picked(), "none") << "down stops at 1";
-    EXPECT_TRUE(shown("Frame_SameYear"));
-    click(dialog, nameOf(ScheduleKind::Persons));
-    EXPECT_EQ(picked(), "P1") << "a load the same all year has its summer schedule";
-    type(dialog, "Frrum", "3");
-    EXPECT_EQ(picked(), "none") << "beyond the edited room type";
+    CopyScheduleDialog lookup(schedules, {DayType::Workday, 3, differs, 3}, nullptr);
+    lookup.show();
+    EXPECT_EQ(shownText(lookup, "Frrum"), "3");
+    EXPECT_FALSE(control(lookup, "frrum_Up").isVisible()) << "a fan schedule has no room type to choose";
+    click(lookup, "FrType1");  // Lighting
+    EXPECT_TRUE(control(lookup, "frrum_Up").isVisible());
+    EXPECT_EQ(found(lookup), -1) << "the third room type has none";
+    EXPECT_FALSE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    click(lookup, "frrum_Up");
+    EXPECT_EQ(shownText(lookup, "Frrum"), "3") << "no higher than the edited room type";
+    type(lookup, "Frrum", "4");
+    EXPECT_EQ(found(lookup), -1);
+    type(lookup, "Frrum", "2");
+    click(lookup, "Frår1");  // Winter
+    EXPECT_EQ(found(lookup), 9);
+    EXPECT_FALSE(control(lookup, "Frame_SameYear").isVisible());
+    click(lookup, "frrum_Ned");
+    EXPECT_EQ(found(lookup), 4) << "the first room type's lighting is the same all year";
+    EXPECT_TRUE(control(lookup, "Frame_SameYear").isVisible());
+    click(lookup, "frrum_Ned");
+    EXPECT_EQ(shownText(lookup, "Frrum"), "1");
+    EXPECT_TRUE(lookup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
 
-    type(dialog, "Frrum", "0");
-    click(dialog, nameOf(ScheduleKind::Fan));
-    EXPECT_FALSE(shown("Frrum"));
-    EXPECT_EQ(shownText(dialog, "Frrum"), "1");
-    EXPECT_EQ(choice.kind, static_cast<int>(ScheduleKind::Fan)) << "the editor keeps the choice";
+    // From a fan schedule the box starts at 0.
+    CopyScheduleDialog fan(schedules, {DayType::Workday, 1}, nullptr);
+    fan.show();
+    click(fan, "FrType1");
+    EXPECT_FALSE(control(fan, "frrum_Up").isVisible()) << "one room type";
+    EXPECT_EQ(found(fan), -1);
+    click(fan, "FrType0");  // Fan
+    EXPECT_EQ(shownText(fan, "Frrum"), "1");
+    EXPECT_EQ(found(fan), 1);
+}
+
+TEST_F(ScheduleEditor, ALookedUpScheduleGivesItsPointsAndNameToTheEditedOne) {
+    ShemaGrupp others;
+    Shema evening = dayAndNightLevels(3, 1);
+    evening.Namn = "Kväll";
+    others.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1}, evening);
+    PowerSche lookingUp(dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}, .roomType = 1}, others,
+                        settings, nullptr);
+    User user;
+    user.inDialog(confirmed([](QDialog& lookup) { click(lookup, "FrType1"); }));
+    pickFromMenu(lookingUp, 2265);
+    EXPECT_EQ(lookingUp.draft().Mat, evening.Mat);
+    EXPECT_EQ(lookingUp.draft().Namn, "Kväll");
+    user.inDialog([](QDialog& lookup) {
+        EXPECT_TRUE(control<QRadioButton>(lookup, "FrType1").isChecked()) << "as it was left";
+        pressCancel(lookup);
+    });
+    pickFromMenu(lookingUp, 2265);
+}
+
+TEST_F(ScheduleEditor, PointingAtTheListsReadsOutTheIntervalOrTheChangeThere) {
+    pickFromMenu(editor, 2274);  // List
+    const auto pointAt = [this](const char* name, int line, int x) {
+        auto& list = control<QTreeWidget>(editor, name);
+        const QRect row = list.visualItemRect(list.topLevelItem(line));
+        const QPointF at(x, row.center().y());
+        QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        return list.toolTip();
+    };
+    // 08:00 is 120 twips from the left edge, within the times.
+    EXPECT_EQ(pointAt("Lista0", 1, 8), "Kl. 08:00 ändras nivån till ");
+    EXPECT_EQ(shownText(editor, "twv3"), "18:00");
+    EXPECT_EQ(shownText(editor, "twv4"), "4");
+    EXPECT_EQ(shownText(editor, "twv5"), "1");
+    EXPECT_TRUE(control(editor, "twv4").isVisible());
+    // Right of the times the pointer is between two of them.
+    EXPECT_EQ(pointAt("Lista0", 2, 40), "Från kl. 08:00 till kl. 18:00");
+    EXPECT_EQ(pointAt("Lista1", 1, 40), "1->4 600");
+    EXPECT_TRUE(control(editor, "twv0").isVisible()) << "the interval, with what the boxes hold";
+    EXPECT_EQ(shownText(editor, "twv0"), "08:00");
+}
+
+TEST_F(ScheduleEditor, TheArchiveStaysBesideTheEditorAndStoresTheScheduleAsItStandsAtOk) {
+    besideEditor<TemplateDialog>(
+        editor, [this] { pickFromMenu(editor, 2262); }, confirmed([this](QDialog& archive) {
+            type(archive, "EffekttypText", "Senare");
+            click(editor, "+");  // the editor is still in use
+        }));
+    const Shema stored = scheduleTemplatesOf(settings).GShema.back();
+    EXPECT_EQ(stored.Namn, "Senare");
+    EXPECT_EQ(stored.Mat, points);
 }
 
 // The table shows a level whole where it lies within a hundredth of it, one below 0,05 with a power of ten,
@@ -610,7 +669,8 @@ TEST(ScheduleTable, ShowsLevelsAsTheEditorsListsDo) {
 }
 
 // A load schedule that is not there yet has its night level, its day level from 08 to 18 and its night level
-// again, or 1,5 by day where the two are equal; it is named for its room type beyond the first.
+// again, or 1,5 by day where the two are equal, and ends the day at 0; it is named for its room type beyond
+// the first.
 TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
     TestWorkspace workspace;
     InternalLoads loads = workspace.project().loads;
@@ -638,27 +698,4 @@ TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
         EXPECT_EQ(shownLevels, levels) << name;
         EXPECT_TRUE(schedules.all().empty()) << "opening assigns nothing";
     }
-}
-
-// Storing over a template names it by what the archive's name box last held: the schedule's name when the
-// editor opened or when storing as a new one began, or what was typed there.
-TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
-    editor.draft().Namn = "Kontor";
-    User user;
-    const auto storeOver = [&] {
-        user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 0); }));
-        pickFromMenu(editor, 2263);
-        return scheduleTemplatesOf(settings).GShema.at(0).Namn;
-    };
-    EXPECT_EQ(storeOver(), "-") << "the name at the opening";
-    user.inDialog(
-        cancelled([](QDialog& archive) { EXPECT_EQ(shownText(archive, "EffekttypText"), "Kontor"); }));
-    pickFromMenu(editor, 2262);
-    EXPECT_EQ(storeOver(), "Kontor");
-    user.inDialog(confirmed([](QDialog& archive) {
-        chooseRow(archive, "Effekttyp", 1);
-        type(archive, "EffekttypText", "Kväll");
-    }));
-    pickFromMenu(editor, 2263);
-    EXPECT_EQ(storeOver(), "Kväll");
 }

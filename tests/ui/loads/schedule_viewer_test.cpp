@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -10,9 +11,11 @@
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/schedule_editor.h"
+#include "ui/loads/schedule/template_dialog.h"
 
 namespace {
 
@@ -169,8 +172,17 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     User user;
     user.inDialog([](QDialog& editor) {
         EXPECT_FALSE(editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
-        EXPECT_FALSE(control(editor, "Mode").isVisible()) << "the graph only shows";
+        EXPECT_TRUE(control(editor, "Mode").isVisible()) << "offered, though the graph only shows";
         EXPECT_EQ(shownText(editor, "Nrl"), "4");
+        // Moving over the graph tells nothing, whatever mode is chosen.
+        auto& graph = control(editor, "graf");
+        QMouseEvent move(QEvent::MouseMove, QPointF(graph.width() / 2.0, graph.height() / 2.0),
+                         graph.mapToGlobal(QPointF(graph.width() / 2.0, graph.height() / 2.0)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&graph, &move);
+        EXPECT_TRUE(graph.toolTip().isEmpty());
+        EXPECT_EQ(graph.grab().toImage().pixelColor(3, 3), QColor(255, 192, 128))
+            << "on its light orange panel";
         click(editor, "+");
         EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
         pressCancel(editor);
@@ -179,6 +191,53 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     click(viewer, "View_");
     EXPECT_TRUE(pressOk(viewer));
     EXPECT_EQ(workspace.project().schedules, before);
+}
+
+TEST(Schema_Viewer, TemplatesStoredInTheEditorReachTheSettingsOnlyWithTheViewersOk) {
+    TestWorkspace workspace;
+    giveSchedules(workspace);
+    const ScheduleTemplates before = scheduleTemplatesOf(workspace.settings());
+    const auto storeOne = [&](Schema_Viewer& viewer) {
+        EXPECT_EQ(captionsIn(*viewer.findChild<QDialogButtonBox*>()), (QStringList{"Ok", "Avbryt"}));
+        User user;
+        user.inDialog([&](QDialog& editor) {
+            pickFromMenu(editor, 2262);  // Store as a new template, beside the editor
+            for (auto* archive : editor.findChildren<TemplateDialog*>())
+                if (archive->isVisible()) {
+                    type(*archive, "EffekttypText", "Min");
+                    pressOk(*archive);
+                }
+            pressCancel(editor);
+        });
+        chooseRow(viewer, "SchemaLista", 1);
+        click(viewer, "View_");
+    };
+    Schema_Viewer& dropped = openViewer(workspace);
+    storeOne(dropped);
+    EXPECT_EQ(dropped.templates().GShema.back().Namn, "Min");
+    pressCancel(dropped);
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()), before);
+
+    Schema_Viewer& kept = openViewer(workspace);
+    storeOne(kept);
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()), before) << "not while the viewer is open";
+    EXPECT_TRUE(pressOk(kept));
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()).GShema.back().Namn, "Min");
+    EXPECT_EQ(scheduleTemplatesOf(workspace.settings()).GShema.size(), before.GShema.size() + 1);
+}
+
+TEST(Schema_Viewer, WithNoTemplatesTheShownScheduleIsOfferedANameForANewOne) {
+    ProgramSettings settings;
+    ScheduleTemplates none;
+    const PowerSche editor(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &none});
+    EXPECT_EQ(editor.draft().Namn, "Nytt namn för nytt schema");
+    ScheduleTemplates some = ScheduleTemplates::standard();
+    const PowerSche kept(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &some});
+    EXPECT_EQ(kept.draft().Namn, "-");
+    // The menus of the other languages have no such name.
+    const InLanguage estonian(estonianLanguage, ',');
+    const PowerSche unnamed(dayAndNightLevels(4, 1), {}, {}, settings, nullptr, {.templates = &none});
+    EXPECT_EQ(unnamed.draft().Namn, "-");
 }
 
 TEST(Schema_Viewer, ALocalCoolingUnitsEntryIsShownAsTheFanSchedule) {

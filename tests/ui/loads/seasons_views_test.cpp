@@ -9,6 +9,7 @@
 #include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "through_dialog.h"
 #include "ui/kit/canvas_view.h"
@@ -54,6 +55,18 @@ TEST(PartOfYear, OkSumsTheYearFromTheTypedDaysAndCancelLeavesIt) {
     EXPECT_FLOAT_EQ(project.operatingPeriods.Lv_PartOfYearDays(2), 14);
 }
 
+// The part-year window keeps its Swedish texts in every language.
+TEST(PartOfYear, ItsTextsStaySwedish) {
+    const InEnglish english;
+    TimeDef dialog(OperatingPeriods{}, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Time Definition");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Beräkna förbrukning för del av år", "Ange antal dagar med drift", "Totalt",
+                                "Maj", "Label3", "Ok", "Cancel"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+}
+
 TEST(HourFrequency, CountsTakeTheColourOfTheirBand) {
     const std::pair<double, QColor> cases[] = {
         {0, {255, 255, 255}}, {1, {255, 255, 0}}, {20, {255, 255, 0}},   {21, {192, 64, 0}},
@@ -66,6 +79,7 @@ TEST(HourFrequency, AClassShowsItsTemperatureAndTheClimatesHours) {
     TestWorkspace workspace;
     const ClimateClass& climate = workspace.climate();
     koll view(climate, nullptr);
+    EXPECT_EQ(view.windowTitle(), "Visa Frekvens");
     // Until the bar first moves, the boxes hold their first texts.
     EXPECT_EQ(shownText(view, "Text1_0"), "0");
     EXPECT_EQ(shownText(view, "Text2_0"), "Text2");

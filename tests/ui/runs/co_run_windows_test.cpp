@@ -20,6 +20,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "runs/co_run_table.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/economy/economy_window.h"
@@ -367,6 +368,24 @@ TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
     EXPECT_FALSE(editor.draft().entry(1, 1).FileId.isEmpty());
     // The open project is left alone.
     EXPECT_EQ(workspace.project().building.Bv_Totalyta, TestWorkspace().project().building.Bv_Totalyta);
+}
+
+/// With one time zone each area zone's row tells its share and file: in Swedish in the zone-by-zone editor,
+/// in the language in force in the other.
+TEST(CoRunEditor, TheZoneByZoneEditorTellsTheAreaSharesInSwedish) {
+    const InEnglish english;
+    SchoolSession school;
+    school.session.layout.Bv_ZonAntalTime = 1;
+    const auto rowOf = [&school](CoRunEditor::Mode mode) {
+        const CoRunEditor editor(school.session, mode, nullptr);
+        const QStringList captions = captionsIn(editor);
+        const auto row =
+            std::ranges::find_if(captions, [](const QString& text) { return text.contains("zon11"); });
+        return row == captions.end() ? QString() : *row;
+    };
+    EXPECT_TRUE(
+        rowOf(CoRunEditor::Mode::ZoneByZone).startsWith("Areaandel = 75% Filnamn = zon11.qh5 (area="));
+    EXPECT_TRUE(rowOf(CoRunEditor::Mode::RunAtOk).startsWith(Strings(6997) + " = 75% " + Strings(6995)));
 }
 
 TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {

@@ -169,6 +169,20 @@ TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {
     EXPECT_EQ(workspace().settings().ExcelExportVersion, 2);
 }
 
+/// Three diagram boxes explain themselves in Swedish tips, which a change of language leaves as they are.
+TEST_F(RunningProgram, ThreeDiagramBoxesKeepTheirSwedishTips) {
+    startWith("new1");
+    user.inDialog([](QDialog& dialog) {
+        click(dialog, "language_English");
+        EXPECT_EQ(control(dialog, "guideLines").toolTip(),
+                  "I diagrammet visas en linje för varje internvärmeslag");
+        EXPECT_EQ(control(dialog, "hours").toolTip(),
+                  "Skalan i diagrammet ändras från % till timmar (och vice versa)");
+        pressCancel(dialog);
+    });
+    entry(options).trigger();
+}
+
 /// The top of the power axis is always offered: a stored top that no axis can have shows as 40, and typing
 /// one chooses the manual scale.
 TEST_F(RunningProgram, TypingATopOfThePowerAxisChoosesTheManualScale) {

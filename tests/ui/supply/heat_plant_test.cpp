@@ -431,6 +431,14 @@ TEST(HeatPumpCurves, EitherEntryOfThePresetGivesItsCurves) {
     }
 }
 
+/// The notes on the standards' ratings are Swedish in any language.
+TEST(HeatPumpCurves, TheRatingNotesStaySwedish) {
+    const InEnglish english;
+    HeatPump dialog(nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("COP (B0/35) Enligt EN 255 inkl. cirkulationspumpar."));
+}
+
 TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QString folder = freshFolder();
     writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");

@@ -21,8 +21,6 @@ const QStringList mayDoNothing{
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
     "Schema för fläkt: Sortera", "Schema för belysning: Sortera",
-    // The normal mode of the schedule graph is the one in use when the editor opens.
-    "Schema för fläkt: Mode0", "Schema för belysning: Mode0",
     // A fan's state that is ticked stays ticked when clicked: the default schedule's points at the hygiene
     // flow.
     "Schema för fläkt: hygien0", "Schema för fläkt: hygien2", "Schema för fläkt: hygien3",
@@ -107,10 +105,15 @@ const QStringList mayDoNothing{
     "Värmekälla: SortP",              // The power curve's points are in order already.
     // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
     "Värmekälla: UnitOptionSets",
+    // The rows that follow another take its months again at once, whatever their reset put in.
+    "Månads-driftstider: Återställ original #3", "Månads-driftstider: Återställ original #4",
+    "Månads-driftstider: Återställ original #6", "Månads-driftstider: Återställ original #7",
     // Writes the days to keep into the backup folder, where the window finds them when it opens again.
     "Återställning av tidigare körningar: NumberOfDays_CommandButton",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday", "Klimathållningssystem: CopyWorkdayToHoloday",
+    // The 2018 layout's own button, and the indoor-temperature search's "?", whose notes stand above it.
+    "Klimathållningssystem: Command_2018_2", "inomhustemperaturer: help", "HVAC: hlp40",
     // They move the frame round the column that the Ändra buttons change, or find it there already.
     "Intern värmegenerering: Summer", "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0", "Intern värmegenerering: WorkingDay_Weekend_1",

@@ -95,17 +95,27 @@ QStringList captionsOf(const QWidget& widget) {
 /// given at design, but the window is meant to show them so.
 const QStringList namedAsCaptioned{
     "Utskrift på PDF: Command1",  // prints the working day's ventilation losses alone
+    // The hygiene-flow calculator's frame and label keep the captions they were drawn with, as does the
+    // part-year window's label.
+    "Beräkna hygienflöden: Frame1",
+    "Beräkna hygienflöden: Label1",
+    "Time Definition: Label3",
     // The hour counts keep their first text until the class is first chosen.
-    "Visa frekvens: Text2_0",
-    "Visa frekvens: Text2_1",
-    "Visa frekvens: Text2_2",
-    "Visa frekvens: Text2_3",
-    "Visa frekvens: Text2_4",
-    "Visa frekvens: Text2_5",
-    "Visa frekvens: Text2_6",
-    "Visa frekvens: Text2_7",
-    "Visa frekvens: Text2_8",
-    "Visa frekvens: Text2_9",
+    "Visa Frekvens: Text2_0",
+    "Visa Frekvens: Text2_1",
+    "Visa Frekvens: Text2_2",
+    "Visa Frekvens: Text2_3",
+    "Visa Frekvens: Text2_4",
+    "Visa Frekvens: Text2_5",
+    "Visa Frekvens: Text2_6",
+    "Visa Frekvens: Text2_7",
+    "Visa Frekvens: Text2_8",
+    "Visa Frekvens: Text2_9",
+    // The climate-control layouts are named by their years.
+    "Klimathållningssystem: Command_2016",
+    "Klimathållningssystem: Command_2018",
+    "Klimathållningssystem: Command_2018_1",
+    "Klimathållningssystem: Command_2018_2",
 };
 
 /// Fails the test for a text of the window that is not yet written, or a label of a field that shows nothing.

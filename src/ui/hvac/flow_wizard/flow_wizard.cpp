@@ -2,6 +2,9 @@
 
 #include <QBoxLayout>
 #include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -49,6 +52,49 @@ QLabel* bold(QLabel* label) {
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+/// Two axes and a falling line between them: a quantity against the outdoor temperature.
+class CurveSketch : public QWidget {
+public:
+    CurveSketch() { setMinimumSize(160, 90); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
+        painter.drawLine(area.bottomLeft(), area.topLeft());
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        const double x0 = area.left() + area.width() * 0.15, x1 = area.left() + area.width() * 0.85;
+        const double y0 = area.top() + area.height() * 0.15, y1 = area.top() + area.height() * 0.85;
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+        painter.drawLine(QPointF(area.left(), y0), QPointF(x0, y0));
+        painter.drawLine(QPointF(x0, y0), QPointF(x1, y1));
+        painter.drawLine(QPointF(x1, y1), QPointF(area.right(), y1));
+    }
+};
+
+/// The sketch with the boxes of its two points: `high` and `low` on the vertical axis, `left` and `right`
+/// under the horizontal one, and the axes' labels beside them.
+QWidget* curveWithBoxes(const QString& vertical, const QString& horizontal, const QString& unit,
+                        QWidget* high, QWidget* low, QWidget* left, QWidget* right) {
+    auto* host = new QWidget;
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(vertical), 0, 0, 1, 2);
+    grid->addWidget(high, 1, 0);
+    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit), 2, 0);
+    grid->addWidget(low, 3, 0);
+    grid->addWidget(new CurveSketch, 1, 1, 3, 3);
+    grid->addWidget(left, 4, 1);
+    grid->addWidget(right, 4, 3);
+    auto* axis = new QLabel(horizontal);
+    axis->setAlignment(Qt::AlignCenter);
+    grid->addWidget(axis, 5, 1, 1, 3);
+    grid->setColumnStretch(2, 1);
+    return host;
 }
 
 // The duct sections of the transmission rows, and what each row loses to.
@@ -113,6 +159,7 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
               QString::number(s.period(DayPart::Day).StartTimeMinute),
               QString::number(s.period(DayPart::Night).StartTimeHour),
               QString::number(s.period(DayPart::Night).StartTimeMinute)};
+    setCaptions(Strings(23226));  // Ok
     pages_ = new QStackedWidget;
     form().add(pages_, 1);
     addMain();
@@ -128,6 +175,13 @@ FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext
     fillLosses();
     addLosses();
     addPlainPage(Page::Sfp, Strings(31588));  // Electricity use of the system
+    // The losses' own command row reads OK and CANCEL, the other pages' Ok and Avbryt.
+    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = buttonBox()->button(QDialogButtonBox::Cancel);
+    bindings().watch(cancel, [this, ok, cancel] {
+        ok->setText(plainText(Strings(page_ == Page::Losses ? 16 : 23226)));
+        cancel->setText(page_ == Page::Losses ? Strings(24410) : plainText(Strings(287)));  // CANCEL, Avbryt
+    });
 }
 
 FlowWizard::~FlowWizard() = default;
@@ -213,7 +267,7 @@ void FlowWizard::addPlainPage(Page page, const QString& title) {
 }
 
 void FlowWizard::addMain() {
-    Form form = addPage(Page::Main, Strings(27865));  // Climate-control system 2012
+    Form form = addPage(Page::Main, Strings(31570));  // HVAC
     form.add(bold(bindings().label([this] { return systemName(systemType()); }))).named("sysnamn");
     form.add(bindings().label("SYSTEM")).named("Desc");
     const auto time = [this](int index) {
@@ -247,7 +301,7 @@ void FlowWizard::addMain() {
     const Bound<int> fanType{[this] { return static_cast<int>(settings().Fantype); },
                              [this](int code) { settings().Fantype = static_cast<FanSpeeds>(code); }};
     const bool variable = systemType() == SystemType::VariableAirVolume;
-    Form fans = form.group(Strings(27866));  // Fans
+    Form fans = form.group();
     QRadioButton* one = bindings().radio({Single, Strings(31579)}, fanType);
     QRadioButton* two = bindings().radio({Two, Strings(31580)}, fanType);
     QRadioButton* stepless = bindings().radio({Variable, Strings(31581)}, fanType);
@@ -273,12 +327,17 @@ void FlowWizard::addAirTemp() {
     // This page names the day and the night part, and nothing for the whole day.
     form.add(bindings().label([this] { return period_ == 0 ? QString() : timePeriod(); }))
         .named("TimePeriod");
-    Form curve = form.group(Strings(27819));  // Supply-air temperature against outdoor temperature
-    const NumberOptions celsius{.unit = "°C"};
-    curve.numbers(Strings(27805), {supplyCurve_[0], supplyCurve_[1]}, celsius).named("invalue_outdoor");
-    curve.numbers(Strings(27806), {supplyCurve_[2], supplyCurve_[3]}, celsius).named("invalue_supply");
+    const auto box = [this](int index) {
+        NumberField* field = bindings().number(supplyCurve_[index]);
+        field->setObjectName("invalue" + QString::number(index));
+        return field;
+    };
+    // Supply-air temp, outdoor temp: the supply air at each of the two outdoor temperatures.
+    form.add(curveWithBoxes(Strings(27806), Strings(27805), "[°C]", box(2), box(3), box(0), box(1)));
     form.check(Strings(27807), demandTemp_).named("DiffrentInAirTemp");  // Demand-controlled temperature
     form.check(Strings(27808), tempCheck_).named("STemp");               // Temp
+    // The page's "?" has nothing to tell.
+    form.button("?", [] {}).named("hlp40");
 }
 
 void FlowWizard::fillFlowPage() {
@@ -366,7 +425,6 @@ void FlowWizard::addAirFlow() {
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });
     narrow(form.text(Strings(31594), flow_.minFlow))  // Flow at low speed
         .append(minUnit)
-        .append(bindings().label(Strings(19313)))  // [l/s m²]
         .help(Strings(3292))
         .visibleIf(twoSpeeds)
         .enabledIf([atNight] { return !atNight(); })
@@ -385,7 +443,8 @@ void FlowWizard::addAirFlow() {
                    type() == SystemType::ExhaustAir;
         })
         .named("HygFlow");
-    form.check(Strings(31598), flow_.outdoorControlled)  // outdoor temp controlled airflow
+    form.add(bindings().label(Strings(19313))).named("Lagfartsort");  // [l/s m²]
+    form.check(Strings(31598), flow_.outdoorControlled)               // outdoor temp controlled airflow
         .visibleIf([type] { return type() == SystemType::VariableAirVolume; })
         .enabledIf([atNight] { return !atNight(); })
         .named("OutdoorTempFlow");
@@ -403,13 +462,20 @@ void FlowWizard::addAirFlow() {
 void FlowWizard::addFlowControl() {
     Form form = addPage(Page::FlowControl, Strings(27801));  // Control of the air flow
     form.add(bindings().label([this] { return systemName(systemType()); }));
+    form.add(bindings().label(QString())).named("Dayperiod");
     form.add(bindings().label([this] { return timePeriod(); }));
-    Form curve = form.group(Strings(31576));  // Air flow
-    curve.cells(Strings(31576), {bindings().text(flow_.highFlow), bindings().text(flow_.lowFlow)})
-        .append(bindings().choice(flow_.controlUnit, flowUnits()))
-        .named("HighFlow");
-    curve.cells(Strings(27818), {bindings().text(flow_.lowTemp), bindings().text(flow_.highTemp)})
-        .named("LowTemp");  // Outdoor temp [°C]
+    const auto box = [this](QString& text, const char* name) {
+        QLineEdit* field = bindings().text(text);
+        field->setObjectName(name);
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance("000000,00") + 12);
+        return field;
+    };
+    // Air flow, outdoor temp [°C]: the full flow at the lower outdoor temperature, the hygiene flow at the
+    // higher.
+    form.add(curveWithBoxes(Strings(31576), Strings(27818), "[°C]", box(flow_.highFlow, "HighFlow"),
+                            box(flow_.lowFlow, "LowFlow"), box(flow_.lowTemp, "LowTemp"),
+                            box(flow_.highTemp, "HighTemp")));
+    form.add(bindings().choice(flow_.controlUnit, flowUnits())).named("SelSortFlow");
 }
 
 void FlowWizard::addFanType() {

@@ -9,14 +9,15 @@
 
 ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                            ChangeInputs* kept)
-    : DraftDialog(Strings(16010), schedule, parent),  // Add a change
+    : DraftDialog(Strings(2239), schedule, parent),  // Add a change
       in_(kept ? *kept : own_),
       afterMidnight_(schedule.Mat.front().level) {
+    setCaptions(Strings(596));  // &Ok
     in_.change.level = allowedLevel(schedule, in_.change.level);
     form()
         .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
         .named("AdFoTime")
-        .append(refusals_.note(6, Strings(16015)));  // The time must be between 0 and 24
+        .append(refusal(6, Strings(2226)));  // The time must be between 0 and 24
     if (schedule.Vag) {
         // A fan's state after the time; the level after midnight stays as it is.
         Form fan = form().group(Strings(2227));  // Fan state
@@ -37,7 +38,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     Form level = form().group(Strings(16012).arg(quantity.name));
     level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
         .named("AdFoEff")
-        .append(refusals_.note(0, Strings(20711)));  // MUST NOT BE NEGATIVE
+        .append(refusal(0, Strings(2211)));  // MUST NOT BE NEGATIVE
     level
         .cells(Strings(16013).arg(quantity.name),
                {bindings().number(
@@ -45,7 +46,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
                quantity.unit)
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_")
-        .append(refusals_.note(1, Strings(20711)));
+        .append(refusal(1, Strings(2211)));
     level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
@@ -61,10 +62,28 @@ void ChangeDialog::applyTo(Shema& schedule) const {
     if (insertChange(schedule, in_.change) > 0 && !schedule.Vag) setLevel(schedule, 0, atMidnight);
 }
 
+QLabel* ChangeDialog::refusal(int note, const QString& text) {
+    QLabel* label = bindings().label(text);
+    label->setObjectName("ErrorViewSh" + QString::number(note));
+    bindings().showIf(label, [this, note] { return refused_ == note; });
+    return label;
+}
+
+/// Refused beside the field for a second; the window stays as it is.
+bool ChangeDialog::refuse(int note) {
+    refused_ = note;
+    QTimer::singleShot(1000, this, [this] {
+        refused_ = -1;
+        refresh();
+    });
+    refresh();
+    return false;
+}
+
 bool ChangeDialog::confirm() {
-    if (!draft().Vag && in_.change.level < 0) return refusals_.refuse(0);
-    if (!draft().Vag && levelAfterMidnight(draft()) < 0) return refusals_.refuse(1);
-    if (in_.change.time < 0 || in_.change.time > minutesPerDay) return refusals_.refuse(6);
+    if (!draft().Vag && in_.change.level < 0) return refuse(0);
+    if (!draft().Vag && levelAfterMidnight(draft()) < 0) return refuse(1);
+    if (in_.change.time < 0 || in_.change.time > minutesPerDay) return refuse(6);
     applyTo(draft());
     return true;
 }

@@ -1,92 +1,125 @@
 #include "ui/loads/schedule/copy_schedule_dialog.h"
 
-#include <QLabel>
-#include <QToolButton>
-#include <cmath>
+#include <QLineEdit>
+#include <algorithm>
 
-#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
-#include "project/loads/load_names.h"
-#include "ui/loads/schedule/schedule_fields.h"
+#include "printing/loads/schedule_graph.h"
+#include "ui/kit/canvas_view.h"
 
-CopyScheduleDialog::CopyScheduleDialog(ShemaGrupp schedules, DayType dayType, int roomType,
-                                       std::function<bool(ScheduleKind, int)> differsInYear,
-                                       ScheduleCopyChoice& choice, QWidget* parent)
+namespace {
+
+/// The found schedule as a small graph, its level axis in tenths of the top with one decimal.
+void drawExample(const Canvas& canvas, const Shema* schedule) {
+    const Canvas pixels = canvas.inPixels();
+    if (!schedule) {
+        // No schedule is stored here
+        pixels.paragraph(pixels.area(), Strings(16053), {.colour = colours::axis, .align = Qt::AlignCenter});
+        return;
+    }
+    Shema shown = *schedule;
+    shown.SetMax();
+    const double top = shown.Vag ? fanAxisTop : shown.MaxEVärde;
+    const TextStyle right{.colour = colours::text, .align = Qt::AlignRight | Qt::AlignVCenter};
+    const TextStyle below{.colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignTop};
+    const double left = pixels.textSize(formatFixed(static_cast<float>(top), 1) + "0").width() + 8;
+    const double lineHeight = pixels.textSize("H").height();
+    const QRectF area = pixels.area().adjusted(left, lineHeight / 2, -8, -lineHeight - 4);
+    DrawShema(pixels.part(area), shown);
+    const Canvas plot = pixels.part(area).scaled({0, minutesPerDay, top, 0});
+    for (int i = 0; i <= 10; ++i) {
+        const double level = top - i * top / 10;
+        plot.text({0, level}, formatFixed(static_cast<float>(level), 1), right, {-4, 0});
+    }
+    for (int hour = 0; hour <= 24; hour += 3)
+        plot.text({hour * 60.0, 0}, QString::number(hour), below, {0, 2});
+}
+
+}  // namespace
+
+CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent,
+                                       LookupChoice* kept)
     : Dialog(Strings(2265).remove("…"), parent),  // Copy a schedule of this project
-      schedules_(std::move(schedules)),
-      dayType_(dayType),
-      roomType_(roomType),
-      differsInYear_(std::move(differsInYear)),
-      choice_(choice),
-      room_(roomType),
-      roomShown_(roomType > 1) {
-    setCaptions(Strings(596), Strings(287));  // &Ok, &Avbryt
-    QList<Form> side = form().columns({1, 1});
+      schedules_(schedules),
+      lookup_(std::move(lookup)),
+      choice_(kept ? *kept : own_),
+      Frrum_(choice_.Frrum),
+      kind_(choice_.kind),
+      season_(choice_.season) {
+    if (Frrum_.isEmpty()) Frrum_ = QString::number(lookup_.startRoom);
+    setCaptions(Strings(596));  // &Ok
+    const Condition isLoad = [this] { return kind_ != static_cast<int>(ScheduleKind::Fan); };
+    QList<Form> side = form().columns({0, 1});
 
-    Options kinds;
-    for (ScheduleKind kind : Range<ScheduleKind::Fan, ScheduleKind::Machines>{})
-        kinds << Option(kind, nameOf(kind));
-    // The fan's schedule has no room type; a room type that is no number goes to the first.
-    const Bound<int> kind{[this] { return choice_.kind; },
-                          [this](int code) {
-                              choice_.kind = code;
-                              roomShown_ = code != static_cast<int>(ScheduleKind::Fan) && roomType_ > 1;
-                              if (code == static_cast<int>(ScheduleKind::Fan) && room_ == 0) room_ = 1;
-                          }};
-    side[0].radios(Strings(16050), kind, kinds).named("FrType");  // Type
-    const Options seasons{{1, nameOf(Season::Summer)}, {2, nameOf(Season::Winter)}};
-    side[0].radios(Strings(16051), choice_.season, seasons).named("Frår");  // Season
-    side[0]
-        .note(Strings(16068))  // Same all year
-        .visibleIf([this] {
-            const ScheduleKind shown = this->kind();
-            return shown == ScheduleKind::Fan || !room() || !differsInYear_(shown, *room());
-        })
-        .named("Frame_SameYear");
-
-    // Up stops at the edited schedule's room type, down at the first.
-    const auto step = [this](Qt::ArrowType arrow, const char* name, int by) {
-        auto* button = new QToolButton;
-        button->setArrowType(arrow);
-        button->setObjectName(name);
-        connect(button, &QToolButton::clicked, button, [this, button, by] {
-            bindings().edit(
-                button, [this, by] { room_ = std::clamp(std::trunc(room_) + by, 1.0, double(roomType_)); });
+    Form rooms = side[0].group(Strings(2681));  // Room
+    QLineEdit* box =
+        bindings().text({[this] { return Frrum_; }, [this](const QString& typed) { Frrum_ = typed; }});
+    box->setObjectName("Frrum");
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000") + 12);
+    // Leaving the box takes the number in it, held within 0 to 99.
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        bindings().edit(box, [this] {
+            Frrum_ = QString::number(std::clamp(static_cast<int>(TextToValue(Frrum_)), 0, 99));
         });
-        return button;
-    };
+    });
+    QPushButton* up = bindings().button("+", [this] {
+        Frrum_ = QString::number(std::min(static_cast<int>(TextToValue(Frrum_)) + 1, lookup_.EditRoom));
+    });
+    QPushButton* down = bindings().button(
+        "-", [this] { Frrum_ = QString::number(std::max(static_cast<int>(TextToValue(Frrum_)) - 1, 1)); });
+    up->setObjectName("frrum_Up");
+    down->setObjectName("frrum_Ned");
+    rooms.line({box, up, down});
+    rooms.visibleIf([this, isLoad] { return isLoad() && lookup_.EditRoom > 1; });
+
+    Form seasons = side[0].group(Strings(16051));  // Season
+    seasons
+        .radios({}, {[this] { return season_; }, [this](int season) { season_ = season; }},
+                {{static_cast<int>(Season::Summer), Strings(10022)},
+                 {static_cast<int>(Season::Winter), Strings(10023)}})
+        .named("Frår");
+    seasons.note(Strings(16068)).named("Frame_SameYear").visibleIf([this] { return !differs(); });
+
+    // Fan, Lighting, Persons, Machines: the load kinds in their order
     side[0]
-        .number(Strings(2681),
-                {[this] { return room_; }, [this](double typed) { room_ = std::clamp(typed, 0.0, 99.0); }},
-                {.decimals = 0})  // Room
-        .append(step(Qt::UpArrow, "frrum_Up", 1))
-        .append(step(Qt::DownArrow, "frrum_Ned", -1))
-        .visibleIf([this] { return roomShown_; })
-        .named("Frrum");
+        .group(Strings(16050))  // Type
+        .radios({},
+                {[this] { return kind_; },
+                 [this](int kind) {
+                     kind_ = kind;
+                     if (kind == static_cast<int>(ScheduleKind::Fan) && TextToValue(Frrum_) == 0)
+                         Frrum_ = "1";
+                 }},
+                {{static_cast<int>(ScheduleKind::Fan), Strings(32321)},
+                 {static_cast<int>(ScheduleKind::Lighting), Strings(32322)},
+                 {static_cast<int>(ScheduleKind::Persons), Strings(32323)},
+                 {static_cast<int>(ScheduleKind::Machines), Strings(32324)}})
+        .named("FrType");
 
     side[1].note([this] { return picked() ? picked()->Namn : QString(); }).named("Fr_g_text");
-    side[1].add(schedulePreview(
-                    bindings(), [this] { return picked(); }, Strings(16053)),
-                1);  // None is stored
+    side[1].add(
+        boundDrawing(bindings(), [this](const Canvas& canvas) { drawExample(canvas, picked()); }, {360, 220}),
+        1);
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return picked() != nullptr; });
 }
 
-ScheduleKind CopyScheduleDialog::kind() const {
-    return choice_.kind < 0 ? ScheduleKind::Fan : static_cast<ScheduleKind>(choice_.kind);
+int CopyScheduleDialog::room() const { return static_cast<int>(TextToValue(Frrum_)); }
+
+bool CopyScheduleDialog::differs() const {
+    const auto kind = static_cast<ScheduleKind>(kind_);
+    if (kind == ScheduleKind::Fan || !lookup_.differsOverYear) return false;
+    return lookup_.differsOverYear(kind, std::clamp(room(), 0, 99));
 }
 
-Season CopyScheduleDialog::season() const {
-    const ScheduleKind load = kind();
-    const bool ownWinter = load != ScheduleKind::Fan && room() && differsInYear_(load, *room());
-    return ownWinter && choice_.season == 2 ? Season::Winter : Season::Summer;
-}
-
-std::optional<int> CopyScheduleDialog::room() const {
-    if (!(room_ >= 1 && room_ <= roomType_)) return std::nullopt;
-    return static_cast<int>(std::lround(room_));
+Season CopyScheduleDialog::seasonLooked() const {
+    return differs() && season_ == static_cast<int>(Season::Winter) ? Season::Winter : Season::Summer;
 }
 
 const Shema* CopyScheduleDialog::picked() const {
-    if (!room()) return nullptr;
-    return schedules_.LShema({dayType_, kind(), season(), *room()});
+    const int n = room();
+    if (n < 1 || n > lookup_.EditRoom) return nullptr;
+    const ScheduleKey key{lookup_.dayType, static_cast<ScheduleKind>(kind_), seasonLooked(), n};
+    return schedules_.ExistShema(key) ? schedules_.LShema(key) : nullptr;
 }

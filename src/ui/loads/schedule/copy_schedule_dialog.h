@@ -5,38 +5,43 @@
 #include "project/hvac/schedule_set.h"
 #include "ui/kit/dialog.h"
 
-/// What the window for copying a schedule of the project was last set to. The editor keeps it from one
-/// opening to the next, but the room starts at the edited schedule's own each time.
-struct ScheduleCopyChoice {
-    int kind =
-        -1;  ///< a ScheduleKind from the fan to machines; -1 while none is chosen, which counts as the fan
-    int season = 0;  ///< 2 for winter; any other value counts as summer
+/// Where the lookup of another schedule starts, and what bounds it.
+struct ScheduleLookup {
+    DayType dayType = DayType::Workday;
+    int EditRoom = 1;  ///< room type of the edited schedule: no higher one is looked up
+    /// Whether a load of a room type has a schedule of its own for each season; none: no load has.
+    std::function<bool(ScheduleKind, int roomType)> differsOverYear;
+    int startRoom = 0;  ///< in the room box at first: the edited load schedule's own
 };
 
-/// Picks a schedule of the project's day type by its kind, season and room type, from 1 to the edited
-/// schedule's room type.
+/// What the lookup was last left at.
+struct LookupChoice {
+    QString Frrum;  ///< the room type as typed; empty: the lookup's start
+    int kind = static_cast<int>(ScheduleKind::Fan);
+    int season = static_cast<int>(Season::Summer);
+};
+
+/// Looks up another schedule of the day type by room type, season and type, and shows it. With `kept`, it
+/// starts from where it was last left, and leaves its choices there.
 class CopyScheduleDialog : public Dialog {
 public:
-    /// `differsInYear` tells whether a load of a room type has a schedule of its own for the winter.
-    CopyScheduleDialog(ShemaGrupp schedules, DayType dayType, int roomType,
-                       std::function<bool(ScheduleKind, int)> differsInYear, ScheduleCopyChoice& choice,
-                       QWidget* parent);
+    CopyScheduleDialog(const ShemaGrupp& schedules, ScheduleLookup lookup, QWidget* parent,
+                       LookupChoice* kept = nullptr);
 
-    /// Null while the choice names no stored schedule.
+    /// The schedule found; null while none is.
     const Shema* picked() const;
 
 private:
-    ScheduleKind kind() const;
-    /// The season that the choice names: the winter only where the load differs over the year.
-    Season season() const;
-    /// The typed room type, where it lies within 1 to the edited one.
-    std::optional<int> room() const;
+    /// The season that the lookup takes: the chosen one only where the load has one for each.
+    Season seasonLooked() const;
+    bool differs() const;
+    int room() const;
 
     ShemaGrupp schedules_;
-    DayType dayType_;
-    int roomType_;
-    std::function<bool(ScheduleKind, int)> differsInYear_;
-    ScheduleCopyChoice& choice_;
-    double room_;
-    bool roomShown_;
+    ScheduleLookup lookup_;
+    LookupChoice own_;
+    LookupChoice& choice_;
+    QString& Frrum_;
+    int& kind_;
+    int& season_;
 };

@@ -25,15 +25,6 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
     return schedule;
 }
 
-/// Whether a load of a room type has its own winter schedule, on a day type.
-std::function<bool(ScheduleKind, int)> differsInYear(const InternalLoads& loads, DayType dayType) {
-    return [loads, dayType](ScheduleKind kind, int roomType) {
-        if (kind == ScheduleKind::Fan || kind == ScheduleKind::ExtraLoad) return false;
-        if (roomType < 1 || roomType > loads.Ll_Max_rumstyper()) return false;
-        return loads.roomType(roomType).load(dayType, static_cast<LoadKind>(kind)).LI_Different_in_Year;
-    };
-}
-
 /// The text that says which load and season the schedule is for.
 int descriptionText(const ScheduleKey& key, bool seasonal) {
     const bool winter = key.season == Season::Winter;
@@ -43,6 +34,13 @@ int descriptionText(const ScheduleKey& key, bool seasonal) {
         case ScheduleKind::Machines: return winter ? 2316 : seasonal ? 2315 : 2314;
         default: return 2317;
     }
+}
+
+std::function<bool(ScheduleKind, int)> differsOverYear(const InternalLoads& loads, DayType dayType) {
+    return [loads, dayType](ScheduleKind kind, int room) {
+        return room >= 1 && room <= loads.Ll_Max_rumstyper() && kind >= ScheduleKind::Lighting &&
+               loads.roomType(room).load(dayType, static_cast<LoadKind>(kind)).LI_Different_in_Year;
+    };
 }
 
 ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) {
@@ -65,7 +63,7 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
                             {Strings(2233), "W/m²"},
                             key.dayType,  // Power
                             key.roomType,
-                            differsInYear(loads, key.dayType)};
+                            differsOverYear(loads, key.dayType)};
     subject.description =
         cooling ? subject.title + ", " +
                       withinSentence(seasonal ? nameOf(key.season) : Strings(16061))  // All year
@@ -97,7 +95,7 @@ bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const Sc
 }  // namespace
 
 bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
-                     const FanScheduleFlows& flows, EditorLook look) {
+                     const FanScheduleFlows& flows, EditorLook look, const InternalLoads* loads) {
     const ScheduleKey key{dayType, ScheduleKind::Fan};
     Shema schedule = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
     schedule.Namn.clear();
@@ -120,7 +118,7 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
                  {Strings(16064), flows.unit},
                  dayType,
                  1,
-                 differsInYear(workspace.project().loads, dayType)},
+                 loads ? differsOverYear(*loads, dayType) : nullptr},
                 look);
 }
 

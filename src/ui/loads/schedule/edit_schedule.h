@@ -19,8 +19,10 @@ struct FanScheduleFlows {
     QString unit;            ///< of the flows, as shown
 };
 
+/// With `loads`, the schedules of the loads that differ over the year can be looked up by season.
 bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
-                     const FanScheduleFlows& flows, EditorLook look = {});
+                     const FanScheduleFlows& flows, EditorLook look = {},
+                     const InternalLoads* loads = nullptr);
 
 /// A schedule that is not there yet starts from the values in `loads`.
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

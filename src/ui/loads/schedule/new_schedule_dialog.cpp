@@ -9,6 +9,7 @@
 
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
+#include "ui/loads/schedule/schedule_fields.h"
 
 NewScheduleDialog::NewScheduleDialog(const std::vector<Shema>& templates, QWidget* parent)
     : Dialog(Strings(2259), parent, Buttons::Close), templates_(templates) {  // New schedule
@@ -49,7 +50,7 @@ NewScheduleDialog::NewScheduleDialog(const std::vector<Shema>& templates, QWidge
     panels_->addWidget(naming);
     form().add(panels_, 1);
 
-    connect(blank, &QPushButton::clicked, this, [this] { askName(-1, Strings(2304)); });  // New name for …
+    connect(blank, &QPushButton::clicked, this, [this, name] { askName(-1, newScheduleName(name->text())); });
     connect(list, &QListWidget::itemClicked, this,
             [this, list](QListWidgetItem* item) { askName(list->row(item), item->text()); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

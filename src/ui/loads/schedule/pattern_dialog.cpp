@@ -4,24 +4,29 @@
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
-#include "project/loads/load_names.h"
 #include "ui/kit/canvas_view.h"
+
+QString patternLevelText(const Shema& schedule, float level) {
+    if (!schedule.Vag) return formatFixed(level, 2);
+    return Strings(level == fanFullSpeed ? 2199 : level == fanHalfSpeed ? 2198 : 2200);  // hel, halv, hyg.
+}
 
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent,
                              SchedulePattern* kept)
     : DraftDialog(Strings(16020), schedule, parent), pattern_(kept ? *kept : own_) {  // Regular pattern
+    setCaptions(Strings(1809), Strings(1002));                                        // &ok, &avbryt
     form().note(Strings(16021));  // Make a pattern of a number of sequences
     form()
-        .number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})
+        .number(Strings(2208), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})
         .named("påsl");  // Sequences
     form()
-        .cells(Strings(2367), {nullptr, clockField(bindings(), pattern_.Kl1)})
+        .cells(Strings(2207), {nullptr, clockField(bindings(), pattern_.Kl1)})
         .named("Kl1_");  // First one begins
 
-    form().headings({Strings(16022).arg(1), Strings(16022).arg(2)});  // Part %1
+    form().headings({Strings(2206), Strings(2205)});  // Part 1, Part 2
     form()
-        .numbers(Strings(2368), {pattern_.minutes[0], pattern_.minutes[1]},  // Length
-                 {.unit = "min", .min = 1, .max = minutesPerDay})
+        // Sequence length [min]; a length that is not above 0 gives changes at falling or equal times
+        .numbers(Strings(2203), {pattern_.minutes[0], pattern_.minutes[1]})
         .named("SekvTid");
     form()
         .cells(quantity.name,
@@ -29,7 +34,7 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
                 levelField(bindings(), schedule, pattern_.levels[1])},
                schedule.Vag ? QString() : quantity.unit)
         .named("Eff");
-    form().check(Strings(16023), pattern_.integrera).named("integrera");  // Keep earlier changes
+    form().check(Strings(3445), pattern_.integrera).named("integrera");  // Keep earlier changes
     QWidget* preview =
         boundDrawing(bindings(), [this](const Canvas& canvas) { PatternPreview(canvas); }, {560, 240});
     form().add(preview, 1);
@@ -45,15 +50,13 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
 void PatternDialog::PatternPreview(const Canvas& canvas) const {
     const std::optional<PatternSketch> sketch = patternSketch(pattern_);
     if (!sketch) return;
-    const auto levelText = [this](float level) {
-        return draft().Vag ? fanSpeedName(draft(), level) : formatFixed(level, 2);
-    };
+    const auto levelText = [this](float level) { return patternLevelText(draft(), level); };
     drawPatternSketch(canvas, *sketch, {levelText(pattern_.levels[0]), levelText(pattern_.levels[1])},
                       {numberText(pattern_.minutes[0]), numberText(pattern_.minutes[1])});
 }
 
 bool PatternDialog::confirm() {
-    // A pattern that would begin at midnight or later puts nothing in.
+    // A pattern that begins at midnight or later adds nothing to the day.
     applyPattern(draft(), pattern_);
     return true;
 }

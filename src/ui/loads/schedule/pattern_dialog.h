@@ -6,6 +6,9 @@
 
 class Canvas;
 
+/// How the pattern's preview names a level: a power with two decimals, or a fan's state in a short word.
+QString patternLevelText(const Shema& schedule, float level);
+
 /// Writes a regular pattern of two levels into a schedule. With `kept`, it starts from the pattern it held
 /// when it was last closed.
 class PatternDialog : public DraftDialog<Shema> {

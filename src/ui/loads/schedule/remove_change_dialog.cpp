@@ -10,7 +10,8 @@
 
 RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantity& /*quantity*/,
                                        QWidget* parent)
-    : DraftDialog(Strings(16016), schedule, parent) {  // Remove a change
+    : DraftDialog(Strings(2238), schedule, parent) {  // Remove a change
+    setCaptions(Strings(596));                        // &Ok
     // The start of the day shows "0.00", the changes "00.00", bare numbers of a fan's speed too.
     const auto level = [&](int point) {
         return formatNumber(schedule.Mat[point].level, point == 0 ? u"0.00" : u"00.00");
@@ -20,8 +21,8 @@ RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantit
         rows.append(QStringList{Strings(2364) + Klockslag(schedule.Mat[point].time) + Strings(2365) +
                                 level(point)});  // At …, changes to …
 
-    form().note(Strings(16017));  // The schedule consists of the following changes
-    form().note(Strings(16018));  // Choose the one to be removed
+    form().note(Strings(2225));  // The schedule consists of the following changes
+    form().note(Strings(2224));  // Choose the one to be removed
     QTreeWidget* list = boundList(bindings(), {ListColumn{}}, rows, point_, [this] { accept(); });
     form().add(list, 1).named("RPo_List");
     // As wide as its longest change, which is longer in some languages.

@@ -6,24 +6,23 @@ ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, Q
     : DraftDialog(Strings(2271).remove("…"), schedule, parent),  // Rescale
       old_(levelRange(schedule)),
       new_(old_) {
-    const auto addRow = [&](const QString& label, float now, float& wanted) {
-        return form().cells(label,
+    setCaptions(Strings(596));  // &Ok
+    const auto addRow = [&](int label, float now, float& wanted) {
+        return form().cells(Strings(label),
                             {bindings().figure(fieldText(now, 3, true)),
                              bindings().number(wanted, {.decimals = 3, .min = 0, .keepZeros = true})},
-                            quantity.unit);
+                            "[" + quantity.unit + "]");
     };
-    form().heading(Strings(old_.isFlat() ? 16032 : 16025));  // Set a new value, Rescale the schedule
-    form().headings({Strings(16026), Strings(16027)});       // Now, New value
-    addRow(old_.isFlat() ? quantity.name : Strings(16028), old_.highest, new_.highest)  // Highest
-        .named("scalMax")
-        .append(refusals_.note(old_.isFlat() ? 5 : 4,
-                               Strings(old_.isFlat() ? 16030 : 16031)));  // Must not be zero, … both be zero
-    if (!old_.isFlat()) addRow(Strings(16029), old_.lowest, new_.lowest).named("scalMin");  // Lowest
+    form().heading(Strings(old_.isFlat() ? 2216 : 2212));  // Set a new value, Rescale the schedule
+    form().headings({{}, Strings(2213)});                  // change to
+    // The value of the schedule is now; The highest value …, The lowest value of the schedule is now
+    addRow(old_.isFlat() ? 2217 : 2215, old_.highest, new_.highest).named("scalMax");
+    if (!old_.isFlat()) addRow(2214, old_.lowest, new_.lowest).named("scalMin");
 }
 
 bool ScaleDialog::confirm() {
-    if (old_.isFlat() && new_.highest == 0) return refusals_.refuse(5);
-    if (new_.highest == 0 && new_.lowest == 0) return refusals_.refuse(4);
+    if (old_.isFlat() && new_.highest == 0) throw Error(Strings(2209));     // Must not be zero
+    if (new_.highest == 0 && new_.lowest == 0) throw Error(Strings(2210));  // Must not both be zero
     rescale(draft(), new_);
     return true;
 }

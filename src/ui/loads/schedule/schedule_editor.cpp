@@ -1,9 +1,7 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -38,21 +36,25 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       subject_(subject),
       look_(look),
       others_(std::move(others)),
-      settings_(settings),
-      templateBox_(schedule.Namn) {
-    try {
-        templates_ = scheduleTemplatesOf(settings);
-    } catch (const Error& error) {
-        Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
+      settings_(settings) {
+    if (look.templates) {
+        templates_ = *look.templates;
+    } else {
+        try {
+            templates_ = scheduleTemplatesOf(settings);
+        } catch (const Error& error) {
+            Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
+        }
     }
+    // With no templates to start from, the schedule is offered a name for a new one.
+    if (templates_.GShema.empty()) draft().Namn = newScheduleName(draft().Namn);
     openScheduleOptions(draft(), options_, grid_);
     addArchiveMenu();
     addOtherMenus();
 
     form().heading(subject.description);
-    if (look.ScheNr)
-        form().note(QString::number(*look.ScheNr)).named("Nrl");  // the number of schedules of the day type
-    form().text(Strings(10051), draft().Namn).named("Namn");      // Name
+    if (look.ScheNr) form().note(QString::number(*look.ScheNr)).named("Nrl");  // schedules of the day type
+    form().text(Strings(10051), draft().Namn).named("Namn");                   // Name
     QList<Form> side = form().columns({0, 1});
     addPoints(side[0]);
     addGraph(side[1]);
@@ -72,9 +74,8 @@ void PowerSche::addPoints(Form form) {
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
     QPushButton* drop = bindings().button("-", [this] { removeLastPoint(draft()); });
-    QPushButton* add = bindings().button(Strings(16010), [this] { addChange(); });  // Add a change
-    QPushButton* remove =
-        bindings().button(Strings(16016), opening<RemoveChangeDialog>());  // Remove a change
+    QPushButton* add = bindings().button(Strings(2239), [this] { addChange(); });           // Add a change
+    QPushButton* remove = bindings().button(Strings(2238), opening<RemoveChangeDialog>());  // Remove a change
     // "-" is there only while there is a last change to take away; the list of changes opens on none too.
     bindings().showIf(drop, hasSwitches);
     bindings().enableIf(remove, hasSwitches);
@@ -103,29 +104,12 @@ void PowerSche::addPoints(Form form) {
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity, grid_);
     graph->editable = look_.mouseEdits;
-    // The mode in use is the red one of its three buttons, and the graph says which beside them but in the
-    // normal one.
-    auto* modes = new QWidget;
-    auto* row = new QHBoxLayout(modes);
-    row->setContentsMargins({});
-    int index = 0;
-    for (const auto& [tool, caption] : {std::pair{ScheduleTool::Move, 16065},  // Normal
-                                        {ScheduleTool::Add, 2320},             // Add
-                                        {ScheduleTool::Remove, 2319}}) {       // Remove
-        QPushButton* button = bindings().button(Strings(caption), [graph, tool] { graph->tool = tool; });
-        button->setObjectName("Mode" + QString::number(index++));
-        bindings().watch(button, [graph, tool, button] {
-            setFieldGround(button, graph->tool == tool ? QColor(255, 0, 0) : QColor());
-        });
-        row->addWidget(button);
-    }
-    QLabel* mode =
-        bindings().label([graph] { return Strings(graph->tool == ScheduleTool::Add ? 2320 : 2319); });
-    mode->setObjectName("Graph_mode");
-    bindings().showIf(mode, [graph] { return graph->tool != ScheduleTool::Move; });
-    row->addWidget(mode);
-    row->addStretch();
-    form.add(modes).named("Mode").help(Strings(2318)).visibleIf([this] { return look_.mouseEdits; });
+    // Move, Add, Remove
+    const Options tools{{ScheduleTool::Move, Strings(16065)},
+                        {ScheduleTool::Add, Strings(2320)},
+                        {ScheduleTool::Remove, Strings(2319)}};
+    // Where the graph only shows, the modes are offered all the same and change nothing.
+    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
     form.add(graph, 1).named("graf");
 
     const auto withUnit = [this](float value) {
@@ -211,27 +195,42 @@ void PowerSche::addOtherMenus() {
 }
 
 void PowerSche::useTemplates(TemplateAction action) {
-    Shema sorted = draft();
-    sortPoints(sorted);
-    if (action == TemplateAction::StoreNew) templateBox_ = draft().Namn;
-    sorted.Namn = templateBox_;
-    TemplateDialog dialog(templates_, action, sorted, this);
-    const bool done = dialog.editInto(templates_);
-    if (action == TemplateAction::StoreNew || action == TemplateAction::StoreOver)
-        templateBox_ = dialog.typedName();
-    if (!done) return;
-    if (action == TemplateAction::StoreOver) templateName_ = dialog.picked()->Namn;
-    if (action != TemplateAction::Load) return storeScheduleTemplates(settings_, templates_);
-    templateName_ = dialog.picked()->Namn;
-    takePoints(draft(), *dialog.picked());
-    draft().Namn = draft().Namn + " (" + templateName_ + ")";
+    // The archive stays open beside the editor, for one command at a time: another takes its place. What it
+    // stores is the schedule as it stands at its OK.
+    if (archiveShown_) archiveShown_->close();
+    const auto sorted = [this] {
+        Shema schedule = draft();
+        sortPoints(schedule);
+        return schedule;
+    };
+    auto* dialog = new TemplateDialog(templates_, action, sorted(), this, sorted);
+    dialog->setModal(false);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    archiveShown_ = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog, action] {
+        templates_ = dialog->draft();
+        if (action == TemplateAction::StoreOver || action == TemplateAction::Load)
+            templateName_ = dialog->picked()->Namn;
+        if (action == TemplateAction::Load) {
+            takePoints(draft(), *dialog->picked());
+            draft().Namn = draft().Namn + " (" + templateName_ + ")";
+        } else if (look_.templates) {
+            *look_.templates = templates_;
+        } else {
+            storeScheduleTemplates(settings_, templates_);
+        }
+        refresh();
+    });
+    bringForward(dialog);
 }
 
 void PowerSche::copyFromProject() {
-    // The points only: the edited schedule stays a fan's or a load's, with its own flows.
-    CopyScheduleDialog dialog(others_, subject_.dayType, subject_.roomType, subject_.differsInYear,
-                              copyChoice_, this);
+    const int startRoom = draft().Vag ? 0 : subject_.roomType;
+    CopyScheduleDialog dialog(others_,
+                              {subject_.dayType, subject_.roomType, subject_.differsOverYear, startRoom},
+                              this, &lastLookup_);
     if (dialog.exec() != Accepted) return;
+    // The schedule stays what it is, a fan's or a load's, and takes the levels that it can hold.
     takePoints(draft(), *dialog.picked());
     draft().Namn = dialog.picked()->Namn;
 }

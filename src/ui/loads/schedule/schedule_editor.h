@@ -20,9 +20,9 @@ struct ScheduleSubject {
     QString description;
     LevelQuantity quantity;
     DayType dayType = DayType::Workday;
-    int roomType = 1;  ///< of the edited schedule; schedules of the room types up to it can be copied
-    /// Whether a load of a room type has a winter schedule of its own.
-    std::function<bool(ScheduleKind, int)> differsInYear = [](ScheduleKind, int) { return false; };
+    int roomType = 1;  ///< of a load's schedule; a fan schedule's is 1
+    /// Whether a load of a room type has a schedule for each season; none: no load has.
+    std::function<bool(ScheduleKind, int roomType)> differsOverYear;
 };
 
 /// How the editor is offered. Opened from the list of all schedules, it shows a schedule without its OK, so
@@ -32,6 +32,9 @@ struct EditorLook {
     bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
     std::optional<int> ScheNr;  ///< of the day type, to be shown
     bool startsAfresh = false;  ///< it opens by asking how the schedule is to begin again
+    /// The archive of templates that the editor works on, kept by whoever opened it until that one is closed;
+    /// none: the settings' own, stored as soon as they change.
+    ScheduleTemplates* templates = nullptr;
 };
 
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.
@@ -76,12 +79,10 @@ private:
     ScheduleOptions options_;
     QPointer<ScheduleOptionsDialog> settingsShown_;
     QPointer<ChangeDialog> changeShown_;
+    QPointer<TemplateDialog> archiveShown_;
+    LookupChoice lastLookup_;
     ChangeInputs lastChange_;
-    ScheduleCopyChoice copyChoice_;
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
     QString templateName_;  ///< of the template last picked or read from a file
-    /// What the name box of the archive last held: the schedule's name on opening and whenever storing as a
-    /// new template begins, else what was typed there. Storing over a template starts from it.
-    QString templateBox_;
 };

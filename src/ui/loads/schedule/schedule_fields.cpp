@@ -1,10 +1,9 @@
 #include "ui/loads/schedule/schedule_fields.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
+#include "core/language.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
@@ -66,19 +65,8 @@ QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> sched
     return boundDrawing(bindings, draw, {400, 230});
 }
 
-QLabel* RefusalNotes::note(int index, const QString& text) {
-    QLabel* label = bindings_.label(text);
-    label->setObjectName("ErrorViewSh" + QString::number(index));
-    bindings_.showIf(label, [this, index] { return shown_ == index; });
-    return label;
-}
-
-bool RefusalNotes::refuse(int index) {
-    shown_ = index;
-    QTimer::singleShot(1000, window_, [this] {
-        shown_ = -1;
-        bindings_.refresh();
-    });
-    bindings_.refresh();
-    return false;
+QString newScheduleName(const QString& kept) {
+    const QString language = currentLanguage();
+    return language == swedishLanguage || language == englishLanguage ? Strings(2304)
+                                                                      : kept;  // New name for new schedule
 }

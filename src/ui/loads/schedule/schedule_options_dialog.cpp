@@ -28,6 +28,7 @@ void openScheduleOptions(const Shema& schedule, ScheduleOptions& options, Schedu
 ScheduleOptionsDialog::ScheduleOptionsDialog(Shema& schedule, ScheduleOptions& options, ScheduleGrid& grid,
                                              const LevelQuantity& quantity, Action redraw, QWidget* parent)
     : Dialog(Strings(314), parent), schedule_(schedule), options_(options) {  // Settings
+    setCaptions(Strings(596));                                                // &Ok
 
     Form top = form().group(Strings(16038));  // Maximum power
     const auto typeTop = [this](const QString& typed) {

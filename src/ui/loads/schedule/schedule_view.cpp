@@ -27,8 +27,12 @@ void ScheduleView::draw(const Canvas& canvas) const {
         shown.MaxEVärdeAuto = false;
         shown.MaxEVärde = grip_->axisTop;
     }
+    // Where the graph only shows, it lies on a light orange panel.
+    if (!editable) canvas.inPixels().box(canvas.area(), {QColor(255, 192, 128)});
     const Canvas plot = drawScheduleGraph(canvas, shown, levelTitle(shown, quantity_));
     plot_ = plot.mapping();
+    // The switches are marked where they can be taken hold of.
+    if (!editable) return;
     for (int index = 1; index <= shown.Ntal(); ++index) {
         const QPointF corner(shown.Mat[index].time, shown.Mat[index].level);
         if (plot_.area().adjusted(-1, -1, 1, 1).contains(plot_.toPixels(corner)))
@@ -117,6 +121,8 @@ float ScheduleView::levelOnGrid(float level, float axisTop) const {
 }
 
 void ScheduleView::describe(QPointF position) {
+    // A graph that only shows tells nothing of what lies under the pointer either.
+    if (!editable) return unsetCursor();
     const std::optional<int> near = switchNear(position);
     const int point = near.value_or(pointInForce(schedule_, pointAt(position).time));
     const SchedulePoint &start = schedule_.Mat[point], &end = schedule_.Mat[point + 1];
@@ -128,7 +134,6 @@ void ScheduleView::describe(QPointF position) {
                    level);  // From … to …
 
     const Qt::CursorShape moving = near ? Qt::SizeHorCursor : Qt::SizeVerCursor;
-    if (!editable) return unsetCursor();
     setCursor(tool == ScheduleTool::Move  ? moving
               : tool == ScheduleTool::Add ? Qt::CrossCursor
                                           : Qt::PointingHandCursor);

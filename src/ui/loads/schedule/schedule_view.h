@@ -20,7 +20,7 @@ public:
     }
 
     ScheduleTool tool = ScheduleTool::Move;
-    bool editable = true;  ///< otherwise the mouse only reads the schedule out
+    bool editable = true;  ///< otherwise the graph only shows the schedule
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

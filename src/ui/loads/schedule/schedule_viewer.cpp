@@ -71,6 +71,12 @@ Schema_Viewer::Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listin
       listing_(std::move(listing)),
       workspace_(workspace) {
     setModal(false);
+    setCaptions(Strings(23226), Strings(15));  // Ok, Avbryt
+    try {
+        templates_ = openedTemplates_ = scheduleTemplatesOf(workspace.settings());
+    } catch (const Error& error) {
+        Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
+    }
     const auto rows = [this] {
         QList<QStringList> rows;
         for (const ScheduleLine& line : scheduleLines(draft(), listing_)) rows.append({line.text});
@@ -109,13 +115,17 @@ void Schema_Viewer::view() {
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
-    // The count is of the schedules as the viewer found them.
-    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = opened_.L_Antal(key.dayType)};
+    // The count is of the schedules as the viewer found them; the templates stay the viewer's until its OK.
+    const EditorLook look{.Show_Ok = false,
+                          .mouseEdits = false,
+                          .ScheNr = opened_.L_Antal(key.dayType),
+                          .templates = &templates_};
     const bool isLoad = key.kind == ScheduleKind::Lighting || key.kind == ScheduleKind::Persons ||
                         key.kind == ScheduleKind::Machines;
     // Any other entry, a local cooling unit's too, is shown as the day type's fan schedule.
     if (!isLoad)
-        editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look);
+        editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look,
+                        &listing_.loads);
     else if (key.roomType >= 1 && key.roomType <= listing_.loads.Ll_Max_rumstyper())
         editLoadSchedule(this, workspace_, shown, key, listing_.loads, look);
 }
@@ -142,6 +152,7 @@ void viewSchedules(QWidget* parent, Workspace& workspace) {
         workspace, parent);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(viewer, &QDialog::accepted, viewer, [viewer, &workspace] {
+        if (viewer->templatesChanged()) storeScheduleTemplates(workspace.settings(), viewer->templates());
         Project edited = workspace.project();
         edited.schedules = viewer->removedFrom(edited.schedules);
         if (edited.schedules != workspace.project().schedules)

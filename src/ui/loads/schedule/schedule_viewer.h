@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "project/hvac/schedule_set.h"
+#include "project/hvac/schedule_templates.h"
 #include "project/hvac/system_type.h"
 #include "project/loads/internal_loads.h"
 #include "ui/kit/dialog.h"
@@ -29,11 +30,15 @@ struct ScheduleLine {
 std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const ScheduleListing& listing);
 
 /// Lists the project's schedules, removes some or all of them, and shows one in the editor. It stays open
-/// beside the main window; OK keeps the removals.
+/// beside the main window; OK keeps the removals, and what the editor did to the templates meanwhile.
 class Schema_Viewer : public DraftDialog<ShemaGrupp> {
 public:
     Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
                   QWidget* parent);
+
+    /// The templates as the editor left them; the settings' own until OK.
+    const ScheduleTemplates& templates() const { return templates_; }
+    bool templatesChanged() const { return templates_ != openedTemplates_; }
 
     /// The schedules as they are now with the removals made here; the project may have changed meanwhile.
     ShemaGrupp removedFrom(const ShemaGrupp& schedules) const;
@@ -44,6 +49,7 @@ private:
     void removeAll();
 
     ShemaGrupp opened_;
+    ScheduleTemplates templates_, openedTemplates_;
     ScheduleListing listing_;
     Workspace& workspace_;
     int current_ = -1;

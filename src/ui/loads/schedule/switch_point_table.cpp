@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -106,7 +107,7 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
     else if (hasHalfSpeed(schedule))
         headings << Strings(2234) << Strings(2229) << Strings(2228);  // Hyg., Half speed, Full speed
     else
-        headings << Strings(2234) << Strings(2228);
+        headings << Strings(2299) << Strings(2302);  // Hygiene flow, Running
     rows.headings(headings);
     auto* area = new QScrollArea;
     area->setWidget(rows.widget());
@@ -123,12 +124,14 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
 
 namespace {
 
-constexpr int listedLines = 15;  ///< intervals that the list shows at once
+constexpr int listedLines = 15;    ///< intervals that the list shows at once
+constexpr int twipsPerPixel = 15;  ///< at the screen's usual 96 dots an inch
 
 /// What the list view shows and which point its read-outs are about.
 struct ListState {
-    int ListaSett = 0;  ///< the first point listed
-    int shown = -1;     ///< the read-out panel shown: 0 for an interval, 1 for a switch
+    int ListaSett = 0;    ///< the first point listed
+    int shown = 0;        ///< the read-out panel shown: 0 for an interval, 1 for a switch
+    bool filled = false;  ///< the read-outs have been about a point that was pointed at or clicked
     int levelPoint = 0, switchPoint = 1;
 };
 
@@ -141,6 +144,29 @@ int firstListed(const Shema& schedule, const ListState& state) {
 std::pair<int, int> listedPoints(const Shema& schedule, const ListState& state) {
     const int first = firstListed(schedule, state);
     return {first, schedule.Ntal() > listedLines ? first + listedLines : schedule.Ntal() + 1};
+}
+
+/// Calls `moved` with the pointer's place whenever it moves over the lines of `list`.
+void onPointerMove(QTreeWidget* list, std::function<void(QPoint)> moved) {
+    struct Watcher : QObject {
+        std::function<void(QPoint)> moved;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove)
+                moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return false;
+        }
+    };
+    auto* watcher = new Watcher;
+    watcher->setParent(list);
+    watcher->moved = std::move(moved);
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(watcher);
+}
+
+/// The line under `at`, or -1.
+int lineAt(const QTreeWidget* list, QPoint at) {
+    const QModelIndex index = list->indexAt(at);
+    return index.isValid() ? index.row() : -1;
 }
 
 QLineEdit* readOut(Bindings& bindings, LiveText text, const QString& name) {
@@ -176,15 +202,55 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
         if (point == 0 || point == schedule.Ntal() + 1) return;
         state->switchPoint = point;
         state->shown = 1;
+        state->filled = true;
     };
     const auto pickLevel = [&schedule, state](int line) {
         state->levelPoint = firstListed(schedule, *state) + line;
         state->shown = 0;
+        state->filled = true;
     };
     QTreeWidget* timeList = boundList(bindings, {{}}, times, {[] { return -1; }, pickTime});
     QTreeWidget* levelList = boundList(bindings, {{}}, levels, {[] { return -1; }, pickLevel});
     timeList->setObjectName("Lista0");
     levelList->setObjectName("Lista1");
+    // Pointing at a level tells it and shows the interval's read-out as it stands.
+    onPointerMove(levelList, [&bindings, levelList, state](QPoint at) {
+        const int line = lineAt(levelList, at);
+        const QTreeWidgetItem* item = line >= 0 ? levelList->topLevelItem(line) : nullptr;
+        levelList->setToolTip(item ? "1->" + item->text(0) + " " + QString::number(at.x() * twipsPerPixel)
+                                   : QString());
+        bindings.edit(levelList, [&] {
+            state->shown = 0;
+            state->filled = true;
+        });
+    });
+    // Pointing at a time, or right of it between two, reads out the change there.
+    onPointerMove(timeList, [&bindings, &schedule, timeList, state](QPoint at) {
+        const int lines = timeList->topLevelItemCount();
+        const auto time = [timeList](int line) { return timeList->topLevelItem(line)->text(0); };
+        const bool between = at.x() * twipsPerPixel > 400;
+        const int line = lineAt(
+            timeList,
+            between ? at - QPoint(0, timeList->visualItemRect(timeList->topLevelItem(0)).height() / 2) : at);
+        int first = -1;
+        if (between && line >= 0 && line < lines - 1) {
+            timeList->setToolTip(Strings(2333) + time(line) + Strings(2334) + time(line + 1));  // From … to …
+            first = line;
+        } else if (!between && line >= 0 && line < lines) {
+            timeList->setToolTip(Strings(2335) + time(line) + Strings(2336));  // At … the level changes to
+            first = line < lines - 1 ? line : line > 1 ? line - 1 : -1;
+        } else {
+            timeList->setToolTip({});
+        }
+        bindings.edit(timeList, [&] {
+            if (first >= 0) {
+                state->levelPoint = firstListed(schedule, *state) + first;
+                state->switchPoint = state->levelPoint + 1;
+            }
+            state->shown = 1;
+            state->filled = true;
+        });
+    });
     auto* scroll = new QScrollBar(Qt::Vertical);
     scroll->setObjectName("ListaSett");
     QObject::connect(scroll, &QScrollBar::valueChanged, scroll, [&bindings, scroll, state](int value) {
@@ -212,9 +278,9 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     const auto level = [](const SchedulePoint& point) { return numberText(point.level); };
 
     Form interval = form.group();
-    interval.cells(Strings(22301), {readOut(bindings, pointText(levelPoint, clock), "twv0")});  // from
+    interval.cells(Strings(2245), {readOut(bindings, pointText(levelPoint, clock), "twv0")});  // from
     interval.cells(
-        Strings(22302),
+        Strings(2244),
         {readOut(bindings, pointText([levelPoint] { return levelPoint() + 1; }, clock), "twv1")});  // to
     const auto typeLevel = [&schedule, &options, levelPoint](double typed) {
         const auto typedLevel = static_cast<float>(typed);
@@ -227,7 +293,7 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
     QWidget* typedLevel =
         bindings.number({[&schedule, levelPoint] { return schedule.Mat[levelPoint()].level; }, typeLevel});
     typedLevel->setObjectName("twv2");
-    interval.cells(Strings(22303), {typedLevel}, quantity.unit);  // is the power
+    interval.cells(Strings(2243), {typedLevel}, quantity.unit);  // is the power
     interval.visibleIf([state] { return state->shown == 0; });
 
     Form change = form.group();
@@ -237,13 +303,14 @@ void skriv_lista(Form form, Shema& schedule, const LevelQuantity& quantity, Sche
                                   schedule.Mat[switchPoint()].time = static_cast<float>(minutes);
                               }});
     typedTime->setObjectName("twv3");
-    change.cells(Strings(22306), {typedTime});  // At
-    change.cells(Strings(22304),
+    change.cells(Strings(2248), {typedTime});  // At
+    change.cells(Strings(2246),
                  {readOut(bindings, pointText([switchPoint] { return switchPoint() - 1; }, level), "twv4")},
                  quantity.unit);  // The power goes from
-    change.cells(Strings(22305), {readOut(bindings, pointText(switchPoint, level), "twv5")},
+    change.cells(Strings(2247), {readOut(bindings, pointText(switchPoint, level), "twv5")},
                  quantity.unit);  // to
     change.visibleIf([state] { return state->shown == 1; });
-    // The editor's running count of points, which stays 0, is shown once the read-outs are filled.
-    form.note([state] { return state->shown < 0 ? QString() : QString("0"); }).named("Tm");
+    // The interval's read-out shows from the start. The editor's running count of points, which stays 0, is
+    // shown once the read-outs are filled.
+    form.note([state] { return state->filled ? QString("0") : QString(); }).named("Tm");
 }

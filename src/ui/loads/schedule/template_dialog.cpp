@@ -25,10 +25,12 @@ Wording wordingOf(TemplateAction action) {
 }  // namespace
 
 TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
-                               QWidget* parent)
+                               QWidget* parent, std::function<Shema()> current)
     : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent),
       action_(action),
-      stored_(edited) {
+      stored_(edited),
+      current_(std::move(current)) {
+    setCaptions(Strings(596));  // &Ok
     const bool addsOne = action == TemplateAction::StoreNew;
     const Wording wording = wordingOf(action);
     // The archive holds … templates.
@@ -60,6 +62,11 @@ const Shema* TemplateDialog::picked() const {
 
 bool TemplateDialog::confirm() {
     std::vector<Shema>& templates = draft().GShema;
+    if (current_) {
+        const QString name = stored_.Namn;
+        stored_ = current_();
+        stored_.Namn = name;
+    }
     if (action_ == TemplateAction::StoreNew) {
         if (std::ssize(templates) >= ScheduleTemplates::capacity)
             throw Error(Strings(16048).arg(ScheduleTemplates::capacity));  // The archive holds at most %1

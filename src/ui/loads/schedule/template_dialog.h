@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "project/hvac/schedule_templates.h"
 #include "ui/kit/dialog.h"
 
@@ -8,19 +10,19 @@ enum class TemplateAction { Load, StoreNew, StoreOver, Delete };
 /// The list of schedule templates, opened for one action on it.
 class TemplateDialog : public DraftDialog<ScheduleTemplates> {
 public:
-    /// `edited` is what the two storing actions store, under its name as the name box starts.
+    /// `edited` is what the two storing actions store; with `current`, they store what it gives at OK, under
+    /// the name typed here.
     TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
-                   QWidget* parent);
+                   QWidget* parent, std::function<Shema()> current = {});
 
     /// Null while no template is picked.
     const Shema* picked() const;
-    /// The name box as it was left, also by Cancel.
-    QString typedName() const { return stored_.Namn; }
 
 private:
     bool confirm() override;
 
     TemplateAction action_;
     Shema stored_;
+    std::function<Shema()> current_;
     int row_ = -1;
 };

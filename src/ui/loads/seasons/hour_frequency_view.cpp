@@ -61,7 +61,7 @@ void colourByCount(QLineEdit* box) {
 }  // namespace
 
 koll::koll(const ClimateClass& climate, QWidget* parent)
-    : Dialog(Strings(120), parent, Buttons::Close), climate_(climate) {  // Show frequency
+    : Dialog(Strings(24370), parent, Buttons::Close), climate_(climate) {  // Show frequency
     auto* scroll = new QScrollBar(Qt::Horizontal);
     scroll->setRange(-100, 100);
     scroll->setObjectName("HScroll1");

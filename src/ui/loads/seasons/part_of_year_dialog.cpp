@@ -46,9 +46,9 @@ TimeDef::TimeDef(const OperatingPeriods& periods, QWidget* parent)
     : DraftDialog(Strings(23041), partOfYearDraftOf(periods), parent) {  // Time definition
     form()
         .check(Strings(32341), draft().inUse)
-        .named("TimeDefUse");                // Calculate the use for part of the year
-    QList<LiveText> headings{Strings(479)};  // Total
-    for (int month : months) headings << shortMonthName(month);
+        .named("TimeDefUse");                  // Calculate the use for part of the year
+    QList<LiveText> headings{Strings(32762)};  // Totalt
+    for (int month : months) headings << swedishShortMonthName(month);
     form().headings(headings);
     QList<QWidget*> cells{bindings().figure([this] { return fieldText(draft().total()); })};
     cells.front()->setObjectName("TPart0");
@@ -60,7 +60,9 @@ TimeDef::TimeDef(const OperatingPeriods& periods, QWidget* parent)
         field->setObjectName("TPart" + QString::number(month));
         cells << field;
     }
-    form().cells(Strings(32342), cells, Strings(14133));  // Number of days in operation; days
+    form().cells(Strings(32342), cells);          // Number of days in operation
+    form().note(Strings(24376)).named("Label3");  // the label keeps the caption it was drawn with
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
 }
 
 void editPartOfYear(QWidget* parent, Workspace& workspace) {

@@ -57,6 +57,9 @@ Chart DrawFrequency(const SummerSeasonDraft& draft, const ClassStatistics* stati
     for (int c : classes)
         highest = std::max(highest, hours(SpringAutumn, c) + hours(Summer, c) + hours(Winter, c));
     chart.y.scale = automaticScale(0, 1.1 * highest / 100);
+    // A light grey band marks the classes around 0 °C.
+    chart.xBands = {{-0.5, 0.5}};
+    chart.bandColour = QColor(0xC0, 0xC0, 0xC0);
 
     const bool none = draft.season.NoSprinAutum();
     std::vector<YearPart> order{Summer, Winter, SpringAutumn};
@@ -67,7 +70,7 @@ Chart DrawFrequency(const SummerSeasonDraft& draft, const ClassStatistics* stati
     if (!base.isEmpty()) base << QPointF((classes.high + 1) / 2.0, 0);
     for (YearPart part : order) {
         LineSeries series{
-            .name = nameOf(part), .stroke = {colourOf(part), draft.lineGraph ? 2.0 : 0.5}, .steps = true};
+            .name = nameOf(part), .stroke = {colourOf(part), draft.lineGraph ? 4.0 : 0.5}, .steps = true};
         for (qsizetype i = 0; i < base.size(); ++i) {
             const int c = std::min(classes.low + static_cast<int>(i), classes.high);
             const double value = hours(part, c) / 100 + (draft.lineGraph ? 0 : base[i].y());
@@ -124,6 +127,7 @@ SommarDeff::SommarDeff(const SommarDeffClass& season, const ClassStatistics* sta
     addPart(parts, Winter);
     addPart(parts, SpringAutumn);
     addGraph(form().group(Strings(32309)));  // Distribution of the temperatures
+    setCaptions({}, Strings(23227));         // Avbryt
 }
 
 void SommarDeff::addPart(Form form, YearPart part) {

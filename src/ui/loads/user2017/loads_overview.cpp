@@ -493,8 +493,6 @@ void InternalLoadsOverview::editRow(int row) {
     const int energy = row + 1, year = year_, week = week_, zone = zone_;
     Local_InternalHeat.SetTempHeats(energy, year, week, zone);
     Local_InternalHeat.TempHeatsActiveNr = 0;
-    Local_InternalHeat.YearPart = static_cast<std::int16_t>(yearPart_);
-    Local_InternalHeat.Weekpart = static_cast<std::int16_t>(weekPart_);
     // Beside the editor, which stays in use.
     const auto summerPeriod = [this] {
         showBeside<SommarDeff>(this, [this] { return new SommarDeff(season_, nullptr, this); });

@@ -115,10 +115,17 @@ void OptionsDialog::addProgramOptions(Form form) {
 
 void OptionsDialog::addDiagramOptions(Form form) {
     DiagramSettings& diagrams = settings().diagrams;
-    // Their tips are their captions, as for every check box (the window kit gives them).
-    form.check(live(2136), draft().guideLines);                        // Guide lines
-    form.check(live(2133), diagrams.Raster);                           // Hatching
-    form.check(live(2134), diagrams.HourScale).named("hours");         // Scale in hours
+    // Three boxes explain themselves in a tip of their own, in Swedish whatever the language; the others'
+    // tips are their captions, as for every check box (the window kit gives them).
+    form.check(live(2136), draft().guideLines)
+        .named("guideLines")
+        .control()
+        ->setToolTip(Strings(24450));                                               // Guide lines
+    form.check(live(2133), diagrams.Raster).control()->setToolTip(Strings(24451));  // Hatching
+    form.check(live(2134), diagrams.HourScale)
+        .named("hours")
+        .control()
+        ->setToolTip(Strings(24452));                                  // Scale in hours
     form.check(live(17885), diagrams.Pl_CurvesAsBars).named("steps");  // Draw curves as bars
     form.check(live(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
     DiagramSettings* both = &diagrams;
