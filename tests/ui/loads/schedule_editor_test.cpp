@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
@@ -29,6 +30,7 @@
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
+#include "ui/loads/schedule/template_dialog.h"
 
 namespace {
 
@@ -287,22 +289,32 @@ TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
         }
 }
 
-TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
+// Nought for both levels, or for the one level of a flat schedule, is refused by a note beside the box, and
+// the window stays open for another value.
+TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimalsAndRefusesNoughtBesideThem) {
     User user;
-    user.inDialog([](QDialog& scale) {
+    const auto refused = [](QDialog& scale, const QString& note) {
+        EXPECT_FALSE(pressOk(scale));
+        EXPECT_TRUE(control(scale, note).isVisible()) << note.toStdString();
+        pressCancel(scale);
+    };
+    user.inDialog([&](QDialog& scale) {
         EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
         EXPECT_TRUE(captionsIn(scale).contains("Maxvärdet på schemat är nu"));
-        pressCancel(scale);
+        type(scale, "scalMax1", "0");
+        type(scale, "scalMin1", "0");
+        refused(scale, "ErrorViewSh4");
     });
     pickFromMenu(editor, 2271);
     editor.draft().Mat = {{0, 2.5f}, {480, 2.5f}, {1440, 2.5f}};
-    user.inDialog([](QDialog& scale) {
+    user.inDialog([&](QDialog& scale) {
         EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
         EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
         EXPECT_TRUE(captionsIn(scale).contains("Värdet på schemat är nu"));
-        pressCancel(scale);
+        type(scale, "scalMax1", "0");
+        refused(scale, "ErrorViewSh5");
     });
     pickFromMenu(editor, 2271);
 }
@@ -698,4 +710,30 @@ TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
         EXPECT_EQ(shownLevels, levels) << name;
         EXPECT_TRUE(schedules.all().empty()) << "opening assigns nothing";
     }
+}
+
+// Storing over a template names it by what the archive's name box last held: the schedule's name when the
+// editor opened or when storing as a new one began, or what was typed there.
+TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
+    editor.draft().Namn = "Kontor";
+    const auto archive = [this](int command) -> TemplateDialog& {
+        pickFromMenu(editor, command);
+        for (auto* shown : editor.findChildren<TemplateDialog*>())
+            if (shown->isVisible()) return *shown;
+        throw std::runtime_error("the archive did not open");
+    };
+    const auto storeOver = [&](const QString& typed = {}) {
+        TemplateDialog& over = archive(2263);
+        chooseRow(over, "Effekttyp", 0);
+        if (!typed.isEmpty()) type(over, "EffekttypText", typed);
+        EXPECT_TRUE(pressOk(over));
+        return scheduleTemplatesOf(settings).GShema.at(0).Namn;
+    };
+    EXPECT_EQ(storeOver(), "-") << "the name at the opening";
+    TemplateDialog& asNew = archive(2262);
+    EXPECT_EQ(shownText(asNew, "EffekttypText"), "Kontor");
+    pressCancel(asNew);
+    EXPECT_EQ(storeOver(), "Kontor");
+    EXPECT_EQ(storeOver("Kväll"), "Kväll");
+    EXPECT_EQ(storeOver(), "Kväll") << "what was typed last";
 }
