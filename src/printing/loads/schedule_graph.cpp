@@ -93,6 +93,8 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
     plot.box({0, 0, 8 * 60, bands}, {nightBand});
     plot.box({8 * 60, 0, 10 * 60, bands}, {dayBand});
     plot.box({18 * 60, 0, 6 * 60, bands}, {nightBand});
+    // The axes lie under the steps, which cover the time axis wherever the level is above 0.
+    plot.polyline(QPolygonF({{0, bands}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
     for (int line = 1; line <= axis.gridLines; ++line) {
         const double level = axis.top * line / (axis.gridLines + 1);
         plot.line({0, level}, {minutesPerDay, level}, {gridLine});
@@ -114,7 +116,7 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
     const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;
     const QRectF area =
-        pixels.area().adjusted(left, margin / 2 + lineHeight, -1.5 * margin, -margin - 2 * lineHeight);
+        pixels.area().adjusted(left, margin / 2 + lineHeight / 2, -1.5 * margin, -margin - 2 * lineHeight);
 
     DrawShema(pixels.part(area), schedule);
     const Canvas plot = plotOf(pixels.part(area), schedule);

@@ -76,6 +76,12 @@ struct Shema {
     bool operator==(const Shema&) const = default;
 };
 
+/// The stored records keep a row before the first point, which holds the day's first level once the day has
+/// switches, as the means leave it; no reader takes it back.
+inline SchedulePoint pointBeforeStart(const Shema& schedule) {
+    return {0, schedule.Ntal() == 0 ? 0 : schedule.Mat.front().level};
+}
+
 /// The record of the project file.
 void write(BinaryWriter& file, const Shema& schedule);
 void read(BinaryReader& file, Shema& schedule);

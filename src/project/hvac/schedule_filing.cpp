@@ -54,6 +54,8 @@ void checkedFields(Filer& file, Filed<Filer, Shema> schedule) {
     for (int row = -2; row <= Shema::maxNtal + 1; ++row) {
         if (row >= 0 && row < std::ssize(schedule.Mat))
             checked(schedule.Mat[row].time, schedule.Mat[row].level);
+        else if (row == -1)
+            unused(pointBeforeStart(schedule).time, pointBeforeStart(schedule).level);
         else
             unused(0.0f, 0.0f);
     }

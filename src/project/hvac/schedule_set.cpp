@@ -59,10 +59,6 @@ int ShemaGrupp::storedNumber(const ScheduleKey& key, int roomTypes) const {
     return 0;
 }
 
-QString ShemaGrupp::crowdingWarning(DayType dayType) const {
-    return L_Antal(dayType) > warningLevel ? Strings(11000) : QString();  // You have now used 90 schedules
-}
-
 void write(BinaryWriter& file, const ShemaGrupp& set, DayType dayType, int roomTypes) {
     std::int16_t number = 0;
     for (const ScheduleKey& key : storedKeys(dayType, roomTypes)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <map>
 
@@ -43,8 +44,9 @@ public:
     /// Number of schedules of a day type.
     int L_Antal(DayType dayType) const;
 
-    /// What to tell the user after a new assignment, or nothing while there is room to spare.
-    QString crowdingWarning(DayType dayType) const;
+    /// How many times the user is told that room is running out after a new assignment: once for each place
+    /// above `warningLevel` that the search for a free one passed, none while there is room to spare.
+    int crowdingWarnings(DayType dayType) const { return std::max(0, L_Antal(dayType) - warningLevel); }
 
     const std::map<ScheduleKey, Shema>& all() const { return schedules_; }
 

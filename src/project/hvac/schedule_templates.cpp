@@ -24,7 +24,8 @@ void pointFields(Filer& file, Filed<Filer, Shema> schedule) {
         file(indexed("mvarMat", row, 0), value.time);
         file(indexed("mvarMat", row, 1), value.level);
     };
-    for (int unusedRow : {-2, -1}) point(unusedRow, SchedulePoint{});
+    point(-2, SchedulePoint{});
+    point(-1, pointBeforeStart(schedule));
     for (int row = 0; row < std::ssize(schedule.Mat); ++row) point(row, schedule.Mat[row]);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/hvac/air_handler_dialog.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,21 @@ void colourBox(QLineEdit* box, bool typing) {
     box->setPalette(colours);
 }
 
+/// Enter in a name box takes the name and nothing more: the window's default button does not see it.
+class EnterTakesTheName : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        emit static_cast<QLineEdit*>(watched)->returnPressed();
+        return true;
+    }
+};
+
 /// The list's own short name of a kind of unit, or nothing for a code that is none.
 QString ShortTypeName(int type) {
     if (type < 0 || type >= airHandlerTypeCount) return {};
@@ -46,6 +62,7 @@ QString periodTitle(const QString& base, bool yearSplit, bool weekSplit, int yea
 EnterNameField::EnterNameField(Bindings& bindings, std::function<QString()> shown,
                                std::function<void(QString)> take)
     : box_(new QLineEdit), hint_(bindings.label(Strings(31513))) {  // Press Enter to take the text
+    box_->installEventFilter(new EnterTakesTheName(box_));
     bindings.watch(box_, [this, shown] {
         if (!typing_) box_->setText(shown());
         colourBox(box_, typing_);
@@ -194,15 +211,19 @@ void AirHandlerDialog::addLowestTemperatures(Form form) {
 }
 
 void AirHandlerDialog::editProperties() {
+    // The editor stays open beside the list, which stays in use; its OK renames the unit that it was opened
+    // for, whichever the list shows then.
     const QString caption = title().replace(Strings(31501), ShortTypeName(shownUnit().AggregatTyp));
-    AirHandlerUnitDialog editor(shownUnit(), caption, this);
-    Aggregate_One_Class edited;
-    if (editor.editInto(edited)) unit().CopyOf(edited);
-    refresh();
+    const auto make = [this, caption] { return new AirHandlerUnitDialog(shownUnit(), caption, this); };
+    const auto take = [this, year = year_, week = week_, index = index_](AirHandlerUnitDialog& editor) {
+        draft().AirHandlerUnits.Aggregat(year, week, index).CopyOf(editor.draft());
+    };
+    editBesideOpener<AirHandlerUnitDialog>(this, make, take);
 }
 
 AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QString& title, QWidget* parent)
     : DraftDialog(Strings(31538), std::move(unit), parent) {  // CAV settings
+    setCaptions(Strings(23226), Strings(23227));              // Ok, Avbryt
     QLabel* heading = bindings().label(title);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -210,7 +231,7 @@ AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QStri
     form().add(heading).named("ValAvPeriod_Text");
     name_ = std::make_unique<EnterNameField>(
         bindings(), [this] { return draft().Name; }, [this](const QString& name) { draft().Name = name; });
-    form().add(Strings(31539), name_->box()).named("AgregatType_Text");  // Name
+    form().add(name_->box()).named("AgregatType_Text");
     form().add(name_->hint()).named("AgregatType_Info_1");
 }
 

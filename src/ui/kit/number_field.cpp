@@ -125,8 +125,9 @@ void NumberField::showValue() {
     shown_ = beforeTyping_ = value_.get();
     pending_ = false;
     setProblem({});
-    if (const QString shown = fieldText(*shown_, options_.decimals, options_.keepZeros); shown != text())
-        setText(shown);
+    const QString shown = options_.format ? options_.format(*shown_)
+                                          : fieldText(*shown_, options_.decimals, options_.keepZeros);
+    if (shown != text()) setText(shown);
 }
 
 void NumberField::setProblem(const QString& problem) {

@@ -17,6 +17,8 @@ struct NumberOptions {
     /// The draft changes when the field is left, not at every key. For values whose change rescales or cuts
     /// others, where the "1" on the way to "12" would do harm.
     bool applyOnLeave = false;
+    /// Shows the value in this form in place of `decimals`; what is typed is read as ever.
+    std::function<QString(double)> format;
 };
 
 /// A box for one number, with either decimal sign; empty counts as 0. Text that cannot be taken turns the box

@@ -41,8 +41,9 @@ TEST(ScheduleGraph, TheLevelAxisIsTickedByItsLeadingDigit) {
     EXPECT_TRUE(levelTicks(unrounded).isEmpty()) << "a new schedule's axis has no ticks";
 }
 
-// The night bands are grey and the day lighter, the steps green under a black outline, and the grid divides
-// an axis that ends at 1 or 5 in tenths, at 2 in eighths, and one that was never rounded not at all.
+// The night bands are grey and the day lighter, with the axes black along the edges, the steps green under a
+// black outline, and the grid divides an axis that ends at 1 or 5 in tenths, at 2 in eighths, and one that
+// was never rounded not at all.
 TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
     // The darkest of the pixels at and beside the level, as a thin line may be shared by two rows.
     const auto pixelOf = [](const Shema& schedule, double minutes, double level) {
@@ -61,6 +62,7 @@ TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
     EXPECT_EQ(pixelOf(schedule, 700, 5.5), QColor(224, 224, 224));
     EXPECT_EQ(pixelOf(schedule, 700, 2), QColor(0, 255, 0));
     EXPECT_EQ(pixelOf(schedule, 700, 6), QColor(224, 224, 224)) << "no grid on an axis never rounded";
+    EXPECT_LT(pixelOf(schedule, 0, 5.5).lightness(), 100) << "the level axis stands over the night band";
     for (const auto& [digit, gridded, plain] :
          {std::tuple{1.0f, 6.0, 6.25}, {2.0f, 6.25, 6.0}, {5.0f, 6.0, 6.25}}) {
         schedule.ScaleVärde = digit;

@@ -3,6 +3,7 @@
 #include "core/field_filing.h"
 #include "project/hvac/schedule_set.h"
 #include "project/hvac/schedule_templates.h"
+#include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 
 using testing::ElementsAre;
@@ -95,6 +96,21 @@ TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
     EXPECT_THROW(readChecked(shifted, back), FileError);
 }
 
+TEST(Schedule, RecordsHoldTheFirstLevelInTheRowBeforeTheDayOnceItHasSwitches) {
+    Shema schedule = scheduleOf({{0, 3}, {600, 1}, {1440, 1}});
+    schedule.Namn.clear();
+    BinaryWriter file;
+    writeChecked(file, schedule);
+    // Behind the number of points, the empty name, the flags, eight reals, the axis and row -2, each with
+    // its check word, and the time of row -1.
+    constexpr int rowBeforeLevel = 4 + 4 + 8 + 48 + 4 + 12 + 4 + 8 + 12 + 6;
+    EXPECT_EQ(valueAt<float>(file.bytes(), rowBeforeLevel), 3);
+    schedule.Mat = {{0, 3}, {1440, 3}};
+    BinaryWriter flat;
+    writeChecked(flat, schedule);
+    EXPECT_EQ(valueAt<float>(flat.bytes(), rowBeforeLevel), 0);
+}
+
 TEST(ScheduleSet, SectionHoldsOneDayTypeInRoomKindSeasonOrder) {
     const ScheduleKey persons{DayType::Weekend, ScheduleKind::Persons, Season::Winter, 2};
     ShemaGrupp set;
@@ -121,7 +137,8 @@ TEST(ScheduleSet, AFullDayTypeTakesReplacementsOnly) {
     ShemaGrupp set;
     for (int room = 1; room <= 99; ++room) {
         set.Tilldela_PShema({.roomType = room}, {});
-        EXPECT_EQ(set.crowdingWarning(DayType::Workday).isEmpty(), room <= 90);
+        // Each place above 90 that the search passes tells once more.
+        EXPECT_EQ(set.crowdingWarnings(DayType::Workday), std::max(0, room - 90));
     }
     EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, {}), Error);
     EXPECT_NO_THROW(set.Tilldela_PShema({.roomType = 99}, fanSchedule()));
@@ -137,6 +154,8 @@ TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) 
     constexpr int scheduleLines = 1 + 40;
     ASSERT_EQ(lines.size(), indexEnd + 2 * scheduleLines);
     EXPECT_EQ(lines[indexEnd + 20], "mvarMat(-2,0)\t0");
+    // "Night" begins the day at 1, and keeps that level in the row before the day.
+    EXPECT_EQ(lines[indexEnd + scheduleLines + 23], "mvarMat(-1,1)\t1");
 
     lines[2] = "L_Antal\t1";
     lines = lines.mid(0, indexEnd) + lines.mid(indexEnd + scheduleLines) + lines.mid(indexEnd);
@@ -146,4 +165,13 @@ TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) 
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(back, templates);
     EXPECT_EQ(readBlock<ScheduleTemplates>(blockBytes(templates)).GShema.at(1).Mat, templates.GShema[1].Mat);
+}
+
+TEST(ScheduleTemplates, TheStandardOnesAreDayAndNightInEveryLanguage) {
+    const InEnglish english;
+    const ScheduleTemplates templates = ScheduleTemplates::standard();
+    ASSERT_EQ(templates.GShema.size(), 2U);
+    EXPECT_EQ(templates.GShema[0].Namn, "Day");
+    EXPECT_EQ(templates.GShema[1].Namn, "Night");
+    EXPECT_EQ(templates.GShema[1].Mat, (std::vector<SchedulePoint>{{0, 1}, {480, 0}, {1080, 1}, {1440, 1}}));
 }

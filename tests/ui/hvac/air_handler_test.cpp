@@ -12,8 +12,10 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/kit/children_of_kind.h"
 
 namespace {
 
@@ -121,26 +123,38 @@ TEST_F(AirHandlerTest, TheLowestTemperaturesAreOpenAndTheRowReadsOkAndAvbryt) {
     EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"Ok", "Avbryt"}));
 }
 
-TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
+TEST_F(AirHandlerTest, TheEditorStaysBesideTheListAndRenamesOnEnterAndOk) {
     dialog.show();
     click(dialog, "AgregatType_Option2");
-    User user;
-    user.inDialog([](QDialog& editor) {
-        EXPECT_EQ(shownText(editor, "ValAvPeriod_Text"), Strings(31530));
-        enterName(editor, "Hus A", true);
-        EXPECT_TRUE(pressOk(editor));
-    });
-    user.inDialog([](QDialog& editor) {
-        enterName(editor, "Hus B", false);
-        EXPECT_TRUE(pressOk(editor));
-    });
-    user.inDialog([](QDialog& editor) {
-        enterName(editor, "Hus C", true);
-        pressCancel(editor);
-    });
-    for (int time = 0; time < 3; ++time) click(dialog, "AgregatType_Command");
+    const auto shownEditor = [this]() -> AirHandlerUnitDialog* {
+        for (AirHandlerUnitDialog* editor : childrenOfKind<AirHandlerUnitDialog>(&dialog))
+            if (editor->isVisible()) return editor;
+        return nullptr;
+    };
+    const auto editor = [this, shownEditor] {
+        click(dialog, "AgregatType_Command");
+        return shownEditor();
+    };
+    AirHandlerUnitDialog* first = editor();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(shownText(*first, "ValAvPeriod_Text"), Strings(31530));
+    EXPECT_THAT(captionsIn(*first), testing::IsSupersetOf<QString>({"Ok", "Avbryt"}));
+    enterName(*first, "Hus A", true);
+    EXPECT_TRUE(first->isVisible()) << "Enter takes the name and leaves the editor open";
+    // The list is in use meanwhile; the editor renames the unit that it was opened for.
+    click(dialog, Strings(31502));
+    EXPECT_EQ(editor(), first) << "a second command brings the open editor forward";
+    EXPECT_TRUE(pressOk(*first));
     EXPECT_EQ(entries(dialog)[0], "Hus A " + Strings(31530) + notUsed);
-    EXPECT_EQ(dialog.shownUnit().AggregatTyp, 2);
+
+    enterName(*editor(), "Hus B", false);
+    EXPECT_TRUE(pressOk(*shownEditor()));
+    AirHandlerUnitDialog* cancelled = editor();
+    enterName(*cancelled, "Hus C", true);
+    pressCancel(*cancelled);
+    EXPECT_EQ(entries(dialog)[1], "Aggregat 2 CAV" + notUsed);
+    EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(0, 0, 0).Name, "Hus A");
 }
 
 /// The unit list that the climate-control menu leaves open beside the main window.

@@ -14,12 +14,14 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/hvac/schedule_templates.h"
+#include "project/loads/load_input.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
@@ -28,6 +30,7 @@
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/schedule_view.h"
+#include "ui/loads/schedule/template_dialog.h"
 
 namespace {
 
@@ -286,22 +289,32 @@ TEST_F(ScheduleEditor, SortingIsOfferedFromTwoChangesAndTurnsRedOutOfOrder) {
         }
 }
 
-TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimals) {
+// Nought for both levels, or for the one level of a flat schedule, is refused by a note beside the box, and
+// the window stays open for another value.
+TEST_F(ScheduleEditor, RescalingShowsTheLevelsWithThreeDecimalsAndRefusesNoughtBesideThem) {
     User user;
-    user.inDialog([](QDialog& scale) {
+    const auto refused = [](QDialog& scale, const QString& note) {
+        EXPECT_FALSE(pressOk(scale));
+        EXPECT_TRUE(control(scale, note).isVisible()) << note.toStdString();
+        pressCancel(scale);
+    };
+    user.inDialog([&](QDialog& scale) {
         EXPECT_EQ(shownText(scale, "scalMax0"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMax1"), "4,000");
         EXPECT_EQ(shownText(scale, "scalMin1"), "1,000");
         EXPECT_TRUE(captionsIn(scale).contains("Maxvärdet på schemat är nu"));
-        pressCancel(scale);
+        type(scale, "scalMax1", "0");
+        type(scale, "scalMin1", "0");
+        refused(scale, "ErrorViewSh4");
     });
     pickFromMenu(editor, 2271);
     editor.draft().Mat = {{0, 2.5f}, {480, 2.5f}, {1440, 2.5f}};
-    user.inDialog([](QDialog& scale) {
+    user.inDialog([&](QDialog& scale) {
         EXPECT_EQ(scale.findChild<QWidget*>("scalMin1"), nullptr) << "a flat schedule takes one new value";
         EXPECT_EQ(shownText(scale, "scalMax1"), "2,500");
         EXPECT_TRUE(captionsIn(scale).contains("Värdet på schemat är nu"));
-        pressCancel(scale);
+        type(scale, "scalMax1", "0");
+        refused(scale, "ErrorViewSh5");
     });
     pickFromMenu(editor, 2271);
 }
@@ -377,16 +390,16 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
 
     inArchive(2261, confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
-    EXPECT_EQ(editor.draft().Namn, "- (Natt)");
+    EXPECT_EQ(editor.draft().Namn, "- (Night)");
     EXPECT_EQ(points[1].level, 0);
     const QString night = folderPart(path) + "/natt.bsm";
     user.picksFile(night);
     pickFromMenu(editor, 2268);
-    EXPECT_EQ(readTemplateFile(night).Namn, "Natt");
+    EXPECT_EQ(readTemplateFile(night).Namn, "Night");
     user.picksFile(path);
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);
-    EXPECT_EQ(editor.draft().Namn, "- (Natt)") << "the schedule keeps its own name";
+    EXPECT_EQ(editor.draft().Namn, "- (Night)") << "the schedule keeps its own name";
 
     inArchive(2264, confirmed([&](QDialog& archive) {
                   chooseRow(archive, "Effekttyp", 0);
@@ -651,4 +664,76 @@ TEST_F(ScheduleEditor, TheArchiveStaysBesideTheEditorAndStoresTheScheduleAsItSta
     const Shema stored = scheduleTemplatesOf(settings).GShema.back();
     EXPECT_EQ(stored.Namn, "Senare");
     EXPECT_EQ(stored.Mat, points);
+}
+
+// The table shows a level whole where it lies within a hundredth of it, one below 0,05 with a power of ten,
+// and any other with two decimals.
+TEST(ScheduleTable, ShowsLevelsAsTheEditorsListsDo) {
+    ProgramSettings settings;
+    PowerSche editor{
+        dayAndNightLevels(5.5f, 3.004f), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    editor.draft().Mat[2].level = 0.012f;
+    editor.refresh();
+    editor.show();
+    EXPECT_EQ(shownText(editor, "eff_l0"), "3");
+    EXPECT_EQ(shownText(editor, "eff_l1"), "5,50");
+    EXPECT_EQ(shownText(editor, "eff_l2"), "120E-04");
+}
+
+// A load schedule that is not there yet has its night level, its day level from 08 to 18 and its night level
+// again, or 1,5 by day where the two are equal, and ends the day at 0; it is named for its room type beyond
+// the first.
+TEST(LoadSchedule, ANewOneStartsFromTheDialogsDayAndNightLevels) {
+    TestWorkspace workspace;
+    InternalLoads loads = workspace.project().loads;
+    loads.roomTypes.resize(3);
+    LoadValues& persons = enteredValues(loads, {DayType::Workday, LoadKind::Persons, 1});
+    persons(DayPart::Day, Season::Summer) = 5;
+    persons(DayPart::Night, Season::Summer) = 0;
+    LoadValues& machines = enteredValues(loads, {DayType::Workday, LoadKind::Machines, 3});
+    machines(DayPart::Day, Season::Summer) = machines(DayPart::Night, Season::Summer) = 5;
+    for (const auto& [kind, room, name, levels] :
+         {std::tuple{ScheduleKind::Persons, 1, "", std::vector<float>{0, 5, 0, 0}},
+          {ScheduleKind::Machines, 3, "3", std::vector<float>{0, 1.5f, 0, 0}}}) {
+        User user;
+        Shema shown;
+        user.inDialog([&](QDialog& editor) {
+            shown = static_cast<PowerSche&>(editor).draft();
+            editor.reject();
+        });
+        ShemaGrupp schedules;
+        editLoadSchedule(nullptr, workspace, schedules, {DayType::Workday, kind, Season::Summer, room},
+                         loads);
+        EXPECT_EQ(shown.Namn, name);
+        std::vector<float> shownLevels;
+        for (const SchedulePoint& point : shown.Mat) shownLevels.push_back(point.level);
+        EXPECT_EQ(shownLevels, levels) << name;
+        EXPECT_TRUE(schedules.all().empty()) << "opening assigns nothing";
+    }
+}
+
+// Storing over a template names it by what the archive's name box last held: the schedule's name when the
+// editor opened or when storing as a new one began, or what was typed there.
+TEST_F(ScheduleEditor, StoringOverATemplateTakesTheNameThatItsBoxLastHeld) {
+    editor.draft().Namn = "Kontor";
+    const auto archive = [this](int command) -> TemplateDialog& {
+        pickFromMenu(editor, command);
+        for (auto* shown : editor.findChildren<TemplateDialog*>())
+            if (shown->isVisible()) return *shown;
+        throw std::runtime_error("the archive did not open");
+    };
+    const auto storeOver = [&](const QString& typed = {}) {
+        TemplateDialog& over = archive(2263);
+        chooseRow(over, "Effekttyp", 0);
+        if (!typed.isEmpty()) type(over, "EffekttypText", typed);
+        EXPECT_TRUE(pressOk(over));
+        return scheduleTemplatesOf(settings).GShema.at(0).Namn;
+    };
+    EXPECT_EQ(storeOver(), "-") << "the name at the opening";
+    TemplateDialog& asNew = archive(2262);
+    EXPECT_EQ(shownText(asNew, "EffekttypText"), "Kontor");
+    pressCancel(asNew);
+    EXPECT_EQ(storeOver(), "Kontor");
+    EXPECT_EQ(storeOver("Kväll"), "Kväll");
+    EXPECT_EQ(storeOver(), "Kväll") << "what was typed last";
 }

@@ -1,7 +1,6 @@
 #include "ui/loads/schedule/change_dialog.h"
 
 #include <QLabel>
-#include <QTimer>
 
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
@@ -17,7 +16,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     form()
         .cells(Strings(16011), {clockField(bindings(), in_.change.time)})  // Time of day
         .named("AdFoTime")
-        .append(refusal(6, Strings(2226)));  // The time must be between 0 and 24
+        .append(refusals_.note(6, Strings(2226)));  // The time must be between 0 and 24
     if (schedule.Vag) {
         // A fan's state after the time; the level after midnight stays as it is.
         Form fan = form().group(Strings(2227));  // Fan state
@@ -38,7 +37,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
     Form level = form().group(Strings(16012).arg(quantity.name));
     level.cells({}, {bindings().number(in_.change.level)}, quantity.unit)
         .named("AdFoEff")
-        .append(refusal(0, Strings(2211)));  // MUST NOT BE NEGATIVE
+        .append(refusals_.note(0, Strings(2211)));  // MUST NOT BE NEGATIVE
     level
         .cells(Strings(16013).arg(quantity.name),
                {bindings().number(
@@ -46,7 +45,7 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
                quantity.unit)
         .enabledIf([this] { return !in_.sameAsBeforeMidnight; })
         .named("AdFoEff_0_")
-        .append(refusal(1, Strings(2211)));
+        .append(refusals_.note(1, Strings(2211)));
     level.check(Strings(16014), in_.sameAsBeforeMidnight).named("AdFo_samma");  // Same as before midnight
 }
 
@@ -62,28 +61,10 @@ void ChangeDialog::applyTo(Shema& schedule) const {
     if (insertChange(schedule, in_.change) > 0 && !schedule.Vag) setLevel(schedule, 0, atMidnight);
 }
 
-QLabel* ChangeDialog::refusal(int note, const QString& text) {
-    QLabel* label = bindings().label(text);
-    label->setObjectName("ErrorViewSh" + QString::number(note));
-    bindings().showIf(label, [this, note] { return refused_ == note; });
-    return label;
-}
-
-/// Refused beside the field for a second; the window stays as it is.
-bool ChangeDialog::refuse(int note) {
-    refused_ = note;
-    QTimer::singleShot(1000, this, [this] {
-        refused_ = -1;
-        refresh();
-    });
-    refresh();
-    return false;
-}
-
 bool ChangeDialog::confirm() {
-    if (!draft().Vag && in_.change.level < 0) return refuse(0);
-    if (!draft().Vag && levelAfterMidnight(draft()) < 0) return refuse(1);
-    if (in_.change.time < 0 || in_.change.time > minutesPerDay) return refuse(6);
+    if (!draft().Vag && in_.change.level < 0) return refusals_.refuse(0);
+    if (!draft().Vag && levelAfterMidnight(draft()) < 0) return refusals_.refuse(1);
+    if (in_.change.time < 0 || in_.change.time > minutesPerDay) return refusals_.refuse(6);
     applyTo(draft());
     return true;
 }

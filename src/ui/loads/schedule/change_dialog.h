@@ -27,9 +27,6 @@ private:
     ChangeInputs own_;
     ChangeInputs& in_;
     float afterMidnight_;
-    QLabel* refusal(int note, const QString& text);
-    bool refuse(int note);
-
-    int refused_ = -1;  ///< the note that stands for a second beside what it refuses: 0 the level, 1 the
-                        ///< level after midnight, 6 the time
+    /// 0 the level, 1 the level after midnight, 6 the time
+    RefusalNotes refusals_{bindings(), this};
 };

@@ -20,6 +20,8 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
         const float day = typed(DayPart::Day, key.season), night = typed(DayPart::Night, key.season);
         if (day != night) schedule = dayAndNightLevels(day, night);
     }
+    // The end of the day holds for no time, and a new schedule ends it at 0.
+    schedule.Mat.back().level = 0;
     schedule.Namn = key.roomType > 1 ? QString::number(key.roomType) : QString();
     return schedule;
 }
@@ -84,8 +86,9 @@ bool hasRoomFor(QWidget* parent, const ShemaGrupp& schedules, const ScheduleKey&
 void store(QWidget* parent, ShemaGrupp& schedules, const ScheduleKey& key, const Shema& edited) {
     const bool isNew = !schedules.ExistShema(key);
     schedules.Tilldela_PShema(key, edited);
-    if (const QString warning = schedules.crowdingWarning(key.dayType); isNew && !warning.isEmpty())
-        Prompts(parent).inform(warning);
+    if (isNew)
+        for (int time = 0; time < schedules.crowdingWarnings(key.dayType); ++time)
+            Prompts(parent).inform(Strings(11000));  // You have now used 90 schedules
 }
 
 bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

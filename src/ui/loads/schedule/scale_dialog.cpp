@@ -16,13 +16,16 @@ ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, Q
     form().heading(Strings(old_.isFlat() ? 2216 : 2212));  // Set a new value, Rescale the schedule
     form().headings({{}, Strings(2213)});                  // change to
     // The value of the schedule is now; The highest value …, The lowest value of the schedule is now
-    addRow(old_.isFlat() ? 2217 : 2215, old_.highest, new_.highest).named("scalMax");
+    addRow(old_.isFlat() ? 2217 : 2215, old_.highest, new_.highest)
+        .named("scalMax")
+        .append(refusals_.note(old_.isFlat() ? 5 : 4,
+                               Strings(old_.isFlat() ? 2209 : 2210)));  // Must not be zero, … both be zero
     if (!old_.isFlat()) addRow(2214, old_.lowest, new_.lowest).named("scalMin");
 }
 
 bool ScaleDialog::confirm() {
-    if (old_.isFlat() && new_.highest == 0) throw Error(Strings(2209));     // Must not be zero
-    if (new_.highest == 0 && new_.lowest == 0) throw Error(Strings(2210));  // Must not both be zero
+    if (old_.isFlat() && new_.highest == 0) return refusals_.refuse(5);
+    if (new_.highest == 0 && new_.lowest == 0) return refusals_.refuse(4);
     rescale(draft(), new_);
     return true;
 }

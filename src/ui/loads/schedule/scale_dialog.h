@@ -14,4 +14,6 @@ private:
 
     const LevelRange old_;
     LevelRange new_;
+    /// 4 both levels nought, 5 a single level nought
+    RefusalNotes refusals_{bindings(), this};
 };

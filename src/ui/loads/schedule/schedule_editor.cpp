@@ -36,7 +36,8 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
       subject_(subject),
       look_(look),
       others_(std::move(others)),
-      settings_(settings) {
+      settings_(settings),
+      templateBox_(schedule.Namn) {
     if (look.templates) {
         templates_ = *look.templates;
     } else {
@@ -203,10 +204,15 @@ void PowerSche::useTemplates(TemplateAction action) {
         sortPoints(schedule);
         return schedule;
     };
-    auto* dialog = new TemplateDialog(templates_, action, sorted(), this, sorted);
+    if (action == TemplateAction::StoreNew) templateBox_ = draft().Namn;
+    Shema shown = sorted();
+    shown.Namn = templateBox_;
+    auto* dialog = new TemplateDialog(templates_, action, shown, this, sorted);
     dialog->setModal(false);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     archiveShown_ = dialog;
+    if (action == TemplateAction::StoreNew || action == TemplateAction::StoreOver)
+        connect(dialog, &QDialog::finished, this, [this, dialog] { templateBox_ = dialog->typedName(); });
     connect(dialog, &QDialog::accepted, this, [this, dialog, action] {
         templates_ = dialog->draft();
         if (action == TemplateAction::StoreOver || action == TemplateAction::Load)

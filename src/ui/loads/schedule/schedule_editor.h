@@ -85,4 +85,7 @@ private:
     SchedulePattern lastPattern_;
     ScheduleGrid grid_;
     QString templateName_;  ///< of the template last picked or read from a file
+    /// What the name box of the archive last held: the schedule's name on opening and whenever storing as a
+    /// new template begins, else what was typed there. Storing over a template starts from it.
+    QString templateBox_;
 };

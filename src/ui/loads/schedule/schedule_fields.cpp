@@ -1,7 +1,9 @@
 #include "ui/loads/schedule/schedule_fields.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include "core/language.h"
 #include "core/texts.h"
@@ -69,4 +71,21 @@ QString newScheduleName(const QString& kept) {
     const QString language = currentLanguage();
     return language == swedishLanguage || language == englishLanguage ? Strings(2304)
                                                                       : kept;  // New name for new schedule
+}
+
+QLabel* RefusalNotes::note(int index, const QString& text) {
+    QLabel* label = bindings_.label(text);
+    label->setObjectName("ErrorViewSh" + QString::number(index));
+    bindings_.showIf(label, [this, index] { return shown_ == index; });
+    return label;
+}
+
+bool RefusalNotes::refuse(int index) {
+    shown_ = index;
+    QTimer::singleShot(1000, window_, [this] {
+        shown_ = -1;
+        bindings_.refresh();
+    });
+    bindings_.refresh();
+    return false;
 }

@@ -30,3 +30,20 @@ QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> sched
 
 /// The name offered to a schedule begun afresh, in the languages of the menus that have one; else `kept`.
 QString newScheduleName(const QString& kept);
+
+/// Notes that stand beside what a window refuses, each for a second after its refusal; the window stays as it
+/// is meanwhile.
+class RefusalNotes {
+public:
+    RefusalNotes(Bindings& bindings, QWidget* window) : bindings_(bindings), window_(window) {}
+
+    /// The note of number `index`, named for it, shown only while it stands.
+    QLabel* note(int index, const QString& text);
+    /// Shows the note of number `index`; false, for a confirmation that it stops.
+    bool refuse(int index);
+
+private:
+    Bindings& bindings_;
+    QWidget* window_;
+    int shown_ = -1;
+};

@@ -76,8 +76,10 @@ QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) 
     if (schedule.Vag) {
         levels = fanStateBoxes(bindings, schedule, point);
     } else {
-        // The table takes any level; one below 0 is left to the order check and to OK, which makes it 0.
-        levels << levelField(bindings, schedule, levelOf(schedule, number), -1e9);
+        // The table takes any level; one below 0 is left to the order check and to OK, which makes it 0. It
+        // shows a level as the editor's lists do: whole where it is within a hundredth of it.
+        const auto shown = [](double level) { return FormatLevel(static_cast<float>(level)); };
+        levels << bindings.number(levelOf(schedule, number), {.format = shown});
         levels.front()->setObjectName(QString("eff_l%1").arg(point));
     }
     QList<QWidget*> cells{time};

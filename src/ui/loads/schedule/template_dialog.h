@@ -17,6 +17,8 @@ public:
 
     /// Null while no template is picked.
     const Shema* picked() const;
+    /// The name box as it was left, also by Cancel.
+    QString typedName() const { return stored_.Namn; }
 
 private:
     bool confirm() override;
