@@ -20,13 +20,14 @@ namespace {
 
 bool hasWeekends(const Workspace& workspace) { return workspace.run() && workspace.run()->Pl_DayTypeSplit; }
 
-/// The kinds that the choice panel offers, in its order, with their captions.
-constexpr std::array<std::pair<DiagramKind, int>, 5> offeredKinds{{
-    {DiagramKind::Temperatures, 544},
-    {DiagramKind::Power, 5370},
-    {DiagramKind::ClimateControl, 3336},
-    {DiagramKind::IndoorTemperatures, 1050},
-    {DiagramKind::AirFlows, 1010},
+/// The kinds that the choice panel offers, in its order, with the first word of their captions. The
+/// captions are the same in every language.
+constexpr std::array<std::pair<DiagramKind, const char*>, 5> offeredKinds{{
+    {DiagramKind::Temperatures, "Temperatur"},
+    {DiagramKind::Power, "Effekt"},
+    {DiagramKind::ClimateControl, "Klimathållningssystem"},
+    {DiagramKind::IndoorTemperatures, "Inomhustemp"},
+    {DiagramKind::AirFlows, "Flöde"},
 }};
 
 }  // namespace
@@ -136,9 +137,8 @@ QWidget* durationChoices(Bindings& bindings, const std::function<void(DiagramKin
             const auto [kind, caption] = offeredKinds[index];
             const bool workday = dayType == DayType::Workday;
             // Both rows stand whether or not the weekends have a day type of their own.
-            QPushButton* button = bindings.button(
-                Strings(caption) + ' ' + Strings(workday ? 7578 : 7579),  // Working day, Weekend
-                [choose, kind, dayType] { choose(kind, dayType); });
+            QPushButton* button = bindings.button(QString(caption) + (workday ? " Vardag" : " Helg"),
+                                                  [choose, kind, dayType] { choose(kind, dayType); });
             button->setObjectName(QString(workday ? "TypeOfDurSelV" : "TypeOfDurSelH") +
                                   QString::number(index));
             grid->addWidget(button, index, workday ? 0 : 1);

@@ -579,10 +579,10 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
 
     pressDurationButton();
     ASSERT_TRUE(choices.isVisible());
-    const QStringList workdays{"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
-                               "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"};
+    const QStringList workdays{"Temperatur Vardag", "Effekt Vardag", "Klimathållningssystem Vardag",
+                               "Inomhustemp Vardag", "Flöde Vardag"};
     const QStringList weekends{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
-                               "Inomhustemperatur Helg", "Flöde Helg"};
+                               "Inomhustemp Helg", "Flöde Helg"};
     EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
     EXPECT_EQ(captions("TypeOfDurSelH"), weekends) << "also without weekends of their own";
     click(window, "TypeOfDurSelV3");

@@ -182,7 +182,8 @@ void LayerCalculator::addResult(Form form) {
         .named("AirCondo")
         .help(Strings(21409));
     form.figure(
-            Strings(3214), [this] { return uValue() ? numberText(*uValue()) : "-*-"; }, "W/m²·°C")  // U-value
+            Strings(3214), [this] { return uValue() ? numberText(*uValue()) : "-*-"; },
+            "W/m²·°C")  // Total U-value
         .named("resultat")
         .control()
         ->setStyleSheet("font-weight: bold");
