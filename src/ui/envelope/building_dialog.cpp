@@ -179,7 +179,7 @@ void BuildingDialog::addParts(Form form) {
     const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground
     addLine(button(ground, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
             &EnvelopeShares::base);
-    addLine(button(15022, [this] { editThermalBridges(this, workspace_, draft()); }),  // Thermal bridges
+    addLine(button(15022, [this] { editThermalBridges(*this, workspace_, draft()); }),  // Thermal bridges
             "bridges", &EnvelopeShares::bridges);
     table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
     addLine(headingLabel(Strings(15023)), "total", &EnvelopeShares::total);  // Whole envelope

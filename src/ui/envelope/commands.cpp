@@ -97,13 +97,20 @@ void chooseWindowType(QWidget* parent, Workspace& workspace) {
 }
 
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
-    EnvelopeDraft envelope = envelopeOf(workspace.project());
-    if (LayerCalculator(envelope, {}, workspace, parent).exec() != QDialog::Accepted) return;
-    const Project project = withEnvelope(workspace.project(), envelope);
-    if (project.building != workspace.project().building)
-        workspace.commit(project, Strings(21413));  // U-value calculation
-    else
-        workspace.amend(project);
+    // Beside the main window; its OK gives the building as it stands then the layers and the U-value of the
+    // surfaces ticked.
+    const auto opened = std::make_shared<EnvelopeDraft>(envelopeOf(workspace.project()));
+    openBeside<LayerCalculator>(
+        parent, [&] { return new LayerCalculator(*opened, {}, workspace, parent); },
+        [opened, &workspace](const LayerCalculator& calculator) {
+            EnvelopeDraft envelope = envelopeOf(workspace.project());
+            calculator.storeIn(envelope);
+            const Project project = withEnvelope(workspace.project(), envelope);
+            if (project.building != workspace.project().building)
+                workspace.commit(project, Strings(21413));  // U-value calculation
+            else
+                workspace.amend(project);
+        });
 }
 
 void calculateSlabUValue(QWidget* parent, Workspace& workspace) {

@@ -8,7 +8,6 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/materials/layer_calculator.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
-#include "ui/kit/edit_beside.h"
 
 RoofDialog::RoofDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(1858), envelope, parent),
@@ -57,13 +56,10 @@ void RoofDialog::addConstruction(Form form) {
     // Whether the bridges are included or not, the note says that any bridges come on top.
     form.note(Strings(3626));
     // The bridge editor stands beside this dialog, which stays in use; its OK brings back only the bridges.
-    form.button(
-            Strings(3625),
-            [this] {  // Change the thermal bridges
-                editBesideOpener<ThermalBridgeDialog>(
-                    this, [this] { return new ThermalBridgeDialog(draft(), {true}, workspace_, this); },
-                    [this](const ThermalBridgeDialog& bridges) { draft().thermalBridges = bridges.draft(); });
-            })
+    form.button(Strings(3625),
+                [this] {  // Change the thermal bridges
+                    editThermalBridges(*this, workspace_, draft(), {true});
+                })
         .named("CooldbrigeChange")
         .visibleIf([this] { return !draft().thermalBridges.BridgesIncluded; });
 }

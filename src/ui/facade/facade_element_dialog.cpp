@@ -6,6 +6,7 @@
 #include "ui/facade/construction_dialog.h"
 #include "ui/facade/facade_drawings.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 
 QString elementTitle(const W_Facade& facade, int index) {
@@ -65,13 +66,24 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
                     W_Element_Construction opening = edited.Construction(0);
                     if (opening.DetailNrOf == 0)
                         opening.CopyOf(edited.Construction(0));  // a new wall starts as the standard one
-                    ConstructionDialog construction(opening, &dialog, materials);
-                    // The element's own values, from beside its wall.
-                    construction.properties = [&construction, element, title, materials] {
-                        W_Element& shown = element();
-                        FacadeElementDialog(shown, title(), {}, &construction, materials).editInto(shown);
-                    };
-                    if (const auto wall = construction.edit()) element().Construction(0) = *wall;
+                    // The wall stands beside this dialog, which stays in use; its OK brings back only the
+                    // wall.
+                    editBesideOpener<ConstructionDialog>(
+                        &dialog,
+                        [&] {
+                            auto* construction = new ConstructionDialog(opening, &dialog, materials);
+                            // The element's own values, from beside its wall.
+                            construction->properties = [&dialog, construction, element, title, materials] {
+                                W_Element& shown = element();
+                                if (FacadeElementDialog(shown, title(), {}, construction, materials)
+                                        .editInto(shown))
+                                    dialog.refresh();
+                            };
+                            return construction;
+                        },
+                        [element](const ConstructionDialog& construction) {
+                            element().Construction(0) = construction.draft();
+                        });
                 })
         .named("WallMaterial_Command");
     details

@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "ui/kit/edit_beside.h"
 
 namespace {
 
@@ -131,19 +132,25 @@ NormalUseDialog::NormalUseDialog(const BEN_Class& working, float totalArea, QWid
     shares.visibleIf([this] { return hasParts(draft().ByggnadsIndex); });
 
     form().note(Strings(32252));  // In dwellings 4 kWh/m² is added for airing
+    // The levels stand beside this dialog, as they were when asked for.
     addButton(Strings(32253) /* Show the levels for my building */, [this] {
-        NormalUseValues(draft(), totalArea_, this).exec();
+        showBeside<NormalUseValues>(this, [this] { return new NormalUseValues(draft(), totalArea_, this); });
     })->setObjectName("ShowBEN");
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32254));     // Put these values into the input
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(3361));  // Cancel
 }
 
-void editNormalUse(BEN_Class& record, float totalArea, QWidget* parent) {
+NormalUseDialog* editNormalUse(Dialog* opener, std::function<BEN_Class&()> record, float totalArea) {
     // The flats and shares typed last serve the next opening, whichever building it is for.
     static BEN_Class working;
-    working.ByggnadsIndex = record.ByggnadsIndex;
-    NormalUseDialog dialog(working, totalArea, parent);
-    if (dialog.exec() == QDialog::Accepted) record.ByggnadsIndex = dialog.draft().ByggnadsIndex;
-    // Cancel too keeps what was typed in the window for the next time.
-    working = dialog.draft();
+    return editBesideOpener<NormalUseDialog>(
+        opener,
+        [&] {
+            working.ByggnadsIndex = record().ByggnadsIndex;
+            auto* dialog = new NormalUseDialog(working, totalArea, opener);
+            // Cancel too keeps what was typed in the window for the next time.
+            QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { working = dialog->draft(); });
+            return dialog;
+        },
+        [record](const NormalUseDialog& dialog) { record().ByggnadsIndex = dialog.draft().ByggnadsIndex; });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "project/rules/normal_use.h"
 #include "ui/kit/dialog.h"
 
@@ -30,6 +32,6 @@ private:
     float totalArea_;
 };
 
-/// Opens the normal-use window on `record`. The window keeps its own flats and shares from one opening to the
-/// next; OK gives `record` the kind of building chosen.
-void editNormalUse(BEN_Class& record, float totalArea, QWidget* parent);
+/// Opens the normal-use window beside `opener`, on the record that `record` gives. The window keeps its own
+/// flats and shares from one opening to the next; OK gives the record the kind of building chosen.
+NormalUseDialog* editNormalUse(Dialog* opener, std::function<BEN_Class&()> record, float totalArea);

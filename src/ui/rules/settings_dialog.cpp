@@ -12,6 +12,7 @@
 #include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
@@ -292,7 +293,12 @@ void RuleSettingsDialog::addNormalUse(Form group) {
         .named("BenVersion")
         .visibleIf(followsBen);
     group.note("OBS Eget ansvar att mata in rätt värde!").visibleIf(followsBen);
-    group.button(Strings(32490) + " BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
+    group
+        .button(Strings(32490) + " BEN",
+                [this] {
+                    editNormalUse(
+                        this, [this]() -> BEN_Class& { return rules().BEN; }, basis_.area);
+                })
         .named("BEN_Egenskaper");  // Properties BEN
 }
 
@@ -316,8 +322,11 @@ void RuleSettingsDialog::addLimits(Form group) {
 }
 
 void RuleSettingsDialog::addButtons() {
+    // The factors stand beside this dialog; their OK brings back only the factors.
     addButton("PE tal", [this] {
-        PE_Faktor_Form(draft().factors, this).editInto(draft().factors);
+        editBesideOpener<PE_Faktor_Form>(
+            this, [this] { return new PE_Faktor_Form(draft().factors, this); },
+            [this](const PE_Faktor_Form& factors) { draft().factors = factors.draft(); });
     })->setObjectName("PE_Command");
     addButton("Hämta standardvärden", [this] {
         if (!loadStandardRules(rules())) prompts().inform(Strings(19473));  // None have been saved

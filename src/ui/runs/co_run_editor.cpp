@@ -17,6 +17,7 @@
 #include "project/corun/co_run_editing.h"
 #include "project/file/project_file.h"
 #include "project/library/libraries.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -392,16 +393,27 @@ void CoRunEditor::combine() {
         // "Save as" there writes the open project: the zones' own projects stay with their cells.
         const ResultSaving saving{session_.workspace().settings().folders,
                                   [this] { return session_.workspace().project(); }};
-        if (const auto edited =
-                ZoneResultEditor({combined.RunResult, combined.Bv_Totalyta}, this, saving).edit()) {
-            CoRunResult kept = combined;
-            kept.RunResult = edited->set;
-            kept.Bv_Totalyta = edited->area;
-            session_.result = std::move(kept);
-        }
+        // Beside this window, which stays in use; its OK takes back the combined figures as they were then.
+        showResultsBeside({combined.RunResult, combined.Bv_Totalyta}, saving,
+                          [this, combined](const EditedResults& edited) {
+                              CoRunResult kept = combined;
+                              kept.RunResult = edited.set;
+                              kept.Bv_Totalyta = edited.area;
+                              session_.result = std::move(kept);
+                          });
     } catch (const Error& error) {
         prompts().warn(error.message());
     }
+}
+
+void CoRunEditor::showResultsBeside(EditedResults results, const ResultSaving& saving,
+                                    std::function<void(const EditedResults&)> take) {
+    // One result window at a time: asked for another set, the open one closes, taking nothing back.
+    for (ZoneResultEditor* open : childrenOfKind<ZoneResultEditor>(this, Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) open->reject();
+    editBesideOpener<ZoneResultEditor>(
+        this, [&] { return new ZoneResultEditor(std::move(results), this, saving); },
+        [take = std::move(take)](const ZoneResultEditor& editor) { take(editor.draft()); });
 }
 
 void CoRunEditor::loadFrom(const QString& path) {
@@ -482,19 +494,21 @@ void CoRunEditor::fillGrid() {
             if (mode_ == Mode::ZoneByZone)
                 cell->secondary = [this, t, a] {
                     if (!zoneResults_(t, a)) return editCell(t, a);
-                    ZoneResult& zone = *zoneResults_(t, a);
                     // "Save as" there writes the zone's project as it was calculated.
-                    const ResultSaving saving{session_.workspace().settings().folders, [this, &zone] {
-                                                  return zone.project ? *zone.project
-                                                                      : session_.workspace().project();
-                                              }};
-                    if (const auto edited =
-                            ZoneResultEditor({zone.RunResult, draft_.entry(t, a).TotArea}, this, saving)
-                                .edit()) {
-                        zone.RunResult = edited->set;
-                        draft_.entry(t, a).TotArea = edited->area;
-                        redraw();
-                    }
+                    const ResultSaving saving{
+                        session_.workspace().settings().folders, [this, t, a] {
+                            const std::optional<ZoneResult>& zone = zoneResults_(t, a);
+                            return zone && zone->project ? *zone->project : session_.workspace().project();
+                        }};
+                    // Beside this window, which stays in use; its OK gives the cell, if it still holds a
+                    // result, the figures and the area typed there.
+                    showResultsBeside({zoneResults_(t, a)->RunResult, draft_.entry(t, a).TotArea}, saving,
+                                      [this, t, a](const EditedResults& edited) {
+                                          if (!zoneResults_(t, a)) return;
+                                          zoneResults_(t, a)->RunResult = edited.set;
+                                          draft_.entry(t, a).TotArea = edited.area;
+                                          redraw();
+                                      });
                 };
             cells_->addWidget(cell, a + 1, t + 1);
         }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "measures/co_run.h"
 #include "project/corun/co_run_editing.h"
 #include "ui/kit/dialog.h"
+#include "ui/runs/zone_result_editor.h"
 
 class CoRunSession;
 class QGridLayout;
@@ -48,6 +50,9 @@ protected:
 private:
     void redraw();
     void fillGrid();
+    /// The result editor beside this window on `results`; `take` gets what its OK gives back.
+    void showResultsBeside(EditedResults results, const ResultSaving& saving,
+                           std::function<void(const EditedResults&)> take);
     QWidget* statusPanel();
     void fillStatus();
 

@@ -350,6 +350,8 @@ bool ProgramWorkspace::changeLanguage(const QString& name) {
     if (climateLoaded_ && loadClimate(renamed.site.climate)) renamed.site.climateName = climate_.Name;
     document_.adopt(std::move(renamed));
     reloadLibraries();
+    // The windows speak the language at once, the main window's menus too, whatever window chose it.
+    announce(Change::Edited);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <functional>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -23,6 +26,7 @@
 #include "ui/envelope/door_dialog.h"
 #include "ui/envelope/house_sketch.h"
 #include "ui/envelope/roof_dialog.h"
+#include "ui/envelope/wall_dialog.h"
 
 using testing::ElementsAre;
 
@@ -694,18 +698,24 @@ TEST(RoofDialog, ItsCommandRowReadsOkAndAvbryt) {
     EXPECT_THAT(captions, testing::UnorderedElementsAre("Ok", "Avbryt"));
 }
 
-TEST(RoofDialog, TheBridgeEditorStandsBesideItAndClosesWithIt) {
+// From each dialog that opens it, the bridge editor stands beside it and closes with it.
+TEST(ThermalBridgeDialog, StandsBesideEachOpenerAndClosesWithIt) {
     TestWorkspace workspace;
     EnvelopeDraft envelope = envelopeOf(workspace.project());
     envelope.thermalBridges.BridgesIncluded = false;
-    auto* roof = new RoofDialog(envelope, workspace, nullptr);
-    roof->show();
-    click(*roof, "CooldbrigeChange");
-    auto* bridges = roof->findChild<ThermalBridgeDialog*>();
-    ASSERT_NE(bridges, nullptr);
-    EXPECT_FALSE(bridges->isModal());
-    EXPECT_TRUE(bridges->isVisible());
-    roof->reject();
-    EXPECT_FALSE(bridges->isVisible());
-    delete roof;
+    const std::vector<std::pair<std::function<Dialog*()>, QString>> openers{
+        {[&] { return new RoofDialog(envelope, workspace, nullptr); }, "CooldbrigeChange"},
+        {[&] { return new WallDialog(envelope, workspace, nullptr); }, "CooldbrigeChange"},
+        {[&] { return new BuildingDialog(envelope, workspace, nullptr); }, "bridges"}};
+    for (const auto& [make, button] : openers) {
+        const std::unique_ptr<Dialog> opener(make());
+        opener->show();
+        click(*opener, button);
+        auto* bridges = opener->findChild<ThermalBridgeDialog*>();
+        ASSERT_NE(bridges, nullptr) << opener->windowTitle().toStdString();
+        EXPECT_FALSE(bridges->isModal());
+        EXPECT_TRUE(bridges->isVisible());
+        opener->reject();
+        EXPECT_FALSE(bridges->isVisible());
+    }
 }

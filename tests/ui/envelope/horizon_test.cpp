@@ -6,6 +6,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/envelope/horizon/horizon_dialogs.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ void inDetailed(TestWorkspace& workspace, const Step& step) {
     User user;
     user.inDialog([](QDialog& simple) { click(simple, "Detalj"); }).inDialog(step);
     editHorizon(nullptr, workspace);
+    user.handleShownBeside();
+    user.handleShownBeside();
 }
 
 void addWallInTheEast(QDialog& editor) {
@@ -45,6 +48,23 @@ TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     EXPECT_EQ(horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter), 0);
     open(workspace, editHorizon, confirmed(nothing));
     EXPECT_TRUE(workspace.project().buildingHorizon == horizon);
+}
+
+// The dialog stands beside the main window; its OK keeps what was changed in the project meanwhile.
+TEST(HorizonDialogs, StandBesideTheMainWindowAndKeepWhatChangedMeanwhile) {
+    TestWorkspace workspace;
+    QWidget main;
+    editHorizon(&main, workspace);
+    auto* simple = main.findChild<SimpleHorizonDialog*>();
+    ASSERT_NE(simple, nullptr);
+    EXPECT_FALSE(simple->isModal());
+    Project changed = workspace.project();
+    changed.building.Bv_Totalyta = 1234;
+    workspace.commit(changed, "elsewhere");
+    type(*simple, "Hights", "15");
+    pressOk(*simple);
+    EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1234);
+    EXPECT_TRUE(workspace.project().buildingHorizon.EditData);
 }
 
 TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {

@@ -1,3 +1,4 @@
+#include "ui/envelope/materials/layer_calculator.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
@@ -20,6 +21,7 @@ protected:
         User user;
         user.inDialog(step);
         calculateLayeredUValue(nullptr, workspace);
+        user.handleShownBeside();
     }
 
     static void enterWool(QDialog& calculator) {
@@ -52,6 +54,23 @@ TEST_F(LayerCalculatorTest, EveryTickedFacadeGetsTheResultAndItSurvivesTheFile) 
     EXPECT_EQ(walls.Bv_Wall(Facade::West), before.building.walls.Bv_Wall(Facade::West));
     EXPECT_EQ(walls.Bl_Wall.uValue, FacadeInputMode::PerFacade);
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
+}
+
+// Beside the main window, its OK gives the building as it stands then the U-value of the ticked facade.
+TEST_F(LayerCalculatorTest, StandsBesideTheMainWindowAndKeepsWhatChangedMeanwhile) {
+    QWidget main;
+    calculateLayeredUValue(&main, workspace);
+    auto* calculator = main.findChild<LayerCalculator*>();
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_FALSE(calculator->isModal());
+    Project changed = workspace.project();
+    changed.building.Bv_Totalyta = 1234;
+    workspace.commit(changed, "elsewhere");
+    enterWool(*calculator);
+    click(*calculator, "Var1");
+    EXPECT_TRUE(pressOk(*calculator));
+    EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1234);
+    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::South).uValue, 0.193F);
 }
 
 TEST_F(LayerCalculatorTest, AMissingResultIsNotHandedOn) {

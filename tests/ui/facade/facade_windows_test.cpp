@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/number_input.h"
@@ -281,17 +282,20 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     shown->close();
 }
 
-TEST(ConstructionWindow, PropertiesOpenTheElementBesideItsWall) {
+// The wall stands beside the element, which stays in use and shows at once what the properties there change.
+TEST(ConstructionWindow, StandsBesideTheElementAndItsPropertiesChangeTheElement) {
     FacadeElementDialog element(elementOf(40, 8, 2), "Element 1", {}, nullptr);
     element.show();
-    User user;
-    user.inDialog([](QDialog& construction) {
-        User inner;
-        inner.inDialog(
-            confirmed([](QDialog& properties) { type(properties, "Element_InputText", "Gavel"); }));
-        click(construction, "FasadType_Command");
-        pressCancel(construction);
-    });
     click(element, "WallMaterial_Command");
+    auto* construction = element.findChild<ConstructionDialog*>();
+    ASSERT_NE(construction, nullptr);
+    EXPECT_FALSE(construction->isModal());
+    User inner;
+    inner.inDialog(confirmed([](QDialog& properties) { type(properties, "Element_InputText", "Gavel"); }));
+    click(*construction, "FasadType_Command");
     EXPECT_EQ(element.draft().Name, "Gavel");
+    EXPECT_EQ(shownText(element, "Element_InputText"), "Gavel");
+    const QPointer<ConstructionDialog> open = construction;
+    element.reject();
+    EXPECT_TRUE(open.isNull() || !open->isVisible()) << "it closes with the element";
 }

@@ -1,5 +1,7 @@
 #include "ui/rules/normal_use_dialog.h"
 
+#include <QPointer>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "support/gui/gallery.h"
@@ -62,29 +64,40 @@ TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
     EXPECT_EQ(unknown.Innomhustemperatur, Strings(32239).arg("21 °C"));  // Indoor temperature at least
 }
 
-TEST(NormalUseWindow, GivesBackTheTypeAndKeepsItsOwnFlatsAndShares) {
-    User user;
+TEST(NormalUseWindow, StandsBesideItsOpenerGivesBackTheTypeAndKeepsItsOwnFlatsAndShares) {
+    Dialog opener("BBR", nullptr);
+    opener.show();
     BEN_Class caller{.ByggnadsIndex = Flats};
-    user.inDialog([](QDialog& dialog) {
-        EXPECT_TRUE(control(dialog, "AntalLägenheter1").isVisibleTo(&dialog));
-        type(dialog, "AntalLägenheter2", "4");
-        choose(dialog, "BType", static_cast<int>(School));
-        EXPECT_TRUE(control(dialog, "AreaAndel4").isVisibleTo(&dialog));
-        choose(dialog, "BType", static_cast<int>(Preschool));
-        EXPECT_FALSE(control(dialog, "AreaAndel4").isVisibleTo(&dialog));
-        pressOk(dialog);
-    });
-    editNormalUse(caller, 600, nullptr);
+    const auto record = [&caller]() -> BEN_Class& { return caller; };
+    NormalUseDialog* dialog = editNormalUse(&opener, record, 600);
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(control(*dialog, "AntalLägenheter1").isVisibleTo(dialog));
+    type(*dialog, "AntalLägenheter2", "4");
+    choose(*dialog, "BType", static_cast<int>(School));
+    EXPECT_TRUE(control(*dialog, "AreaAndel4").isVisibleTo(dialog));
+    choose(*dialog, "BType", static_cast<int>(Preschool));
+    EXPECT_FALSE(control(*dialog, "AreaAndel4").isVisibleTo(dialog));
+    EXPECT_EQ(editNormalUse(&opener, record, 600), dialog) << "a second press brings the open one forward";
+    pressOk(*dialog);
     EXPECT_EQ(caller.ByggnadsIndex, Preschool);
     EXPECT_EQ(caller.AntalLägenheter(2), 0) << "only the type goes back";
 
-    user.inDialog([](QDialog& dialog) {
-        EXPECT_EQ(shownText(dialog, "AntalLägenheter2"), "4") << "the window keeps what was typed";
-        choose(dialog, "BType", static_cast<int>(House));
-        pressCancel(dialog);
-    });
-    editNormalUse(caller, 600, nullptr);
+    dialog = editNormalUse(&opener, record, 600);
+    EXPECT_EQ(shownText(*dialog, "AntalLägenheter2"), "4") << "the window keeps what was typed";
+    choose(*dialog, "BType", static_cast<int>(House));
+    pressCancel(*dialog);
     EXPECT_EQ(caller.ByggnadsIndex, Preschool);
+
+    dialog = editNormalUse(&opener, record, 600);
+    click(*dialog, "ShowBEN");
+    auto* levels = dialog->findChild<NormalUseValues*>();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_FALSE(levels->isModal());
+    EXPECT_TRUE(levels->isVisible());
+    const QPointer<NormalUseDialog> open = dialog;
+    opener.reject();
+    EXPECT_TRUE(open.isNull() || !open->isVisible()) << "it closes with its opener";
 }
 
 }  // namespace

@@ -34,12 +34,14 @@ void editEverything(QDialog& dialog) {
     type(dialog, "BuilEl0", "50");
     type(dialog, "MyCool", "2");
     choose(dialog, "BEN_val", 1);
-    User user;
-    user.inDialog([](QDialog& factors) {
-        type(factors, "PE_Tal2", "0,7");
-        pressOk(factors);
-    });
+    // The factors stand beside the settings, which take further input meanwhile.
     click(dialog, "PE_Command");
+    auto* factors = childrenOfKind<PE_Faktor_Form>(&dialog).value(0);
+    ASSERT_NE(factors, nullptr);
+    EXPECT_FALSE(factors->isModal());
+    type(dialog, "MyCool", "2");
+    type(*factors, "PE_Tal2", "0,7");
+    pressOk(*factors);
 }
 
 TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {

@@ -370,6 +370,29 @@ TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
     EXPECT_EQ(workspace.project().building.Bv_Totalyta, TestWorkspace().project().building.Bv_Totalyta);
 }
 
+// The combined figures stand beside the zone-by-zone editor, which stays in use; their OK gives the session
+// the area typed there.
+TEST(CoRunEditor, TheCombinedResultsStandBesideTheZoneByZoneEditor) {
+    SchoolSession school;
+    CoRunSession& session = school.session;
+    CoRunEditor editor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
+    editor.show();
+    for (int a = 1; a <= session.layout.areaZones(); ++a)
+        for (int t = 1; t <= session.layout.timeZones(); ++t)
+            editor.confirmCell(t, a, session.layout.entry(t, a).Filname);
+    editor.combine();
+    auto* results = editor.findChild<ZoneResultEditor*>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->isModal());
+    EXPECT_TRUE(results->isVisible());
+    editor.chooseTimeZones(2);
+    EXPECT_EQ(editor.draft().timeZones(), 2) << "the editor takes input meanwhile";
+    results->draft().area = 4321;
+    pressOk(*results);
+    ASSERT_TRUE(session.result.has_value());
+    EXPECT_EQ(session.result->Bv_Totalyta, 4321);
+}
+
 /// With one time zone each area zone's row tells its share and file: in Swedish in the zone-by-zone editor,
 /// in the language in force in the other.
 TEST(CoRunEditor, TheZoneByZoneEditorTellsTheAreaSharesInSwedish) {

@@ -20,7 +20,8 @@ TEST_F(RunningProgram, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun)
     QWidget& question = control(program->window(), "witchsaple");
     const auto calculate = [&](const Step& step) {
         user.inDialog(confirmed(step));
-        entry(62).trigger();  // U-value calculator
+        entry(62).trigger();  // U-value calculator, beside the main window
+        user.handleShownBeside();
     };
 
     // A ticked roof takes the value, and the new run goes into its bar by itself.

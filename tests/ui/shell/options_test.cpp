@@ -14,6 +14,7 @@
 #include "project/project.h"
 #include "running_program.h"
 #include "support/gui/steps.h"
+#include "ui/shell/dialogs/options_dialog.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
     const ProgramSettings before = workspace().settings();
     user.inDialog([](QDialog& dialog) { pressOk(dialog); });
     entry(options).trigger();
+    user.handleShownBeside();
     user.inDialog([](QDialog& dialog) {
         type(dialog, "workdays", "9");
         click(dialog, "bold");
@@ -41,8 +43,25 @@ TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
         pressCancel(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_TRUE(workspace().settings() == before);
     EXPECT_FALSE(workspace().isChanged());
+}
+
+// The options stand beside the main window; their OK keeps what was changed elsewhere in the settings
+// meanwhile, and takes what was changed in them.
+TEST_F(RunningProgram, TheOptionsStandBesideTheMainWindowAndKeepWhatChangedMeanwhile) {
+    startWith("new1");
+    const bool bold = workspace().settings().prints.FontBold;
+    entry(options).trigger();
+    auto* dialog = program->window().findChild<OptionsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    workspace().settings().bars.StaplesPropAutoStoreInCol = 3;  // as the results window chooses meanwhile
+    click(*dialog, "bold");
+    EXPECT_TRUE(pressOk(*dialog));
+    EXPECT_EQ(workspace().settings().bars.StaplesPropAutoStoreInCol, 3);
+    EXPECT_EQ(workspace().settings().prints.FontBold, !bold);
 }
 
 /// A language chosen is the program's at once: the dialog speaks it before it closes, and it stays when the
@@ -61,6 +80,7 @@ TEST_F(RunningProgram, ALanguageChosenHoldsAtOnceAndAfterCancel) {
         pressCancel(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(currentLanguage(), "English");
     EXPECT_EQ(workspace().settings().DefinedLanguage, "English");
     EXPECT_EQ(entry(36).text(), "&Save");
@@ -77,6 +97,7 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
         pressOk(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(project().BV_TimePart, (PerDayType<float>{7, 0}));
     EXPECT_EQ(entry(36).text(), "&Save");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
@@ -94,6 +115,7 @@ TEST_F(RunningProgram, TheClimateIsNamedInTheNewLanguageAtOnce) {
     ASSERT_EQ(project().site.climateName, "Kiruna (modellerat år)");
     user.inDialog([](QDialog& dialog) { editEverything(dialog), pressOk(dialog); });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(workspace().climate().Name, "Kiruna (modelled year)");
     EXPECT_EQ(project().site.climateName, "Kiruna (modelled year)");
 }
@@ -121,6 +143,7 @@ TEST_F(RunningProgram, TheFolderPageShowsEveryKindAlike) {
         pressOk(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_TRUE(workspace().settings().folders == before);
 }
 
@@ -151,6 +174,7 @@ TEST_F(RunningProgram, TheEnergyCatalogueIsReadAgainFromTheFolderShown) {
         })
         .acknowledges();
     entry(options).trigger();
+    user.handleShownBeside();
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_EQ(user.messages[0], "Filen " + QDir::toNativeSeparators(empty + '/' + name) + " finns ej!");
     EXPECT_EQ(workspace().libraries().EnergyCatalogue.Fuels.Unit(4).Name, "Gasol från förrådet");
@@ -166,6 +190,7 @@ TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {
         pressOk(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(workspace().settings().ExcelExportVersion, 2);
 }
 
@@ -181,6 +206,7 @@ TEST_F(RunningProgram, ThreeDiagramBoxesKeepTheirSwedishTips) {
         pressCancel(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
 }
 
 /// The top of the power axis is always offered: a stored top that no axis can have shows as 40, and typing
@@ -196,6 +222,7 @@ TEST_F(RunningProgram, TypingATopOfThePowerAxisChoosesTheManualScale) {
         pressOk(dialog);
     });
     entry(options).trigger();
+    user.handleShownBeside();
     EXPECT_EQ(diagrams.SKALA, 60);
     EXPECT_TRUE(diagrams.ManuelScale);
 }
@@ -207,6 +234,7 @@ TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {
         user.inDialog(ok ? confirmed(openPrices) : cancelled(openPrices))
             .inDialog(confirmed([](QDialog& prices) { type(prices, "winter1", "2"); }));
         entry(options).trigger();
+        user.handleShownBeside();
         EXPECT_FLOAT_EQ(project().economy.Pv_ElPrice(DayPart::Night, TariffSeason::Winter),
                         ok ? 0.002f : 0.000192f);
     }

@@ -16,6 +16,7 @@
 #include "ui/envelope/bridges/bridge_group_dialog.h"
 #include "ui/envelope/bridges/bridge_references.h"
 #include "ui/envelope/summary_dialog.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -221,18 +222,22 @@ bool ThermalBridgeDialog::confirm() {
     return true;
 }
 
-void editThermalBridges(QWidget* parent, Workspace& workspace, EnvelopeDraft& envelope,
+void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& envelope,
                         const PerSurface<bool>& marked) {
-    ThermalBridgeDialog(envelope, marked, workspace, parent).editInto(envelope.thermalBridges);
+    // Beside its opener, which stays in use; its OK brings back only the bridges.
+    editBesideOpener<ThermalBridgeDialog>(
+        &opener, [&] { return new ThermalBridgeDialog(envelope, marked, workspace, &opener); },
+        [&envelope](const ThermalBridgeDialog& bridges) { envelope.thermalBridges = bridges.draft(); });
 }
 
-void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, const PerSurface<bool>& marked) {
+void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
+                   const PerSurface<bool>& marked) {
     const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };
     // The U-value is a mean that includes thermal bridges; thermal bridges come on top.
     form.note([included] { return Strings(included() ? 15137 : 3626); });
     form.button(Strings(15138),
-                [&workspace, &envelope, marked, host = form.widget()] {  // Edit thermal bridges
-                    editThermalBridges(host->window(), workspace, envelope, marked);
+                [&opener, &workspace, &envelope, marked] {  // Edit thermal bridges
+                    editThermalBridges(opener, workspace, envelope, marked);
                 })
         .named("CooldbrigeChange")
         .visibleIf(std::not_fn(included));

@@ -37,9 +37,11 @@ private:
     bool shownBefore_ = false;
 };
 
-/// Shows the dialog, and after OK stores the bridges in `envelope`.
-void editThermalBridges(QWidget* parent, Workspace& workspace, EnvelopeDraft& envelope,
+/// Shows the dialog beside `opener`, whose draft `envelope` is, and after OK stores the bridges in it.
+void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& envelope,
                         const PerSurface<bool>& marked = {});
 
-/// Says under a U-value whether it includes the thermal bridges, with a button to them where it does not.
-void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, const PerSurface<bool>& marked);
+/// Says under a U-value of `opener` whether it includes the thermal bridges, with a button to them where it
+/// does not.
+void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
+                   const PerSurface<bool>& marked);

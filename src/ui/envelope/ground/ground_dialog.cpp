@@ -153,7 +153,7 @@ void GroundDialog::addSlab(Form form) {
     });
     withSoil->setObjectName("uvalbestam");
     form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});
-    addBridgeNote(form, workspace_, draft(), onlyBase);
+    addBridgeNote(*this, form, workspace_, draft(), onlyBase);
 }
 
 void GroundDialog::addBasement(Form form) {

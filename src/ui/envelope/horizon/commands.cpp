@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -26,14 +27,37 @@ std::optional<QString> editUntilDone(QWidget* parent, Workspace& workspace, Hori
 
 }  // namespace
 
+namespace {
+
+/// The building's horizon in the dialog of its kind, beside the main window. Its OK gives the project as it
+/// stands then this horizon and its solar protection; a change of kind opens the other dialog on what was
+/// typed.
+void showBuildingHorizon(QWidget* parent, Workspace& workspace, const HorizonDraft& draft) {
+    const auto take = [parent, &workspace](const HorizonDraft& edited, bool simple) {
+        if ((edited.horizon.WorkingMode == HorizonMode::Simple) != simple)
+            return showBuildingHorizon(parent, workspace, edited);
+        Project project = workspace.project();
+        project.buildingHorizon = edited.horizon;
+        project.building.shading = *edited.protection;
+        workspace.commit(project, simple ? "Horizontalshading 2" : "Horizontalshading 1");
+    };
+    if (draft.horizon.WorkingMode == HorizonMode::Simple)
+        openBeside<SimpleHorizonDialog>(
+            parent, [&] { return new SimpleHorizonDialog(draft, workspace, parent); },
+            [take](const SimpleHorizonDialog& dialog) { take(dialog.draft(), true); });
+    else
+        openBeside<DetailedHorizonDialog>(
+            parent, [&] { return new DetailedHorizonDialog(draft, workspace, parent); },
+            [take](const DetailedHorizonDialog& dialog) { take(dialog.draft(), false); });
+}
+
+}  // namespace
+
 void editHorizon(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
+    const Project& project = workspace.project();
     HorizonDraft draft{project.buildingHorizon, project.building.shading};
-    const std::optional<QString> note = editUntilDone(parent, workspace, draft, HorizonOwner::Building);
-    if (!note) return;
-    project.buildingHorizon = draft.horizon;
-    project.building.shading = *draft.protection;
-    workspace.commit(project, *note);
+    draft.horizon.Name = horizonName(HorizonOwner::Building);
+    showBuildingHorizon(parent, workspace, draft);
 }
 
 bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon) {

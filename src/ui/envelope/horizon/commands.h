@@ -4,7 +4,8 @@ class QWidget;
 class Workspace;
 struct ShadingFactor;
 
-/// The building's horizon, in the simple or the detailed dialog as it was last entered.
+/// The building's horizon, in the simple or the detailed dialog as it was last entered, beside the main
+/// window.
 void editHorizon(QWidget* parent, Workspace& workspace);
 /// Asks first.
 void removeHorizon(QWidget* parent, Workspace& workspace);

@@ -226,15 +226,19 @@ bool LayerCalculator::confirm() {
         given_ = uValue();
         if (given_.value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
     } else if (ticked_ != PerSurface<bool>{}) {
-        const float result = uValue().value_or(0);
-        if (result <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
-        transferUValue(envelope_, ticked_, result);
+        if (uValue().value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
     }
     // With no part of the building to take the value, the results ask at their next refresh which bar the
     // run they show goes into.
     if (ticked_ == PerSurface<bool>{}) workspace_.StapleChoicePending = true;
-    envelope_.layerMaterials = layers_;
+    storeIn(envelope_);
     return true;
+}
+
+void LayerCalculator::storeIn(EnvelopeDraft& envelope) const {
+    if (!forConstruction_ && ticked_ != PerSurface<bool>{})
+        transferUValue(envelope, ticked_, uValue().value_or(0));
+    envelope.layerMaterials = layers_;
 }
 
 std::optional<float> layeredUValue(Workspace& workspace, QWidget* parent) {

@@ -19,6 +19,8 @@ public:
 
     /// The U-value as shown, after OK for one construction.
     std::optional<float> given() const { return given_; }
+    /// Gives `envelope` what OK stores: the layers, and the U-value to the surfaces ticked.
+    void storeIn(EnvelopeDraft& envelope) const;
 
 private:
     LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked, Workspace& workspace,

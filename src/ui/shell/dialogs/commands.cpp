@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/libraries.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/open_once.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
@@ -58,13 +59,19 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         edited.favourites = changed.favourites;
         return true;
     };
-    const auto options = OptionsDialog(optionsOf(workspace), parent, readCatalogue, changeLanguage).edit();
-    if (!options) return;
-    const bool climateMoved =
-        options->settings.folders(FileKind::Climate) != workspace.settings().folders(FileKind::Climate);
-    applySettings(workspace, *options);
-    workspace.commit(withOptions(workspace.project(), *options), Strings(314));  // Settings
-    if (climateMoved) workspace.recalculate();
+    // Beside the main window, which stays in use; its OK takes over what was changed in the dialog into the
+    // settings and the project as they stand then.
+    const ProgramOptions opened = optionsOf(workspace);
+    openBeside<OptionsDialog>(
+        parent, [&] { return new OptionsDialog(opened, parent, readCatalogue, changeLanguage); },
+        [opened, &workspace](const OptionsDialog& dialog) {
+            const ProgramOptions options = optionsEditedSince(optionsOf(workspace), opened, dialog.draft());
+            const bool climateMoved = options.settings.folders(FileKind::Climate) !=
+                                      workspace.settings().folders(FileKind::Climate);
+            applySettings(workspace, options);
+            workspace.commit(withOptions(workspace.project(), options), Strings(314));  // Settings
+            if (climateMoved) workspace.recalculate();
+        });
 }
 
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {

@@ -21,3 +21,8 @@ struct ProgramOptions {
 
 ProgramOptions optionsOf(Workspace& workspace);
 Project withOptions(Project project, const ProgramOptions& options);
+
+/// The options `now`, with what was changed from `opened` to `edited` in a dialog that stood open meanwhile:
+/// what others changed while it was open stays, unless the dialog changed the same.
+ProgramOptions optionsEditedSince(ProgramOptions now, const ProgramOptions& opened,
+                                  const ProgramOptions& edited);

@@ -10,6 +10,7 @@
 struct WebAddresses {
     QString updateServer;  ///< the folder above "Program"
     QString homePage;
+    bool operator==(const WebAddresses&) const = default;
 };
 WebAddresses webAddresses();
 void storeWebAddresses(const WebAddresses& addresses);
