@@ -19,25 +19,10 @@
 #include "ui/climate/climate_curves.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/workspace.h"
 
 namespace {
-
-/// Tells of every mouse press in the watched box.
-class PressWatcher : public QObject {
-public:
-    PressWatcher(QObject* parent, std::function<void()> pressed)
-        : QObject(parent), pressed_(std::move(pressed)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) pressed_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> pressed_;
-};
 
 /// The standard values of the monthly grid: day mean, night mean, spread.
 constexpr float standardMonths[12][3] = {{-10, -14, 4}, {-5, -8, 4}, {1, 0, 4},   {3, 2, 4},
@@ -142,8 +127,7 @@ void ClimateEditor::addCreatePage(Form form) {
 }
 
 void ClimateEditor::pressLeads(QWidget* box, std::int16_t driver) {
-    box->installEventFilter(
-        new PressWatcher(box, [this, driver] { workspace_.settings().MeanDriver = driver; }));
+    watchEvent(box, QEvent::MouseButtonPress, [this, driver] { workspace_.settings().MeanDriver = driver; });
 }
 
 void ClimateEditor::addMonthPage(Form page) {

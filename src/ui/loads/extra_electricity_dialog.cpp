@@ -13,26 +13,11 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/loads/extra_electricity_sheet.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 
 namespace {
-
-/// Tells when one of a row's inputs gets the focus.
-class Entering : public QObject {
-public:
-    Entering(QObject* parent, std::function<void()> entered)
-        : QObject(parent), entered_(std::move(entered)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) entered_();
-        return false;
-    }
-
-private:
-    std::function<void()> entered_;
-};
 
 void paint(QWidget* widget, const QColor& ground, const QColor& text) {
     // A number that cannot be taken keeps the colours that say so.
@@ -206,8 +191,8 @@ void ExtraElDialog::addRow(QGridLayout* grid, int i) {
     rows_[static_cast<std::size_t>(i)] = {{description, count, hours, kind, data1, data2, data3},
                                           {power, energy}};
     for (QWidget* input : rows_[static_cast<std::size_t>(i)].inputs)
-        input->installEventFilter(
-            new Entering(input, [this, i] { bindings().edit(this, [this, i] { enterRow(i); }); }));
+        // Entering one of a row's inputs makes it the current row.
+        watchEvent(input, QEvent::FocusIn, [this, i] { bindings().edit(this, [this, i] { enterRow(i); }); });
 }
 
 int ExtraElDialog::scrollPosition() const { return scroll_ ? scroll_->value() : 0; }
