@@ -48,8 +48,9 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
       moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
     setCaptions(Strings(286));  // &OK
     ControlledFlow& flow = draft();
-    // Outdoor air temperature; Indoor temperature
-    const QString temperature = byOutdoorTemp ? Strings(14271) : Strings(14059);
+    // The outdoor curve's labels keep their Swedish words in every language.
+    const QString temperature =
+        byOutdoorTemp ? Strings(21301) : Strings(14059);  // Outdoor air; Indoor temperature
     const auto cold = [this, &flow]() -> float& {
         return moreFlowInWinter_ ? flow.tempAtFullFlow : flow.tempAtMinFlow;
     };
@@ -69,7 +70,7 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     form().headings({"C", "D"});
     form().numbers(temperature, {cold, warm}, celsius).named("temp");
     // Air flow; the indoor curve's flow row has the panel's own caption.
-    form().figures(byOutdoorTemp ? Strings(14002) : QString("Airflow []"), {flowAt(false), flowAt(true)});
+    form().figures(byOutdoorTemp ? Strings(32758) : QString("Airflow []"), {flowAt(false), flowAt(true)});
     if (byOutdoorTemp)
         // More flow in winter
         form().check(Strings(14086), {[this] { return moreFlowInWinter_; }, reverse}).named("MoreFlowWinter");

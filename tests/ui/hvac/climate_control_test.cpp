@@ -1020,6 +1020,10 @@ TEST(ClimateControl, TheTextsFixedInSwedishReadTheSameInEveryLanguage) {
     useSystem(workspace, ConstantAirVolume);
     VentilationDialog ventilation(workspace, draftOf(workspace.project()), Workday, nullptr);
     EXPECT_EQ(shownText(ventilation, "unbalanced"), "Obalanserat flöde över värmeåtervinning");
+    const QStringList ventilationCaptions = captionsIn(ventilation);
+    for (const char* fixed :
+         {"Kyl ej tilluft", "Temperaturstyrning", "Inget flöde dagtid", "Beräkna hyg.flöde"})
+        EXPECT_TRUE(ventilationCaptions.contains(fixed)) << fixed;
     ClimateControlDialog climate(workspace, nullptr);
     climate.show();
     const QStringList captions = captionsIn(climate);
