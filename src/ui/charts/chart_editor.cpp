@@ -408,9 +408,9 @@ void GraphOption::fontEffectChanged() {
 void GraphOption::buildMenus() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
-    QMenu* files = bar->addMenu(Strings(30110));        // Files
-    QAction* fresh = files->addAction(Strings(30111));  // New, which does nothing
-    fresh->setEnabled(false);
+    QMenu* files = bar->addMenu(Strings(30110));  // Files
+    // New is offered and does nothing: a fresh description comes from the report generator.
+    files->addAction(Strings(30111))->setObjectName("MNUNEW");  // New
     files->addSeparator();
     connect(files->addAction(Strings(30112)), &QAction::triggered, this,
             &GraphOption::mnuLoad_Click);  // Load

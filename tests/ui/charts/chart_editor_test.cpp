@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -92,6 +95,18 @@ TEST(ChartEditor, ANewDescriptionOpens) {
     EXPECT_TRUE(control(editor, "EditLegend").isHidden());
     EXPECT_EQ(editor.mschart().chart.bars[0].fill.colour, Qt::red);
     EXPECT_EQ(editor.mschart().chart.lines[0].stroke.colour, Qt::blue);  // series 3 and 4 are lines
+}
+
+TEST(ChartEditor, NewIsOfferedAndLeavesTheDescriptionAsItIs) {
+    std::unique_ptr<GraphOption> editor(sampleEditor());
+    editor->show();
+    auto* fresh = editor->findChild<QAction*>("MNUNEW");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->isEnabled());
+    fresh->trigger();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->graph().FileCount, 3);
+    EXPECT_EQ(editor->graph().SerieRefText(2), "V2");
 }
 
 TEST(ChartEditor, AxisBoxesAndTheirAutoMarks) {
