@@ -38,8 +38,7 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
                     for (int i = 0; i < kinds.size(); ++i) sizes.append({i + 1, kinds[i]});
                     return sizes;
                 })
-        .enabledIf([this] { return draft().BridgeType != 0; })
-        .named("SizeType");
+        .named("SizeType");  // empty until a kind is chosen
     form()
         .number(Strings(32287) /* Thermal resistance */, draft().ThermalRes)
         .visibleIf([this] { return draft().BridgeType != 0 && draft().IndataType != 0; })

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
 
 #include "core/texts.h"
 #include "project/project.h"
@@ -80,4 +81,15 @@ TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
     EXPECT_EQ(bridgeSizeKinds(2).size(), 4);
     EXPECT_EQ(bridgeSizeKinds(2)[2], Strings(32277));  // metres of bridge for the whole wall
     EXPECT_TRUE(bridgeSizeKinds(0).isEmpty());
+}
+
+TEST(ThermalBridgeWindows, AKindNotYetChosenLeavesTheSizeListEmptyButOffered) {
+    ThermalBridgeTypeDialog dialog(ThermalBridgeType_Class{}, nullptr);
+    dialog.show();
+    auto& sizes = control<QComboBox>(dialog, "SizeType");
+    EXPECT_TRUE(sizes.isEnabled());
+    EXPECT_EQ(sizes.count(), 0);
+    choose(dialog, "BridgeType", 2);  // linear
+    EXPECT_TRUE(sizes.isEnabled());
+    EXPECT_EQ(sizes.count(), bridgeSizeKinds(2).size());
 }
