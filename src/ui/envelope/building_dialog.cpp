@@ -23,6 +23,7 @@
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/window_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -93,17 +94,29 @@ void BuildingDialog::addFloorArea(Form form) {
 
 void BuildingDialog::addVolume(Form form) {
     Building& edited = building();
-    const auto volumeTyped = [&edited] { return edited.Bl_VolChange; };
     form.radios({}, resizing<int>(edited.Bl_VolChange),  // Enter room height; enter volume
                 {{false, Strings(15008)}, {true, Strings(15009)}}, Qt::Horizontal)
         .named("volumeMode");
-    form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0.01})  // Room height
-        .named("hpp")
-        .enabledIf(std::not_fn(volumeTyped));
-    form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM), {.unit = "m³", .min = 0})  // Inner volume
-        .named("voltext")
-        .help(Strings(390))
-        .enabledIf(volumeTyped);
+    QWidget* height =
+        form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0.01})  // Room height
+            .named("hpp")
+            .control();
+    QWidget* volume = form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM),
+                                  {.unit = "m³", .min = 0})  // Inner volume
+                          .named("voltext")
+                          .help(Strings(390))
+                          .control();
+    // Both boxes stay open: a press on one makes it the one typed and the other derived from it.
+    const auto pressTypes = [this, &edited](QWidget* box, bool volumeTyped) {
+        watchEvent(box, QEvent::MouseButtonPress, [this, &edited, volumeTyped] {
+            if (edited.Bl_VolChange == volumeTyped) return;
+            edited.Bl_VolChange = volumeTyped;
+            deriveSize(edited, roomHeight_);
+            bindings().refresh();
+        });
+    };
+    pressTypes(height, false);
+    pressTypes(volume, true);
     form.button(Strings(15027).arg(fieldText(standardRoomHeight)),
                 [this, &edited] {  // Standard height
                     edited.Bl_VolChange = false;
