@@ -302,15 +302,8 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     EXPECT_EQ(shownText(dialog, "hpp"), "3");
     click(dialog, "standardHeight");
     EXPECT_EQ(shownText(dialog, "voltext"), "405");
-}
 
-TEST(BuildingDialog, APressOnTheHeightOrTheVolumeMakesItTheOneTyped) {
-    TestWorkspace workspace;
-    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
-    dialog.show();
-    click(dialog, "areaMode1");
-    type(dialog, "totyta", "100");
-    type(dialog, "hpp", "2,5");
+    // A press on either box makes it the one typed.
     const auto press = [&](const char* name) {
         QWidget& box = control(dialog, name);
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), box.mapToGlobal(QPointF(2, 2)),
@@ -320,11 +313,11 @@ TEST(BuildingDialog, APressOnTheHeightOrTheVolumeMakesItTheOneTyped) {
     press("voltext");
     EXPECT_TRUE(control<QRadioButton>(dialog, "volumeMode1").isChecked());
     type(dialog, "voltext", "300");
-    EXPECT_EQ(shownText(dialog, "hpp"), "3");  // 300 m³ over 100 m²
+    EXPECT_EQ(shownText(dialog, "hpp"), "2");  // 300 m³ over 150 m²
     press("hpp");
     EXPECT_TRUE(control<QRadioButton>(dialog, "volumeMode0").isChecked());
     type(dialog, "hpp", "2,8");
-    EXPECT_EQ(shownText(dialog, "voltext"), "280");
+    EXPECT_EQ(shownText(dialog, "voltext"), "420");
 }
 
 TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
