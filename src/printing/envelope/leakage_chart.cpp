@@ -6,8 +6,9 @@
 
 namespace {
 
-/// From one round value to another, with a line halfway. A curve that stays below a tenth is drawn on 0 to
-/// 0.1; one whose ends lie closer than a tenth gets a tenth of room around it. No scale when the ends meet.
+/// From one round value to another, with a line halfway; a bottom under a tenth becomes 0. A flat curve
+/// gets a tenth of room around it. A curve that stays below a tenth is drawn on 0 to 0.1, where its own
+/// rounded ends would give labels of many decimals. No scale when the ends meet.
 std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
     double max = 0, min = 99999;
     for (QPointF point : curve) max = std::max(max, point.y()), min = std::min(min, point.y());
@@ -15,12 +16,13 @@ std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
         max = 0.1;
         min = 0;
     } else {
-        if (std::abs(max - min) < 0.1) {
+        if (std::abs(max - min) < 1e-6) {
             max *= 1.1;
             min *= 0.9;
         }
         max = RoundToLeadingDigit(max, AxisEnd::Max);
         min = RoundToLeadingDigit(min, AxisEnd::Min);
+        if (min < 0.1) min = 0;
     }
     if (0.05 * (max - min) <= 0) return {};
     return AxisScale{.min = min, .max = max, .divisions = 2};

@@ -66,7 +66,12 @@ void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const Fan
 
 void drawExchanger(const Canvas& canvas) {
     const QRectF box(QPointF(exchangerLeft, exhaustY - 20), QPointF(exchangerRight, supplyY + 20));
-    canvas.box(box, {QColor(226, 214, 234)}, outline);
+    // Graded in four strips from warm on the room side to cold on the outdoor side
+    const QColor grades[] = {{128, 128, 255}, {170, 128, 221}, {204, 128, 170}, {255, 128, 128}};
+    const double strip = box.width() / std::size(grades);
+    for (std::size_t i = 0; i < std::size(grades); ++i)
+        canvas.box({box.left() + i * strip, box.top(), strip, box.height()}, {grades[i]});
+    canvas.box(box, {Qt::transparent}, outline);
     canvas.line(box.topLeft(), box.bottomRight(), outline);
     canvas.line(box.topRight(), box.bottomLeft(), outline);
     canvas.text({exchangerLeft - 12, supplyY}, "t1", centred);

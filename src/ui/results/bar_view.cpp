@@ -1,11 +1,36 @@
 #include "ui/results/bar_view.h"
 
+#include <QBuffer>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include "core/number_format.h"
+#include "printing/canvas/canvas.h"
 #include "printing/charts/draw_chart.h"
+
+QImage barSwatch(const Fill& fill) {
+    const auto lines = [](const QColor& ground) -> QColor {
+        if (ground == QColor(255, 128, 128)) return {255, 144, 144};  // light red
+        if (ground == QColor(128, 255, 128)) return {160, 255, 160};  // light green
+        if (ground == QColor(128, 128, 255)) return {144, 144, 255};  // light blue
+        return Qt::black;
+    };
+    const Fill swatch{fill.colour, fill.hatch, lines(fill.colour), 5, 2};
+    return renderImage([&](const Canvas& canvas) { canvas.box({0, 0, 24, 24}, swatch); }, {24, 24}, 1);
+}
+
+namespace {
+
+/// The swatch as an image that a rich text can hold.
+QString imageTag(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "<img src=\"data:image/png;base64," + QString::fromLatin1(png.toBase64()) + "\">";
+}
+
+}  // namespace
 
 BarView::BarView() : ChartView({520, 360}) { setMouseTracking(true); }
 
@@ -27,8 +52,11 @@ QString BarView::tipAt(QPointF position) const {
 
 void BarView::mouseMoveEvent(QMouseEvent* event) {
     const QString tip = tipAt(event->position());
-    QToolTip::showText(event->globalPosition().toPoint(), tip.isEmpty() ? tip : Qt::convertFromPlainText(tip),
-                       this);
+    QString shown;
+    if (const auto piece = tip.isEmpty() ? std::nullopt : barAt(event->position()))
+        shown = "<table><tr><td valign=\"middle\">" + imageTag(barSwatch(chart().bars[piece->series].fill)) +
+                "</td><td>" + tip.toHtmlEscaped().replace('\n', "<br>") + "</td></tr></table>";
+    QToolTip::showText(event->globalPosition().toPoint(), shown, this);
 }
 
 void BarView::mouseReleaseEvent(QMouseEvent* event) {

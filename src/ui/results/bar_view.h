@@ -3,6 +3,10 @@
 #include "ui/kit/canvas_view.h"
 
 /// A bar chart that writes each bar's sum above it, and names the piece under the pointer.
+/// The small picture of a bar's fill that the hover box shows beside its figures: the bar's ground, its
+/// hatching drawn in a paler shade of the ground (black on other grounds).
+QImage barSwatch(const Fill& fill);
+
 class BarView : public ChartView {
 public:
     using Wording = std::function<QString(double)>;

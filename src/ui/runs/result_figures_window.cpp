@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/number_input.h"
@@ -13,6 +14,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -31,25 +33,26 @@ struct FigureRow {
 };
 
 struct FigureGroup {
-    int name;  ///< "V Ä R M E", "E L", "K Y L A"
+    int name;     ///< "V Ä R M E", "E L", "K Y L A"
+    QColor dark;  ///< the ground of its figures, white on it
     std::vector<FigureRow> rows;
 };
 
 // clang-format off
 const std::vector<FigureGroup> groups{
-    {2888, {{Term::HeatRad, 2892, 12, 11, 2907, 2907, false, false},
+    {2888, {64, 0, 0}, {{Term::HeatRad, 2892, 12, 11, 2907, 2907, false, false},
             {Term::HeatBatt, 2889, 6, 26, 2901, 2901, true, false},
             {Term::HotWater, 1542, 31, 35, 2912, 2912, false, false},
             {Term::TotalHeat, 2872, 0, 20, 2895, 2895, false, false},
             {Term::HeatHX, 2891, 8, 28, 2903, 2903, true, false}}},
-    {2887, {{Term::CoolMachWaterEl, 2885, 16, 15, 2908, 302, false, true},
+    {2887, {0, 64, 0}, {{Term::CoolMachWaterEl, 2885, 16, 15, 2908, 302, false, true},
             {Term::CoolMachEl, 2885, 5, 25, 2899, 2899, true, false},
             {Term::LightPart, 879, 9, 29, 2904, 2904, false, false},
             {Term::AuxPart, 881, 4, 24, 2898, 2898, false, false},
             {Term::FanPart, 1476, 10, 30, 2900, 2900, true, false},
             {Term::ExtraEl, 1545, 32, 34, 2911, 2911, false, false},
             {Term::ElTotal, 2872, 2, 22, 2896, 2896, false, false}}},
-    {2886, {{Term::CoolMachWater, 2883, 17, 18, 2909, 302, false, true},
+    {2886, {0, 0, 64}, {{Term::CoolMachWater, 2883, 17, 18, 2909, 302, false, true},
             {Term::CoolBatt, 2890, 7, 27, 2902, 2902, true, false},
             {Term::CoolTotal, 2872, 19, 33, 2910, 2910, false, false},
             {Term::CoolHX, 2891, 3, 23, 2897, 2897, true, false}}},
@@ -77,6 +80,21 @@ bool shownBySystem(const FigureRow& row, int systemType) {
         case 2: return !row.waterRow;
         case 3: return true;
         default: return row.term != Term::CoolMachWaterEl;
+    }
+}
+
+/// The text and ground of a row's figures: white on the group's dark colour, the totals the other way round,
+/// the recovered heat and cold on a brighter red and blue.
+std::pair<QColor, QColor> figureColours(Term term, const QColor& dark) {
+    switch (term) {
+        case Term::TotalHeat:
+        case Term::ElTotal:
+        case Term::CoolTotal: return {dark, Qt::white};
+        case Term::HeatHX: return {Qt::white, QColor(192, 0, 0)};
+        case Term::CoolHX: return {Qt::white, QColor(0, 0, 192)};
+        case Term::BuildingHeat: return {QColor(128, 0, 0), QColor(192, 192, 192)};
+        case Term::BuildingCool: return {QColor(0, 0, 128), QColor(192, 192, 192)};
+        default: return {Qt::white, dark};
     }
 }
 
@@ -112,16 +130,19 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
             },
             {Strings(481), Strings(480), Strings(energy ? 2872 : 2876)});  // Energy, peak power
     };
-    const auto figureRows = [this, shown](Form side, bool energy, const std::vector<FigureRow>& rows) {
+    const auto figureRows = [this, shown](Form side, bool energy, const std::vector<FigureRow>& rows,
+                                          const QColor& dark) {
         for (const FigureRow& row : rows) {
             QList<LiveText> cells;
             for (int i = 0; i < 3; ++i)
                 cells << LiveText([this, term = row.term, energy, i] {
                     return (energy ? energyCells : powerCells)(resultsOf(workspace_)[term], format())[i];
                 });
-            side.figures(Strings(row.name), cells)
-                .help(Strings(energy ? row.energyHelp : row.powerHelp))
-                .visibleIf([shown, row] { return shown(row); });
+            Row line = side.figures(Strings(row.name), cells)
+                           .help(Strings(energy ? row.energyHelp : row.powerHelp))
+                           .visibleIf([shown, row] { return shown(row); });
+            const auto [ink, ground] = figureColours(row.term, dark);
+            for (QLabel* figure : line.control()->findChildren<QLabel*>()) setColours(figure, ink, ground);
         }
     };
     for (const bool energy : {false, true}) {
@@ -129,7 +150,7 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
         heading(side, energy);
         for (const FigureGroup& group : groups) {
             side.heading(Strings(group.name));
-            figureRows(side, energy, group.rows);
+            figureRows(side, energy, group.rows, group.dark);
         }
     }
 
@@ -158,7 +179,7 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     need.visibleIf([this] { return netNeedShown_; });
     for (const bool energy : {false, true}) {
         heading(need, energy);
-        figureRows(need, energy, netRows);
+        figureRows(need, energy, netRows, {});
     }
 
     refresh();

@@ -98,8 +98,8 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     for (const auto& [leakage, min, max] : {
              Case{{0.5F, 1.0F}, 0.5, 2},     // from 0.5 at +20 °C to 1.25 at -25 °C
              Case{{0.5F, 0.5F}, 0.4, 0.6},   // flat: widened to 0.45 .. 0.55 first
-             Case{{0.5F, 0.55F}, 0.4, 0.7},  // 0.5 .. 0.575, closer than a tenth: widened to 0.45 .. 0.63
-             Case{{0.1F, 0.1F}, 0.09, 0.2},  // flat: 0.09 .. 0.11
+             Case{{0.5F, 0.55F}, 0.5, 0.6},  // 0.5 .. 0.575: close ends are not widened
+             Case{{0.1F, 0.1F}, 0, 0.2},     // flat: 0.09 .. 0.11, a bottom under a tenth is 0
              Case{{0.05F, 0.08F}, 0, 0.1},   // 0.05 .. 0.095, below a tenth
              Case{{0, 0}, 0, 0.1},           // no leakage at all
          }) {

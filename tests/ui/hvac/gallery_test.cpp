@@ -5,6 +5,9 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "printing/canvas/canvas.h"
+#include "printing/hvac/loss_diagram.h"
+#include "printing/hvac/loss_figures.h"
 #include "printing/hvac/loss_sheet.h"
 #include "project/hvac/set_point_rules.h"
 #include "support/common/scoped_language.h"
@@ -191,6 +194,17 @@ TEST(VentilationLossSheet, NamesTheDayTypeAfterTheTitle) {
         EXPECT_THAT(text, testing::HasSubstr(expected.workday));
         EXPECT_THAT(text, testing::HasSubstr(expected.weekend));
     }
+}
+
+// The heat exchanger is graded in four strips, warm red by the room (right) to cold blue by the outdoors.
+TEST(VentilationLossSheet, GradesTheExchangerFromTheRoomToTheOutdoors) {
+    const LossInputs inputs{.type = SystemType::VariableAirVolume, .efficiency = 60};
+    const QImage image =
+        renderImage([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); }, lossDiagramSize, 1);
+    // Across the exchanger, above the exhaust duct: one point in each strip
+    const QColor expected[] = {{128, 128, 255}, {170, 128, 221}, {204, 128, 170}, {255, 128, 128}};
+    for (int strip = 0; strip < 4; ++strip)
+        EXPECT_EQ(image.pixelColor(300 + 20 * strip, 55), expected[strip]) << strip;
 }
 
 // The fans' rows are the sheet's own words, the same in every language; the fill's texts are numbered.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
 #include <ranges>
@@ -313,6 +314,25 @@ TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
     recalculate(6);
     EXPECT_TRUE(control(window, "witchsaple").isVisible());
     EXPECT_EQ(stored().slot(1), before.slot(1));
+}
+
+// The hover box's swatch: the bar's ground with its hatching a paler shade of it, or black on other grounds.
+TEST(BarSwatch, HatchesInAPalerShadeOfItsGround) {
+    const std::tuple<QColor, Hatch, QColor> cases[]{
+        {{255, 128, 128}, Hatch::Crossed, {255, 144, 144}},   // heat
+        {{128, 255, 128}, Hatch::Vertical, {160, 255, 160}},  // electricity
+        {{128, 128, 255}, Hatch::Grid, {144, 144, 255}},      // cooling
+        {Qt::white, Hatch::Falling, Qt::black},               // in black and white
+    };
+    for (const auto& [ground, hatch, lines] : cases) {
+        const QImage swatch = barSwatch({ground, hatch, Qt::red});
+        QSet<QRgb> colours;
+        for (int y = 0; y < swatch.height(); ++y)
+            for (int x = 0; x < swatch.width(); ++x) colours << swatch.pixel(x, y);
+        EXPECT_TRUE(colours.contains(ground.rgb())) << ground.name().toStdString();
+        EXPECT_TRUE(colours.contains(lines.rgb())) << ground.name().toStdString();
+        EXPECT_FALSE(colours.contains(QColor(Qt::red).rgb())) << "the bar's own line colour is not used";
+    }
 }
 
 TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {

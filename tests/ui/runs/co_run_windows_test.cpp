@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
@@ -559,6 +561,43 @@ TEST(ResultFiguresWindow, ShowsTheRowsOfItsSystem) {
     EXPECT_EQ(exhaust.count(Strings(2889)), 2);  // the heating coil stays
     EXPECT_EQ(shownRows(SystemType::WaterBorneCooling, 1.0F).count(Strings(2885)), 0);
     EXPECT_EQ(shownRows(SystemType::None, 0.5F).count(Strings(2889)), 0);
+}
+
+// The figures take their group's colours: white on dark red, dark green and dark blue, the totals in the
+// group's colour on white, the recovered heat and cold on red and blue, the net needs on grey.
+TEST(ResultFiguresWindow, ColoursTheFiguresByTheirGroup) {
+    TestWorkspace workspace;
+    ResultFiguresWindow window(workspace, nullptr);
+    const auto coloursOf = [&](const QString& name) {
+        // The figures stand beside their caption, in the same row of the form's grid
+        QSet<QPair<QRgb, QRgb>> found;
+        for (QLabel* caption : window.findChildren<QLabel*>()) {
+            auto* grid = caption->parentWidget()
+                             ? qobject_cast<QGridLayout*>(caption->parentWidget()->layout())
+                             : nullptr;
+            if (caption->text() != name || !grid || grid->indexOf(caption) < 0) continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(caption), &row, &column, &rows, &columns);
+            const QLayoutItem* cells = grid->itemAtPosition(row, column + 1);
+            if (!cells || !cells->widget()) continue;
+            for (const QLabel* figure : cells->widget()->findChildren<QLabel*>())
+                found << qMakePair(figure->palette().color(QPalette::WindowText).rgb(),
+                                   figure->palette().color(QPalette::Window).rgb());
+        }
+        return found;
+    };
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(192, 192, 192);
+    const std::pair<int, QSet<QPair<QRgb, QRgb>>> cases[]{
+        {2892, {{white, qRgb(64, 0, 0)}}},                             // Radiator
+        {879, {{white, qRgb(0, 64, 0)}}},                              // Lighting
+        {2890, {{white, qRgb(0, 0, 64)}}},                             // Cooling coil
+        {2891, {{white, qRgb(192, 0, 0)}, {white, qRgb(0, 0, 192)}}},  // Heat and cold recovered
+        {2872, {{qRgb(64, 0, 0), white}, {qRgb(0, 64, 0), white}, {qRgb(0, 0, 64), white}}},  // Totals
+        {1500, {{qRgb(128, 0, 0), grey}}},                                                    // Heat need
+        {1497, {{qRgb(0, 0, 128), grey}}},                                                    // Cooling need
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(coloursOf(plainText(Strings(text))), expected) << text;
 }
 
 // The energy-supply window's number texts, with the user's decimal comma.
