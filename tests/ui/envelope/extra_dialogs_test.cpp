@@ -62,8 +62,7 @@ TEST(GroundDialog, ItsCommandRowReadsOkAndAvbryt) {
     TestWorkspace workspace;
     GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
     const QStringList captions = captionsIn(dialog);
-    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt"))
-        << captions.join(", ").toStdString();
+    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
     EXPECT_FALSE(captions.contains("OK")) << captions.join(", ").toStdString();
 }
 
