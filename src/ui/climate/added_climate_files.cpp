@@ -20,6 +20,7 @@ QStringList AddedClimateFiles::filesIn(const QString& folder) {
 
 AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* parent)
     : DraftDialog(Strings(27720), source, parent) {
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     file_ = static_cast<int>(filesIn(draft().CustomCimate_Dir).indexOf(draft().CustomCimate_fileName));
     form()
         .radios({}, {[this] { return draft().CustomCimate_Source; }, [this](int v) { chooseSource(v); }},

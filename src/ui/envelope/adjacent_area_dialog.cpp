@@ -41,6 +41,7 @@ AdjacentOperation& AdjacentAreaDialog::column(ExternalBuildingPart& area, int k)
 AdjacentAreaDialog::AdjacentAreaDialog(Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(30194), workspace.project().adjacentArea, parent),  // Controlled area
       workspace_(workspace) {
+    setCaptions({}, Strings(23222));  // OK, Cancel
     // A column that holds values of its own opens with them shown and kept.
     for (int k = 1; k < 4; ++k) enabled_[k] = !(column(draft(), k) == column(draft(), 0));
     addSides(form().group());

@@ -41,6 +41,7 @@ void drawNetwork(const Canvas& whole) {
 
 HeavinessModelWindow::HeavinessModelWindow(QWidget* parent)
     : Dialog(Strings(2517), parent) {  // Inner heaviness
+    setCaptions(Strings(596));         // &Ok
     QList<Form> columns = form().columns({0, 1});
     Form left = columns[0];
     left.radios(Strings(3073), preview_, {{0, Strings(3070)}, {1, Strings(3069)}})

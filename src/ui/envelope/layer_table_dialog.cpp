@@ -44,6 +44,7 @@ private:
 
 LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
     : DraftDialog("UvalueMenu", layers, parent) {
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     setCount(QString::number(roundToInt(draft().UVal_Layer_Nr)));
     QMenu* file = addMenu(Strings(30177));                                         // File
     addEntry(file, Strings(30178), [this] { prompts().inform(Strings(30178)); });  // Save

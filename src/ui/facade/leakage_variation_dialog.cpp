@@ -82,6 +82,7 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
 
 LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasurements measurements)
     : DraftDialog(Strings(32144) /* Calculate the factors from measurements */, measurements, parent) {
+    setCaptions(Strings(23226), Strings(23227));   // Ok, Avbryt
     QList<Form> rows = form().columns({1, 1}, 0);  // Measurement 1 and 2
     addMeasurement(rows[0].group(Strings(32145).arg(1)), draft().first, "first");
     addMeasurement(rows[1].group(Strings(32145).arg(2)), draft().second, "second");

@@ -150,7 +150,7 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
     addButton(Strings(32674), [this] {
         exportWorkbook(this, workspace_, {exportSheet()});
     })->setObjectName("Export");
-    setCaptions(Strings(23226));  // Ok
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     resize(std::min(settings.Width, 1366), std::min(settings.Height, 740));
 }
 

@@ -25,6 +25,7 @@ void setFactor(PE_Faktorer_Class& factors, int edited, float value) {
 
 PE_Faktor_Form::PE_Faktor_Form(const PE_Faktorer_Class& factors, QWidget* parent)
     : DraftDialog(Strings(19250), factors, parent) {                       // Primary-energy factors
+    setCaptions(Strings(23226), Strings(23222));                           // Ok, Cancel
     form().check(Strings(19251), draft().UseStandard).named("STD_Check");  // Use Boverket's factors
     auto side = form().group(Strings(19252)).columns({1, 1});              // Factor of each fuel
     for (int carrier : energyCarriers)

@@ -57,6 +57,15 @@ TEST(FloorHeatDialog, HeatedBasementOfTheApartmentsFollowsTheFormulas) {
     EXPECT_TRUE(shownText(shown, "LineInfo0").startsWith("Temp i källare. Konstant="));
 }
 
+TEST(GroundDialog, ItsCommandRowReadsOkAndAvbryt) {
+    const InLanguage swedish(swedishLanguage, ',');
+    TestWorkspace workspace;
+    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.contains("OK")) << captions.join(", ").toStdString();
+}
+
 TEST(GroundDialog, WallPartsOfTheGroundConstructionComeBackWhenTickedAgain) {
     TestWorkspace workspace;
     EnvelopeDraft envelope = envelopeOf(workspace.project());

@@ -6,9 +6,12 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/tariff_text.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/supply/commands.h"
+#include "ui/supply/prices/price_dialog.h"
 #include "ui/supply/prices/tariff_dialog.h"
 
 namespace {
@@ -40,6 +43,21 @@ TEST(Prices, StartAtThoseOfTheCatalogue) {
     const CostSettings costs;
     EXPECT_EQ(costs.EnergyCostHeat, priceOf(1));    // district heat, kr/kWh
     EXPECT_EQ(costs.EnergyCostElectr, priceOf(3));  // electricity, kr/kWh
+}
+
+TEST(Prices, TheirCommandRowsKeepTheirOwnWordsInEnglish) {
+    const InEnglish english;
+    PriceDialog prices({}, nullptr);
+    Adress folders;
+    TariffDialog tariff({}, folders, nullptr);
+    for (const auto& [dialog, cancel] :
+         {std::pair<QDialog*, QString>{&prices, "Cancel"}, {&tariff, "Avbryt"}}) {
+        const QStringList captions = captionsIn(*dialog);
+        EXPECT_TRUE(captions.contains("Ok") && captions.contains(cancel))
+            << captions.join(", ").toStdString();
+        EXPECT_FALSE(captions.contains("OK") || captions.contains("&Cancel"))
+            << captions.join(", ").toStdString();
+    }
 }
 
 TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {

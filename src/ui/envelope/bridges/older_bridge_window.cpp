@@ -19,6 +19,7 @@ const QString emptyValue = "EmpyValue";
 }  // namespace
 
 OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
+    setCaptions(Strings(24372), Strings(23222));  // ok, Cancel
     setModal(false);
     setObjectName("UM");
     setMinimumWidth(680);  // all four tabs in view

@@ -30,6 +30,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
       exploring_(exploring),
       layout_(
           layout.value_or(exploring ? GroundLayout::Construction : GroundLayout::Slab)) {  // Slab on ground
+    setCaptions(Strings(596));                                                             // &Ok
     if (layout_ == GroundLayout::Construction) setWindowTitle(Strings(24102));  // Ground construction
     prepareGroundInput(draft());
     QList<Form> column = form().columns({1, 1});

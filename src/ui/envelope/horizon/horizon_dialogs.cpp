@@ -55,6 +55,7 @@ QWidget* HorizonDialog::horizonDiagram(QSize size) {
 
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent) {
+    setCaptions(Strings(596));  // &Ok
     prepareSimpleHorizon(horizon());
     compute();
     bindings().afterEdit([this] { compute(); });
@@ -77,6 +78,7 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
 
 DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
     : HorizonDialog(start, workspace, parent) {
+    setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
     horizon().WorkingMode = HorizonMode::Detailed;
     calculate();
     // An edit leaves the factors behind until they are calculated again, here or by the next run.

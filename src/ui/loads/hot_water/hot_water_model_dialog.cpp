@@ -59,6 +59,7 @@ QString seasonConsequence(const HotWater_Class& model, int part) {
 HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotWaterSite& site,
                                          float floorArea, const BuildingUse& use, QWidget* parent)
     : DraftDialog("Hot water", model, parent), site_(site), floorArea_(floorArea), use_(use) {
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     // The simple mode holds the detailed inputs at standard values. Where a project holds others, they count,
     // so they are shown rather than replaced unasked.
     if (!draft().DetaledInputs) {

@@ -41,6 +41,7 @@ QuickStartDialog::QuickStartDialog(ProgramWorkspace& workspace, QWidget* parent)
       workspace_(workspace),
       library_(workspace.settings().folders.DirName(FileKind::TypeBuild)),
       sites_(FillSiteList(climateFolders(workspace.settings().folders))) {
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     listTypes(0);
     if (!sites_.sites.isEmpty()) site_ = 0;
     QList<Form> side = form().columns({1, 1});

@@ -6,6 +6,7 @@
 
 TerminologyDialog::TerminologyDialog(const BenämningarClass& terminology, QWidget* parent)
     : DraftDialog(Strings(18009), terminology, parent) {  // Terminology
+    setCaptions(Strings(23226), Strings(23227));          // Ok, Avbryt
     // The built-in names are Swedish. While no names are in use, the chosen language's are the ones to start
     // from.
     const BenämningarClass standard;

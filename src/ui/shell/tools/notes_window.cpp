@@ -198,6 +198,7 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
       rich_(new NotesEditor),
       plain_(new QPlainTextEdit),
       panel_(new QFrame) {
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     rich_->setObjectName("TextBox");
     plain_->setObjectName("TextBlock");
     rich_->document()->setIndentWidth(pixelsOfTwips(360));

@@ -9,6 +9,7 @@
 FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorArea,
                                    const ProgramSettings& settings, QWidget* parent)
     : DraftDialog(Strings(20090), {}, parent), settings_(settings) {
+    setCaptions(Strings(23226), Strings(23222));   // Ok, Cancel
     setObjectName("CalculateMaxPower_fromFluid");  // Power from air or water
     using enum CalculateMaxPFF_Class::Medium;
     using enum CalculateMaxPFF_Class::FlowUnit;

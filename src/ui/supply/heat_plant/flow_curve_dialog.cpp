@@ -17,6 +17,7 @@ constexpr int mostBreakPoints = 256;
 
 FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidget* parent)
     : DraftDialog(Strings(29750), std::move(curve), parent) {  // Flow and return temperatures
+    setCaptions(Strings(23226), Strings(23222));               // Ok, Cancel
     form().heading(heading).named("Namv");
     form()
         .add(boundChart(bindings(), [this] { return flowCurveChart(draft()); }, {460, 240}), 1)

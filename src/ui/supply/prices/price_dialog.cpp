@@ -40,6 +40,7 @@ void addPrices(Form side, const PriceColumn& column) {
 
 PriceDialog::PriceDialog(CostSettings costs, QWidget* parent)
     : DraftDialog(Strings(20026), std::move(costs), parent) {  // Prices
+    setCaptions(Strings(23226), Strings(23222));               // Ok, Cancel
     CostSettings& prices = draft();
     const QList<Form> sides = form().columns({1, 1});
     // Energy prices, Cost of use

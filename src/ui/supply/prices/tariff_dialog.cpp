@@ -21,6 +21,7 @@ TariffDialog::TariffDialog(Taxesystem_Class tariff, Adress& folders, QWidget* pa
     : DraftDialog(Strings(20001), std::move(tariff), parent),  // District-heating tariff
       folders_(folders),
       favourites_(userFolder()) {
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     addMenus();
     form().text(Strings(10051), draft().Namn).named("Namn");  // Name
     addCharges();
