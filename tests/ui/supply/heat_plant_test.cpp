@@ -439,6 +439,21 @@ TEST(HeatPumpCurves, TheRatingNotesStaySwedish) {
     EXPECT_TRUE(captionsIn(dialog).contains("COP (B0/35) Enligt EN 255 inkl. cirkulationspumpar."));
 }
 
+/// The pump's own command row, and the built-in lists' "ok", shown once a list is chosen, beside "Avbryt".
+TEST(HeatPumpCurves, TheirCommandRowsReadAsTheDialogNamesThem) {
+    HeatPump dialog(nullptr);
+    RatingListDialog lists(nullptr);
+    dialog.show(), lists.show();
+    const QStringList pump = captionsIn(dialog);
+    EXPECT_TRUE(pump.contains("OK") && pump.contains("CANCEL")) << pump.join(", ").toStdString();
+    QPushButton& ok = *lists.buttonBox()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(ok.text(), "ok");
+    EXPECT_EQ(lists.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+    EXPECT_FALSE(ok.isVisible());
+    chooseRow(lists, "SelectFromList_L", 0);
+    EXPECT_TRUE(ok.isVisible());
+}
+
 TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QString folder = freshFolder();
     writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
