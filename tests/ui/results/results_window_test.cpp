@@ -807,12 +807,15 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
 
     // A right click on the list of runs renames them.
     QString opened;
+    QStringList captions;
     User user;
     user.inDialog([&](QDialog& names) {
         opened = names.windowTitle();
+        captions = captionsIn(names);
         names.reject();
     });
     auto& runs = control<QComboBox>(window, "SERIE");
     emit runs.customContextMenuRequested({2, 2});
     EXPECT_EQ(opened, Strings(4368));  // Bar names
+    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
 }
