@@ -497,7 +497,12 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
 
     const ProgramSettings settingsAfter = settings;
     const Project projectAfter = workspace.project();
-    withOptions([](QDialog& dialog) { pressOk(dialog); });
+    withOptions([](QDialog& dialog) {
+        const QStringList captions = captionsIn(dialog);
+        EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt"))
+            << captions.join(", ").toStdString();
+        pressOk(dialog);
+    });
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
 }
