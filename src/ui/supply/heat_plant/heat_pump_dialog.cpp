@@ -8,7 +8,7 @@
 
 RatingListDialog::RatingListDialog(QWidget* parent)
     : DraftDialog(Strings(29570), -1, parent) {  // Choose from a list
-    setCaptions("ok", Strings(15));              // Cancel
+    setCaptions(Strings(24372), Strings(15));    // Cancel
     QList<QStringList> rows;
     for (const QString& name : ratingListNames()) rows << QStringList{name};
     QTreeWidget* list =
