@@ -251,9 +251,10 @@ TEST_F(HeatPlant, TheTablesKeepTheirOwnCaptionsInAnyLanguage) {
         if (label->isVisibleTo(&editor)) shown << label->text();
     for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&editor)) shown << button->text();
-    for (const char* caption : {"Producerad energi totalt", "Konsumerat bränsle för system 1",
-                                "Konsumerat bränsle för system 2", "System 2", "Radiatorer", "Varmvatten",
-                                "Totalt", "Uppdatera", "Visa energi uppdelat på dag och natt"})
+    for (const char* caption :
+         {"Producerad energi totalt", "Konsumerat bränsle för system 1", "Konsumerat bränsle för system 2",
+          "System 2", "Radiatorer", "Varmvatten", "Totalt", "Uppdatera",
+          "Visa energi uppdelat på dag och natt", "Ok", "Cancel"})
         EXPECT_TRUE(shown.contains(caption)) << caption;
 }
 
@@ -486,6 +487,7 @@ protected:
 TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollBar) {
     PlantUnitDialog dialog(boiler(), workspace, nullptr);
     dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("ok") && captionsIn(dialog).contains("Cancel"));
     EXPECT_EQ(shownText(dialog, "MValueP0"), "10");  // points 10, 11 and 12
     control<QScrollBar>(dialog, "ScrollP").setValue(10);
     EXPECT_EQ(shownText(dialog, "MValueP0"), "8");
