@@ -71,7 +71,6 @@ private:
     /// Lays the lot out in the drawing as the fill box and the scroll bar say.
     void showView();
     void showMenu(int body, QPoint global);
-    QString figuresText() const;
 
     PlanPicture* picture_;
     QCheckBox* side_;
