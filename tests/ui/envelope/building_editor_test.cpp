@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 
@@ -252,6 +253,20 @@ TEST(BuildingEditor, TransfersOnlyAnAcceptedReview) {
     EXPECT_FLOAT_EQ(model.Rev.Fasade(1).WallArea, 324);
     EXPECT_FLOAT_EQ(model.Rev.Fasade(2).WallArea, 162);
     EXPECT_FLOAT_EQ(model.Rev.FloorArea, 800);
+}
+
+TEST(BuildingEditor, TheRunAfterATransferSaysInSwedishThatItComesFromTheDrawing) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    QWidget main;
+    auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+    ASSERT_TRUE(editor);
+    editor->reviewer = [](const GraphResultClass& calc, const GraphResultClass& rev) {
+        return std::optional(acceptReview(startReview(calc, rev)));
+    };
+    ASSERT_TRUE(editor->transfer());
+    ASSERT_FALSE(workspace.actions.isEmpty());
+    EXPECT_EQ(workspace.actions.last(), "Grafisk meny 1");
 }
 
 TEST(BuildingEditor, AnEmptyDrawingHasNothingToReview) {

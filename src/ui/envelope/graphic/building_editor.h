@@ -48,7 +48,7 @@ public:
     void editLot();
     /// Turns the building by the step anticlockwise (`left`) or clockwise.
     void turn(bool left);
-    /// Measures the building as drawn and shows what it gives.
+    /// Measures the building as drawn and draws the outline of its lowest band.
     void calculate();
     const std::optional<DrawnBuilding>& figures() const { return figures_; }
     /// Reviews what the drawing gives for the envelope; on OK the reviewed record becomes the model's and the
@@ -71,7 +71,6 @@ private:
     /// Lays the lot out in the drawing as the fill box and the scroll bar say.
     void showView();
     void showMenu(int body, QPoint global);
-    QString figuresText() const;
 
     PlanPicture* picture_;
     QCheckBox* side_;

@@ -248,7 +248,8 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::red, 1));
         painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 0.3 * scale(), 0.3 * scale());
     }
-    painter.setPen(QPen(Qt::black, 3));
+    // The outline of the lowest band as the calculation found it, five pixels wide.
+    painter.setPen(QPen(Qt::black, 5));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
     painter.setPen(QPen(Qt::black, 1));
     for (const auto& [x1, y1, x2, y2] : guides_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
