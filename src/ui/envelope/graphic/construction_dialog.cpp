@@ -213,9 +213,7 @@ void ConstructSpecDialog::addUValueTools(Form& form) {
     QPushButton* layers = bindings().button(Strings(4310), [this] { calculateLayers(); });
     QPushButton* wallLayers = bindings().button(Strings(11591), [this] { calculateLayers(); });
     QPushButton* slab = bindings().button(Strings(4320), [this] { calculateSlab(); });
-    QPushButton* windows = bindings().button(
-        Strings(4309), [this] { chooseWindowType(); },
-        [this] { return !workspace_->libraries().WindowTypeList.isEmpty(); });
+    QPushButton* windows = bindings().button(Strings(4309), [this] { chooseWindowType(); });
     bindings().showIf(layers, [this] { return kindIs({K::Roof, K::Wall, K::Window}); });
     bindings().showIf(wallLayers, [this] { return kind() == K::Advanced; });
     bindings().showIf(slab, [this] { return kindIs({K::Base, K::Advanced}); });
@@ -235,8 +233,7 @@ void ConstructSpecDialog::calculateLayers() {
 void ConstructSpecDialog::calculateSlab() {
     if (shown_ == 0) return;
     // The construction has no area of its own here, so the calculator keeps the floor area it last had.
-    if (const std::optional<float> uValue =
-            SlabCalculator(workspace_->settings().UvalBase, 0, this).calculate())
+    if (const std::optional<float> uValue = SlabCalculator(workspace_->settings().UvalBase, this).calculate())
         SetUVal(*uValue);
 }
 
