@@ -100,6 +100,17 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     split.show();
     click(split, "Different_Week");
     EXPECT_EQ(shownText(split, "WHEN"), "Vardagar, hela dygnet");
+    // So are the captions that the windows carry without a number of their own, as the basement's and the
+    // floor heating's; the numbered ones are translated.
+    EXPECT_EQ(split.windowTitle(), "Källare som egen zon");
+    TestWorkspace workspace;
+    GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr, true, GroundLayout::Slab);
+    ground.show();
+    EXPECT_TRUE(captionsIn(ground).contains("Källare"));
+    EXPECT_TRUE(captionsIn(ground).contains("Influence of outdoor air"));
+    FloorHeatDialog floorHeat({}, {}, nullptr, {});
+    floorHeat.show();
+    EXPECT_TRUE(captionsIn(floorHeat).contains("Beräkna temperatur efter behov"));
 }
 
 TEST(BasementDialog, AutoShowsTheBuildingsSlabAndStoresItOnlyWithAChangeOfTheBasement) {
