@@ -276,6 +276,11 @@ TEST_F(ConstructionToolsTest, EachKindOffersTheToolsThatFitIt) {
         EXPECT_EQ(offered("UvalBaseCalc"), c.slab) << static_cast<int>(c.kind);
         EXPECT_EQ(offered("WindowList"), c.windows) << static_cast<int>(c.kind);
     }
+    // The window list is offered even when the library has no window types: it then shows none.
+    workspace.libraries().WindowTypeList.clear();
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr, &workspace);
+    dialog.setVisible(true);
+    EXPECT_TRUE(control(dialog, "WindowList").isEnabled());
 }
 
 TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstruction) {

@@ -113,6 +113,19 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     EXPECT_TRUE(captionsIn(floorHeat).contains("Beräkna temperatur efter behov"));
 }
 
+TEST(FloorHeatDialog, LeavingTheComputedTemperaturesClearsTheAutomaticDesignTemperature) {
+    FloorheatClass floorHeat;
+    floorHeat.AutoTemp = true;
+    floorHeat.Value(DayType::Workday, DayPart::Day).FloorTemp_HighAuto = 1;
+    FloorHeatDialog dialog(floorHeat, {}, nullptr, {});
+    dialog.show();
+    EXPECT_TRUE(control<QCheckBox>(dialog, "FloorTemp_HighAuto").isChecked());
+    click(dialog, "AutoTemp");
+    EXPECT_FALSE(control(dialog, "FloorTemp_HighAuto").isVisible());
+    click(dialog, "AutoTemp");
+    EXPECT_FALSE(control<QCheckBox>(dialog, "FloorTemp_HighAuto").isChecked());
+}
+
 TEST(BasementDialog, AutoShowsTheBuildingsSlabAndStoresItOnlyWithAChangeOfTheBasement) {
     Basement_Class basement;  // Auto, with a slab of its own of 40 m² at 0.5 W/m²K
     basement.GroundSlab.SetValue(40, 0.5F);
