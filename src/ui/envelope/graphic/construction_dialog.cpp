@@ -104,20 +104,18 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
         .visibleIf(leaky);
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
-    marks_
-        .painted(
-            edit.number(Strings(4307), marks_.marking<double>(
-                                           "GlasPart", [this]() -> float& { return current().GlasPart; })),
-            "GlasPart")
-        .help(Strings(32592).arg(numberText(0.9)))  // If 10% of the window is frames, 0.9
-        .visibleIf(glazed);
-    marks_
-        .painted(edit.number(Strings(4308),
-                             marks_.marking<double>("SolarFactor",
-                                                    [this]() -> float& { return current().SolarFactor; })),
-                 "SolarFactor")
-        .help(Strings(32593))  // The ratio of the sun let in to the sun on the glass
-        .visibleIf(glazed);
+    Row glass = marks_.painted(
+        edit.number(Strings(4307),
+                    marks_.marking<double>("GlasPart", [this]() -> float& { return current().GlasPart; })),
+        "GlasPart");
+    glass.control()->setToolTip(Strings(32592));  // If 10% of the window is frames, 0.9
+    glass.visibleIf(glazed);
+    Row solar = marks_.painted(
+        edit.number(Strings(4308), marks_.marking<double>(
+                                       "SolarFactor", [this]() -> float& { return current().SolarFactor; })),
+        "SolarFactor");
+    solar.control()->setToolTip(Strings(32593));  // The ratio of the sun let in to the sun on the glass
+    solar.visibleIf(glazed);
     marks_
         .painted(edit.check(Strings(3425),
                             marks_.marking<bool>(
