@@ -25,6 +25,7 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     load(construction);
     // "Save these data and return" only for a surface description that asked; from the plan, Cancel closes.
+    setCaptions(Strings(20911));
     if (!supervised) buttonBox()->button(QDialogButtonBox::Ok)->hide();
     addButton(Strings(3999), [this] { save(); })->setObjectName("StorIt");  // Save
     using K = ConstructionKind;
