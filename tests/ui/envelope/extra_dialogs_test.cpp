@@ -346,6 +346,28 @@ TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     EXPECT_TRUE(labels.contains("Antal Skikt")) << labels.join('|').toStdString();
 }
 
+// The picture and the year's sums are worked out when Draw is pressed, and stay so until it is pressed again.
+// An area with no sides, no air and no loads needs neither heating nor cooling.
+TEST(AdjacentAreaDialog, DrawWorksOutThePictureAndTheSumsAsTheDialogShowsThem) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    for (int k = 0; k < 4; ++k) {
+        AdjacentOperation& operation = AdjacentAreaDialog::column(project.adjacentArea, k);
+        operation.Internalload = operation.InternalloadE = 0;
+    }
+    workspace.commit(project, {});
+    AdjacentAreaDialog dialog(workspace, nullptr);
+    dialog.show();
+    const QStringList sums{"Heating0", "Heating1", "Cooling0", "Cooling1"};
+    for (const QString& sum : sums) EXPECT_EQ(shownText(dialog, sum), "") << sum.toStdString();
+    click(dialog, "DrawEffekts");
+    for (const QString& sum : sums) EXPECT_EQ(shownText(dialog, sum), "0,00") << sum.toStdString();
+    type(dialog, "Internalload0", "1000");  // a heat source makes the area need cooling, once drawn
+    EXPECT_EQ(shownText(dialog, "Cooling0"), "0,00");
+    click(dialog, "DrawEffekts");
+    EXPECT_NE(shownText(dialog, "Cooling0"), "0,00");
+}
+
 // The adjacent space is worded in the dialog's own English whatever the language.
 TEST(AdjacentAreaDialog, ItsCaptionsAreTheSameInEveryLanguage) {
     TestWorkspace workspace;

@@ -68,7 +68,7 @@ GALLERY_WINDOW(GroundBasementOwnZone, [&] {
 }())
 GALLERY_WINDOW(GroundBasement, new BasementDialog(described(workspace).groundConstructions.Base.Basement,
                                                   {.Area = 237, .Uval = 0.2F}, nullptr))
-GALLERY_WINDOW(GroundSlabCalculator, new SlabCalculator(workspace.settings().UvalBase, 0, nullptr))
+GALLERY_WINDOW(GroundSlabCalculator, new SlabCalculator(workspace.settings().UvalBase, nullptr))
 GALLERY_WINDOW(HorizonSimple, [&] {
     HorizonDraft draft = town();
     draft.horizon.Parts.resize(1);
