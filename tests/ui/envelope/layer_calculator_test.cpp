@@ -1,4 +1,9 @@
 #include "ui/envelope/materials/layer_calculator.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
@@ -84,7 +89,13 @@ TEST_F(LayerCalculatorTest, AMissingResultIsNotHandedOn) {
 TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
     RoofDialog roof(envelopeOf(workspace.project()), workspace, nullptr);
     roof.show();
-    open(roof, "Ucalc", confirmed(enterWool));
+    // The roof dialog takes the value whether its box stays ticked; the layer commands stay open.
+    open(roof, "Ucalc", confirmed([](QDialog& d) {
+             for (const char* command : {"insert", "clearone", "clearall"})
+                 EXPECT_TRUE(control(d, command).isEnabled()) << command;
+             enterWool(d);
+             click(d, "Var0");
+         }));
     EXPECT_EQ(shownText(roof, "uValue"), "0,193");
     // The layers are the project's at once, whatever becomes of the roof dialog.
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
@@ -99,11 +110,24 @@ TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
+namespace {
+
+/// The material editor's OK stores the list and leaves the editor open; Cancel then closes it.
+Step applied(const Step& edit) {
+    return [edit](QDialog& editor) {
+        edit(editor);
+        EXPECT_FALSE(pressOk(editor));
+        pressCancel(editor);
+    };
+}
+
+}  // namespace
+
 TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
     inCalculator(confirmed(enterWool));
     inCalculator(cancelled([](QDialog& d) {
         open(d, "edits", cancelled([](QDialog& editor) { clickAndAnswer(editor, "takeaway", "Ja"); }));
-        open(d, "edits", confirmed([](QDialog& editor) {
+        open(d, "edits", applied([](QDialog& editor) {
                  click(editor, "Addera");
                  type(editor, "namnet", "asfalt");
                  click(editor, "Sortk");
@@ -113,13 +137,49 @@ TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
     EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(0).Name, "asfalt");
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).nr, 2);
 
-    inCalculator(cancelled([](QDialog& d) {
-        open(d, "edits", confirmed([](QDialog& editor) {
-                 chooseRow(editor, "lmaterial", 2);
-                 clickAndAnswer(editor, "takeaway", "Ja");
-             }));
-        EXPECT_EQ(shownText(d, "resultat"), "5,88");
+    inCalculator(cancelled([&](QDialog& d) {
+        open(d, "edits", [&](QDialog& editor) {
+            // Each OK stores the list as it then stands, and the calculator follows at once.
+            chooseRow(editor, "lmaterial", 0);
+            EXPECT_EQ(shownText(editor, "nr"), "0");
+            click(editor, "Sortk");
+            EXPECT_FALSE(pressOk(editor));
+            EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(0).Name, "asfalt");
+            chooseRow(editor, "lmaterial", 2);
+            clickAndAnswer(editor, "takeaway", "Ja");
+            EXPECT_FALSE(pressOk(editor));
+            EXPECT_EQ(shownText(d, "resultat"), "5,88") << "the wool is gone";
+            pressCancel(editor);
+        });
     }));
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2);
+}
+
+TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {
+    inCalculator(cancelled([&](QDialog& d) {
+        open(d, "edits", [&](QDialog& editor) {
+            QWidget& save = control(editor, "Save_file");
+            EXPECT_FALSE(save.isVisible());
+            auto* list = editor.findChild<QTreeWidget*>("lmaterial");
+            const QPointF at = list->visualItemRect(list->topLevelItem(1)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &press);
+            ASSERT_TRUE(save.isVisible());
+            click(editor, "Edit");
+            type(editor, "namnet", "sand");
+            click(editor, "Save_file");
+            EXPECT_FALSE(save.isVisible());
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(1).Name, "sand");
+            // With every material removed, Remove only beeps.
+            for (int left = 2; left > 0; --left) clickAndAnswer(editor, "takeaway", "Ja");
+            EXPECT_TRUE(control(editor, "takeaway").isEnabled());
+            click(editor, "takeaway");
+            pressCancel(editor);
+        });
+    }));
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2) << "only an OK stores";
 }
 
 TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {

@@ -54,12 +54,11 @@ LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>
     if (!forConstruction) {
         Form targets = column[1].group(Strings(3217), 1);  // Change the building's U-value for
         for (EnvelopeSurface surface : envelopeSurfaces) {
-            const bool asks =
+            asking_(surface) =
                 ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
             // Without their Alt keys, which the layer commands beside them use.
             targets.check(Strings(targetCaptions[static_cast<int>(surface)]).remove(u'&'), ticked_(surface))
-                .named("Var" + QString::number(static_cast<int>(surface)))
-                .enabledIf([asks] { return !asks; });
+                .named("Var" + QString::number(static_cast<int>(surface)));
         }
     }
     column[1].alignGroups();
@@ -94,16 +93,6 @@ void LayerCalculator::addLayerList(Form form) {
     QPushButton* insert = bindings().button(Strings(21404), [this] { insertLayer(layers_, place_); });
     QPushButton* remove = bindings().button(Strings(3209), [this] { removeLayer(layers_, place_); });
     QPushButton* removeAll = bindings().button(Strings(3208), [this] { removeAllLayers(layers_); });
-    const auto hasLayerFrom = [this](int first) {
-        for (int place : LayerMaterials::layerPlaces)
-            if (place >= first && layers_.LagerMaterial(place).Exist) return true;
-        return false;
-    };
-    bindings().enableIf(insert, [=, this] {
-        return hasLayerFrom(place_) && LayerMaterials::layerPlaces.contains(place_ + 1);
-    });
-    bindings().enableIf(remove, [=, this] { return hasLayerFrom(place_); });
-    bindings().enableIf(removeAll, [=] { return hasLayerFrom(0); });
     form.line({insert, remove, removeAll});
     insert->setObjectName("insert");
     remove->setObjectName("clearone");
@@ -190,19 +179,20 @@ void LayerCalculator::addResult(Form form) {
 }
 
 void LayerCalculator::editMaterials() {
-    const std::optional<MaterialTable> table = MaterialEditor(workspace_, this).edit();
-    if (!table) return;
-    Libraries& libraries = workspace_.libraries();
-    libraries.MaterialLibrary.materials = table->materials();
-    libraries.MaterialListChanged = true;
+    MaterialEditor(workspace_, this, [this](const MaterialTable& table) {
+        Libraries& libraries = workspace_.libraries();
+        libraries.MaterialLibrary.materials = table.materials();
+        libraries.MaterialListChanged = true;
 
-    // The library stays changed even if this dialog is cancelled, so the stored layers follow it too.
-    table->renumber(layers_);
-    table->renumber(envelope_.layerMaterials);
-    Project project = workspace_.project();
-    table->renumber(project.layerMaterials);
-    if (project.layerMaterials != workspace_.project().layerMaterials) workspace_.amend(project);
-    storeMaterials(libraries, workspace_.settings().folders);
+        // The library stays changed even if this dialog is cancelled, so the stored layers follow it too.
+        table.renumber(layers_);
+        table.renumber(envelope_.layerMaterials);
+        Project project = workspace_.project();
+        table.renumber(project.layerMaterials);
+        if (project.layerMaterials != workspace_.project().layerMaterials) workspace_.amend(project);
+        storeMaterials(libraries, workspace_.settings().folders);
+        refresh();
+    }).exec();
 }
 
 void LayerCalculator::load() {
@@ -225,7 +215,7 @@ bool LayerCalculator::confirm() {
     if (forConstruction_) {
         given_ = uValue();
         if (given_.value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
-    } else if (ticked_ != PerSurface<bool>{}) {
+    } else if (handedTo() != PerSurface<bool>{}) {
         if (uValue().value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
     }
     // With no part of the building to take the value, the results ask at their next refresh which bar the
@@ -235,9 +225,15 @@ bool LayerCalculator::confirm() {
     return true;
 }
 
+PerSurface<bool> LayerCalculator::handedTo() const {
+    PerSurface<bool> parts = ticked_;
+    for (EnvelopeSurface surface : envelopeSurfaces) parts(surface) = parts(surface) || asking_(surface);
+    return parts;
+}
+
 void LayerCalculator::storeIn(EnvelopeDraft& envelope) const {
-    if (!forConstruction_ && ticked_ != PerSurface<bool>{})
-        transferUValue(envelope, ticked_, uValue().value_or(0));
+    if (!forConstruction_ && handedTo() != PerSurface<bool>{})
+        transferUValue(envelope, handedTo(), uValue().value_or(0));
     envelope.layerMaterials = layers_;
 }
 

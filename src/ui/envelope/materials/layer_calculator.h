@@ -40,6 +40,8 @@ private:
     Options materialOptions() const;
 
     void editMaterials();
+    /// The parts of the building that take the value: those ticked, and the one of the dialog that asked.
+    PerSurface<bool> handedTo() const;
     void load();
     void save();
 
@@ -47,6 +49,8 @@ private:
     Workspace& workspace_;
     LayerMaterials layers_;
     PerSurface<bool> ticked_;
+    /// The roof or the ground slab of the dialog that asked: it takes the value whether its box stays ticked.
+    PerSurface<bool> asking_;
     bool forConstruction_ = false;
     std::optional<float> given_;
     int place_ = 0;                                 ///< of the layer being edited
