@@ -229,3 +229,29 @@ TEST_F(LayerCalculatorTest, AMaterialIsEditedOnlyOnceItIsOpened) {
     }));
     EXPECT_EQ(title, "Borttagning!");
 }
+
+// An air gap shows no conductivity, a fixed resistance no thickness; a kind the calculation does not know is
+// told and adds nothing.
+TEST_F(LayerCalculatorTest, TheLayerFieldsFollowTheKindOfTheMaterial) {
+    workspace.libraries().MaterialLibrary.materials
+        << MaterialSpec{.Name = "Spalt", .Types = MaterialKind::AirGap, .Thickness = 10}
+        << MaterialSpec{.Name = "Skiva", .Lambda = 0.5F, .Types = MaterialKind::FixedResistance}
+        << MaterialSpec{.Name = "Okänt", .Lambda = 1, .Types = MaterialKind{7}, .Thickness = 10};
+    inCalculator(cancelled([](QDialog& d) {
+        type(d, "Aktuell_Tjocklek", "50");  // the first row, with the first material, 50 mm of wool
+        EXPECT_EQ(shownText(d, "resultat"), "0,704");  // 1 / (0.17 + 0.05 / 0.04)
+        const auto shown = [&](const QString& name) { return control(d, name).isVisible(); };
+        choose(d, "MaterialLista", 2);
+        EXPECT_FALSE(shown("Aktuell_Lambda"));
+        EXPECT_TRUE(captionsIn(d).contains(Strings(675)));  // Air gap
+        choose(d, "MaterialLista", 3);
+        EXPECT_TRUE(shown("Aktuell_Lambda"));
+        EXPECT_FALSE(shown("Aktuell_Tjocklek"));
+        EXPECT_EQ(shownText(d, "resultat"), "1,49");  // 1 / (0.17 + 0.5)
+        User user;
+        user.acknowledges();
+        choose(d, "MaterialLista", 4);
+        EXPECT_EQ(user.messages, QStringList{"Unknown index 7"});
+        EXPECT_EQ(shownText(d, "resultat"), "5,88");
+    }));
+}

@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr int noMaterial = Material::airGapIndex - 1;
+bool knownKind(MaterialKind kind) {
+    return kind >= MaterialKind::BuiltInAirGap && kind <= MaterialKind::FixedResistance;
+}
 
 /// The boxes of the parts that take the U-value: roof, the four facades, ground slab.
 constexpr int targetCaptions[] = {3474, 3475, 3013, 3012, 3492, 3477};
@@ -125,10 +127,15 @@ QList<QStringList> LayerCalculator::rows() const {
 }
 
 Options LayerCalculator::materialOptions() const {
-    Options options{{noMaterial, Strings(21406)}};  // No layer
+    Options options;
     for (int index = Material::airGapIndex; index < library().NrOfMaterial(); ++index)
         options << Option(index, library().Lists(index).Name);
     return options;
+}
+
+void LayerCalculator::tellUnknownKind() {
+    if (const MaterialSpec* material = materialOf(layer()); material && !knownKind(material->Types))
+        prompts().inform("Unknown index " + QString::number(static_cast<int>(material->Types)));
 }
 
 void LayerCalculator::addLayerFields(Form form) {
@@ -137,39 +144,47 @@ void LayerCalculator::addLayerFields(Form form) {
         return material && material->Types == kind;
     };
     const auto isFixed = [=] { return isOfKind(MaterialKind::FixedResistance); };
-    const auto hasThickness = [=, this] { return layer().Exist && !isFixed(); };
+    const auto isAirGap = [=] {
+        return isOfKind(MaterialKind::AirGap) || isOfKind(MaterialKind::BuiltInAirGap);
+    };
 
-    const Bound<int> material{[this] { return layer().Exist ? layer().nr : noMaterial; },
-                              [this](int index) {
-                                  if (index == noMaterial)
-                                      layer() = {};
-                                  else
-                                      chooseMaterial(layer(), library(), index);
-                              }};
+    // A row without a material of the list shows the first entry, the air gap.
+    const Bound<int> material{
+        [this] { return library().contains(layer().nr) ? layer().nr : Material::airGapIndex; },
+        [this](int index) {
+            chooseMaterial(layer(), library(), index);
+            tellUnknownKind();
+        }};
     form.choice(Strings(3212), material, [this] { return materialOptions(); })
-        .named("MaterialLista");                                  // Material
-    form.figure([=] { return Strings(isFixed() ? 676 : 3215); },  // Resistance; lambda
-                [=, this] {
-                    return isFixed() || isOfKind(MaterialKind::Conducting)
-                               ? numberText(materialOf(layer())->Lambda)
-                               : "-";
-                },
-                [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
-        .named("Aktuell_Lambda");
-    form.number(Strings(3213), [this]() -> float& { return layer().Tjocklek; },
-                {.unit = "mm", .min = 0})  // Thickness
+        .named("MaterialLista");  // Material
+    form.figure(
+            [=] {
+                return Strings(isFixed()                            ? 676
+                               : isOfKind(MaterialKind::Conducting) ? 685
+                                                                    : 3215);  // Resistance; property; lambda
+            },
+            [this] { return materialOf(layer()) ? numberText(materialOf(layer())->Lambda) : "-"; },
+            [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
+        .named("Aktuell_Lambda")
+        .visibleIf(std::not_fn(isAirGap));
+    form.note(Strings(675)).visibleIf(isAirGap);  // Air gap
+    // Typing a thickness puts a layer in the row.
+    form.number([=, this] { return Strings(materialOf(layer()) ? 3220 : 3213); },  // Thickness
+                {[this] { return double(layer().Tjocklek); },
+                 [this](double thickness) {
+                     layer().Exist = true;
+                     layer().Tjocklek = static_cast<float>(thickness);
+                 }},
+                {.unit = "mm", .min = 0})
         .named("Aktuell_Tjocklek")
-        .enabledIf(hasThickness);
+        .visibleIf(std::not_fn(isFixed));
     form.check(Strings(3471), [this]() -> bool& { return layer().Editerad; })  // Fix the thickness
-        .named("Editerad")
-        .help(Strings(21407))
-        .enabledIf(hasThickness);
+        .named("Editerad");
 }
 
 void LayerCalculator::addResult(Form form) {
     form.number(Strings(21408), airConductivity_, {.unit = "W/m·°C", .min = 0.001})  // Conductivity of air
-        .named("AirCondo")
-        .help(Strings(21409));
+        .named("AirCondo");
     form.figure(
             Strings(3214), [this] { return uValue() ? numberText(*uValue()) : "-*-"; },
             "W/m²·°C")  // Total U-value

@@ -40,6 +40,8 @@ private:
     Options materialOptions() const;
 
     void editMaterials();
+    /// A material of a kind that the calculation does not know adds nothing, and the user is told.
+    void tellUnknownKind();
     /// The parts of the building that take the value: those ticked, and the one of the dialog that asked.
     PerSurface<bool> handedTo() const;
     void load();
