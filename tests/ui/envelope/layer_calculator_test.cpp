@@ -1,11 +1,13 @@
 #include "ui/envelope/materials/layer_calculator.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -182,9 +184,13 @@ TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {
     EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2) << "only an OK stores";
 }
 
+// The menu, its commands and the air's conductivity keep their Swedish words in every language.
 TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {
+    const InEnglish english;
     QStringList titles;
     inCalculator(cancelled([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QMenuBar*>()->actions().value(0)->text(), "Arkiv");
+        EXPECT_TRUE(captionsIn(d).contains("Luftens värmekonduktivitet"));
         User user;
         const auto seen = [&](QDialog& window) {
             titles << window.windowTitle();

@@ -26,10 +26,11 @@ bool knownKind(MaterialKind kind) {
 /// The boxes of the parts that take the U-value: roof, the four facades, ground slab.
 constexpr int targetCaptions[] = {3474, 3475, 3013, 3012, 3492, 3477};
 
-/// The file dialog is titled as the command that opens it, without its ellipsis.
+/// The file dialog is titled as the command that opens it, and begins in the folder of materials.
 FileChoice constructionFile(QWidget* parent, Workspace& workspace, int command) {
-    return {parent, workspace.settings().folders, fileType(Strings(21400), "qhm"),  // Construction
-            Strings(command).remove(u'…')};
+    // construction (*.qhm), all files (*.*), in the same words in every language
+    const QString filter = Strings(24927) + " (*.qhm);;" + Strings(25166) + " (*.*)";
+    return {parent, workspace.settings().folders, {filter, "qhm", FileKind::Material}, Strings(command)};
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>
     }
     column[1].alignGroups();
 
-    QMenu* file = addMenu(Strings(30177));                                          // File
+    QMenu* file = addMenu(Strings(24926));                                          // File
     addEntry(file, Strings(21402), [this] { load(); })->setObjectName("MNULoad");   // Open construction
     addEntry(file, Strings(21403), [this] { save(); })->setObjectName("MNUSave");   // Save construction
     addButton(Strings(3216), [this] { editMaterials(); })->setObjectName("edits");  // Edit the materials
@@ -183,7 +184,7 @@ void LayerCalculator::addLayerFields(Form form) {
 }
 
 void LayerCalculator::addResult(Form form) {
-    form.number(Strings(21408), airConductivity_, {.unit = "W/m·°C", .min = 0.001})  // Conductivity of air
+    form.number(Strings(21408), airConductivity_, {.unit = "W/mK", .min = 0.001})  // Conductivity of air
         .named("AirCondo");
     form.figure(
             Strings(3214), [this] { return uValue() ? numberText(*uValue()) : "-*-"; },
