@@ -261,3 +261,20 @@ TEST_F(LayerCalculatorTest, TheLayerFieldsFollowTheKindOfTheMaterial) {
         EXPECT_EQ(shownText(d, "resultat"), "5,88");
     }));
 }
+
+// A clicked row shows the first 22 characters of its material's name; an unticked surface hides its value.
+TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsValueHidden) {
+    workspace.libraries().MaterialLibrary.materials[0].Name = "Mineralull, äldre lösfyllnad";
+    inCalculator(cancelled([](QDialog& d) {
+        enterWool(d);
+        auto* rows = d.findChild<QTreeWidget*>("layers");
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösfyllnad");
+        chooseRow(d, "layers", 1);
+        chooseRow(d, "layers", 0);
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösf");
+        click(d, "Ry_chk");
+        EXPECT_FALSE(control(d, "Ry_value").isVisible());
+        click(d, "Ry_chk");
+        EXPECT_EQ(shownText(d, "Ry_value"), "0,04");
+    }));
+}

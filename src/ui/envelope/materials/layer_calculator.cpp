@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int shortNameLength = 22;
+
 bool knownKind(MaterialKind kind) {
     return kind >= MaterialKind::BuiltInAirGap && kind <= MaterialKind::FixedResistance;
 }
@@ -85,9 +87,15 @@ std::optional<float> LayerCalculator::uValue() const {
 void LayerCalculator::addLayerList(Form form) {
     form.heading(Strings(3218));  // Outdoors
     addSurface(form, LayerMaterials::outerSurface, 3473, "Ry");
-    QTreeWidget* list = boundList(
-        bindings(), {{Strings(21220), true}, {Strings(983)}, {Strings(659) + " [mm]", true}},
-        [this] { return rows(); }, place_);  // No.; description; thickness
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(21220), true}, {Strings(983)}, {Strings(659) + " [mm]", true}},
+                  [this] { return rows(); },
+                  {[this] { return place_; },
+                   [this](int row) {
+                       // A row that is clicked shows its name as the list's column holds it: 22 characters.
+                       place_ = row;
+                       if (LayerMaterials::layerPlaces.contains(row)) shortened_(row) = true;
+                   }});  // No.; description; thickness
     list->setMinimumSize(400, (fontMetrics().height() + 7) * 13);
     form.add(list, 1).named("layers");
     addSurface(form, LayerMaterials::innerSurface, 3472, "Ri");
@@ -106,11 +114,13 @@ void LayerCalculator::addSurface(Form form, int position, int caption, const QSt
     LagerMaterialTyp& surface = layers_.LagerMaterial(position);
     QCheckBox* included = bindings().check(Strings(caption), surface.Exist);
     NumberField* resistance = bindings().number(surface.Tjocklek, {.min = 0});
-    bindings().enableIf(resistance, [&surface] { return surface.Exist; });
+    QLabel* unit = bindings().label("m²·°C/W");
+    for (QWidget* shown : {static_cast<QWidget*>(resistance), static_cast<QWidget*>(unit)})
+        bindings().showIf(shown, [&surface] { return surface.Exist; });
     included->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     resistance->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resistance->setAccessibleName(Strings(caption));
-    form.line({included, resistance, bindings().label("m²·°C/W")});
+    form.line({included, resistance, unit});
     included->setObjectName(name + "_chk");
     resistance->setObjectName(name + "_value");
 }
@@ -120,7 +130,8 @@ QList<QStringList> LayerCalculator::rows() const {
     for (int place : LayerMaterials::layerPlaces) {
         const LagerMaterialTyp& layer = layers_.LagerMaterial(place);
         const MaterialSpec* material = materialOf(layer);
-        const QString name = material ? material->Name : Strings(21405);  // Not in the material list
+        QString name = material ? material->Name : Strings(21405);  // Not in the material list
+        if (shortened_(place)) name = name.left(shortNameLength);
         lines << QStringList{numberText(place + 1), layer.Exist ? name : "-",
                              layer.Exist ? numberText(layer.Tjocklek) : "-"};
     }
@@ -154,6 +165,7 @@ void LayerCalculator::addLayerFields(Form form) {
         [this] { return library().contains(layer().nr) ? layer().nr : Material::airGapIndex; },
         [this](int index) {
             chooseMaterial(layer(), library(), index);
+            if (LayerMaterials::layerPlaces.contains(place_)) shortened_(place_) = false;
             tellUnknownKind();
         }};
     form.choice(Strings(3212), material, [this] { return materialOptions(); })

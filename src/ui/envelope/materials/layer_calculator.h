@@ -56,6 +56,7 @@ private:
     bool forConstruction_ = false;
     std::optional<float> given_;
     int place_ = 0;                                 ///< of the layer being edited
+    Array<bool, Range<0, 11>> shortened_{};         ///< rows clicked since their material was chosen
     float airConductivity_ = stillAirConductivity;  ///< W/mK
 };
 
