@@ -94,6 +94,8 @@ TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
     LotDialog dialog(terms, nullptr);
     dialog.refresh();
     EXPECT_EQ(dialog.draft(), terms);  // shown as it is, and OK keeps it
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("Ok") && captionsIn(dialog).contains("Avbryt"));
     for (const auto& [stored, storage] : {std::pair{1'250'000.F, StorageClass::Normal},
                                           {1'250'001.F, StorageClass::Heavy},
                                           {300'000.F, StorageClass::Normal},

@@ -245,6 +245,25 @@ TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
         EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
 }
 
+TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Premises, false, 1), nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    QStringList captions;
+    QString title;
+    User user;
+    user.inDialog([&](QDialog& information) {
+        title = information.windowTitle();
+        captions = captionsIn(information);
+        information.reject();
+    });
+    click(window, "ViewInfo");
+    EXPECT_EQ(title, "Information BBR19");
+    EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
+}
+
 TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {
     TestWorkspace workspace;
     std::unique_ptr<Dialog> panel(
