@@ -25,7 +25,6 @@ void addParts(PageFlow& flow, const ShadingFactor& horizon) {
             cells << numberText(value);
         rows << TableRow{cells};
     }
-    flow.heading(Strings(21230));  // Parts of the horizon
     flow.table(columns, rows, 7.5);
 }
 
@@ -35,9 +34,8 @@ void printHorizon(PrintJob& job, const ShadingFactor& horizon, float latitude, b
     ShadingFactor current = horizon;
     updateShadingFactors(current, latitude);
     PageFlow flow(job, {.title = horizon.Name});
+    // Under the title, only the table of parts, the diagram and the factors.
     addParts(flow, current);
-    flow.heading(Strings(21231));  // Horizon and sun paths
     flow.drawing([&](const Canvas& canvas) { drawHorizonDiagram(canvas, current, latitude, coarse); }, 8);
-    flow.heading(Strings(current.Manual ? 21233 : 21232));  // Shading factors, typed by hand or not
     flow.drawing([&](const Canvas& canvas) { drawShadingFactors(canvas, current); }, 6);
 }

@@ -19,7 +19,8 @@ constexpr Viewpoint viewpoints[] = {
 }  // namespace
 
 AngleHelpDialog::AngleHelpDialog(QWidget* parent)
-    : Dialog(Strings(21240), parent, Buttons::Close) {  // Help with elevation angles
+    : Dialog(Strings(21240), parent, Buttons::Cancel) {  // Help with elevation angles
+    setCaptions({}, Strings(23227));                     // Avbryt
     const NumberOptions length{.unit = "m"};
     QList<Form> column = form().columns({0, 1});
     Form lengths = column[0].group(Strings(21248));  // Heights and distance

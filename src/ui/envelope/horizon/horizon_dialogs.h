@@ -22,27 +22,27 @@ protected:
 
     ShadingFactor& horizon() { return draft().horizon; }
     void compute();
-    QWidget* horizonDiagram(QSize size);
 
     Workspace& workspace_;
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
 };
 
-/// One elevation angle all the way round. The factors follow every edit.
+/// One elevation angle all the way round. Its OK calculates the factors.
 class SimpleHorizonDialog : public HorizonDialog {
 public:
     SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
+
+protected:
+    bool confirm() override;
 };
 
-/// A list of obstacles, or factors typed by hand. The factors are calculated when asked, and OK asks
-/// whether to calculate changes that are not.
+/// A list of obstacles, or factors typed by hand. The factors are calculated after every change of the parts
+/// and when asked; OK asks whether to calculate factors that do not belong to the parts.
 class DetailedHorizonDialog : public HorizonDialog {
 public:
     DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
 
     void calculate();
-    /// The parts have changed since the factors were calculated.
-    bool uncalculated() const;
 
 protected:
     bool confirm() override;
@@ -59,7 +59,10 @@ private:
     void load();
     void save();
     void simplify();
+    /// Back to the list with no part chosen, after a part has been added, changed or removed.
+    void partDone();
 
-    int selected_ = 0;                                ///< index of the chosen part
-    std::vector<ShadingFactorData> calculatedParts_;  ///< what the factors were calculated from
+    int selected_ = -1;        ///< index of the chosen part, -1 for none
+    bool bothShown_ = false;   ///< a double click offers removal of the base part too
+    int viewedDirection_ = 0;  ///< the facade direction last picked, which only starts a calculation
 };

@@ -8,11 +8,13 @@
 HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
                                      QWidget* parent)
     : DraftDialog(title, part, parent) {
+    setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
     ShadingFactorData& edited = draft();
     const auto isFree = [isBase] { return !isBase; };
-    const NumberOptions azimuth{.unit = Strings(2147), .min = -180, .max = 180};
-    const NumberOptions elevation{.unit = Strings(2147), .min = 0, .max = 90};
-    const NumberOptions opacity{.min = 0, .max = 1};
+    // Every number is taken as typed; the calculation brings each into its range.
+    const NumberOptions azimuth{.unit = Strings(2147)};
+    const NumberOptions elevation{.unit = Strings(2147)};
+    const NumberOptions opacity{};
 
     form().text(Strings(10051), edited.Name).named("NameS").enabledIf(isFree);  // Name
     Form table = form().group(Strings(21251));                                  // Extent and opacity
@@ -27,7 +29,7 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
         .named("top")
         .help(Strings(21253));
     table
-        .numbers(Strings(21225), {edited.OpacTopAngleLow, edited.OpacTopAngleHigh}, opacity)  // Upper opacity
+        .numbers(Strings(24883), {edited.OpacTopAngleLow, edited.OpacTopAngleHigh}, opacity)  // Opacity
         .named("topOpacity")
         .help(Strings(21255));
     table
@@ -35,12 +37,10 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
         .named("bottom")
         .help(Strings(21254));
     table
-        .numbers(Strings(21227), {edited.OpacBottomAngleLow, edited.OpacBottomAngleHigh},
-                 opacity)  // Lower opacity
+        .numbers(Strings(24883), {edited.OpacBottomAngleLow, edited.OpacBottomAngleHigh},
+                 opacity)  // Opacity
         .named("bottomOpacity")
         .help(Strings(21255));
-    // A part whose start lies after its stop shades nothing.
-    table.note(Strings(21256)).visibleIf([&edited] { return edited.AngleLow > edited.AngleHigh; });
     form().add(boundDrawing(bindings(), [&edited](const Canvas& canvas) { drawHorizonPart(canvas, edited); },
                             {600, 210}),
                1);
