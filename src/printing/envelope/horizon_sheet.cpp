@@ -10,11 +10,10 @@
 namespace {
 
 void addParts(PageFlow& flow, const ShadingFactor& horizon) {
-    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};  // No.; name
-    for (int edge : {21221, 21222})                                                         // Start; stop
-        for (int quantity :
-             {21223, 21234, 21235, 21236, 21237})  // Azimuth; upper and lower angle and opacity
-            columns << TableColumn{Strings(edge) + '\n' + Strings(quantity)};
+    // No.; name; then the start's azimuth, upper angle and opacity, lower angle and opacity, and the stop's
+    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};
+    for (int edge : {21221, 21222})
+        for (int caption : {edge, 21234, 21235, 21236, 21237}) columns << TableColumn{Strings(caption)};
 
     QList<TableRow> rows;
     for (const ShadingFactorData& part : horizon.Parts) {

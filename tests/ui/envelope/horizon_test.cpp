@@ -187,6 +187,25 @@ TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {
                }));
 }
 
+// A new part starts with its sector and upper angles at 0, and the rest as the part editor showed it last.
+TEST(HorizonDialogs, ANewPartStartsFromWhatTheEditorShowedLast) {
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([](QDialog& d) {
+                   open(d, "Add", cancelled([](QDialog& part) {
+                            EXPECT_EQ(shownText(part, "bottomOpacity0"), "1");
+                            type(part, "azimuth0", "-40");
+                            type(part, "bottom0", "5");
+                            type(part, "bottomOpacity0", "0,5");
+                        }));
+                   open(d, "Add", cancelled([](QDialog& part) {
+                            EXPECT_EQ(shownText(part, "NameS"), "Ny del");
+                            EXPECT_EQ(shownText(part, "azimuth0"), "0");
+                            EXPECT_EQ(shownText(part, "bottom0"), "5");
+                            EXPECT_EQ(shownText(part, "bottomOpacity0"), "0,5");
+                        }));
+               }));
+}
+
 TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
     TestWorkspace workspace;
     inDetailed(workspace, confirmedUncalculated([](QDialog& d) {

@@ -32,20 +32,22 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 
 }  // namespace
 
-HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
+HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent,
+                             const QString& print)
     : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {      // Horizon shading
     addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
         ->setObjectName("angleHelp");
-    addPrintButton(*this, workspace, [this](PrintJob& job) {
-        printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_);
-    });
+    addPrintButton(
+        *this, workspace,
+        [this](PrintJob& job) { printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_); },
+        print);
 }
 
 void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.climate().Latitude); }
 
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
-    : HorizonDialog(start, workspace, parent) {
-    setCaptions(Strings(596));  // &Ok
+    : HorizonDialog(start, workspace, parent, Strings(24889)) {  // Skriv Ut
+    setCaptions(Strings(596));                                   // &Ok
     prepareSimpleHorizon(horizon());
     const Bound<double> angle{
         [this] { return horizon().Parts.front().TopAngleHigh; },
@@ -70,8 +72,8 @@ bool SimpleHorizonDialog::confirm() {
 }
 
 DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
-    : HorizonDialog(start, workspace, parent) {
-    setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
+    : HorizonDialog(start, workspace, parent, Strings(38)) {  // Print
+    setCaptions(Strings(24372), Strings(24581));              // ok, avbryt
     horizon().WorkingMode = HorizonMode::Detailed;
     // The diagram shows the parts as they stand; the factors stay as they are until they are calculated.
     horizon().rebuildSkyView();
@@ -201,23 +203,28 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
     page.add(factorDiagrams(), 1);
 }
 
+bool DetailedHorizonDialog::editPart(const QString& title, ShadingFactorData& part, bool isBase) {
+    HorizonPartDialog editor(title, part, isBase, this);
+    const bool confirmed = editor.editInto(part);
+    editorShowed_ = editor.draft();
+    return confirmed;
+}
+
 void DetailedHorizonDialog::addPart() {
     if (horizon().Parts.size() >= ShadingFactor::maxParts)
         throw Error(Strings(21279).arg(ShadingFactor::maxParts));  // At most %1 parts
     const int number = horizon().NrOfPart() + 1;
-    ShadingFactorData part{.Name = Strings(7596),  // New part
-                           .OpacBottomAngleLow = 1,
-                           .OpacBottomAngleHigh = 1,
-                           .OpacTopAngleLow = 1,
-                           .OpacTopAngleHigh = 1};
+    // The sector and the upper angles start at 0; the rest stays as the editor showed it last.
+    ShadingFactorData part = editorShowed_;
+    part.Name = Strings(7596);  // New part
+    part.AngleLow = part.AngleHigh = part.TopAngleLow = part.TopAngleHigh = 0;
     const QString title = Strings(7595) + ' ' + QString::number(number);  // Add part no.
-    if (HorizonPartDialog(title, part, false, this).editInto(part) && horizon().AddPart(part)) partDone();
+    if (editPart(title, part, false) && horizon().AddPart(part)) partDone();
 }
 
 void DetailedHorizonDialog::changePart() {
     ShadingFactorData& part = horizon().Parts[selected_];
-    if (HorizonPartDialog(Strings(21257).arg(selected_), part, selected_ == 0, this)
-            .editInto(part)) {  // Change part
+    if (editPart(Strings(21257).arg(selected_), part, selected_ == 0)) {  // Change part
         horizon().EditData = true;
         horizon().Actual = false;
         partDone();
@@ -227,10 +234,8 @@ void DetailedHorizonDialog::changePart() {
 void DetailedHorizonDialog::deletePart() {
     // The part is shown as it stands, and its OK removes it. The base part stays, but the horizon counts as
     // edited all the same.
-    const ShadingFactorData& part = horizon().Parts[selected_];
-    if (HorizonPartDialog(Strings(24881).arg(selected_), part, selected_ == 0, this).exec() !=
-        QDialog::Accepted)  // Remove part
-        return;
+    ShadingFactorData shown = horizon().Parts[selected_];
+    if (!editPart(Strings(24881).arg(selected_), shown, selected_ == 0)) return;  // Remove part
     if (!horizon().DelPart(selected_)) {
         horizon().EditData = true;
         horizon().Actual = false;

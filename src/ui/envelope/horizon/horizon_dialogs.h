@@ -18,7 +18,7 @@ struct HorizonDraft {
 /// other dialog to go on with its draft.
 class HorizonDialog : public DraftDialog<HorizonDraft> {
 protected:
-    HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
+    HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent, const QString& print);
 
     ShadingFactor& horizon() { return draft().horizon; }
     void compute();
@@ -59,10 +59,15 @@ private:
     void load();
     void save();
     void simplify();
+    /// Shows a part in the part editor; gives whether its OK was pressed.
+    bool editPart(const QString& title, ShadingFactorData& part, bool isBase);
     /// Back to the list with no part chosen, after a part has been added, changed or removed.
     void partDone();
 
     int selected_ = -1;        ///< index of the chosen part, -1 for none
     bool bothShown_ = false;   ///< a double click offers removal of the base part too
     int viewedDirection_ = 0;  ///< the facade direction last picked, which only starts a calculation
+    /// What the part editor showed last: a new part starts from its lower angles and opacities.
+    ShadingFactorData editorShowed_{
+        .OpacBottomAngleLow = 1, .OpacBottomAngleHigh = 1, .OpacTopAngleLow = 1, .OpacTopAngleHigh = 1};
 };
