@@ -34,8 +34,8 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 
 HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent,
                              const QString& print)
-    : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {      // Horizon shading
-    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
+    : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {  // Horizon shading
+    addButton(Strings(21240), [this] { AngleHelpDialog(this).exec(); })    // Help with elevation angles
         ->setObjectName("angleHelp");
     addPrintButton(
         *this, workspace,
@@ -120,8 +120,8 @@ void DetailedHorizonDialog::addPartList(Form form) {
     list->setMinimumWidth(330);
     form.add(list, 1).named("PointList");
 
-    QPushButton* add = bindings().button(Strings(4012) + "…", [this] { addPart(); });
-    QPushButton* change = bindings().button(Strings(10045), [this] { changePart(); });
+    QPushButton* add = bindings().button(Strings(4012), [this] { addPart(); });
+    QPushButton* change = bindings().button(Strings(4015), [this] { changePart(); });
     QPushButton* remove = bindings().button(Strings(4014), [this] { deletePart(); });
     bindings().showIf(change, [this] { return selected_ >= 0; });
     bindings().showIf(remove, [this] { return selected_ > 0 || bothShown_; });

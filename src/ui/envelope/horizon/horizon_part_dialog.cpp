@@ -44,5 +44,5 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
     form().add(boundDrawing(bindings(), [&edited](const Canvas& canvas) { drawHorizonPart(canvas, edited); },
                             {600, 210}),
                1);
-    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); });  // Help with elevation angles
+    addButton(Strings(21240), [this] { AngleHelpDialog(this).exec(); });  // Help with elevation angles
 }
