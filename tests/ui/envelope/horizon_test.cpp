@@ -184,6 +184,17 @@ TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {
                    EXPECT_EQ(title, "Ta bort värden för del nr 1");
                    EXPECT_EQ(list.topLevelItemCount(), 1);
                    EXPECT_EQ(shownText(d, "ShFak3_3"), "1,0000");  // calculated again without the wall
+
+                   // A double click offers the removal of the base part too, which leaves the parts as they
+                   // are and counts as an edit.
+                   list.setCurrentItem(list.topLevelItem(0));  // the first click of the two
+                   emit list.itemActivated(list.topLevelItem(0), 0);
+                   EXPECT_TRUE(control(d, "Del").isVisible());
+                   user.inDialog(confirmed());
+                   click(d, "Del");
+                   const ShadingFactor& edited = static_cast<DetailedHorizonDialog&>(d).draft().horizon;
+                   EXPECT_EQ(edited.NrOfPart(), 0);
+                   EXPECT_TRUE(edited.EditData && edited.Actual);
                }));
 }
 
