@@ -17,8 +17,8 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
     const NumberOptions opacity{};
 
     form().text(Strings(10051), edited.Name).named("NameS").enabledIf(isFree);  // Name
-    Form table = form().group(Strings(21251));                                  // Extent and opacity
-    table.headings({Strings(21221), Strings(21222)});                           // Start; stop
+    Form table = form().group();
+    table.headings({Strings(21221), Strings(21222)});  // Start; stop
     table
         .numbers(Strings(21223), {edited.AngleLow, edited.AngleHigh}, azimuth)  // Azimuth
         .named("azimuth")
