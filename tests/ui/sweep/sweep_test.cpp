@@ -31,11 +31,9 @@ const QStringList mayDoNothing{
     "Um: AddPoint", "Um: DeletePoint", "Um: Command1", "Um: Command2", "Um: Command3", "Um: UvalDelete",
     "Um: Command5", "Um: Command6",
     // Every row hands its factors to the windows' protection, also when the protection has them already.
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram0",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram1",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram2",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram3",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram4",
+    "Horisontavskuggning: PutToTheProgram0", "Horisontavskuggning: PutToTheProgram1",
+    "Horisontavskuggning: PutToTheProgram2", "Horisontavskuggning: PutToTheProgram3",
+    "Horisontavskuggning: PutToTheProgram4",
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid ett visst utetemperaturtillstånd: Store1",
     // The figures follow every typed value already: Calc brings in those of a run made since.
