@@ -10,6 +10,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "ui/facade/name_box.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -43,23 +44,6 @@ private:
 
 const QRectF outline(0, 0, 1, 1);
 
-/// A text box in which Enter only ends the typing, and does not press the dialog's default button.
-class EnterEndsTyping : public QLineEdit {
-public:
-    explicit EnterEndsTyping(std::function<void()> entered) : entered_(std::move(entered)) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-            return QLineEdit::keyPressEvent(event);
-        entered_();
-        event->accept();
-    }
-
-private:
-    std::function<void()> entered_;
-};
-
 }  // namespace
 
 // Construction description
@@ -73,7 +57,8 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     addEntry(file, Strings(23965), [] {});  // Save construction
     addEntry(file, Strings(23966), [] {});  // Load construction
     form().figure({}, [this] { return QString::number(clicked_); }).named("ActIndex");
-    QList<Form> sides = form().columns({1, 1});
+    // The section and the layer's fields stand in one frame, titled as the facade part.
+    QList<Form> sides = form().group(Strings(25041) /* FasadDel */).columns({1, 1});
     auto* section = new SectionView(*this);
     section->setDrawing([this](const Canvas& canvas) {
         const Canvas view = canvas.scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
@@ -194,9 +179,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         nameHint_ = true;
         refresh();
     });
-    bindings().watch(name, [this, name] {
-        name->setStyleSheet(nameHint_ ? "background: rgb(255, 255, 0)" : "background: rgb(255, 255, 255)");
-    });
+    bindings().watch(name, [this, name] { name->setStyleSheet(nameBoxStyle(nameHint_)); });
     sides[1].add(name);
     sides[1].note(Strings(31513)).visibleIf([this] { return nameHint_; });  // Press Enter to take the text
     sides[1].check(Strings(32464), useThis_).named("FasadType_Check");      // Use this facade part

@@ -57,6 +57,9 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         .named("Row2");
     table.number(Strings(32123) /* g-value */, value(&V::FönsterGVal)).named("Gval_S");
     table.number(Strings(1863) /* Glass share */, value(&V::FönsterGlasPart)).named("GlasPart_S");
+    // The thermal mass is chosen by its place in a list that names no choices yet, so none can be made.
+    table.choice(Strings(25040) /* Thermal mass */, Bound<int>([] { return -1; }, [](int) {}), Options{})
+        .named("Tyngd_S");
 
     Form details = sides[1].group();
     details
@@ -100,6 +103,7 @@ FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title
                                          QWidget* parent, StdMaterial_Class materials)
     : DraftDialog(Strings(32127) /* Facade element */, std::move(element), parent) {
     setObjectName("Element");
+    setCaptions(Strings(23226), Strings(23227));  // "Ok", "Avbryt" in every language
     if (facade) form().add(boundDrawing(bindings(), facade, {130, 70})).named("SegmentPlace");
     addElementFields(
         *this, form(), [this]() -> W_Element& { return draft(); }, [title] { return title; }, materials);
@@ -108,6 +112,7 @@ FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title
 FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent, StdMaterial_Class materials)
     : DraftDialog(Strings(18056) /* Facade parts */, {.facades = facades}, parent) {
     setObjectName("Element");
+    setCaptions(Strings(23226), Strings(23227));  // "Ok", "Avbryt" in every language
     auto current = [this]() -> W_Element& {
         return draft().facades.Facade(draft().facade).Element(draft().element);
     };
@@ -148,5 +153,4 @@ FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent, 
     addElementFields(
         *this, form(), current,
         [this] { return elementTitle(draft().facades.Facade(draft().facade), draft().element); }, materials);
-    form().note(Strings(facadeTreeNote));
 }

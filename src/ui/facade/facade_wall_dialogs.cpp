@@ -1,5 +1,7 @@
 #include "ui/facade/facade_wall_dialogs.h"
 
+#include <QPushButton>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -115,6 +117,8 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
                                                         [this] { return new ThermalBridgeListDialog(this); });
                 })
         .named("ThermalBridge");
+    // A wall described by parts has no window yet.
+    columns[0].button(Strings(25043) /* Change to a complex wall */, [] {}).named("ComplexWall");
 
     Form windows = columns[1].group(Strings(32406));  // Windows
     windows.choice({}, choice(2), walls).enabledIf(partsFree).named("WindowData_Combo");
@@ -196,18 +200,18 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
     for (const auto& [caption, name] : {std::pair{Strings(32495), "Facade_Add"},
                                         {Strings(32471), "Facade_Remove"},
                                         {Strings(23226), "Ok"},
-                                        {Strings(23227), "Cancel"}})
-        addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Ok, Cancel
+                                        {Strings(23227), "Cancel"}}) {
+        QPushButton* button = addButton(caption, [] {});  // Add, Remove, Ok, Cancel
+        button->setObjectName(name);
+        if (QString(name) == "Facade_Remove") bindings().showIf(button, [this] { return selected_ >= 0; });
+    }
+    // The names as they were when the list was opened: a wall renamed meanwhile keeps its old entry.
+    QList<QStringList> names;
+    for (int i = 1; i <= walls_.NrOfWall; ++i)
+        names.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
     form()
-        .add(boundList(
-            bindings(), {{Strings(3531)}},  // Facade
-            [this] {
-                QList<QStringList> rows;
-                for (int i = 1; i <= walls_.NrOfWall; ++i)
-                    rows.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
-                return rows;
-            },
-            selected_, [this] { editSelected(); }))
+        .add(boundList(bindings(), {{Strings(3531)}} /* Facade */, names, selected_,
+                       [this] { editSelected(); }))
         .named("Facade_List");
     form()
         .figure(Strings(32274) /* Number of facades */, [this] { return QString::number(walls_.NrOfWall); })
