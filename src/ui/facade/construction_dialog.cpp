@@ -10,7 +10,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "ui/facade/name_box.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -58,7 +58,9 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     addEntry(file, Strings(23966), [] {});  // Load construction
     form().figure({}, [this] { return QString::number(clicked_); }).named("ActIndex");
     // The section and the layer's fields stand in one frame, titled as the facade part.
-    QList<Form> sides = form().group(Strings(25041) /* FasadDel */).columns({1, 1});
+    Form frame = form().group(Strings(25041) /* FasadDel */);
+    frame.widget()->setObjectName("FasadType_Frame");
+    QList<Form> sides = frame.columns({1, 1});
     auto* section = new SectionView(*this);
     section->setDrawing([this](const Canvas& canvas) {
         const Canvas view = canvas.scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});

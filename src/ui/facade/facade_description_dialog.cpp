@@ -7,9 +7,9 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
+#include "ui/facade/facade_controls.h"
 #include "ui/facade/facade_drawings.h"
 #include "ui/facade/facade_element_dialog.h"
-#include "ui/facade/name_box.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
@@ -80,8 +80,8 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     form().heading(Strings(3531)).named("ValAvPeriod_Text");  // Facade
     QList<Form> top = form().columns({1, 1});
     top[0]
-        .add(boundList(
-            bindings(), {{Strings(32141)}},
+        .add(listBox(boundList(
+            bindings(), {{}},
             [this] {
                 QList<QStringList> rows;
                 for (int k = 0; k < draft().ElementNrOf; ++k)
@@ -91,7 +91,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
             Bound<int>([this] { return selected_; },
                        [this](int row) {
                            if (row >= 0) selected_ = row;
-                       })))
+                       }))))
         .named("FasadSelection_List");
     top[0]
         .button(Strings(32463),  // Add a facade part
@@ -113,6 +113,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     moves.line({down});
 
     Form element = form().group(Strings(25041));  // FasadDel
+    element.widget()->setObjectName("FasadType_Frame");
     // The name is taken when Enter is pressed; until then the box is yellow and says so.
     auto* name = new EnterEndsTyping([this] {
         if (naming_) chosen().Name = typedName_;
@@ -128,7 +129,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
         if (!naming_ && name->text() != chosen().Name) name->setText(chosen().Name);
         name->setStyleSheet(nameBoxStyle(naming_));
     });
-    element.add(Strings(32516) /* Name */, name).named("FasadType_Text");
+    element.add(name).named("FasadType_Text");
     element.note(Strings(31513)).visibleIf([this] { return naming_; });  // Press Enter to take the text
     element
         .check(Strings(32464),  // Use this facade part

@@ -7,6 +7,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
@@ -210,8 +211,7 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
     for (int i = 1; i <= walls_.NrOfWall; ++i)
         names.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
     form()
-        .add(boundList(bindings(), {{Strings(3531)}} /* Facade */, names, selected_,
-                       [this] { editSelected(); }))
+        .add(listBox(boundList(bindings(), {{}}, names, selected_, [this] { editSelected(); })))
         .named("Facade_List");
     form()
         .figure(Strings(32274) /* Number of facades */, [this] { return QString::number(walls_.NrOfWall); })

@@ -1,6 +1,7 @@
 #include "ui/facade/thermal_bridge_dialogs.h"
 
 #include "core/texts.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
 
@@ -72,8 +73,8 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                 })
         .named("Combo1");
     form()
-        .add(boundList(bindings(), {{Strings(25042)}} /* Size */, QList<QStringList>{},
-                       Bound<int>([] { return -1; }, [](int) {})))
+        .add(Strings(25042) /* Size */, listBox(boundList(bindings(), {{}}, QList<QStringList>{},
+                                                          Bound<int>([] { return -1; }, [](int) {}))))
         .named("List1");
     form().text(Strings(28517) /* Number */, count_).named("NrOf");
     form()
@@ -98,13 +99,13 @@ ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
     form().text(Strings(32516) /* Name */, name_).named("Text1");  // kept by nothing
     form()
         .add(Strings(32494) /* Thermal bridges */,
-             fixedTable(bindings(), {{Strings(32288)}},
-                        [this] {
-                            QList<QStringList> rows;
-                            for (int i = 1; i <= WallBridges.NrOfBridge(); ++i)
-                                rows.append({WallBridges.Bridge(i).BridgeName});
-                            return rows;
-                        }))
+             listBox(fixedTable(bindings(), {{}},
+                                [this] {
+                                    QList<QStringList> rows;
+                                    for (int i = 1; i <= WallBridges.NrOfBridge(); ++i)
+                                        rows.append({WallBridges.Bridge(i).BridgeName});
+                                    return rows;
+                                })))
         .named("TB_List");
     form().button(Strings(32495) /* Add */, [this] { addBridge(); }).named("TB_AddCommand");
     addInertEditAndRemove(form());

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTreeWidget>
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/facade/commands.h"
@@ -68,6 +70,43 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(shown->isModal());
     shown->close();
+}
+
+TEST(FacadeListWindow, RemoveStandsWithAChosenWallAndTheNamesAreThoseItOpenedWith) {
+    TestWorkspace workspace;
+    FacadeListDialog list(workspace, nullptr);
+    list.show();
+    EXPECT_TRUE(control(list, "Facade_Remove").isVisible()) << "the last wall is chosen";
+    open(list, "Facade_Edit", confirmed([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
+    EXPECT_EQ(list.walls().Wall(4).Name, "Gavel");
+    EXPECT_EQ(control<QTreeWidget>(list, "Facade_List").topLevelItem(3)->text(0), "Fasad nr 4: Norrfasad");
+}
+
+// Commands that have nothing to do yet stand in their windows, in Swedish, and change nothing.
+TEST(FacadeWallWindows, CommandsWithoutAnActionStandInSwedish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const auto has = [](const QWidget& window, const QStringList& wanted) {
+        const QStringList captions = captionsIn(window);
+        for (const QString& caption : wanted)
+            EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
+    };
+    SingleFacadeDialog wall(wallOf(workspace.project().building, 1), workspace, nullptr);
+    wall.show();
+    has(wall, {"Ändra till komplex vägg"});
+    const SingleFacadeDraft before = wall.draft();
+    click(wall, "ComplexWall");
+    EXPECT_EQ(wall.draft().wall, before.wall);
+
+    ThermalBridgeListDialog list(nullptr);
+    list.show();
+    has(list, {"Namn", "Lägg till", "Ändra", "Ta bort"});
+    click(list, "TB_EditCommand");
+    click(list, "TB_SubCommand");
+    EXPECT_EQ(list.bridges().NrOfBridge(), 0);
+    open(list, "TB_AddCommand", cancelled([&has](QDialog& dialog) {
+             has(dialog, {"Typ av köldbrygga", "Storleksmått", "Antal", "Ändra", "Ta bort"});
+         }));
 }
 
 TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +80,48 @@ TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
     given.FasadIndata = 1;
     EXPECT_EQ(elementFigure(given).windowHeight, 0);
     EXPECT_EQ(elementFault(given), "");
+}
+
+// The figure's column, in twips: a press finds the window or door box over the wall, else the wall.
+TEST(FacadeElementWindow, APressOnTheFigureFindsTheOpeningOrTheWall) {
+    W_Element inputByLayers = elementOf(18.354F, 1, 0);
+    inputByLayers.FasadIndata = 1;  // the boxes stand but have no height
+    const struct {
+        W_Element element;
+        QPointF at;
+        FigurePart found;
+    } cases[] = {
+        {W_Element{}, {600, 2400}, FigurePart::Windows},  // the window, 118.5 high from 2348.2
+        {W_Element{}, {150, 2400}, FigurePart::Windows},  // its band across the wall
+        {W_Element{}, {600, 1400}, FigurePart::Wall},
+        {elementOf(18, 10, 10), {600, 3000}, FigurePart::Doors},  // the doors from 2407.5
+        {elementOf(18, 10, 10), {150, 3000}, FigurePart::Wall},   // no band where they do not fit
+        {elementOf(18, 10, 10), {150, 1330}, FigurePart::None},   // above the smaller wall, from 1428.75
+        {inputByLayers, {600, 2400}, FigurePart::Wall},
+        {elementOf(0, 1, 0), {600, 2400}, FigurePart::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(figurePartAt(elementFigure(c.element), c.at), c.found) << c.at.x() << ", " << c.at.y();
+}
+
+TEST(FacadeElementWindow, ItsTextsStaySwedishAndItsThermalMassOffersNoChoice) {
+    const InEnglish english;
+    W_Facades tree;
+    FacadeElementDialog dialog(tree.Facade(0).Element(0), "Element 1", {}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Termiskmassa", "Ok", "Avbryt", "Detaljerad indata fönster"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(control<QComboBox>(dialog, "Tyngd_S").count(), 0);
+    User user;
+    user.answers();
+    click(dialog, "Windows_Command");
+    EXPECT_EQ(user.messages, QStringList{"Windowslist are not implemented"});
+    type(dialog, "GlasPart_S", "120");
+    EXPECT_EQ(shownText(dialog, "Element_Text"), "Glasandel är felaktig!");
+    type(dialog, "GlasPart_S", "50");
+    type(dialog, "Gval_S", "1.5");
+    EXPECT_EQ(shownText(dialog, "Element_Text"), "G-värde är felaktig!");
 }
 
 TEST(ConstructionWindow, TheSectionDividesByShareAndThickness) {
@@ -237,6 +281,29 @@ TEST(FacadeWindow, AnElementsPropertiesStandBesideTheFacadeAndKeepToTheirElement
     });
     EXPECT_FLOAT_EQ(dialog.draft().Element(0).values.FönsterGlasPart, 42);
     EXPECT_FLOAT_EQ(dialog.draft().Element(1).values.FönsterGlasPart, glassShare);
+}
+
+TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
+    const InEnglish english;
+    W_Facades tree;
+    FacadeDescriptionDialog dialog(tree.Facade(0), nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"^", "<", ">", "v", "Ok", "Avbryt"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(control<QGroupBox>(dialog, "FasadType_Frame").title(), "FasadDel");
+    const W_Facade shown = dialog.draft();
+    click(dialog, "UpMove");
+    click(dialog, "DownMove");
+    EXPECT_EQ(dialog.draft(), shown) << "up and down move nothing";
+    chooseRow(dialog, "FasadSelection_List", 1);
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "1");
+    type(dialog, "FasadType_Text", "Gavel");
+    EXPECT_EQ(dialog.draft().Element(1).Name, "Element 2") << "not before Enter";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&control(dialog, "FasadType_Text"), &enter);
+    EXPECT_EQ(dialog.draft().Element(1).Name, "Gavel");
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {

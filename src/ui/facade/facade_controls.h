@@ -1,7 +1,10 @@
 #pragma once
 
+// Controls that the windows of the facades in detail share.
+
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <functional>
 #include <utility>
 
@@ -25,4 +28,10 @@ private:
 /// The name box's colour: yellow while a name is typed and Enter not yet pressed, else white.
 inline QString nameBoxStyle(bool typing) {
     return typing ? "background: rgb(255, 255, 0)" : "background: rgb(255, 255, 255)";
+}
+
+/// A list box of one column, which has no heading of its own.
+inline QTreeWidget* listBox(QTreeWidget* list) {
+    list->setHeaderHidden(true);
+    return list;
 }
