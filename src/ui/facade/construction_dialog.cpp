@@ -1,6 +1,7 @@
 #include "ui/facade/construction_dialog.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,52 +89,40 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const W_Layer* shown = layer();
         swatch->setStyleSheet(shown ? "background: " + treeColour(shown->color).name() : "");
     });
-    material.figure(Strings(32408), [this] { return layer() ? layer()->Name : QString("-"); })
-        .append(swatch)
-        .named("Material_Label");
-    if (!materials_.Material.empty()) {
-        Options names;
-        for (int i = 0; i < static_cast<int>(materials_.Material.size()); ++i)
-            names.append({i, materials_.Material[i].Name});
-        material
-            .choice(Strings(30218),  // Standard material
-                    Bound<int>([] { return -1; },
-                               [this](int chosen) {
-                                   W_Layer* edited = layer();
-                                   if (!edited || chosen < 0) return;
-                                   const StdMaterialPart_Class& from = materials_.Material[chosen];
-                                   edited->Name = from.Name;
-                                   edited->Lambda = from.HeatConductivity;
-                                   edited->Density = from.Dencity;
-                                   edited->HeatCapacivity = from.HeatCapacity;
-                               }),
-                    names)
-            .named("ListOfMaterial");
-    }
+    // A press on the layer's name opens the list of standard materials under it.
+    QPushButton* materialName = bindings().button([this] { return layer() ? layer()->Name : QString("-"); },
+                                                  [this] { materialList_ = true; });
+    materialName->setFlat(true);
+    materialName->setObjectName("Material_Label");
+    material.cells(Strings(32408) /* Material */, {materialName, swatch});
+    addMaterialList(material.group());
+    // The list stands where the layer's figures and commands are, which it covers while it is open.
+    Form values = material.group();
+    values.visibleIf([this] { return !materialList_; });
     auto shown = [this](float W_Layer::*field) {
         return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
     };
-    material
+    values
         .figure(Strings(30219),  // Lambda value
                 shown(&W_Layer::Lambda))
         .named("Material_Description0");
-    material
+    values
         .figure(Strings(32739) + ":",  // Air leakage
                 shown(&W_Layer::AirLeakage))
         .named("Material_Description1");
-    material
+    values
         .figure(Strings(30220),  // Density
                 shown(&W_Layer::Density))
         .named("Material_Description2");
-    material
+    values
         .figure(Strings(30221),  // Heat capacity
                 shown(&W_Layer::HeatCapacivity))
         .named("Material_Description3");
-    material
+    values
         .figure(Strings(30222),  // Thermal conductivity
                 shown(&W_Layer::HeatConductivity))
         .named("Material_Description4");
-    material
+    values
         // While no layer is chosen, the thickness, the share and the buttons for more layers and parts do
         // nothing.
         .number(Strings(32407),  // Thickness, mm
@@ -143,7 +132,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                               }),
                 {})
         .named("Tjocklek");
-    material
+    values
         .number(Strings(32470),  // Share of the area
                 Bound<double>(
                     [this] {
@@ -153,16 +142,16 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                     [this](double percent) { setShare(percent); }),
                 {})
         .named("Procent");
-    material
+    values
         .button(Strings(32468),  // Add a layer
                 [this] { addLayer(); })
         .named("AddLayer");
-    material.button(Strings(23962), [] {}).named("DeleteLayer");  // Merge layers
-    material
+    values.button(Strings(23962), [] {}).named("DeleteLayer");  // Merge layers
+    values
         .button(Strings(32469),  // Add a part
                 [this] { divideLayer(); })
         .named("AddDetail");
-    material.button(Strings(23963), [] {}).named("DeleteDetail");      // Merge parts
+    values.button(Strings(23963), [] {}).named("DeleteDetail");        // Merge parts
     QPushButton* element = bindings().button(Strings(32517), [this] {  // Properties
         if (properties) properties();
     });
@@ -193,6 +182,53 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     keepsItsPlace.setRetainSizeWhenHidden(true);
     totals.widget()->setSizePolicy(keepsItsPlace);
     totals.visibleIf([this] { return hovered_ < 0 && !fixed_; });
+}
+
+void ConstructionDialog::addMaterialList(Form list) {
+    // Ten rows at a time of the standard materials: a swatch, the name, which takes the material into the
+    // layer, and the conductivity. A row past the end shows a blank material.
+    list.widget()->setObjectName("SelectMaterial_Frame");
+    list.visibleIf([this] { return materialList_; });
+    const int count = static_cast<int>(materials_.Material.size());
+    const auto shownMaterial = [this](int row) {
+        const int index = materialTop_ + row;
+        return index < static_cast<int>(materials_.Material.size()) ? materials_.Material[index]
+                                                                    : StdMaterialPart_Class{};
+    };
+    auto* scroll = new QScrollBar(Qt::Vertical);
+    scroll->setObjectName("ListOfMaterial_Scroll");
+    scroll->setRange(0, std::max(count - 10, 0));
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int top) {
+        materialTop_ = top;
+        refresh();
+    });
+    QList<Form> sides = list.columns({1, 0}, 0);
+    for (int row = 0; row < 10; ++row) {
+        QLabel* swatch = bindings().label("");
+        swatch->setMinimumSize(16, 12);
+        bindings().watch(swatch, [swatch, shownMaterial, row] {
+            swatch->setStyleSheet("background: " + treeColour(shownMaterial(row).color).name());
+        });
+        QPushButton* name = bindings().button([shownMaterial, row] { return shownMaterial(row).Name; },
+                                              [this, shownMaterial, row] {
+                                                  if (W_Layer* edited = layer()) {
+                                                      const StdMaterialPart_Class from = shownMaterial(row);
+                                                      edited->Name = from.Name;
+                                                      edited->Lambda = from.HeatConductivity;
+                                                      edited->Density = from.Dencity;
+                                                      edited->HeatCapacivity = from.HeatCapacity;
+                                                  }
+                                                  materialList_ = false;
+                                              });
+        name->setFlat(true);
+        name->setObjectName(QString("ListOfMaterial_Name%1").arg(row));
+        QLabel* conductivity = bindings().label(
+            [shownMaterial, row] { return numberText(shownMaterial(row).HeatConductivity); });
+        sides[0].line({swatch, name, conductivity});
+    }
+    sides[1].add(scroll, 1);
+    list.button(Strings(25044) /* Change, add or remove */, [this] { materialList_ = false; })
+        .named("EditList");
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {

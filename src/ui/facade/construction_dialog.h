@@ -31,13 +31,16 @@ public:
 
 private:
     W_Layer* layer();
+    void addMaterialList(Form list);
 
     StdMaterial_Class materials_;
     LayerPath current_;
     int hovered_ = -1;
     bool fixed_ = false;
     bool ownColours_ = true;
-    int clicked_ = 0;  ///< the number of the box last clicked, counted from 1; 0 before any
+    bool materialList_ = false;  ///< the standard materials are shown
+    int materialTop_ = 0;        ///< the first of them shown
+    int clicked_ = 0;            ///< the number of the box last clicked, counted from 1; 0 before any
     // The name box, the check box and the totals panel are shown without an effect on the wall.
     QString name_ = "FasadType_Text";
     bool nameHint_ = false;  ///< typed in, and Enter not yet pressed

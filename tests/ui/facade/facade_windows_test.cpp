@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/number_input.h"
 #include "core/texts.h"
@@ -191,6 +192,42 @@ TEST(ConstructionWindow, WithNoLayerChosenItsFieldsAndButtonsStayInUseAndDoNothi
     EXPECT_TRUE(captions.contains("Tjocklek [mm]"));
     EXPECT_FALSE(captions.contains(QString("mm"))) << "the unit is in the caption";
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
+}
+
+TEST(ConstructionWindow, AMaterialIsTakenFromTenRowsOfTheStandardList) {
+    StdMaterial_Class materials;
+    for (int i = 0; i < 12; ++i)
+        materials.Material.push_back({.Name = QString("Material %1").arg(i),
+                                      .Dencity = 100.0F + i,
+                                      .HeatCapacity = 800,
+                                      .HeatConductivity = 0.01F * (i + 1)});
+    ConstructionDialog dialog(standardWall(), nullptr, materials);
+    dialog.show();
+    QWidget& list = control(dialog, "SelectMaterial_Frame");
+    EXPECT_FALSE(list.isVisible());
+    dialog.click(0);  // "Ytterfasad"
+    click(dialog, "Material_Label");
+    EXPECT_TRUE(list.isVisible());
+    auto& scroll = control<QScrollBar>(dialog, "ListOfMaterial_Scroll");
+    EXPECT_EQ(scroll.maximum(), 2);
+    scroll.setValue(2);
+    EXPECT_EQ(shownText(dialog, "ListOfMaterial_Name1"), "Material 3");
+    click(dialog, "ListOfMaterial_Name1");
+    const W_Layer& outer = *dialog.draft().findDetail(0)->findLayer(0);
+    EXPECT_EQ(outer.Name, "Material 3");
+    EXPECT_FLOAT_EQ(outer.Lambda, 0.04F);
+    EXPECT_FLOAT_EQ(outer.Density, 103);
+    EXPECT_FLOAT_EQ(outer.HeatCapacivity, 800);
+    EXPECT_FLOAT_EQ(outer.HeatConductivity, 0.7F) << "its conductivity field stays";
+    EXPECT_FALSE(list.isVisible());
+
+    ConstructionDialog none(standardWall(), nullptr);  // no standard materials: ten blank rows
+    none.show();
+    EXPECT_EQ(control<QScrollBar>(none, "ListOfMaterial_Scroll").maximum(), 0);
+    EXPECT_EQ(shownText(none, "ListOfMaterial_Name9"), "");
+    click(none, "Material_Label");
+    click(none, "EditList");
+    EXPECT_FALSE(control(none, "SelectMaterial_Frame").isVisible());
 }
 
 TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
