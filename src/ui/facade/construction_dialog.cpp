@@ -70,7 +70,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const double m = sectionMargin;
         const Canvas plane = view.part(QRectF(m, m, 1 - 2 * m, 1 - 2 * m))
                                  .scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
-        drawSection(plane, boxes(), fixed_ || hovered_ >= 0 ? hovered_ : -1);
+        drawSection(plane, boxes(), emphasised_);
     });
     bindings().watch(section, [section] { section->update(); });
     sides[0].add(section, 1).named("Template");
@@ -128,7 +128,10 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .number(Strings(32407),  // Thickness, mm
                 Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
                               [this](double depth) {
-                                  if (W_Layer* edited = layer()) edited->Depth = static_cast<float>(depth);
+                                  if (W_Layer* edited = layer()) {
+                                      edited->Depth = static_cast<float>(depth);
+                                      emphasiseClicked();
+                                  }
                               }),
                 {})
         .named("Tjocklek");
@@ -139,7 +142,11 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                         const W_Element_Construction_Details* strip = stripOf(draft(), current_);
                         return strip ? strip->Part : 0.0F;
                     },
-                    [this](double percent) { setShare(percent); }),
+                    [this](double percent) {
+                        if (!layer()) return;
+                        setShare(percent);
+                        emphasiseClicked();
+                    }),
                 {})
         .named("Procent");
     values
@@ -246,6 +253,7 @@ void ConstructionDialog::point(int box) {
         hovered_ = box;
         current_ = shown[box].path;
     }
+    emphasised_ = hovered_;
     refresh();
 }
 
@@ -260,7 +268,13 @@ void ConstructionDialog::click(int box) {
         hovered_ = box;
         clicked_ = box + 1;
     }
+    emphasised_ = hovered_;
     refresh();
+}
+
+void ConstructionDialog::emphasiseClicked() {
+    // The box last clicked stays plain; before any click, every box is hatched.
+    emphasised_ = clicked_ > 0 ? clicked_ - 1 : static_cast<int>(boxes().size());
 }
 
 void ConstructionDialog::setShare(double percent) {

@@ -18,6 +18,8 @@ public:
     void point(int box);  ///< the pointer over a box of the section
     void click(int box);  ///< a click on a box, or −1 beside the section
     std::vector<SectionBox> boxes() const;
+    /// The box left plain while the others are hatched; −1 for none hatched, past the last for all.
+    int emphasised() const { return emphasised_; }
 
     /// The share of the layer's strip, the other of two strips taking the rest.
     void setShare(double percent);
@@ -32,10 +34,13 @@ public:
 private:
     W_Layer* layer();
     void addMaterialList(Form list);
+    /// After a typed thickness or share: the emphasis of the box last clicked.
+    void emphasiseClicked();
 
     StdMaterial_Class materials_;
     LayerPath current_;
     int hovered_ = -1;
+    int emphasised_ = -1;  ///< the box left plain while the others are hatched; −1 for no hatching
     bool fixed_ = false;
     bool ownColours_ = true;
     bool materialList_ = false;  ///< the standard materials are shown

@@ -230,6 +230,25 @@ TEST(ConstructionWindow, AMaterialIsTakenFromTenRowsOfTheStandardList) {
     EXPECT_FALSE(control(none, "SelectMaterial_Frame").isVisible());
 }
 
+// After a typed thickness the box whose number the window shows stays plain, even while another is pointed
+// at.
+TEST(ConstructionWindow, ATypedThicknessEmphasisesTheNumberedBox) {
+    ConstructionDialog dialog(standardWall(), nullptr);
+    dialog.show();
+    const int boxes = static_cast<int>(dialog.boxes().size());
+    dialog.point(2);
+    EXPECT_EQ(dialog.emphasised(), 2);
+    type(dialog, "Tjocklek", "30");
+    EXPECT_EQ(dialog.emphasised(), boxes) << "no box numbered yet: all are hatched";
+    dialog.click(3);
+    dialog.click(-1);
+    dialog.point(5);
+    type(dialog, "Tjocklek", "30");
+    EXPECT_EQ(dialog.emphasised(), 3);
+    dialog.point(-1);
+    EXPECT_EQ(dialog.emphasised(), -1);
+}
+
 TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
     ConstructionDialog dialog(standardWall(), nullptr);
     dialog.show();
