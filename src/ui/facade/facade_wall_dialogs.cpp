@@ -60,6 +60,8 @@ void chooseSameAs(SingleFacadeDraft& draft, int part, int source) {
     FacadeWallRecord& record = draft.wall.Wall_Simple;
     if (source == draft.WallIndex || source < 0) source = 0;
     sameAs(record, part) = static_cast<std::int16_t>(source);
+    // The whole wall's own values again open the facade's values only; the parts keep their choices.
+    if (part == 0 || part == 1) draft.facadeOpened = part == 0 && source == 0;
     if (source == 0) return;  // the values shown become the wall's own
     for (int each = 1; each <= 3; ++each) {
         if (part != 0 && each != part) continue;
@@ -82,7 +84,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     const auto own = [this](int part) {
         return [this, part] {
             const FacadeWallRecord& r = draft().wall.Wall_Simple;
-            return sameAsOf(r, part) == 0 && r.SameAs_A == 0;
+            return (sameAsOf(r, part) == 0 && r.SameAs_A == 0) || (part == 1 && draft().facadeOpened);
         };
     };
     form().text(Strings(32516) /* Name */, draft().wall.Name).named("Namn_Text");
@@ -97,8 +99,9 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("Area_Text");
     facadeValues
         .number(Strings(32256), record.WallHeavyIndex, {.unit = Strings(32257)})  // Weight: light to heavy
-        .help(Strings(32258))  // Light, medium-heavy and heavy building
-        .named("Intertia_Text");
+        .named("Intertia_Text")
+        .control()
+        ->setToolTip(Strings(32258));  // Light, medium-heavy and heavy building
     facadeValues.number(Strings(32259) /* U-value of the facade */, record.WallUval, {.unit = "W/m²·°C"})
         .named("UVal_Text");
     facadeValues.enabledIf(own(1));
@@ -153,7 +156,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("Windowskf_Button");
     windowValues.enabledIf(own(2));
 
-    Form protection = columns[1].group(Strings(32742));  // Solar protection
+    Form protection = columns[1].group();  // the solar protection
     const Bound<int> picker{[this] { return draft().picked ? static_cast<int>(*draft().picked) : -1; },
                             [this](int chosen) {
                                 const auto standard = static_cast<ShadeStandard>(chosen);
@@ -177,15 +180,18 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     Form grid = protection.group();
     grid.headings(
         {Strings(32515), Strings(32269), Strings(32270), Strings(32499)});  // Winter, its limit, summer
+    // The rows are headed on both sides.
     grid.figures(Strings(32745) /* Direct */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDir.winter); }, [] { return QString(); },
-                  [] { return QString(); }, [shade] { return numberText(shade().Bv_ShadeFaktorDir.summer); }})
+                  [] { return QString(); }, [shade] { return numberText(shade().Bv_ShadeFaktorDir.summer); }},
+                 Strings(32745))
         .named("TA_Direct");
     grid.figures(Strings(32746) /* Diffuse */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDiff.winter); },
                   [shade] { return numberText(shade().Bv_ShadeOnTemp.winter); },
                   [shade] { return numberText(shade().Bv_ShadeOnTemp.summer); },
-                  [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }})
+                  [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }},
+                 Strings(32746))
         .named("TA_Diffuse");
     grid.visibleIf([this] { return draft().picked.has_value(); });
 }

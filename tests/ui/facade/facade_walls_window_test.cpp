@@ -40,6 +40,23 @@ TEST(SingleFacadeWindow, PartsTakeTheValuesOfAnotherWall) {
     EXPECT_EQ(draft.wall.Wall_Simple.WallArea, building.walls.Bv_Wall(Facade::East).area);
 }
 
+// The whole wall's own values again open the facade's values, and only those.
+TEST(SingleFacadeWindow, TheWholeWallsOwnValuesOpenTheFacadeOnly) {
+    TestWorkspace workspace;
+    SingleFacadeDialog dialog(wallOf(workspace.project().building, 3), workspace, nullptr);
+    dialog.show();
+    choose(dialog, "AllData_Combo", 2);
+    EXPECT_FALSE(control(dialog, "Area_Text").isEnabled());
+    EXPECT_FALSE(control(dialog, "FasadData_Combo").isEnabled());
+    choose(dialog, "AllData_Combo", 0);
+    EXPECT_TRUE(control(dialog, "FasadData_Combo").isEnabled());
+    EXPECT_TRUE(control(dialog, "Area_Text").isEnabled());
+    EXPECT_FALSE(control(dialog, "WindowArea_Text").isEnabled());
+    EXPECT_FALSE(control(dialog, "PortArea_Text").isEnabled());
+    EXPECT_EQ(dialog.draft().wall.Wall_Simple.SameAs_F, 2) << "the lists keep their choices";
+    EXPECT_EQ(control(dialog, "Intertia_Text").toolTip(), Strings(32258));
+}
+
 TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
     TestWorkspace workspace;
     SingleFacadeDialog dialog(wallOf(workspace.project().building, 2), workspace, nullptr);
