@@ -272,6 +272,11 @@ void ConstructionDialog::click(int box) {
     refresh();
 }
 
+void ConstructionDialog::mousePressEvent(QMouseEvent* event) {
+    click(-1);
+    DraftDialog::mousePressEvent(event);
+}
+
 void ConstructionDialog::emphasiseClicked() {
     // The box last clicked stays plain; before any click, every box is hatched.
     emphasised_ = clicked_ > 0 ? clicked_ - 1 : static_cast<int>(boxes().size());

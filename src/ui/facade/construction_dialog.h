@@ -31,6 +31,10 @@ public:
     /// "Properties": the facade element that the wall belongs to, from the window that opened this one.
     std::function<void()> properties;
 
+protected:
+    /// A click on the window's background lets a held choice go.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     W_Layer* layer();
     void addMaterialList(Form list);

@@ -262,6 +262,9 @@ TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
     EXPECT_EQ(corner(), panel);
     dialog.click(-1);  // beside the section: the choice is let go
     EXPECT_NE(corner(), panel);
+    dialog.click(0);
+    mouse(dialog, QEvent::MouseButtonPress, {1, 1});  // on the window's background
+    EXPECT_NE(corner(), panel);
 }
 
 TEST(ConstructionWindow, TheClickedBoxIsNumberedAndTheNameBoxAsksForEnter) {
