@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,10 +96,16 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     materialName->setFlat(true);
     materialName->setObjectName("Material_Label");
     material.cells(Strings(32408) /* Material */, {materialName, swatch});
-    addMaterialList(material.group());
-    // The list stands where the layer's figures and commands are, which it covers while it is open.
-    Form values = material.group();
-    values.visibleIf([this] { return !materialList_; });
+    // The list of standard materials opens over the layer's figures and commands, in their place.
+    auto* pages = new QStackedWidget;
+    auto* valuesPage = new QWidget;
+    auto* listPage = new QWidget;
+    pages->addWidget(valuesPage);
+    pages->addWidget(listPage);
+    material.add(pages);
+    bindings().watch(pages, [this, pages] { pages->setCurrentIndex(materialList_ ? 1 : 0); });
+    Form values(bindings(), valuesPage);
+    addMaterialList(Form(bindings(), listPage));
     auto shown = [this](float W_Layer::*field) {
         return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
     };
@@ -195,7 +202,6 @@ void ConstructionDialog::addMaterialList(Form list) {
     // Ten rows at a time of the standard materials: a swatch, the name, which takes the material into the
     // layer, and the conductivity. A row past the end shows a blank material.
     list.widget()->setObjectName("SelectMaterial_Frame");
-    list.visibleIf([this] { return materialList_; });
     const int count = static_cast<int>(materials_.Material.size());
     const auto shownMaterial = [this](int row) {
         const int index = materialTop_ + row;

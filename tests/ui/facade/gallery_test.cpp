@@ -38,7 +38,11 @@ W_Element_Construction standardWall() {
 
 /// The outer layer held, with the standard materials open under it.
 ConstructionDialog* withMaterialList(Workspace& workspace) {
-    auto* dialog = new ConstructionDialog(standardWall(), nullptr, workspace.libraries().StandardMaterials);
+    StdMaterial_Class materials = workspace.libraries().StandardMaterials;
+    for (int i = materials.Material.size(); i < 12; ++i)  // more than the ten rows show
+        materials.Material.push_back(
+            {.Name = QString("Mineralull %1").arg(i), .HeatConductivity = 0.036F, .color = 0x80C0FF});
+    auto* dialog = new ConstructionDialog(standardWall(), nullptr, materials);
     dialog->click(0);
     dialog->findChild<QPushButton*>("Material_Label")->click();
     return dialog;
