@@ -139,6 +139,8 @@ const QStringList mayDoNothing{
     "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
     // More layers and parts wait for a layer clicked in the drawing, which the sweep never clicks.
     "Konstruktionsbeskrivning: AddLayer", "Konstruktionsbeskrivning: AddDetail",
+    // Moving a facade element up or down was never given an action.
+    "Fasadbeskrivning: UpMove", "Fasadbeskrivning: DownMove",
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
