@@ -45,6 +45,7 @@ void informOfAreaError(QWidget* window, const UValueSummary& summary) {
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
                              Source source)
     : Dialog(Strings(3628), parent, Buttons::Close) {                    // Summary of U-values
+    setCaptions({}, Strings(24761));                                     // Återgå
     if (source == Source::GraphicModel) form().heading(Strings(15040));  // Graphic data is in use.
     addSummaryTable(form(), [&envelope] {
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));

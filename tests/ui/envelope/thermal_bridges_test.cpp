@@ -11,6 +11,8 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/envelope/bridges/bridge_group_dialog.h"
+#include "ui/envelope/bridges/bridge_references.h"
 #include "ui/envelope/bridges/older_bridge_window.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/summary_dialog.h"
@@ -243,6 +245,33 @@ TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
     click(dialog, "Administera");
     EXPECT_EQ(user.messages, QStringList({"Exportera Köldbryggedata", "Importera Köldbryggedata"}));
     EXPECT_EQ(dialog.draft(), shown.envelope.thermalBridges);
+}
+
+TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
+    {
+        const InEnglish english;  // the older window is captioned in English in every language
+        OlderBridgeWindow older(nullptr);
+        older.show();
+        EXPECT_THAT(captionsIn(older), testing::IsSupersetOf({"Add", "Delete", "Edit", "Description", "ok"}));
+        UmDefinitionDialog fromOlder(nullptr, Strings(24762));
+        fromOlder.show();
+        EXPECT_THAT(captionsIn(fromOlder), testing::Contains("Hide"));
+        UmDefinitionDialog fromEditor(nullptr, Strings(23227));
+        fromEditor.show();
+        EXPECT_THAT(captionsIn(fromEditor), testing::Contains("Avbryt"));
+    }
+    ShownBridgeDialog shown(withLinearGroups(1));
+    EXPECT_THAT(captionsIn(shown.dialog), testing::IsSupersetOf({"Lägg till", "Ändra", "Beskrivning"}));
+    // The six surfaces end the list: no column of units follows them.
+    const QTreeWidgetItem& headings = *control<QTreeWidget>(shown.dialog, "groups1").headerItem();
+    EXPECT_EQ(headings.text(headings.columnCount() - 1), "Bottenplatta");
+    TypicalBridgesDialog typical(nullptr);
+    typical.show();
+    EXPECT_THAT(captionsIn(typical), testing::Contains("Avbryt"));
+    // The group panel writes its units in brackets.
+    BridgeGroupDialog panel(BridgeGroup{}, BridgeKind::Linear, {}, nullptr);
+    panel.show();
+    EXPECT_THAT(captionsIn(panel), testing::IsSupersetOf({"[W/°C,m]", "[m]", "[St]"}));
 }
 
 TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {

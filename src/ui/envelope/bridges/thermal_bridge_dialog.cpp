@@ -33,7 +33,7 @@ QList<ListColumn> columnsOf(BridgeKind kind) {
         {Strings(15132), true}, {Strings(4141)}, {texts.coefficient, true}};  // No., name
     if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading, true};
     for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
-    return columns << ListColumn{Strings(10052)};  // Unit
+    return columns;
 }
 
 /// Numbers per m² of linear and area bridges are followed by the number of bridges that they give. No
@@ -128,8 +128,8 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     // These two captions are the same in every language.
     frameButton(addButton("Vanliga värden på köldbryggor", [this] { TypicalBridgesDialog(this).exec(); }),
                 "Hints1");
-    frameButton(addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); }),
-                "DescriptionV");  // Description
+    frameButton(addButton(Strings(4133), [this] { UmDefinitionDialog(this, Strings(23227)).exec(); }),
+                "DescriptionV");  // Description; Avbryt
     frameButton(addButton("Administrera", [this] { BridgeAdministrationDialog(this).exec(); }),
                 "Administera");
 }
@@ -171,7 +171,7 @@ QList<QStringList> ThermalBridgeDialog::rowsOf(BridgeKind kind) const {
         if (kind != BridgeKind::Point) cells << numberText(group.size);
         for (EnvelopeSurface surface : envelopeSurfaces)
             cells << numberCell(group, kind, surface, surfaces(surface).opaqueArea());
-        rows << (cells << unitOf(group.Meas));
+        rows << cells;
     }
     return rows;
 }
