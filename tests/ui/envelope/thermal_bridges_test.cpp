@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -191,6 +193,18 @@ TEST(ThermalBridgeDialog, OpensWithItsTabsAndTickingTheBoxLeavesOnlyTheBox) {
     click(dialog, "Exist");
     EXPECT_FALSE(tabs.isVisible());
     EXPECT_FALSE(control(dialog, "PrinHole").isVisible());
+    // Coming back from another window shows the tabs again, on the summary, with the box still ticked.
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent event(type);
+        QApplication::sendEvent(&dialog, &event);
+    }
+    EXPECT_TRUE(tabs.isVisible());
+    EXPECT_EQ(tabs.currentIndex(), 3);
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Exist").isChecked());
+    click(dialog, "Exist");
+    click(dialog, "Exist");
+    EXPECT_FALSE(tabs.isVisible());
     click(dialog, "Exist");
     EXPECT_TRUE(tabs.isVisible());
 

@@ -1,6 +1,8 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,6 +28,14 @@
 namespace {
 
 int lastIndex(const std::vector<BridgeGroup>& groups) { return static_cast<int>(groups.size()) - 1; }
+
+/// Whether `window` is one that `owner` opened: a panel, a message or a print dialog of its own.
+bool isOwnedBy(const QWidget* window, const QWidget* owner) {
+    if (window == owner) return false;
+    for (; window; window = window->parentWidget())
+        if (window == owner) return true;
+    return false;
+}
 
 QList<ListColumn> columnsOf(BridgeKind kind) {
     const BridgeTexts texts = textsOf(kind);
@@ -79,6 +89,21 @@ void ThermalBridgeDialog::checkAreas() {
     informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
 }
 
+bool ThermalBridgeDialog::event(QEvent* event) {
+    // The window that takes over is already the active one when this one is told that it is left.
+    if (event->type() == QEvent::WindowDeactivate)
+        awayInOwnWindow_ = isOwnedBy(QApplication::activeWindow(), this);
+    if (event->type() == QEvent::WindowActivate && !std::exchange(awayInOwnWindow_, false)) {
+        boxOnly_ = false;
+        // The summary is worked out on the way; its message on areas came at the opening and comes with each
+        // tab the user chooses, not with every return.
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(tabs_->count() - 1);
+        refresh();
+    }
+    return DraftDialog::event(event);
+}
+
 void ThermalBridgeDialog::showEvent(QShowEvent* event) {
     DraftDialog::showEvent(event);
     // The opening works the summary out too, once the window shows, whether it waits or stands beside.
@@ -102,7 +127,7 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
                                }})
         .named("Exist");  // The U-values include the bridges
 
-    QTabWidget* tabs = form().tabs();
+    QTabWidget* tabs = tabs_ = form().tabs();
     for (BridgeKind kind : bridgeKinds) addGroupPage(form().page(tabs, textsOf(kind).title), kind);
     Form summary = form().page(tabs, Strings(4137));  // Summary
     addSummaryTable(summary, [this] { return SummariseUValues(draft(), surfacePartsOf(building_)); });
