@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -218,6 +219,18 @@ TEST(ThermalBridgeDialog, OpensWithItsTabsAndTickingTheBoxLeavesOnlyTheBox) {
     EXPECT_FALSE(control(dialog, "delete1").isHidden());
     clickAndAnswer(dialog, "delete1", "Ja");
     EXPECT_TRUE(control(dialog, "delete1").isHidden());
+}
+
+TEST(ThermalBridgeDialog, AListOfMorePointGroupsThanAPageShowsItsEndAndTheSeventeenthChosen) {
+    EnvelopeDraft envelope;
+    for (int number = 1; number <= 20; ++number) envelope.thermalBridges.addGroup(BridgeKind::Point);
+    ShownBridgeDialog shown(envelope);
+    shown.dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QTreeWidget& points = control<QTreeWidget>(shown.dialog, "groups0");
+    ASSERT_GT(points.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(points.verticalScrollBar()->value(), points.verticalScrollBar()->maximum());
+    EXPECT_EQ(points.currentIndex().row(), 16);
 }
 
 TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {

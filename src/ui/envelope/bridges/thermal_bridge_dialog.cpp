@@ -1,5 +1,7 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -19,6 +21,7 @@
 #include "ui/envelope/bridges/bridge_references.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -181,10 +184,20 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     QTreeWidget* list = boundList(
         bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
         [=, this] { editGroup(kind); });
-    bindings().watch(list, [this, list] {
+    // Filled anew with more point groups than a page holds, the list shows its end once it is laid out: at
+    // once when it is in sight, else when its page is next shown.
+    const auto endDue = std::make_shared<bool>(false);
+    const auto showEnd = [list, endDue] {
+        if (std::exchange(*endDue, false)) QTimer::singleShot(0, list, &QTreeWidget::scrollToBottom);
+    };
+    bindings().watch(list, [this, list, kind, endDue, showEnd, rowsBefore = -1]() mutable {
         highlightColumns(*list, marked_);
         fitColumns(*list);
+        const int rows = list->topLevelItemCount();
+        if (kind == BridgeKind::Point && rows != std::exchange(rowsBefore, rows) && rows > 17) *endDue = true;
+        if (list->isVisible()) showEnd();
     });
+    watchEvent(list, QEvent::Show, showEnd);
     page.add(list, 1).named("groups" + suffix);
 }
 
