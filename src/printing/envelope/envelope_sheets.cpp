@@ -63,7 +63,7 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
 }  // namespace
 
 void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges) {
-    PageFlow flow(job, {.title = Strings(3614)});  // Summary of U-values
+    PageFlow flow(job, {.title = Strings(3628)});  // Summary of U-values
     addSummary(flow, building, bridges);
 }
 

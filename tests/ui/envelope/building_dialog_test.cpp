@@ -288,6 +288,11 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
     EXPECT_EQ(shownText(dialog, "leakfaktexpl"),
               "motsvarar (0,83 l/s,m² omslutarea) eller (0,42 l/s,m² ATemp)");
 
+    envelope.thermalBridges.BridgesIncluded = false;
+    WallDialog walls(envelope, workspace, nullptr);
+    walls.show();
+    EXPECT_EQ(control<QAbstractButton>(walls, "CooldbrigeChange").text(), "Ändra");  // the bridges of the walls
+
     BuildingTypeDialog type({}, nullptr);
     type.show();
     EXPECT_THAT(captionsIn(type), testing::IsSupersetOf({"Ok", "Avbryt"}));
@@ -589,6 +594,7 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
              EXPECT_EQ(shownText(building, "roofArea"), "4321,0");
          }));
     EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
+    EXPECT_TRUE(textOfPdf(sheet).contains("Sammanställning av U-värden"));  // the page's title
     EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
 }
 

@@ -64,6 +64,19 @@ TEST(UValueSummary, SplitsAFacadeWorkedByHand) {
     EXPECT_EQ(SummariseUValues({}, {}).sum.Um(), 0);
 }
 
+TEST(UValueSummary, AFacadeCountsFromAMillionthOfASquareMetreTheRoofAndBaseFromAHundredThousandth) {
+    PerSurface<SurfaceParts> surfaces;
+    for (EnvelopeSurface surface : envelopeSurfaces) surfaces(surface) = {5e-6F, 0.2F};
+    const UValueSummary summary = SummariseUValues(UmClass{}, surfaces);
+    for (EnvelopeSurface surface : envelopeSurfaces) {
+        const bool facade = surface != EnvelopeSurface::Roof && surface != EnvelopeSurface::Base;
+        const SummaryColumn& column = summary.surfaces(surface);
+        EXPECT_NEAR(column.plainUA, facade ? 1e-6 : 0, 1e-10) << static_cast<int>(surface);
+        EXPECT_NEAR(column.plainU(), facade ? 0.2 : 0, 1e-6) << static_cast<int>(surface);
+        EXPECT_EQ(column.Um(), 0) << "Um only above a hundred-thousandth";
+    }
+}
+
 TEST(SummaryDialog, TellsOnceShownThatTheWindowsAreLargerThanTheirFacade) {
     TestWorkspace workspace;
     EnvelopeDraft envelope;
@@ -289,6 +302,10 @@ TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
     }
     ShownBridgeDialog shown(withLinearGroups(1));
     EXPECT_THAT(captionsIn(shown.dialog), testing::IsSupersetOf({"Lägg till", "Ändra", "Beskrivning"}));
+    // A help on each of the four tabs.
+    const QStringList helps = helpsIn(shown.dialog);
+    EXPECT_EQ(helps.size(), 4);
+    EXPECT_TRUE(helps.join('\n').contains(Strings(24769))) << "the summary's";
     // The six surfaces end the list: no column of units follows them.
     const QTreeWidgetItem& headings = *control<QTreeWidget>(shown.dialog, "groups1").headerItem();
     EXPECT_EQ(headings.text(headings.columnCount() - 1), "Bottenplatta");

@@ -134,9 +134,13 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     for (BridgeKind kind : bridgeKinds) addGroupPage(form().page(tabs, textsOf(kind).title), kind);
     Form summary = form().page(tabs, Strings(4137));  // Summary
     addSummaryTable(summary, [this] { return SummariseUValues(draft(), surfacePartsOf(building_)); });
-    summary.button(Strings(4386), [this] {  // Print summary
-        print(this, workspace_, [this](PrintJob& job) { printUValueSummary(job, building_, draft()); });
-    });
+    summary
+        .button(Strings(4386),
+                [this] {  // Print summary
+                    print(this, workspace_,
+                          [this](PrintJob& job) { printUValueSummary(job, building_, draft()); });
+                })
+        .help(Strings(24769));  // What the summary shows
     tabs->setCurrentWidget(summary.widget());
     // Every change of tab works the summary out again, and tells when its areas do not add up; so does the
     // opening, once the window shows.
@@ -269,14 +273,12 @@ void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& env
 }
 
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
-                   const PerSurface<bool>& marked) {
+                   const PerSurface<bool>& marked, int caption) {
     const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };
     // The U-value is a mean that includes thermal bridges; thermal bridges come on top.
     form.note([included] { return Strings(included() ? 15137 : 3626); });
-    form.button(Strings(15138),
-                [&opener, &workspace, &envelope, marked] {  // Edit thermal bridges
-                    editThermalBridges(opener, workspace, envelope, marked);
-                })
+    form.button(Strings(caption), [&opener, &workspace, &envelope,
+                                   marked] { editThermalBridges(opener, workspace, envelope, marked); })
         .named("CooldbrigeChange")
         .visibleIf(std::not_fn(included));
 }

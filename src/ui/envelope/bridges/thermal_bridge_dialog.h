@@ -47,6 +47,6 @@ void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& env
                         const PerSurface<bool>& marked = {});
 
 /// Says under a U-value of `opener` whether it includes the thermal bridges, with a button to them where it
-/// does not.
+/// does not, captioned with text `caption`.
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
-                   const PerSurface<bool>& marked);
+                   const PerSurface<bool>& marked, int caption = 15138);  // Edit thermal bridges
