@@ -54,7 +54,7 @@ SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
     };
     addPrintButton(*this, workspace, [&envelope](PrintJob& job) {
-        printUValueSummary(job, envelope.building, envelope.thermalBridges);
+        printUValueSummary(job, envelope.building, envelope.thermalBridges, 3628);  // as the window is titled
     });
     if (source == Source::GraphicModel)  // Use numeric data
         addButton(Strings(15041), [this] { accept(); })->setObjectName("useNumericData");

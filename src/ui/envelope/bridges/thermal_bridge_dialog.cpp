@@ -138,7 +138,7 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
         .button(Strings(4386),
                 [this] {  // Print summary
                     print(this, workspace_,
-                          [this](PrintJob& job) { printUValueSummary(job, building_, draft()); });
+                          [this](PrintJob& job) { printUValueSummary(job, building_, draft(), 3628); });
                 })
         .help(Strings(24769));  // What the summary shows
     tabs->setCurrentWidget(summary.widget());
