@@ -291,7 +291,8 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
     envelope.thermalBridges.BridgesIncluded = false;
     WallDialog walls(envelope, workspace, nullptr);
     walls.show();
-    EXPECT_EQ(control<QAbstractButton>(walls, "CooldbrigeChange").text(), "Ändra");  // the bridges of the walls
+    EXPECT_EQ(control<QAbstractButton>(walls, "CooldbrigeChange").text(),
+              "Ändra");  // the bridges of the walls
 
     BuildingTypeDialog type({}, nullptr);
     type.show();
