@@ -1,5 +1,6 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 #include "core/number_format.h"
@@ -117,6 +118,16 @@ void BuildingDialog::addVolume(Form form) {
     };
     pressTypes(height, false);
     pressTypes(volume, true);
+    // The one derived from the other stands in dark red, the one typed in the usual colour.
+    bindings().watch(height, [height, volume, &edited] {
+        for (const auto& [box, derived] :
+             {std::pair{height, edited.Bl_VolChange}, {volume, !edited.Bl_VolChange}}) {
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Text,
+                             derived ? QColor(128, 0, 0) : QApplication::palette().color(QPalette::Text));
+            box->setPalette(colours);
+        }
+    });
     form.button(Strings(15027).arg(fieldText(standardRoomHeight)),
                 [this, &edited] {  // Standard height
                     edited.Bl_VolChange = false;

@@ -360,8 +360,17 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&box, &event);
     };
+    // The derived one in dark red.
+    const QColor darkRed(128, 0, 0);
+    const auto colourOf = [&](const char* name) {
+        return control(dialog, name).palette().color(QPalette::Text);
+    };
+    EXPECT_EQ(colourOf("voltext"), darkRed);
+    EXPECT_NE(colourOf("hpp"), darkRed);
     press("voltext");
     EXPECT_TRUE(control<QRadioButton>(dialog, "volumeMode1").isChecked());
+    EXPECT_EQ(colourOf("hpp"), darkRed);
+    EXPECT_NE(colourOf("voltext"), darkRed);
     type(dialog, "voltext", "300");
     EXPECT_EQ(shownText(dialog, "hpp"), "2");  // 300 m³ over 150 m²
     press("hpp");
