@@ -282,6 +282,7 @@ TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
                                                            {"summary", "Sammanställning av U-värden"}};
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(control<QAbstractButton>(dialog, name).text(), caption);
+    EXPECT_THAT(captionsIn(dialog), testing::Contains("tim")) << "the unit of an own time constant";
     // 0.5 air changes of 3000 m³ over an envelope of 1000 m² and a floor area of 2000 m², and twice that.
     EXPECT_EQ(shownText(dialog, "leakingexpl"),
               "motsvarar (0,42 l/s,m² omslutarea) eller (0,21 l/s,m² ATemp)");
