@@ -62,8 +62,8 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
 
 }  // namespace
 
-void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges) {
-    PageFlow flow(job, {.title = Strings(3614)});  // Summary of U-values
+void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges, int title) {
+    PageFlow flow(job, {.title = Strings(title)});
     addSummary(flow, building, bridges);
 }
 

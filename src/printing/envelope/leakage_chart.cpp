@@ -1,18 +1,24 @@
 #include "printing/envelope/leakage_chart.h"
 
+#include <cmath>
+
 #include "core/arithmetic.h"
 #include "core/texts.h"
+#include "project/envelope/building.h"
 #include "project/envelope/leakage.h"
 
 namespace {
 
+/// Whether a curve that stays below a tenth is drawn on 0 to 0.1.
+enum class SmallCurve { OnATenth, OnItsOwnScale };
+
 /// From one round value to another, with a line halfway; a bottom under a tenth becomes 0. A flat curve
-/// gets a tenth of room around it. A curve that stays below a tenth is drawn on 0 to 0.1, where its own
-/// rounded ends would give labels of many decimals. No scale when the ends meet.
-std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
+/// gets a tenth of room around it. On a tenth, a curve that stays below one is drawn on 0 to 0.1, where its
+/// own rounded ends would give labels of many decimals. No scale when the ends meet.
+std::optional<AxisScale> scaleAround(const QList<QPointF>& curve, SmallCurve small) {
     double max = 0, min = 99999;
     for (QPointF point : curve) max = std::max(max, point.y()), min = std::min(min, point.y());
-    if (max < 0.1) {
+    if (small == SmallCurve::OnATenth && max < 0.1) {
         max = 0.1;
         min = 0;
     } else {
@@ -28,12 +34,8 @@ std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
     return AxisScale{.min = min, .max = max, .divisions = 2};
 }
 
-}  // namespace
-
-Chart leakageChart(const Leakage& leakage) {
-    QList<QPointF> curve;
-    for (int temp = -25; temp <= 25; ++temp) curve << QPointF(temp, leakageAt(leakage, temp));
-    const std::optional<AxisScale> scale = scaleAround(curve);
+Chart chartOf(QList<QPointF> curve, SmallCurve small) {
+    const std::optional<AxisScale> scale = scaleAround(curve, small);
     // Without a scale the picture stays empty.
     if (!scale) curve.clear();
     const LineSeries line{.points = curve, .stroke = {colours::text, 1}};
@@ -54,4 +56,23 @@ Chart leakageChart(const Leakage& leakage) {
     }
     chart.lines << line;
     return chart;
+}
+
+}  // namespace
+
+Chart leakageChart(const Leakage& leakage) {
+    QList<QPointF> curve;
+    for (int temp = -25; temp <= 25; ++temp) curve << QPointF(temp, leakageAt(leakage, temp));
+    return chartOf(curve, SmallCurve::OnATenth);
+}
+
+Chart buildingLeakageChart(const Leakage& leakage) {
+    // The growth per root kelvin from the two air changes, with a ten-thousandth in place of a smaller first
+    // one; the first itself stays as entered, so that none gives a curve at 0.
+    const double base = leakage.Bv_Leaking, cold = leakage.Bv_Leaking2;
+    const double growth = (cold / (std::abs(base) > 0.0001 ? base : 0.0001) - 1) / std::sqrt(20.0);
+    QList<QPointF> curve;
+    for (int temp = -25; temp <= 25; ++temp)
+        curve << QPointF(temp, std::abs(base * (1 + growth * std::sqrt(std::abs(20.0 - temp)))));
+    return chartOf(curve, SmallCurve::OnItsOwnScale);
 }

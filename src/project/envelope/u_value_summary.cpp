@@ -9,7 +9,18 @@ namespace {
 
 bool isArea(double area) { return std::abs(area) > 1e-5; }
 
+/// Whether a surface's UA without bridges is counted: a facade's from a millionth of a m², the roof's above
+/// and the base's from a hundred-thousandth.
+bool countsPlainUA(EnvelopeSurface d, double area) {
+    switch (d) {
+        case EnvelopeSurface::Roof: return isArea(area);
+        case EnvelopeSurface::Base: return std::abs(area) >= 1e-5;
+        default: return std::abs(area) >= 1e-6;
+    }
+}
+
 SummaryColumn columnOf(const SurfaceParts& parts, const IntegratedUValues& integrated, EnvelopeSurface d) {
+    const bool counted = countsPlainUA(d, parts.area);
     return {.grossArea = parts.area,
             .netArea = integrated.NetArea(d),
             .uValue = parts.uValue,
@@ -18,11 +29,12 @@ SummaryColumn columnOf(const SurfaceParts& parts, const IntegratedUValues& integ
             .windowU = parts.windowU,
             .doorArea = parts.doorArea,
             .doorU = parts.doorU,
-            .plainUA = isArea(parts.area) ? integrated.All_NoCoolBridge_Direction_UA(d) : 0,
+            .plainUA = counted ? integrated.All_NoCoolBridge_Direction_UA(d) : 0,
             .pointUA = integrated.Point_Bridge_Direction_UA(d),
             .linearUA = integrated.Length_Bridge_Direction_UA(d),
             .bridgeArea = integrated.Area_Bridge_Direction_Area(d),
-            .areaUA = integrated.Area_Bridge_Direction_UA(d)};
+            .areaUA = integrated.Area_Bridge_Direction_UA(d),
+            .countsPlainUA = counted};
 }
 
 SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
@@ -41,6 +53,7 @@ SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
     sum.uValueByNetArea = mean(&C::uValue, &C::netArea);
     sum.windowU = mean(&C::windowU, &C::windowArea);
     sum.doorU = mean(&C::doorU, &C::doorArea);
+    sum.countsPlainUA = sum.grossArea != 0;
     return sum;
 }
 

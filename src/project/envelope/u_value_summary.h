@@ -18,10 +18,12 @@ struct SummaryColumn {
     double linearUA = 0;    ///< linear bridges
     double bridgeArea = 0;  ///< covered by bridges with area
     double areaUA = 0;      ///< those bridges
+    bool countsPlainUA =
+        false;  ///< the gross area is more than practically nothing for the UA without bridges
 
     double totalUA() const { return plainUA + pointUA + linearUA + areaUA; }
     /// The mean U-value without thermal bridges.
-    double plainU() const { return perArea(plainUA); }
+    double plainU() const { return countsPlainUA ? plainUA / grossArea : 0; }
     double Um() const { return perArea(totalUA()); }
 
 private:

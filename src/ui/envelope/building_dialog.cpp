@@ -1,5 +1,6 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 #include "core/number_format.h"
@@ -117,6 +118,16 @@ void BuildingDialog::addVolume(Form form) {
     };
     pressTypes(height, false);
     pressTypes(volume, true);
+    // The one derived from the other stands in dark red, the one typed in the usual colour.
+    bindings().watch(height, [height, volume, &edited] {
+        for (const auto& [box, derived] :
+             {std::pair{height, edited.Bl_VolChange}, {volume, !edited.Bl_VolChange}}) {
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Text,
+                             derived ? QColor(128, 0, 0) : QApplication::palette().color(QPalette::Text));
+            box->setPalette(colours);
+        }
+    });
     form.button(Strings(15027).arg(fieldText(standardRoomHeight)),
                 [this, &edited] {  // Standard height
                     edited.Bl_VolChange = false;
@@ -138,8 +149,8 @@ void BuildingDialog::addHeaviness(Form form) {
                  {OwnValue, Strings(15013)}})
         .named("Tyngd")
         .help(Strings(391));
-    form.number(Strings(15014), building().Bv_HeavySelectValue,  // Time constant
-                {.unit = Strings(10026), .min = 0, .max = INT16_MAX})
+    form.number(Strings(15014), building().Bv_HeavySelectValue,        // Time constant
+                {.unit = Strings(24760), .min = 0, .max = INT16_MAX})  // hours
         .named("EValIM")
         .visibleIf([this] { return building().Bv_HeavySelect == OwnValue; });
 }
@@ -192,8 +203,10 @@ void BuildingDialog::addParts(Form form) {
     const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground
     addLine(button(ground, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
             &EnvelopeShares::base);
-    addLine(button(15022, [this] { editThermalBridges(*this, workspace_, draft()); }),  // Thermal bridges
-            "bridges", &EnvelopeShares::bridges);
+    // The bridges' button reads its text in capitals.
+    QPushButton* bridges = bindings().button(Strings(3604).toUpper(),
+                                             [this] { editThermalBridges(*this, workspace_, draft()); });
+    addLine(bridges, "bridges", &EnvelopeShares::bridges);
     table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
     addLine(headingLabel(Strings(15023)), "total", &EnvelopeShares::total);  // Whole envelope
 
@@ -205,7 +218,7 @@ void BuildingDialog::addParts(Form form) {
             },
             "W/m²·°C")
         .named("Um");
-    form.button(Strings(3628) + "…",
+    form.button(Strings(3628),
                 [this] { SummaryDialog(draft(), workspace_, this).exec(); })  // Summary of U-values
         .named("summary");
 }
@@ -236,7 +249,8 @@ void BuildingDialog::addLeakage(Form form) {
     addLeakageFields(form, building().leakage, building());
     form.check(Strings(15031), building().Bl_FloorInEnvelope)
         .named("FlAsSurr");  // The floor counts as enclosing area
-    form.add(boundChart(bindings(), [this] { return leakageChart(building().leakage); }, {320, 170}), 1);
+    form.add(boundChart(bindings(), [this] { return buildingLeakageChart(building().leakage); }, {320, 170}),
+             1);
 }
 
 void BuildingDialog::noteConfirmed(const QString& first, const QString& later) {

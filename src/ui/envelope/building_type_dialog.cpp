@@ -18,6 +18,7 @@ Options optionsFor(Code& stored, Code last, int firstText) {
 
 BuildingTypeDialog::BuildingTypeDialog(const BuildingType& type, QWidget* parent)
     : DraftDialog(Strings(15060), type, parent) {  // Building
+    setCaptions(Strings(596));                     // &Ok
     BuildingUse& use = draft().use;
     form()
         .choice(Strings(15061), use.kind,

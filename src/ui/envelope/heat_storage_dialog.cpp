@@ -1,5 +1,7 @@
 #include "ui/envelope/heat_storage_dialog.h"
 
+#include <QComboBox>
+
 #include "core/index_names.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
@@ -34,6 +36,15 @@ Chart storageChart(double curveFactor) {
 HeatStorageDialog::HeatStorageDialog(QWidget* parent)
     : Dialog(Strings(15085), parent) {  // Internal heaviness
     setModal(false);                    // a viewer beside the other windows; OK and Cancel only close it
+    setCaptions(Strings(24372), Strings(23227));                                       // ok, Avbryt
     form().number(Strings(15086), curveFactor_, {.unit = "1/h"}).named("kurvfaktor");  // Curve factor
     form().add(boundChart(bindings(), [this] { return storageChart(curveFactor_); }, {480, 300}), 1);
+
+    // The window has always carried these, with nothing behind them.
+    Form unused = form().group();
+    unused.text("c", unusedC_).named("Text1");
+    unused.text("m", unusedM_).named("Text2");
+    unused.line({bindings().button(Strings(24767), [] {}),    // minska antal
+                 bindings().button(Strings(24768), [] {})});  // öka antal
+    unused.add(new QComboBox).named("Area");
 }

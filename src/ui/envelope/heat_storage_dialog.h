@@ -10,4 +10,5 @@ public:
 
 private:
     double curveFactor_ = 0;  ///< 1/h
+    QString unusedC_, unusedM_;
 };

@@ -45,6 +45,7 @@ void informOfAreaError(QWidget* window, const UValueSummary& summary) {
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
                              Source source)
     : Dialog(Strings(3628), parent, Buttons::Close) {                    // Summary of U-values
+    setCaptions({}, Strings(24761));                                     // Återgå
     if (source == Source::GraphicModel) form().heading(Strings(15040));  // Graphic data is in use.
     addSummaryTable(form(), [&envelope] {
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
@@ -53,7 +54,7 @@ SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
     };
     addPrintButton(*this, workspace, [&envelope](PrintJob& job) {
-        printUValueSummary(job, envelope.building, envelope.thermalBridges);
+        printUValueSummary(job, envelope.building, envelope.thermalBridges, 3628);  // as the window is titled
     });
     if (source == Source::GraphicModel)  // Use numeric data
         addButton(Strings(15041), [this] { accept(); })->setObjectName("useNumericData");

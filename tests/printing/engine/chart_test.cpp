@@ -122,6 +122,36 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     EXPECT_EQ(chart.lines.last().stroke.colour, colours::text);
 }
 
+TEST(BuildingLeakageChart, DrawsTheMagnitudeOnAScaleOfItsOwnAndNothingWithoutABaseLeakage) {
+    struct Case {
+        Leakage leakage;
+        double min, max, atMinus25;
+    };
+    for (const auto& [leakage, min, max, atMinus25] : {
+             Case{{0.5F, 1.0F}, 0.5, 2, 1.25},     // 0.5 at +20 °C, 1.25 at -25 °C
+             Case{{0.1F, 0.1F}, 0, 0.2, 0.1},      // flat: 0.09 .. 0.11, a bottom under a tenth is 0
+             Case{{0.05F, 0.05F}, 0, 0.06, 0.05},  // flat below a tenth: 0.045 .. 0.055 rounded
+             Case{{1.0F, 0.5F}, 0.2, 1, 0.25},     // falls towards the cold: 1 − 0.5 × √(45/20)
+             Case{{1.0F, -0.5F}, 0, 2, 1.25},      // through zero near 11 °C: its magnitude
+         }) {
+        SCOPED_TRACE(testing::Message() << leakage.Bv_Leaking << " " << leakage.Bv_Leaking2);
+        const Chart chart = buildingLeakageChart(leakage);
+        ASSERT_TRUE(chart.y.scale);
+        EXPECT_NEAR(chart.y.scale->min, min, 1e-6);
+        EXPECT_NEAR(chart.y.scale->max, max, 1e-6);
+        const QList<QPointF> curve = chart.lines.last().points;
+        ASSERT_EQ(curve.size(), 51);
+        EXPECT_NEAR(curve.first().y(), atMinus25, 1e-5);
+        EXPECT_NEAR(curve[45].y(), std::abs(leakage.Bv_Leaking), 1e-6);  // +20 °C
+    }
+    // No air change at equal temperatures leaves no curve, whatever the difference adds.
+    for (const Leakage none : {Leakage{0, 0}, Leakage{0, 0.5F}}) {
+        const Chart chart = buildingLeakageChart(none);
+        EXPECT_FALSE(chart.y.scale);
+        EXPECT_TRUE(chart.lines.last().points.isEmpty());
+    }
+}
+
 TEST(LeakageChart, WithoutLeakageAtEqualTemperaturesAllOfItComesWithTheDifference) {
     // K = 0.5 × 225000, so 1e-5 × (1 + 1125 × √20) ≈ 0.050 at 0 °C and 1e-5 × (1 + 1125 × √45) ≈ 0.0755 at
     // -25 °C.

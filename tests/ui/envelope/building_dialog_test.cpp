@@ -18,6 +18,7 @@
 #include "printing/canvas/canvas.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -25,8 +26,10 @@
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/door_dialog.h"
+#include "ui/envelope/heat_storage_dialog.h"
 #include "ui/envelope/house_sketch.h"
 #include "ui/envelope/roof_dialog.h"
+#include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/wall_dialog.h"
 
 using testing::ElementsAre;
@@ -257,6 +260,54 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fönster - Fasad - Tak"));
 }
 
+TEST(BuildingDialog, ItsButtonsAndLeakageFiguresReadAsTheyHaveAlwaysDone) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    Building& building = envelope.building;
+    building.Bv_NrFloor = false;
+    building.Bv_Totalyta = 2000;
+    building.Bv_VOLYM = 3000;
+    building.Bl_FloorInEnvelope = false;
+    building.Bv_Roof.area = 400;
+    for (Facade facade : facades) building.walls.Bv_Wall(facade).area = 150;
+    building.leakage = {0.5F, 1.0F};
+    BuildingDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    const std::pair<const char*, const char*> buttons[] = {{"walls", "&FASADER"},
+                                                           {"windows", "F&ÖNSTER"},
+                                                           {"doors", "PO&RTAR"},
+                                                           {"roof", "&TAK"},
+                                                           {"ground", "&PLATTA MOT MARK"},
+                                                           {"bridges", "KÖLDBRYGGOR"},
+                                                           {"summary", "Sammanställning av U-värden"}};
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(control<QAbstractButton>(dialog, name).text(), caption);
+    EXPECT_THAT(captionsIn(dialog), testing::Contains("tim")) << "the unit of an own time constant";
+    // 0.5 air changes of 3000 m³ over an envelope of 1000 m² and a floor area of 2000 m², and twice that.
+    EXPECT_EQ(shownText(dialog, "leakingexpl"),
+              "motsvarar (0,42 l/s,m² omslutarea) eller (0,21 l/s,m² ATemp)");
+    EXPECT_EQ(shownText(dialog, "leakfaktexpl"),
+              "motsvarar (0,83 l/s,m² omslutarea) eller (0,42 l/s,m² ATemp)");
+
+    envelope.thermalBridges.BridgesIncluded = false;
+    WallDialog walls(envelope, workspace, nullptr);
+    walls.show();
+    EXPECT_EQ(control<QAbstractButton>(walls, "CooldbrigeChange").text(),
+              "Ändra");  // the bridges of the walls
+
+    BuildingTypeDialog type({}, nullptr);
+    type.show();
+    EXPECT_THAT(captionsIn(type), testing::IsSupersetOf({"Ok", "Avbryt"}));
+
+    const InEnglish english;  // these captions read the same in every language
+    SummaryDialog summary(envelope, workspace, nullptr);
+    summary.show();
+    EXPECT_THAT(captionsIn(summary), testing::Contains("Återgå"));
+    HeatStorageDialog storage(nullptr);
+    storage.show();
+    EXPECT_THAT(captionsIn(storage), testing::IsSupersetOf({"ok", "Avbryt", "minska antal", "öka antal"}));
+}
+
 TEST(RoofDialog, LeavingABoxMarksTheRoofChangedAndTheNoteAlwaysSaysThatBridgesComeOnTop) {
     TestWorkspace workspace;
     for (const bool left : {false, true}) {
@@ -310,8 +361,17 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&box, &event);
     };
+    // The derived one in dark red.
+    const QColor darkRed(128, 0, 0);
+    const auto colourOf = [&](const char* name) {
+        return control(dialog, name).palette().color(QPalette::Text);
+    };
+    EXPECT_EQ(colourOf("voltext"), darkRed);
+    EXPECT_NE(colourOf("hpp"), darkRed);
     press("voltext");
     EXPECT_TRUE(control<QRadioButton>(dialog, "volumeMode1").isChecked());
+    EXPECT_EQ(colourOf("hpp"), darkRed);
+    EXPECT_NE(colourOf("voltext"), darkRed);
     type(dialog, "voltext", "300");
     EXPECT_EQ(shownText(dialog, "hpp"), "2");  // 300 m³ over 150 m²
     press("hpp");
@@ -545,6 +605,7 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
              EXPECT_EQ(shownText(building, "roofArea"), "4321,0");
          }));
     EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
+    EXPECT_TRUE(textOfPdf(sheet).contains("Sammanställning av U-värden"));  // the page's title
     EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
 }
 

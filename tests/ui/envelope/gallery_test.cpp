@@ -90,7 +90,7 @@ GALLERY_WINDOW(ThermalBridgeGroup,
                                      BridgeKind::Linear, walls, nullptr))
 GALLERY_WINDOW(ThermalBridgeValues, new TypicalBridgesDialog(nullptr))
 GALLERY_WINDOW(ThermalBridgeAdministration, new BridgeAdministrationDialog(nullptr))
-GALLERY_WINDOW(UmDefinition, new UmDefinitionDialog(nullptr))
+GALLERY_WINDOW(UmDefinition, new UmDefinitionDialog(nullptr, Strings(23227)))
 GALLERY_WINDOW(UValueSummary, new SummaryDialog(oversized(workspace), workspace, nullptr,
                                                 SummaryDialog::Source::GraphicModel))
 

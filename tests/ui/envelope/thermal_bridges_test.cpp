@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -11,6 +14,8 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/envelope/bridges/bridge_group_dialog.h"
+#include "ui/envelope/bridges/bridge_references.h"
 #include "ui/envelope/bridges/older_bridge_window.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/summary_dialog.h"
@@ -57,6 +62,19 @@ TEST(UValueSummary, SplitsAFacadeWorkedByHand) {
     surfaces(EnvelopeSurface::South).windowArea = 96;
     EXPECT_TRUE(SummariseUValues(bridges, surfaces).AreaError);
     EXPECT_EQ(SummariseUValues({}, {}).sum.Um(), 0);
+}
+
+TEST(UValueSummary, AFacadeCountsFromAMillionthOfASquareMetreTheRoofAndBaseFromAHundredThousandth) {
+    PerSurface<SurfaceParts> surfaces;
+    for (EnvelopeSurface surface : envelopeSurfaces) surfaces(surface) = {5e-6F, 0.2F};
+    const UValueSummary summary = SummariseUValues(UmClass{}, surfaces);
+    for (EnvelopeSurface surface : envelopeSurfaces) {
+        const bool facade = surface != EnvelopeSurface::Roof && surface != EnvelopeSurface::Base;
+        const SummaryColumn& column = summary.surfaces(surface);
+        EXPECT_NEAR(column.plainUA, facade ? 1e-6 : 0, 1e-10) << static_cast<int>(surface);
+        EXPECT_NEAR(column.plainU(), facade ? 0.2 : 0, 1e-6) << static_cast<int>(surface);
+        EXPECT_EQ(column.Um(), 0) << "Um only above a hundred-thousandth";
+    }
 }
 
 TEST(SummaryDialog, TellsOnceShownThatTheWindowsAreLargerThanTheirFacade) {
@@ -189,6 +207,18 @@ TEST(ThermalBridgeDialog, OpensWithItsTabsAndTickingTheBoxLeavesOnlyTheBox) {
     click(dialog, "Exist");
     EXPECT_FALSE(tabs.isVisible());
     EXPECT_FALSE(control(dialog, "PrinHole").isVisible());
+    // Coming back from another window shows the tabs again, on the summary, with the box still ticked.
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent event(type);
+        QApplication::sendEvent(&dialog, &event);
+    }
+    EXPECT_TRUE(tabs.isVisible());
+    EXPECT_EQ(tabs.currentIndex(), 3);
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Exist").isChecked());
+    click(dialog, "Exist");
+    click(dialog, "Exist");
+    EXPECT_FALSE(tabs.isVisible());
     click(dialog, "Exist");
     EXPECT_TRUE(tabs.isVisible());
 
@@ -202,6 +232,18 @@ TEST(ThermalBridgeDialog, OpensWithItsTabsAndTickingTheBoxLeavesOnlyTheBox) {
     EXPECT_FALSE(control(dialog, "delete1").isHidden());
     clickAndAnswer(dialog, "delete1", "Ja");
     EXPECT_TRUE(control(dialog, "delete1").isHidden());
+}
+
+TEST(ThermalBridgeDialog, AListOfMorePointGroupsThanAPageShowsItsEndAndTheSeventeenthChosen) {
+    EnvelopeDraft envelope;
+    for (int number = 1; number <= 20; ++number) envelope.thermalBridges.addGroup(BridgeKind::Point);
+    ShownBridgeDialog shown(envelope);
+    shown.dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QTreeWidget& points = control<QTreeWidget>(shown.dialog, "groups0");
+    ASSERT_GT(points.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(points.verticalScrollBar()->value(), points.verticalScrollBar()->maximum());
+    EXPECT_EQ(points.currentIndex().row(), 16);
 }
 
 TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
@@ -243,6 +285,37 @@ TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
     click(dialog, "Administera");
     EXPECT_EQ(user.messages, QStringList({"Exportera Köldbryggedata", "Importera Köldbryggedata"}));
     EXPECT_EQ(dialog.draft(), shown.envelope.thermalBridges);
+}
+
+TEST(ThermalBridgeWindows, KeepTheCaptionsTheyHaveAlwaysHad) {
+    {
+        const InEnglish english;  // the older window is captioned in English in every language
+        OlderBridgeWindow older(nullptr);
+        older.show();
+        EXPECT_THAT(captionsIn(older), testing::IsSupersetOf({"Add", "Delete", "Edit", "Description", "ok"}));
+        UmDefinitionDialog fromOlder(nullptr, Strings(24762));
+        fromOlder.show();
+        EXPECT_THAT(captionsIn(fromOlder), testing::Contains("Hide"));
+        UmDefinitionDialog fromEditor(nullptr, Strings(23227));
+        fromEditor.show();
+        EXPECT_THAT(captionsIn(fromEditor), testing::Contains("Avbryt"));
+    }
+    ShownBridgeDialog shown(withLinearGroups(1));
+    EXPECT_THAT(captionsIn(shown.dialog), testing::IsSupersetOf({"Lägg till", "Ändra", "Beskrivning"}));
+    // A help on each of the four tabs.
+    const QStringList helps = helpsIn(shown.dialog);
+    EXPECT_EQ(helps.size(), 4);
+    EXPECT_TRUE(helps.join('\n').contains(Strings(24769))) << "the summary's";
+    // The six surfaces end the list: no column of units follows them.
+    const QTreeWidgetItem& headings = *control<QTreeWidget>(shown.dialog, "groups1").headerItem();
+    EXPECT_EQ(headings.text(headings.columnCount() - 1), "Bottenplatta");
+    TypicalBridgesDialog typical(nullptr);
+    typical.show();
+    EXPECT_THAT(captionsIn(typical), testing::Contains("Avbryt"));
+    // The group panel writes its units in brackets.
+    BridgeGroupDialog panel(BridgeGroup{}, BridgeKind::Linear, {}, nullptr);
+    panel.show();
+    EXPECT_THAT(captionsIn(panel), testing::IsSupersetOf({"[W/°C,m]", "[m]", "[St]"}));
 }
 
 TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {

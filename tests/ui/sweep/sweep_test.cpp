@@ -30,6 +30,8 @@ const QStringList mayDoNothing{
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
     "Um: AddPoint", "Um: DeletePoint", "Um: Command1", "Um: Command2", "Um: Command3", "Um: UvalDelete",
     "Um: Command5", "Um: Command6",
+    // The heat-storage viewer's two buttons have never had anything behind them.
+    "Beräkna inre tyngd: minska antal", "Beräkna inre tyngd: öka antal",
     // Every row hands its factors to the windows' protection, also when the protection has them already.
     "Horisontavskuggning: PutToTheProgram0", "Horisontavskuggning: PutToTheProgram1",
     "Horisontavskuggning: PutToTheProgram2", "Horisontavskuggning: PutToTheProgram3",

@@ -11,9 +11,13 @@ BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
     const BridgeTexts texts = textsOf(kind);
     form().group().text(Strings(4141), draft().Name).named("name");                             // Name
     const QString coefficient = kind == BridgeKind::Point ? Strings(4159) : texts.coefficient;  // U-value
-    form().number(coefficient, draft().Uvalue, {.unit = texts.coefficientUnit}).named("coefficient");
+    // The panel writes its units in brackets, as its numbers per surface have theirs.
+    const QString coefficientUnit = kind == BridgeKind::Point    ? "[W/°C]"
+                                    : kind == BridgeKind::Linear ? "[W/°C,m]"
+                                                                 : "[W/°C,m²]";
+    form().number(coefficient, draft().Uvalue, {.unit = coefficientUnit}).named("coefficient");
     if (kind != BridgeKind::Point)
-        form().number(texts.size, draft().size, {.unit = texts.sizeUnit}).named("size");
+        form().number(texts.size, draft().size, {.unit = '[' + texts.sizeUnit + ']'}).named("size");
 
     // The number of bridges on the roof, the south, east, west and north facades and the base slab, as
     // stored: a point group's per m², the others' in all.

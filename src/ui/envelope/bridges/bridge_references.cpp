@@ -48,16 +48,17 @@ QLabel* formula(const QString& markup) {
 }  // namespace
 
 TypicalBridgesDialog::TypicalBridgesDialog(QWidget* parent)
-    : Dialog(Strings(15149), parent, Buttons::Close) {  // Typical values of thermal bridges
-    QList<ListColumn> columns{{Strings(15150)}};        // Joint
+    : Dialog(Strings(15149), parent, Buttons::Cancel) {  // Typical values of thermal bridges
+    QList<ListColumn> columns{{Strings(15150)}};         // Joint
     for (int level = 15151; level <= 15155; ++level)
         columns << ListColumn{Strings(level), true};  // None … very poor
     form().note(Strings(15168));                      // By performance
     form().add(fixedTable(bindings(), columns << ListColumn{Strings(10052)}, jointRows), 1);  // Unit
 }
 
-UmDefinitionDialog::UmDefinitionDialog(QWidget* parent)
+UmDefinitionDialog::UmDefinitionDialog(QWidget* parent, const QString& close)
     : Dialog(Strings(15024), parent, Buttons::Close) {  // Um
+    setCaptions({}, close);
     form().add(formula(
         "<big><big>U<sub>m</sub> = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>"
         "&middot;&Psi;<sub>k</sub> + &Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></big></big>"));

@@ -10,10 +10,10 @@ public:
     explicit TypicalBridgesDialog(QWidget* parent);
 };
 
-/// The formula for the mean U-value.
+/// The formula for the mean U-value. `close` is the caption of the button that puts it away.
 class UmDefinitionDialog : public Dialog {
 public:
-    explicit UmDefinitionDialog(QWidget* parent);
+    UmDefinitionDialog(QWidget* parent, const QString& close);
 };
 
 /// Where the bridges of a project will be moved to and from other files. Each entry only names what it does.

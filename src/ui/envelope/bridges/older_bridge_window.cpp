@@ -31,8 +31,8 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
     };
     const auto inertButtons = [this](Form page, const QString& add, const QString& remove) {
         // Adding and removing belong to the thermal-bridge editor in use; here they do nothing.
-        QPushButton* adding = bindings().button(Strings(4012), [] {});
-        QPushButton* removing = bindings().button(Strings(4014), [] {});
+        QPushButton* adding = bindings().button(Strings(24763), [] {});    // Add
+        QPushButton* removing = bindings().button(Strings(24764), [] {});  // Delete
         adding->setObjectName(add);
         removing->setObjectName(remove);
         return page.line({adding, removing});
@@ -73,7 +73,7 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
             Bound<int>([this] { return uValueChosen_ - 1; }, [this](int row) { uValueChosen_ = row + 1; }))),
         1);
     Row commands = inertButtons(uValues, "Command3", "UvalDelete");
-    QPushButton* edit = bindings().button(Strings(4015), [this] { editUValue(); });
+    QPushButton* edit = bindings().button(Strings(24765), [this] { editUValue(); });  // Edit
     edit->setObjectName("UvalEdit");
     commands.append(edit);
 
@@ -96,7 +96,9 @@ OlderBridgeWindow::OlderBridgeWindow(QWidget* parent) : Dialog("Um", parent) {
     result.figure(
         Strings(21904), [] { return QString("0"); }, "m²");  // Summed area (see the U-values)
 
-    addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); })  // Description…
+    // The window's own captions are English in every language.
+    addButton(Strings(24766),
+              [this] { UmDefinitionDialog(this, Strings(24762)).exec(); })  // Description; Hide
         ->setObjectName("Description");
 }
 

@@ -1,6 +1,10 @@
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
+#include <memory>
+
+#include <QApplication>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,6 +21,7 @@
 #include "ui/envelope/bridges/bridge_references.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -27,13 +32,21 @@ namespace {
 
 int lastIndex(const std::vector<BridgeGroup>& groups) { return static_cast<int>(groups.size()) - 1; }
 
+/// Whether `window` is one that `owner` opened: a panel, a message or a print dialog of its own.
+bool isOwnedBy(const QWidget* window, const QWidget* owner) {
+    if (window == owner) return false;
+    for (; window; window = window->parentWidget())
+        if (window == owner) return true;
+    return false;
+}
+
 QList<ListColumn> columnsOf(BridgeKind kind) {
     const BridgeTexts texts = textsOf(kind);
     QList<ListColumn> columns{
         {Strings(15132), true}, {Strings(4141)}, {texts.coefficient, true}};  // No., name
     if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading, true};
     for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
-    return columns << ListColumn{Strings(10052)};  // Unit
+    return columns;
 }
 
 /// Numbers per m² of linear and area bridges are followed by the number of bridges that they give. No
@@ -79,6 +92,21 @@ void ThermalBridgeDialog::checkAreas() {
     informOfAreaError(this, SummariseUValues(draft(), surfacePartsOf(building_)));
 }
 
+bool ThermalBridgeDialog::event(QEvent* event) {
+    // The window that takes over is already the active one when this one is told that it is left.
+    if (event->type() == QEvent::WindowDeactivate)
+        awayInOwnWindow_ = isOwnedBy(QApplication::activeWindow(), this);
+    if (event->type() == QEvent::WindowActivate && !std::exchange(awayInOwnWindow_, false)) {
+        boxOnly_ = false;
+        // The summary is worked out on the way; its message on areas came at the opening and comes with each
+        // tab the user chooses, not with every return.
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(tabs_->count() - 1);
+        refresh();
+    }
+    return DraftDialog::event(event);
+}
+
 void ThermalBridgeDialog::showEvent(QShowEvent* event) {
     DraftDialog::showEvent(event);
     // The opening works the summary out too, once the window shows, whether it waits or stands beside.
@@ -102,13 +130,17 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
                                }})
         .named("Exist");  // The U-values include the bridges
 
-    QTabWidget* tabs = form().tabs();
+    QTabWidget* tabs = tabs_ = form().tabs();
     for (BridgeKind kind : bridgeKinds) addGroupPage(form().page(tabs, textsOf(kind).title), kind);
     Form summary = form().page(tabs, Strings(4137));  // Summary
     addSummaryTable(summary, [this] { return SummariseUValues(draft(), surfacePartsOf(building_)); });
-    summary.button(Strings(4386), [this] {  // Print summary
-        print(this, workspace_, [this](PrintJob& job) { printUValueSummary(job, building_, draft()); });
-    });
+    summary
+        .button(Strings(4386),
+                [this] {  // Print summary
+                    print(this, workspace_,
+                          [this](PrintJob& job) { printUValueSummary(job, building_, draft(), 3628); });
+                })
+        .help(Strings(24769));  // What the summary shows
     tabs->setCurrentWidget(summary.widget());
     // Every change of tab works the summary out again, and tells when its areas do not add up; so does the
     // opening, once the window shows.
@@ -128,8 +160,8 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     // These two captions are the same in every language.
     frameButton(addButton("Vanliga värden på köldbryggor", [this] { TypicalBridgesDialog(this).exec(); }),
                 "Hints1");
-    frameButton(addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); }),
-                "DescriptionV");  // Description
+    frameButton(addButton(Strings(4133), [this] { UmDefinitionDialog(this, Strings(23227)).exec(); }),
+                "DescriptionV");  // Description; Avbryt
     frameButton(addButton("Administrera", [this] { BridgeAdministrationDialog(this).exec(); }),
                 "Administera");
 }
@@ -156,10 +188,20 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     QTreeWidget* list = boundList(
         bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
         [=, this] { editGroup(kind); });
-    bindings().watch(list, [this, list] {
+    // Filled anew with more point groups than a page holds, the list shows its end once it is laid out: at
+    // once when it is in sight, else when its page is next shown.
+    const auto endDue = std::make_shared<bool>(false);
+    const auto showEnd = [list, endDue] {
+        if (std::exchange(*endDue, false)) QTimer::singleShot(0, list, &QTreeWidget::scrollToBottom);
+    };
+    bindings().watch(list, [this, list, kind, endDue, showEnd, rowsBefore = -1]() mutable {
         highlightColumns(*list, marked_);
         fitColumns(*list);
+        const int rows = list->topLevelItemCount();
+        if (kind == BridgeKind::Point && rows != std::exchange(rowsBefore, rows) && rows > 17) *endDue = true;
+        if (list->isVisible()) showEnd();
     });
+    watchEvent(list, QEvent::Show, showEnd);
     page.add(list, 1).named("groups" + suffix);
 }
 
@@ -171,7 +213,7 @@ QList<QStringList> ThermalBridgeDialog::rowsOf(BridgeKind kind) const {
         if (kind != BridgeKind::Point) cells << numberText(group.size);
         for (EnvelopeSurface surface : envelopeSurfaces)
             cells << numberCell(group, kind, surface, surfaces(surface).opaqueArea());
-        rows << (cells << unitOf(group.Meas));
+        rows << cells;
     }
     return rows;
 }

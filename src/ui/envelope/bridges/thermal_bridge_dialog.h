@@ -3,6 +3,7 @@
 #include "project/envelope/thermal_bridges.h"
 #include "ui/kit/dialog.h"
 
+class QTabWidget;
 class Workspace;
 struct Building;
 struct EnvelopeDraft;
@@ -16,6 +17,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Coming back from another window shows the whole editor again, on its summary.
+    bool event(QEvent* event) override;
 
 private:
     bool confirm() override;
@@ -35,6 +38,8 @@ private:
     Array<int, BridgeKinds> selected_;  ///< index of the chosen group; -1 for none
     bool boxOnly_ = false;              ///< the user ticked the box: the groups are in the U-values
     bool shownBefore_ = false;
+    bool awayInOwnWindow_ = false;  ///< left for one of its own panels or messages, which is no return
+    QTabWidget* tabs_ = nullptr;
 };
 
 /// Shows the dialog beside `opener`, whose draft `envelope` is, and after OK stores the bridges in it.
