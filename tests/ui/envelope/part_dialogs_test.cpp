@@ -1,10 +1,10 @@
 #include <QPainter>
 #include <QTabWidget>
 
-#include "core/index_names.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -113,7 +113,7 @@ TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFa
     type(dialog, "uValue3", "1");
     EXPECT_FALSE(pressOk(dialog));
     ASSERT_EQ(user.messages.size(), 2);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(15101) + ", " + nameOf(Facade::North) + "\n"))
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(15101) + ", " + Strings(339) + "\n"))
         << user.messages[0].toStdString();
     EXPECT_EQ(user.messages[1], Strings(2048));
 }
@@ -127,6 +127,29 @@ TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     EXPECT_EQ(shownText(dialog, "TotWinPart"), "8,6");
     EXPECT_EQ(shownRow(dialog, "ofFloor"), (QStringList{"3,0", "1,5", "1,5", "0,5"}));
     EXPECT_EQ(shownText(dialog, "ofFloorSum"), "6,5");
+}
+
+TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("Fördragna invändiga gardiner"));
+    EXPECT_TRUE(shownText(dialog, "BenAd").startsWith("Lägg till BEN "))
+        << shownText(dialog, "BenAd").toStdString();
+    type(dialog, "glassShare0", "5");
+    User user;
+    user.answers();
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(user.messages, QStringList{"Du har angivet att glasandelen i fönster är mindre än 10% är detta "
+                                         "riktigt? (tryck nej för att gå tillbaka och ändra)"});
+
+    WindowFiguresDialog figures(Building{}, nullptr);
+    figures.show();
+    const QStringList rows = captionsIn(figures);
+    EXPECT_TRUE(rows.contains(Strings(1828)) && Strings(1828) != "Byggnadens totala fönsterarea");
+    EXPECT_TRUE(rows.contains("Söderfasads fönsteryta i förhållande till byggnadsarean"))
+        << rows.join(", ").toStdString();
 }
 
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {

@@ -330,7 +330,7 @@ bool SolarProtectionDialog::confirm() {
         }
     // Some shares lie outside 0 to 1 (…). Do you want to change them?
     if (!unreasonable.isEmpty() &&
-        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
+        Prompts(this, "?").askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
         return false;
     draft() = pending();
     return true;

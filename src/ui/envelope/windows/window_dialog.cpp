@@ -101,8 +101,7 @@ void WindowDialog::addValues(Form form) {
         .help(Strings(1069));
     areas
         .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
-        .named("glassShare")
-        .help(Strings(15203));
+        .named("glassShare");
 
     FacadeGroup sun =
         groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
@@ -122,9 +121,9 @@ void WindowDialog::addValues(Form form) {
 }
 
 void WindowDialog::addShading(Form form) {
-    form.number(Strings(3425), windows().Lv_InternalShade, {.unit = "0–1"})
+    form.number(Strings(24801), windows().Lv_InternalShade, {.unit = "0–1"})
         .named("intshade")
-        .help(Strings(2039));  // Drawn curtains
+        .help(Strings(2039));  // Drawn internal curtains, in Swedish in every language
     form.button(
             Strings(2015),
             [this] {  // Detailed parameters of the solar protection
@@ -136,8 +135,9 @@ void WindowDialog::addShading(Form form) {
         .visibleIf([this] { return anyFacade(windows().Bl_Avskuggning); });  // only for shaded facades
     form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
                 [this] {  // Add BEN %1 behaviour-controlled shading
-                    // Add a behaviour-controlled external solar protection with a g-factor of %1
-                    if (prompts().askYesNo(Strings(15205).arg(numberText(behaviourShadingFactor))))
+                    // Add a behaviour-controlled external solar protection with a g-factor of %1; Ok, Avbryt
+                    const QString question = Strings(15205).arg(numberText(behaviourShadingFactor));
+                    if (prompts().choose(question, {Strings(23226), Strings(23227)}) == 0)
                         addBehaviourShading(windows(), draft().shading);
                 })
         .named("BenAd");
@@ -176,7 +176,8 @@ bool WindowDialog::valuesAreAcceptable() {
     refuseNegative(&Window::uValue, 2050);
     // The glass share's question has a title of its own.
     const bool glassTooSmall = any(&Window::glassShare, [](float share) { return share < 10; });
-    return !glassTooSmall || Prompts(this, Strings(32503)).askYesNo(Strings(15206));  // Question
+    // Question, in Swedish in every language
+    return !glassTooSmall || Prompts(this, Strings(24800)).askYesNo(Strings(15206));
 }
 
 bool WindowDialog::confirm() {

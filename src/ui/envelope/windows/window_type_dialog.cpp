@@ -27,15 +27,14 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     : DraftDialog(Strings(3387), windows, parent),
       types_(std::move(types)),
       forFacades_(forFacades) {  // Windows: U-value and solar factor
-    form().note(Strings(3508));  // What the table holds
     QList<QStringList> rows;
     for (const WindowType& type : types_)
         rows << QStringList{type.Name, withUsersDecimalSign(type.UValueText),
                             withUsersDecimalSign(type.SolarFactorText)};
     // Window type, U-value, solar factor
-    QTreeWidget* list =
-        boundList(bindings(), {{Strings(3390)}, {Strings(3391) + " [W/m²·°C]", true}, {Strings(3392), true}},
-                  rows, chosen_);
+    QTreeWidget* list = boundList(
+        bindings(), {{Strings(3390)}, {Strings(3391) + " [W/(m²·K)]", true}, {Strings(3392) + " [-]", true}},
+        rows, chosen_);
     list->setMinimumSize(600, 320);
     form().add(list, 1).named("types");
 
