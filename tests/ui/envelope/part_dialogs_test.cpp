@@ -280,6 +280,26 @@ TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
     }
 }
 
+TEST(SolarProtectionDialog, ItsTextsWithoutANumberAreTheSameInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Solskyddsparametrar");
+    auto& tabs = *dialog.findChild<QTabWidget*>();
+    EXPECT_EQ(tabs.tabText(0), "Standardlösningar");
+    EXPECT_EQ(tabs.tabText(1), "Avancerat");
+    click(dialog, "StdSel02");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Vinter", "Sommar", "Gräns", "Direkt", "Diffus"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    type(dialog, "advancedDirect1", "0.4");
+    User user;
+    user.answers();
+    tabs.setCurrentIndex(2);
+    EXPECT_EQ(user.messages, QStringList{"Do you want to use new data?"});
+}
+
 TEST(SolarProtectionDialog, AnOverviewEditAfterNoLeavesTheAdvancedValuesOut) {
     TestWorkspace workspace;
     SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);

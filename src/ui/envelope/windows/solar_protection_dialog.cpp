@@ -166,16 +166,19 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
     const auto row = [&](int label, ShadePoints MovableShade::*quantity, const NumberOptions& options) {
         return form.numbers(Strings(label), {field({quantity, winter}), field({quantity, summer})}, options);
     };
-    form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
+    // The standard page keeps its Swedish words in every language: winter, summer, limit, direct, diffuse.
+    const bool brief = name == "standard";
+    if (brief)
+        form.headings({Strings(24802), Strings(24803)});
+    else
+        form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
     // A single construction's limits are not its to change here: they are covered.
-    row(15234, limits, {.unit = "°C"})
+    row(brief ? 15238 : 15234, limits, {.unit = "°C"})
         .named(name + "Limit")
         .help(Strings(3021))  // Limit in outdoor temperature
         .visibleIf([this] { return !single_; });
-    // Direct and diffuse radiation, in brief on the standard page
-    const bool brief = name == "standard";
-    row(brief ? 627 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));
-    row(brief ? 628 : 1137, diffuse, {}).named(name + "Diffuse");
+    row(brief ? 24804 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));  // Direct radiation
+    row(brief ? 24805 : 1137, diffuse, {}).named(name + "Diffuse");                     // Diffuse radiation
 }
 
 void SolarProtectionDialog::addStandardPage(Form page) {
@@ -218,7 +221,7 @@ void SolarProtectionDialog::addStandardPage(Form page) {
     // The page has no row for the roof, so it shows no values for it either: only a facade's.
     // The values stay covered until a solution has been chosen in this opening.
     const auto forFacade = [this] { return standardChosen_ && current_ != EnvelopeSurface::Roof; };
-    Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Values for %1
+    Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Facade %1
     values.visibleIf(forFacade);
     addParameters(values, "standard", [this](const Parameter& parameter) {
         return surfaceField([this] { return current_; }, parameter);
@@ -310,7 +313,7 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         SolarProtection protection = pending();
         QList<MovableShade> all;
         for (EnvelopeSurface surface : Surfaces()) all << shadeOf(protection, surface);
-        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_), nameOf(overviewRow_));
+        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_));
     };
     page.add(boundDrawing(bindings(), allSurfaces, {460, 260}), 1);
 }
