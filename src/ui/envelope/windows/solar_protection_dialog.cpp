@@ -79,6 +79,7 @@ std::optional<MovableShade> SolarProtectionDialog::editSingle(const MovableShade
 }
 
 void SolarProtectionDialog::addPages() {
+    setColours(this, {}, QColor(0xE0, 0xE0, 0xE0));  // light grey
     QTabWidget* tabs = form().tabs();
     if (single_) {
         addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
@@ -173,10 +174,10 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
     else
         form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
     // A single construction's limits are not its to change here: they are covered.
-    row(brief ? 15238 : 15234, limits, {.unit = "°C"})
-        .named(name + "Limit")
-        .help(Strings(3021))  // Limit in outdoor temperature
-        .visibleIf([this] { return !single_; });
+    // Limits in outdoor temperature at which the use of the solar protection changes
+    row(brief ? 15238 : 3021, limits, {.unit = "°C"}).named(name + "Limit").visibleIf([this] {
+        return !single_;
+    });
     row(brief ? 24804 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));  // Direct radiation
     row(brief ? 24805 : 1137, diffuse, {}).named(name + "Diffuse");                     // Diffuse radiation
 }
@@ -230,7 +231,7 @@ void SolarProtectionDialog::addStandardPage(Form page) {
 
 void SolarProtectionDialog::addAdvancedPage(Form page) {
     QList<Form> column = page.columns({0, 1});
-    Form values = column[0].group(Strings(15237));  // Share of the radiation let through
+    Form values = column[0].group();
     addParameters(values, "advanced", [this](const Parameter& parameter) -> Bound<double> {
         return {[=, this] { return parameter.of(advanced_); },
                 [=, this](double value) {
