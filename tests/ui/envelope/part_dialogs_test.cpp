@@ -174,6 +174,7 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
 }
 
 TEST(WindowTypeDialog, FromTheMenuItStandsBesideTheOthersWhileTheMainWindowWaits) {
+    const InEnglish english;  // its change is noted in Swedish in every language
     TestWorkspace workspace;
     workspace.libraries().WindowTypeList = {{"Single", "5", "0.85"}};
     chooseWindowType(nullptr, workspace);
@@ -184,6 +185,7 @@ TEST(WindowTypeDialog, FromTheMenuItStandsBesideTheOthersWhileTheMainWindowWaits
     chooseRow(*list, "types", 0);
     ASSERT_TRUE(pressOk(*list));
     EXPECT_FLOAT_EQ(workspace.project().building.windows.Bv_Window(Facade::South).uValue, 5);
+    EXPECT_EQ(workspace.actions, QStringList{"Fönsterlista"});
 }
 
 TEST(SolarProtectionDialog, AdvancedValuesGoToAllOrToTheTickedSurfaces) {
