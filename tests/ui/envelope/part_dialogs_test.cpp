@@ -113,7 +113,7 @@ TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFa
     type(dialog, "uValue3", "1");
     EXPECT_FALSE(pressOk(dialog));
     ASSERT_EQ(user.messages.size(), 2);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(15101) + ", " + Strings(339) + "\n"))
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(1934) + ", " + Strings(339) + "\n"))
         << user.messages[0].toStdString();
     EXPECT_EQ(user.messages[1], Strings(2048));
 }
@@ -127,6 +127,11 @@ TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     EXPECT_EQ(shownText(dialog, "TotWinPart"), "8,6");
     EXPECT_EQ(shownRow(dialog, "ofFloor"), (QStringList{"3,0", "1,5", "1,5", "0,5"}));
     EXPECT_EQ(shownText(dialog, "ofFloorSum"), "6,5");
+
+    building.walls.Bv_Wall = {{65}, {65}, {65}, {65}};  // 26 m² of 260: a whole ten per cent
+    WindowFiguresDialog whole(building, nullptr);
+    whole.show();
+    EXPECT_EQ(shownText(whole, "TotWinPart"), "10");
 }
 
 TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {

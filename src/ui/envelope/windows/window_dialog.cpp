@@ -88,26 +88,30 @@ FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QStri
 
 void WindowDialog::addValues(Form form) {
     WindowInputModes& modes = windows().Bl_Window;
+    // Each row is captioned as the mode's frame is: one value for all, for opposite facades, for each facade.
+    const auto byMode = [](const FacadeInputMode& mode, std::array<int, 3> texts) -> LiveText {
+        return [&mode, texts] {
+            return Strings(texts[mode == FacadeInputMode::SameForAll     ? 0
+                                 : mode == FacadeInputMode::SameOpposite ? 1
+                                                                         : 2]);
+        };
+    };
     FacadeGroup areas =
         groupFor(form.group(Strings(15207)), modes.area, "areaMode");  // Window area including frames
     // Total window area per facade, window area per facade, total window area
-    const LiveText areaLabel = [&mode = modes.area] {
-        return Strings(mode == FacadeInputMode::SameForAll     ? 2019
-                       : mode == FacadeInputMode::SameOpposite ? 2028
-                                                               : 2024);
-    };
-    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²", .min = 0})
+    areas.numbers(byMode(modes.area, {2019, 2028, 2024}), valueOf(&Window::area), {.unit = "m²", .min = 0})
         .named("area")
         .help(Strings(1069));
     areas
-        .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
+        .numbers(byMode(modes.area, {2018, 2025, 2018}), valueOf(&Window::glassShare),
+                 {.unit = "%", .min = 0})  // Glass share
         .named("glassShare");
 
     FacadeGroup sun =
         groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
-    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {.min = 0})
+    sun.numbers(byMode(modes.solarFactor, {855, 2016, 2016}), valueOf(&Window::solarFactor), {.min = 0})
         .named("solarFactor")
-        .help(Strings(1070));  // Solar factor
+        .help(Strings(1070));  // Solar factor, solar factors
     sun.checks(
            Strings(2504),
            [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
@@ -115,7 +119,8 @@ void WindowDialog::addValues(Form form) {
         .help(Strings(1072) + '\n' + Strings(2038));
 
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
-        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C", .min = 0})
+        .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
+                 {.unit = "W/m²·°C", .min = 0})  // U-values
         .named("uValue")
         .help(Strings(1071));
 }
