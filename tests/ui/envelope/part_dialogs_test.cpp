@@ -213,9 +213,15 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     TestWorkspace workspace;
     SolarProtectionDialog dialog({}, EnvelopeSurface::Roof, workspace, nullptr);
     dialog.show();
-    type(dialog, "advancedLimit0", "17");
+    const auto ground = [&dialog](const char* field) {
+        return control(dialog, field).palette().color(QPalette::Base);
+    };
+    type(dialog, "advancedLimit0", "17");  // above the summer limit of 15: both limits turn red
+    EXPECT_EQ(ground("advancedLimit0"), QColor(255, 0, 0));
+    EXPECT_EQ(ground("advancedLimit1"), QColor(255, 0, 0));
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "advancedLimit0", "15");
+    EXPECT_NE(ground("advancedLimit1"), QColor(255, 0, 0));
     type(dialog, "advancedDirect1", "1,2");
     type(dialog, "advancedDiffuse1", "-0,5");
     {

@@ -175,11 +175,21 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
         form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
     // A single construction's limits are not its to change here: they are covered.
     // Limits in outdoor temperature at which the use of the solar protection changes
-    row(brief ? 15238 : 3021, limits, {.unit = "°C"}).named(name + "Limit").visibleIf([this] {
-        return !single_;
+    Row limitRow = row(brief ? 15238 : 3021, limits, {.unit = "°C"});
+    limitRow.named(name + "Limit").visibleIf([this] { return !single_; });
+    Row directRow = row(brief ? 24804 : 1138, direct, {});  // Direct radiation
+    directRow.named(name + "Direct").help(Strings(15235));
+    Row diffuseRow = row(brief ? 24805 : 1137, diffuse, {});  // Diffuse radiation
+    diffuseRow.named(name + "Diffuse");
+    if (brief) return;
+    // Direct radiation in red and diffuse in blue, as in the diagram; limits the wrong way round in red.
+    setColours(directRow.caption(), QColor(255, 0, 0));
+    setColours(diffuseRow.caption(), QColor(0, 0, 255));
+    bindings().watch(limitRow.control(), [this, cells = childrenOfKind<NumberField>(limitRow.control())] {
+        const bool wrongWay = advanced_.Bv_ShadeOnTemp.summer < advanced_.Bv_ShadeOnTemp.winter;
+        for (NumberField* cell : cells)
+            if (cell->problem().isEmpty()) setFieldGround(cell, wrongWay ? QColor(255, 0, 0) : QColor());
     });
-    row(brief ? 24804 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));  // Direct radiation
-    row(brief ? 24805 : 1137, diffuse, {}).named(name + "Diffuse");                     // Diffuse radiation
 }
 
 void SolarProtectionDialog::addStandardPage(Form page) {
