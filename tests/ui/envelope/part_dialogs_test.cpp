@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "core/texts.h"
 #include "project/library/libraries.h"
@@ -160,6 +161,8 @@ TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     WindowTypeDialog dialog({}, {{"Single", "5", "0.85"}, {"Range", "1,1-1.3", ""}}, nullptr);
     dialog.show();
+    EXPECT_EQ(control<QTreeWidget>(dialog, "types").topLevelItem(1)->text(1),
+              "1,1-1.3");  // as the library has it
     click(dialog, "facade0");
     EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
     chooseRow(dialog, "types", 1);

@@ -1,5 +1,6 @@
 #include "ui/envelope/windows/solar_protection_dialog.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include "core/index_names.h"
@@ -286,8 +287,12 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
                                  {limits, summer}, {direct, summer},  {diffuse, summer}};
     // Direct and diffuse in the cold part of the year, the two limits, direct and diffuse in the warm part
     const auto heading = [](int part, int text) { return Strings(part) + '\n' + Strings(text); };
-    page.headings({heading(625, 627), heading(625, 628), Strings(629) + "\n[°C]", Strings(630) + "\n[°C]",
-                   heading(626, 627), heading(626, 628)});
+    const Row headings = page.headings({heading(625, 627), heading(625, 628), Strings(629) + "\n[°C]",
+                                        Strings(630) + "\n[°C]", heading(626, 627), heading(626, 628)});
+    // The direct columns in red and the diffuse ones in blue, as their curves in the graph.
+    const QList<QLabel*> columnHeads = childrenOfKind<QLabel>(headings.control());
+    for (int column : {0, 4}) setColours(columnHeads.value(column), QColor(255, 0, 0));
+    for (int column : {1, 5}) setColours(columnHeads.value(column), QColor(0, 0, 255));
     for (EnvelopeSurface surface : Surfaces()) {
         QList<Bound<double>> fields;
         for (const Parameter& parameter : columns) {

@@ -2,19 +2,10 @@
 
 #include <QTreeWidget>
 
-#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/facade_input.h"
 #include "project/envelope/window_types.h"
 #include "ui/kit/list_view.h"
-
-namespace {
-
-QString withUsersDecimalSign(QString text) {
-    return text.replace('.', decimalSign()).replace(',', decimalSign());
-}
-
-}  // namespace
 
 WindowTypeDialog::WindowTypeDialog(QList<WindowType> types, QWidget* parent)
     : WindowTypeDialog({}, std::move(types), parent, false) {}
@@ -29,8 +20,7 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
       forFacades_(forFacades) {  // Windows: U-value and solar factor
     QList<QStringList> rows;
     for (const WindowType& type : types_)
-        rows << QStringList{type.Name, withUsersDecimalSign(type.UValueText),
-                            withUsersDecimalSign(type.SolarFactorText)};
+        rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};  // as the library has them
     // Window type, U-value, solar factor
     QTreeWidget* list = boundList(
         bindings(), {{Strings(3390)}, {Strings(3391) + " [W/(m²·K)]", true}, {Strings(3392) + " [-]", true}},
