@@ -301,9 +301,9 @@ TEST(SolarProtectionDialog, ItsTextsWithoutANumberAreTheSameInEveryLanguage) {
     TestWorkspace workspace;
     SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
     dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), "Solskyddsparametrar");
+    EXPECT_EQ(dialog.windowTitle(), "Solskydds Parametrar");
     auto& tabs = *dialog.findChild<QTabWidget*>();
-    EXPECT_EQ(tabs.tabText(0), "Standardlösningar");
+    EXPECT_EQ(tabs.tabText(0), "Standard lösningar");
     EXPECT_EQ(tabs.tabText(1), "Avancerat");
     click(dialog, "StdSel02");
     const QStringList captions = captionsIn(dialog);

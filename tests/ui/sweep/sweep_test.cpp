@@ -28,8 +28,8 @@ const QStringList mayDoNothing{
     // Copies a facade's row of the solar protection: the default buildings' facades share their values, so
     // the
     // row lit up in the graph looks like the one before.
-    "Solskyddsparametrar: ReadData1", "Solskyddsparametrar: ReadData2", "Solskyddsparametrar: ReadData3",
-    "Solskyddsparametrar: ReadData4",
+    "Solskydds Parametrar: ReadData1", "Solskydds Parametrar: ReadData2", "Solskydds Parametrar: ReadData3",
+    "Solskydds Parametrar: ReadData4",
     "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
                                   // none.
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
