@@ -63,6 +63,7 @@ DoorDialog::DoorDialog(const Doors& doors, QWidget* parent)
     form().add(help);
     addButton("?", [this] { help_ = 1901; });
     addCalculator();
+    setCaptions(Strings(1809), Strings(287));  // ok, Avbryt
 }
 
 void DoorDialog::switchAreas() {

@@ -20,7 +20,8 @@ FacadeGroup::FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup)
         {SameForAll, Strings(all)}, {SameOpposite, Strings(opposite)}, {PerFacade, Strings(each)}};
     if (!setup.offersOpposite) options.removeAt(1);
     form_.radios({}, {mode.get, change}, options, Qt::Horizontal).named(setup.name);
-    form_.facadeHeadings();
+    // South, east, west and north facade
+    form_.headings({Strings(336), Strings(337), Strings(338), Strings(339)});
 }
 
 template <class Shown, class Stored, class MakeCell>

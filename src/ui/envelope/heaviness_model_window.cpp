@@ -11,13 +11,9 @@ void drawNetwork(const Canvas& whole) {
     const Canvas canvas = whole.scaled({.left = 0, .right = 100, .top = 0, .bottom = 60});
     const Stroke line{colours::axis, 1.5};
     const TextStyle label{.size = 8, .align = Qt::AlignHCenter | Qt::AlignTop};
-    const auto node = [&](QPointF at, const QString& caption, bool above = false) {
+    const auto node = [&](QPointF at, const QString& caption) {
         canvas.box({at - QPointF(7, 4), at + QPointF(7, 4)}, {Qt::white}, line);
-        if (above)
-            canvas.text(at - QPointF(0, 5), caption,
-                        {.size = 8, .align = Qt::AlignHCenter | Qt::AlignBottom});
-        else
-            canvas.text(at + QPointF(0, 5), caption, label);
+        if (!caption.isEmpty()) canvas.text(at + QPointF(0, 5), caption, label);
     };
     const auto resistor = [&](QPointF from, QPointF to) {
         canvas.line(from, to, line);
@@ -27,11 +23,11 @@ void drawNetwork(const Canvas& whole) {
     const QPointF outdoors(17, 14), rooms(50, 14), instant(25, 44), hour(50, 44), day(75, 44);
     resistor(outdoors + QPointF(7, 0), rooms - QPointF(7, 0));
     for (QPointF store : {instant, hour, day}) resistor(rooms + QPointF(0, 4), store - QPointF(0, 4));
-    node(outdoors, Strings(3064), true);  // Outdoor temperature
-    node(rooms, Strings(3066), true);     // Internal heat
-    node(instant, Strings(3074));         // At once
-    node(hour, Strings(3075));            // One hour
-    node(day, Strings(3076));             // 24 hours
+    node(outdoors, {});            // Outdoor air
+    node(rooms, {});               // The rooms
+    node(instant, Strings(3074));  // At once
+    node(hour, Strings(3075));     // One hour
+    node(day, Strings(3076));      // 24 hours
     canvas.text({88, 14}, Strings(3077),
                 {.size = 8, .align = Qt::AlignHCenter | Qt::AlignVCenter});  // Heat store
     canvas.line({75, 48}, {88, 18}, {colours::axis, 1, Qt::DashLine});

@@ -9,6 +9,9 @@ public:
     explicit HeavinessModelWindow(QWidget* parent);
 
 private:
+    /// OK computes and keeps nothing, so it leaves the window open; Avbryt closes it.
+    bool confirm() override { return false; }
+
     int preview_ = 0;  ///< 0: the present building's data; 1: the data typed below
     int setting_ = 0;  ///< own values, light, medium or heavy
     std::array<double, 10> values_{};

@@ -56,12 +56,7 @@ void RoofDialog::addConstruction(Form form) {
     // Whether the bridges are included or not, the note says that any bridges come on top.
     form.note(Strings(3626));
     // The bridge editor stands beside this dialog, which stays in use; its OK brings back only the bridges.
-    form.button(Strings(3625),
-                [this] {  // Change the thermal bridges
-                    editThermalBridges(*this, workspace_, draft(), {true});
-                })
-        .named("CooldbrigeChange")
-        .visibleIf([this] { return !draft().thermalBridges.BridgesIncluded; });
+    addBridgeButton(*this, form, workspace_, draft(), {true});
 }
 
 void RoofDialog::addWindows(Form form) {

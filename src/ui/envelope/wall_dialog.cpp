@@ -35,8 +35,8 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
         layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });
     calculator->setFocusPolicy(Qt::TabFocus);  // A click leaves the cursor in its U-value.
     uValues.line({calculator});
-    addBridgeNote(*this, uValues, workspace, draft(), {false, true, true, true, true, false}, true,
-                  Strings(3625));  // Ändra
+    // The bridge editor stands beside this dialog; its OK brings back only the bridges.
+    addBridgeButton(*this, uValues, workspace, draft(), {false, true, true, true, true, false});
     form().alignGroups();
 }
 

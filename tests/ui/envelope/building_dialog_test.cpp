@@ -72,7 +72,7 @@ const PartEdit partEdits[] = {
     {"windows",
      [](QDialog& d) {
          EXPECT_FALSE(control(d, "skf").isVisible());  // no facade is shaded yet
-         clickAndAnswer(d, "BenAd", "Ja");
+         clickAndAnswer(d, "BenAd", "Ok");
          open(d, "skf", confirmed([](QDialog& shading) { click(shading, "StdSel14"); }));
      },
      [](const Project& p) {
@@ -768,12 +768,34 @@ TEST(BuildingDialog, EveryConfirmedPartIsNamedAmongTheBackupsChangedOrNot) {
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Tak - Port - Tak"));
 }
 
-TEST(RoofDialog, ItsCommandRowReadsOkAndAvbryt) {
+TEST(EnvelopeDialogs, TheirCommandRowsReadAsTheirOwn) {
     TestWorkspace workspace;
-    RoofDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
-    QStringList captions;
-    for (const QAbstractButton* button : dialog.buttonBox()->buttons()) captions << button->text();
-    EXPECT_THAT(captions, testing::UnorderedElementsAre("Ok", "Avbryt"));
+    const EnvelopeDraft envelope = envelopeOf(workspace.project());
+    const std::vector<std::pair<std::function<Dialog*()>, QStringList>> cases{
+        {[&] { return new RoofDialog(envelope, workspace, nullptr); }, {"Ok", "Avbryt"}},
+        {[&] { return new DoorDialog(envelope.building.doors, nullptr); }, {"ok", "Avbryt"}}};
+    for (const auto& [make, expected] : cases) {
+        const std::unique_ptr<Dialog> dialog(make());
+        QStringList captions;
+        for (const QAbstractButton* button : dialog->buttonBox()->buttons()) captions << button->text();
+        EXPECT_THAT(captions, testing::UnorderedElementsAreArray(expected))
+            << dialog->windowTitle().toStdString();
+    }
+}
+
+TEST(WallDialog, ItsBridgeButtonReadsAndraWithNoNoteBesideIt) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    for (bool included : {false, true}) {
+        envelope.thermalBridges.BridgesIncluded = included;
+        WallDialog dialog(envelope, workspace, nullptr);
+        dialog.show();
+        EXPECT_EQ(control<QPushButton>(dialog, "CooldbrigeChange").text(), "Ändra");
+        EXPECT_EQ(control(dialog, "CooldbrigeChange").isVisible(), !included);
+        const QStringList captions = captionsIn(dialog);
+        EXPECT_FALSE(captions.contains(Strings(3626)) || captions.contains(Strings(15137)))
+            << captions.join(", ").toStdString();
+    }
 }
 
 // From each dialog that opens it, the bridge editor stands beside it and closes with it.

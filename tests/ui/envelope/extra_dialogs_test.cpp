@@ -13,6 +13,7 @@
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/ground/ground_dialog.h"
+#include "ui/envelope/heaviness_model_window.h"
 #include "ui/envelope/layer_editor.h"
 #include "ui/envelope/layer_table_dialog.h"
 #include "ui/envelope/storey_dialog.h"
@@ -89,6 +90,15 @@ TEST(GroundDialog, WallPartsOfTheGroundConstructionComeBackWhenTickedAgain) {
     again.show();
     ASSERT_TRUE(pressOk(again));
     EXPECT_EQ(again.draft(), dialog.draft());
+}
+
+TEST(HeavinessModelWindow, OkDoesNothingAndAvbrytCloses) {
+    HeavinessModelWindow window(nullptr);
+    window.show();
+    EXPECT_FALSE(pressOk(window));
+    EXPECT_TRUE(window.isVisible());
+    pressCancel(window);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(StoreyDialog, TotalAreaCountsTheStoreysAboveAndBelowGround) {

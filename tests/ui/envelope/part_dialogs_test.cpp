@@ -1,10 +1,11 @@
 #include <QPainter>
 #include <QTabWidget>
+#include <QTreeWidget>
 
-#include "core/index_names.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -113,7 +114,7 @@ TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFa
     type(dialog, "uValue3", "1");
     EXPECT_FALSE(pressOk(dialog));
     ASSERT_EQ(user.messages.size(), 2);
-    EXPECT_TRUE(user.messages[0].startsWith(Strings(15101) + ", " + nameOf(Facade::North) + "\n"))
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(1934) + ", " + Strings(339) + "\n"))
         << user.messages[0].toStdString();
     EXPECT_EQ(user.messages[1], Strings(2048));
 }
@@ -127,11 +128,41 @@ TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     EXPECT_EQ(shownText(dialog, "TotWinPart"), "8,6");
     EXPECT_EQ(shownRow(dialog, "ofFloor"), (QStringList{"3,0", "1,5", "1,5", "0,5"}));
     EXPECT_EQ(shownText(dialog, "ofFloorSum"), "6,5");
+
+    building.walls.Bv_Wall = {{65}, {65}, {65}, {65}};  // 26 m² of 260: a whole ten per cent
+    WindowFiguresDialog whole(building, nullptr);
+    whole.show();
+    EXPECT_EQ(shownText(whole, "TotWinPart"), "10");
+}
+
+TEST(WindowDialog, ItsTextsWithoutANumberAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("Fördragna invändiga gardiner"));
+    EXPECT_TRUE(shownText(dialog, "BenAd").startsWith("Lägg till BEN "))
+        << shownText(dialog, "BenAd").toStdString();
+    type(dialog, "glassShare0", "5");
+    User user;
+    user.answers();
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(user.messages, QStringList{"Du har angivet att glasandelen i fönster är mindre än 10% är detta "
+                                         "riktigt? (tryck nej för att gå tillbaka och ändra)"});
+
+    WindowFiguresDialog figures(Building{}, nullptr);
+    figures.show();
+    const QStringList rows = captionsIn(figures);
+    EXPECT_TRUE(rows.contains(Strings(1828)) && Strings(1828) != "Byggnadens totala fönsterarea");
+    EXPECT_TRUE(rows.contains("Söderfasads fönsteryta i förhållande till byggnadsarean"))
+        << rows.join(", ").toStdString();
 }
 
 TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
     WindowTypeDialog dialog({}, {{"Single", "5", "0.85"}, {"Range", "1,1-1.3", ""}}, nullptr);
     dialog.show();
+    EXPECT_EQ(control<QTreeWidget>(dialog, "types").topLevelItem(1)->text(1),
+              "1,1-1.3");  // as the library has it
     click(dialog, "facade0");
     EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
     chooseRow(dialog, "types", 1);
@@ -151,6 +182,7 @@ TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
 }
 
 TEST(WindowTypeDialog, FromTheMenuItStandsBesideTheOthersWhileTheMainWindowWaits) {
+    const InEnglish english;  // its change is noted in Swedish in every language
     TestWorkspace workspace;
     workspace.libraries().WindowTypeList = {{"Single", "5", "0.85"}};
     chooseWindowType(nullptr, workspace);
@@ -161,6 +193,7 @@ TEST(WindowTypeDialog, FromTheMenuItStandsBesideTheOthersWhileTheMainWindowWaits
     chooseRow(*list, "types", 0);
     ASSERT_TRUE(pressOk(*list));
     EXPECT_FLOAT_EQ(workspace.project().building.windows.Bv_Window(Facade::South).uValue, 5);
+    EXPECT_EQ(workspace.actions, QStringList{"Fönsterlista"});
 }
 
 TEST(SolarProtectionDialog, AdvancedValuesGoToAllOrToTheTickedSurfaces) {
@@ -183,9 +216,15 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     TestWorkspace workspace;
     SolarProtectionDialog dialog({}, EnvelopeSurface::Roof, workspace, nullptr);
     dialog.show();
-    type(dialog, "advancedLimit0", "17");
+    const auto ground = [&dialog](const char* field) {
+        return control(dialog, field).palette().color(QPalette::Base);
+    };
+    type(dialog, "advancedLimit0", "17");  // above the summer limit of 15: both limits turn red
+    EXPECT_EQ(ground("advancedLimit0"), QColor(255, 0, 0));
+    EXPECT_EQ(ground("advancedLimit1"), QColor(255, 0, 0));
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "advancedLimit0", "15");
+    EXPECT_NE(ground("advancedLimit1"), QColor(255, 0, 0));
     type(dialog, "advancedDirect1", "1,2");
     type(dialog, "advancedDiffuse1", "-0,5");
     {
@@ -255,6 +294,26 @@ TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
         ASSERT_TRUE(pressOk(dialog));
         EXPECT_EQ(dialog.draft().facade(Facade::South).Bv_ShadeFaktorDir.summer, 0.4F);
     }
+}
+
+TEST(SolarProtectionDialog, ItsTextsWithoutANumberAreTheSameInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Solskydds Parametrar");
+    auto& tabs = *dialog.findChild<QTabWidget*>();
+    EXPECT_EQ(tabs.tabText(0), "Standard lösningar");
+    EXPECT_EQ(tabs.tabText(1), "Avancerat");
+    click(dialog, "StdSel02");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Vinter", "Sommar", "Gräns", "Direkt", "Diffus"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    type(dialog, "advancedDirect1", "0.4");
+    User user;
+    user.answers();
+    tabs.setCurrentIndex(2);
+    EXPECT_EQ(user.messages, QStringList{"Do you want to use new data?"});
 }
 
 TEST(SolarProtectionDialog, AnOverviewEditAfterNoLeavesTheAdvancedValuesOut) {

@@ -25,6 +25,11 @@ const QStringList mayDoNothing{
     // flow.
     "Schema för fläkt: hygien0", "Schema för fläkt: hygien2", "Schema för fläkt: hygien3",
     "Schema för fläkt: hygien6", "Schema för fläkt: hygien8",
+    // Copies a facade's row of the solar protection: the default buildings' facades share their values, so
+    // the
+    // row lit up in the graph looks like the one before.
+    "Solskydds Parametrar: ReadData1", "Solskydds Parametrar: ReadData2", "Solskydds Parametrar: ReadData3",
+    "Solskydds Parametrar: ReadData4",
     "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
                                   // none.
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.

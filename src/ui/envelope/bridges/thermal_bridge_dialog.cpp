@@ -272,6 +272,16 @@ void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& env
         [&envelope](const ThermalBridgeDialog& bridges) { envelope.thermalBridges = bridges.draft(); });
 }
 
+void addBridgeButton(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
+                     const PerSurface<bool>& marked) {
+    form.button(Strings(3625),
+                [&opener, &workspace, &envelope, marked] {  // Change
+                    editThermalBridges(opener, workspace, envelope, marked);
+                })
+        .named("CooldbrigeChange")
+        .visibleIf([shown = !envelope.thermalBridges.BridgesIncluded] { return shown; });  // as it opened
+}
+
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
                    const PerSurface<bool>& marked, bool noted, const QString& caption) {
     const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };

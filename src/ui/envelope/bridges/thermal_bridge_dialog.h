@@ -46,6 +46,11 @@ private:
 void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& envelope,
                         const PerSurface<bool>& marked = {});
 
+/// "Change", shown when `opener` opens with U-values that leave the thermal bridges out: opens them beside
+/// it.
+void addBridgeButton(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
+                     const PerSurface<bool>& marked);
+
 /// Says under a U-value of `opener` whether it includes the thermal bridges, with a button to them where it
 /// does not. Without `noted` only the button is shown; `caption` words the button where it is not the usual.
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,

@@ -93,8 +93,7 @@ void drawShadeSchematic(const Canvas& area, const MovableShade& shade) {
     plot.text({24, -0.1}, Strings(1004), {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});  // Outdoor
 }
 
-void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, int highlighted,
-                       const QString& name) {
+void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, int highlighted) {
     const TextStyle labels{.size = 8};
     const Canvas pixels = area.inPixels();
     // Unaffected (=1), fully (=0)
@@ -124,7 +123,6 @@ void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, 
         plot.polyline(fullCurveOf(shown.Bv_ShadeOnTemp, shown.Bv_ShadeFaktorDiff), {QColor(0, 0, 255), 3});
         plot.polyline(fullCurveOf(shown.Bv_ShadeOnTemp, shown.Bv_ShadeFaktorDir), {QColor(255, 0, 0), 2});
     }
-    plot.text({-50, 1.2}, name, {.size = 9, .bold = true}, {4, 0});
     plot.text({50, 1}, unaffected, labels, {8, 0});
     plot.text({50, 0}, blocked, labels, {8, 0});
 

@@ -11,6 +11,5 @@ void drawShadeStandard(const Canvas& canvas, ShadeStandard standard);
 void drawShadeSchematic(const Canvas& canvas, const MovableShade& shade);
 
 /// The shares of every surface against the outdoor temperature from -50 to +50 °C, with `highlighted` drawn
-/// boldly on top, its two limits marked and its name in the corner.
-void drawShadeOverview(const Canvas& canvas, const QList<MovableShade>& surfaces, int highlighted,
-                       const QString& name);
+/// boldly on top and its two limits marked; the table beside it names the surface.
+void drawShadeOverview(const Canvas& canvas, const QList<MovableShade>& surfaces, int highlighted);

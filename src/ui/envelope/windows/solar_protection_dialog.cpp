@@ -1,5 +1,6 @@
 #include "ui/envelope/windows/solar_protection_dialog.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include "core/index_names.h"
@@ -79,6 +80,7 @@ std::optional<MovableShade> SolarProtectionDialog::editSingle(const MovableShade
 }
 
 void SolarProtectionDialog::addPages() {
+    setColours(this, {}, QColor(0xE0, 0xE0, 0xE0));  // light grey
     QTabWidget* tabs = form().tabs();
     if (single_) {
         addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
@@ -166,16 +168,29 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
     const auto row = [&](int label, ShadePoints MovableShade::*quantity, const NumberOptions& options) {
         return form.numbers(Strings(label), {field({quantity, winter}), field({quantity, summer})}, options);
     };
-    form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
-    // A single construction's limits are not its to change here: they are covered.
-    row(15234, limits, {.unit = "°C"})
-        .named(name + "Limit")
-        .help(Strings(3021))  // Limit in outdoor temperature
-        .visibleIf([this] { return !single_; });
-    // Direct and diffuse radiation, in brief on the standard page
+    // The standard page keeps its Swedish words in every language: winter, summer, limit, direct, diffuse.
     const bool brief = name == "standard";
-    row(brief ? 627 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));
-    row(brief ? 628 : 1137, diffuse, {}).named(name + "Diffuse");
+    if (brief)
+        form.headings({Strings(24802), Strings(24803)});
+    else
+        form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
+    // A single construction's limits are not its to change here: they are covered.
+    // Limits in outdoor temperature at which the use of the solar protection changes
+    Row limitRow = row(brief ? 15238 : 3021, limits, {.unit = "°C"});
+    limitRow.named(name + "Limit").visibleIf([this] { return !single_; });
+    Row directRow = row(brief ? 24804 : 1138, direct, {});  // Direct radiation
+    directRow.named(name + "Direct").help(Strings(15235));
+    Row diffuseRow = row(brief ? 24805 : 1137, diffuse, {});  // Diffuse radiation
+    diffuseRow.named(name + "Diffuse");
+    if (brief) return;
+    // Direct radiation in red and diffuse in blue, as in the diagram; limits the wrong way round in red.
+    setColours(directRow.caption(), QColor(255, 0, 0));
+    setColours(diffuseRow.caption(), QColor(0, 0, 255));
+    bindings().watch(limitRow.control(), [this, cells = childrenOfKind<NumberField>(limitRow.control())] {
+        const bool wrongWay = advanced_.Bv_ShadeOnTemp.summer < advanced_.Bv_ShadeOnTemp.winter;
+        for (NumberField* cell : cells)
+            if (cell->problem().isEmpty()) setFieldGround(cell, wrongWay ? QColor(255, 0, 0) : QColor());
+    });
 }
 
 void SolarProtectionDialog::addStandardPage(Form page) {
@@ -218,7 +233,7 @@ void SolarProtectionDialog::addStandardPage(Form page) {
     // The page has no row for the roof, so it shows no values for it either: only a facade's.
     // The values stay covered until a solution has been chosen in this opening.
     const auto forFacade = [this] { return standardChosen_ && current_ != EnvelopeSurface::Roof; };
-    Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Values for %1
+    Form values = page.group([this] { return Strings(15236).arg(nameOf(current_)); }, 1);  // Facade %1
     values.visibleIf(forFacade);
     addParameters(values, "standard", [this](const Parameter& parameter) {
         return surfaceField([this] { return current_; }, parameter);
@@ -227,7 +242,7 @@ void SolarProtectionDialog::addStandardPage(Form page) {
 
 void SolarProtectionDialog::addAdvancedPage(Form page) {
     QList<Form> column = page.columns({0, 1});
-    Form values = column[0].group(Strings(15237));  // Share of the radiation let through
+    Form values = column[0].group();
     addParameters(values, "advanced", [this](const Parameter& parameter) -> Bound<double> {
         return {[=, this] { return parameter.of(advanced_); },
                 [=, this](double value) {
@@ -272,8 +287,12 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
                                  {limits, summer}, {direct, summer},  {diffuse, summer}};
     // Direct and diffuse in the cold part of the year, the two limits, direct and diffuse in the warm part
     const auto heading = [](int part, int text) { return Strings(part) + '\n' + Strings(text); };
-    page.headings({heading(625, 627), heading(625, 628), Strings(629) + "\n[°C]", Strings(630) + "\n[°C]",
-                   heading(626, 627), heading(626, 628)});
+    const Row headings = page.headings({heading(625, 627), heading(625, 628), Strings(629) + "\n[°C]",
+                                        Strings(630) + "\n[°C]", heading(626, 627), heading(626, 628)});
+    // The direct columns in red and the diffuse ones in blue, as their curves in the graph.
+    const QList<QLabel*> columnHeads = childrenOfKind<QLabel>(headings.control());
+    for (int column : {0, 4}) setColours(columnHeads.value(column), QColor(255, 0, 0));
+    for (int column : {1, 5}) setColours(columnHeads.value(column), QColor(0, 0, 255));
     for (EnvelopeSurface surface : Surfaces()) {
         QList<Bound<double>> fields;
         for (const Parameter& parameter : columns) {
@@ -310,7 +329,7 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         SolarProtection protection = pending();
         QList<MovableShade> all;
         for (EnvelopeSurface surface : Surfaces()) all << shadeOf(protection, surface);
-        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_), nameOf(overviewRow_));
+        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_));
     };
     page.add(boundDrawing(bindings(), allSurfaces, {460, 260}), 1);
 }
@@ -330,7 +349,7 @@ bool SolarProtectionDialog::confirm() {
         }
     // Some shares lie outside 0 to 1 (…). Do you want to change them?
     if (!unreasonable.isEmpty() &&
-        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
+        Prompts(this, "?").askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
         return false;
     draft() = pending();
     return true;

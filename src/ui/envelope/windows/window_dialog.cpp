@@ -88,27 +88,30 @@ FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QStri
 
 void WindowDialog::addValues(Form form) {
     WindowInputModes& modes = windows().Bl_Window;
+    // Each row is captioned as the mode's frame is: one value for all, for opposite facades, for each facade.
+    const auto byMode = [](const FacadeInputMode& mode, std::array<int, 3> texts) -> LiveText {
+        return [&mode, texts] {
+            return Strings(texts[mode == FacadeInputMode::SameForAll     ? 0
+                                 : mode == FacadeInputMode::SameOpposite ? 1
+                                                                         : 2]);
+        };
+    };
     FacadeGroup areas =
         groupFor(form.group(Strings(15207)), modes.area, "areaMode");  // Window area including frames
     // Total window area per facade, window area per facade, total window area
-    const LiveText areaLabel = [&mode = modes.area] {
-        return Strings(mode == FacadeInputMode::SameForAll     ? 2019
-                       : mode == FacadeInputMode::SameOpposite ? 2028
-                                                               : 2024);
-    };
-    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²", .min = 0})
+    areas.numbers(byMode(modes.area, {2019, 2028, 2024}), valueOf(&Window::area), {.unit = "m²", .min = 0})
         .named("area")
         .help(Strings(1069));
     areas
-        .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
-        .named("glassShare")
-        .help(Strings(15203));
+        .numbers(byMode(modes.area, {2018, 2025, 2018}), valueOf(&Window::glassShare),
+                 {.unit = "%", .min = 0})  // Glass share
+        .named("glassShare");
 
     FacadeGroup sun =
         groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
-    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {.min = 0})
+    sun.numbers(byMode(modes.solarFactor, {855, 2016, 2016}), valueOf(&Window::solarFactor), {.min = 0})
         .named("solarFactor")
-        .help(Strings(1070));  // Solar factor
+        .help(Strings(1070));  // Solar factor, solar factors
     sun.checks(
            Strings(2504),
            [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
@@ -116,15 +119,16 @@ void WindowDialog::addValues(Form form) {
         .help(Strings(1072) + '\n' + Strings(2038));
 
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
-        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C", .min = 0})
+        .numbers(byMode(modes.uValue, {1934, 2014, 1934}), valueOf(&Window::uValue),
+                 {.unit = "W/m²·°C", .min = 0})  // U-values
         .named("uValue")
         .help(Strings(1071));
 }
 
 void WindowDialog::addShading(Form form) {
-    form.number(Strings(3425), windows().Lv_InternalShade, {.unit = "0–1"})
+    form.number(Strings(24801), windows().Lv_InternalShade, {.unit = "0–1"})
         .named("intshade")
-        .help(Strings(2039));  // Drawn curtains
+        .help(Strings(2039));  // Drawn internal curtains, in Swedish in every language
     form.button(
             Strings(2015),
             [this] {  // Detailed parameters of the solar protection
@@ -136,8 +140,9 @@ void WindowDialog::addShading(Form form) {
         .visibleIf([this] { return anyFacade(windows().Bl_Avskuggning); });  // only for shaded facades
     form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
                 [this] {  // Add BEN %1 behaviour-controlled shading
-                    // Add a behaviour-controlled external solar protection with a g-factor of %1
-                    if (prompts().askYesNo(Strings(15205).arg(numberText(behaviourShadingFactor))))
+                    // Add a behaviour-controlled external solar protection with a g-factor of %1; Ok, Avbryt
+                    const QString question = Strings(15205).arg(numberText(behaviourShadingFactor));
+                    if (prompts().choose(question, {Strings(23226), Strings(23227)}) == 0)
                         addBehaviourShading(windows(), draft().shading);
                 })
         .named("BenAd");
@@ -176,7 +181,8 @@ bool WindowDialog::valuesAreAcceptable() {
     refuseNegative(&Window::uValue, 2050);
     // The glass share's question has a title of its own.
     const bool glassTooSmall = any(&Window::glassShare, [](float share) { return share < 10; });
-    return !glassTooSmall || Prompts(this, Strings(32503)).askYesNo(Strings(15206));  // Question
+    // Question, in Swedish in every language
+    return !glassTooSmall || Prompts(this, Strings(24800)).askYesNo(Strings(15206));
 }
 
 bool WindowDialog::confirm() {

@@ -19,7 +19,7 @@ WindowFiguresDialog::WindowFiguresDialog(const Building& building, QWidget* pare
     form().figure(Strings(1826), fieldText(wallArea), "m²").named("TotWallArea");   // Total facade area
     form()
         .figure(Strings(1827),  // The one by the other
-                wallArea > 0 ? formatFixed(std::floor(1000 * windowArea / wallArea) / 10, 1) : none, "%")
+                wallArea > 0 ? fieldText(std::floor(1000 * windowArea / wallArea) / 10) : none, "%")
         .named("TotWinPart");
 
     const auto ofFloorArea = [&](float area) {

@@ -2,19 +2,10 @@
 
 #include <QTreeWidget>
 
-#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/facade_input.h"
 #include "project/envelope/window_types.h"
 #include "ui/kit/list_view.h"
-
-namespace {
-
-QString withUsersDecimalSign(QString text) {
-    return text.replace('.', decimalSign()).replace(',', decimalSign());
-}
-
-}  // namespace
 
 WindowTypeDialog::WindowTypeDialog(QList<WindowType> types, QWidget* parent)
     : WindowTypeDialog({}, std::move(types), parent, false) {}
@@ -27,15 +18,13 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     : DraftDialog(Strings(3387), windows, parent),
       types_(std::move(types)),
       forFacades_(forFacades) {  // Windows: U-value and solar factor
-    form().note(Strings(3508));  // What the table holds
     QList<QStringList> rows;
     for (const WindowType& type : types_)
-        rows << QStringList{type.Name, withUsersDecimalSign(type.UValueText),
-                            withUsersDecimalSign(type.SolarFactorText)};
+        rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};  // as the library has them
     // Window type, U-value, solar factor
-    QTreeWidget* list =
-        boundList(bindings(), {{Strings(3390)}, {Strings(3391) + " [W/m²·°C]", true}, {Strings(3392), true}},
-                  rows, chosen_);
+    QTreeWidget* list = boundList(
+        bindings(), {{Strings(3390)}, {Strings(3391) + " [W/(m²·K)]", true}, {Strings(3392) + " [-]", true}},
+        rows, chosen_);
     list->setMinimumSize(600, 320);
     form().add(list, 1).named("types");
 
