@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -360,6 +361,12 @@ TEST(BuildingEditor, TheListOfBodiesWaitsForAChoiceAndShowsItsMenuBelow) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&editor.picture(), &press);
     EXPECT_FALSE(list.isVisible());
+    // With no body chosen, the keyboard's menu key asks for the list as a press beside every body does.
+    editor.choose(0);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          editor.picture().mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&editor.picture(), &key);
+    EXPECT_TRUE(list.isVisible());
 }
 
 TEST(PlanPicture, AMenuStaysInTheDrawingAndGoesWhenThePointerLeavesItByTwentyMetres) {

@@ -480,9 +480,12 @@ void PlanPicture::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void PlanPicture::contextMenuEvent(QContextMenuEvent* event) {
-    // The keyboard's menu key opens the menu of the chosen body.
-    if (event->reason() == QContextMenuEvent::Keyboard && selected_ > 0 && menuAsked)
+    // The keyboard's menu key opens the menu of the chosen body, or with none chosen the list of them.
+    if (event->reason() != QContextMenuEvent::Keyboard) return;
+    if (selected_ > 0 && menuAsked)
         menuAsked(selected_, event->globalPos());
+    else if (selected_ == 0 && listAsked)
+        listAsked();
 }
 
 PlotOverview::PlotOverview(const QH5ArchFile& model, const PlanPicture& picture, QWidget* parent)
