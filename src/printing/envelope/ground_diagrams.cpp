@@ -112,8 +112,9 @@ void drawBasementTemp(const Canvas& canvas, const Basement_Value_Class& period, 
         plot.text({0, foot}, formatFixed(lowest, 1) + " °C", style, {3, -7});
         plot.text({0, foot + rise}, formatFixed(highest, 1) + " °C", style, {3, 7});
     } else {
-        plot.line({0, height / 2}, {width, height / 2}, {Qt::black, 2});
-        plot.text({0, height / 2}, formatFixed(highest, 1) + " °C",
+        constexpr double middle = 667;  // half the height, in whole units
+        plot.line({0, middle}, {width, middle}, {Qt::black, 2});
+        plot.text({0, middle}, formatFixed(highest, 1) + " °C",
                   {.size = 7, .colour = colours::axis, .align = Qt::AlignLeft | Qt::AlignBottom}, {3, -3});
     }
     outdoorEnds(canvas, low, high);

@@ -125,36 +125,40 @@ Canvas titledSquare(const Canvas& cell, const QString& title) {
         .scaled({0, 100, 0, 100});
 }
 
+/// The sector as seen from above, with south up and west to the right, in black on a black cross.
 void drawSector(const Canvas& picture, const ShadingFactorData& part) {
     const QPointF centre(50, 50);
     const auto at = [&](double azimuth, double radius) { return centre + polar(radius, azimuth - 90); };
-    picture.ellipse({20, 20, 60, 60}, {}, {colours::grid});
     QPolygonF sector{centre};
-    for (double azimuth = part.AngleLow; azimuth <= part.AngleHigh; azimuth += 0.5) sector << at(azimuth, 30);
-    picture.polygon(sector, {colours::axis});
-    for (const auto& [facade, azimuth] :
-         {std::pair{Facade::South, 0}, {Facade::West, 90}, {Facade::North, 180}, {Facade::East, -90}}) {
-        picture.line(centre, at(azimuth, 33), {colours::text});
-        TextStyle style = centred;
+    for (double azimuth = part.AngleLow; azimuth <= part.AngleHigh; azimuth += 0.5) sector << at(azimuth, 40);
+    picture.polygon(sector, {Qt::black}, {Qt::black});
+    picture.line({5, 50}, {95, 50}, {Qt::black, 2});
+    picture.line({50, 5}, {50, 95}, {Qt::black, 2});
+    for (const auto& [word, azimuth] : {std::pair{24885, 0}, {24887, 90}, {24884, 180}, {24886, -90}}) {
+        TextStyle style = centred;  // south, west, north, east
         if (azimuth % 180 != 0) style.angle = -azimuth;
-        picture.text(at(azimuth, 41), nameOf(facade) + ' ' + numberText(azimuth) + "°", style);
+        picture.text(at(azimuth, 47), Strings(word), style);
     }
 }
 
-/// The fan is the darker, the more opaque the obstacle is.
+/// The grey of an obstacle's opacity: black where it hides all, white where it hides nothing.
+QColor ColF(double opacity) {
+    const int grey = roundToInt(255 - std::clamp(255 * opacity, 0.0, 255.0));
+    return {grey, grey, grey};
+}
+
+/// The obstacle between its bottom and top elevation as seen from the side, on a black corner.
 void drawEdge(const Canvas& picture, double bottom, double top, double bottomOpacity, double topOpacity) {
-    const QPointF eye(12, 88);
-    const auto at = [&](double elevation, double radius = 72) { return eye + polar(radius, -elevation); };
+    const QPointF eye(20, 80);
+    const auto at = [&](double elevation) { return eye + polar(80, -elevation); };
+    if (bottom == top) picture.line(eye, at(bottom), {Qt::black, 2});
     for (double elevation = bottom; elevation < top; ++elevation) {
         const double opacity = std::lerp(bottomOpacity, topOpacity, (elevation - bottom) / (top - bottom));
-        const QColor grey = GColor(static_cast<float>(std::clamp(1 - opacity, 0.0, 1.0)));
+        const QColor grey = ColF(opacity);
         picture.polygon({{eye, at(elevation), at(std::min(top, elevation + 1))}}, {grey}, {grey});
     }
-    for (int elevation : {0, 30, 60, 90}) {
-        const bool isAxis = elevation % 90 == 0;
-        picture.line(at(elevation, isAxis ? 0 : 72), at(elevation, 76), {colours::text});
-        picture.text(at(elevation, 82), numberText(elevation) + "°", centred);
-    }
+    picture.line({5, 80}, {95, 80}, {Qt::black, 2});
+    picture.line({20, 5}, {20, 95}, {Qt::black, 2});
 }
 
 }  // namespace

@@ -10,11 +10,10 @@
 namespace {
 
 void addParts(PageFlow& flow, const ShadingFactor& horizon) {
-    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};  // No.; name
-    for (int edge : {21221, 21222})                                                         // Start; stop
-        for (int quantity :
-             {21223, 21234, 21235, 21236, 21237})  // Azimuth; upper and lower angle and opacity
-            columns << TableColumn{Strings(edge) + '\n' + Strings(quantity)};
+    // No.; name; then the start's azimuth, upper angle and opacity, lower angle and opacity, and the stop's
+    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};
+    for (int edge : {21221, 21222})
+        for (int caption : {edge, 21234, 21235, 21236, 21237}) columns << TableColumn{Strings(caption)};
 
     QList<TableRow> rows;
     for (const ShadingFactorData& part : horizon.Parts) {
@@ -25,7 +24,6 @@ void addParts(PageFlow& flow, const ShadingFactor& horizon) {
             cells << numberText(value);
         rows << TableRow{cells};
     }
-    flow.heading(Strings(21230));  // Parts of the horizon
     flow.table(columns, rows, 7.5);
 }
 
@@ -35,9 +33,8 @@ void printHorizon(PrintJob& job, const ShadingFactor& horizon, float latitude, b
     ShadingFactor current = horizon;
     updateShadingFactors(current, latitude);
     PageFlow flow(job, {.title = horizon.Name});
+    // Under the title, only the table of parts, the diagram and the factors.
     addParts(flow, current);
-    flow.heading(Strings(21231));  // Horizon and sun paths
     flow.drawing([&](const Canvas& canvas) { drawHorizonDiagram(canvas, current, latitude, coarse); }, 8);
-    flow.heading(Strings(current.Manual ? 21233 : 21232));  // Shading factors, typed by hand or not
     flow.drawing([&](const Canvas& canvas) { drawShadingFactors(canvas, current); }, 6);
 }

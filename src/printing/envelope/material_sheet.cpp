@@ -1,5 +1,7 @@
 #include "printing/envelope/material_sheet.h"
 
+#include <algorithm>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/pages/page.h"
@@ -8,15 +10,18 @@
 
 namespace {
 
-/// Kind, value and thickness.
+constexpr int materialsPerPage = 70;
+
+/// Kind, value and thickness, in the columns at 10, 13 and 16 cm.
 QStringList dataOf(const MaterialSpec& material) {
     const QString value = numberText(material.Lambda);
-    const QString thickness = numberText(material.Thickness) + " mm";
+    const QString thickness = numberText(material.Thickness);
     switch (material.Types) {
-        case MaterialKind::Conducting: return {Strings(687), value + " W/m·°C", thickness};
+        case MaterialKind::Conducting: return {Strings(687), value + " [W/m,K]", thickness + " [mm]"};
         case MaterialKind::BuiltInAirGap:
-        case MaterialKind::AirGap: return {Strings(675), "", thickness};
-        case MaterialKind::FixedResistance: return {Strings(690), value + " m²·°C/W", ""};
+        case MaterialKind::AirGap: return {Strings(675), "", thickness + " [mm]"};
+        // A fixed resistance, in the unit of one
+        case MaterialKind::FixedResistance: return {Strings(690), value + " [m²K/W]", ""};
     }
     return {numberText(static_cast<int>(material.Types)), value, thickness};
 }
@@ -24,17 +29,26 @@ QStringList dataOf(const MaterialSpec& material) {
 }  // namespace
 
 void printMaterials(PrintJob& job, const QList<MaterialSpec>& materials) {
-    QList<TableRow> rows;
-    for (const MaterialSpec& material : materials)
-        rows << TableRow{QStringList{numberText(rows.size()), material.Name} + dataOf(material)};
-    // Material list: no., material, kind, lambda, thickness
-    PageFlow(job, {.title = Strings(681)})
-        .table({{Strings(21220), 0.6},
-                {Strings(683), 5, Qt::AlignLeft},
-                {Strings(684), 3, Qt::AlignLeft},
-                {Strings(685), 2},
-                {Strings(686), 2}},
-               rows, 8);
+    const CellStyle style{.size = 8, .frame = Frame::None};
+    const auto cell = [&](const Page& page, const QString& text, double left, double top, double width) {
+        page.PrintCell(text, {}, {left, top, width, 0.6}, style, style);
+    };
+    const int pages = std::max<int>(1, (materials.size() + materialsPerPage - 1) / materialsPerPage);
+    for (int q = 0; q < pages; ++q) {
+        const Page page = job.newPage({Strings(681)});  // Material list
+        // The list begins 2 cm down the sheet, or under the page frame where that reaches lower.
+        const double top = std::max(0.0, page.body().top() - 2);
+        cell(page, Strings(682).arg(q + 1), 2, top + 2, 7);  // Page %1
+        for (int column = 0; const double left : {2.0, 10.0, 13.0, 16.0})
+            cell(page, Strings(683 + column++), left, top + 2.5, 4);  // Material, kind, property, thickness
+        for (int p = q * materialsPerPage; p < std::min<int>(materials.size(), (q + 1) * materialsPerPage);
+             ++p) {
+            const double y = top + 3 + 0.35 * (p - q * materialsPerPage);
+            cell(page, QString::number(p) + " " + materials[p].Name, 2, y, 7);
+            for (int column = 0; const QString& text : dataOf(materials[p]))
+                cell(page, text, 10 + 3 * column++, y, 4);
+        }
+    }
 }
 
 void printMaterialListSheet(PrintJob& job, const Material& library) {

@@ -130,6 +130,7 @@ SheetPrinter barChart(FigureKind kind) {
     };
 }
 
+/// The horizon under the name that its sheet has for a title: "Horisont för byggnad" or "… för solfångare".
 ShadingFactor named(ShadingFactor horizon, int text) {
     horizon.Name = Strings(text);
     return horizon;
@@ -236,11 +237,11 @@ QList<SheetEntry> makeCatalogue() {
          }},
         {BuildingHorizon, 28043, ofProject([](const Project& p) { return p.buildingHorizon.EditData; }),
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHorizon(job, named(sources.project.buildingHorizon, 28043), sources.climate.Latitude);
+             printHorizon(job, named(sources.project.buildingHorizon, 21200), sources.climate.Latitude);
          }},
         {CollectorHorizon, 28044, ofProject(collectorsUseTheirHorizon),
          [](PrintJob& job, const Sources& sources, const Choice&) {
-             printHorizon(job, named(sources.project.collectorHorizon, 28044), sources.climate.Latitude);
+             printHorizon(job, named(sources.project.collectorHorizon, 21201), sources.climate.Latitude);
          }},
     };
 }

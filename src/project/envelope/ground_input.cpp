@@ -44,11 +44,6 @@ void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
     if (changed) building.Pl_stdkomp(StandardPart::Base) = false;
 }
 
-float slabAreaOf(EnvelopeDraft envelope) {
-    prepareGroundInput(envelope);
-    return envelope.groundConstructions.Base.GroundSlab.Area;
-}
-
 void setSlabUValue(EnvelopeDraft& envelope, float uValue) {
     prepareGroundInput(envelope);
     envelope.groundConstructions.Base.GroundSlab.Uval = uValue;

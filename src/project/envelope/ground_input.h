@@ -15,8 +15,6 @@ void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement = true);
 
 /// Gives the slab a calculated U-value, and the base the mean that follows from it.
 void setSlabUValue(EnvelopeDraft& envelope, float uValue);
-/// The area of the slab on the ground, m², as the calculation takes it.
-float slabAreaOf(EnvelopeDraft envelope);
 
 /// Lets day and night share their settings: those of `kept`.
 template <class Entry>

@@ -37,6 +37,10 @@ QList<MaterialSpec> MaterialTable::materials() const {
     return specs;
 }
 
+void MaterialTable::applied() {
+    for (int position = 0; position < entries.size(); ++position) entries[position].origin = position;
+}
+
 void MaterialTable::renumber(LayerMaterials& layers) const {
     for (int place : LayerMaterials::layerPlaces) {
         LagerMaterialTyp& layer = layers.LagerMaterial(place);

@@ -25,6 +25,8 @@ struct MaterialTable {
     /// By name, whatever the letter case. Equal names keep their order.
     void sort();
     QList<MaterialSpec> materials() const;
+    /// Once the library holds the table, each material stands for the library's at its own position.
+    void applied();
     /// Lets layers that are numbered by the library keep their materials. One whose material is gone is
     /// taken out.
     void renumber(LayerMaterials& layers) const;

@@ -13,6 +13,7 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
     : Dialog(Strings(536) + climate.Name + ')', parent, Buttons::Close),
       climate_(climate),
       sheet_(climate_, libraries) {
+    setCaptions({}, Strings(15));  // Cancel
     QTabWidget* tabs = form().tabs();
     Form file = form().page(tabs, Strings(484));  // The present climate file
     sheet_.addClimateFile(file);

@@ -37,6 +37,7 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
       climate_(workspace.climate()),
       sheet_(climate_, workspace.libraries().Climate),
       own_(ownClimateRecord(climate_)) {
+    setCaptions({}, Strings(15));  // Cancel
     // The grid starts from the last climate made from monthly values: the current one's, or else the last
     // made in this run.
     months_ = workspace.settings().Kv_MonthTable;

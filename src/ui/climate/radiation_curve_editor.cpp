@@ -59,9 +59,11 @@ double polynomial(const SolarCurve& curve, double t) {
 }  // namespace
 
 RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(610), {}, parent),
+    // It has no Cancel: leaving it otherwise than by OK drops what was typed.
+    : DraftDialog(Strings(610), {}, parent, Buttons::Ok),
       workspace_(workspace),
       reflection_(workspace.project().building.windows.Kl_ReflectionKind) {
+    setCaptions(Strings(286));  // &OK
     for (Radiation kind : radiationKinds)
         for (Direction d : directions)
             draft()(kind, d) = workspace.climate().Kv_SolarCurve(reflection_, kind, d);

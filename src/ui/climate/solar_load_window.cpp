@@ -52,6 +52,7 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     // The window keeps its own Swedish words in every language.
     : DraftDialog(QString("Sollastfördelning"), workspace.project().solarLoad, parent),
       workspace_(workspace) {
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     const Building& building = workspace.project().building;
     storage_ = static_cast<int>(StorageClassOfBuilding(building.Lv_MaxStoreEffekt));
     form().note(

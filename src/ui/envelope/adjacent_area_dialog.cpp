@@ -166,22 +166,23 @@ void AdjacentAreaDialog::addOperation(Form form) {
 }
 
 void AdjacentAreaDialog::addDiagram(Form form) {
-    const auto curves = [this]() -> std::optional<AdjacentCurves> {
+    // Draw works the area out for every class of the last run, as the dialog shows it then; the picture and
+    // the sums stay as drawn until Draw is pressed again.
+    QPushButton* draw = bindings().button(Strings(24840), [this] {  // Draw
         const Run* run = workspace_.run();
-        if (!run) return std::nullopt;
-        return adjacentAreaCurves(draft(), workspace_.project(), workspace_.climate(), *run);
-    };
-    const auto sum = [curves](DayPart part, bool heating) {
-        return [curves, part, heating]() -> QString {
-            const auto drawn = curves();
-            if (!drawn) return "–";
-            return formatFixed((heating ? drawn->heating(part) : drawn->cooling(part)) / 1'000'000, 2);
+        if (run) drawn_ = adjacentAreaCurves(draft(), workspace_.project(), workspace_.climate(), *run);
+    });
+    draw->setObjectName("DrawEffekts");
+    form.line({draw});
+    const auto sum = [this](DayPart part, bool heating) {
+        return [this, part, heating]() -> QString {
+            if (!drawn_) return {};
+            return formatFixed((heating ? drawn_->heating(part) : drawn_->cooling(part)) / 1'000'000, 2);
         };
     };
-    // The diagram follows every change, so it needs no button to draw it.
     form.add(boundDrawing(bindings(),
-                          [curves](const Canvas& canvas) {
-                              if (const auto drawn = curves()) drawAdjacentArea(canvas, *drawn);
+                          [this](const Canvas& canvas) {
+                              if (drawn_) drawAdjacentArea(canvas, *drawn_);
                           },
                           {420, 360}),
              1);

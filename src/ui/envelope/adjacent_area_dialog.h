@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/prepare/adjacent_area_curves.h"
 #include "project/envelope/adjacent_area.h"
 #include "ui/kit/dialog.h"
 
@@ -24,7 +27,8 @@ private:
 
     Workspace& workspace_;
     std::array<bool, 4> enabled_{true, false, false, false};  ///< the column takes values of its own
-    int copyColumn_ = -1;  ///< the side whose values Set copies; -1 for none
+    int copyColumn_ = -1;                  ///< the side whose values Set copies; -1 for none
+    std::optional<AdjacentCurves> drawn_;  ///< as Draw last worked it out
 };
 
 /// Shows the dialog, and after OK makes the draft the project's adjacent area and recalculates.

@@ -116,11 +116,7 @@ void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
 void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
     // Beside the main window; its OK gives the slab of the building as it stands then the U-value.
     openBeside<SlabCalculator>(
-        parent,
-        [&] {
-            const float area = slabAreaOf(envelopeOf(workspace.project()));
-            return new SlabCalculator(workspace.settings().UvalBase, area, parent);
-        },
+        parent, [&] { return new SlabCalculator(workspace.settings().UvalBase, parent); },
         [&workspace](const SlabCalculator& calculator) {
             EnvelopeDraft envelope = envelopeOf(workspace.project());
             setSlabUValue(envelope, calculator.uValue());

@@ -75,6 +75,12 @@ class MaterialChoice : public DraftDialog<DrawnLayer> {
 public:
     MaterialChoice(const DrawnLayer& layer, const Material& library, QWidget* parent)
         : DraftDialog(Strings(30160), layer, parent), library_(library) {  // Choose material
+        setCaptions(Strings(23226), Strings(23227));                       // Ok, Avbryt
+        // Change, remove and add do nothing: the panel edits no library.
+        for (const auto& [caption, name] : {std::pair{4015, "MaterialValCommand0"},
+                                            {4014, "MaterialValCommand1"},
+                                            {4012, "MaterialValCommand2"}})
+            addButton(Strings(caption), [] {})->setObjectName(name);
         Options materials;
         for (int m = Material::airGapIndex; m < library.NrOfMaterial(); ++m)
             materials << Option(m, library.Lists(m).Name);
@@ -91,7 +97,8 @@ public:
         form().number(Strings(3215), chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
         form().choice(Strings(30163), chosen.LayerPattern, patternOptions()).named("Mönsterval_STD");
         form().add(Strings(30164), colourButton(bindings(), chosen.LayerBaseColor, "MatData5"));
-        form().add(Strings(30165), colourButton(bindings(), chosen.LayerFrontColor, "MatData6"));
+        form().add(Strings(24920),
+                   colourButton(bindings(), chosen.LayerFrontColor, "MatData6"));  // Pattern colour
         form().add(boundDrawing(bindings(),
                                 [&chosen](const Canvas& canvas) {
                                     canvas.box(canvas.area(),
@@ -116,7 +123,8 @@ private:
 }  // namespace
 
 LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QWidget* parent)
-    : DraftDialog(Strings(3207), layers, parent), library_(library) {  // Calculate U-value
+    : DraftDialog(Strings(3207), layers, parent, Buttons::Ok), library_(library) {  // Calculate U-value
+    setCaptions(Strings(23226));                                                    // Ok
     setAreaCount(1);
     setLayerCount(8);
     QList<Form> columns = form().columns({1, 0, 0});
@@ -164,6 +172,12 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
                               },
                               {[this] { return currentLayer_; }, [this](int layer) { ShowSegment(layer); }}),
                     1);
+    // Adding and removing a layer is done with the count above; these two do nothing.
+    QPushButton* addLayer = bindings().button(Strings(24923), [] {});
+    QPushButton* removeLayer = bindings().button(Strings(24924), [] {});
+    addLayer->setObjectName("ADD_2");
+    removeLayer->setObjectName("DEl_2");
+    description.line({addLayer, removeLayer});
     // The layer panel, while it is open, takes the whole window: the section and the window's buttons come
     // back with its OK or Cancel.
     Form panel = columns[2].group(Strings(30169), 1);
@@ -256,7 +270,7 @@ void LayerEditor::addLayerPanel(Form form) {
         .named("Skiktresultat");
     form.button(Strings(30160), [this] { chooseMaterial(); }).named("MaterialCom");
     // Both put the panel away until a layer is picked again.
-    QPushButton* take = bindings().button(Strings(16), [this] {
+    QPushButton* take = bindings().button(Strings(23226), [this] {  // Ok
         draft().layer(currentPart_, currentLayer_) = panel_;
         panelShown_ = false;
     });

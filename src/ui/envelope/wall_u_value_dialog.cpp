@@ -7,6 +7,7 @@
 #include "printing/envelope/layer_drawings.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/swatch.h"
 
 namespace {
 
@@ -67,8 +68,19 @@ void WallUValueDialog::addSketch(Form form) {
             return QString::number(layer ? marked_->first : marked_->second);
         };
     };
-    form.figure(Strings(32403), markedPart(true)).named("skt");   // Layer
-    form.figure(Strings(30191), markedPart(false)).named("vps");  // Part
+    // The layer and the part under the mouse, and a sample of that part's fill.
+    QLabel* layer = bindings().label(markedPart(true));
+    QLabel* part = bindings().label(markedPart(false));
+    layer->setObjectName("skt");
+    part->setObjectName("vps");
+    auto* sample = new Swatch({40, 24});
+    sample->setObjectName("vpp");
+    bindings().watch(sample, [this, sample] {
+        if (!marked_) return;
+        const MSkikt& marked = sketch_.parts(marked_->first, marked_->second);
+        sample->setFill(fillOfStyle(marked.Style, colourFromNumber(marked.color), Qt::white));
+    });
+    form.line({layer, part, sample});
 }
 
 void WallUValueDialog::addElements(Form form) {

@@ -1,6 +1,8 @@
 #include "ui/facade/construction_dialog.h"
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -43,23 +46,6 @@ private:
 
 const QRectF outline(0, 0, 1, 1);
 
-/// A text box in which Enter only ends the typing, and does not press the dialog's default button.
-class EnterEndsTyping : public QLineEdit {
-public:
-    explicit EnterEndsTyping(std::function<void()> entered) : entered_(std::move(entered)) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-            return QLineEdit::keyPressEvent(event);
-        entered_();
-        event->accept();
-    }
-
-private:
-    std::function<void()> entered_;
-};
-
 }  // namespace
 
 // Construction description
@@ -73,7 +59,10 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     addEntry(file, Strings(23965), [] {});  // Save construction
     addEntry(file, Strings(23966), [] {});  // Load construction
     form().figure({}, [this] { return QString::number(clicked_); }).named("ActIndex");
-    QList<Form> sides = form().columns({1, 1});
+    // The section and the layer's fields stand in one frame, titled as the facade part.
+    Form frame = form().group(Strings(25041) /* FasadDel */);
+    frame.widget()->setObjectName("FasadType_Frame");
+    QList<Form> sides = frame.columns({1, 1});
     auto* section = new SectionView(*this);
     section->setDrawing([this](const Canvas& canvas) {
         const Canvas view = canvas.scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
@@ -82,7 +71,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const double m = sectionMargin;
         const Canvas plane = view.part(QRectF(m, m, 1 - 2 * m, 1 - 2 * m))
                                  .scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
-        drawSection(plane, boxes(), fixed_ || hovered_ >= 0 ? hovered_ : -1);
+        drawSection(plane, boxes(), emphasised_);
     });
     bindings().watch(section, [section] { section->update(); });
     sides[0].add(section, 1).named("Template");
@@ -101,81 +90,82 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const W_Layer* shown = layer();
         swatch->setStyleSheet(shown ? "background: " + treeColour(shown->color).name() : "");
     });
-    material.figure(Strings(32408), [this] { return layer() ? layer()->Name : QString("-"); })
-        .append(swatch)
-        .named("Material_Label");
-    if (!materials_.Material.empty()) {
-        Options names;
-        for (int i = 0; i < static_cast<int>(materials_.Material.size()); ++i)
-            names.append({i, materials_.Material[i].Name});
-        material
-            .choice(Strings(30218),  // Standard material
-                    Bound<int>([] { return -1; },
-                               [this](int chosen) {
-                                   W_Layer* edited = layer();
-                                   if (!edited || chosen < 0) return;
-                                   const StdMaterialPart_Class& from = materials_.Material[chosen];
-                                   edited->Name = from.Name;
-                                   edited->Lambda = from.HeatConductivity;
-                                   edited->Density = from.Dencity;
-                                   edited->HeatCapacivity = from.HeatCapacity;
-                               }),
-                    names)
-            .named("ListOfMaterial");
-    }
+    // A press on the layer's name opens the list of standard materials under it.
+    QPushButton* materialName = bindings().button([this] { return layer() ? layer()->Name : QString("-"); },
+                                                  [this] { materialList_ = true; });
+    materialName->setFlat(true);
+    materialName->setObjectName("Material_Label");
+    material.cells(Strings(32408) /* Material */, {materialName, swatch});
+    // The list of standard materials opens over the layer's figures and commands, in their place.
+    auto* pages = new QStackedWidget;
+    auto* valuesPage = new QWidget;
+    auto* listPage = new QWidget;
+    pages->addWidget(valuesPage);
+    pages->addWidget(listPage);
+    material.add(pages);
+    bindings().watch(pages, [this, pages] { pages->setCurrentIndex(materialList_ ? 1 : 0); });
+    Form values(bindings(), valuesPage);
+    addMaterialList(Form(bindings(), listPage));
     auto shown = [this](float W_Layer::*field) {
         return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
     };
-    material
+    values
         .figure(Strings(30219),  // Lambda value
                 shown(&W_Layer::Lambda))
         .named("Material_Description0");
-    material
+    values
         .figure(Strings(32739) + ":",  // Air leakage
                 shown(&W_Layer::AirLeakage))
         .named("Material_Description1");
-    material
+    values
         .figure(Strings(30220),  // Density
                 shown(&W_Layer::Density))
         .named("Material_Description2");
-    material
+    values
         .figure(Strings(30221),  // Heat capacity
                 shown(&W_Layer::HeatCapacivity))
         .named("Material_Description3");
-    material
+    values
         .figure(Strings(30222),  // Thermal conductivity
                 shown(&W_Layer::HeatConductivity))
         .named("Material_Description4");
-    material
+    values
         // While no layer is chosen, the thickness, the share and the buttons for more layers and parts do
         // nothing.
         .number(Strings(32407),  // Thickness, mm
                 Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
                               [this](double depth) {
-                                  if (W_Layer* edited = layer()) edited->Depth = static_cast<float>(depth);
+                                  if (W_Layer* edited = layer()) {
+                                      edited->Depth = static_cast<float>(depth);
+                                      emphasiseClicked();
+                                  }
                               }),
                 {})
         .named("Tjocklek");
-    material
+    values
         .number(Strings(32470),  // Share of the area
                 Bound<double>(
                     [this] {
                         const W_Element_Construction_Details* strip = stripOf(draft(), current_);
                         return strip ? strip->Part : 0.0F;
                     },
-                    [this](double percent) { setShare(percent); }),
+                    [this](double percent) {
+                        if (!layer()) return;
+                        setShare(percent);
+                        emphasiseClicked();
+                    }),
                 {})
         .named("Procent");
-    material
+    values
         .button(Strings(32468),  // Add a layer
                 [this] { addLayer(); })
         .named("AddLayer");
-    material.button(Strings(23962), [] {}).named("DeleteLayer");  // Merge layers
-    material
+    values.button(Strings(23962), [] {}).named("DeleteLayer");  // Merge layers
+    values
         .button(Strings(32469),  // Add a part
                 [this] { divideLayer(); })
         .named("AddDetail");
-    material.button(Strings(23963), [] {}).named("DeleteDetail");      // Merge parts
+    values.button(Strings(23963), [] {}).named("DeleteDetail");        // Merge parts
     QPushButton* element = bindings().button(Strings(32517), [this] {  // Properties
         if (properties) properties();
     });
@@ -194,9 +184,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         nameHint_ = true;
         refresh();
     });
-    bindings().watch(name, [this, name] {
-        name->setStyleSheet(nameHint_ ? "background: rgb(255, 255, 0)" : "background: rgb(255, 255, 255)");
-    });
+    bindings().watch(name, [this, name] { name->setStyleSheet(nameBoxStyle(nameHint_)); });
     sides[1].add(name);
     sides[1].note(Strings(31513)).visibleIf([this] { return nameHint_; });  // Press Enter to take the text
     sides[1].check(Strings(32464), useThis_).named("FasadType_Check");      // Use this facade part
@@ -208,6 +196,52 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     keepsItsPlace.setRetainSizeWhenHidden(true);
     totals.widget()->setSizePolicy(keepsItsPlace);
     totals.visibleIf([this] { return hovered_ < 0 && !fixed_; });
+}
+
+void ConstructionDialog::addMaterialList(Form list) {
+    // Ten rows at a time of the standard materials: a swatch, the name, which takes the material into the
+    // layer, and the conductivity. A row past the end shows a blank material.
+    list.widget()->setObjectName("SelectMaterial_Frame");
+    const int count = static_cast<int>(materials_.Material.size());
+    const auto shownMaterial = [this](int row) {
+        const int index = materialTop_ + row;
+        return index < static_cast<int>(materials_.Material.size()) ? materials_.Material[index]
+                                                                    : StdMaterialPart_Class{};
+    };
+    auto* scroll = new QScrollBar(Qt::Vertical);
+    scroll->setObjectName("ListOfMaterial_Scroll");
+    scroll->setRange(0, std::max(count - 10, 0));
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int top) {
+        materialTop_ = top;
+        refresh();
+    });
+    QList<Form> sides = list.columns({1, 0}, 0);
+    for (int row = 0; row < 10; ++row) {
+        QLabel* swatch = bindings().label("");
+        swatch->setMinimumSize(16, 12);
+        bindings().watch(swatch, [swatch, shownMaterial, row] {
+            swatch->setStyleSheet("background: " + treeColour(shownMaterial(row).color).name());
+        });
+        QPushButton* name = bindings().button([shownMaterial, row] { return shownMaterial(row).Name; },
+                                              [this, shownMaterial, row] {
+                                                  if (W_Layer* edited = layer()) {
+                                                      const StdMaterialPart_Class from = shownMaterial(row);
+                                                      edited->Name = from.Name;
+                                                      edited->Lambda = from.HeatConductivity;
+                                                      edited->Density = from.Dencity;
+                                                      edited->HeatCapacivity = from.HeatCapacity;
+                                                  }
+                                                  materialList_ = false;
+                                              });
+        name->setFlat(true);
+        name->setObjectName(QString("ListOfMaterial_Name%1").arg(row));
+        QLabel* conductivity = bindings().label(
+            [shownMaterial, row] { return numberText(shownMaterial(row).HeatConductivity); });
+        sides[0].line({swatch, name, conductivity});
+    }
+    sides[1].add(scroll, 1);
+    list.button(Strings(25044) /* Change, add or remove */, [this] { materialList_ = false; })
+        .named("EditList");
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {
@@ -225,6 +259,7 @@ void ConstructionDialog::point(int box) {
         hovered_ = box;
         current_ = shown[box].path;
     }
+    emphasised_ = hovered_;
     refresh();
 }
 
@@ -239,7 +274,18 @@ void ConstructionDialog::click(int box) {
         hovered_ = box;
         clicked_ = box + 1;
     }
+    emphasised_ = hovered_;
     refresh();
+}
+
+void ConstructionDialog::mousePressEvent(QMouseEvent* event) {
+    click(-1);
+    DraftDialog::mousePressEvent(event);
+}
+
+void ConstructionDialog::emphasiseClicked() {
+    // The box last clicked stays plain; before any click, every box is hatched.
+    emphasised_ = clicked_ > 0 ? clicked_ - 1 : static_cast<int>(boxes().size());
 }
 
 void ConstructionDialog::setShare(double percent) {

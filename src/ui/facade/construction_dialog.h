@@ -18,6 +18,8 @@ public:
     void point(int box);  ///< the pointer over a box of the section
     void click(int box);  ///< a click on a box, or −1 beside the section
     std::vector<SectionBox> boxes() const;
+    /// The box left plain while the others are hatched; −1 for none hatched, past the last for all.
+    int emphasised() const { return emphasised_; }
 
     /// The share of the layer's strip, the other of two strips taking the rest.
     void setShare(double percent);
@@ -29,15 +31,25 @@ public:
     /// "Properties": the facade element that the wall belongs to, from the window that opened this one.
     std::function<void()> properties;
 
+protected:
+    /// A click on the window's background lets a held choice go.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     W_Layer* layer();
+    void addMaterialList(Form list);
+    /// After a typed thickness or share: the emphasis of the box last clicked.
+    void emphasiseClicked();
 
     StdMaterial_Class materials_;
     LayerPath current_;
     int hovered_ = -1;
+    int emphasised_ = -1;  ///< the box left plain while the others are hatched; −1 for no hatching
     bool fixed_ = false;
     bool ownColours_ = true;
-    int clicked_ = 0;  ///< the number of the box last clicked, counted from 1; 0 before any
+    bool materialList_ = false;  ///< the standard materials are shown
+    int materialTop_ = 0;        ///< the first of them shown
+    int clicked_ = 0;            ///< the number of the box last clicked, counted from 1; 0 before any
     // The name box, the check box and the totals panel are shown without an effect on the wall.
     QString name_ = "FasadType_Text";
     bool nameHint_ = false;  ///< typed in, and Enter not yet pressed

@@ -1,11 +1,13 @@
 #include "ui/facade/facade_description_dialog.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
 #include <cmath>
 
 #include "core/number_format.h"
 #include "core/texts.h"
 
+#include "ui/facade/facade_controls.h"
 #include "ui/facade/facade_drawings.h"
 #include "ui/facade/facade_element_dialog.h"
 #include "ui/kit/canvas_view.h"
@@ -71,13 +73,15 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                                                  StdMaterial_Class materials)
     : DraftDialog(Strings(32462), std::move(facade), parent), materials_(std::move(materials)) {
     setObjectName("Wall");
+    setCaptions(Strings(23226), Strings(23227));  // "Ok", "Avbryt" in every language
     draft().Calc_MaxMin();
     bindings().afterEdit([this] { draft().Calc_MaxMin(); });  // the drawing packs the elements from the left
+    form().figure({}, [this] { return QString::number(selected_); }).named("ActIndex");
     form().heading(Strings(3531)).named("ValAvPeriod_Text");  // Facade
     QList<Form> top = form().columns({1, 1});
     top[0]
-        .add(boundList(
-            bindings(), {{Strings(32141)}},
+        .add(listBox(boundList(
+            bindings(), {{}},
             [this] {
                 QList<QStringList> rows;
                 for (int k = 0; k < draft().ElementNrOf; ++k)
@@ -87,7 +91,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
             Bound<int>([this] { return selected_; },
                        [this](int row) {
                            if (row >= 0) selected_ = row;
-                       })))
+                       }))))
         .named("FasadSelection_List");
     top[0]
         .button(Strings(32463),  // Add a facade part
@@ -98,14 +102,35 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     bindings().watch(view, [view] { view->update(); });
     top[1].add(view, 1).named("SegmentPlace");
     Form moves = top[1].group();
+    // Up and down have no move to make yet.
+    QPushButton* up = bindings().button("^", [] {});
+    up->setObjectName("UpMove");
+    QPushButton* down = bindings().button("v", [] {});
+    down->setObjectName("DownMove");
+    moves.line({up});
     moves.line({bindings().button("<", [this] { moveFacadeElement(draft(), selected_, true); }),
                 bindings().button(">", [this] { moveFacadeElement(draft(), selected_, false); })});
+    moves.line({down});
 
-    Form element = form().group(Strings(32141));  // Facade part
-    element
-        .text(Strings(32516),  // Name
-              [this]() -> QString& { return chosen().Name; })
-        .named("FasadType_Text");
+    Form element = form().group(Strings(25041));  // FasadDel
+    element.widget()->setObjectName("FasadType_Frame");
+    // The name is taken when Enter is pressed; until then the box is yellow and says so.
+    auto* name = new EnterEndsTyping([this] {
+        if (naming_) chosen().Name = typedName_;
+        naming_ = false;
+        refresh();
+    });
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        typedName_ = text;
+        naming_ = true;
+        refresh();
+    });
+    bindings().watch(name, [this, name] {
+        if (!naming_ && name->text() != chosen().Name) name->setText(chosen().Name);
+        name->setStyleSheet(nameBoxStyle(naming_));
+    });
+    element.add(name).named("FasadType_Text");
+    element.note(Strings(31513)).visibleIf([this] { return naming_; });  // Press Enter to take the text
     element
         .check(Strings(32464),  // Use this facade part
                [this]() -> std::int16_t& { return chosen().Enabled; })
@@ -158,7 +183,6 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                         });
                 })
         .named("FasadType_Command");
-    form().note(Strings(facadeTreeNote));
 }
 
 void FacadeDescriptionDialog::selectAt(QPointF point) {

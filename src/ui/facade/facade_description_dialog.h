@@ -30,4 +30,6 @@ private:
     StdMaterial_Class materials_;
     int selected_ = 0;
     QString direction_, elevation_;  ///< typed into their fields, kept by nothing
+    QString typedName_;              ///< typed into the name box
+    bool naming_ = false;            ///< a name typed, and Enter not yet pressed
 };

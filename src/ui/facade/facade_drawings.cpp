@@ -137,8 +137,10 @@ QString elementFault(const W_Element& element) {
 
 void drawElementFigure(const Canvas& canvas, const ElementFigure& figure) {
     // The column in twips: 975 wide from 120, with the inner boxes 735 wide from 240.
-    const Canvas column =
-        canvas.scaled({.left = 120, .right = 1095, .top = figureTop, .bottom = figureTop + figureHeight});
+    const Canvas column = canvas.scaled({.left = figureColumn.left(),
+                                         .right = figureColumn.right(),
+                                         .top = figureColumn.top(),
+                                         .bottom = figureColumn.bottom()});
     if (!figure.wall) return;
     const QColor wallColour = figure.coloured ? treeColour(4210816) : QColor(200, 200, 200);
     column.box({120, figure.wallTop, 975, figure.wallHeight}, {.colour = wallColour});
@@ -148,6 +150,20 @@ void drawElementFigure(const Canvas& canvas, const ElementFigure& figure) {
     if (figure.windowBox)
         column.box({240, figure.windowTop, 735, figure.windowHeight}, {.colour = treeColour(16776960)});
     if (figure.portBox) column.box({240, figure.portTop, 735, figure.portHeight}, {.colour = Qt::black});
+}
+
+FigurePart figurePartAt(const ElementFigure& figure, QPointF twips) {
+    const auto within = [twips](double left, double top, double width, double height) {
+        return QRectF(left, top, width, height).contains(twips);
+    };
+    if ((figure.windowBox && within(240, figure.windowTop, 735, figure.windowHeight)) ||
+        (figure.windowBand && within(120, figure.windowTop, 975, figure.windowHeight)))
+        return FigurePart::Windows;
+    if ((figure.portBox && within(240, figure.portTop, 735, figure.portHeight)) ||
+        (figure.portBand && within(120, figure.portTop, 975, figure.portHeight)))
+        return FigurePart::Doors;
+    if (figure.wall && within(120, figure.wallTop, 975, figure.wallHeight)) return FigurePart::Wall;
+    return FigurePart::None;
 }
 
 std::vector<SectionBox> sectionBoxes(const W_Element_Construction& construction, const QRectF& outline,

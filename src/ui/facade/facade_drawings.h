@@ -35,6 +35,11 @@ ElementFigure elementFigure(const W_Element& element);
 /// What is wrong with the element's figures, the first fault only; empty when nothing is.
 QString elementFault(const W_Element& element);
 void drawElementFigure(const Canvas& canvas, const ElementFigure& figure);
+/// What a point of the figure (twips) lies on: a window or door box over the wall, the wall, or nothing.
+enum class FigurePart { None, Wall, Windows, Doors };
+FigurePart figurePartAt(const ElementFigure& figure, QPointF twips);
+/// The figure's column in twips, which a drawing of `drawElementFigure` fills.
+inline const QRectF figureColumn{120, 1320, 975, 2175};
 
 /// Where a layer of a construction sits: for each level, the strip and the layer within it.
 using LayerPath = std::vector<std::pair<int, int>>;

@@ -30,9 +30,6 @@ public:
     FacadePartsDialog(const W_Facades& facades, QWidget* parent, StdMaterial_Class materials = {});
 };
 
-/// The text of what the windows of the facades in detail say of them: they are neither calculated nor saved.
-constexpr int facadeTreeNote = 32143;
-
 /// The figures of an element with its sketch and warning, and the button to its construction, whose layers
 /// may take their materials from `materials`.
 void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&()>& element,

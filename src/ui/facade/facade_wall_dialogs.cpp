@@ -1,10 +1,13 @@
 #include "ui/facade/facade_wall_dialogs.h"
 
+#include <QPushButton>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
@@ -57,6 +60,8 @@ void chooseSameAs(SingleFacadeDraft& draft, int part, int source) {
     FacadeWallRecord& record = draft.wall.Wall_Simple;
     if (source == draft.WallIndex || source < 0) source = 0;
     sameAs(record, part) = static_cast<std::int16_t>(source);
+    // The whole wall's own values again open the facade's values only; the parts keep their choices.
+    if (part == 0 || part == 1) draft.facadeOpened = part == 0 && source == 0;
     if (source == 0) return;  // the values shown become the wall's own
     for (int each = 1; each <= 3; ++each) {
         if (part != 0 && each != part) continue;
@@ -79,7 +84,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     const auto own = [this](int part) {
         return [this, part] {
             const FacadeWallRecord& r = draft().wall.Wall_Simple;
-            return sameAsOf(r, part) == 0 && r.SameAs_A == 0;
+            return (sameAsOf(r, part) == 0 && r.SameAs_A == 0) || (part == 1 && draft().facadeOpened);
         };
     };
     form().text(Strings(32516) /* Name */, draft().wall.Name).named("Namn_Text");
@@ -94,8 +99,9 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("Area_Text");
     facadeValues
         .number(Strings(32256), record.WallHeavyIndex, {.unit = Strings(32257)})  // Weight: light to heavy
-        .help(Strings(32258))  // Light, medium-heavy and heavy building
-        .named("Intertia_Text");
+        .named("Intertia_Text")
+        .control()
+        ->setToolTip(Strings(32258));  // Light, medium-heavy and heavy building
     facadeValues.number(Strings(32259) /* U-value of the facade */, record.WallUval, {.unit = "W/m²·°C"})
         .named("UVal_Text");
     facadeValues.enabledIf(own(1));
@@ -115,6 +121,8 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
                                                         [this] { return new ThermalBridgeListDialog(this); });
                 })
         .named("ThermalBridge");
+    // A wall described by parts has no window yet.
+    columns[0].button(Strings(25043) /* Change to a complex wall */, [] {}).named("ComplexWall");
 
     Form windows = columns[1].group(Strings(32406));  // Windows
     windows.choice({}, choice(2), walls).enabledIf(partsFree).named("WindowData_Combo");
@@ -148,7 +156,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("Windowskf_Button");
     windowValues.enabledIf(own(2));
 
-    Form protection = columns[1].group(Strings(32742));  // Solar protection
+    Form protection = columns[1].group();  // the solar protection
     const Bound<int> picker{[this] { return draft().picked ? static_cast<int>(*draft().picked) : -1; },
                             [this](int chosen) {
                                 const auto standard = static_cast<ShadeStandard>(chosen);
@@ -172,15 +180,18 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     Form grid = protection.group();
     grid.headings(
         {Strings(32515), Strings(32269), Strings(32270), Strings(32499)});  // Winter, its limit, summer
+    // The rows are headed on both sides.
     grid.figures(Strings(32745) /* Direct */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDir.winter); }, [] { return QString(); },
-                  [] { return QString(); }, [shade] { return numberText(shade().Bv_ShadeFaktorDir.summer); }})
+                  [] { return QString(); }, [shade] { return numberText(shade().Bv_ShadeFaktorDir.summer); }},
+                 Strings(32745))
         .named("TA_Direct");
     grid.figures(Strings(32746) /* Diffuse */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDiff.winter); },
                   [shade] { return numberText(shade().Bv_ShadeOnTemp.winter); },
                   [shade] { return numberText(shade().Bv_ShadeOnTemp.summer); },
-                  [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }})
+                  [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }},
+                 Strings(32746))
         .named("TA_Diffuse");
     grid.visibleIf([this] { return draft().picked.has_value(); });
 }
@@ -196,18 +207,17 @@ FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
     for (const auto& [caption, name] : {std::pair{Strings(32495), "Facade_Add"},
                                         {Strings(32471), "Facade_Remove"},
                                         {Strings(23226), "Ok"},
-                                        {Strings(23227), "Cancel"}})
-        addButton(caption, [] {})->setObjectName(name);  // Add, Remove, Ok, Cancel
+                                        {Strings(23227), "Cancel"}}) {
+        QPushButton* button = addButton(caption, [] {});  // Add, Remove, Ok, Cancel
+        button->setObjectName(name);
+        if (QString(name) == "Facade_Remove") bindings().showIf(button, [this] { return selected_ >= 0; });
+    }
+    // The names as they were when the list was opened: a wall renamed meanwhile keeps its old entry.
+    QList<QStringList> names;
+    for (int i = 1; i <= walls_.NrOfWall; ++i)
+        names.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
     form()
-        .add(boundList(
-            bindings(), {{Strings(3531)}},  // Facade
-            [this] {
-                QList<QStringList> rows;
-                for (int i = 1; i <= walls_.NrOfWall; ++i)
-                    rows.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
-                return rows;
-            },
-            selected_, [this] { editSelected(); }))
+        .add(listBox(boundList(bindings(), {{}}, names, selected_, [this] { editSelected(); })))
         .named("Facade_List");
     form()
         .figure(Strings(32274) /* Number of facades */, [this] { return QString::number(walls_.NrOfWall); })

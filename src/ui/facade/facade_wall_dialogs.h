@@ -13,6 +13,9 @@ struct SingleFacadeDraft {
     XX_Wall_Class wall;    ///< its name and figures
     SolarProtection shading;
     std::optional<ShadeStandard> picked;  ///< the solar protection last chosen, whose values are shown
+    /// The facade's values opened by taking the whole wall's own values again, while the facade's list may
+    /// still name another wall.
+    bool facadeOpened = false;
 };
 
 /// Takes for `part` (0 all, 1 facade, 2 windows, 3 doors) the values of wall `source`, or the wall's own with

@@ -11,18 +11,18 @@
 #include "project/envelope/building.h"
 #include "ui/envelope/commands.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/number_field.h"
 
 namespace {
 
 constexpr double indoorTemp = 20;  ///< °C, at which the curve is drawn
 
 void addMeasurement(Form form, LeakageMeasurement& measurement, const QString& name) {
-    form.number(Strings(1004) /* Outdoor temperature */, measurement.outdoorTemp, {.unit = "°C"})
+    // The window's texts are Swedish in every language.
+    form.number(Strings(32760) /* Outdoor temperature */, measurement.outdoorTemp, {.unit = "°C"})
         .named(name + "Outdoor");
-    form.number(Strings(32154) /* Indoor temperature */, measurement.indoorTemp, {.unit = "°C"})
+    form.number(Strings(32001) /* Indoor temperature */, measurement.indoorTemp, {.unit = "°C"})
         .named(name + "Indoor");
-    form.number(Strings(32217) /* Air changes */, measurement.airChanges, {.unit = Strings(7541)})
+    form.number(Strings(32217) /* Air changes */, measurement.airChanges, {.unit = "1/h"})
         .named(name + "AirChanges");
 }
 
@@ -60,7 +60,8 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
     const QString unit = " " + Strings(7541);  // air changes per hour
     plot.text({-27, bottom + 0.2 * range}, "-25°C", corner);
     plot.text({20, bottom + 0.2 * range}, "+25°C", corner);
-    for (double y : {bottom, middle, top}) plot.text({-5, y + 0.06 * range}, fieldText(y) + unit, corner);
+    for (double y : {bottom, middle, top})
+        plot.text({-5, y + 0.06 * range}, FormatNumberForPrint(y) + unit, corner);
 
     QPolygonF curve;
     for (int tenth = -250; tenth <= 250; ++tenth) curve << QPointF(tenth / 10.0, value(tenth / 10.0));
@@ -68,7 +69,7 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
 
     const double base = fit.baseAirChanges;
     plot.line({-25, base}, {25, base}, grid);
-    plot.text({-20, base + 0.06 * range}, fieldText(fit.baseAirChanges) + unit, corner);
+    plot.text({-20, base + 0.06 * range}, FormatNumberForPrint(fit.baseAirChanges) + unit, corner);
 
     // Each measurement stands at the outdoor temperature that gives its difference at 20 °C indoors.
     const auto mark = [&](const LeakageMeasurement& measured, QColor colour) {
@@ -83,9 +84,9 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
 LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasurements measurements)
     : DraftDialog(Strings(32144) /* Calculate the factors from measurements */, measurements, parent) {
     setCaptions(Strings(23226), Strings(23227));   // Ok, Avbryt
-    QList<Form> rows = form().columns({1, 1}, 0);  // Measurement 1 and 2
-    addMeasurement(rows[0].group(Strings(32145).arg(1)), draft().first, "first");
-    addMeasurement(rows[1].group(Strings(32145).arg(2)), draft().second, "second");
+    QList<Form> rows = form().columns({1, 1}, 0);  // the two measurements, each in its frame
+    addMeasurement(rows[0].group(), draft().first, "first");
+    addMeasurement(rows[1].group(), draft().second, "second");
     form().add(
         boundDrawing(bindings(), [this](const Canvas& canvas) { drawLeakageFit(canvas, fit(), draft()); },
                      {610, 145}),

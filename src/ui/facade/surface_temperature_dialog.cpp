@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/kit/list_view.h"
 
 namespace {
@@ -74,20 +75,20 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16
                 Qt::Horizontal)
         .named("Basmaterial");
     top[0]
-        .add(boundList(
-                 bindings(), {{Strings(30199)}},  // Material
+        .add(listBox(boundList(
+                 bindings(), {{}},
                  [this] {
                      QList<QStringList> rows;
                      for (const QString& name : surfaceListNames(Physic.Material, inputs_.list))
                          rows.append({name});
                      return rows;
                  },
-                 inputs_.row),
+                 inputs_.row)),
              1)
         .named("List1");
     top[1].number(Strings(30200), inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
     top[1].number(Strings(30201), inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
-    top[1].number(Strings(32410), inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
+    top[1].number(Strings(25048) /* U-value */, inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
     top[1].number(Strings(30202), inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
     top[1].number(Strings(30203), inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
     top[2]
@@ -111,9 +112,10 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(std::shared_ptr<const SVEBY16
     // The power that the sun's heating of the facade amounts to
     Form saving = groups[1].group(Strings(30212));
     const auto unit = [this] { return inputs_.yearly ? QString() : QString("W/m²"); };
-    saving.figure(Strings(30213), result(6), unit).named("ResText6");
-    saving.figure(Strings(30214), result(7), unit).named("ResText7");
-    saving.figure(Strings(30215), result(8), unit).named("ResText8");
+    // Beside the sunlit rows, windward, at the side and leeward.
+    saving.figure({}, result(6), unit).named("ResText6");
+    saving.figure({}, result(7), unit).named("ResText7");
+    saving.figure({}, result(8), unit).named("ResText8");
 }
 
 const SurfaceResults& SurfaceTemperatureDialog::results() {

@@ -1,8 +1,19 @@
 #include "ui/facade/thermal_bridge_dialogs.h"
 
 #include "core/texts.h"
+#include "ui/facade/facade_controls.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
+
+namespace {
+
+/// "Ändra" and "Ta bort", which have nothing to change or remove yet.
+void addInertEditAndRemove(Form form) {
+    form.button(Strings(32741) /* Change */, [] {}).named("TB_EditCommand");
+    form.button(Strings(32471) /* Remove */, [] {}).named("TB_SubCommand");
+}
+
+}  // namespace
 
 QStringList bridgeSizeKinds(int kind) {
     // A number, metres or square metres of thermal bridge, for the whole wall area or per m² of it
@@ -51,16 +62,21 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
     setObjectName("ThermalBridge_One_Form");
     setCaptions(Strings(23226), Strings(23227));                          // Ok, Avbryt
     form().text(Strings(32516), draft().BridgeName).named("BridgeName");  // Name
+    // The kinds of bridge, the size and the number are shown without a use for them yet.
     form()
-        .add(Strings(32289) /* Types of thermal bridges */,
-             fixedTable(bindings(), {{Strings(32282)}},
-                        [&set] {
-                            QList<QStringList> rows;
-                            for (int i = 1; i <= set.NrOfBridgeType(); ++i)
-                                rows.append({set.BridgeType(i).BridgeName});
-                            return rows;
-                        }))
+        .choice(Strings(32282) /* Kind of thermal bridge */, Bound<int>([] { return -1; }, [](int) {}),
+                [&set] {
+                    Options kinds;
+                    for (int i = 1; i <= set.NrOfBridgeType(); ++i)
+                        kinds.append({i, set.BridgeType(i).BridgeName});
+                    return kinds;
+                })
         .named("Combo1");
+    form()
+        .add(Strings(25042) /* Size */, listBox(boundList(bindings(), {{}}, QList<QStringList>{},
+                                                          Bound<int>([] { return -1; }, [](int) {}))))
+        .named("List1");
+    form().text(Strings(28517) /* Number */, count_).named("NrOf");
     form()
         .button(Strings(32495) /* Add */,
                 [this, &set] {  // beside this dialog, which stays in use
@@ -72,6 +88,7 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                         });
                 })
         .named("TB_AddCommand");
+    addInertEditAndRemove(form());
 }
 
 ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
@@ -79,17 +96,19 @@ ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
     setObjectName("ThermalBridge_Wall_Form");
     setCaptions(Strings(23226),
                 Strings(23227));  // Ok, Avbryt: both close it, and the list's bridges go with it
+    form().text(Strings(32516) /* Name */, name_).named("Text1");  // kept by nothing
     form()
         .add(Strings(32494) /* Thermal bridges */,
-             fixedTable(bindings(), {{Strings(32288)}},
-                        [this] {
-                            QList<QStringList> rows;
-                            for (int i = 1; i <= WallBridges.NrOfBridge(); ++i)
-                                rows.append({WallBridges.Bridge(i).BridgeName});
-                            return rows;
-                        }))
+             listBox(fixedTable(bindings(), {{}},
+                                [this] {
+                                    QList<QStringList> rows;
+                                    for (int i = 1; i <= WallBridges.NrOfBridge(); ++i)
+                                        rows.append({WallBridges.Bridge(i).BridgeName});
+                                    return rows;
+                                })))
         .named("TB_List");
     form().button(Strings(32495) /* Add */, [this] { addBridge(); }).named("TB_AddCommand");
+    addInertEditAndRemove(form());
 }
 
 void ThermalBridgeListDialog::addBridge() {

@@ -16,6 +16,9 @@ public:
 class SingleThermalBridgeDialog : public DraftDialog<ThermalBridge_Class> {
 public:
     SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set, QWidget* parent);
+
+private:
+    QString count_;  ///< the number of such bridges, typed and kept by nothing
 };
 
 /// The thermal bridges of a wall part. The list starts empty each time; a bridge added and confirmed in its
@@ -30,4 +33,5 @@ public:
 
 private:
     ThermalBridges_Class WallBridges;
+    QString name_;  ///< the wall part's name, typed and kept by nothing
 };

@@ -118,28 +118,30 @@ WindPressureDialog::WindPressureDialog(QWidget* parent)
                                 drawWindArrow(canvas.fitted({1, 1}), draft().incidence);
                             },
                             {70, 70}));
-    addPart(top[1], 2, "3");
+    addPart(top[1], 2);
     QList<Form> middle = plan.columns({1, 1, 1}, 0);
-    addPart(middle[0], 0, "1");
+    addPart(middle[0], 0);
     middle[1]
-        // Pressure in the building
-        .figure(Strings(31915), [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
+        // The pressure in the building
+        .figure(Strings(31858), [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
         .named("inside");
-    addPart(middle[2], 1, "2");
+    addPart(middle[2], 1);
     QList<Form> bottom = plan.columns({1, 1, 1}, 0);
-    addPart(bottom[1], 3, "4");
+    addPart(bottom[1], 3);
 
     Form side = views.group(Strings(31916));  // View from the side
     QList<Form> slopes = side.columns({1, 1}, 0);
-    addPart(slopes[0], 4, Strings(31917).arg(1));                      // Roof slope %1
+    addPart(slopes[0], 4);
     slopes[0].number(Strings(31918), draft().pitch1).named("pitch1");  // Angle
-    addPart(slopes[1], 5, Strings(31917).arg(2));
+    addPart(slopes[1], 5);
     slopes[1].number(Strings(31918), draft().pitch2).named("pitch2");
     side.add(boundDrawing(
                  bindings(),
                  [this](const Canvas& canvas) { drawRoofAndHouse(canvas, draft().pitch1, draft().pitch2); },
                  {300, 110}),
              1);
+    QList<Form> under = side.columns({1, 1, 1}, 0);
+    addPart(under[1], 6);  // the floor, below the house
 
     settings.number(Strings(31919), draft().speed, {.unit = "m/s"}).named("speed");  // Wind speed
     settings
@@ -169,12 +171,12 @@ WindPressureDialog::WindPressureDialog(QWidget* parent)
             return Strings(31846).arg(formatFixed(std::abs(windPressuresOf(draft()).inside), 1));
         })
         .named("ResLabel1");
-    addPart(settings, 6, Strings(31847));                                   // Floor, below the house
     buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(31848));  // Cancel
 }
 
-void WindPressureDialog::addPart(Form form, int part, const QString& title) {
-    Form group = form.group(title);
+// The parts stand where they lie in the views.
+void WindPressureDialog::addPart(Form form, int part) {
+    Form group = form.group();
     const QString number = QString::number(part + 1);
     group
         .number(Strings(31928), [this, part]() -> double& { return draft().formFactors[part]; },

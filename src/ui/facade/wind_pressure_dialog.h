@@ -46,5 +46,5 @@ private:
     WindPressureInputs inputs_ = withFormFactors({});
 
     /// Form factor, area share and pressure of part `part` (0 to 6).
-    void addPart(Form form, int part, const QString& title);
+    void addPart(Form form, int part);
 };

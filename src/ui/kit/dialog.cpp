@@ -155,6 +155,7 @@ QAction* Dialog::addEntry(QMenu* menu, const QString& caption, Action action) {
 
 void showInformation(QWidget* parent, const QString& title, const QString& text) {
     Dialog dialog(title, parent, Dialog::Buttons::Close);
+    dialog.setCaptions({}, Strings(287));  // Cancel, as the information panels read
     auto* view = new QPlainTextEdit(text);
     view->setReadOnly(true);
     dialog.form().add(view, 1);

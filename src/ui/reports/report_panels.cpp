@@ -42,6 +42,7 @@ void showReceived(const QStringList& lines, QWidget* parent, bool wait) {
     list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 60);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
     QObject::connect(buttons, &QDialogButtonBox::accepted, view, &QDialog::accept);
     layout->addWidget(buttons);
     if (wait)
@@ -163,6 +164,7 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
     signs_->setCurrentIndex(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
     layout->addWidget(signs_, 0, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setText(Strings(24372));  // ok
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons, 1, 0, 1, 2);
     connect(signs_, &QComboBox::activated, this, [this](int row) {
@@ -202,6 +204,7 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     layout->addWidget(picture_, 0, 1, 5, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setText(Strings(23226));  // Ok
     ok_->setEnabled(false);
     auto* options = buttons->addButton(Strings(31801), QDialogButtonBox::ActionRole);  // Options
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });

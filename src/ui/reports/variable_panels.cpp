@@ -338,6 +338,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setText(Strings(23226));  // Ok
     ok_->setEnabled(false);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -705,6 +706,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
     layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     layout->addWidget(buttons, 4, 0, 1, 2);
 

@@ -69,6 +69,7 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(7280), {workspace.settings(), workspace.project().storedRuns},
                   parent),  // Result options
       workspace_(workspace) {
+    setCaptions(Strings(596));  // &Ok
     const int stored = draft().settings.results.ResDecimals;
     precision_ = stored == 0 ? Precision::NoDecimals : stored > 0 ? Precision::Decimals : Precision::Digits;
     decimals_ = stored > 0 ? stored : 1;

@@ -29,6 +29,7 @@ void addNameFields(Form form, StoredRuns& runs, const std::function<bool(int slo
 void renameRuns(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     DraftDialog<StoredRuns> dialog(Strings(4368), project.storedRuns, parent);  // Bar names
+    dialog.setCaptions(Strings(23226), Strings(23222));                         // Ok, Cancel
     addNameFields(dialog.form(), dialog.draft());
     if (dialog.editInto(project.storedRuns)) workspace.amend(project);
 }

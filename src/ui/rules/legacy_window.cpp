@@ -116,7 +116,8 @@ QString requirementsOf(const LegacyChoices& choices, const Project& project, con
         QString text = zones[option] + ": " + energy(other) + ", med elvärme " + energy(electric);
         if (electric.hasPowerLimit)
             text += "; installerad eleffekt " + numberText(electric.powerBase) + " kW + " +
-                    numberText(electric.powerAreaFactor) + " kW/m² över 130 m²";
+                    // The older rules' factors are single-precision table values: shown as written there.
+                    numberText(static_cast<float>(electric.powerAreaFactor)) + " kW/m² över 130 m²";
         if (premises && other.flowFactor > 0)
             text += "; tillägg " + numberText(other.flowFactor) + " (med elvärme " +
                     numberText(electric.flowFactor) + ") kWh/m² per l/s,m² över 0,35 l/s,m²";
@@ -131,6 +132,7 @@ public:
     RequirementPanel(const LegacyChoices& choices, const Project& project, const Run& run, bool premises,
                      QWidget* parent)
         : Dialog({}, parent, Buttons::Close), premises_(premises) {
+        setCaptions({}, Strings(23226));  // Ok
         const auto title = [this] {
             return premises_ ? QString("Byggnadstyp: LOKALER") : QString("Byggnadstyp:BOSTÄDER");
         };

@@ -95,7 +95,7 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
     addLimits(side[1].group("Krav med dessa val", 1));
     for (Form& column : side) column.alignGroups();
     addButtons();
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(23227));  // Avbryt
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
 }
 
 void RuleSettingsDialog::settle() {

@@ -106,6 +106,7 @@ public:
     AreaPanel(const CoRunLayout& layout, int zone, QWidget* parent)
         : DraftDialog(Strings(23360).arg(zone),
                       {static_cast<int>(areaChoiceOf(layout, zone)), layout.areaZone(zone).Area}, parent) {
+        setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
         const Condition percent = [this] { return draft().choice == int(AreaChoice::Percent); };
         // % of a given merged area; m² of the building that the file stands for; each file's own area
         form()
@@ -141,6 +142,7 @@ public:
     TimePanel(const CoRunLayout& layout, int zone, QWidget* parent)
         : DraftDialog(Strings(23368).arg(zone),
                       {layout.timeZone(zone).TimeSort == 1 ? 1 : 0, layout.timeZone(zone).Time}, parent) {
+        setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
         auto* bar = new ShareBar(Qt::Horizontal);
         QList<ShareBar::Part> parts;
         for (int t = 1; t <= layout.timeZones(); ++t)
@@ -163,6 +165,7 @@ class FileBox : public DraftDialog<QString> {
 public:
     FileBox(const QString& caption, QString path, Adress& folders, QWidget* parent)
         : DraftDialog(Strings(23307), std::move(path), parent) {
+        setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
         form().note(caption);
         form().text(Strings(23372), draft());             // File name
         form().button(Strings(23373), [this, &folders] {  // Choose file

@@ -282,4 +282,6 @@ TEST(DefaultDrawing, ARingOfSideReferencesStopsEveryDirectionAtItsFirstLine) {
     const GraphResultClass record = drawnEnvelopeRecord(model, &messages).value();
     EXPECT_EQ(windowArea(record), 0);
     EXPECT_TRUE(messages.told.contains(Strings(4097).arg(1))) << messages.told.join('|').toStdString();
+    // The outline of the band says it in its own fixed words.
+    EXPECT_TRUE(messages.told.contains("There is a circel ref in Buildingpart 1"));
 }

@@ -78,6 +78,10 @@ TEST(GraphicModelDescription, EditorPrintsFortyLinesAPageWithThePageCountInItsTi
         EXPECT_TRUE(printed.last().contains("Konstruktioner: 0 st"));
         EXPECT_EQ(printed.last().contains("Ytbeskrivningar"), lines % 40 != 1);
     }
+    // The page count keeps its Swedish word after the translated title.
+    const InEnglish english;
+    EXPECT_TRUE(
+        pagesOf(workspace, editorPrintout(modelOfLines(41))).first().contains("Graphic input, 2 sidor"));
 }
 
 TEST(GraphicModelDescription, SheetNumbersItsPagesAndPutsEveryLineOnOne) {

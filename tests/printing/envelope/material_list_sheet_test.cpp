@@ -28,6 +28,26 @@ TEST(MaterialListSheet, PrintsTheAirGapAndEveryMaterialOnOnePageAsStored) {
         << "an empty name leaves its cell empty";
 }
 
+// The editor's list: 70 materials a page, each kind with the figures it has.
+TEST(MaterialEditorList, PrintsSeventyMaterialsAPage) {
+    TestWorkspace workspace;
+    QList<MaterialSpec> materials(71, {.Name = "Tegel", .Lambda = 0.6f, .Thickness = 120});
+    materials[1] = {.Name = "Spalt", .Types = MaterialKind::AirGap, .Thickness = 20};
+    materials[2] = {.Name = "Skiva", .Lambda = 0.25f, .Types = MaterialKind::FixedResistance};
+    materials[70].Name = "Sist";
+    const QString text = printedText(workspace, [&](PrintJob& job) { printMaterials(job, materials); });
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    QStringList lines;
+    for (const QString& line : pages[0].split('\n')) lines << line.simplified();
+    EXPECT_TRUE(lines.contains("0 Tegel " + Strings(687) + " 0,6 [W/m,K] 120 [mm]"));
+    EXPECT_TRUE(lines.contains("1 Spalt " + Strings(675) + " 20 [mm]"));
+    EXPECT_TRUE(lines.contains("2 Skiva " + Strings(690) + " 0,25 [m²K/W]"));
+    EXPECT_TRUE(pages[1].contains(Strings(682).arg(2)));
+    EXPECT_TRUE(pages[1].contains("70 Sist"));
+    EXPECT_FALSE(pages[0].contains("70 Sist"));
+}
+
 }  // namespace
 
 GALLERY_PRINTOUT(MaterialListSheet, materialList(builtInMaterials()))

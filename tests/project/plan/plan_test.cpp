@@ -4,6 +4,7 @@
 
 #include "project/envelope/graphic/plan/line_splitting.h"
 #include "project/envelope/graphic/plan/plan.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -37,7 +38,20 @@ TEST(PlanPoints, OwnersComeAndGoAndFreePointsAreTakenOver) {
     AddLineOwner(plan, p, 7);
     AddLineOwner(plan, p, 7);  // a line only once
     EXPECT_EQ(plan.Punkt(p).lineOwners, (std::vector<std::int16_t>{7}));
-    EXPECT_FALSE(CubeRemove(plan, p, 2));  // both entries go, and no body is left
+    // Told, the body's second entry is a plain note; the line's is a warning that asks whether to go on.
+    RecordedMessages messages;
+    plan.messages = &messages;
+    messages.choice = 1;
+    AddCubeOwner(plan, p, 2);
+    AddLineOwner(plan, p, 7);
+    // One note for each entry that the body has already.
+    EXPECT_EQ(messages.told, QStringList(2, "there are already Cube owner 2 regestrated for point 2"));
+    EXPECT_EQ(messages.asked, QStringList{"There are already Line owner 7 regestrated for point 2"});
+    EXPECT_EQ(messages.choices, (QStringList{"Retry", "Cancel"}));
+    EXPECT_EQ(messages.titles, (QStringList{"", "", "Warning"}));
+    EXPECT_TRUE(plan.Katastrof);  // Cancel stops the cutting
+    plan.messages = nullptr;
+    EXPECT_FALSE(CubeRemove(plan, p, 2));  // all its entries go, and no body is left
     EXPECT_FALSE(plan.Punkt(p).free);      // the line still holds it
     EXPECT_FALSE(RemoveLineOwner(plan, p, 8));
     EXPECT_TRUE(RemoveLineOwner(plan, p, 7));

@@ -23,3 +23,14 @@ TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYearsOrNotGiven) {
     choose(window, "ashrae", 1);
     EXPECT_EQ(shownText(window, "Dates"), Strings(538));
 }
+
+// The window closes by "Avbryt", the climate data's own word for leaving it.
+TEST(ClimateDataWindow, ClosesByAvbryt) {
+    TestWorkspace workspace;
+    ClimateLibClass libraries;
+    ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+    window.show();
+    const QStringList captions = captionsIn(window);
+    EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.contains("Stäng")) << captions.join(", ").toStdString();
+}

@@ -286,6 +286,19 @@ TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
 }
 
+// The curve editor has no Cancel: its close box leaves it; the solar-load table keeps its Swedish row.
+TEST(RadiationCurveEditor, HasOnlyOkAndTheSolarLoadsOkAndAvbryt) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    RadiationCurveEditor editor(workspace, nullptr);
+    SolarLoadWindow loads(workspace, nullptr);
+    editor.show(), loads.show();
+    EXPECT_EQ(editor.buttonBox()->buttons().size(), 1);
+    EXPECT_EQ(editor.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
+    const QStringList captions = captionsIn(loads);
+    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
+}
+
 TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
     TestWorkspace workspace;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);

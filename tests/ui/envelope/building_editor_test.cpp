@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 
@@ -98,6 +99,8 @@ TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
     LotDialog dialog(terms, nullptr);
     dialog.refresh();
     EXPECT_EQ(dialog.draft(), terms);  // shown as it is, and OK keeps it
+    dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("Ok") && captionsIn(dialog).contains("Avbryt"));
     for (const auto& [stored, storage] : {std::pair{1'250'000.F, StorageClass::Normal},
                                           {1'250'001.F, StorageClass::Heavy},
                                           {300'000.F, StorageClass::Normal},
@@ -273,6 +276,20 @@ TEST(BuildingEditor, TransfersOnlyAnAcceptedReview) {
     EXPECT_FLOAT_EQ(model.Rev.Fasade(1).WallArea, 324);
     EXPECT_FLOAT_EQ(model.Rev.Fasade(2).WallArea, 162);
     EXPECT_FLOAT_EQ(model.Rev.FloorArea, 800);
+}
+
+TEST(BuildingEditor, TheRunAfterATransferSaysInSwedishThatItComesFromTheDrawing) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    QWidget main;
+    auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+    ASSERT_TRUE(editor);
+    editor->reviewer = [](const GraphResultClass& calc, const GraphResultClass& rev) {
+        return std::optional(acceptReview(startReview(calc, rev)));
+    };
+    ASSERT_TRUE(editor->transfer());
+    ASSERT_FALSE(workspace.actions.isEmpty());
+    EXPECT_EQ(workspace.actions.last(), "Grafisk meny 1");
 }
 
 TEST(BuildingEditor, AnEmptyDrawingHasNothingToReview) {

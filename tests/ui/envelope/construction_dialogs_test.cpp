@@ -1,4 +1,5 @@
 #include "support/common/recorded_messages.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -94,6 +95,18 @@ TEST(ConstructSpecDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
         setConstructionKind(window, ConstructionKind::Window);
         EXPECT_EQ(window.GlasPart, kept ? 0.8f : 0.f) << "a switch back does not bring it back";
     }
+}
+
+// The glass fields explain themselves in tool tips, in the dialog's own Swedish whatever the language.
+TEST(ConstructSpecDialog, TheGlassFieldsHaveTheirToolTipsInSwedish) {
+    const InEnglish english;
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
+    dialog.setVisible(true);
+    EXPECT_EQ(control(dialog, "GlasPart").toolTip(),
+              "Om fönsterytan består av 10% karmar, spröjs skall det stå 0.9 här");
+    EXPECT_EQ(control(dialog, "SolarFactor").toolTip(),
+              "Förhållandet mellan instrålad sol och sol som träffar glasarean");
+    EXPECT_TRUE(captionsIn(dialog).contains(Strings(20911)));  // Save these data and return
 }
 
 TEST(ConstructSpecDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbersTheRest) {
@@ -276,6 +289,11 @@ TEST_F(ConstructionToolsTest, EachKindOffersTheToolsThatFitIt) {
         EXPECT_EQ(offered("UvalBaseCalc"), c.slab) << static_cast<int>(c.kind);
         EXPECT_EQ(offered("WindowList"), c.windows) << static_cast<int>(c.kind);
     }
+    // The window list is offered even when the library has no window types: it then shows none.
+    workspace.libraries().WindowTypeList.clear();
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr, &workspace);
+    dialog.setVisible(true);
+    EXPECT_TRUE(control(dialog, "WindowList").isEnabled());
 }
 
 TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstruction) {

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/envelope/layer_drawings.h"
 #include "project/envelope/layered_u_value.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -16,6 +17,7 @@
 #include "ui/envelope/layer_table_dialog.h"
 #include "ui/envelope/storey_dialog.h"
 #include "ui/envelope/wall_u_value_dialog.h"
+#include "ui/kit/swatch.h"
 
 TEST(FloorHeatDialog, HeatedBasementOfTheApartmentsFollowsTheFormulas) {
     TestWorkspace workspace{DefaultBuilding::Apartments};
@@ -227,8 +229,16 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     EXPECT_TRUE(editor.nearLayerEdge(395));
     EXPECT_FALSE(editor.nearLayerEdge(440));
     EXPECT_EQ(editor.layerAt({260, 5}), 5);  // cells of 50 mm in the band
+    // Its command row is a lone Ok; the two layer buttons and the material panel's other commands do nothing.
+    EXPECT_EQ(editor.buttonBox()->buttons().size(), 1);
+    const QStringList captions = captionsIn(editor);
+    for (const char* caption : {"Ok", "Lägg till ett lager", "Ta bort till ett lager"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
     type(editor, "DataIn0", "150");
     click(editor, "SkiktOk0");
+    click(editor, "ADD_2");
+    click(editor, "DEl_2");
+    EXPECT_EQ(editor.draft().NrOfLayer(0), 8);
     ASSERT_TRUE(pressOk(editor));
     EXPECT_EQ(editor.draft().layer(0, 0).LayerThickness, 150);
     EXPECT_EQ(confirmed.layer(0, 0).LayerThickness, 100);  // the caller keeps it only on OK
@@ -256,6 +266,9 @@ TEST(LayerEditor, StandsBesideTheOtherWindowsAndKeepsItsWorkingCopyBetweenOpenin
         User user;
         user.inDialog([](QDialog& materials) {
             choose(materials, "MatLista", 2);
+            for (int i = 0; i <= 2; ++i) click(materials, "MaterialValCommand" + QString::number(i));
+            EXPECT_TRUE(materials.isVisible());
+            EXPECT_TRUE(captionsIn(materials).contains("MönsterFärg"));
             pressOk(materials);
         });
         click(*editor, "MaterialCom");
@@ -304,6 +317,20 @@ TEST(WallUValueDialog, MeanOfTheElementsIsZeroWithoutArea) {
     opened->close();
 }
 
+// Three strips, the middle one in three parts: black, blue and red, each hatched with vertical lines.
+TEST(WallUValueDialog, ShowsThePartUnderTheMouseWithASampleOfItsFill) {
+    WallUValueDialog dialog(nullptr);
+    dialog.show();
+    type(dialog, "NrOfPane", "3");
+    dialog.pointAt({50, 50});
+    EXPECT_EQ(shownText(dialog, "skt"), "2");
+    EXPECT_EQ(shownText(dialog, "vps"), "2");
+    const Fill sample = dialog.findChild<Swatch*>("vpp")->fill();
+    EXPECT_EQ(sample, fillOfStyle(3, QColor(0, 0, 255), Qt::white));
+    dialog.pointAt({-5, 50});  // beside the strips: the last part stays shown
+    EXPECT_EQ(shownText(dialog, "vps"), "2");
+}
+
 TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
     TestWorkspace workspace;
     const Project before = workspace.project();
@@ -344,6 +371,28 @@ TEST(WallUValue, ItsCaptionsAreSwedishInEveryLanguage) {
     QStringList labels;
     for (const auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(labels.contains("Antal Skikt")) << labels.join('|').toStdString();
+}
+
+// The picture and the year's sums are worked out when Draw is pressed, and stay so until it is pressed again.
+// An area with no sides, no air and no loads needs neither heating nor cooling.
+TEST(AdjacentAreaDialog, DrawWorksOutThePictureAndTheSumsAsTheDialogShowsThem) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    for (int k = 0; k < 4; ++k) {
+        AdjacentOperation& operation = AdjacentAreaDialog::column(project.adjacentArea, k);
+        operation.Internalload = operation.InternalloadE = 0;
+    }
+    workspace.commit(project, {});
+    AdjacentAreaDialog dialog(workspace, nullptr);
+    dialog.show();
+    const QStringList sums{"Heating0", "Heating1", "Cooling0", "Cooling1"};
+    for (const QString& sum : sums) EXPECT_EQ(shownText(dialog, sum), "") << sum.toStdString();
+    click(dialog, "DrawEffekts");
+    for (const QString& sum : sums) EXPECT_EQ(shownText(dialog, sum), "0,00") << sum.toStdString();
+    type(dialog, "Internalload0", "1000");  // a heat source makes the area need cooling, once drawn
+    EXPECT_EQ(shownText(dialog, "Cooling0"), "0,00");
+    click(dialog, "DrawEffekts");
+    EXPECT_NE(shownText(dialog, "Cooling0"), "0,00");
 }
 
 // The adjacent space is worded in the dialog's own English whatever the language.

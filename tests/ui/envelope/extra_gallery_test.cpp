@@ -47,7 +47,11 @@ UValLayerSet wallOfThree() {
 
 GALLERY_WINDOW(Storeys, new StoreyDialog(workspace.project().building.Bv_Floor, nullptr))
 GALLERY_WINDOW(HeavinessModel, new HeavinessModelWindow(nullptr))
-GALLERY_WINDOW(ControlledArea, new AdjacentAreaDialog(withGlazedYard(workspace), nullptr))
+GALLERY_WINDOW(ControlledArea, [&] {
+    auto* dialog = new AdjacentAreaDialog(withGlazedYard(workspace), nullptr);
+    click(*dialog, "DrawEffekts");
+    return dialog;
+}())
 GALLERY_WINDOW(WallUValue, [] {
     auto* dialog = new WallUValueDialog(nullptr);
     dialog->show();

@@ -1,4 +1,5 @@
 #include "core/settings/program_settings.h"
+#include "engine/prepare/shading_factors.h"
 #include "printing/envelope/horizon_sheet.h"
 #include "printing/envelope/material_sheet.h"
 #include "project/envelope/horizon_input.h"
@@ -39,6 +40,7 @@ HorizonDraft town() {
     setSimpleHorizonAngle(draft.horizon, 4);
     draft.horizon.AddPart(trees);
     draft.horizon.AddPart({2, "Kv. Eken", 30, 75, 28, 28, 0, 0, 1, 1, 1, 1});
+    computeShadingFactors(draft.horizon, 59.3F);
     return draft;
 }
 
@@ -68,7 +70,7 @@ GALLERY_WINDOW(GroundBasementOwnZone, [&] {
 }())
 GALLERY_WINDOW(GroundBasement, new BasementDialog(described(workspace).groundConstructions.Base.Basement,
                                                   {.Area = 237, .Uval = 0.2F}, nullptr))
-GALLERY_WINDOW(GroundSlabCalculator, new SlabCalculator(workspace.settings().UvalBase, 0, nullptr))
+GALLERY_WINDOW(GroundSlabCalculator, new SlabCalculator(workspace.settings().UvalBase, nullptr))
 GALLERY_WINDOW(HorizonSimple, [&] {
     HorizonDraft draft = town();
     draft.horizon.Parts.resize(1);

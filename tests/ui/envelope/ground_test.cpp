@@ -100,6 +100,30 @@ TEST(BasementDialog, TheChoiceOfPeriodShowsOnlyWithASplitAndACaptionNamesThePeri
     split.show();
     click(split, "Different_Week");
     EXPECT_EQ(shownText(split, "WHEN"), "Vardagar, hela dygnet");
+    // So are the captions that the windows carry without a number of their own, as the basement's and the
+    // floor heating's; the numbered ones are translated.
+    EXPECT_EQ(split.windowTitle(), "Källare som egen zon");
+    TestWorkspace workspace;
+    GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr, true, GroundLayout::Slab);
+    ground.show();
+    EXPECT_TRUE(captionsIn(ground).contains("Källare"));
+    EXPECT_TRUE(captionsIn(ground).contains("Influence of outdoor air"));
+    FloorHeatDialog floorHeat({}, {}, nullptr, {});
+    floorHeat.show();
+    EXPECT_TRUE(captionsIn(floorHeat).contains("Beräkna temperatur efter behov"));
+}
+
+TEST(FloorHeatDialog, LeavingTheComputedTemperaturesClearsTheAutomaticDesignTemperature) {
+    FloorheatClass floorHeat;
+    floorHeat.AutoTemp = true;
+    floorHeat.Value(DayType::Workday, DayPart::Day).FloorTemp_HighAuto = 1;
+    FloorHeatDialog dialog(floorHeat, {}, nullptr, {});
+    dialog.show();
+    EXPECT_TRUE(control<QCheckBox>(dialog, "FloorTemp_HighAuto").isChecked());
+    click(dialog, "AutoTemp");
+    EXPECT_FALSE(control(dialog, "FloorTemp_HighAuto").isVisible());
+    click(dialog, "AutoTemp");
+    EXPECT_FALSE(control<QCheckBox>(dialog, "FloorTemp_HighAuto").isChecked());
 }
 
 TEST(BasementDialog, AutoShowsTheBuildingsSlabAndStoresItOnlyWithAChangeOfTheBasement) {
@@ -143,7 +167,7 @@ TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
         {{.golvomkrets = 0, .lamda = Soil::ClayOrDrained}, "0,88496"},
     };
     for (auto [input, uValue] : cases) {
-        SlabCalculator dialog(input, 0, nullptr);
+        SlabCalculator dialog(input, nullptr);
         dialog.show();
         EXPECT_EQ(shownText(dialog, "Uval"), uValue);
     }
@@ -151,7 +175,7 @@ TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
 
 TEST(SlabCalculator, TheUValueFromTheResistancesIsTakenAsShown) {
     UvalBaseType input;  // 1 / 1.13 m²·°C/W
-    SlabCalculator dialog(input, 0, nullptr);
+    SlabCalculator dialog(input, nullptr);
     dialog.show();
     EXPECT_EQ(shownText(dialog, "u"), "0,88");
     click(dialog, "Rfinval1");
@@ -177,18 +201,25 @@ TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     EXPECT_FLOAT_EQ(workspace.project().building.Bv_Base.uValue, 0.40089F);
 }
 
-TEST(SlabCalculator, OpensWithTheAreaOfTheSlab) {
+// What was typed stays for the next opening, however the calculator was closed, wherever it was opened from.
+TEST(SlabCalculator, OpensWithWhatWasTypedLastAndNotTheSlabsArea) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.groundConstructions.Base.GroundSlab.Area = 296; });
     User user;
-    user.inDialog(cancelled([](QDialog& d) { EXPECT_EQ(shownText(d, "golvyta"), "296"); }));
+    user.inDialog(cancelled([](QDialog& d) {
+        EXPECT_EQ(shownText(d, "golvyta"), "234");
+        type(d, "golvyta", "150");
+    }));
     calculateSlabUValue(nullptr, workspace);
     user.handleShownBeside();
 
     GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr);
     ground.show();
     type(ground, "area", "120");
-    user.inDialog(cancelled([](QDialog& d) { EXPECT_EQ(shownText(d, "golvyta"), "120"); }));
+    user.inDialog(cancelled([](QDialog& d) {
+        EXPECT_EQ(shownText(d, "golvyta"), "150");
+        EXPECT_EQ(captionsIn(d).filter(Strings(246)).size(), 1);  // Cancel
+    }));
     click(ground, "uvalbestam");  // beside the ground dialog
     user.handleShownBeside();
 }
@@ -236,11 +267,42 @@ TEST(SlabCalculator, InTheConstructionLayoutTheSlabsButtonGivesTheWallsBelowGrou
     EXPECT_NE(shownText(ground, "belowU"), "0,3");
 }
 
+// A basement zone without walls or floor cannot be calculated: the construction's layout says so when its
+// settings close; the slab's own layout, whose basement has a floor of its own, says nothing.
+TEST(GroundDialog, OnlyTheConstructionsLayoutWarnsOfABasementZoneWithNothingAroundIt) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        Basement_Class& basement = project.groundConstructions.Base.Basement;
+        basement.Enabled = basement.DifferentZoneEnabled = true;
+        basement.GroundSlabAuto = false;
+        basement.GroundSlab.Area = basement.Ground.Area = basement.Outdoor.Area = 0;
+    });
+    for (const GroundLayout layout : {GroundLayout::Slab, GroundLayout::Construction}) {
+        GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true, layout);
+        dialog.show();
+        User user;
+        user.inDialog(confirmed());
+        if (layout == GroundLayout::Construction) user.answers();
+        click(dialog, "BasementSettings");
+        EXPECT_EQ(user.messages.join('|'), layout == GroundLayout::Slab ? QString() : Strings(20803));
+    }
+}
+
+// The slab's own layout keeps the expert's choices and the note on thermal bridges out of sight; the
+// construction's layout shows them.
 TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothing) {
     TestWorkspace workspace;
     const EnvelopeDraft envelope = envelopeOf(workspace.project());
-    GroundDialog dialog(envelope, workspace, nullptr);
+    GroundDialog slab(envelope, workspace, nullptr);
+    slab.show();
+    EXPECT_FALSE(control(slab, "spv").isVisible());
+    const auto bridgeNotes = [](const QWidget& window) {
+        return captionsIn(window).count(Strings(3626)) + captionsIn(window).count(Strings(15137));
+    };
+    EXPECT_EQ(bridgeNotes(slab), 0);
+    GroundDialog dialog(envelope, workspace, nullptr, true);
     dialog.show();
+    EXPECT_EQ(bridgeNotes(dialog), 1);
     EXPECT_FALSE(control(dialog, "bvarde1").isVisible());
     click(dialog, "spv");  // Specialist
     ASSERT_TRUE(control(dialog, "bvarde1").isVisible());

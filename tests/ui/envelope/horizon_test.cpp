@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "platform/files.h"
 #include "project/project.h"
@@ -26,6 +27,18 @@ void addWallInTheEast(QDialog& editor) {
              type(part, "top0", "90");
              type(part, "top1", "90");
          }));
+}
+
+/// The edits, then an OK that takes the factors as they stand when it asks whether to calculate them: a new
+/// horizon has never been calculated.
+Step confirmedUncalculated(const Step& edit) {
+    return [edit](QDialog& dialog) {
+        edit(dialog);
+        User user;
+        user.answers("Nej");
+        EXPECT_TRUE(pressOk(dialog));
+        EXPECT_EQ(user.messages, QStringList{Strings(20801)});
+    };
 }
 
 float directInSummer(const ShadingFactor& horizon, Direction direction) {
@@ -87,7 +100,7 @@ TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
 TEST(HorizonDialogs, TypingAFactorTurnsToManualModeAndEveryRowCanBeHandedOver) {
     TestWorkspace workspace;
     inDetailed(
-        workspace, confirmed([](QDialog& d) {
+        workspace, confirmedUncalculated([](QDialog& d) {
             EXPECT_FALSE(control<QWidget>(d, "ManualMode").isVisibleTo(&d));
             // Before any calculation the factors are those that the protection would take: the
             // buttons act all the same.
@@ -103,35 +116,110 @@ TEST(HorizonDialogs, TypingAFactorTurnsToManualModeAndEveryRowCanBeHandedOver) {
     EXPECT_EQ(north.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
 }
 
-TEST(HorizonDialogs, OkAsksWhetherToCalculateChangedParts) {
-    // Yes: the factors are calculated before the horizon is taken.
+// Every change of the parts calculates the factors again. Factors that do not belong to the parts, as those
+// of a horizon that was taken without a calculation, are asked about at OK.
+TEST(HorizonDialogs, PartChangesAreCalculatedAndOkAsksAboutFactorsThatAreNot) {
     TestWorkspace workspace;
     inDetailed(workspace, [](QDialog& d) {
         addWallInTheEast(d);
-        EXPECT_EQ(shownText(d, "ShFak3_3"), "1,0000");  // the east's direct sun in summer, not yet calculated
-        User user;
-        user.answers("Ja");
+        EXPECT_EQ(shownText(d, "ShFak3_3"), "0,0000");   // the east's direct sun in summer
+        EXPECT_FALSE(control(d, "Change").isVisible());  // no part is chosen after the change
         EXPECT_TRUE(pressOk(d));
-        EXPECT_EQ(user.messages, QStringList{Strings(20801)});
     });
     EXPECT_EQ(directInSummer(workspace.project().buildingHorizon, Direction::East), 0);
 
-    // No: the horizon is taken as it stands, and the calculation that follows works it out; Cancel stays in
-    // the dialog.
-    TestWorkspace other;
-    inDetailed(other, [](QDialog& d) {
-        addWallInTheEast(d);
-        User user;
-        user.answers("Avbryt").answers("Nej");
+    // The collectors' horizon, as it stands before the run has worked out its factors.
+    ShadingFactor stale = workspace.project().buildingHorizon;
+    stale.Parts[1].AngleHigh = 180;  // the wall runs on to the north, unknown to the factors
+    stale.Actual = false;
+    // Cancel stays in the dialog; No takes the factors as they stand.
+    ShadingFactor taken = stale;
+    User user;
+    user.inDialog([](QDialog& d) {
+        User asked;
+        asked.answers("Avbryt").answers("Nej");
         EXPECT_FALSE(pressOk(d));
         EXPECT_TRUE(pressOk(d));
+        EXPECT_EQ(asked.messages, QStringList(2, Strings(20801)));
     });
-    EXPECT_EQ(directInSummer(other.project().buildingHorizon, Direction::East), 0);
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, taken));
+    EXPECT_EQ(directInSummer(taken, Direction::West), 1);
+    // Yes calculates them before the horizon is taken.
+    taken = stale;
+    user.inDialog([](QDialog& d) {
+        User asked;
+        asked.answers("Ja");
+        EXPECT_TRUE(pressOk(d));
+    });
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, taken));
+    EXPECT_LT(directInSummer(taken, Direction::West), 1);
+    // So does picking a facade direction to view, whichever it is, and OK asks nothing.
+    taken = stale;
+    user.inDialog(confirmed([](QDialog& d) { click(d, "DirSt3"); }));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, taken));
+    EXPECT_LT(directInSummer(taken, Direction::West), 1);
+}
+
+// A click on a part offers its change, and its removal unless it is the base part; the removal shows the part
+// before its OK removes it.
+TEST(HorizonDialogs, ChosenPartsCanBeChangedAndRemoved) {
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([](QDialog& d) {
+                   addWallInTheEast(d);
+                   EXPECT_FALSE(control(d, "Change").isVisible());
+                   EXPECT_FALSE(control(d, "Del").isVisible());
+                   auto& list = control<QTreeWidget>(d, "PointList");
+                   list.setCurrentItem(list.topLevelItem(0));
+                   EXPECT_TRUE(control(d, "Change").isVisible());
+                   EXPECT_FALSE(control(d, "Del").isVisible());  // the base part stays
+                   list.setCurrentItem(list.topLevelItem(1));
+                   EXPECT_TRUE(control(d, "Del").isVisible());
+                   QString title;
+                   User user;
+                   user.inDialog([&](QDialog& shown) {
+                       title = shown.windowTitle();
+                       EXPECT_TRUE(pressOk(shown));
+                   });
+                   click(d, "Del");
+                   EXPECT_EQ(title, "Ta bort värden för del nr 1");
+                   EXPECT_EQ(list.topLevelItemCount(), 1);
+                   EXPECT_EQ(shownText(d, "ShFak3_3"), "1,0000");  // calculated again without the wall
+
+                   // A double click offers the removal of the base part too, which leaves the parts as they
+                   // are and counts as an edit.
+                   list.setCurrentItem(list.topLevelItem(0));  // the first click of the two
+                   emit list.itemActivated(list.topLevelItem(0), 0);
+                   EXPECT_TRUE(control(d, "Del").isVisible());
+                   user.inDialog(confirmed());
+                   click(d, "Del");
+                   const ShadingFactor& edited = static_cast<DetailedHorizonDialog&>(d).draft().horizon;
+                   EXPECT_EQ(edited.NrOfPart(), 0);
+                   EXPECT_TRUE(edited.EditData && edited.Actual);
+               }));
+}
+
+// A new part starts with its sector and upper angles at 0, and the rest as the part editor showed it last.
+TEST(HorizonDialogs, ANewPartStartsFromWhatTheEditorShowedLast) {
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([](QDialog& d) {
+                   open(d, "Add", cancelled([](QDialog& part) {
+                            EXPECT_EQ(shownText(part, "bottomOpacity0"), "1");
+                            type(part, "azimuth0", "-40");
+                            type(part, "bottom0", "5");
+                            type(part, "bottomOpacity0", "0,5");
+                        }));
+                   open(d, "Add", cancelled([](QDialog& part) {
+                            EXPECT_EQ(shownText(part, "NameS"), "Ny del");
+                            EXPECT_EQ(shownText(part, "azimuth0"), "0");
+                            EXPECT_EQ(shownText(part, "bottom0"), "5");
+                            EXPECT_EQ(shownText(part, "bottomOpacity0"), "0,5");
+                        }));
+               }));
 }
 
 TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
     TestWorkspace workspace;
-    inDetailed(workspace, confirmed([](QDialog& d) {
+    inDetailed(workspace, confirmedUncalculated([](QDialog& d) {
                    EXPECT_EQ(shownText(d, "ShFak0_0"), "1,0000");  // with all four decimals
                    EXPECT_FALSE(control(d, "Del").isVisible());    // the base part cannot be removed
                    EXPECT_TRUE(control(d, "Simulate").isVisible());
@@ -178,7 +266,8 @@ TEST(HorizonDialogs, OkSpreadsTheCollectorsFactorsOverTheClasses) {
     ShadingFactor collectors = workspace.project().collectorHorizon;
     collectors.WorkingMode = HorizonMode::Detailed;
     User user;
-    user.inDialog(confirmed([](QDialog& d) { type(d, "ShFak1_1", "0"); }));  // direct south in winter
+    user.inDialog(
+        confirmedUncalculated([](QDialog& d) { type(d, "ShFak1_1", "0"); }));  // direct south in winter
     ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
     // The coldest classes take the first period's factor, the warmest the second's.
     const auto south = [&](int c) { return collectors.ClassFactors(Radiation::Direct, Direction::South, c); };

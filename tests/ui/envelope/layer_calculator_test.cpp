@@ -1,6 +1,13 @@
 #include "ui/envelope/materials/layer_calculator.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -84,7 +91,13 @@ TEST_F(LayerCalculatorTest, AMissingResultIsNotHandedOn) {
 TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
     RoofDialog roof(envelopeOf(workspace.project()), workspace, nullptr);
     roof.show();
-    open(roof, "Ucalc", confirmed(enterWool));
+    // The roof dialog takes the value whether its box stays ticked; the layer commands stay open.
+    open(roof, "Ucalc", confirmed([](QDialog& d) {
+             for (const char* command : {"insert", "clearone", "clearall"})
+                 EXPECT_TRUE(control(d, command).isEnabled()) << command;
+             enterWool(d);
+             click(d, "Var0");
+         }));
     EXPECT_EQ(shownText(roof, "uValue"), "0,193");
     // The layers are the project's at once, whatever becomes of the roof dialog.
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
@@ -99,11 +112,24 @@ TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
+namespace {
+
+/// The material editor's OK stores the list and leaves the editor open; Cancel then closes it.
+Step applied(const Step& edit) {
+    return [edit](QDialog& editor) {
+        edit(editor);
+        EXPECT_FALSE(pressOk(editor));
+        pressCancel(editor);
+    };
+}
+
+}  // namespace
+
 TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
     inCalculator(confirmed(enterWool));
     inCalculator(cancelled([](QDialog& d) {
         open(d, "edits", cancelled([](QDialog& editor) { clickAndAnswer(editor, "takeaway", "Ja"); }));
-        open(d, "edits", confirmed([](QDialog& editor) {
+        open(d, "edits", applied([](QDialog& editor) {
                  click(editor, "Addera");
                  type(editor, "namnet", "asfalt");
                  click(editor, "Sortk");
@@ -113,18 +139,58 @@ TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
     EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(0).Name, "asfalt");
     EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).nr, 2);
 
-    inCalculator(cancelled([](QDialog& d) {
-        open(d, "edits", confirmed([](QDialog& editor) {
-                 chooseRow(editor, "lmaterial", 2);
-                 clickAndAnswer(editor, "takeaway", "Ja");
-             }));
-        EXPECT_EQ(shownText(d, "resultat"), "5,88");
+    inCalculator(cancelled([&](QDialog& d) {
+        open(d, "edits", [&](QDialog& editor) {
+            // Each OK stores the list as it then stands, and the calculator follows at once.
+            chooseRow(editor, "lmaterial", 0);
+            EXPECT_EQ(shownText(editor, "nr"), "0");
+            click(editor, "Sortk");
+            EXPECT_FALSE(pressOk(editor));
+            EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(0).Name, "asfalt");
+            chooseRow(editor, "lmaterial", 2);
+            clickAndAnswer(editor, "takeaway", "Ja");
+            EXPECT_FALSE(pressOk(editor));
+            EXPECT_EQ(shownText(d, "resultat"), "5,88") << "the wool is gone";
+            pressCancel(editor);
+        });
     }));
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2);
 }
 
+TEST_F(LayerCalculatorTest, TheSecondStoreButtonShowsAfterAPressInTheList) {
+    inCalculator(cancelled([&](QDialog& d) {
+        open(d, "edits", [&](QDialog& editor) {
+            QWidget& save = control(editor, "Save_file");
+            EXPECT_FALSE(save.isVisible());
+            auto* list = editor.findChild<QTreeWidget*>("lmaterial");
+            const QPointF at = list->visualItemRect(list->topLevelItem(1)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &press);
+            ASSERT_TRUE(save.isVisible());
+            click(editor, "Edit");
+            type(editor, "namnet", "sand");
+            click(editor, "Save_file");
+            EXPECT_FALSE(save.isVisible());
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(1).Name, "sand");
+            // With every material removed, Remove only beeps.
+            for (int left = 2; left > 0; --left) clickAndAnswer(editor, "takeaway", "Ja");
+            EXPECT_TRUE(control(editor, "takeaway").isEnabled());
+            click(editor, "takeaway");
+            pressCancel(editor);
+        });
+    }));
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.NrOfMaterial(), 2) << "only an OK stores";
+}
+
+// The menu, its commands and the air's conductivity keep their Swedish words in every language.
 TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {
+    const InEnglish english;
     QStringList titles;
     inCalculator(cancelled([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QMenuBar*>()->actions().value(0)->text(), "Arkiv");
+        EXPECT_TRUE(captionsIn(d).contains("Luftens värmekonduktivitet"));
         User user;
         const auto seen = [&](QDialog& window) {
             titles << window.windowTitle();
@@ -168,4 +234,47 @@ TEST_F(LayerCalculatorTest, AMaterialIsEditedOnlyOnceItIsOpened) {
              }));
     }));
     EXPECT_EQ(title, "Borttagning!");
+}
+
+// An air gap shows no conductivity, a fixed resistance no thickness; a kind the calculation does not know is
+// told and adds nothing.
+TEST_F(LayerCalculatorTest, TheLayerFieldsFollowTheKindOfTheMaterial) {
+    workspace.libraries().MaterialLibrary.materials
+        << MaterialSpec{.Name = "Spalt", .Types = MaterialKind::AirGap, .Thickness = 10}
+        << MaterialSpec{.Name = "Skiva", .Lambda = 0.5F, .Types = MaterialKind::FixedResistance}
+        << MaterialSpec{.Name = "Okänt", .Lambda = 1, .Types = MaterialKind{7}, .Thickness = 10};
+    inCalculator(cancelled([](QDialog& d) {
+        type(d, "Aktuell_Tjocklek", "50");  // the first row, with the first material, 50 mm of wool
+        EXPECT_EQ(shownText(d, "resultat"), "0,704");  // 1 / (0.17 + 0.05 / 0.04)
+        const auto shown = [&](const QString& name) { return control(d, name).isVisible(); };
+        choose(d, "MaterialLista", 2);
+        EXPECT_FALSE(shown("Aktuell_Lambda"));
+        EXPECT_TRUE(captionsIn(d).contains(Strings(675)));  // Air gap
+        choose(d, "MaterialLista", 3);
+        EXPECT_TRUE(shown("Aktuell_Lambda"));
+        EXPECT_FALSE(shown("Aktuell_Tjocklek"));
+        EXPECT_EQ(shownText(d, "resultat"), "1,49");  // 1 / (0.17 + 0.5)
+        User user;
+        user.acknowledges();
+        choose(d, "MaterialLista", 4);
+        EXPECT_EQ(user.messages, QStringList{"Unknown index 7"});
+        EXPECT_EQ(shownText(d, "resultat"), "5,88");
+    }));
+}
+
+// A clicked row shows the first 22 characters of its material's name; an unticked surface hides its value.
+TEST_F(LayerCalculatorTest, AClickedRowShowsItsNameCutAndASurfaceWithoutTickItsValueHidden) {
+    workspace.libraries().MaterialLibrary.materials[0].Name = "Mineralull, äldre lösfyllnad";
+    inCalculator(cancelled([](QDialog& d) {
+        enterWool(d);
+        auto* rows = d.findChild<QTreeWidget*>("layers");
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösfyllnad");
+        chooseRow(d, "layers", 1);
+        chooseRow(d, "layers", 0);
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), "Mineralull, äldre lösf");
+        click(d, "Ry_chk");
+        EXPECT_FALSE(control(d, "Ry_value").isVisible());
+        click(d, "Ry_chk");
+        EXPECT_EQ(shownText(d, "Ry_value"), "0,04");
+    }));
 }

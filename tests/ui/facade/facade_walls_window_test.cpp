@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTreeWidget>
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/facade/commands.h"
@@ -38,6 +40,23 @@ TEST(SingleFacadeWindow, PartsTakeTheValuesOfAnotherWall) {
     EXPECT_EQ(draft.wall.Wall_Simple.WallArea, building.walls.Bv_Wall(Facade::East).area);
 }
 
+// The whole wall's own values again open the facade's values, and only those.
+TEST(SingleFacadeWindow, TheWholeWallsOwnValuesOpenTheFacadeOnly) {
+    TestWorkspace workspace;
+    SingleFacadeDialog dialog(wallOf(workspace.project().building, 3), workspace, nullptr);
+    dialog.show();
+    choose(dialog, "AllData_Combo", 2);
+    EXPECT_FALSE(control(dialog, "Area_Text").isEnabled());
+    EXPECT_FALSE(control(dialog, "FasadData_Combo").isEnabled());
+    choose(dialog, "AllData_Combo", 0);
+    EXPECT_TRUE(control(dialog, "FasadData_Combo").isEnabled());
+    EXPECT_TRUE(control(dialog, "Area_Text").isEnabled());
+    EXPECT_FALSE(control(dialog, "WindowArea_Text").isEnabled());
+    EXPECT_FALSE(control(dialog, "PortArea_Text").isEnabled());
+    EXPECT_EQ(dialog.draft().wall.Wall_Simple.SameAs_F, 2) << "the lists keep their choices";
+    EXPECT_EQ(control(dialog, "Intertia_Text").toolTip(), Strings(32258));
+}
+
 TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
     TestWorkspace workspace;
     SingleFacadeDialog dialog(wallOf(workspace.project().building, 2), workspace, nullptr);
@@ -68,6 +87,43 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(shown->isModal());
     shown->close();
+}
+
+TEST(FacadeListWindow, RemoveStandsWithAChosenWallAndTheNamesAreThoseItOpenedWith) {
+    TestWorkspace workspace;
+    FacadeListDialog list(workspace, nullptr);
+    list.show();
+    EXPECT_TRUE(control(list, "Facade_Remove").isVisible()) << "the last wall is chosen";
+    open(list, "Facade_Edit", confirmed([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
+    EXPECT_EQ(list.walls().Wall(4).Name, "Gavel");
+    EXPECT_EQ(control<QTreeWidget>(list, "Facade_List").topLevelItem(3)->text(0), "Fasad nr 4: Norrfasad");
+}
+
+// Commands that have nothing to do yet stand in their windows, in Swedish, and change nothing.
+TEST(FacadeWallWindows, CommandsWithoutAnActionStandInSwedish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    const auto has = [](const QWidget& window, const QStringList& wanted) {
+        const QStringList captions = captionsIn(window);
+        for (const QString& caption : wanted)
+            EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
+    };
+    SingleFacadeDialog wall(wallOf(workspace.project().building, 1), workspace, nullptr);
+    wall.show();
+    has(wall, {"Ändra till komplex vägg"});
+    const SingleFacadeDraft before = wall.draft();
+    click(wall, "ComplexWall");
+    EXPECT_EQ(wall.draft().wall, before.wall);
+
+    ThermalBridgeListDialog list(nullptr);
+    list.show();
+    has(list, {"Namn", "Lägg till", "Ändra", "Ta bort"});
+    click(list, "TB_EditCommand");
+    click(list, "TB_SubCommand");
+    EXPECT_EQ(list.bridges().NrOfBridge(), 0);
+    open(list, "TB_AddCommand", cancelled([&has](QDialog& dialog) {
+             has(dialog, {"Typ av köldbrygga", "Storleksmått", "Antal", "Ändra", "Ta bort"});
+         }));
 }
 
 TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {

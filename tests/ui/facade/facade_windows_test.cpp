@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/number_input.h"
 #include "core/texts.h"
@@ -80,6 +83,48 @@ TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
     EXPECT_EQ(elementFault(given), "");
 }
 
+// The figure's column, in twips: a press finds the window or door box over the wall, else the wall.
+TEST(FacadeElementWindow, APressOnTheFigureFindsTheOpeningOrTheWall) {
+    W_Element inputByLayers = elementOf(18.354F, 1, 0);
+    inputByLayers.FasadIndata = 1;  // the boxes stand but have no height
+    const struct {
+        W_Element element;
+        QPointF at;
+        FigurePart found;
+    } cases[] = {
+        {W_Element{}, {600, 2400}, FigurePart::Windows},  // the window, 118.5 high from 2348.2
+        {W_Element{}, {150, 2400}, FigurePart::Windows},  // its band across the wall
+        {W_Element{}, {600, 1400}, FigurePart::Wall},
+        {elementOf(18, 10, 10), {600, 3000}, FigurePart::Doors},  // the doors from 2407.5
+        {elementOf(18, 10, 10), {150, 3000}, FigurePart::Wall},   // no band where they do not fit
+        {elementOf(18, 10, 10), {150, 1330}, FigurePart::None},   // above the smaller wall, from 1428.75
+        {inputByLayers, {600, 2400}, FigurePart::Wall},
+        {elementOf(0, 1, 0), {600, 2400}, FigurePart::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(figurePartAt(elementFigure(c.element), c.at), c.found) << c.at.x() << ", " << c.at.y();
+}
+
+TEST(FacadeElementWindow, ItsTextsStaySwedishAndItsThermalMassOffersNoChoice) {
+    const InEnglish english;
+    W_Facades tree;
+    FacadeElementDialog dialog(tree.Facade(0).Element(0), "Element 1", {}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Termiskmassa", "Ok", "Avbryt", "Detaljerad indata fönster"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(control<QComboBox>(dialog, "Tyngd_S").count(), 0);
+    User user;
+    user.answers();
+    click(dialog, "Windows_Command");
+    EXPECT_EQ(user.messages, QStringList{"Windowslist are not implemented"});
+    type(dialog, "GlasPart_S", "120");
+    EXPECT_EQ(shownText(dialog, "Element_Text"), "Glasandel är felaktig!");
+    type(dialog, "GlasPart_S", "50");
+    type(dialog, "Gval_S", "1.5");
+    EXPECT_EQ(shownText(dialog, "Element_Text"), "G-värde är felaktig!");
+}
+
 TEST(ConstructionWindow, TheSectionDividesByShareAndThickness) {
     W_Element_Construction wall = standardWall();
     const std::vector<SectionBox> boxes = sectionBoxes(wall, {720, 960, 3255, 3495}, true);
@@ -149,6 +194,63 @@ TEST(ConstructionWindow, WithNoLayerChosenItsFieldsAndButtonsStayInUseAndDoNothi
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
 }
 
+TEST(ConstructionWindow, AMaterialIsTakenFromTenRowsOfTheStandardList) {
+    StdMaterial_Class materials;
+    for (int i = 0; i < 12; ++i)
+        materials.Material.push_back({.Name = QString("Material %1").arg(i),
+                                      .Dencity = 100.0F + i,
+                                      .HeatCapacity = 800,
+                                      .HeatConductivity = 0.01F * (i + 1)});
+    ConstructionDialog dialog(standardWall(), nullptr, materials);
+    dialog.show();
+    printf("values visible %d tj %d\n", control(dialog, "Material_Description0").isVisible(),
+           control(dialog, "Tjocklek").isVisible());
+    QWidget& list = control(dialog, "SelectMaterial_Frame");
+    EXPECT_FALSE(list.isVisible());
+    dialog.click(0);  // "Ytterfasad"
+    click(dialog, "Material_Label");
+    EXPECT_TRUE(list.isVisible());
+    auto& scroll = control<QScrollBar>(dialog, "ListOfMaterial_Scroll");
+    EXPECT_EQ(scroll.maximum(), 2);
+    scroll.setValue(2);
+    EXPECT_EQ(shownText(dialog, "ListOfMaterial_Name1"), "Material 3");
+    click(dialog, "ListOfMaterial_Name1");
+    const W_Layer& outer = *dialog.draft().findDetail(0)->findLayer(0);
+    EXPECT_EQ(outer.Name, "Material 3");
+    EXPECT_FLOAT_EQ(outer.Lambda, 0.04F);
+    EXPECT_FLOAT_EQ(outer.Density, 103);
+    EXPECT_FLOAT_EQ(outer.HeatCapacivity, 800);
+    EXPECT_FLOAT_EQ(outer.HeatConductivity, 0.7F) << "its conductivity field stays";
+    EXPECT_FALSE(list.isVisible());
+
+    ConstructionDialog none(standardWall(), nullptr);  // no standard materials: ten blank rows
+    none.show();
+    EXPECT_EQ(control<QScrollBar>(none, "ListOfMaterial_Scroll").maximum(), 0);
+    EXPECT_EQ(shownText(none, "ListOfMaterial_Name9"), "");
+    click(none, "Material_Label");
+    click(none, "EditList");
+    EXPECT_FALSE(control(none, "SelectMaterial_Frame").isVisible());
+}
+
+// After a typed thickness the box whose number the window shows stays plain, even while another is pointed
+// at.
+TEST(ConstructionWindow, ATypedThicknessEmphasisesTheNumberedBox) {
+    ConstructionDialog dialog(standardWall(), nullptr);
+    dialog.show();
+    const int boxes = static_cast<int>(dialog.boxes().size());
+    dialog.point(2);
+    EXPECT_EQ(dialog.emphasised(), 2);
+    type(dialog, "Tjocklek", "30");
+    EXPECT_EQ(dialog.emphasised(), boxes) << "no box numbered yet: all are hatched";
+    dialog.click(3);
+    dialog.click(-1);
+    dialog.point(5);
+    type(dialog, "Tjocklek", "30");
+    EXPECT_EQ(dialog.emphasised(), 3);
+    dialog.point(-1);
+    EXPECT_EQ(dialog.emphasised(), -1);
+}
+
 TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
     ConstructionDialog dialog(standardWall(), nullptr);
     dialog.show();
@@ -161,6 +263,9 @@ TEST(ConstructionWindow, AHeldChoiceStandsOnALightGreyPanel) {
     dialog.click(0);
     EXPECT_EQ(corner(), panel);
     dialog.click(-1);  // beside the section: the choice is let go
+    EXPECT_NE(corner(), panel);
+    dialog.click(0);
+    mouse(dialog, QEvent::MouseButtonPress, {1, 1});  // on the window's background
     EXPECT_NE(corner(), panel);
 }
 
@@ -237,6 +342,29 @@ TEST(FacadeWindow, AnElementsPropertiesStandBesideTheFacadeAndKeepToTheirElement
     });
     EXPECT_FLOAT_EQ(dialog.draft().Element(0).values.FönsterGlasPart, 42);
     EXPECT_FLOAT_EQ(dialog.draft().Element(1).values.FönsterGlasPart, glassShare);
+}
+
+TEST(FacadeWindow, ItsNameIsTakenOnEnterAndItsMovesAndTextsAreItsOwn) {
+    const InEnglish english;
+    W_Facades tree;
+    FacadeDescriptionDialog dialog(tree.Facade(0), nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"^", "<", ">", "v", "Ok", "Avbryt"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(control<QGroupBox>(dialog, "FasadType_Frame").title(), "FasadDel");
+    const W_Facade shown = dialog.draft();
+    click(dialog, "UpMove");
+    click(dialog, "DownMove");
+    EXPECT_EQ(dialog.draft(), shown) << "up and down move nothing";
+    chooseRow(dialog, "FasadSelection_List", 1);
+    EXPECT_EQ(shownText(dialog, "ActIndex"), "1");
+    type(dialog, "FasadType_Text", "Gavel");
+    EXPECT_EQ(dialog.draft().Element(1).Name, "Element 2") << "not before Enter";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&control(dialog, "FasadType_Text"), &enter);
+    EXPECT_EQ(dialog.draft().Element(1).Name, "Gavel");
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {

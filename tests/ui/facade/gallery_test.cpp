@@ -10,11 +10,15 @@ GALLERY_WINDOW(LeakageVariation, new LeakageVariationDialog(nullptr))
 GALLERY_WINDOW(LeakageVariationImplausible, new LeakageVariationDialog(nullptr, {.first = {10, 22, 0.40}}))
 GALLERY_WINDOW(WindPressure, new WindPressureDialog(nullptr))
 
+#include <QPushButton>
+
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/facade/construction_dialog.h"
 #include "ui/facade/facade_description_dialog.h"
 #include "ui/facade/facade_element_dialog.h"
 #include "ui/facade/surface_temperature_dialog.h"
+#include "ui/kit/workspace.h"
 
 namespace {
 
@@ -32,6 +36,18 @@ W_Element_Construction standardWall() {
     return wall;
 }
 
+/// The outer layer held, with the standard materials open under it.
+ConstructionDialog* withMaterialList(Workspace& workspace) {
+    StdMaterial_Class materials = workspace.libraries().StandardMaterials;
+    for (int i = materials.Material.size(); i < 12; ++i)  // more than the ten rows show
+        materials.Material.push_back(
+            {.Name = QString("Mineralull %1").arg(i), .HeatConductivity = 0.036F, .color = 0x80C0FF});
+    auto* dialog = new ConstructionDialog(standardWall(), nullptr, materials);
+    dialog->click(0);
+    dialog->findChild<QPushButton*>("Material_Label")->click();
+    return dialog;
+}
+
 }  // namespace
 
 GALLERY_WINDOW(FacadeDescription,
@@ -40,6 +56,7 @@ GALLERY_WINDOW(FacadeElement, new FacadeElementDialog(W_Element{}, "Element 1", 
 GALLERY_WINDOW(FacadeElementCrowded, new FacadeElementDialog(crowdedElement(), "Element 1", {}, nullptr))
 GALLERY_WINDOW(FacadeParts, new FacadePartsDialog(workspace.project().facadeTree, nullptr))
 GALLERY_WINDOW(ConstructionSection, new ConstructionDialog(standardWall(), nullptr))
+GALLERY_WINDOW(ConstructionMaterials, withMaterialList(workspace))
 GALLERY_WINDOW(SurfaceTemperature, new SurfaceTemperatureDialog(nullptr, nullptr))
 
 #include "ui/facade/facade_wall_dialogs.h"

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <cmath>
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/facade/commands.h"
+#include "ui/facade/leakage_variation_dialog.h"
 #include "ui/facade/wind_pressure_dialog.h"
 
 TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
@@ -32,6 +37,28 @@ TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking, 0.277F);
     EXPECT_FLOAT_EQ(leakage.Bv_Leaking2, 0.358F);
     EXPECT_NEAR(leakage.Bv_Leakfakt, 100 * (0.358 / 0.277 - 1) / std::sqrt(20.0), 0.001);
+}
+
+TEST(LeakageVariationWindow, ItsTextsStaySwedishAndTheDiagramLabelsItsLines) {
+    const InEnglish english;
+    LeakageVariationDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Beräkna faktorer efter mätvärden");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption : {"Utetemperatur", "Innetemperatur", "Omsättning", "Värden för byggnaden blir",
+                                "Luftläckage i byggnads stommen uttryckt i [oms/tim]", "Ok", "Avbryt"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+
+    // The grid at 0.2, 0.3 and 0.4 and the base line at 0.277, each labelled with four digits.
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize({610, 145});
+    QPainter painter(&generator);
+    drawLeakageFit(Canvas(painter, QRectF(0, 0, 610, 145)), dialog.fit(), dialog.draft());
+    painter.end();
+    for (const char* label : {">0.2000 1/h<", ">0.3000 1/h<", ">0.4000 1/h<", ">0.2770 1/h<"})
+        EXPECT_TRUE(svg.data().contains(label)) << label;
 }
 
 TEST(LeakageVariationWindow, CancelChangesNothing) {

@@ -252,6 +252,15 @@ TEST(EnergyCurves, OpensOnBoughtPowerOverTheWholeRangeAndFindsThePeak) {
     EXPECT_FALSE(window.choice().bars);
 }
 
+// The window and its print panel leave by "Cancel", and the panel prints by "Ok", in every language.
+TEST(EnergyCurves, ItsButtonsReadAsTheyWereDrawn) {
+    TestWorkspace workspace;
+    EnergyCurves window(workspace, nullptr);
+    for (const auto& [name, caption] :
+         {std::pair{"Cancel", "Cancel"}, {"PrintOk", "Ok"}, {"PrintCancel", "Cancel"}})
+        EXPECT_EQ(control<QPushButton>(window, name).text(), caption) << name;
+}
+
 TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     TestWorkspace workspace;
     installPlant(workspace, {districtHeating});

@@ -331,12 +331,14 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
 GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
 GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, nullptr))
 
-// The helpers keep a single button of their own; Qt would name it in English whatever the user's language.
-TEST(HotWaterModel, TheHelpersNameTheirOnlyButtonInTheUsersLanguage) {
+// The sizing tips keep a single button of their own, the water-use wizard its "Ok" and "Avbryt"; Qt would
+// name them in English whatever the user's language.
+TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
     SizingTipsDialog tips(20, nullptr);
     WaterUseWizard wizard(20, 100, 45, nullptr);
     EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
-    EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Close)->text(), "Stäng");
+    EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
+    EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
 }
 
 TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {

@@ -34,6 +34,7 @@
 
 using namespace Qt::StringLiterals;
 using testing::Contains;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -652,5 +653,7 @@ TEST(ReportVariables, TheWindowsTextsAreTheSameInEveryLanguage) {
         EXPECT_THAT(texts(*list), Contains(u"Variable List ( Variable name - Description )"_s)) << language;
         EXPECT_THAT(texts(*list), Contains(u"Copy Variable name"_s)) << language;
         EXPECT_THAT(texts(*choice), Contains(u"Value per m2"_s)) << language;
+        EXPECT_THAT(texts(*list), Contains(u"OK"_s)) << language;
+        EXPECT_THAT(texts(*choice), IsSupersetOf({u"Ok"_s, u"Cancel"_s})) << language;
     }
 }

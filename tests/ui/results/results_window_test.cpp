@@ -497,7 +497,12 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
 
     const ProgramSettings settingsAfter = settings;
     const Project projectAfter = workspace.project();
-    withOptions([](QDialog& dialog) { pressOk(dialog); });
+    withOptions([](QDialog& dialog) {
+        const QStringList captions = captionsIn(dialog);
+        EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt"))
+            << captions.join(", ").toStdString();
+        pressOk(dialog);
+    });
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
 }
@@ -807,12 +812,15 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
 
     // A right click on the list of runs renames them.
     QString opened;
+    QStringList captions;
     User user;
     user.inDialog([&](QDialog& names) {
         opened = names.windowTitle();
+        captions = captionsIn(names);
         names.reject();
     });
     auto& runs = control<QComboBox>(window, "SERIE");
     emit runs.customContextMenuRequested({2, 2});
     EXPECT_EQ(opened, Strings(4368));  // Bar names
+    EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel")) << captions.join(", ").toStdString();
 }

@@ -1,5 +1,6 @@
 #include "ui/rules/legacy_window.h"
 #include <QRadioButton>
+#include <QRegularExpression>
 #include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -242,6 +243,41 @@ TEST(LegacyRuleWindow, TheRuleTextsStandBesideItOnce) {
     EXPECT_FALSE(texts[0]->isModal());
     for (const QPushButton* button : texts[0]->findChildren<QPushButton*>())
         EXPECT_FALSE(button->isVisible()) << button->text().toStdString() << ": it closes by its frame";
+}
+
+TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(
+        withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Premises, false, 1), nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    QStringList captions;
+    QString title;
+    User user;
+    user.inDialog([&](QDialog& information) {
+        title = information.windowTitle();
+        captions = captionsIn(information);
+        information.reject();
+    });
+    click(window, "ViewInfo");
+    EXPECT_EQ(title, "Information BBR19");
+    EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
+}
+
+TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {
+    TestWorkspace workspace;
+    std::unique_ptr<Dialog> panel(
+        newLegacyRequirementPanel(LegacyChoices{}, *workspace.run(), true, nullptr));
+    panel->show();
+    EXPECT_EQ(panel->windowTitle(), "Byggnadstyp: LOKALER");
+    EXPECT_TRUE(captionsIn(*panel).contains("Ok"));
+    // Zone I of the older rules: 5.5 kW and 0.035 kW/m² over 130 m² with electric heating.
+    const QString requirements = shownText(*panel, "TextInHelp");
+    EXPECT_TRUE(requirements.contains(QRegularExpression("5[.,]5 kW \\+ 0[.,]035 kW/m² ")))
+        << requirements.toStdString();
+    click(*panel, "Helpok");
+    EXPECT_EQ(panel->windowTitle(), "Byggnadstyp:BOSTÄDER");
+    EXPECT_EQ(shownText(*panel, "Helpok"), "Visa för lokaler");
 }
 
 }  // namespace

@@ -654,5 +654,5 @@ TEST(RuleSettings, TheWindowsTextsAreSwedishInEveryLanguage) {
     const QStringList texts = captionsIn(dialog);
     EXPECT_TRUE(texts.contains("Egenskaper BEN")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Välj efter klimat"));
-    EXPECT_TRUE(texts.contains("Avbryt"));
+    EXPECT_TRUE(texts.contains("Ok") && texts.contains("Avbryt"));
 }

@@ -293,6 +293,27 @@ TEST(CoRunEditor, OkNamesTheAreaZoneThatHasNoShareAndStaysOpen) {
     EXPECT_TRUE(user.messages[0].contains("\"0%\""));
 }
 
+// The share panels close by the words they were drawn with, in every language.
+TEST(CoRunEditor, TheSharePanelsCloseByOkAndAvbryt) {
+    const InEnglish english;
+    SchoolSession school;
+    for (int a = 1; a <= 2; ++a) school.session.layout.areaZone(a) = {.AreaSort = 0, .Area = 50};  // 50 %
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    QPushButton* areaButton = nullptr;
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->text() == "50%") areaButton = button;
+    ASSERT_NE(areaButton, nullptr);
+    QStringList captions;
+    User user;
+    user.inDialog([&](QDialog& panel) {
+        captions = captionsIn(panel);
+        panel.reject();
+    });
+    areaButton->click();
+    EXPECT_TRUE(captions.contains("ok") && captions.contains("avbryt")) << captions.join(", ").toStdString();
+}
+
 // The status of the most zones that a layout holds keeps the editor within the smallest screen, 1366 × 768.
 TEST(CoRunEditor, TheStatusKeepsTheEditorWithinTheSmallestScreen) {
     for (const auto& [times, areas] : {std::pair{1, 10}, std::pair{7, 1}, std::pair{2, 2}}) {

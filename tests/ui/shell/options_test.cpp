@@ -295,6 +295,7 @@ TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) 
     for (const auto& [typed, length] : {std::pair{"15", 14}, {"2.5", 2}, {"3.5", 4}, {"0", 4}, {"tre", 4}}) {
         user.inDialog([typed](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Edit fast file memory");
+            EXPECT_TRUE(captionsIn(dialog).contains("Ok"));
             type(dialog, "length", typed);
             if (QString(typed) == "15") {
                 EXPECT_EQ(shownText(dialog, "length"), "14");

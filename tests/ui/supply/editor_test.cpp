@@ -662,6 +662,11 @@ TEST(FuelList, SaysSoWhenTheCatalogueHasNoFuels) {
     ASSERT_EQ(list.topLevelItemCount(), 1);
     EXPECT_EQ(list.topLevelItem(0)->text(0), "NoData");
     EXPECT_EQ(dialog.draft(), 2);
+    // The picker closes by "Välj" or "Avbryt", and nothing can be chosen from an empty list.
+    const QPushButton& choose = *dialog.buttonBox()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(choose.text(), "Välj");
+    EXPECT_FALSE(choose.isEnabled());
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
 }
 
 TEST(CarnotNote, ShowsTheFactorAndTheHeatFactorsByTheHeater) {

@@ -251,9 +251,10 @@ TEST_F(HeatPlant, TheTablesKeepTheirOwnCaptionsInAnyLanguage) {
         if (label->isVisibleTo(&editor)) shown << label->text();
     for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&editor)) shown << button->text();
-    for (const char* caption : {"Producerad energi totalt", "Konsumerat bränsle för system 1",
-                                "Konsumerat bränsle för system 2", "System 2", "Radiatorer", "Varmvatten",
-                                "Totalt", "Uppdatera", "Visa energi uppdelat på dag och natt"})
+    for (const char* caption :
+         {"Producerad energi totalt", "Konsumerat bränsle för system 1", "Konsumerat bränsle för system 2",
+          "System 2", "Radiatorer", "Varmvatten", "Totalt", "Uppdatera",
+          "Visa energi uppdelat på dag och natt", "Ok", "Cancel"})
         EXPECT_TRUE(shown.contains(caption)) << caption;
 }
 
@@ -439,6 +440,21 @@ TEST(HeatPumpCurves, TheRatingNotesStaySwedish) {
     EXPECT_TRUE(captionsIn(dialog).contains("COP (B0/35) Enligt EN 255 inkl. cirkulationspumpar."));
 }
 
+/// The pump's own command row, and the built-in lists' "ok", shown once a list is chosen, beside "Avbryt".
+TEST(HeatPumpCurves, TheirCommandRowsReadAsTheDialogNamesThem) {
+    HeatPump dialog(nullptr);
+    RatingListDialog lists(nullptr);
+    dialog.show(), lists.show();
+    const QStringList pump = captionsIn(dialog);
+    EXPECT_TRUE(pump.contains("OK") && pump.contains("CANCEL")) << pump.join(", ").toStdString();
+    QPushButton& ok = *lists.buttonBox()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(ok.text(), "ok");
+    EXPECT_EQ(lists.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+    EXPECT_FALSE(ok.isVisible());
+    chooseRow(lists, "SelectFromList_L", 0);
+    EXPECT_TRUE(ok.isVisible());
+}
+
 TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QString folder = freshFolder();
     writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
@@ -471,6 +487,7 @@ protected:
 TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollBar) {
     PlantUnitDialog dialog(boiler(), workspace, nullptr);
     dialog.show();
+    EXPECT_TRUE(captionsIn(dialog).contains("ok") && captionsIn(dialog).contains("Cancel"));
     EXPECT_EQ(shownText(dialog, "MValueP0"), "10");  // points 10, 11 and 12
     control<QScrollBar>(dialog, "ScrollP").setValue(10);
     EXPECT_EQ(shownText(dialog, "MValueP0"), "8");

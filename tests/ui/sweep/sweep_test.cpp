@@ -31,11 +31,9 @@ const QStringList mayDoNothing{
     "Um: AddPoint", "Um: DeletePoint", "Um: Command1", "Um: Command2", "Um: Command3", "Um: UvalDelete",
     "Um: Command5", "Um: Command6",
     // Every row hands its factors to the windows' protection, also when the protection has them already.
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram0",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram1",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram2",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram3",
-    "Horisontavskuggning – Horisont för byggnad: PutToTheProgram4",
+    "Horisontavskuggning: PutToTheProgram0", "Horisontavskuggning: PutToTheProgram1",
+    "Horisontavskuggning: PutToTheProgram2", "Horisontavskuggning: PutToTheProgram3",
+    "Horisontavskuggning: PutToTheProgram4",
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid ett visst utetemperaturtillstånd: Store1",
     // The figures follow every typed value already: Calc brings in those of a run made since.
@@ -141,6 +139,8 @@ const QStringList mayDoNothing{
     "Konstruktionsbeskrivning: Arkiv > Hämta konstruktion",
     // More layers and parts wait for a layer clicked in the drawing, which the sweep never clicks.
     "Konstruktionsbeskrivning: AddLayer", "Konstruktionsbeskrivning: AddDetail",
+    // Moving a facade element up or down was never given an action.
+    "Fasadbeskrivning: UpMove", "Fasadbeskrivning: DownMove",
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.

@@ -22,14 +22,15 @@ void setIndoorHeaviness(GraphResultClass& record, int heavyness) {
     }
 }
 
-/// The surface description of a line's wall, or none where the body's sides refer to each other in a ring.
-const FasadeData* wallSurface(const QH5ArchFile& model, const Plan& plan, int line) {
+/// The surface description of a line's wall, or none where the body's sides refer to each other in a ring;
+/// `ring` then tells of it with the body's number.
+const FasadeData* wallSurface(const QH5ArchFile& model, const Plan& plan, int line, const QString& ring) {
     const int body = plan.bodyOfLine(line);
     const CubeClass& cube = plan.cube(body);
     const std::optional<int> surface =
         facadeSurface(cube, plan.Fasade(plan.Streck(line).Owner).FasadDataPointer);
     if (!surface) {
-        tell(plan, Strings(4097).arg(body));
+        tell(plan, ring.arg(body));
         return nullptr;
     }
     return &surfaceOf(model, *surface);
@@ -43,7 +44,9 @@ void CalcSurrounding(const QH5ArchFile& model, const Plan& plan, const std::vect
         float w = 0, h = 0, u = 0, k1 = 0, k2 = 0;
         bool whole = true;
         for (const int line : polygon.Streck) {
-            const FasadeData* surface = wallSurface(model, plan, line);
+            // The outline's own words for the ring, as the plan's other messages have them.
+            const FasadeData* surface =
+                wallSurface(model, plan, line, "There is a circel ref in Buildingpart %1");
             if (!surface) {
                 whole = false;
                 break;
@@ -78,7 +81,7 @@ void CalcFasadeFace(const QH5ArchFile& model, Plan& plan, const StoreyBands& ban
     Array<float, ShadeParameters> protection{};
     for (int line = 1; line <= plan.StreckNr; ++line) {
         // A ring of side references stops the direction at its first line, exposed or not.
-        const FasadeData* surface = wallSurface(model, plan, line);
+        const FasadeData* surface = wallSurface(model, plan, line, Strings(4097));
         if (!surface) {
             side.SolarArea = 0;
             return;

@@ -231,11 +231,11 @@ void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& env
 }
 
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
-                   const PerSurface<bool>& marked) {
+                   const PerSurface<bool>& marked, bool noted, const QString& caption) {
     const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };
     // The U-value is a mean that includes thermal bridges; thermal bridges come on top.
-    form.note([included] { return Strings(included() ? 15137 : 3626); });
-    form.button(Strings(15138),
+    if (noted) form.note([included] { return Strings(included() ? 15137 : 3626); });
+    form.button(caption.isEmpty() ? Strings(15138) : caption,
                 [&opener, &workspace, &envelope, marked] {  // Edit thermal bridges
                     editThermalBridges(opener, workspace, envelope, marked);
                 })

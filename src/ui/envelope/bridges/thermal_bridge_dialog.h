@@ -42,6 +42,6 @@ void editThermalBridges(Dialog& opener, Workspace& workspace, EnvelopeDraft& env
                         const PerSurface<bool>& marked = {});
 
 /// Says under a U-value of `opener` whether it includes the thermal bridges, with a button to them where it
-/// does not.
+/// does not. Without `noted` only the button is shown; `caption` words the button where it is not the usual.
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
-                   const PerSurface<bool>& marked);
+                   const PerSurface<bool>& marked, bool noted = true, const QString& caption = {});

@@ -3,13 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -35,9 +33,10 @@ namespace {
 
 QString plain(int text) { return QString(Strings(text)).remove('&'); }
 
-QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
-
 FileType graphicModelFiles() { return {orAllFiles(Strings(5261)), "qh5_graph"}; }  // QH5 graphic models
+
+/// The editor's own words for the files it reads, the same in every language.
+FileType graphicModelsToRead() { return {"QH5 grafik (*.qh5_graph);;Alla filer (*)", "qh5_graph"}; }
 
 }  // namespace
 
@@ -77,10 +76,6 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     picture_->resized = [this] { showView(); };
     QObject::connect(scroll_, &QScrollBar::valueChanged, scroll_, [this] { showView(); });
     columns[0].add(viewRow);
-    columns[0].figure({}, [this] {
-        const BuildingLot& lot = draft().lot;
-        return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
-    });
     reviewer = [this](const GraphResultClass& calc, const GraphResultClass& rev) {
         return EnvelopeReviewDialog(calc, rev, this, figures_, draft().lot).review();
     };
@@ -123,15 +118,11 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     turning.line({step, bindings().button("<", [this] { turn(true); }),
                   bindings().button(">", [this] { turn(false); })});
 
-    Form results = columns[1].group(Strings(11450));  // Calculated from the drawing
-    results.button(Strings(11442), [this] {
+    // Calculate: measures the drawing and shows it for review.
+    columns[1].button(Strings(11442), [this] {
         calculate();
         if (figures_) transfer();
     });
-    QLabel* shown = bindings().label([this] { return figuresText(); });
-    shown->setWordWrap(true);
-    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    results.add(shown, 1);
 
     if (workspace_) {
         addButton(Strings(38), [this] { printModel(); });    // Print
@@ -312,7 +303,7 @@ void BuildingEditor::printModel() {
 }
 
 void BuildingEditor::loadModel() {
-    FileChoice(this, workspace_->settings().folders, graphicModelFiles(), Strings(220))  // Open
+    FileChoice(this, workspace_->settings().folders, graphicModelsToRead(), Strings(220))  // Open
         .load([this](const QString& path) {
             QStringList notices;
             QH5ArchFile loaded = [&] {
@@ -333,29 +324,6 @@ void BuildingEditor::saveModel() {
             const BusyCursor busy;
             saveGraphicModel(draft(), path);
         });
-}
-
-QString BuildingEditor::figuresText() const {
-    if (!figures_) return Strings(11458);  // Press Calculate to see the areas.
-    const DrawnBuilding& building = *figures_;
-    QStringList lines;
-    lines << QString("%1: %2 m²").arg(Strings(11451), metres(building.footprint));
-    lines << QString("%1: %2 m²").arg(Strings(11452), metres(building.roofArea));
-    lines << QString("%1: %2 m²").arg(Strings(11453), metres(building.baseArea));
-    const int sides[] = {620, 618, 619, 617};  // south, east, west, north
-    for (int side = 1; side <= 4; ++side)
-        lines << QString("%1 %2: %3 m²")
-                     .arg(Strings(11454), withinSentence(Strings(sides[side - 1])),
-                          metres(building.seenWallArea(side)));
-    for (int band = 1; band <= building.bands.count(); ++band) {
-        const BandFigures& figures = building.band[static_cast<std::size_t>(band - 1)];
-        lines << Strings(11455).arg(band).arg(
-            metres(building.bands.Heigth[static_cast<std::size_t>(band - 1)]),
-            metres(building.bands.Heigth[static_cast<std::size_t>(band)]));
-        lines << QString("   %1 %2 m²").arg(Strings(11456), metres(figures.planArea));
-        lines << QString("   %1 %2 m²").arg(Strings(11457), metres(figures.wallArea));
-    }
-    return lines.join('\n');
 }
 
 namespace {

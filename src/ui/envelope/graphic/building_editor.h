@@ -50,7 +50,7 @@ public:
     void editLot();
     /// Turns the building by the step anticlockwise (`left`) or clockwise.
     void turn(bool left);
-    /// Measures the building as drawn and shows what it gives.
+    /// Measures the building as drawn and draws the outline of its lowest band.
     void calculate();
     const std::optional<DrawnBuilding>& figures() const { return figures_; }
     /// Reviews what the drawing gives for the envelope; on OK the reviewed record becomes the model's and the
@@ -76,7 +76,6 @@ private:
     /// it when it is a choice in the list of the bodies.
     void showMenu(int body, QPoint global, bool belowList = false);
     void bodyChosenInList(int row);
-    QString figuresText() const;
 
     PlanPicture* picture_;
     QCheckBox* side_;

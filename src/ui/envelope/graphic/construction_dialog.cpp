@@ -25,6 +25,7 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     load(construction);
     // "Save these data and return" only for a surface description that asked; from the plan, Cancel closes.
+    setCaptions(Strings(20911));
     if (!supervised) buttonBox()->button(QDialogButtonBox::Ok)->hide();
     addButton(Strings(3999), [this] { save(); })->setObjectName("StorIt");  // Save
     using K = ConstructionKind;
@@ -104,20 +105,18 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
         .visibleIf(leaky);
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
-    marks_
-        .painted(
-            edit.number(Strings(4307), marks_.marking<double>(
-                                           "GlasPart", [this]() -> float& { return current().GlasPart; })),
-            "GlasPart")
-        .help(Strings(32592).arg(numberText(0.9)))  // If 10% of the window is frames, 0.9
-        .visibleIf(glazed);
-    marks_
-        .painted(edit.number(Strings(4308),
-                             marks_.marking<double>("SolarFactor",
-                                                    [this]() -> float& { return current().SolarFactor; })),
-                 "SolarFactor")
-        .help(Strings(32593))  // The ratio of the sun let in to the sun on the glass
-        .visibleIf(glazed);
+    Row glass = marks_.painted(
+        edit.number(Strings(4307),
+                    marks_.marking<double>("GlasPart", [this]() -> float& { return current().GlasPart; })),
+        "GlasPart");
+    glass.control()->setToolTip(Strings(32592));  // If 10% of the window is frames, 0.9
+    glass.visibleIf(glazed);
+    Row solar = marks_.painted(
+        edit.number(Strings(4308), marks_.marking<double>(
+                                       "SolarFactor", [this]() -> float& { return current().SolarFactor; })),
+        "SolarFactor");
+    solar.control()->setToolTip(Strings(32593));  // The ratio of the sun let in to the sun on the glass
+    solar.visibleIf(glazed);
     marks_
         .painted(edit.check(Strings(3425),
                             marks_.marking<bool>(
@@ -213,9 +212,7 @@ void ConstructSpecDialog::addUValueTools(Form& form) {
     QPushButton* layers = bindings().button(Strings(4310), [this] { calculateLayers(); });
     QPushButton* wallLayers = bindings().button(Strings(11591), [this] { calculateLayers(); });
     QPushButton* slab = bindings().button(Strings(4320), [this] { calculateSlab(); });
-    QPushButton* windows = bindings().button(
-        Strings(4309), [this] { chooseWindowType(); },
-        [this] { return !workspace_->libraries().WindowTypeList.isEmpty(); });
+    QPushButton* windows = bindings().button(Strings(4309), [this] { chooseWindowType(); });
     bindings().showIf(layers, [this] { return kindIs({K::Roof, K::Wall, K::Window}); });
     bindings().showIf(wallLayers, [this] { return kind() == K::Advanced; });
     bindings().showIf(slab, [this] { return kindIs({K::Base, K::Advanced}); });
@@ -235,8 +232,7 @@ void ConstructSpecDialog::calculateLayers() {
 void ConstructSpecDialog::calculateSlab() {
     if (shown_ == 0) return;
     // The construction has no area of its own here, so the calculator keeps the floor area it last had.
-    if (const std::optional<float> uValue =
-            SlabCalculator(workspace_->settings().UvalBase, 0, this).calculate())
+    if (const std::optional<float> uValue = SlabCalculator(workspace_->settings().UvalBase, this).calculate())
         SetUVal(*uValue);
 }
 

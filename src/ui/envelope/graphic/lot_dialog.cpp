@@ -18,6 +18,7 @@ float standardStorage(StorageClass storage) {
 }
 
 LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strings(22801), terms, parent) {
+    setCaptions(Strings(596));  // &Ok
     QTabWidget* tabs = form().tabs();
     Form drawing = form().page(tabs, Strings(3546));  // Drawing parameters
     const auto open = [this] { return draft().GraphicRights == 0; };

@@ -272,7 +272,8 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         if (selected_ <= static_cast<int>(model_.Cube.size()))
             drawBody(painter, model_.Cube[static_cast<std::size_t>(selected_ - 1)], true, true);
     }
-    painter.setPen(QPen(Qt::black, 3));
+    // The outline of the lowest band as the calculation found it, five pixels wide.
+    painter.setPen(QPen(Qt::black, 5));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
     painter.setPen(QPen(Qt::black, 1));
     for (const auto& [x1, y1, x2, y2] : guides_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));

@@ -228,7 +228,7 @@ void SurfaceDialog::addPartPanel(Form& panel) {
                                               }}),
                  "ConstructPart")
         .visibleIf([this] { return measure_ != M::Rest; });
-    QPushButton* ok = bindings().button(Strings(16), [this] { appendChosenPart(); });
+    QPushButton* ok = bindings().button(Strings(23226), [this] { appendChosenPart(); });  // Ok
     ok->setObjectName("SelParOk");
     QPushButton* cancel = bindings().button(Strings(287), [this] { endAdding(); });
     cancel->setObjectName("SelParCancel");

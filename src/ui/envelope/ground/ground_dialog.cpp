@@ -65,18 +65,16 @@ void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const 
                            }};
     const auto shown = [&part] { return part.ticked; };
     form.check(Strings(caption), tick).named(name + "Wall");
-    form.number(Strings(363), walls.Area, area).named(name + "Area").help(Strings(help)).visibleIf(shown);
-    form.number(Strings(358), walls.Uval, uValue).named(name + "U").visibleIf(shown);
+    // Area, U-value
+    form.number(Strings(24843), walls.Area, area).named(name + "Area").help(Strings(help)).visibleIf(shown);
+    form.number(Strings(24842), walls.Uval, uValue).named(name + "U").visibleIf(shown);
     if (&walls != &ground().Basement.Outdoor) return;
     form.note(Strings(360)).visibleIf(shown);  // Give the U-value of slab and ground together.
     form.button(Strings(1905),
                 [this, &walls] {  // Calculate U-value: of the slab and of the walls below ground
                     GroundSlab_Class& slab = ground().GroundSlab;
                     editBesideOpener<SlabCalculator>(
-                        this,
-                        [this, &slab] {
-                            return new SlabCalculator(workspace_.settings().UvalBase, slab.Area, this);
-                        },
+                        this, [this] { return new SlabCalculator(workspace_.settings().UvalBase, this); },
                         [&slab, &walls](const SlabCalculator& calculator) {
                             slab.Uval = calculator.uValue();
                             walls.Uval = calculator.uValue();
@@ -114,8 +112,12 @@ ClassSpans GroundDialog::classSpans() const {
 
 void GroundDialog::addSlab(Form form) {
     GroundSlab_Class& slab = ground().GroundSlab;
-    form.number(Strings(363), slab.Area, area).named("area").help(Strings(1914));      // Area
-    form.number(Strings(358), slab.Uval, uValue).named("uValue").help(Strings(1915));  // U-value
+    // Area; the construction's layout names it the floor area
+    form.number(Strings(layout_ == GroundLayout::Construction ? 24844 : 363), slab.Area, area)
+        .named("area")
+        .help(Strings(1914));
+    // U-value
+    form.number(Strings(358), slab.Uval, uValue).named("uValue").help(Strings(1915));
     form.number(Strings(361), slab.GroundTemp, {.unit = "°C"})
         .named("groundTemp")
         .help(Strings(1916));  // Temperature
@@ -131,9 +133,11 @@ void GroundDialog::addSlab(Form form) {
         .visibleIf([this] { return layout_ == GroundLayout::Construction; });
     form.note(Strings(360));  // Give the U-value of slab and ground together.
     // The expert's active depth starts from the slab's U-value; nothing reads it back, and it is shown only
-    // to a specialist.
+    // to a specialist, in the construction's layout: the slab's own layout keeps its expert choices out of
+    // sight.
     activeDepth_ = slab.Uval;
-    form.check("Specialist", specialist_).named("spv");
+    const bool construction = layout_ == GroundLayout::Construction;
+    form.check("Specialist", specialist_).named("spv").visibleIf([construction] { return construction; });
     form.group(Strings(1909))  // Active depth
         .visibleIf([this] { return specialist_; })
         .number({}, activeDepth_)
@@ -142,19 +146,18 @@ void GroundDialog::addSlab(Form form) {
     // The calculator stands beside this dialog, which stays in use.
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value
         editBesideOpener<SlabCalculator>(
-            this,
-            [this, &slab] { return new SlabCalculator(workspace_.settings().UvalBase, slab.Area, this); },
+            this, [this] { return new SlabCalculator(workspace_.settings().UvalBase, this); },
             [this, &slab](const SlabCalculator& calculator) {
                 const float u = calculator.uValue();
                 slab.Uval = u;
-                // In the construction's layout the walls below ground take it too, as from their own button.
-                if (layout_ == GroundLayout::Construction && wallParts_[1].ticked)
-                    ground().Basement.Outdoor.Uval = u;
+                // In the construction's layout the walls below ground take it too, as from their own button,
+                // shown or not.
+                if (layout_ == GroundLayout::Construction) ground().Basement.Outdoor.Uval = u;
             });
     });
     withSoil->setObjectName("uvalbestam");
     form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});
-    addBridgeNote(*this, form, workspace_, draft(), onlyBase);
+    addBridgeNote(*this, form, workspace_, draft(), onlyBase, construction, Strings(24841));  // Edit bridges
 }
 
 void GroundDialog::addBasement(Form form) {
@@ -167,7 +170,7 @@ void GroundDialog::addBasement(Form form) {
     const auto addWalls = [&](Area_Class& part, const QString& name, int heading, int help) {
         walls.heading(Strings(heading));
         walls.number(Strings(363), part.Area, area).named(name + "Area").help(Strings(help));
-        walls.number(Strings(358), part.Uval, uValue).named(name + "U");
+        walls.number(Strings(24842), part.Uval, uValue).named(name + "U");  // U-value
     };
     addWalls(basement.Ground, "above", 21003, 4421);   // Walls above ground
     addWalls(basement.Outdoor, "below", 21004, 4434);  // Walls below ground
@@ -177,10 +180,9 @@ void GroundDialog::addBasement(Form form) {
             .named("BasementZon")
             .help(Strings(4422))
             .visibleIf(present);
-    form.button(Strings(314) + "…",
+    form.button(Strings(21011),
                 [this, &basement] {  // Settings of the zone
                     BasementDialog(basement, ground().GroundSlab, this, classSpans()).editInto(basement);
-                    warnOfAnEmptyZone(basement);
                 })
         .named("BasementSettings")
         .visibleIf([&basement] { return basement.DifferentZoneEnabled; });
@@ -190,7 +192,7 @@ void GroundDialog::addFloorHeat(Form form) {
     FloorheatClass& floorHeat = ground().FloorHeat;
     if (exploring_)  // The slab has floor heating
         form.check(Strings(854), floorHeat.Enabled).named("FloorHeatEnabled").help(Strings(4424));
-    form.button(Strings(314) + "…",
+    form.button(Strings(21011),
                 [this, &floorHeat] {  // Settings
                     FloorHeatDialog(floorHeat, ground(), this, classSpans()).editInto(floorHeat);
                 })

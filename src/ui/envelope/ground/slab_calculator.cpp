@@ -13,9 +13,8 @@ const NumberOptions resistance{.unit = "m²·°C/W", .min = 0};
 
 }  // namespace
 
-SlabCalculator::SlabCalculator(UvalBaseType& input, float slabArea, QWidget* parent)
+SlabCalculator::SlabCalculator(UvalBaseType& input, QWidget* parent)
     : Dialog(Strings(3171), parent), input_(input) {  // U-value of a slab on ground
-    if (slabArea > 0) input_.golvyta = slabArea;
     QList<Form> column = form().columns({1, 0, 0});
     QStringList method{Strings(3204)};  // The method and its six conditions
     for (int condition = 3203; condition >= 3198; --condition) method << "• " + Strings(condition);
@@ -27,7 +26,7 @@ SlabCalculator::SlabCalculator(UvalBaseType& input, float slabArea, QWidget* par
     addResult(column[1].group(Strings(21104), 1));        // Result
     addConstruction(column[2].group(Strings(21103), 1));  // Construction
     column[1].alignGroups();
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(3184));  // Use as the slab's U-value
+    setCaptions(Strings(3184), Strings(246));  // Use as the slab's U-value; Cancel
 }
 
 std::optional<float> SlabCalculator::calculate() {

@@ -5,11 +5,11 @@
 #include "core/settings/slab_settings.h"
 #include "ui/kit/dialog.h"
 
-/// The U-value of a slab and the ground under it. `input` keeps what is typed, however the dialog is closed.
-/// It opens with the area of the slab that it is for, where that has one.
+/// The U-value of a slab and the ground under it. `input` keeps what is typed, however the dialog is closed,
+/// and the next opening starts from it.
 class SlabCalculator : public Dialog {
 public:
-    SlabCalculator(UvalBaseType& input, float slabArea, QWidget* parent);
+    SlabCalculator(UvalBaseType& input, QWidget* parent);
 
     /// Shows the dialog, and gives the U-value as shown if the user takes it.
     std::optional<float> calculate();

@@ -184,7 +184,11 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
     }
     drawn.visibleIf(computed);
     followMedium();
-    bindings().afterEdit([this] { followMedium(); });
+    bindings().afterEdit([this] {
+        // Typed floor temperatures have no automatic design temperature: leaving the computed ones clears it.
+        if (!draft().AutoTemp) shown().FloorTemp_HighAuto = 0;
+        followMedium();
+    });
     addHelp(Strings(4425));
 }
 

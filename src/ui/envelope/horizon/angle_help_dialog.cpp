@@ -9,30 +9,29 @@ namespace {
 
 struct Viewpoint {
     float share;  ///< of the building's height
-    int label;
     const char* name;
 };
-// From the top, the middle and the foot of the building
-constexpr Viewpoint viewpoints[] = {
-    {1, 21244, "fromTop"}, {0.5F, 21245, "fromMiddle"}, {0, 21246, "fromGround"}};
+// From the middle, the top and the foot of the building, as the picture marks them
+constexpr Viewpoint viewpoints[] = {{0.5F, "fromMiddle"}, {1, "fromTop"}, {0, "fromGround"}};
 
 }  // namespace
 
 AngleHelpDialog::AngleHelpDialog(QWidget* parent)
-    : Dialog(Strings(21240), parent, Buttons::Close) {  // Help with elevation angles
+    : Dialog(Strings(21240), parent, Buttons::Cancel) {  // Help with elevation angles
+    setCaptions({}, Strings(23227));                     // Avbryt
     const NumberOptions length{.unit = "m"};
     QList<Form> column = form().columns({0, 1});
-    Form lengths = column[0].group(Strings(21248));  // Heights and distance
+    Form lengths = column[0].group();
     lengths.number(Strings(21241), buildingHeight_, length)
         .named("Buildingheight");                                                    // Height of the building
     lengths.number(Strings(21242), obstacleHeight_, length).named("Shaddowheight");  // Height of the obstacle
     lengths.number(Strings(21243), distance_, length).named("Distance");             // Distance
-    Form angles = column[0].group(Strings(21247), 1);                                // The angle is
+    Form angles = column[0].group({}, 1);
     for (const Viewpoint& from : viewpoints)
         angles
             .figure(
-                Strings(from.label), [this, from] { return formatFixed(angleFrom(from.share), 1); },
-                Strings(2147))
+                Strings(21247), [this, from] { return formatFixed(angleFrom(from.share), 1); },
+                Strings(2147))  // The angle is … degrees
             .named(from.name);
     column[0].alignGroups();
     column[1].add(

@@ -25,7 +25,8 @@ DayRadiationWindow::DayRadiationWindow(QWidget* parent) : Dialog(Strings(24110),
                  {4, Strings(24116)},
                  {5, Strings(24117)}})
         .named("window");
-    input.number(Strings(24118), day_, {.min = 0, .max = 366}).named("day");  // Day of the year
+    // The day is a 16-bit whole number, as the table takes it.
+    input.number(Strings(24118), day_, {.min = -32768, .max = 32767}).named("day");  // Day of the year
     input
         .choice(Strings(24119),
                 {[this] { return presetChoice_; },
@@ -34,9 +35,8 @@ DayRadiationWindow::DayRadiationWindow(QWidget* parent) : Dialog(Strings(24110),
                      if (choice < 4) day_ = presetDays[choice];
                  }},
                 {{0, "190"}, {1, "0"}, {2, "80"}, {3, "290"}, {4, "–"}})
-        .named("preset");  // Day from the list
-    input.number(Strings(24120), latitude_, {.unit = "°", .min = -90, .max = 90})
-        .named("latitude");  // Latitude
+        .named("preset");                                                      // Day from the list
+    input.number(Strings(24120), latitude_, {.unit = "°"}).named("latitude");  // Latitude
     input
         .choice(Strings(24121),
                 {[this] { return surfaceChoice_; },

@@ -23,8 +23,8 @@
 namespace {
 
 FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
-    // Horizon file, under one title for loading and saving alike
-    return {parent, workspace.settings().folders, fileType(Strings(21280), "txt"), Strings(21285)};
+    // Text file, under one title for loading and saving alike. The file is binary all the same.
+    return {parent, workspace.settings().folders, fileType(Strings(24888), "txt"), Strings(21285)};
 }
 
 /// The questions before the detailed horizon is replaced.
@@ -32,33 +32,23 @@ Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  
 
 }  // namespace
 
-HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(21202).arg(start.horizon.Name), start, parent),
-      workspace_(workspace) {                                                  // Horizon shading
-    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
+HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent,
+                             const QString& print)
+    : DraftDialog(Strings(24880), start, parent), workspace_(workspace) {  // Horizon shading
+    addButton(Strings(21240), [this] { AngleHelpDialog(this).exec(); })    // Help with elevation angles
         ->setObjectName("angleHelp");
-    addPrintButton(*this, workspace, [this](PrintJob& job) {
-        printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_);
-    });
+    addPrintButton(
+        *this, workspace,
+        [this](PrintJob& job) { printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_); },
+        print);
 }
 
 void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.climate().Latitude); }
 
-QWidget* HorizonDialog::horizonDiagram(QSize size) {
-    return boundDrawing(
-        bindings(),
-        [this](const Canvas& canvas) {
-            drawHorizonDiagram(canvas, horizon(), workspace_.climate().Latitude, coarse_);
-        },
-        size);
-}
-
 SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
-    : HorizonDialog(start, workspace, parent) {
-    setCaptions(Strings(596));  // &Ok
+    : HorizonDialog(start, workspace, parent, Strings(24889)) {  // Skriv Ut
+    setCaptions(Strings(596));                                   // &Ok
     prepareSimpleHorizon(horizon());
-    compute();
-    bindings().afterEdit([this] { compute(); });
     const Bound<double> angle{
         [this] { return horizon().Parts.front().TopAngleHigh; },
         [this](double typed) { setSimpleHorizonAngle(horizon(), static_cast<float>(typed)); }};
@@ -66,7 +56,6 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
         .number(Strings(21203), angle, {.unit = Strings(2147), .min = 0, .max = 90})  // Angle of the horizon
         .named("Hights")
         .help(Strings(21204));
-    form().add(horizonDiagram({720, 300}), 1);
     addButton(Strings(21205),
               [this] {  // Use a detailed horizon
                   if (!bindings().confirmFields()) return;
@@ -76,13 +65,18 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
         ->setObjectName("Detalj");
 }
 
+bool SimpleHorizonDialog::confirm() {
+    // The detailed dialog goes on with the horizon as it stands.
+    if (horizon().WorkingMode == HorizonMode::Simple) compute();
+    return true;
+}
+
 DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
-    : HorizonDialog(start, workspace, parent) {
-    setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
+    : HorizonDialog(start, workspace, parent, Strings(38)) {  // Print
+    setCaptions(Strings(24372), Strings(24581));              // ok, avbryt
     horizon().WorkingMode = HorizonMode::Detailed;
-    calculate();
-    // An edit leaves the factors behind until they are calculated again, here or by the next run.
-    bindings().afterEdit([this] { horizon().Actual = !uncalculated(); });
+    // The diagram shows the parts as they stand; the factors stay as they are until they are calculated.
+    horizon().rebuildSkyView();
     QList<Form> column = form().columns({0, 1});
     addPartList(column[0].group(Strings(21230), 1));  // Parts of the horizon
     QTabWidget* tabs = column[1].tabs();
@@ -98,15 +92,10 @@ DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspac
     bindings().showIf(simulate, [this] { return !horizon().Manual; });
 }
 
-void DetailedHorizonDialog::calculate() {
-    compute();
-    calculatedParts_ = horizon().Parts;
-}
-
-bool DetailedHorizonDialog::uncalculated() const { return draft().horizon.Parts != calculatedParts_; }
+void DetailedHorizonDialog::calculate() { compute(); }
 
 bool DetailedHorizonDialog::confirm() {
-    if (!uncalculated()) return true;
+    if (horizon().Actual) return true;
     // Your changes are not calculated. Do you want to calculate?
     const Answer answer = Prompts(this, Strings(20802)).askYesNoCancel(Strings(20801));
     if (answer == Answer::Cancel) return false;
@@ -120,20 +109,29 @@ void DetailedHorizonDialog::addPartList(Form form) {
         for (const ShadingFactorData& part : horizon().Parts) lines << QStringList{partListText(part)};
         return lines;
     };
-    QTreeWidget* list = boundList(bindings(), {{}}, rows, selected_, [this] { changePart(); });
+    // A click offers the change of the part, and its removal unless it is the base part; a double click
+    // offers both.
+    const Bound<int> chosen{[this] { return selected_; },
+                            [this](int row) {
+                                selected_ = row;
+                                bothShown_ = false;
+                            }};
+    QTreeWidget* list = boundList(bindings(), {{}}, rows, chosen, [this] { bothShown_ = selected_ >= 0; });
     list->setMinimumWidth(330);
     form.add(list, 1).named("PointList");
 
-    QPushButton* add = bindings().button(Strings(4012) + "…", [this] { addPart(); });
-    QPushButton* change = bindings().button(Strings(10045), [this] { changePart(); });
+    QPushButton* add = bindings().button(Strings(4012), [this] { addPart(); });
+    QPushButton* change = bindings().button(Strings(4015), [this] { changePart(); });
     QPushButton* remove = bindings().button(Strings(4014), [this] { deletePart(); });
-    bindings().showIf(remove, [this] { return selected_ > 0; });  // the base part stays
-    form.line({add, change, remove, helpButton(Strings(21263))});
+    bindings().showIf(change, [this] { return selected_ >= 0; });
+    bindings().showIf(remove, [this] { return selected_ > 0 || bothShown_; });
+    // How to build the horizon; which part to click
+    form.line({add, helpButton(Strings(21263)), change, remove, helpButton(Strings(24882))});
     add->setObjectName("Add");
     change->setObjectName("Change");
     remove->setObjectName("Del");
     form.note([this] {
-            return selected_ == 0 ? BaseDescription(horizon()) : PointDescription(horizon(), selected_);
+            return selected_ <= 0 ? BaseDescription(horizon()) : PointDescription(horizon(), selected_);
         })
         .control()
         ->setMinimumHeight(fontMetrics().lineSpacing() * 6);
@@ -148,7 +146,24 @@ QWidget* DetailedHorizonDialog::factorDiagrams() {
 }
 
 void DetailedHorizonDialog::addDiagrams(Form page) {
-    page.add(horizonDiagram({760, 300}), 3);
+    page.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) {
+                              drawHorizonDiagram(canvas, horizon(), workspace_.climate().Latitude, coarse_);
+                          },
+                          {760, 300}),
+             3);
+    // Picking a facade direction calculates the factors again; which one is picked does not matter.
+    const Bound<int> direction{[this] { return viewedDirection_; },
+                               [this](int picked) {
+                                   viewedDirection_ = picked;
+                                   calculate();
+                               }};
+    page.radios(
+            {}, direction,
+            {{0, Strings(621)}, {1, Strings(620)}, {2, Strings(619)}, {3, Strings(618)}, {4, Strings(617)}},
+            Qt::Horizontal)  // Horizontal, south, west, east, north
+        .named("DirSt")
+        .help(Strings(21263));  // How to build the horizon
     page.add(factorDiagrams(), 2);
     page.check(Strings(21265), coarse_).named("Coarse");  // Draw the sky coarsely
 }
@@ -188,32 +203,50 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
     page.add(factorDiagrams(), 1);
 }
 
+bool DetailedHorizonDialog::editPart(const QString& title, ShadingFactorData& part, bool isBase) {
+    HorizonPartDialog editor(title, part, isBase, this);
+    const bool confirmed = editor.editInto(part);
+    editorShowed_ = editor.draft();
+    return confirmed;
+}
+
 void DetailedHorizonDialog::addPart() {
     if (horizon().Parts.size() >= ShadingFactor::maxParts)
         throw Error(Strings(21279).arg(ShadingFactor::maxParts));  // At most %1 parts
     const int number = horizon().NrOfPart() + 1;
-    ShadingFactorData part{.Name = Strings(7596),  // New part
-                           .OpacBottomAngleLow = 1,
-                           .OpacBottomAngleHigh = 1,
-                           .OpacTopAngleLow = 1,
-                           .OpacTopAngleHigh = 1};
+    // The sector and the upper angles start at 0; the rest stays as the editor showed it last.
+    ShadingFactorData part = editorShowed_;
+    part.Name = Strings(7596);  // New part
+    part.AngleLow = part.AngleHigh = part.TopAngleLow = part.TopAngleHigh = 0;
     const QString title = Strings(7595) + ' ' + QString::number(number);  // Add part no.
-    if (HorizonPartDialog(title, part, false, this).editInto(part) && horizon().AddPart(part))
-        selected_ = number;
+    if (editPart(title, part, false) && horizon().AddPart(part)) partDone();
 }
 
 void DetailedHorizonDialog::changePart() {
     ShadingFactorData& part = horizon().Parts[selected_];
-    if (HorizonPartDialog(Strings(21257).arg(selected_), part, selected_ == 0, this)
-            .editInto(part))  // Change part
+    if (editPart(Strings(21257).arg(selected_), part, selected_ == 0)) {  // Change part
         horizon().EditData = true;
+        horizon().Actual = false;
+        partDone();
+    }
 }
 
 void DetailedHorizonDialog::deletePart() {
-    const QString question =
-        Strings(21258).arg(selected_).arg(horizon().Parts[selected_].Name);  // Remove part?
-    if (prompts().askYesNo(question) && horizon().DelPart(selected_))
-        selected_ = std::min(selected_, horizon().NrOfPart());
+    // The part is shown as it stands, and its OK removes it. The base part stays, but the horizon counts as
+    // edited all the same.
+    ShadingFactorData shown = horizon().Parts[selected_];
+    if (!editPart(Strings(24881).arg(selected_), shown, selected_ == 0)) return;  // Remove part
+    if (!horizon().DelPart(selected_)) {
+        horizon().EditData = true;
+        horizon().Actual = false;
+    }
+    partDone();
+}
+
+void DetailedHorizonDialog::partDone() {
+    selected_ = -1;
+    bothShown_ = false;
+    calculate();
 }
 
 void DetailedHorizonDialog::load() {
@@ -221,9 +254,9 @@ void DetailedHorizonDialog::load() {
     horizonFile(this, workspace_).load([this](const QString& path) {
         horizon() = loadHorizon(path);
         horizon().WorkingMode = HorizonMode::Detailed;
-        // The file's factors stand for its parts when it says they were calculated.
-        if (horizon().Actual) calculatedParts_ = horizon().Parts;
-        selected_ = 0;
+        horizon().rebuildSkyView();  // the factors stay as the file has them
+        selected_ = -1;
+        bothShown_ = false;
     });
 }
 
@@ -238,6 +271,6 @@ void DetailedHorizonDialog::simplify() {
     horizon().reset();
     horizon().Name = name;
     horizon().WorkingMode = HorizonMode::Simple;
-    selected_ = 0;
+    selected_ = -1;
     QDialog::accept();  // Whatever the fields hold is gone.
 }

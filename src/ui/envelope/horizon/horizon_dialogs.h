@@ -18,31 +18,31 @@ struct HorizonDraft {
 /// other dialog to go on with its draft.
 class HorizonDialog : public DraftDialog<HorizonDraft> {
 protected:
-    HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
+    HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent, const QString& print);
 
     ShadingFactor& horizon() { return draft().horizon; }
     void compute();
-    QWidget* horizonDiagram(QSize size);
 
     Workspace& workspace_;
     bool coarse_ = false;  ///< the sky is drawn in cells of ten degrees
 };
 
-/// One elevation angle all the way round. The factors follow every edit.
+/// One elevation angle all the way round. Its OK calculates the factors.
 class SimpleHorizonDialog : public HorizonDialog {
 public:
     SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
+
+protected:
+    bool confirm() override;
 };
 
-/// A list of obstacles, or factors typed by hand. The factors are calculated when asked, and OK asks
-/// whether to calculate changes that are not.
+/// A list of obstacles, or factors typed by hand. The factors are calculated after every change of the parts
+/// and when asked; OK asks whether to calculate factors that do not belong to the parts.
 class DetailedHorizonDialog : public HorizonDialog {
 public:
     DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent);
 
     void calculate();
-    /// The parts have changed since the factors were calculated.
-    bool uncalculated() const;
 
 protected:
     bool confirm() override;
@@ -59,7 +59,15 @@ private:
     void load();
     void save();
     void simplify();
+    /// Shows a part in the part editor; gives whether its OK was pressed.
+    bool editPart(const QString& title, ShadingFactorData& part, bool isBase);
+    /// Back to the list with no part chosen, after a part has been added, changed or removed.
+    void partDone();
 
-    int selected_ = 0;                                ///< index of the chosen part
-    std::vector<ShadingFactorData> calculatedParts_;  ///< what the factors were calculated from
+    int selected_ = -1;        ///< index of the chosen part, -1 for none
+    bool bothShown_ = false;   ///< a double click offers removal of the base part too
+    int viewedDirection_ = 0;  ///< the facade direction last picked, which only starts a calculation
+    /// What the part editor showed last: a new part starts from its lower angles and opacities.
+    ShadingFactorData editorShowed_{
+        .OpacBottomAngleLow = 1, .OpacBottomAngleHigh = 1, .OpacTopAngleLow = 1, .OpacTopAngleHigh = 1};
 };

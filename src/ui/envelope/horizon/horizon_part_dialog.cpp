@@ -8,15 +8,17 @@
 HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
                                      QWidget* parent)
     : DraftDialog(title, part, parent) {
+    setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
     ShadingFactorData& edited = draft();
     const auto isFree = [isBase] { return !isBase; };
-    const NumberOptions azimuth{.unit = Strings(2147), .min = -180, .max = 180};
-    const NumberOptions elevation{.unit = Strings(2147), .min = 0, .max = 90};
-    const NumberOptions opacity{.min = 0, .max = 1};
+    // Every number is taken as typed; the calculation brings each into its range.
+    const NumberOptions azimuth{.unit = Strings(2147)};
+    const NumberOptions elevation{.unit = Strings(2147)};
+    const NumberOptions opacity{};
 
     form().text(Strings(10051), edited.Name).named("NameS").enabledIf(isFree);  // Name
-    Form table = form().group(Strings(21251));                                  // Extent and opacity
-    table.headings({Strings(21221), Strings(21222)});                           // Start; stop
+    Form table = form().group();
+    table.headings({Strings(21221), Strings(21222)});  // Start; stop
     table
         .numbers(Strings(21223), {edited.AngleLow, edited.AngleHigh}, azimuth)  // Azimuth
         .named("azimuth")
@@ -27,7 +29,7 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
         .named("top")
         .help(Strings(21253));
     table
-        .numbers(Strings(21225), {edited.OpacTopAngleLow, edited.OpacTopAngleHigh}, opacity)  // Upper opacity
+        .numbers(Strings(24883), {edited.OpacTopAngleLow, edited.OpacTopAngleHigh}, opacity)  // Opacity
         .named("topOpacity")
         .help(Strings(21255));
     table
@@ -35,14 +37,12 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
         .named("bottom")
         .help(Strings(21254));
     table
-        .numbers(Strings(21227), {edited.OpacBottomAngleLow, edited.OpacBottomAngleHigh},
-                 opacity)  // Lower opacity
+        .numbers(Strings(24883), {edited.OpacBottomAngleLow, edited.OpacBottomAngleHigh},
+                 opacity)  // Opacity
         .named("bottomOpacity")
         .help(Strings(21255));
-    // A part whose start lies after its stop shades nothing.
-    table.note(Strings(21256)).visibleIf([&edited] { return edited.AngleLow > edited.AngleHigh; });
     form().add(boundDrawing(bindings(), [&edited](const Canvas& canvas) { drawHorizonPart(canvas, edited); },
                             {600, 210}),
                1);
-    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); });  // Help with elevation angles
+    addButton(Strings(21240), [this] { AngleHelpDialog(this).exec(); });  // Help with elevation angles
 }

@@ -19,15 +19,20 @@
 
 namespace {
 
-constexpr int noMaterial = Material::airGapIndex - 1;
+constexpr int shortNameLength = 22;
+
+bool knownKind(MaterialKind kind) {
+    return kind >= MaterialKind::BuiltInAirGap && kind <= MaterialKind::FixedResistance;
+}
 
 /// The boxes of the parts that take the U-value: roof, the four facades, ground slab.
 constexpr int targetCaptions[] = {3474, 3475, 3013, 3012, 3492, 3477};
 
-/// The file dialog is titled as the command that opens it, without its ellipsis.
+/// The file dialog is titled as the command that opens it, and begins in the folder of materials.
 FileChoice constructionFile(QWidget* parent, Workspace& workspace, int command) {
-    return {parent, workspace.settings().folders, fileType(Strings(21400), "qhm"),  // Construction
-            Strings(command).remove(u'…')};
+    // construction (*.qhm), all files (*.*), in the same words in every language
+    const QString filter = Strings(24927) + " (*.qhm);;" + Strings(25166) + " (*.*)";
+    return {parent, workspace.settings().folders, {filter, "qhm", FileKind::Material}, Strings(command)};
 }
 
 }  // namespace
@@ -54,17 +59,16 @@ LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>
     if (!forConstruction) {
         Form targets = column[1].group(Strings(3217), 1);  // Change the building's U-value for
         for (EnvelopeSurface surface : envelopeSurfaces) {
-            const bool asks =
+            asking_(surface) =
                 ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
             // Without their Alt keys, which the layer commands beside them use.
             targets.check(Strings(targetCaptions[static_cast<int>(surface)]).remove(u'&'), ticked_(surface))
-                .named("Var" + QString::number(static_cast<int>(surface)))
-                .enabledIf([asks] { return !asks; });
+                .named("Var" + QString::number(static_cast<int>(surface)));
         }
     }
     column[1].alignGroups();
 
-    QMenu* file = addMenu(Strings(30177));                                          // File
+    QMenu* file = addMenu(Strings(24926));                                          // File
     addEntry(file, Strings(21402), [this] { load(); })->setObjectName("MNULoad");   // Open construction
     addEntry(file, Strings(21403), [this] { save(); })->setObjectName("MNUSave");   // Save construction
     addButton(Strings(3216), [this] { editMaterials(); })->setObjectName("edits");  // Edit the materials
@@ -83,9 +87,15 @@ std::optional<float> LayerCalculator::uValue() const {
 void LayerCalculator::addLayerList(Form form) {
     form.heading(Strings(3218));  // Outdoors
     addSurface(form, LayerMaterials::outerSurface, 3473, "Ry");
-    QTreeWidget* list = boundList(
-        bindings(), {{Strings(21220), true}, {Strings(983)}, {Strings(659) + " [mm]", true}},
-        [this] { return rows(); }, place_);  // No.; description; thickness
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(21220), true}, {Strings(983)}, {Strings(659) + " [mm]", true}},
+                  [this] { return rows(); },
+                  {[this] { return place_; },
+                   [this](int row) {
+                       // A row that is clicked shows its name as the list's column holds it: 22 characters.
+                       place_ = row;
+                       if (LayerMaterials::layerPlaces.contains(row)) shortened_(row) = true;
+                   }});  // No.; description; thickness
     list->setMinimumSize(400, (fontMetrics().height() + 7) * 13);
     form.add(list, 1).named("layers");
     addSurface(form, LayerMaterials::innerSurface, 3472, "Ri");
@@ -94,16 +104,6 @@ void LayerCalculator::addLayerList(Form form) {
     QPushButton* insert = bindings().button(Strings(21404), [this] { insertLayer(layers_, place_); });
     QPushButton* remove = bindings().button(Strings(3209), [this] { removeLayer(layers_, place_); });
     QPushButton* removeAll = bindings().button(Strings(3208), [this] { removeAllLayers(layers_); });
-    const auto hasLayerFrom = [this](int first) {
-        for (int place : LayerMaterials::layerPlaces)
-            if (place >= first && layers_.LagerMaterial(place).Exist) return true;
-        return false;
-    };
-    bindings().enableIf(insert, [=, this] {
-        return hasLayerFrom(place_) && LayerMaterials::layerPlaces.contains(place_ + 1);
-    });
-    bindings().enableIf(remove, [=, this] { return hasLayerFrom(place_); });
-    bindings().enableIf(removeAll, [=] { return hasLayerFrom(0); });
     form.line({insert, remove, removeAll});
     insert->setObjectName("insert");
     remove->setObjectName("clearone");
@@ -114,11 +114,13 @@ void LayerCalculator::addSurface(Form form, int position, int caption, const QSt
     LagerMaterialTyp& surface = layers_.LagerMaterial(position);
     QCheckBox* included = bindings().check(Strings(caption), surface.Exist);
     NumberField* resistance = bindings().number(surface.Tjocklek, {.min = 0});
-    bindings().enableIf(resistance, [&surface] { return surface.Exist; });
+    QLabel* unit = bindings().label("m²·°C/W");
+    for (QWidget* shown : {static_cast<QWidget*>(resistance), static_cast<QWidget*>(unit)})
+        bindings().showIf(shown, [&surface] { return surface.Exist; });
     included->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     resistance->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resistance->setAccessibleName(Strings(caption));
-    form.line({included, resistance, bindings().label("m²·°C/W")});
+    form.line({included, resistance, unit});
     included->setObjectName(name + "_chk");
     resistance->setObjectName(name + "_value");
 }
@@ -128,7 +130,8 @@ QList<QStringList> LayerCalculator::rows() const {
     for (int place : LayerMaterials::layerPlaces) {
         const LagerMaterialTyp& layer = layers_.LagerMaterial(place);
         const MaterialSpec* material = materialOf(layer);
-        const QString name = material ? material->Name : Strings(21405);  // Not in the material list
+        QString name = material ? material->Name : Strings(21405);  // Not in the material list
+        if (shortened_(place)) name = name.left(shortNameLength);
         lines << QStringList{numberText(place + 1), layer.Exist ? name : "-",
                              layer.Exist ? numberText(layer.Tjocklek) : "-"};
     }
@@ -136,10 +139,15 @@ QList<QStringList> LayerCalculator::rows() const {
 }
 
 Options LayerCalculator::materialOptions() const {
-    Options options{{noMaterial, Strings(21406)}};  // No layer
+    Options options;
     for (int index = Material::airGapIndex; index < library().NrOfMaterial(); ++index)
         options << Option(index, library().Lists(index).Name);
     return options;
+}
+
+void LayerCalculator::tellUnknownKind() {
+    if (const MaterialSpec* material = materialOf(layer()); material && !knownKind(material->Types))
+        prompts().inform("Unknown index " + QString::number(static_cast<int>(material->Types)));
 }
 
 void LayerCalculator::addLayerFields(Form form) {
@@ -148,39 +156,48 @@ void LayerCalculator::addLayerFields(Form form) {
         return material && material->Types == kind;
     };
     const auto isFixed = [=] { return isOfKind(MaterialKind::FixedResistance); };
-    const auto hasThickness = [=, this] { return layer().Exist && !isFixed(); };
+    const auto isAirGap = [=] {
+        return isOfKind(MaterialKind::AirGap) || isOfKind(MaterialKind::BuiltInAirGap);
+    };
 
-    const Bound<int> material{[this] { return layer().Exist ? layer().nr : noMaterial; },
-                              [this](int index) {
-                                  if (index == noMaterial)
-                                      layer() = {};
-                                  else
-                                      chooseMaterial(layer(), library(), index);
-                              }};
+    // A row without a material of the list shows the first entry, the air gap.
+    const Bound<int> material{
+        [this] { return library().contains(layer().nr) ? layer().nr : Material::airGapIndex; },
+        [this](int index) {
+            chooseMaterial(layer(), library(), index);
+            if (LayerMaterials::layerPlaces.contains(place_)) shortened_(place_) = false;
+            tellUnknownKind();
+        }};
     form.choice(Strings(3212), material, [this] { return materialOptions(); })
-        .named("MaterialLista");                                  // Material
-    form.figure([=] { return Strings(isFixed() ? 676 : 3215); },  // Resistance; lambda
-                [=, this] {
-                    return isFixed() || isOfKind(MaterialKind::Conducting)
-                               ? numberText(materialOf(layer())->Lambda)
-                               : "-";
-                },
-                [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
-        .named("Aktuell_Lambda");
-    form.number(Strings(3213), [this]() -> float& { return layer().Tjocklek; },
-                {.unit = "mm", .min = 0})  // Thickness
+        .named("MaterialLista");  // Material
+    form.figure(
+            [=] {
+                return Strings(isFixed()                            ? 676
+                               : isOfKind(MaterialKind::Conducting) ? 685
+                                                                    : 3215);  // Resistance; property; lambda
+            },
+            [this] { return materialOf(layer()) ? numberText(materialOf(layer())->Lambda) : "-"; },
+            [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
+        .named("Aktuell_Lambda")
+        .visibleIf(std::not_fn(isAirGap));
+    form.note(Strings(675)).visibleIf(isAirGap);  // Air gap
+    // Typing a thickness puts a layer in the row.
+    form.number([=, this] { return Strings(materialOf(layer()) ? 3220 : 3213); },  // Thickness
+                {[this] { return double(layer().Tjocklek); },
+                 [this](double thickness) {
+                     layer().Exist = true;
+                     layer().Tjocklek = static_cast<float>(thickness);
+                 }},
+                {.unit = "mm", .min = 0})
         .named("Aktuell_Tjocklek")
-        .enabledIf(hasThickness);
+        .visibleIf(std::not_fn(isFixed));
     form.check(Strings(3471), [this]() -> bool& { return layer().Editerad; })  // Fix the thickness
-        .named("Editerad")
-        .help(Strings(21407))
-        .enabledIf(hasThickness);
+        .named("Editerad");
 }
 
 void LayerCalculator::addResult(Form form) {
-    form.number(Strings(21408), airConductivity_, {.unit = "W/m·°C", .min = 0.001})  // Conductivity of air
-        .named("AirCondo")
-        .help(Strings(21409));
+    form.number(Strings(21408), airConductivity_, {.unit = "W/mK", .min = 0.001})  // Conductivity of air
+        .named("AirCondo");
     form.figure(
             Strings(3214), [this] { return uValue() ? numberText(*uValue()) : "-*-"; },
             "W/m²·°C")  // Total U-value
@@ -190,19 +207,20 @@ void LayerCalculator::addResult(Form form) {
 }
 
 void LayerCalculator::editMaterials() {
-    const std::optional<MaterialTable> table = MaterialEditor(workspace_, this).edit();
-    if (!table) return;
-    Libraries& libraries = workspace_.libraries();
-    libraries.MaterialLibrary.materials = table->materials();
-    libraries.MaterialListChanged = true;
+    MaterialEditor(workspace_, this, [this](const MaterialTable& table) {
+        Libraries& libraries = workspace_.libraries();
+        libraries.MaterialLibrary.materials = table.materials();
+        libraries.MaterialListChanged = true;
 
-    // The library stays changed even if this dialog is cancelled, so the stored layers follow it too.
-    table->renumber(layers_);
-    table->renumber(envelope_.layerMaterials);
-    Project project = workspace_.project();
-    table->renumber(project.layerMaterials);
-    if (project.layerMaterials != workspace_.project().layerMaterials) workspace_.amend(project);
-    storeMaterials(libraries, workspace_.settings().folders);
+        // The library stays changed even if this dialog is cancelled, so the stored layers follow it too.
+        table.renumber(layers_);
+        table.renumber(envelope_.layerMaterials);
+        Project project = workspace_.project();
+        table.renumber(project.layerMaterials);
+        if (project.layerMaterials != workspace_.project().layerMaterials) workspace_.amend(project);
+        storeMaterials(libraries, workspace_.settings().folders);
+        refresh();
+    }).exec();
 }
 
 void LayerCalculator::load() {
@@ -225,7 +243,7 @@ bool LayerCalculator::confirm() {
     if (forConstruction_) {
         given_ = uValue();
         if (given_.value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
-    } else if (ticked_ != PerSurface<bool>{}) {
+    } else if (handedTo() != PerSurface<bool>{}) {
         if (uValue().value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
     }
     // With no part of the building to take the value, the results ask at their next refresh which bar the
@@ -235,9 +253,15 @@ bool LayerCalculator::confirm() {
     return true;
 }
 
+PerSurface<bool> LayerCalculator::handedTo() const {
+    PerSurface<bool> parts = ticked_;
+    for (EnvelopeSurface surface : envelopeSurfaces) parts(surface) = parts(surface) || asking_(surface);
+    return parts;
+}
+
 void LayerCalculator::storeIn(EnvelopeDraft& envelope) const {
-    if (!forConstruction_ && ticked_ != PerSurface<bool>{})
-        transferUValue(envelope, ticked_, uValue().value_or(0));
+    if (!forConstruction_ && handedTo() != PerSurface<bool>{})
+        transferUValue(envelope, handedTo(), uValue().value_or(0));
     envelope.layerMaterials = layers_;
 }
 

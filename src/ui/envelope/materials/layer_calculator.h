@@ -40,6 +40,10 @@ private:
     Options materialOptions() const;
 
     void editMaterials();
+    /// A material of a kind that the calculation does not know adds nothing, and the user is told.
+    void tellUnknownKind();
+    /// The parts of the building that take the value: those ticked, and the one of the dialog that asked.
+    PerSurface<bool> handedTo() const;
     void load();
     void save();
 
@@ -47,9 +51,12 @@ private:
     Workspace& workspace_;
     LayerMaterials layers_;
     PerSurface<bool> ticked_;
+    /// The roof or the ground slab of the dialog that asked: it takes the value whether its box stays ticked.
+    PerSurface<bool> asking_;
     bool forConstruction_ = false;
     std::optional<float> given_;
     int place_ = 0;                                 ///< of the layer being edited
+    Array<bool, Range<0, 11>> shortened_{};         ///< rows clicked since their material was chosen
     float airConductivity_ = stillAirConductivity;  ///< W/mK
 };
 

@@ -1,5 +1,6 @@
 #include "ui/envelope/materials/material_editor.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <QTreeWidget>
 
@@ -7,18 +8,35 @@
 #include "platform/error.h"
 #include "printing/envelope/material_sheet.h"
 #include "project/library/libraries.h"
+#include "ui/kit/event_watch.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
 
-MaterialEditor::MaterialEditor(Workspace& workspace, QWidget* parent)
+MaterialEditor::MaterialEditor(Workspace& workspace, QWidget* parent, Apply apply)
     : DraftDialog(Strings(655), MaterialTable(workspace.libraries().MaterialLibrary),
-                  parent) {  // Edit materials
+                  parent),  // Edit materials
+      apply_(std::move(apply)) {
+    everSelected_ = !draft().entries.isEmpty();
     QList<Form> column = form().columns({1, 0});
     addList(column[0]);
     addFields(column[1].group(Strings(21450), 1));  // Chosen material
     addPrintButton(*this, workspace, [this](PrintJob& job) { printMaterials(job, draft().materials()); });
     addButton(Strings(660), [this] { restore(); })->setObjectName("ater");  // Restore the built-in list
+    // Stores as OK does, and then goes away until the list is pressed again.
+    QPushButton* save = addButton(Strings(24925), [this] {  // Save
+        if (!bindings().confirmFields()) return;
+        confirm();
+        saveShown_ = false;
+    });
+    save->setObjectName("Save_file");
+    bindings().showIf(save, [this] { return saveShown_; });
+}
+
+bool MaterialEditor::confirm() {
+    if (apply_) apply_(draft());
+    draft().applied();
+    return false;
 }
 
 void MaterialEditor::addList(Form form) {
@@ -33,11 +51,16 @@ void MaterialEditor::addList(Form form) {
                             [this](int row) {
                                 if (row != selected_) unlocked_ = -1;
                                 selected_ = row;
+                                everSelected_ = true;
                             }};
     QTreeWidget* list =
         boundList(bindings(), {{Strings(21220), true}, {Strings(673)}}, rows, choice);  // No.; material
     list->setMinimumHeight(340);
     form.add(list, 1).named("lmaterial");
+    watchEvent(list->viewport(), QEvent::MouseButtonPress, [this] {
+        saveShown_ = true;
+        refresh();
+    });
 
     QPushButton* edit = bindings().button(Strings(21454), [this] {  // Edit
         unlocked_ = selected_;
@@ -50,7 +73,9 @@ void MaterialEditor::addList(Form form) {
         draft().sort();
         unlocked_ = -1;
     });
-    for (QPushButton* button : {edit, remove}) bindings().enableIf(button, [this] { return hasSelection(); });
+    bindings().enableIf(edit, [this] { return hasSelection(); });
+    // Once a material has been chosen, Remove stays open: on an empty list it only beeps.
+    bindings().enableIf(remove, [this] { return everSelected_; });
     new QShortcut(QKeySequence::Delete, list, remove, &QPushButton::click, Qt::WidgetShortcut);
     // There is no help file behind the list, and F1 says so.
     new QShortcut(
@@ -66,6 +91,8 @@ void MaterialEditor::addList(Form form) {
 void MaterialEditor::addFields(Form form) {
     using enum MaterialKind;
     const auto isFixed = [this] { return material().Types != Conducting && material().Types != AirGap; };
+    form.figure(Strings(674), [this] { return hasSelection() ? QString::number(selected_) : QString(); })
+        .named("nr");  // Selected material no.
     form.enabledIf([this] { return hasSelection() && unlocked_ == selected_; });
     nameField_ = form.text(Strings(672), [this]() -> QString& { return material().Name; })
                      .named("namnet")
@@ -97,6 +124,7 @@ void MaterialEditor::addMaterial() {
 }
 
 void MaterialEditor::removeMaterial() {
+    if (!hasSelection()) return QApplication::beep();
     const QString question =
         Strings(21453).arg(selected_).arg(material().Name);  // Remove material no. %1 %2?
     if (asksBeforeRemoving_ && !Prompts(this, Strings(21455)).askYesNo(question)) return;  // Removal
@@ -110,4 +138,5 @@ void MaterialEditor::restore() {
     draft().restoreBuiltIn();
     selected_ = 0;
     unlocked_ = -1;
+    everSelected_ = !draft().entries.isEmpty();
 }

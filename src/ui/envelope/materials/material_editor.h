@@ -1,14 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "project/envelope/material_table.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
 
-/// The materials of the library. The caller stores the table after OK.
+/// The materials of the library. OK hands the table to `apply`, which stores it, and leaves the window open
+/// for more; Cancel closes it and drops what no OK applied.
 class MaterialEditor : public DraftDialog<MaterialTable> {
 public:
-    MaterialEditor(Workspace& workspace, QWidget* parent);
+    using Apply = std::function<void(const MaterialTable&)>;
+    MaterialEditor(Workspace& workspace, QWidget* parent, Apply apply = {});
+
+protected:
+    bool confirm() override;
 
 private:
     bool hasSelection() const { return selected_ >= 0 && selected_ < draft().entries.size(); }
@@ -23,6 +30,9 @@ private:
     int selected_ = 0;   ///< position in the table
     int unlocked_ = -1;  ///< the position whose fields can be edited: until another is chosen, none
     bool asksBeforeRemoving_ = true;
+    bool everSelected_ = false;  ///< Edit and Remove wait for the first choice of a material
+    bool saveShown_ = false;     ///< the second store button, from a press in the list until it stores
+    Apply apply_;
     MaterialSpec none_;  ///< shown while the table is empty
     QWidget* nameField_ = nullptr;
 };

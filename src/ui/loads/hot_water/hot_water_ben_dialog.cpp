@@ -378,8 +378,8 @@ void HotWaterBenDialog::showWizard() {
 
 WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, QWidget* parent)
     : DraftDialog(Strings(31337), {flats, perFlat, share}, parent) {
-    buttonBox()->setStandardButtons(QDialogButtonBox::Close);
-    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close
+    // An aid only: its OK, like its Cancel, closes it and writes nothing.
+    setCaptions(Strings(286), Strings(287));  // OK, Cancel
     Wizard& w = draft();
     form().number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
     form()

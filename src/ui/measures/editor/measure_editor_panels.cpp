@@ -22,6 +22,7 @@ GroupChangeDialog::GroupChangeDialog(int element, MeasureGroup group, const Tota
                                      const Project& project, const MeasureEditorServices& services,
                                      QWidget* parent)
     : DraftDialog(Strings(25188), std::move(group), parent) {  // Change the group
+    setCaptions(Strings(23226), Strings(23227));               // Ok, Avbryt
     static const int headings[3] = {25146, 25147, 25148};
     form().heading(Strings(headings[std::clamp(element, 0, 2)]));
     form().text(Strings(25149), draft().Gruppnamn).named("GruppÄndringNamn");          // Name
@@ -50,6 +51,7 @@ GroupChangeDialog::GroupChangeDialog(int element, MeasureGroup group, const Tota
 
 AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
     : DraftDialog(Strings(25156), {0, 255}, parent), package_(package) {  // Add a lifetime
+    setCaptions(Strings(23226), Strings(23222));                          // Ok, Cancel
     form().heading(Strings(25157));                                       // Add a new lifetime
     form()
         .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 0, .max = 1000})
@@ -84,6 +86,7 @@ bool AddLifetimeDialog::confirm() {
 RoomChoiceDialog::RoomChoiceDialog(Array<float, Range<1, 255>> rooms, const InternalLoads& loads,
                                    QWidget* parent)
     : DraftDialog(Strings(25183), std::move(rooms), parent) {  // Rooms
+    setCaptions(Strings(23226), Strings(23227));               // Ok, Avbryt
     const int count = std::min(loads.Ll_Max_rumstyper(), 255);
     QList<int> stretches;
     for (int c = 0; c < (count + roomsPerColumn - 1) / roomsPerColumn; ++c) stretches << 1;
@@ -103,7 +106,8 @@ RoomChoiceDialog::RoomChoiceDialog(Array<float, Range<1, 255>> rooms, const Inte
 
 ZoneChoiceDialog::ZoneChoiceDialog(ZoneChoice& zones, int timeZones, int areaZones,
                                    const QStringList& zoneFiles, QWidget* parent)
-    : Dialog(Strings(25184), parent) {  // Zones
+    : Dialog(Strings(25184), parent) {            // Zones
+    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     const int areas = std::clamp(areaZones, 0, 10);
     const int times = std::clamp(timeZones, 0, 7);
     if (areas < 1 || times < 1) {
@@ -130,6 +134,7 @@ ZoneChoiceDialog::ZoneChoiceDialog(ZoneChoice& zones, int timeZones, int areaZon
 DetailsDialog::DetailsDialog(TotalAnalysÅtgärdClass& measure, const MeasureEditorServices& services,
                              QWidget* parent)
     : DraftDialog(Strings(25137), measure, parent) {  // Detailed data
+    setCaptions(Strings(23226), Strings(23227));      // Ok, Avbryt
     const std::vector<MeasureEditorServices::DetailRow> rows =
         services.detailRows ? services.detailRows(draft()) : std::vector<MeasureEditorServices::DetailRow>{};
     constexpr int mostRows = 21;
@@ -148,6 +153,7 @@ DetailsDialog::DetailsDialog(TotalAnalysÅtgärdClass& measure, const MeasureEdi
 
 InformationDialog::InformationDialog(InformationTexts texts, QWidget* parent)
     : DraftDialog(Strings(25132), std::move(texts), parent) {  // Information
+    setCaptions(Strings(23226), Strings(23227));               // Ok, Avbryt
     form().heading(Strings(25132));
     QPlainTextEdit* information = bindings().lines(draft().information);
     information->setMinimumSize(560, 220);

@@ -15,6 +15,7 @@ constexpr int classesInFirstColumn = 12;
 
 LifetimeDialog::LifetimeDialog(const TotalAnalysClass& package, QWidget* parent)
     : DraftDialog(Strings(28550), lifetimesOf(package), parent) {  // Lifetimes
+    setCaptions(Strings(23226), Strings(23222));                   // Ok, Cancel
     LifetimeDraft& lifetimes = draft();
     auto* less = bindings().button("-", [&] { lifetimes.count = std::max(lifetimes.count - 1, 1); });
     auto* more =

@@ -25,6 +25,7 @@ PackagePriceDialog::PackagePriceDialog(const TotalAnalysClass& package, PackageT
     : DraftDialog(Strings(28560), pricesOf(package, tariffs), parent),  // Prices
       tariffs_(tariffs),
       folders_(folders) {
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     PackagePrices& prices = draft();
     // The heat priced by the heating system's parts has no tariff of its own.
     bindings().afterEdit([&prices] {

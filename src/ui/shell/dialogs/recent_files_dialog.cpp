@@ -34,6 +34,7 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
                              }};
     QTreeWidget* list = boundList(bindings(), {{}}, rows, current);
     list->setMinimumWidth(520);
+    setCaptions(Strings(596));      // &Ok
     form().heading(Strings(3519));  // Recent files
     form().add(list, 1).named("files");
     QPushButton* add = bindings().button("+", [this] { addEntry(); });

@@ -21,6 +21,7 @@ QStringList rowOf(const PrimEnergyData& catalogue, int number) {
 
 FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent)
     : DraftDialog(Strings(5355), fuelNr, parent), catalogue_(catalogue) {  // Fuel
+    setCaptions(Strings(30317));                                           // Choose
     showAll_ = catalogue.Fuels.contains(fuelNr) && !listed().contains(fuelNr);
     const auto rows = [this] {
         QList<QStringList> all;

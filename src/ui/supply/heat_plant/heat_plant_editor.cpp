@@ -76,6 +76,7 @@ System::System(const Primärenergi& system, Workspace& workspace, QWidget* paren
                   parent),  // Heating systems
       workspace_(workspace),
       blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()) {
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     fitUnitCount(draft().system, draft().unitCount, blank_);
     addTop();
     for (PlantLayout layout : {PlantLayout::OneSource, PlantLayout::TwoSources, PlantLayout::AnyNumber})
@@ -364,7 +365,8 @@ QStringList libraryNames(const QString& folder) {
 }
 
 ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
-    : DraftDialog(Strings(29992), -1, parent) {  // Unit library
+    : DraftDialog(Strings(29992), -1, parent) {   // Unit library
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     QList<QStringList> rows;
     for (const QString& name : names) rows << QStringList{name};
     form().add(named("BaseEnergyProd",

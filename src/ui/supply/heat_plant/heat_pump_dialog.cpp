@@ -8,12 +8,13 @@
 
 RatingListDialog::RatingListDialog(QWidget* parent)
     : DraftDialog(Strings(29570), -1, parent) {  // Choose from a list
+    setCaptions(Strings(24372), Strings(15));    // Cancel
     QList<QStringList> rows;
     for (const QString& name : ratingListNames()) rows << QStringList{name};
     QTreeWidget* list =
         boundList(bindings(), {{Strings(29571)}}, rows, draft(), [this] { accept(); });  // Heat pump
     form().add(named("SelectFromList_L", list), 1);
-    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
+    bindings().showIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
 }
 
 CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)

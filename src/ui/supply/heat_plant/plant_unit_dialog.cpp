@@ -113,6 +113,7 @@ PlantUnitDialog::PlantUnitDialog(PlantUnitDraft draft, Workspace& workspace, QWi
     : DraftDialog(Strings(29660), std::move(draft), parent),
       workspace_(workspace),
       stored_(this->draft().unit) {
+    setCaptions(Strings(24372), Strings(23222));  // ok, Cancel
     // Grids of more than three points show the last three.
     this->draft().lastShownP = stored_.curves.NrOfSetPointP;
     this->draft().lastShownE = stored_.curves.NrOfSetPointE;  // Heat source

@@ -110,7 +110,7 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
         secondRow->addWidget(box);
     }
     auto* print = named("Print", new QPushButton(Strings(38)));       // Print
-    auto* cancel = named("Cancel", new QPushButton(Strings(10040)));  // Close
+    auto* cancel = named("Cancel", new QPushButton(Strings(23222)));  // Cancel
     for (QPushButton* button : {print, cancel}) {
         button->setAutoDefault(false);
         secondRow->addWidget(button);
@@ -120,9 +120,9 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
 
     PrintViewF = named("PrintViewF", new QGroupBox(Strings(38)));  // Print
     auto* printLayout = new QHBoxLayout(PrintViewF);
-    WithHelpLine = named("WithHelpLine", new QCheckBox(Strings(24743)));  // Add help lines
-    auto* printOk = named("PrintOk", new QPushButton(Strings(16)));       // OK
-    auto* printCancel = named("PrintCancel", new QPushButton(Strings(10040)));
+    WithHelpLine = named("WithHelpLine", new QCheckBox(Strings(24743)));        // Add help lines
+    auto* printOk = named("PrintOk", new QPushButton(Strings(23226)));          // Ok
+    auto* printCancel = named("PrintCancel", new QPushButton(Strings(23222)));  // Cancel
     printLayout->addWidget(WithHelpLine);
     printLayout->addStretch();
     printLayout->addWidget(printOk);

@@ -257,6 +257,31 @@ TEST(MeasureEditor, TheSummaryStandsBesideThePointerWhileItIsOnItsLabel) {
 
 namespace {
 
+// The editor's panels close by the words they were drawn with, in every language.
+TEST(MeasurePanels, CloseByOkAndAvbrytAndTheLifetimeByOkAndCancel) {
+    const InEnglish english;
+    TotalAnalysClass package;
+    TotalAnalysÅtgärdClass measure;
+    ZoneChoice zones;
+    const InternalLoads loads;
+    const MeasureEditorServices services;
+    AddLifetimeDialog lifetime(package, nullptr);
+    RoomChoiceDialog rooms({}, loads, nullptr);
+    ZoneChoiceDialog zoneChoice(zones, 2, 2, {"a.qh5", "b.qh5"}, nullptr);
+    DetailsDialog details(measure, services, nullptr);
+    InformationDialog information({"", ""}, nullptr);
+    for (const auto& [dialog, cancel] : {std::pair<Dialog*, QString>{&lifetime, "Cancel"},
+                                         {&rooms, "Avbryt"},
+                                         {&zoneChoice, "Avbryt"},
+                                         {&details, "Avbryt"},
+                                         {&information, "Avbryt"}}) {
+        dialog->show();
+        const QStringList captions = captionsIn(*dialog);
+        EXPECT_TRUE(captions.contains("Ok") && captions.contains(cancel))
+            << captions.join(", ").toStdString();
+    }
+}
+
 TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
     TestWorkspace workspace;
     TotalAnalysClass package;  // 15, 30 and 40 years

@@ -256,6 +256,19 @@ TEST(LifetimeDialog, TheCountStaysWithinOneAndTwentyFive) {
     EXPECT_EQ(package.AntalBrukstider, 2);
 }
 
+TEST(LifetimeDialog, ItAndThePricesCloseByOkAndCancel) {
+    TestWorkspace workspace;
+    LifetimeDialog lifetimes(workspace.project().measurePackage, nullptr);
+    PackagePriceDialog prices(workspace.project().measurePackage, tariffs(), workspace.settings().folders,
+                              nullptr);
+    for (Dialog* dialog : {static_cast<Dialog*>(&lifetimes), static_cast<Dialog*>(&prices)}) {
+        dialog->show();
+        const QStringList captions = captionsIn(*dialog);
+        EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel"))
+            << captions.join(", ").toStdString();
+    }
+}
+
 TEST(PackageFiles, ReadingKeepsThePathChosenAndSavingWritesThere) {
     PackageWindow w;
     const QString folder = freshFolder();

@@ -63,9 +63,11 @@ void AddLineOwner(Plan& plan, int point, int line) {
     PointClass& p = plan.Punkt(point);
     if (listed(p.lineOwners, line)) {
         if (plan.messages) {
+            plan.messages->setTitle("Warning");
             const auto answer = plan.messages->choose(
                 QString("There are already Line owner %1 regestrated for point %2").arg(line).arg(p.MyNr),
                 {"Retry", "Cancel"});
+            plan.messages->setTitle({});
             if (answer != 0) plan.Katastrof = true;
         }
         return;
