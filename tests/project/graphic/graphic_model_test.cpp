@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "project/envelope/graphic/graphic_model_file.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/common/time_budget.h"
 #include "support/records/block_bytes.h"
 #include "support/records/varied_graphic_model.h"
@@ -123,7 +124,13 @@ TEST(GraphicSection, DamageIsAnError) {
         EXPECT_THROW(readItems(items), FileError);
 
     const QByteArray bytes = blockBytes(variedGraphicModel());
-    EXPECT_THROW(readBlock<QH5ArchFile>(coded("A2") + bytes.mid(3)), FileError);
+    try {  // the reader's own message, in Swedish whatever the language
+        const InEnglish english;
+        readBlock<QH5ArchFile>(coded("A2") + bytes.mid(3));
+        ADD_FAILURE() << "read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "Detta är ej en giltig QH5Arch fil. A2");
+    }
     for (qsizetype size = 0; size < bytes.size() - 1; size += 97)
         EXPECT_THROW(readBlock<QH5ArchFile>(bytes.left(size)), FileError) << size;
 }

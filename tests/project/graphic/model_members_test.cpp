@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/texts.h"
+#include "project/envelope/graphic/model_listing.h"
+#include "support/common/scoped_language.h"
 
 // GCC 12 takes the construction list that a description is made with for unset when it inlines its copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -85,6 +87,17 @@ TEST(ModelMembers, AddAppendsADefaultMemberNamedByItsNumberAfterARemoval) {
     EXPECT_EQ(m.Leakage.back().Name, Strings(11590) + " 2");
     EXPECT_EQ(m.Leakage.back().Data1, 0.1f);
     EXPECT_EQ(m.Leakage.back().Data2, 0.2f);
+}
+
+TEST(ModelMembers, TheModelsOwnNamesAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    QH5ArchFile m;
+    m.Leakage = {LeakageData{}};
+    addLeakage(m);
+    EXPECT_EQ(m.Leakage.back().Name, "Luftläckage beskrivning nr 2");
+    EXPECT_EQ(LeakageData{}.Name, "Normal svensk konstruktion (0.2 oms/hr)");
+    EXPECT_EQ(FasadeData{}.Name, "Ny konstruktion");
+    EXPECT_EQ(FasadDesc(m, 2), "Samma som fasad 2");
 }
 
 TEST(ModelMembers, AddedSurfacesTakeTheConstructionsOfTheLastOfTheirKind) {

@@ -3,9 +3,14 @@
 #include "support/gui/gallery.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
@@ -195,13 +200,29 @@ TEST(EnvelopeReview, RowsThatTakeTheUsersValueAreYellow) {
     EXPECT_EQ(ground("DataOut0"), QColor(Qt::white));
 }
 
-TEST(EnvelopeReview, BandHeightsAreToTheCentimetreInTheUsersDecimalSign) {
+TEST(EnvelopeReview, FiguresAndBandHeightsShowSevenDigitsAtMostInTheUsersDecimalSign) {
+    // A body of 5 × 5 m, 10.26158 m high: the band runs to that height, and the volume is 256.5395 m³.
     const QH5ArchFile model = modelOf({body("A", 10, 10, 5, 5, 0, 10.26158f)});
     const GraphResultClass calc = drawnEnvelopeRecord(model).value();
     EnvelopeReviewDialog dialog(calc, {}, nullptr, measureDrawnBuilding(model.Cube), model.lot);
+    dialog.show();
     auto& bands = control<QListWidget>(dialog, "Intervalllist");
     ASSERT_EQ(bands.count(), 1);
-    EXPECT_EQ(bands.item(0)->text(), QString("%1 0 %2 10,26 m").arg(Strings(4007), Strings(4008)));
+    EXPECT_EQ(bands.item(0)->text(), QString("%1 0 %2 10,26158 m").arg(Strings(4007), Strings(4008)));
+    EXPECT_EQ(control<QLineEdit>(dialog, "DataOut47").text(), "256,5395");
+}
+
+TEST(EnvelopeReview, TheSolarProtectionTabsNameTheirFactorsAndTheRoofColumn) {
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    dialog->show();
+    auto* tabs = dialog->findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    tabs->setCurrentIndex(2);
+    const QStringList captions = captionsIn(*tabs->currentWidget());
+    for (const char* caption : {"Tak", "Direkt, varm period", "Diffus, varm period", "Direkt, Kall period",
+                                "Diffus Kall period.", "Varm bryt-temperatur", "[-]*", "[°C]"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_TRUE(captions.filter("* ").size() == 1) << "the footnote of the factors";
 }
 
 TEST(EnvelopeReview, TicksWhatIsTypedAndTakesOnlyTickedRows) {
@@ -301,14 +322,102 @@ TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     EXPECT_EQ(editor.chosen(), 0);  // let go after the drag
 }
 
-TEST(BuildingEditor, ABodyChosenInTheListCanBeCopied) {
+TEST(BuildingEditor, TheListOfBodiesWaitsForAChoiceAndShowsItsMenuBelow) {
     BuildingEditor editor(twoBodies(), nullptr);
     editor.show();
-    editor.findChild<QListWidget*>()->setCurrentRow(1);
-    EXPECT_EQ(editor.chosen(), 2);
-    click(editor, "Gör en ny kopia av denna");
+    auto& list = control<QComboBox>(editor, "PartSelection");
+    EXPECT_FALSE(list.isVisible());
+    editor.showBodyList();
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.placeholderText(), "Välj ett objekt");
+    EXPECT_EQ(list.currentIndex(), -1);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.itemText(1), "2 Hus B");
+    // The choice shows the body with its handles and its menu, one menu height below the list's top; the
+    // copy command ends with no body chosen.
+    QPoint menuAt;
+    int chosenWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        menuAt = menu->pos() - QPoint(0, menu->height());
+        chosenWhileOpen = editor.picture().selected();
+        menu->actions().at(2)->trigger();  // Gör en ny kopia av denna
+        menu->close();
+    });
+    list.activated(1);
+    EXPECT_EQ(chosenWhileOpen, 2);
+    EXPECT_EQ(menuAt.y(), list.mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_FALSE(list.isVisible());
     ASSERT_EQ(editor.draft().Cube.size(), 3u);
     EXPECT_TRUE(editor.draft().Cube[2].Name.endsWith("Hus B"));
+    EXPECT_EQ(editor.chosen(), 0);
+    // The menu goes when the pointer moves more than 20 m of the lot away from it.
+    bool leftOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const QPoint far = editor.picture().mapToGlobal(editor.picture().toPixel(-60, -60).toPoint());
+        QMouseEvent move(QEvent::MouseMove, menu->mapFromGlobal(far), far, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(menu, &move);
+        QTimer::singleShot(0, [&] {
+            if (QWidget* still = QApplication::activePopupWidget()) {
+                leftOpen = true;
+                still->close();
+            }
+        });
+    });
+    editor.showBodyList();
+    list.activated(0);
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(editor.draft().Cube.size(), 3u);
+    // A press on the drawing puts a shown list away.
+    editor.showBodyList();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), editor.picture().mapToGlobal(QPoint(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&editor.picture(), &press);
+    EXPECT_FALSE(list.isVisible());
+    // With no body chosen, the keyboard's menu key asks for the list as a press beside every body does.
+    editor.choose(0);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          editor.picture().mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&editor.picture(), &key);
+    EXPECT_TRUE(list.isVisible());
+}
+
+TEST(PlanPicture, AMenuStaysInTheDrawingAndGoesWhenThePointerLeavesItByTwentyMetres) {
+    // 104 m across 640 pixels: 6.154 a metre. A menu of 120 × 80 pixels is 19.5 × 13 m of the lot.
+    QH5ArchFile model = modelOf({});
+    PlanPicture picture(model, nullptr);
+    picture.resize(640, 420);
+    const QSize menu(120, 80);
+    // Pressed 5 m above the south edge it would reach below it: its top goes to 1.5 × 13 m.
+    const QPoint low = picture.menuCorner(picture.toPixel(50, 5), menu);
+    EXPECT_EQ(low.x(), picture.toPixel(50, 5).toPoint().x());
+    EXPECT_NEAR(low.y(), picture.toPixel(0, 19.5).y(), 1);
+    // Pressed 3 m from the east edge it would pass the picture: it ends there.
+    const QPoint east = picture.menuCorner(picture.toPixel(97, 30), menu);
+    EXPECT_EQ(east, QPoint(640 - 120, picture.toPixel(97, 30).toPoint().y()));
+
+    const QRect shown(picture.toPixel(50, 30).toPoint(), menu);  // 50–69.5 m east, 17–30 m north
+    for (const auto& [x, y, far] : {std::tuple{89.0, 25.0, false},
+                                    {90.0, 25.0, true},
+                                    {31.0, 25.0, false},
+                                    {29.0, 25.0, true},
+                                    {60.0, 49.5, false},
+                                    {60.0, 50.5, true},
+                                    {60.0, -2.5, false},
+                                    {60.0, -3.5, true}})
+        EXPECT_EQ(picture.farFromMenu(picture.toPixel(x, y), shown), far) << x << " " << y;
+}
+
+void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, keys);
+    QApplication::sendEvent(&widget, &event);
 }
 
 TEST(PlanPicture, DrawsFivePixelSidesAndOnlyTheChosenBodysRingAndHandles) {
@@ -332,10 +441,70 @@ TEST(PlanPicture, DrawsFivePixelSidesAndOnlyTheChosenBodysRingAndHandles) {
     picture.setSelected(1);
     image = picture.grab().toImage();
     EXPECT_EQ(colourAt(image, 35, 25), QColor(0, 255, 0));  // the centre's handle
-    // The turning ring is a disc hatched in grey through the corners: some of the body's inside is grey.
-    int hatched = 0;
-    for (int i = 0; i < 40; ++i) hatched += colourAt(image, 27 + 0.1 * i, 21.7) == QColor(176, 176, 176);
-    EXPECT_GT(hatched, 0);
+    EXPECT_EQ(colourAt(image, 27.3, 21.7), ground);         // the ring is a line, not a disc
+    // The turning ring: a dotted light grey circle through the corners, 18.03 m about the centre.
+    int onRing = 0;
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 5 * 3.1416 / 180;
+        onRing += colourAt(image, 35 + 18.03 * std::cos(a), 25 + 18.03 * std::sin(a)) != ground;
+    }
+    EXPECT_GT(onRing, 10);
+
+    // While the mouse drags the body by its centre, it is drawn black where it stands, the dashed outline of
+    // where it goes beside it, and no other colour of it is left.
+    const QPointF centre = picture.toPixel(35, 25);
+    mouse(picture, QEvent::MouseMove, centre, Qt::NoButton);
+    mouse(picture, QEvent::MouseButtonPress, centre);
+    mouse(picture, QEvent::MouseMove, picture.toPixel(35, 10));
+    image = picture.grab().toImage();
+    for (const auto& [x, y] : {std::pair{35.0, 35.0}, {35.0, 15.0}, {50.0, 25.0}, {35.0, 25.0}})
+        EXPECT_EQ(colourAt(image, x, y), QColor(Qt::black)) << x << " " << y;
+    mouse(picture, QEvent::MouseButtonRelease, picture.toPixel(35, 10));
+}
+
+TEST(PlanPicture, TheGridHasThickWestAndSouthBordersAndTheLotNoOtherFrame) {
+    // A lot of 95 × 62 m with a line every 10 m, every third thick: the lines at 0 (the border) and 30 are
+    // thick, 10 and 20 thin, and nothing is drawn along the east edge at 95 m.
+    QH5ArchFile model = modelOf({});
+    model.lot.Lot_Width = 95;
+    model.lot.Lot_GridDraw = 10;
+    model.lot.Lot_GridDrawThick = 3;
+    PlanPicture picture(model, nullptr);
+    picture.resize(640, 420);
+    const QImage image = picture.grab().toImage();
+    const auto greyAcross = [&](double x) {  // light grey pixels across the line at x, at y = 50 m
+        const QPoint at = picture.toPixel(x, 50).toPoint();
+        int grey = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            grey += image.pixelColor(at + QPoint(dx, 0)) == QColor(224, 224, 224);
+        return grey;
+    };
+    EXPECT_GE(greyAcross(0), 2);
+    EXPECT_GE(greyAcross(30), 2);
+    EXPECT_LE(greyAcross(10), 1);
+    EXPECT_LE(greyAcross(20), 1);
+    for (int dx = -3; dx <= 3; ++dx)  // the lot's ground or the white beyond it, nothing darker
+        EXPECT_GE(image.pixelColor(picture.toPixel(95, 55).toPoint() + QPoint(dx, 0)).red(), 240) << dx;
+}
+
+TEST(PlanPicture, ABodyIsHitBesideItsBoxOnlyOnceDrawnWithItsHandles) {
+    // Body 1 spans x 10–20 m; a point 0.1 m east of it lies within its handles' radius, once it has one.
+    QH5ArchFile model = modelOf({body("A", 15, 15, 10, 10), body("B", 60, 15, 10, 10)});
+    PlanPicture picture(model, nullptr);
+    picture.resize(640, 420);
+    EXPECT_GT(picture.handleRadius(), 0.1);
+    EXPECT_EQ(picture.bodyAt({20.1, 15}), 0);
+    EXPECT_EQ(picture.bodyAt({19.9, 15}), 1);
+    picture.setSelected(1);
+    picture.setSelected(0);
+    EXPECT_EQ(picture.bodyAt({20.1, 15}), 1);
+    // It keeps its radius when an earlier body is taken out and it moves down a place.
+    picture.setSelected(2);
+    model.Cube.erase(model.Cube.begin());
+    picture.removedBody(1);
+    EXPECT_EQ(picture.bodyAt({65.1, 15}), 1);
+    picture.replacedBodies();
+    EXPECT_EQ(picture.bodyAt({65.1, 15}), 0);
 }
 
 TEST(BuildingEditor, ATurnDrawsTheAxesThroughTheMiddleItWentRound) {
@@ -436,19 +605,11 @@ TEST(PlanPicture, AFilledViewScrollsAlongTheRelativelyLongerDirection) {
     EXPECT_EQ(plotView(BuildingLot{}, {352, 252}, false, 5).shown, QRectF(0, 0, 100, 62));
 }
 
-void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers keys = Qt::NoModifier) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, keys);
-    QApplication::sendEvent(&widget, &event);
-}
-
 TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     // Body 1 at x 15–25 m and body 2 at 85–95 m, both at y 26–36 m, on the lot of 100 × 62 m.
     QH5ArchFile model = modelOf({body("A", 20, 31, 10, 10), body("B", 90, 31, 10, 10)});
     PlanPicture picture(model);
-    picture.resize(400, 300);  // 352 × 252 within the margins of 24
+    picture.resize(400, 300);  // the part shown is widened by 2 % on every side
     int picked = -1;
     picture.picked = [&](int n) { picked = n; };
     picture.reshaped = [&](int n, const CubeClass& changed) {
@@ -460,16 +621,18 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
         mouse(picture, QEvent::MouseButtonRelease, at);
         return picked;
     };
-    // Fitted: 3.52 pixels a metre, the lot's south-west corner at (24, 259.12). A press beside the picked
-    // body's handles lets it go, and only the next picks.
-    EXPECT_EQ(clickAt({24 + 20 * 3.52, 259.12 - 31 * 3.52}), 1);
-    EXPECT_EQ(clickAt({24 + 90 * 3.52, 259.12 - 31 * 3.52}), 0);
-    EXPECT_EQ(clickAt({24 + 90 * 3.52, 259.12 - 31 * 3.52}), 2);
-    EXPECT_EQ(clickAt({52.3, 150}), 0);  // 8 m east: beside body 1
-    EXPECT_EQ(clickAt({52.3, 150}), 0);
-    // Filled and scrolled 13 m east: 87 m shown in 352 pixels, 4.046 a metre, x = 13 m at pixel 24.
+    // Fitted: 104 m across 400 pixels, 3.846 a metre, the lot's south-west corner at (7.69, 269.23). A press
+    // beside the picked body's handles lets it go, and only the next picks.
+    const double f = 400 / 104.0, x0 = (400 - 100 * f) / 2, y0 = (300 + 62 * f) / 2;
+    EXPECT_EQ(clickAt({x0 + 20 * f, y0 - 31 * f}), 1);
+    EXPECT_EQ(clickAt({x0 + 90 * f, y0 - 31 * f}), 0);
+    EXPECT_EQ(clickAt({x0 + 90 * f, y0 - 31 * f}), 2);
+    EXPECT_EQ(clickAt({x0 + 8 * f, 150}), 0);  // 8 m east: beside body 1
+    EXPECT_EQ(clickAt({x0 + 8 * f, 150}), 0);
+    // Filled and scrolled 13 m east: 400 × 300 pixels show 83 m of the lot's 100 (rel = 0.62 / 0.75), widened
+    // by 2 % on every side: 4.634 pixels a metre.
     picture.setView(true, 13);
-    const double s = 352.0 / 87, left = 24 - 13 * s, bottom = (300 + 62 * s) / 2;
+    const double s = 400 / (1.04 * 83), left = (400 - 83 * s) / 2 - 13 * s, bottom = (300 + 62 * s) / 2;
     const auto at = [&](double x, double y) { return QPointF(left + x * s, bottom - y * s); };
     EXPECT_EQ(clickAt(at(20, 31)), 1);
     EXPECT_EQ(clickAt(at(90, 31)), 0);
@@ -678,4 +841,17 @@ TEST(BuildingEditor, StandsBesideTheOtherWindowsAndItsOkKeepsWhatTheyStoredMeanw
     EXPECT_EQ(workspace.project().building.leakage.Bv_Leaking, 0.35F) << "the editor's settings left it";
     EXPECT_EQ(workspace.project().graphicModel.Cube.size(), editor->draft().Cube.size());
     EXPECT_TRUE(workspace.project().BL_GraphmenuStarted);
+}
+
+TEST(BuildingEditor, AnAcceptedReviewLeavesTheBuildingDescribedByTheDrawing) {
+    TestWorkspace workspace;
+    QWidget main;
+    auto* editor = openedOnceBeside<BuildingEditor>(main, [&] { editGraphicModel(&main, workspace); });
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(workspace.project().BL_ArchFileUsed);
+    editor->reviewer = [](const GraphResultClass& calc, const GraphResultClass& rev) {
+        return std::optional(acceptReview(startReview(calc, rev)));
+    };
+    ASSERT_TRUE(editor->transfer());
+    EXPECT_TRUE(workspace.project().BL_ArchFileUsed);
 }

@@ -1,7 +1,7 @@
 #include "ui/road/school.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -10,6 +10,8 @@
 #include "platform/files.h"
 #include "project/file/project_file.h"
 #include "results/run.h"
+#include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/graphic/plan_picture.h"
 
 namespace {
 
@@ -25,9 +27,19 @@ void expectTheStartMenuIn(const QDialog& menu) {
     EXPECT_THAT(labels, testing::Contains(Strings(4367)));
 }
 
-/// The body's sizes, typed into its dialog, which the editor opens from its list.
+/// The body's sizes, typed into its dialog, which the editor opens for the body picked in the drawing.
 void describeBody(QDialog& editor, const DrawnBody& body) {
-    editor.findChild<QListWidget*>()->setCurrentRow(0);
+    auto& drawn = dynamic_cast<BuildingEditor&>(editor);
+    PlanPicture* drawing = &drawn.picture();
+    ASSERT_TRUE(drawing->isVisible());
+    const QH5ArchFile& model = drawn.draft();
+    ASSERT_FALSE(model.Cube.empty());
+    const QPointF centre = drawing->toPixel(model.Cube[0].Xo, model.Cube[0].Yo);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, drawing->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(drawing, &event);
+    }
     // The body's window stands beside the editor.
     click(editor, Strings(11445));  // Properties
     auto* shown = editor.findChild<QDialog*>("BuildPart");

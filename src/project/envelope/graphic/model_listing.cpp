@@ -67,7 +67,7 @@ private:
 }  // namespace
 
 QString FasadDesc(const QH5ArchFile& model, int ref) {
-    if (ref >= 1 && ref <= 4) return QString("%1 %2").arg(Strings(4094)).arg(ref);  // Same as facade n
+    if (ref >= 1 && ref <= 4) return QString("%1 %2").arg(Strings(25000)).arg(ref);  // Samma som fasad n
     return ref > 4 ? nameAt(model.surfaces, ref - 4) : QString();
 }
 

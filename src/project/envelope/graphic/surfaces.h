@@ -74,7 +74,7 @@ struct FasadeData {
     static constexpr int maxParts = 255;
 
     std::int16_t MyNr = -99;                           ///< its number in the model, from 1
-    QString Name = Strings(76);                        ///< name; "New construction" at first
+    QString Name = Strings(25001);                     ///< name; "Ny konstruktion" at first
     SurfaceKind MenuType = SurfaceKind::Roof;          ///< what it is
     std::vector<SurfacePart> parts = {SurfacePart{}};  ///< its constructions
     RoofForm FormType = RoofForm::Flat;                ///< the form chosen for a roof

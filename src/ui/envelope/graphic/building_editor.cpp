@@ -1,9 +1,10 @@
 #include "ui/envelope/graphic/building_editor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -81,29 +82,23 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
     picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
-    picture_->listAsked = [this] { list_->setFocus(); };
+    picture_->listAsked = [this] { showBodyList(); };
+    // Any press on the drawing puts the list of bodies away again.
+    picture_->pressed = [this] {
+        if (!bodyListShown_) return;
+        bodyListShown_ = false;
+        refresh();
+    };
 
     Form bodies = columns[1].group(Strings(11449));  // Building bodies
-    list_ = new QListWidget;
-    list_->setMinimumWidth(200);
-    bodies.add(list_, 1);
-    bindings().watch(list_, [this] {
-        const QSignalBlocker quiet(list_);
-        QStringList names, shown;
-        for (int n = 1; n <= static_cast<int>(draft().Cube.size()); ++n)
-            names << QString("%1 %2").arg(n).arg(draft().Cube[static_cast<std::size_t>(n - 1)].Name);
-        for (int row = 0; row < list_->count(); ++row) shown << list_->item(row)->text();
-        // Left as it is when nothing changed, since a choice in the list refreshes it too.
-        if (names != shown) {
-            list_->clear();
-            list_->addItems(names);
-        }
-        list_->setCurrentRow(chosen_ - 1);
-        picture_->setSelected(chosen_);
-        picture_->update();
-    });
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) { choose(row + 1); });
-    QObject::connect(list_, &QListWidget::itemActivated, list_, [this] { editBody(chosen_); });
+    // The list of the bodies, shown where a press hits none; a choice shows that body's menu.
+    bodyList_ = named("PartSelection", new QComboBox);
+    bodyList_->setPlaceholderText(Strings(4098));  // Choose an object
+    bodyList_->setMinimumWidth(200);
+    bodies.add(bodyList_);
+    bindings().showIf(bodyList_, [this] { return bodyListShown_; });
+    bindings().watch(picture_, [this] { picture_->setSelected(chosen_); });
+    QObject::connect(bodyList_, &QComboBox::activated, bodyList_, [this](int row) { bodyChosenInList(row); });
     const auto some = [this] { return chosen_ > 0; };
     bodies.line({bindings().button(Strings(11443), [this] { addBody(); }),  // New part
                  bindings().button(
@@ -201,6 +196,7 @@ void BuildingEditor::removeBody(int body) {
     if (!Prompts(this, Strings(4050)).askYesNo(question)) return;
     cubes.erase(cubes.begin() + body - 1);
     for (std::size_t n = 0; n < cubes.size(); ++n) cubes[n].MyNr = static_cast<std::int16_t>(n + 1);
+    picture_->removedBody(body);
     chosen_ = 0;
     changedDrawing();
 }
@@ -316,6 +312,7 @@ void BuildingEditor::loadModel() {
             }();
             for (const QString& notice : notices) Prompts(this).inform(notice);
             draft() = std::move(loaded);
+            picture_->replacedBodies();
             chosen_ = 0;
             changedDrawing();
         });
@@ -329,7 +326,52 @@ void BuildingEditor::saveModel() {
         });
 }
 
-void BuildingEditor::showMenu(int body, QPoint global) {
+namespace {
+
+/// Closes a menu of the drawing when the pointer goes further from it than the drawing lets it.
+class MenuLeave : public QObject {
+public:
+    MenuLeave(QMenu& menu, const PlanPicture& picture) : QObject(&menu), menu_(menu), picture_(picture) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            const QPointF at = picture_.mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
+            const QRect shown(picture_.mapFromGlobal(menu_.geometry().topLeft()), menu_.size());
+            if (picture_.farFromMenu(at, shown)) menu_.close();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenu& menu_;
+    const PlanPicture& picture_;
+};
+
+}  // namespace
+
+void BuildingEditor::showBodyList() {
+    const QSignalBlocker quiet(bodyList_);
+    bodyList_->clear();
+    for (int n = 1; n <= static_cast<int>(draft().Cube.size()); ++n)
+        bodyList_->addItem(QString("%1 %2").arg(n).arg(draft().Cube[static_cast<std::size_t>(n - 1)].Name));
+    bodyList_->setCurrentIndex(-1);  // the list shows its prompt
+    bodyListShown_ = true;
+    refresh();
+    bodyList_->setFocus();
+}
+
+void BuildingEditor::bodyChosenInList(int row) {
+    if (row < 0) return;
+    choose(row + 1);  // drawn with its handles, not picked for the mouse
+    // The menu one menu height below the top of the list, at its left.
+    const QPoint corner = bodyList_->mapToGlobal(QPoint(0, 0));
+    bodyListShown_ = false;
+    refresh();
+    showMenu(row + 1, corner, true);
+}
+
+void BuildingEditor::showMenu(int body, QPoint global, bool belowList) {
     choose(body);
     QMenu menu(this);
     menu.addAction(plain(11445), [this, body] { editBody(body); });
@@ -337,8 +379,13 @@ void BuildingEditor::showMenu(int body, QPoint global) {
     menu.addAction(plain(11446), [this] { editConstructions(); });
     menu.addAction(plain(11447), [this, body] { copyBody(body); });
     menu.addAction(plain(11448), [this, body] { removeBody(body); });
+    menu.installEventFilter(new MenuLeave(menu, *picture_));
+    const QSize size = menu.sizeHint();
+    const QPoint at =
+        belowList ? global + QPoint(0, size.height())
+                  : picture_->mapToGlobal(picture_->menuCorner(picture_->mapFromGlobal(global), size));
     // Every command ends with no body chosen.
-    if (menu.exec(global)) choose(0);
+    if (menu.exec(at)) choose(0);
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
@@ -364,7 +411,11 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
             if (after.Lv_MaxStoreEffekt != before.Lv_MaxStoreEffekt)
                 project.building.Lv_MaxStoreEffekt = after.Lv_MaxStoreEffekt;
             // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
-            if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
+            // and the building is from then on described by the drawing.
+            if (editor.transferred()) {
+                SetQH5_Data(project.graphicModel.Rev, project.building);
+                project.BL_ArchFileUsed = true;
+            }
             // The run that follows a transfer says that it comes from the drawing.
             workspace.commit(project,
                              Strings(editor.transferred() ? 22705 : 11441));  // Graphic menu 1; graphic input

@@ -13,7 +13,7 @@
 class PlanPicture;
 class PlotOverview;
 class QCheckBox;
-class QListWidget;
+class QComboBox;
 class QScrollBar;
 class Workspace;
 
@@ -39,6 +39,8 @@ public:
     void removeBody(int body);
     /// The window of a body, beside the drawing.
     void editBody(int body);
+    /// Fills the list of the bodies and shows it, for a choice that shows the chosen body's menu.
+    void showBodyList();
     BodyDialog* bodyWindow() const { return bodyWindow_; }
     /// Takes a body as the mouse left it, and lets it go.
     void reshapeBody(int body, const CubeClass& changed);
@@ -70,15 +72,19 @@ private:
     void changedDrawing();
     /// Lays the lot out in the drawing as the fill box and the scroll bar say.
     void showView();
-    void showMenu(int body, QPoint global);
+    /// The menu of a body, at a point of the screen where the drawing lets it lie, or one menu height below
+    /// it when it is a choice in the list of the bodies.
+    void showMenu(int body, QPoint global, bool belowList = false);
+    void bodyChosenInList(int row);
 
     PlanPicture* picture_;
     QCheckBox* side_;
     QScrollBar* scroll_;
     PlotOverview* overview_;
-    QListWidget* list_;
-    bool fill_ = false;         ///< the drawing filled with the lot, rather than the whole lot fitted in it
-    bool scrollShown_ = false;  ///< the scroll bar and the overview, since the drawing was first filled
+    QComboBox* bodyList_;
+    bool bodyListShown_ = false;  ///< the list of the bodies waits for a choice
+    bool fill_ = false;           ///< the drawing filled with the lot, rather than the whole lot fitted in it
+    bool scrollShown_ = false;    ///< the scroll bar and the overview, since the drawing was first filled
     int chosen_ = 0;
     double turnStep_ = 5;  ///< degrees
     std::optional<DrawnBuilding> figures_;

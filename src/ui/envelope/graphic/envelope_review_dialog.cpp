@@ -30,36 +30,33 @@ QList<TableRow> envelopeRows() {
     const auto row = [](int caption, QString unit, int first, int roof) {
         return TableRow{caption, std::move(unit), {first, first + 1, first + 2, first + 3, roof}};
     };
-    return {row(1961, "m²", 0, 36),      row(1945, "-", 4, 37),
-            row(1934, "W/m²·°C", 8, 38), row(windowAreaCaption, "m²", 12, 39),
-            row(2018, "%", 16, 40),      row(855, "-", 20, 41),
-            row(858, "-", 24, 42),       row(2504, "-", 28, 43),
-            row(2503, "W/m²·°C", 32, 44)};
+    return {row(1961, "[m²]", 0, 36),      row(1945, "[-]", 4, 37),
+            row(1934, "[W/m²·°C]", 8, 38), row(windowAreaCaption, "[m²]", 12, 39),
+            row(2018, "[%]", 16, 40),      row(855, "[-]", 20, 41),
+            row(858, "[-]", 24, 42),       row(2504, "[-]", 28, 43),
+            row(2503, "[W/m²·°C]", 32, 44)};
 }
 
 QList<TableRow> buildingRows() {
-    return {{3997, "m²", {45}}, {4004, "m²", {46}},      {3998, "m³", {47}},
-            {3996, "-", {48}},  {3978, "1/h", {49}},     {3979, "1/h", {50}},
-            {3993, "-", {51}},  {3995, "W/m²·°C", {52}}, {3994, "°C", {53}}};
+    return {{3997, "[m²]", {45}}, {4004, "[m²]", {46}},      {3998, "[m³]", {47}},
+            {3996, "[-]", {48}},  {3978, "[1/h]", {49}},     {3979, "[1/h]", {50}},
+            {3993, "[-]", {51}},  {3995, "[W/m²·°C]", {52}}, {3994, "[°C]", {53}}};
 }
 
-/// The roof, then the facades south, east, west, north.
+/// The roof, then the facades south, east, west, north. The factors' captions have numbers of their own,
+/// since the print sheets word 4323 to 4326 otherwise.
 QList<TableRow> shadingRows() {
     const auto row = [](int caption, QString unit, int first) {
         return TableRow{caption, std::move(unit), {first, first + 1, first + 2, first + 3, first + 4}};
     };
-    return {row(4326, "-*", 100), row(4325, "-*", 105), row(4327, "°C", 110),
-            row(4328, "°C", 115), row(4324, "-*", 120), row(4323, "-*", 125)};
+    return {row(25002, "[-]*", 100), row(25003, "[-]*", 105), row(4327, "[°C]", 110),
+            row(4328, "[°C]", 115),  row(25004, "[-]*", 120), row(25005, "[-]*", 125)};
 }
 
 QList<LiveText> facadeCaptions() { return {Strings(620), Strings(618), Strings(619), Strings(617)}; }
 
-/// A figure read from the drawing, in the user's decimal sign and to three decimals: a U-value needs them,
-/// and the drawing's own floats carry more that say nothing.
-QString shown(float value) { return formatNumber(value, u"0.###"); }
-
-/// A band's height, to the centimetre: "10,26", not the "10.26158" of the drawing.
-QString heightText(float metres) { return formatNumber(metres, u"0.##"); }
+/// A figure of the review, and a band's height, in the user's decimal sign and to seven digits at most.
+QString shown(float value) { return numberText(value); }
 
 const QColor otherBand(192, 192, 192);
 
@@ -139,12 +136,13 @@ EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const G
     addComputed(computed, false);
     Form revisedShading = sides[0].page(tabs, Strings(7486));
     addRevised(revisedShading, true);
+    revisedShading.note(Strings(4329));  // what the factors marked * are
     Form computedShading = sides[0].page(tabs, Strings(11470));
     addComputed(computedShading, true);
+    computedShading.note(Strings(4329));
     if (drawing_ && drawing_->bands.count() > 0 &&
         static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
         addViews(sides[1]);
-    form().note(Strings(4329));
     form().button(Strings(643), [this] { draft() = startReview(draft().calc, draft().rev); });  // Restore
 }
 
@@ -159,8 +157,8 @@ void EnvelopeReviewDialog::addViews(Form form) {
     const int count = building.bands.count();
     for (int band = count; band >= 1; --band)  // the top band first
         bandList_->addItem(QString("%1 %2 %3 %4 m")
-                               .arg(Strings(4007), heightText(building.bands.Heigth.at(band - 1)),
-                                    Strings(4008), heightText(building.bands.Heigth.at(band))));
+                               .arg(Strings(4007), shown(building.bands.Heigth.at(band - 1)), Strings(4008),
+                                    shown(building.bands.Heigth.at(band))));
     bandList_->setMaximumHeight(fontMetrics().height() * 5);
     bandList_->setObjectName("Intervalllist");
     form.group(Strings(4006)).add(bandList_);  // Storey bands
@@ -198,9 +196,10 @@ QWidget* EnvelopeReviewDialog::revisedCell(int row) {
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    NumberField* field = bindings().number({[this, row] { return draft().value.at(row); },
-                                            [this, row](double v) { editReview(draft(), row, v); }},
-                                           {.decimals = 3, .applyOnLeave = true});
+    NumberField* field = bindings().number(
+        {[this, row] { return draft().value.at(row); },
+         [this, row](double v) { editReview(draft(), row, v); }},
+        {.applyOnLeave = true, .format = [](double v) { return shown(static_cast<float>(v)); }});
     field->setMinimumWidth(60);
     field->setObjectName(QString("DataOut%1").arg(row));
     // A row that takes the user's value stands out in yellow.
@@ -217,7 +216,7 @@ QWidget* EnvelopeReviewDialog::revisedCell(int row) {
 
 void EnvelopeReviewDialog::addRevised(Form& form, bool shading) {
     if (shading) {
-        form.headings(QList<LiveText>{Strings(11471)} + facadeCaptions());
+        form.headings(QList<LiveText>{Strings(1858)} + facadeCaptions());  // Roof
     } else {
         form.heading(Strings(1927));  // Facades
         form.headings(facadeCaptions() + QList<LiveText>{Strings(1858)});
@@ -235,7 +234,7 @@ void EnvelopeReviewDialog::addRevised(Form& form, bool shading) {
 
 void EnvelopeReviewDialog::addComputed(Form& form, bool shading) {
     if (shading) {
-        form.headings(QList<LiveText>{Strings(11471)} + facadeCaptions());
+        form.headings(QList<LiveText>{Strings(1858)} + facadeCaptions());  // Roof
     } else {
         form.heading(Strings(1927));
         form.headings(facadeCaptions() + QList<LiveText>{Strings(1858)});

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr double marginPixels = 24;
+/// The part of the lot shown is widened by 2 % of its extent on every side.
+constexpr double margin = 0.02;
 
 }  // namespace
 
@@ -38,8 +39,27 @@ PlanPicture::PlanPicture(const QH5ArchFile& model, QWidget* parent) : QWidget(pa
 void PlanPicture::setSelected(int body) {
     // Shown with its handles; only a press picks it for the mouse to change.
     selected_ = body;
+    if (body >= 1 && body <= static_cast<int>(model_.Cube.size())) keepHandleRadius(body);
     update();
 }
+
+void PlanPicture::keepHandleRadius(int body) const {
+    if (static_cast<int>(handleRadii_.size()) < body) handleRadii_.resize(static_cast<std::size_t>(body), 0);
+    handleRadii_[static_cast<std::size_t>(body - 1)] = handleRadius();
+}
+
+double PlanPicture::handleRadiusOf(int body) const {
+    return body >= 1 && body <= static_cast<int>(handleRadii_.size())
+               ? handleRadii_[static_cast<std::size_t>(body - 1)]
+               : 0;
+}
+
+void PlanPicture::removedBody(int body) {
+    if (body >= 1 && body <= static_cast<int>(handleRadii_.size()))
+        handleRadii_.erase(handleRadii_.begin() + body - 1);
+}
+
+void PlanPicture::replacedBodies() { handleRadii_.clear(); }
 
 void PlanPicture::setOutline(std::vector<std::array<float, 4>> segments) {
     outline_ = std::move(segments);
@@ -79,15 +99,13 @@ void PlanPicture::setView(bool fill, int scroll) {
     update();
 }
 
-PlotView PlanPicture::view() const {
-    return plotView(model_.lot, QSizeF(width() - 2 * marginPixels, height() - 2 * marginPixels), fill_,
-                    scroll_);
-}
+PlotView PlanPicture::view() const { return plotView(model_.lot, QSizeF(width(), height()), fill_, scroll_); }
 
 double PlanPicture::scale() const {
     const QRectF shown = view().shown;
-    return std::max(1e-3, std::min((width() - 2 * marginPixels) / shown.width(),
-                                   (height() - 2 * marginPixels) / shown.height()));
+    const double widened = 1 + 2 * margin;
+    return std::max(1e-3,
+                    std::min(width() / (widened * shown.width()), height() / (widened * shown.height())));
 }
 
 // The part shown lies in the middle of the widget; drawing and the mouse go through this one mapping.
@@ -140,8 +158,8 @@ double PlanPicture::handleRadius() const {
 }
 
 int PlanPicture::bodyAt(QPointF lot) const {
-    const double r = handleRadius();
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
+        const double r = handleRadiusOf(n);
         const QRectF box = bodyBox(model_.Cube[static_cast<std::size_t>(n - 1)]);
         if (lot.x() >= box.left() - r && lot.x() <= box.right() + r && lot.y() >= box.top() - r &&
             lot.y() <= box.bottom() + r)
@@ -150,37 +168,40 @@ int PlanPicture::bodyAt(QPointF lot) const {
     return 0;
 }
 
-void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, bool chosen) const {
+void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, bool chosen, bool black) const {
+    // A body under the mouse is drawn all black over its dashed outline, as the outline's pen leaves it.
+    const auto colour = [black](const QColor& own) { return black ? QColor(Qt::black) : own; };
     float halfDiagonal = 0;
     const BodyCorners corners =
         CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f, &halfDiagonal);
     QPolygonF outline;
     for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
     const QPointF centre = toPixel(body.Xo, body.Yo);
+    painter.setBrush(Qt::NoBrush);
     if (chosen) {
-        // The ring that the body turns by: a hatched disc through its corners, under the sides.
-        painter.setPen(QPen(QColor(224, 224, 224), 1, Qt::DotLine));
-        painter.setBrush(QBrush(QColor(176, 176, 176), Qt::FDiagPattern));
+        // The ring that the body turns by, through its corners, under the sides.
+        painter.setPen(QPen(colour(QColor(224, 224, 224)), 1, Qt::DotLine));
         const double ring = halfDiagonal * scale();
         painter.drawEllipse(centre, ring, ring);
     }
-    painter.setBrush(Qt::NoBrush);
     for (int k = 1; k <= 4; ++k) {
-        painter.setPen(QPen(bodySideColour(k), 5));
+        painter.setPen(QPen(colour(bodySideColour(k)), 5));
         painter.drawLine(outline[k - 1], outline[k % 4]);
     }
     if (!chosen) return;
     // The handles, as large as the pointer must come to hold them: green at the centre (and at the corners of
     // an unturned body, which only mark them), blue at the side middles.
     const double handle = handleRadius() * scale();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(0, 255, 0));
-    painter.drawEllipse(centre, handle, handle);
+    const auto disc = [&](QPointF at, const QColor& own) {
+        painter.setPen(QPen(colour(own), 1));
+        painter.setBrush(colour(own));
+        painter.drawEllipse(at, handle, handle);
+    };
+    disc(centre, QColor(0, 255, 0));
     if (body.Angle == 0)
-        for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(corners(k).x, corners(k).y), handle, handle);
-    painter.setBrush(QColor(0, 0, 255));
+        for (int k = 1; k <= 4; ++k) disc(toPixel(corners(k).x, corners(k).y), QColor(0, 255, 0));
     const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
-    for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), handle, handle);
+    for (int k = 1; k <= 4; ++k) disc(toPixel(middles(k).x, middles(k).y), QColor(0, 0, 255));
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -190,24 +211,21 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     const BuildingLot& lot = model_.lot;
     const QRectF lotRect(toPixel(0, lot.Lot_Length), toPixel(lot.Lot_Width, 0));
     painter.fillRect(lotRect, QColor(250, 252, 248));
-    // The drawn grid on whole metres, every `Lot_GridDrawThick`-th line thicker. A spacing that rounds to no
-    // metre at all is drawn a metre apart rather than never ending.
+    // The drawn grid on whole metres from the lot's west and south edges, every `Lot_GridDrawThick`-th line
+    // thick, with the west and south borders thick unless thick lines are switched off altogether. A
+    // spacing that rounds to no metre at all is drawn a metre apart rather than never ending.
     if (lot.Lot_GridDraw > 0) {
         const double step = std::max(1.0, std::nearbyint(static_cast<double>(lot.Lot_GridDraw)));
         const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / step);
         for (int i = 0; i <= lines && i <= 10000; ++i) {
             const double at = i * step;
-            // The west and south borders are thick unless thick lines are switched off altogether.
             const int every = lot.Lot_GridDrawThick;
             const bool thick = i == 0 ? every >= 0 : every > 0 && i % every == 0;
-            painter.setPen(QPen(QColor(224, 224, 224), thick ? 2 : 1));
+            painter.setPen(QPen(QColor(224, 224, 224), thick ? 3 : 1));
             if (at <= lot.Lot_Width) painter.drawLine(toPixel(at, 0), toPixel(at, lot.Lot_Length));
             if (at <= lot.Lot_Length) painter.drawLine(toPixel(0, at), toPixel(lot.Lot_Width, at));
         }
     }
-    painter.setPen(QPen(Qt::darkGreen, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(lotRect);
     // North up the screen, as the plan's y: an outlined arrow near the lot's north-west corner, its size s a
     // tenth of the lot's width, the head 0.4 s long and the shaft s/10 wide and s/2 long.
     const double s = 0.1 * lot.Lot_Width, X = 0.1 * lot.Lot_Width, Y = 0.9 * lot.Lot_Length;
@@ -223,7 +241,7 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(arrow);
-    // The "N" in points twice the arrow's size in metres, under the shaft.
+    // The "N" in points twice the arrow's size in metres, under the shaft, where it does not cross it.
     QFont letter = painter.font();
     letter.setPointSizeF(std::clamp(2 * s, 1.0, 200.0));
     painter.setFont(letter);
@@ -232,11 +250,16 @@ void PlanPicture::paintEvent(QPaintEvent*) {
                      Qt::AlignHCenter | Qt::AlignTop, "N");
     painter.setFont(font());
 
+    // The chosen body keeps its handles' radius from its last drawing with them.
+    if (selected_ >= 1 && selected_ <= static_cast<int>(model_.Cube.size())) keepHandleRadius(selected_);
+    // While a drag changes the chosen body, the others are drawn first, then the dashed outline of what the
+    // drag makes of it, then the body itself as it stands.
+    const bool dragging = shape_ && selected_ >= 1;
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
+        if (dragging && n == selected_) continue;
         drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n == selected_);
     }
-    if (shape_) {
-        // The body as the drag leaves it, dashed over where it stands.
+    if (dragging) {
         const BodyCorners corners =
             CalcCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, 0.1f);
         QPolygonF outline;
@@ -244,9 +267,10 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(outline);
-        // The centre as a red ring of 0.3 m.
-        painter.setPen(QPen(Qt::red, 1));
+        // The centre as a ring of 0.3 m.
         painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 0.3 * scale(), 0.3 * scale());
+        if (selected_ <= static_cast<int>(model_.Cube.size()))
+            drawBody(painter, model_.Cube[static_cast<std::size_t>(selected_ - 1)], true, true);
     }
     // The outline of the lowest band as the calculation found it, five pixels wide.
     painter.setPen(QPen(Qt::black, 5));
@@ -258,7 +282,7 @@ void PlanPicture::paintEvent(QPaintEvent*) {
 PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
     if (selected_ < 1 || selected_ > static_cast<int>(model_.Cube.size())) return Handle::None;
     const CubeClass& body = model_.Cube[static_cast<std::size_t>(selected_ - 1)];
-    const double r = handleRadius();
+    const double r = handleRadiusOf(selected_);
     const auto near = [&](double x, double y) { return std::hypot(lot.x() - x, lot.y() - y) < r; };
     if (near(body.Xo, body.Yo)) return Handle::Centre;
     // The middles come as sides 1, 4, 3 and 2.
@@ -324,7 +348,26 @@ CubeClass PlanPicture::dragged(const CubeClass& body, Handle handle, QPointF fro
     return changed;
 }
 
+QPoint PlanPicture::menuCorner(QPointF press, QSize menu) const {
+    const double height = menu.height() / scale();  // m
+    double top = press.y();
+    if (toLot(press).y() < height) top = toPixel(0, 1.5 * height).y();
+    double left = press.x();
+    if (width() - left < menu.width()) left = width() - menu.width();
+    return QPointF(left, top).toPoint();
+}
+
+bool PlanPicture::farFromMenu(QPointF pointer, QRect menu) const {
+    constexpr double reach = 20;  // m
+    const QPointF at = toLot(pointer);
+    const QPointF corner = toLot(menu.topLeft());
+    const double width = menu.width() / scale(), height = menu.height() / scale();
+    return at.x() < corner.x() - reach || at.x() > corner.x() + width + reach ||
+           at.y() > corner.y() + reach || at.y() < corner.y() - height - reach;
+}
+
 void PlanPicture::mousePressEvent(QMouseEvent* event) {
+    if (pressed) pressed();
     const QPointF lot = toLot(event->position());
     grip_ = lot;
     turnFrom_.reset();
@@ -438,15 +481,19 @@ void PlanPicture::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void PlanPicture::contextMenuEvent(QContextMenuEvent* event) {
-    // The keyboard's menu key opens the menu of the chosen body.
-    if (event->reason() == QContextMenuEvent::Keyboard && selected_ > 0 && menuAsked)
+    // The keyboard's menu key opens the menu of the chosen body, or with none chosen the list of them.
+    if (event->reason() != QContextMenuEvent::Keyboard) return;
+    if (selected_ > 0 && menuAsked)
         menuAsked(selected_, event->globalPos());
+    else if (selected_ == 0 && listAsked)
+        listAsked();
 }
 
 PlotOverview::PlotOverview(const QH5ArchFile& model, const PlanPicture& picture, QWidget* parent)
     : QWidget(parent), model_(model), picture_(picture) {}
 
 void PlotOverview::paintEvent(QPaintEvent*) {
+    // The whole lot, with the part that the picture shows framed in red.
     QPainter painter(this);
     const PlotView view = picture_.view();
     const double width = std::max(1.0f, model_.lot.Lot_Width);
@@ -454,15 +501,6 @@ void PlotOverview::paintEvent(QPaintEvent*) {
     const double sx = (this->width() - 1) / width, sy = (height() - 1) / length;
     const auto at = [&](double x, double y) { return QPointF(x * sx, (length - y) * sy); };
     painter.fillRect(rect(), QColor(250, 252, 248));
-    painter.setPen(QPen(Qt::darkGreen, 1));
-    painter.drawRect(QRectF(at(0, length), at(width, 0)));
-    painter.setPen(QPen(Qt::gray, 1));
-    for (const CubeClass& body : model_.Cube) {
-        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
-        QPolygonF outline;
-        for (int k = 1; k <= 4; ++k) outline << at(corners(k).x, corners(k).y);
-        painter.drawPolygon(outline);
-    }
     const QRectF& shown = view.shown;
     painter.setPen(QPen(Qt::red, 1));
     painter.drawRect(QRectF(at(shown.left(), shown.bottom()), at(shown.right(), shown.top())));

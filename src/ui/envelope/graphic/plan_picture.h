@@ -56,11 +56,21 @@ public:
     std::function<void(int body, QPoint global)> menuAsked;
     /// The menu asked for beside every body: the list of them is wanted.
     std::function<void()> listAsked;
+    /// Any press of a button on the picture, before what it does.
+    std::function<void()> pressed;
+
+    /// Where a body's menu of the given size goes for a press at a pixel: there, but moved up to lie a half
+    /// of its height above the lot's south edge where it would reach below it, and left to end at the
+    /// picture's right edge where it would pass it.
+    QPoint menuCorner(QPointF press, QSize menu) const;
+    /// Whether the pointer has gone more than 20 m of the lot beyond the menu shown at `menu` (pixels).
+    bool farFromMenu(QPointF pointer, QRect menu) const;
 
     /// Between the widget and the lot.
     QPointF toLot(QPointF pixel) const;
     QPointF toPixel(double x, double y) const;
-    /// The first body whose box, widened by the handles' radius, holds the point; 0 for none.
+    /// The first body whose box, widened by the radius of its handles when it was last drawn with them, holds
+    /// the point; 0 for none. A body never drawn with its handles is hit only inside its box.
     int bodyAt(QPointF lot) const;
     /// The body whose centre lies nearest to the point, the lower number of equally near ones; 0 for none.
     int nearestBody(QPointF lot) const;
@@ -76,6 +86,12 @@ public:
     static CubeClass dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to);
     /// The handles' radius, m: about 50 twips of the screen.
     double handleRadius() const;
+    /// The radius of a body's handles when it was last drawn with them, m; 0 before that.
+    double handleRadiusOf(int body) const;
+    /// A body has been taken out and the later ones have moved down a place, with what they keep.
+    void removedBody(int body);
+    /// Other bodies have taken the place of all of them.
+    void replacedBodies();
 
     QSize sizeHint() const override { return {640, 420}; }
     QSize minimumSizeHint() const override { return {320, 220}; }
@@ -91,7 +107,8 @@ protected:
 private:
     double scale() const;
     QPointF origin() const;  ///< where on the widget the lot's (0, 0) lies
-    void drawBody(QPainter& painter, const CubeClass& body, bool chosen) const;
+    void drawBody(QPainter& painter, const CubeClass& body, bool chosen, bool black = false) const;
+    void keepHandleRadius(int body) const;
 
     const QH5ArchFile& model_;
     int selected_ = 0;
@@ -107,6 +124,7 @@ private:
     std::optional<QPointF> turnFrom_;  ///< where a turning drag took its first step
     QElapsedTimer sideStep_;          ///< since the last step of a side, which are taken at most every 300 ms
     std::optional<CubeClass> shape_;  ///< the picked body as the drag has it so far
+    mutable std::vector<double> handleRadii_;  ///< by body: its handles' radius when last drawn with them, m
 };
 
 /// The whole lot in small, with its bodies and, framed in red, the part that the picture shows.
