@@ -327,7 +327,7 @@ TEST(BuildingEditor, TheListOfBodiesWaitsForAChoiceAndShowsItsMenuBelow) {
     editor.show();
     auto& list = control<QComboBox>(editor, "PartSelection");
     EXPECT_FALSE(list.isVisible());
-    editor.showBodyList();
+    click(editor, "elPart");  // SelPart
     ASSERT_TRUE(list.isVisible());
     EXPECT_EQ(list.placeholderText(), "Välj ett objekt");
     EXPECT_EQ(list.currentIndex(), -1);

@@ -100,6 +100,8 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     bindings().watch(picture_, [this] { picture_->setSelected(chosen_); });
     QObject::connect(bodyList_, &QComboBox::activated, bodyList_, [this](int row) { bodyChosenInList(row); });
     const auto some = [this] { return chosen_ > 0; };
+    // The list of the bodies on request, as a press beside every body gives it.
+    bodies.line({named("elPart", bindings().button("SelPart", [this] { showBodyList(); }))});
     bodies.line({bindings().button(Strings(11443), [this] { addBody(); }),  // New part
                  bindings().button(
                      Strings(11445), [this] { editBody(chosen_); }, some)});
