@@ -225,6 +225,18 @@ TEST(EnvelopeReview, TheSolarProtectionTabsNameTheirFactorsAndTheRoofColumn) {
     EXPECT_TRUE(captions.filter("* ").size() == 1) << "the footnote of the factors";
 }
 
+// A caption that holds its unit gets no second one beside it.
+TEST(EnvelopeReview, TheCurtainsRowShowsItsUnitOnce) {
+    std::unique_ptr<EnvelopeReviewDialog> dialog(reviewOfTwoBodies());
+    dialog->show();
+    auto* tabs = dialog->findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    const QStringList captions = captionsIn(*tabs->currentWidget());
+    const qsizetype row = captions.indexOf(Strings(858));
+    ASSERT_GE(row, 0);
+    EXPECT_NE(captions.value(row + 1), "[-]");
+}
+
 TEST(EnvelopeReview, TicksWhatIsTypedAndTakesOnlyTickedRows) {
     const GraphResultClass calc = drawnEnvelopeRecord(oneBody()).value();
     EnvelopeReview review = startReview(calc, {});

@@ -30,10 +30,11 @@ QList<TableRow> envelopeRows() {
     const auto row = [](int caption, QString unit, int first, int roof) {
         return TableRow{caption, std::move(unit), {first, first + 1, first + 2, first + 3, roof}};
     };
+    // The internal curtains' caption holds its unit.
     return {row(1961, "[m²]", 0, 36),      row(1945, "[-]", 4, 37),
             row(1934, "[W/m²·°C]", 8, 38), row(windowAreaCaption, "[m²]", 12, 39),
             row(2018, "[%]", 16, 40),      row(855, "[-]", 20, 41),
-            row(858, "[-]", 24, 42),       row(2504, "[-]", 28, 43),
+            row(858, "", 24, 42),          row(2504, "[-]", 28, 43),
             row(2503, "[W/m²·°C]", 32, 44)};
 }
 
