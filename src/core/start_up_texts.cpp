@@ -122,7 +122,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 49 */ {"Don't Ask this anymore", "Fråga ej detta mer", "Ära seda enam küsi", "Nicht mehr fragen"},
     /* 50 */
     {"Corrupt inifile. Do you want to recreate it?", "Felaktig inifil. Vill du återskapa en ny inifil?",
-     "Vale inifail. Kas tahad taasluua uut inifaili?", "Fehlerhafte Ini-Datei. Möchten Sie sie neu anlegen?"},
+     "Vale inifail Kas tahad taasluua uut inifaili?", "Fehlerhafte Ini-Datei. Möchten Sie sie neu anlegen?"},
     /* 51 */
     {"Error in reading inifile", "Error vid läsning av inifil", "Viga inifaili lugemisel",
      "Fehler beim Lesen der Ini-Datei"},

@@ -45,6 +45,7 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
               "Ok|saknad fil för|Kliimafail nr");
     EXPECT_EQ(LStrings(38, "eesti") + '|' + LStrings(7, "eesti"),
               "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
+    EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
 }
 
 TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {

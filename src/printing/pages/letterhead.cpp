@@ -34,13 +34,18 @@ QString designFlowText(const ClimateControl& control) {
 
 }  // namespace
 
-QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath,
-                         const QDate& date, const HeaderValue& inputValue) {
+QString BlanketFieldText(const HeaderRow& row, const FormHeader& header, const Project& project,
+                         const QString& projectPath, const QDate& date, const HeaderValue& inputValue) {
     if (row.item == HeaderItem::ProjectFile) return projectPath;
     if (row.item == HeaderItem::InputValue)
         return inputValue ? inputValue(row.variable, row.subIndex) : QString();
     const int field = identificationField(row.item);
-    if (field < 0) return {};
+    if (field < 0) {
+        // Any other code names a row of the header, whose own code is shown; a code past the rows names none.
+        const int code = static_cast<int>(row.item);
+        if (!FormHeader::Rows::contains(code)) return "target=";
+        return "target=" + QString::number(static_cast<int>(header.rows(code).item));
+    }
     // A text that nobody has filled in only repeats its caption.
     return printedIdText(project.identification, static_cast<IdText>(field), date);
 }
@@ -60,7 +65,8 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
         const HeaderRow& row = settings.header.rows(index);
         if (row.BlanketHeaderVisible)
             letterhead.fields.at(index) = {
-                row.BlanketHeader, BlanketFieldText(row, project, projectPath, time.date(), inputValue)};
+                row.BlanketHeader,
+                BlanketFieldText(row, settings.header, project, projectPath, time.date(), inputValue)};
     }
     return letterhead;
 }

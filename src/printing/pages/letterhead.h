@@ -38,5 +38,6 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
                           DayType dayType = DayType::Workday, const HeaderValue& inputValue = {});
 
 /// What a row of the form header shows after its label.
-QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath,
-                         const QDate& date = {}, const HeaderValue& inputValue = {});
+QString BlanketFieldText(const HeaderRow& row, const FormHeader& header, const Project& project,
+                         const QString& projectPath, const QDate& date = {},
+                         const HeaderValue& inputValue = {});

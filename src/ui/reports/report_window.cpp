@@ -197,6 +197,9 @@ void ReportWindow::buildDefinitionPage() {
     diagramGrid->addWidget(add, 0, 1);
     diagramGrid->addWidget(diagramDel_, 1, 1);
     diagramGrid->addWidget(editButton, 2, 1);
+    auto* showChart = new QPushButton(u"CHART"_s);  // given no command
+    showChart->setObjectName(u"ShowChart"_s);
+    diagramGrid->addWidget(showChart, 3, 1);
     grid->addWidget(diagramFrame, 2, 0);
     auto* side = new QVBoxLayout;
     auto* equations = new QPushButton(u"+"_s);

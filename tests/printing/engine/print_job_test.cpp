@@ -84,6 +84,21 @@ TEST(PrintJob, TheHeaderLeavesOutFieldsThatNobodyFilledInWhateverTheirLanguage) 
     EXPECT_TRUE(printedText(workspace, tableOf(1)).contains("Kund AB"));
 }
 
+TEST(PrintJob, AHeaderRowOfAnotherCodeShowsTheCodeOfTheRowItNames) {
+    TestWorkspace workspace;
+    FormHeader header = ResetBlanket();  // row 3 shows the assignment number, code 4
+    HeaderRow& row = header.rows(1);
+    row.BlanketHeader = "Mål";
+    row.BlanketHeaderVisible = true;
+    row.item = static_cast<HeaderItem>(3);
+    workspace.settings().header = header;
+    EXPECT_TRUE(printedText(workspace, tableOf(1)).contains("target=4"));
+    row.item = static_cast<HeaderItem>(40);  // past the thirty rows
+    workspace.settings().header = header;
+    const QString text = printedText(workspace, tableOf(1));
+    EXPECT_TRUE(text.contains("target=") && !text.contains("target=4"));
+}
+
 TEST(PrintJob, RichTextGoesOnOverThePages) {
     TestWorkspace workspace;
     const QTextDocument notes(QString("En rad\n").repeated(200) + "Slut");

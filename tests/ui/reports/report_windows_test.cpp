@@ -603,6 +603,21 @@ TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
     EXPECT_EQ(user.messages.last(), Strings(30378) + u"energy - "_s);
 }
 
+TEST(ReportDiagrams, TheListsChartButtonReadsChartInEnglishAndDoesNothing) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.session().definition = testDefinition();
+    window.show();
+    auto* pages = window.findChild<QStackedWidget*>();
+    pages->setCurrentIndex(1);
+    User user;  // a window opened by the button would fail the test
+    EXPECT_EQ(shownText(window, u"ShowChart"_s), u"CHART"_s);
+    click(window, u"ShowChart"_s);
+    EXPECT_EQ(window.session().definition.diagrams.size(), testDefinition().diagrams.size());
+    EXPECT_EQ(pages->currentIndex(), 1);
+}
+
 TEST(ReportDiagrams, TheChartEditorStandsBesideTheDialogOnceAndLoadsTheChosenChart) {
     TestWorkspace workspace;
     const QDir reports(workspace.settings().folders.DirName(FileKind::Reports));

@@ -20,6 +20,7 @@
 #include "running_program.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
+#include "ui/exchange/older_curve_dialog.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/loads/person_solar_summary.h"
@@ -589,6 +590,17 @@ TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
     click(*welcome, "PrecentationMode0");
     EXPECT_TRUE(program->window().menuBar()->isEnabled());
     EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
+}
+
+TEST_F(TestPanel, TheOlderCurveExportKeepsTheMainWindowWaitingWhileItIsOpen) {
+    startWith("new1");
+    bool modal = false;
+    user.inDialog([&modal](QDialog& window) {
+        modal = dynamic_cast<OlderCurveDialog*>(&window) && window.isModal();
+        window.reject();
+    });
+    click(openPanel(), "Äldre kurvexport");
+    EXPECT_TRUE(modal);
 }
 
 TEST_F(RunningProgram, TheEditMenuOpensOneWindowOfSpecialCharactersBesideTheMainWindow) {

@@ -101,6 +101,7 @@ const QStringList mayDoNothing{
     "Scenario: 1",                        // Sets the counts of the steps to one, as they start out.
     "Körning av ett scenario: ReDraw_1",  // Lays the grid out again, as it is until a column is resized.
     "Rapportgenerator: Edit the file",    // Opens the template once one is chosen.
+    "Rapportgenerator: ShowChart",        // The diagram list's CHART was never given a command.
     "Leta efter fil: PatternIsQh5",       // The mask shows the project files from the start.
     "Kommandotolk: Send",                 // The command runs as it is typed.
     "Klimathållningssystem: Week_0",      // Shows the working day, which is in view from the start.

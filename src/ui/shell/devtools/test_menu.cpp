@@ -489,8 +489,10 @@ const std::vector<Key>& keys() {
         {"Detaljerad dag", showDetailedDay},
         {"Äldre kurvexport",
          [](Panel& panel) {
-             showWithoutWaiting(new OlderCurveDialog(
-                 panel.workspace, &panel.window, &ExchangeSession::of(panel.window, panel.workspace).curves));
+             // The main window waits while it is open.
+             OlderCurveDialog(panel.workspace, &panel.window,
+                              &ExchangeSession::of(panel.window, panel.workspace).curves)
+                 .exec();
          }},
         {"Fullständigt resultatblad",
          [](Panel& panel) { ExchangeSession::of(panel.window, panel.workspace).exportFullResults(); }},
