@@ -64,8 +64,8 @@ void EnergiTillforsel::addUnitList(Form side) {
     list->setUniformRowHeights(false);
     group.add(list, 1).named("units");
 
-    // Each button shows only where it can act: no adding to a full system, no removing the last unit, no
-    // moving past either end.
+    // Removing and moving show only where they can act: no removing the last unit, no moving past either
+    // end. Adding is always offered, and a full system says so.
     const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
         const Action checked = [this, action] {
             if (!bindings().confirmFields()) return;
@@ -78,8 +78,7 @@ void EnergiTillforsel::addUnitList(Form side) {
     };
     group.line({
         button(
-            "add", 20057, [this] { return system().UnitNr() < Primärenergi::maxUnits; },
-            [this] { addUnit(); }),
+            "add", 20057, [] { return true; }, [this] { addUnit(); }),
         button(
             "remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
         button(
@@ -186,6 +185,10 @@ void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
 }
 
 void EnergiTillforsel::addUnit() {
+    if (system().UnitNr() >= Primärenergi::maxUnits) {
+        prompts().inform(Strings(5410));  // at most 25 units
+        return;
+    }
     const std::optional<NewUnit> chosen = NewUnitDialog(system(), catalogue(), this).edit();
     if (!chosen) return;
     PrimärEnergiUnits added = standardUnit(catalogue(), chosen->heaterNr);
