@@ -191,6 +191,7 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
             EXPECT_FALSE(pressOk(editor));
             type(editor, "count", "1");
             EXPECT_FALSE(control(editor, "remove").isVisibleTo(&editor));
+            EXPECT_FALSE(control(editor, "units").isVisibleTo(&editor)) << "one unit, nothing to choose";
             type(editor, "count", "3");
         },
         [](User& user) { user.acknowledges(); });

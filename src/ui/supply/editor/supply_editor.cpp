@@ -47,7 +47,9 @@ EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWid
 const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.libraries().EnergyCatalogue; }
 
 void EnergiTillforsel::addUnitList(Form side) {
-    Form group = side.group(Strings(5214), 1);  // Select a unit
+    // A single unit is edited without a list to choose from.
+    const Condition several = [this] { return system().UnitNr() > 1; };
+    Form group = side.group([several] { return several() ? Strings(5214) : QString(); }, 1);  // Select a unit
     const Bound<int> row{[this] { return place_ - 1; },
                          [this](int chosen) {
                              leaveShown();
@@ -63,6 +65,7 @@ void EnergiTillforsel::addUnitList(Form side) {
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
     group.add(list, 1).named("units");
+    bindings().showIf(list, several);
 
     // Removing and moving show only where they can act: no removing the last unit, no moving past either
     // end. Adding is always offered, and a full system says so.
