@@ -33,7 +33,8 @@ SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFo
     : DraftDialog(Strings(2927), climate, parent) {  // Choice of site
     if (SvebySites::contains(climate.SVEBY16) && climate.SVEBY16_Generation != SpecialSite) {
         site_ = climate.SVEBY16;
-        if (hasHourlyFiles(folders, climate.SVEBY16_Generation)) generation_ = climate.SVEBY16_Generation;
+        if (climate.SVEBY16_Generation != TestYear2015 || hasHourlyFiles(folders, TestYear2015))
+            generation_ = climate.SVEBY16_Generation;
     }
     QList<Form> side = form().columns({1, 0, 0});
     addMap(side[0]);
@@ -124,7 +125,8 @@ void SvebySiteDialog::addSitePanel(Form form) {
 void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
     const auto addChoice = [&](SvebyGeneration generation, int text) {
         QRadioButton* choice = bindings().radio({generation, Strings(text)}, generation_);
-        choice->setEnabled(generation == NormalYear || hasHourlyFiles(folders, generation));
+        // Only the test year of 2015 is closed without its files; the others say so when they are chosen.
+        choice->setEnabled(generation != TestYear2015 || hasHourlyFiles(folders, generation));
         return form.add(choice);
     };
     addChoice(NormalYear, 18212);  // Standard

@@ -104,12 +104,9 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     upper.visibleIf([this] { return mode_ == 3; });
     Form scale = left.group(Strings(27742));  // Scale
     scale.radios({}, automatic_, {{1, Strings(3080)}, {0, Strings(3105)}}, Qt::Horizontal).named("scale");
-    scale.number(Strings(3106), highest_, {.unit = "°C", .min = -50, .max = 50}).enabledIf([this] {
-        return !automatic_;
-    });
-    scale.number(Strings(3107), lowest_, {.unit = "°C", .min = -50, .max = 50}).enabledIf([this] {
-        return !automatic_;
-    });
+    // Both ends stay open under the automatic scale and take effect when the scale is made manual.
+    scale.number(Strings(3106), highest_, {.unit = "°C", .min = -50, .max = 50}).named("maxv");
+    scale.number(Strings(3107), lowest_, {.unit = "°C", .min = -50, .max = 50}).named("minv");
     // There is no pattern file or curve file to read or write: the file dialogs are shown and their choice
     // is left unused, and the curve panel's boxes and buttons act on nothing.
     left.line(

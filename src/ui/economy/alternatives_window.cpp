@@ -420,7 +420,6 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         showers_ << [this, choose, i] {
             choose->setText(i == Calk_.Reference ? alternativeLetter(i) + " (" + Strings(7122) + ")"
                                                  : alternativeLetter(i));
-            choose->setEnabled(i != Calk_.Reference);
         };
         grid->addWidget(choose, line, 1 + i);
         column(choose, i, [this] { return Calk_.NrCol > 1; });

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -83,22 +84,18 @@ bool CurveExportDialog::exportable() const {
 void CurveExportDialog::addColumns(Form form) {
     Options quantities;
     for (int i = 0; i < catalogue_.size(); ++i) quantities << Option(i, catalogue_[i]);
-    const QString noSplit = Strings(30264);  // No split into working days and weekends
-    const auto weekChoice = [this, noSplit](Form column, int* week) {
+    const auto weekChoice = [this](Form column, int* week, const QString& name) {
         if (split())
-            column.choice({}, *week, weekOptions());
+            column.choice({}, *week, weekOptions()).named(name);
         else
-            column.note(noSplit);
+            addClosedWeekList(column, name);
     };
     Form reference = form.group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))})
         .named("Kolumnval0");
     // The reference, a class's temperature, is the same on working days and weekends: its week is shown as
     // it was left, and changes no value.
-    if (split())
-        reference.choice({}, referenceWeek_, weekOptions()).named("WeekPeriod0");
-    else
-        reference.note(noSplit);
+    weekChoice(reference, &referenceWeek_, "WeekPeriod0");
     const std::array<int, curveColumnCount> frames{1001, 1000, 999, 998, 997, 996, 996, 996};
     QList<Form> halves = form.columns({1, 1});
     for (int j = 0; j < curveColumnCount; ++j) {
@@ -108,8 +105,17 @@ void CurveExportDialog::addColumns(Form form) {
                   : QString(Strings(1001)).replace(QRegularExpression("\\d+$"), QString::number(j + 1));
         Form column = halves[j % 2].group(title);
         column.choice({}, choice_.columns[j], quantities).named(QString("Kolumnval_%1").arg(j));
-        weekChoice(column, &choice_.weeks[j]);
+        weekChoice(column, &choice_.weeks[j], QString("WeekPeriod_%1").arg(j));
     }
+}
+
+void addClosedWeekList(Form& group, const QString& name) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->setEditText(Strings(30264));  // No split into working days and weekends
+    list->setEnabled(false);
+    group.add(list);
 }
 
 void CurveExportDialog::addScopes(Form form) {
@@ -144,7 +150,8 @@ void CurveExportDialog::addSeparators(Form form) {
     options << Option(8, Strings(30270));        // Own character
     Form separators = form.group(Strings(992));  // Separator
     separators.radios({}, separator_, options, Qt::Horizontal).named("ValAvTEck");
-    separators.text({}, ownSeparator_).named("ValAvTEckT").enabledIf([this] { return separator_ == 8; });
+    // The own character can be typed whatever is chosen; it counts once its option is chosen.
+    separators.text({}, ownSeparator_).named("ValAvTEckT");
 }
 
 QString CurveExportDialog::separator() const {

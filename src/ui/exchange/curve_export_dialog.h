@@ -30,6 +30,10 @@ private:
     bool allMonths_ = false;
 };
 
+class Form;
+/// Without the split into working days and weekends a week list stays empty and closed, and says so.
+void addClosedWeekList(Form& group, const QString& name);
+
 class ShowDetailedDay;
 /// Hands the curves of a preview of `scope` (0 the year by temperature, 1 by day, 2 to 13 a month) to the
 /// detailed day window.

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/exchange/curve_export_dialog.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -49,29 +50,20 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     choices.visibleIf([this] { return !testPanel_; });
     bindings().showIf(buttonBox(), [this] { return !testPanel_; });
     QList<Form> sides = choices.columns({1, 1});
-    // Without the split a week list stays empty and closed, and says so.
-    const auto noSplit = [](Form& group, const QString& name) {
-        auto* list = new QComboBox;
-        list->setObjectName(name);
-        list->setEditable(true);
-        list->setEditText(Strings(30264));  // No split into working days and weekends
-        list->setEnabled(false);
-        group.add(list);
-    };
     Form reference = sides[0].group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
     // The reference's week is shown as it was left, and changes no value.
     if (split)
         reference.choice({}, referenceWeek_, weeks).named("WeekPeriod0");
     else
-        noSplit(reference, "WeekPeriod0");
+        addClosedWeekList(reference, "WeekPeriod0");
     for (int i = 0; i < 6; ++i) {
         Form column = sides[i % 2].group(Strings(1001 - i));  // Column 1 to 6
         column.choice({}, choice_.columns[i], quantities).named(QString("Kolumnval_%1").arg(i));
         if (split)
             column.choice({}, choice_.weeks[i], weeks);
         else
-            noSplit(column, QString("WeekPeriod_%1").arg(i));
+            addClosedWeekList(column, QString("WeekPeriod_%1").arg(i));
     }
     Options separators{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};

@@ -125,6 +125,33 @@ TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {
     });
 }
 
+/// The test year of 2016 stays open without its files, and choosing it then says which file is missing and
+/// keeps the climate as it was; that of 2015 is closed without its files.
+TEST(SiteChoice, ATestYearWithoutItsFilesSaysSoAndChangesNothing) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        const auto offered = [&dialog](int caption) {
+            for (const QRadioButton* choice : dialog.findChildren<QRadioButton*>())
+                if (choice->text() == Strings(caption)) return choice->isEnabled();
+            ADD_FAILURE() << "no choice " << caption;
+            return false;
+        };
+        EXPECT_FALSE(offered(18213));  // 2015
+        EXPECT_TRUE(offered(18214));   // 2016
+        clickMap(dialog, {20.3, 67.8});
+        click(dialog, Strings(18214));
+        pressOk(dialog);
+    });
+    user.answers();  // the missing file
+    chooseSvebySite(nullptr, workspace);
+    user.handleShownBeside();
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains("Sveby162")) << user.messages[0].toStdString();
+    EXPECT_EQ(workspace.project().site.climate, before.site.climate);
+}
+
 TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {
     const QString own = freshFolder();
     writeFile(own + "/100 Trasig.clm", "x");

@@ -255,6 +255,23 @@ TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
     }
 }
 
+/// The scale's ends are open whichever scale is chosen: typed under the automatic scale, they stand when
+/// the scale is made manual.
+TEST(UserClimatePattern, TheScaleEndsStayOpenUnderTheAutomaticScale) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    window.show();
+    for (const char* scale : {"scale0", "scale1"}) {
+        click(window, scale);
+        EXPECT_TRUE(control(window, "maxv").isEnabled()) << scale;
+        EXPECT_TRUE(control(window, "minv").isEnabled()) << scale;
+    }
+    click(window, "scale0");  // automatic
+    type(window, "maxv", "15");
+    click(window, "scale1");
+    EXPECT_EQ(shownText(window, "maxv"), "15");
+}
+
 /// Apply and Leave close the window, and OK leaves it as it is.
 TEST(UserClimatePattern, ApplyAndLeaveCloseTheWindowAndOkDoesNothing) {
     TestWorkspace workspace;

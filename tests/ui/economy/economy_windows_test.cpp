@@ -213,6 +213,9 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     EXPECT_FALSE(control(window, "Kalkylperiod1").isVisibleTo(&window)) << "the period of A serves all";
     click(window, "SetReference1");
     EXPECT_EQ(shownText(window, "Destcsk0"), "A - B");
+    click(window,
+          "SetReference1");  // the reference's own button stays, and choosing it again changes nothing
+    EXPECT_EQ(shownText(window, "Destcsk0"), "A - B");
     window.accept();
     EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).energivE, 40);
     EXPECT_EQ(workspace.project().economy.MultiCalc.Reference, 1);

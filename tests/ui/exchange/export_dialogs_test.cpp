@@ -242,20 +242,25 @@ TEST(OlderCurveDialog, SharesTheRememberedChoicesOfTheCurveExport) {
     EXPECT_EQ(remembered.referenceWeek, 2);  // kept as it was chosen
 }
 
-// Without the split into working days and weekends every week list is empty, closed and says so.
+// Without the split into working days and weekends every week list of both curve windows is empty, closed
+// and says so: the reference's and one per column.
 TEST(OlderCurveDialog, WithoutASplitTheWeekListsAreClosed) {
     Exchange exchange;
     exchange.workspace.change([](Project& project) {
         project.loads.USERDAY = project.HVACDAY = project.hotWaterOptions.Pl_HotWaterDaySplit = false;
     });
     ASSERT_FALSE(exchange.workspace.run()->Pl_DayTypeSplit);
-    OlderCurveDialog dialog(exchange.workspace, nullptr);
-    const QList<QComboBox*> weeks = dialog.findChildren<QComboBox*>(QRegularExpression("^WeekPeriod"));
-    ASSERT_EQ(weeks.size(), 7);
-    for (const QComboBox* week : weeks) {
-        EXPECT_FALSE(week->isEnabled());
-        EXPECT_EQ(week->count(), 0);
-        EXPECT_EQ(week->currentText(), Strings(30264));
+    OlderCurveDialog older(exchange.workspace, nullptr);
+    CurveExportDialog newer(exchange.session, nullptr);
+    for (const auto& [dialog, lists] :
+         {std::pair<QDialog*, int>{&older, 7}, {&newer, 1 + curveColumnCount}}) {
+        const QList<QComboBox*> weeks = dialog->findChildren<QComboBox*>(QRegularExpression("^WeekPeriod"));
+        ASSERT_EQ(weeks.size(), lists);
+        for (const QComboBox* week : weeks) {
+            EXPECT_FALSE(week->isEnabled());
+            EXPECT_EQ(week->count(), 0);
+            EXPECT_EQ(week->currentText(), Strings(30264));
+        }
     }
 }
 
@@ -329,6 +334,23 @@ TEST(CurveExportDialog, ACancelledFileExportClosesTheWindowAndRemembersNothing) 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(exchange.session.curves.columns, before.columns);
+}
+
+// The own separator is typed whichever separator is chosen, and counts once its option is.
+TEST(CurveExportDialog, TheOwnSeparatorIsTypedAheadAndCountsWhenChosen) {
+    Exchange exchange;
+    ASSERT_TRUE(exchange.workspace.run());
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    click(dialog, "ValAvTEck0");  // tab
+    type(dialog, "ValAvTEckT", "|");
+    dialog.findChild<QComboBox*>("Kolumnval_0")->setCurrentIndex(3);
+    emit dialog.findChild<QComboBox*>("Kolumnval_0")->activated(3);
+    click(dialog, "ValAvTEck8");
+    click(dialog, "Export_0");
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains('|')) << copied.left(200).toStdString();
+    EXPECT_FALSE(copied.contains('\t'));
 }
 
 // A preview shows the export's columns in the detailed day window: a category for each class, the day's

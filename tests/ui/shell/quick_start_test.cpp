@@ -111,6 +111,11 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
             click(dialog, "ChangeOk");
             EXPECT_FALSE(panelShown(dialog));
             EXPECT_EQ(static_cast<QTreeWidget&>(control(dialog, "I_Constr")).currentItem(), nullptr);
+            // With none chosen both stores are offered and store nothing, asking nothing.
+            const QStringList before = QDir(library + "/Kontor").entryList(QDir::Files);
+            click(dialog, "StoreData");
+            click(dialog, "StoreInfo");
+            EXPECT_EQ(QDir(library + "/Kontor").entryList(QDir::Files), before);
 
             // Renaming the type starts the window again, at its first sizes.
             type(dialog, "I_BuildingLength", "55");

@@ -191,6 +191,7 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
             EXPECT_FALSE(pressOk(editor));
             type(editor, "count", "1");
             EXPECT_FALSE(control(editor, "remove").isVisibleTo(&editor));
+            EXPECT_FALSE(control(editor, "units").isVisibleTo(&editor)) << "one unit, nothing to choose";
             type(editor, "count", "3");
         },
         [](User& user) { user.acknowledges(); });
@@ -356,6 +357,43 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
     EXPECT_EQ(
         std::tuple(pump.LimetedSourcePower, pump.LimetedPowerOfAir, pump.LimetedSourcePower_ExhaustTemp),
         std::tuple(false, true, 22.0f));
+}
+
+/// Adding stays offered with a full system and says so; the collector's own horizon is entered only while
+/// it is chosen; the heat factor of a limited heat pump stays open whichever power is given, since the
+/// description of its power starts from it.
+TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
+    installPlant(workspace, {groundPump, districtHeating, solarCollectorHeater});
+    edit(
+        [](QDialog& editor) {
+            const auto shown = [&](const QString& name) {
+                return control(editor, name).isVisibleTo(&editor);
+            };
+            chooseRow(editor, "units", 0);
+            showTab(editor, 5370);  // Power
+            click(editor, "production1");
+            click(editor, "rating0");  // the compressor's power
+            EXPECT_TRUE(control(editor, "ratedCop").isEnabled());
+            const QString before = shownText(editor, "description");
+            type(editor, "ratedCop", "50");
+            EXPECT_NE(shownText(editor, "description"), before) << "the typed heat factor counts";
+
+            chooseRow(editor, "units", 2);
+            showTab(editor, 5370);
+            for (const auto& [choice, offered] : {std::pair{HorizonChoice::None, false},
+                                                  {HorizonChoice::Building, false},
+                                                  {HorizonChoice::Collectors, true}}) {
+                choose(editor, "UseHorisont", static_cast<int>(choice));
+                EXPECT_EQ(shown("horizon"), offered) << static_cast<int>(choice);
+            }
+
+            type(editor, "count", "25");
+            EXPECT_TRUE(shown("add"));
+            click(editor, "add");
+        },
+        [](User& user) { user.acknowledges(); });
+    EXPECT_EQ(messages, QStringList{Strings(5410)});
+    EXPECT_EQ(units().size(), 25);
 }
 
 TEST_F(SupplyEditor, UpKeepsTheMovedUnitChosenAndDownKeepsTheRow) {

@@ -64,6 +64,8 @@ CalculateMaxPFF_Class fluid;
 
 }  // namespace
 
+GALLERY_WINDOW(SupplySingle,
+               new EnergiTillforsel({.system = workspace.project().HeatingSystem}, workspace, nullptr))
 GALLERY_WINDOW(SupplyCells, editorAt(workspace, 0))
 GALLERY_WINDOW(SupplyCollector, editorAt(workspace, 1))
 GALLERY_WINDOW(SupplyPump, editorAt(workspace, 2))

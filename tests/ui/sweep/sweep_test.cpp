@@ -83,6 +83,9 @@ const QStringList mayDoNothing{
     "Totalanalys: Cancel2",       // Closes the edit panel, which is not open beside the alternatives.
     "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.
+    "Jämförelse av alternativ: SetReference0",  // Makes the reference the alternative that it is already.
+    // With no construction chosen there is nothing to store over.
+    "Starta projekt med standardbyggnad: StoreData", "Starta projekt med standardbyggnad: StoreInfo",
     // While an analysis that an earlier control started still runs, Exit stops it, and the window closes only
     // once it has stopped, after the sweeper has looked.
     "Totalanalys: Arkiv > Exit",
@@ -210,11 +213,9 @@ const QStringList greyUntilChosen{
     "SFP: SaveTest1",        // until a test flow is typed, on a system with a full flow
     "Schema: Delete_",       // until a schedule of the list is chosen
     "Schema: View_",         // until a schedule of the list is chosen
-    "Starta projekt med standardbyggnad: EditCon",    // until a construction is chosen
-    "Starta projekt med standardbyggnad: StoreData",  // until a construction is chosen
-    "Starta projekt med standardbyggnad: StoreInfo",  // until a construction is chosen
-    "Starta projekt med standardbyggnad: SubCon",     // until a construction is chosen
-    "Totalanalys: Redigera",                          // the chart copies, until the package is analysed
+    "Starta projekt med standardbyggnad: EditCon",  // until a construction is chosen
+    "Starta projekt med standardbyggnad: SubCon",   // until a construction is chosen
+    "Totalanalys: Redigera",                        // the chart copies, until the package is analysed
     "Totalanalys: Redigera > Kopiera FöreEfter Energidiagram",    // the same
     "Totalanalys: Redigera > Kopiera FöreEfter Kostnadsdiagram",  // the same
     "Totalanalys: Redigera > Kopiera Totalanalys-diagram",        // the same

@@ -179,18 +179,22 @@ void QuickStartDialog::addEditing(Form types, Form constructions, Form descripti
                button(
                    "Ta bort konstr.", "SubCon", [this] { removeChosenConstruction(); }, hasConstruction)})
         .visibleIf(editing);
-    // The library's own buttons and notes have the same words in every language.
+    // The library's own buttons and notes have the same words in every language. The two that store stay
+    // open with no construction chosen, and then store nothing: there is nothing to store over.
     description.note("Add to typical building simulating specified data").visibleIf(editing);
+    const auto always = [] { return true; };
     description
         .line({button(
                    "Lagra senaste simuleringen som en standardbyggnad", "StoreData",
-                   [this] { storeOverChosenConstruction(); }, hasConstruction),
+                   [this] { storeOverChosenConstruction(); }, always),
                button(
                    "Lagra informationen", "StoreInfo",
-                   [this] { writeDescription(constructionBase(), description_); }, hasConstruction),
+                   [this] {
+                       if (construction_ >= 0) writeDescription(constructionBase(), description_);
+                   },
+                   always),
                button(
-                   "Lägg till simuleringsdata", "AddInfo", [this] { addSimulationSummary(); },
-                   [] { return true; })})
+                   "Lägg till simuleringsdata", "AddInfo", [this] { addSimulationSummary(); }, always)})
         .visibleIf(editing);
 }
 
@@ -333,6 +337,7 @@ void QuickStartDialog::removeChosenConstruction() {
 }
 
 void QuickStartDialog::storeOverChosenConstruction() {
+    if (construction_ < 0) return;
     // The stored construction is written over only when the user says so.
     const QString construction = constructions_.value(construction_);
     if (!prompts().askYesNo(Strings(31422).arg(construction))) return;  // Write the open project over …?

@@ -39,8 +39,7 @@ void addLimit(Form group, EnergiTillforsel& editor) {
     group
         .number(Strings(20073), editor.field(&Unit::LimitedPowerTypeData), {.min = 0.1})  // Heat factor
         .named("ratedCop")
-        .visibleIf(limitedPump)
-        .enabledIf([&editor] { return editor.unit().LimitedPowerType == PowerRating::HeatAtCop; });
+        .visibleIf(limitedPump);  // also the first guess of the best heat factor, whichever power is given
 }
 
 void addPlainEfficiency(Form group, EnergiTillforsel& editor) {

@@ -75,7 +75,7 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
                  {HorizonChoice::Collectors, Strings(807)}})
         .named("UseHorisont")
         .append(horizon);
-    form.bindings().enableIf(
+    form.bindings().showIf(
         horizon, [&editor] { return editor.unit().solar.UseHorisont == HorizonChoice::Collectors; });
 }
 

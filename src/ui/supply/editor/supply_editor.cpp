@@ -47,7 +47,9 @@ EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWid
 const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.libraries().EnergyCatalogue; }
 
 void EnergiTillforsel::addUnitList(Form side) {
-    Form group = side.group(Strings(5214), 1);  // Select a unit
+    // A single unit is edited without a list to choose from.
+    const Condition several = [this] { return system().UnitNr() > 1; };
+    Form group = side.group([several] { return several() ? Strings(5214) : QString(); }, 1);  // Select a unit
     const Bound<int> row{[this] { return place_ - 1; },
                          [this](int chosen) {
                              leaveShown();
@@ -63,9 +65,10 @@ void EnergiTillforsel::addUnitList(Form side) {
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
     group.add(list, 1).named("units");
+    bindings().showIf(list, several);
 
-    // Each button shows only where it can act: no adding to a full system, no removing the last unit, no
-    // moving past either end.
+    // Removing and moving show only where they can act: no removing the last unit, no moving past either
+    // end. Adding is always offered, and a full system says so.
     const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
         const Action checked = [this, action] {
             if (!bindings().confirmFields()) return;
@@ -78,8 +81,7 @@ void EnergiTillforsel::addUnitList(Form side) {
     };
     group.line({
         button(
-            "add", 20057, [this] { return system().UnitNr() < Primärenergi::maxUnits; },
-            [this] { addUnit(); }),
+            "add", 20057, [] { return true; }, [this] { addUnit(); }),
         button(
             "remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
         button(
@@ -186,6 +188,10 @@ void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
 }
 
 void EnergiTillforsel::addUnit() {
+    if (system().UnitNr() >= Primärenergi::maxUnits) {
+        prompts().inform(Strings(5410));  // at most 25 units
+        return;
+    }
     const std::optional<NewUnit> chosen = NewUnitDialog(system(), catalogue(), this).edit();
     if (!chosen) return;
     PrimärEnergiUnits added = standardUnit(catalogue(), chosen->heaterNr);
