@@ -52,7 +52,8 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
     for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea))
         rows << TableRow{QStringList{row.caption} + row.cells, row.isTotal};
 
-    if (summary.AreaError)  // Area error! Windows, doors and bridges are larger than their surface.
+    // "Areafel!" reads the same in every language; the sentence after it says what is wrong.
+    if (summary.AreaError)
         flow.paragraph(Strings(15131) + ' ' + Strings(4192), {.bold = true, .colour = colours::heat});
     const QRectF top = flow.take(0);
     flow.table(columns, rows, fontSize);

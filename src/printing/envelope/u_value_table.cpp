@@ -25,7 +25,7 @@ QList<RowLayout> layout(SummaryWeight weight) {
     const Quantity doorUA = [](const C& column) { return column.doorArea * column.doorU; };
     return {
         {net ? 4391 : 4198, &C::netArea},                              // Base construction
-        {4199, opaqueU, opaqueU},                                      // its U-value
+        {net ? 25400 : 4199, opaqueU, opaqueU},                        // its U-value, Swedish on paper
         {4200, &C::windowArea, windowUA},                              // Windows
         {4202, &C::windowU, windowUA},                                 // their U-value
         {4369, &C::doorArea, doorUA},                                  // Doors
