@@ -35,9 +35,6 @@ void sketchUpperLimit(const Canvas& whole) {
 UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent)
     : Dialog(Strings(3079), parent, Buttons::Close),
       tables_(UserClimateTables::of(workspace.climate().Kl_ClassHoursHeavy)) {
-    // Its Ok has no command of its own; the window is left by its other button.
-    addButton(plainText(Strings(596)), [] {})->setObjectName("ok");  // Ok
-    setCaptions({}, Strings(3095));                                  // Leave the window
     if (const Run* run = workspace.run()) {
         // The building's own fictive temperature, as the last calculation found it.
         for (DayPart part : dayParts)

@@ -282,6 +282,7 @@ TEST(UserClimatePattern, ApplyAndLeaveCloseTheWindowAndOkDoesNothing) {
         EXPECT_EQ(control<QPushButton>(window, "Aktivate").text(), "Verkställ");
         EXPECT_EQ(control<QPushButton>(window, "Cancel").text(), "Lämna menyn");
         EXPECT_EQ(control<QPushButton>(window, "ok").text(), "Ok");
+        EXPECT_EQ(window.findChildren<QPushButton*>("ok").size(), 1) << "one row of three";
         click(window, button);
         EXPECT_EQ(window.isVisible(), QString(button) == "ok") << button;
     }
