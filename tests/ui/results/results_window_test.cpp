@@ -177,6 +177,11 @@ TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
     settings.bars.StaplesPropShowInternalElec = false;
     EXPECT_EQ(names(),
               QStringList({Strings(7017), Strings(7016), Strings(7018)}));  // Electricity, heat, cooling
+    // Both axes are titled: the bars stand for the stored runs, in the supply view for the heat sources.
+    EXPECT_EQ(bars().chart().x.title, "Lagrade simuleringar");
+    EXPECT_FALSE(bars().chart().y.title.isEmpty());
+    window.showView(ResultView::Supply);
+    EXPECT_EQ(bars("supplyChart").chart().x.title, "Värmekälla");
 }
 
 TEST_F(Results, CostsStandUnderACostHeadingOnly) {
