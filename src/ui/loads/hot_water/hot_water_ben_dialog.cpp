@@ -223,16 +223,24 @@ void HotWaterBenDialog::addEnergy(Form form) {
         .enabledIf([this] { return !draft().standardLock; })
         .named("Energy_DataType")
         .help(joinedTexts(3504, 3506));
-    form.number(Strings(31306), d.volume, {.unit = Strings(31209), .decimals = 0, .min = 0})  // m³/year
-        .enabledIf(typed(EnergyInput::Volume))
-        .named("Volym");
-    form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0})  // MWh/year
-        .enabledIf(typed(EnergyInput::YearEnergy))
-        .named("Energy_Building");
-    Row specific =
-        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
-            .enabledIf(typed(EnergyInput::SpecificEnergy))
-            .named("Energy_Spec");
+    // The box of the chosen input is typed into, on white; the others show what follows from it, on light
+    // yellow.
+    const auto input = [&](Row row, EnergyInput kind, const char* name) {
+        QWidget* field = row.enabledIf(typed(kind)).named(name).control();
+        bindings().watch(field, [field, open = typed(kind)] {
+            field->setStyleSheet(open() ? QString()
+                                        : "QLineEdit { background: rgb(255, 255, 192); color: black; }");
+        });
+        return row;
+    };
+    input(
+        form.number(Strings(31306), d.volume, {.unit = Strings(31209), .decimals = 0, .min = 0}),  // m³/year
+        EnergyInput::Volume, "Volym");
+    input(form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0}),
+          EnergyInput::YearEnergy, "Energy_Building");  // MWh/year
+    Row specific = input(
+        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0}),
+        EnergyInput::SpecificEnergy, "Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
     specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
         const EnergyInput input = draft().energyInput;
