@@ -71,7 +71,8 @@ void drawSpread(const Canvas& whole, const BenDraft& draft, YearSpread spread) {
 
 /// The cold water's temperature over the year, °C.
 void drawColdWater(const Canvas& whole, const BenDraft& draft) {
-    const Canvas canvas = whole.scaled({0, 13, 20.1, -0.1});
+    // Room under the grid for the months' numbers.
+    const Canvas canvas = whole.scaled({0, 13, 20.1, -4.5});
     for (int m : months) canvas.line({double(m), 0}, {double(m), 20}, {midGrey});
     canvas.line({1, 0}, {1, 20}, {Qt::black});
     for (int t : {1, 6, 11, 16}) canvas.line({1, double(t)}, {12, double(t)}, {midGrey});
@@ -79,6 +80,8 @@ void drawColdWater(const Canvas& whole, const BenDraft& draft) {
     for (int m = 1; m <= 11; ++m) canvas.line({double(m), cold(m)}, {m + 1.0, cold(m + 1)}, {red, 2});
     const TextStyle small{.size = 7, .align = Qt::AlignLeft | Qt::AlignVCenter};
     for (int t : {1, 6, 11, 16}) canvas.text({0.1, double(t)}, QString::number(t) + " °C", small);
+    const TextStyle month{.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop};
+    for (int m : months) canvas.text({double(m), -0.3}, QString::number(m), month);
 }
 
 }  // namespace
