@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "printing/charts/draw_chart.h"
 #include "printing/hvac/control_state_drawing.h"
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
@@ -265,4 +266,21 @@ TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLangu
     click(window, "TYpd1");
     point(chart->rect().center() + QPoint(5, 0));
     EXPECT_EQ(shownText(window, "WT_Text"), "Helg");
+}
+
+// The indoor temperatures' axis is marked every 5 °C and labelled every 10 °C, also where it widens.
+TEST(IndoorTemperatureAxis, IsLabelledAtTheMultiplesOfTen) {
+    TestWorkspace workspace;
+    for (const double top : {45.0, 50.0}) {
+        const Chart chart{.x = {"x", AxisScale{0, 1, 1}},
+                          .y = {"T", AxisScale{10, top, static_cast<int>((top - 10) / 5), 5, -1, 10}}};
+        QStringList labels;
+        for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+                 drawChart(job.newPage({"-", QString()}).canvas().part({2, 6, 12, 10}), chart);
+             }))
+            labels << word.text;
+        for (const char* shown : {"10", "20", "30", "40"}) EXPECT_TRUE(labels.contains(shown)) << shown;
+        for (const char* left : {"15", "25", "35", "45"}) EXPECT_FALSE(labels.contains(left)) << left;
+        EXPECT_EQ(labels.contains("50"), top == 50);
+    }
 }
