@@ -96,6 +96,26 @@ TEST(IndoorMeanWindow, OpensOnTheYearWithOneDecimalAndKeepsThePeriodWhenTheDecim
     EXPECT_EQ(head(), "Medel över Sommarhalvåret");
 }
 
+// Without working days and weekends apart, their columns repeat the week in light grey.
+TEST(IndoorMeanWindow, TheDayTypesColumnsAreLightGreyUnlessTheWeekIsSplit) {
+    TestWorkspace workspace;
+    const QColor lightGrey(192, 192, 192);
+    const auto ink = [](const IndoorMeanWindow& window, const char* name) {
+        return control<QLabel>(window, name).palette().color(QPalette::WindowText);
+    };
+    workspace.change([](Project& project) {
+        project.loads.USERDAY = project.HVACDAY = project.hotWaterOptions.Pl_HotWaterDaySplit = false;
+    });
+    IndoorMeanWindow whole(workspace, nullptr);
+    for (const char* name :
+         {"MedelinomhustemperaturHead0", "MedelinomhustemperaturValue0", "MedelinomhustemperaturValue4"})
+        EXPECT_EQ(ink(whole, name), lightGrey) << name;
+    EXPECT_NE(ink(whole, "MedelinomhustemperaturValue8"), lightGrey) << "the week's own column";
+    workspace.change([](Project& project) { project.loads.USERDAY = true; });
+    IndoorMeanWindow split(workspace, nullptr);
+    EXPECT_NE(ink(split, "MedelinomhustemperaturValue0"), lightGrey);
+}
+
 TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
     TestWorkspace workspace;
     ProgramSettings& settings = workspace.settings();
