@@ -6,9 +6,10 @@
 struct AxisScale {
     double min = 0;
     double max = 1;
-    int divisions = 5;     ///< steps between labelled values
-    int subdivisions = 1;  ///< grid steps within each of those
-    int places = -1;       ///< decimals of the labels; below 0 as many as the step needs
+    int divisions = 5;         ///< steps between labelled values
+    int subdivisions = 1;      ///< grid steps within each of those
+    int places = -1;           ///< decimals of the labels; below 0 as many as the step needs
+    double labelledEvery = 0;  ///< above 0: of the divisions' values only its multiples are labelled
 
     double step() const { return (max - min) / divisions; }
     /// Decimals that the labels need.

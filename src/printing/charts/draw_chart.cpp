@@ -8,6 +8,7 @@
 #include <QPieSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <map>
 
 #include "core/number_format.h"
@@ -235,8 +236,16 @@ void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, 
                     const QRectF& plot, const QRectF& room, bool atRight) {
     const TextStyle style = labelStyle(chart, (atRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     const double x = atRight ? plot.right() + labelGap : plot.left() - labelGap;
-    for (int step = 0; step <= scale.divisions; step += labelStride(scale, plot.height(), 13))
-        pixels.text({x, plot.bottom() - plot.height() * step / scale.divisions}, scale.label(step), style);
+    const int stride = labelStride(scale, plot.height(), 13);
+    const auto labelled = [&](int step) {
+        if (!(scale.labelledEvery > 0)) return step % stride == 0;
+        const double value = scale.min + scale.step() * step;
+        return std::abs(std::remainder(value, scale.labelledEvery)) < 1e-6 * scale.labelledEvery;
+    };
+    for (int step = 0; step <= scale.divisions; ++step)
+        if (labelled(step))
+            pixels.text({x, plot.bottom() - plot.height() * step / scale.divisions}, scale.label(step),
+                        style);
 
     QPainter& painter = pixels.painter();
     const double thickness = titleRoom(pixels, axis, room.height()) - labelGap;

@@ -16,10 +16,15 @@ Curve temperatureCurve(int name, const Trace& trace, const Stroke& stroke) {
     return {Strings(name), "°C", trace, stroke};
 }
 
-/// An axis of at least `least` to `most` °C, labelled every `step` degrees, with a grid line every `grid`.
-Panel temperaturePanel(double least, double most, double step, double grid, int title = 544) {
+/// An axis of at least `least` to `most` °C, marked every `step` degrees and labelled at the multiples of
+/// `labelled` (0: at every mark), with a grid line every `grid`.
+Panel temperaturePanel(double least, double most, double step, double grid, int title = 544,
+                       double labelled = 0) {
     return {Strings(title) + " [°C]", [=](double low, double high) {
-                return fixedTemperatureScale(low, high, least, most, step, static_cast<int>(step / grid));
+                AxisScale scale =
+                    fixedTemperatureScale(low, high, least, most, step, static_cast<int>(step / grid));
+                scale.labelledEvery = labelled;
+                return scale;
             }};
 }
 
@@ -227,7 +232,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
 DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
-    Panel panel = temperaturePanel(10, 45, 5, 1);
+    Panel panel = temperaturePanel(10, 45, 5, 1, 544, 10);  // Temperature, labelled every 10 °C
     addPreviousRoomTemp(panel, runs, settings);
 
     // The options and the colours both come in this order.

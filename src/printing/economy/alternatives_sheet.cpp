@@ -106,6 +106,11 @@ Drawing alternativesChartDrawing(const MultiCalkyl& model, const AlternativeResu
     };
 }
 
+const QList<QColor>& alternativeBands() {
+    static const QList<QColor> bands{{255, 128, 128}, {128, 255, 128}, {0, 255, 255}, {192, 192, 192}};
+    return bands;
+}
+
 Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& results) {
     return [model, results](PrintJob& job) {
         const Page sheet = job.newPage({.title = Strings(740)});  // Life-cycle cost
@@ -126,7 +131,7 @@ Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& r
                         boldRight);
         y += 0.5;
         const QList<AlternativeRow> rows = alternativeRows(model, results);
-        const QList<QColor> bands{{255, 128, 128}, {128, 255, 128}, {0, 255, 255}, {192, 192, 192}};
+        const QList<QColor>& bands = alternativeBands();
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const AlternativeRow& row = rows[r];
             if (row.comparison && count == 1) break;
@@ -138,7 +143,8 @@ Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& r
                 canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 1.7)}, {.colour = bands[r / 4]});
             if (r == 12) canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 0.85)}, {.colour = bands[3]});
             if (row.comparison)
-                canvas.box({{left, y - 0.21}, QSizeF(unitX + 1.2 - left, 0.42)}, {.colour = {255, 255, 192}});
+                canvas.box({{left, y - 0.21}, QSizeF(unitX + 1.2 - left, 0.42)},
+                           {.colour = alternativeComparisonBand});
             canvas.text({left + 0.1, y}, row.label, (r < 12 && r % 4 == 0) || r == 13 ? carrier : plain);
             // the running cost, its present value, the total present value and the compared pair
             const bool strong = r == 14 || r == 17 || r == 19 || r == 20;

@@ -20,6 +20,11 @@ struct AlternativeRow {
 };
 QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const AlternativeResults& results);
 
+/// The bands beside or behind the rows of heat, electricity, cooling and the other maintenance, in that
+/// order, and the one behind the comparison with the reference.
+const QList<QColor>& alternativeBands();
+inline const QColor alternativeComparisonBand{255, 255, 192};
+
 /// The chart of the compared alternatives, as the printed page carries it.
 Drawing alternativesChartDrawing(const MultiCalkyl& model, const AlternativeResults& results);
 

@@ -6,17 +6,29 @@
 #include "results/monthly/month_values.h"
 #include "results/run.h"
 
-QColor monthGroupColour(MonthRowGroup group) {
+namespace {
+
+/// A group's cells, and the band that lies behind its rows on paper in a deeper shade: it shows in the
+/// group's caption row.
+struct Shades {
+    QColor cells, band;
+};
+
+Shades shadesOf(MonthRowGroup group) {
     switch (group) {
-        case MonthRowGroup::Heat: return {255, 192, 192};
-        case MonthRowGroup::Electricity: return {176, 255, 176};
-        case MonthRowGroup::Cooling: return {192, 192, 255};
-        case MonthRowGroup::FreeHeat: return {255, 255, 128};
-        case MonthRowGroup::Production: return {224, 224, 224};
+        case MonthRowGroup::Heat: return {{255, 192, 192}, {255, 176, 176}};
+        case MonthRowGroup::Electricity: return {{176, 255, 176}, {128, 255, 128}};
+        case MonthRowGroup::Cooling: return {{192, 192, 255}, {176, 176, 255}};
+        case MonthRowGroup::FreeHeat: return {{255, 255, 128}, {255, 255, 0}};
+        case MonthRowGroup::Production: return {{224, 224, 224}, {192, 192, 192}};
         case MonthRowGroup::Totals: break;
     }
-    return Qt::white;
+    return {Qt::white, Qt::white};
 }
+
+}  // namespace
+
+QColor monthGroupColour(MonthRowGroup group) { return shadesOf(group).cells; }
 
 QColor monthRowColour(const MonthTableRow& row) {
     if (row.group != MonthRowGroup::Totals) return monthGroupColour(row.group);
@@ -62,7 +74,7 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
         if (row.group != group) {
             group = row.group;
             if (const QString caption = groupCaption(row.group); !caption.isEmpty())
-                rows << TableRow{{caption}, true, monthGroupColour(row.group)};
+                rows << TableRow{{caption}, true, shadesOf(row.group).band};
         }
         QStringList cells{row.caption};
         for (int column = 0; column < table.columns; ++column) cells << row.texts[column];

@@ -1,6 +1,7 @@
 #include "printing/results/result_charts.h"
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "project/project.h"
 #include "results/figures/bar_figures.h"
 #include "results/figures/run_store.h"
@@ -32,7 +33,8 @@ std::optional<AxisScale> fixedScale(FigureKind kind, const BarChartSettings& bar
 Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSettings& settings) {
     const BarChartSettings& options = settings.bars;
     const FigureScale scale = chartScale(kind, settings);
-    Chart chart{.y = {scale.chartHeading(), fixedScale(kind, options)}};
+    Chart chart{.x = {Strings(17303)},
+                .y = {scale.chartHeading(), fixedScale(kind, options)}};  // Stored runs
     QList<BarFigures> figures;
     for (const StoredRun& run : runs) {
         chart.categories << (runs.size() > 1 ? run.name : QString());
@@ -80,7 +82,7 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
 Chart supplyChart(const Run& run, SupplyQuantity quantity, bool perArea, bool blackAndWhite) {
     static const PerConsumer<Look> looks{
         {colours::heat, Hatch::Falling}, {colours::sun, Hatch::Crossed}, {colours::cooling, Hatch::None}};
-    Chart chart{.y = {supplyHeading(quantity, perArea)}};
+    Chart chart{.x = {Strings(17228)}, .y = {supplyHeading(quantity, perArea)}};  // Heat source
     for (HeatConsumer consumer : heatConsumers)
         chart.bars << BarSeries{supplyColumnHeading(consumer), {}, looks(consumer).fill(blackAndWhite)};
 

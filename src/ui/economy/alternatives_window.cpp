@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,35 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+
+/// The table of the alternatives, with coloured bands behind groups of its rows.
+class AlternativesWindow::BandedTable : public QWidget {
+public:
+    struct Band {
+        int first, last;  ///< rows of the grid
+        QColor colour;
+        std::function<bool()> shown;
+    };
+    explicit BandedTable(QGridLayout* grid) : grid_(grid) { setLayout(grid); }
+    void add(Band band) { bands_ << std::move(band); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // From the captions to the units, with a little of the gaps between the rows.
+        const int lastColumn = grid_->columnCount() - 2;
+        for (const Band& band : bands_)
+            if (!band.shown || band.shown())
+                painter.fillRect(grid_->cellRect(band.first, 0)
+                                     .united(grid_->cellRect(band.last, lastColumn))
+                                     .adjusted(-3, -1, 3, 1),
+                                 band.colour);
+    }
+
+private:
+    QGridLayout* grid_;
+    QList<Band> bands_;
+};
 
 namespace {
 
@@ -127,14 +157,13 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(1);
-    addRows(grid);
+    auto* table = new BandedTable(grid);
+    addRows(grid, *table);
     MSChart_ = new ChartView({460, 420});
     MSChart_->setObjectName("MSChart");
     auto* body = new QWidget;
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
-    auto* table = new QWidget;
-    table->setLayout(grid);
     columns->addWidget(table);
     columns->addWidget(MSChart_, 1);
     form().add(body, 1);
@@ -210,7 +239,7 @@ void AlternativesWindow::back(int i, float Alternative::*energy) {
     SetForm();
 }
 
-void AlternativesWindow::addRows(QGridLayout* grid) {
+void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
     using A = Alternative;
     using R = AlternativeResult;
     int line = 0;
@@ -272,6 +301,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
                        {715, &A::energivE, &A::EnergyCostE, &A::EnergiprisökningE, &A::kostnadE},
                        {713, &A::energivC, &A::EnergyCostC, &A::EnergiprisökningC, &A::kostnadC}};
     for (const Kind& kind : kinds) {
+        table.add({line, line + 3, alternativeBands().at(static_cast<int>(&kind - kinds))});
         const bool heat = kind.energy == &A::energivh;
         const QString suffix = QString::number(kind.caption);
         label(Strings(kind.caption), true);  // on the energy's row
@@ -357,6 +387,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         if (heat) help(Strings(7120) + Strings(-7) + Strings(711) + Strings(7121));
         ++line;
     }
+    table.add({line, line + 1, alternativeBands().at(3)});  // the other maintenance
     label(Strings(786));
     for (int i = 0; i < alternativeCount; ++i) {
         QLineEdit* change = named("change712_" + QString::number(i), input(i, &A::EnergiprisökningF));
@@ -426,6 +457,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     }
     help(Strings(749));
     ++line;
+    const int firstComparison = line;
     comparisonLabels << label(Strings(731));  // Difference in ....
     for (int i = 0; i < alternativeCount; ++i) {
         QLabel* pair = named("Destcsk" + QString::number(i), plainLabel());
@@ -451,6 +483,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     comparisonRow(721, "RefkostnadInvest", &R::RefkostnadInvest, Strings(-5));
     comparisonRow(707, "Refkostnad", &R::Refkostnad, Strings(-5));
     comparisonRow(7123, "PayOff", &R::PayOff, Strings(735));
+    table.add({firstComparison, line - 1, alternativeComparisonBand, [this] { return Calk_.NrCol > 1; }});
     for (QWidget* caption : comparisonLabels) {
         mayHide(caption);
         showers_ << [this, caption] { caption->setVisible(Calk_.NrCol > 1); };

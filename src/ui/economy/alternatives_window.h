@@ -32,7 +32,8 @@ protected:
 
 private:
     struct Cell;
-    void addRows(QGridLayout* grid);
+    class BandedTable;
+    void addRows(QGridLayout* grid, BandedTable& table);
     QLineEdit* input(int i, float Alternative::*member);
     void confirm(int i, float Alternative::*member, QLineEdit& box);
     void typeCost(int i, float Alternative::*energy, float Alternative::*cost, float value);

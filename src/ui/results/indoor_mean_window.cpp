@@ -14,6 +14,7 @@
 #include "project/project.h"
 #include "results/indoor_temperature_exceedance.h"
 #include "results/run.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -93,12 +94,13 @@ IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
 void IndoorMeanWindow::refresh() {
     const int period = period_->currentIndex();
     heads_[2]->setText(periodHead(period));
-    // Without the split both columns repeat the week: they are greyed.
+    // Without the split both columns repeat the week: their texts are light grey.
     const Run* run = workspace_.run();
     const bool split = workspace_.project().Pl_DayTypeSplit();
+    const QColor text = split ? QColor() : QColor(192, 192, 192);
     for (int column = 0; column < 2; ++column) {
-        heads_[column]->setEnabled(split);
-        for (int row = 0; row < 3; ++row) values_[row * 3 + column]->setEnabled(split);
+        setColours(heads_[column], text, {});
+        for (int row = 0; row < 3; ++row) setColours(values_[row * 3 + column], text, {});
     }
     if (!run) return;
     const QStringView pattern = decimals_->isChecked() ? u"0.00" : u"0.0";

@@ -45,8 +45,9 @@ public:
         choices->addStretch();
         choices->addWidget(bindings.check("Visa CO2 data", CO2show_));
 
-        // The heat supply falls short
-        QLabel* shortfall = warningNotice(Strings(4350) + ' ' + Strings(4335));
+        // The heat supply falls short: said in dark red on white.
+        QLabel* shortfall = noteLabel(Strings(4350) + ' ' + Strings(4335));
+        shortfall->setStyleSheet("background: white; color: rgb(192, 0, 0); padding: 5px;");
         shortfall->setObjectName("shortfall");
         bindings.showIf(shortfall,
                         [&workspace] { return workspace.run() && !workspace.run()->supply.OkCalc; });

@@ -318,3 +318,31 @@ TEST(AlternativesOptions, CentralPricesTickTheSamePriceOptionAndHoldIt) {
     ASSERT_TRUE(pressOk(options));
     EXPECT_EQ(options.draft().EqualEnergyprice, 1);
 }
+
+// Coloured bands lie behind the rows of each carrier, of the other maintenance and, while alternatives are
+// compared, of the comparison with the reference.
+TEST_F(AlternativesWindows, BandsLieBehindTheGroupsOfRows) {
+    const auto groundBeside = [](QWidget& window, int caption) {
+        const QImage picture = window.grab().toImage();
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == Strings(caption) && label->isVisible()) {
+                const QPoint at = label->mapTo(&window, QPoint(-1, label->height() / 2));
+                return picture.pixelColor(at * picture.devicePixelRatio());
+            }
+        return QColor();
+    };
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    const std::pair<int, QColor> bands[]{{722, {255, 128, 128}},   // Heat
+                                         {715, {128, 255, 128}},   // Electricity
+                                         {713, {0, 255, 255}},     // Cooling
+                                         {712, {192, 192, 192}},   // Other maintenance
+                                         {731, {255, 255, 192}}};  // Difference in ....
+    for (const auto& [caption, colour] : bands) EXPECT_EQ(groundBeside(window, caption), colour) << caption;
+
+    workspace.change([](Project& p) { p.economy.MultiCalc.NrCol = 1; });
+    AlternativesWindow alone(workspace, nullptr);
+    alone.show();
+    EXPECT_EQ(groundBeside(alone, 722), QColor(255, 128, 128));
+    EXPECT_FALSE(control(alone, "Destcsk0").isVisible()) << "nothing to compare";
+}

@@ -111,6 +111,25 @@ TEST(HotWaterBen, AnAreaOfZeroIsSaidWhereTheSpecificEnergyWouldFollowFromIt) {
     EXPECT_TRUE(control<QWidget>(dialog, "AreaIsZero").isHidden());
 }
 
+// The energy is typed in one box, on white; the others show what follows, on light yellow.
+TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedEnergyStandOnLightYellow) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    const auto ground = [&](const char* name) {
+        QWidget& box = control<QWidget>(dialog, name);
+        return box.grab().toImage().pixelColor(box.width() / 2, 3);
+    };
+    const QColor lightYellow(255, 255, 192);
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::YearEnergy));
+    EXPECT_NE(ground("Energy_Building"), lightYellow);
+    EXPECT_EQ(ground("Volym"), lightYellow);
+    EXPECT_EQ(ground("Energy_Spec"), lightYellow);
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
+    EXPECT_NE(ground("Volym"), lightYellow);
+    EXPECT_EQ(ground("Energy_Building"), lightYellow);
+}
+
 TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     workspace.change([](Project& project) { useFlatsByHand(project, 2400); });

@@ -185,3 +185,27 @@ TEST(ReportDrawing, PrintsTheAxisLabelsOfAPictureFromTheLeftOfTheirBox) {
             if (qGray(image.pixel(x, y)) < 128) left = std::min(left, x);
     EXPECT_LT(left, 10);
 }
+
+// The axis's title stands over its top label, beginning left of the axis where the labels begin.
+TEST(ReportDrawing, TitlesTheValueAxisOverItsTop) {
+    const auto inkAboveTheAxis = [](const QString& title) {
+        QImage image(1000, 1000, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
+        drawing.Scalw(-10, 110, -10, 110);
+        drawing.LabelFontSize = 20;
+        drawing.YAxw(0, 0, 100, 0, 100, 0, 50, 0, 5, 2, title);
+        painter.end();
+        // The axis's top is 83 down; its top label reaches 10 above that, the title from 20 above.
+        int inked = 0, leftmost = image.width();
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (qGray(image.pixel(x, y)) < 128) ++inked, leftmost = std::min(leftmost, x);
+        return std::pair{inked, leftmost};
+    };
+    EXPECT_EQ(inkAboveTheAxis({}).first, 0);
+    const auto [inked, leftmost] = inkAboveTheAxis(u"Energi[kWh]"_s);
+    EXPECT_GT(inked, 0);
+    EXPECT_LT(leftmost, 83);  // it begins left of the axis
+}

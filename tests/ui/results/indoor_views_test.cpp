@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "printing/charts/draw_chart.h"
 #include "printing/hvac/control_state_drawing.h"
 #include "printing/hvac/control_state_sheet.h"
 #include "project/project.h"
@@ -93,6 +94,26 @@ TEST(IndoorMeanWindow, OpensOnTheYearWithOneDecimalAndKeepsThePeriodWhenTheDecim
     EXPECT_EQ(wholeDay(), formatNumber(march, u"0.00"));
     period(13);
     EXPECT_EQ(head(), "Medel över Sommarhalvåret");
+}
+
+// Without working days and weekends apart, their columns repeat the week in light grey.
+TEST(IndoorMeanWindow, TheDayTypesColumnsAreLightGreyUnlessTheWeekIsSplit) {
+    TestWorkspace workspace;
+    const QColor lightGrey(192, 192, 192);
+    const auto ink = [](const IndoorMeanWindow& window, const char* name) {
+        return control<QLabel>(window, name).palette().color(QPalette::WindowText);
+    };
+    workspace.change([](Project& project) {
+        project.loads.USERDAY = project.HVACDAY = project.hotWaterOptions.Pl_HotWaterDaySplit = false;
+    });
+    IndoorMeanWindow whole(workspace, nullptr);
+    for (const char* name :
+         {"MedelinomhustemperaturHead0", "MedelinomhustemperaturValue0", "MedelinomhustemperaturValue4"})
+        EXPECT_EQ(ink(whole, name), lightGrey) << name;
+    EXPECT_NE(ink(whole, "MedelinomhustemperaturValue8"), lightGrey) << "the week's own column";
+    workspace.change([](Project& project) { project.loads.USERDAY = true; });
+    IndoorMeanWindow split(workspace, nullptr);
+    EXPECT_NE(ink(split, "MedelinomhustemperaturValue0"), lightGrey);
 }
 
 TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
@@ -265,4 +286,21 @@ TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLangu
     click(window, "TYpd1");
     point(chart->rect().center() + QPoint(5, 0));
     EXPECT_EQ(shownText(window, "WT_Text"), "Helg");
+}
+
+// The indoor temperatures' axis is marked every 5 °C and labelled every 10 °C, also where it widens.
+TEST(IndoorTemperatureAxis, IsLabelledAtTheMultiplesOfTen) {
+    TestWorkspace workspace;
+    for (const double top : {45.0, 50.0}) {
+        const Chart chart{.x = {"x", AxisScale{0, 1, 1}},
+                          .y = {"T", AxisScale{10, top, static_cast<int>((top - 10) / 5), 5, -1, 10}}};
+        QStringList labels;
+        for (const PrintedWord& word : printedWords(workspace, [&](PrintJob& job) {
+                 drawChart(job.newPage({"-", QString()}).canvas().part({2, 6, 12, 10}), chart);
+             }))
+            labels << word.text;
+        for (const char* shown : {"10", "20", "30", "40"}) EXPECT_TRUE(labels.contains(shown)) << shown;
+        for (const char* left : {"15", "25", "35", "45"}) EXPECT_FALSE(labels.contains(left)) << left;
+        EXPECT_EQ(labels.contains("50"), top == 50);
+    }
 }

@@ -15,12 +15,14 @@
 
 #include "core/number_input.h"
 #include "exchange/monthly_workbook.h"
+#include "printing/pages/print_job.h"
 #include "printing/results/monthly_sheet.h"
 #include "project/project.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "ui/kit/print_command.h"
 
 namespace {
 
@@ -311,3 +313,27 @@ GALLERY_WINDOW(MonthlyWindowEastWindowsOnly, [&] {
 }())
 
 }  // namespace
+
+// Over each group's first row on paper lies its caption in the deeper shade of the group's band.
+TEST(MonthlySheet, CaptionsEachGroupInTheShadeOfItsBand) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    const Printout sheet = sheetOf(workspace, window);
+    constexpr int dotsPerInch = 110;
+    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
+    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const auto dots = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
+    const std::pair<const char*, QColor> groups[]{{"Radiator", {255, 176, 176}},
+                                                  {"Kylmaskiner", {128, 255, 128}},
+                                                  {"Vattenkrets", {176, 176, 255}},
+                                                  {"Person", {255, 255, 0}},
+                                                  {"Fjärrvärme", {192, 192, 192}}};
+    for (const auto& [first, band] : groups) {
+        const auto word = std::ranges::find_if(words, [&](const PrintedWord& w) { return w.text == first; });
+        ASSERT_NE(word, words.end()) << first;
+        bool found = false;
+        for (int y = dots(word->top); y > dots(word->top - 0.8) && !found; --y)
+            found = page.pixelColor(dots(word->left) + 2, y) == band;
+        EXPECT_TRUE(found) << first;
+    }
+}

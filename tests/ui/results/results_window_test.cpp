@@ -177,6 +177,11 @@ TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
     settings.bars.StaplesPropShowInternalElec = false;
     EXPECT_EQ(names(),
               QStringList({Strings(7017), Strings(7016), Strings(7018)}));  // Electricity, heat, cooling
+    // Both axes are titled: the bars stand for the stored runs, in the supply view for the heat sources.
+    EXPECT_EQ(bars().chart().x.title, "Lagrade simuleringar");
+    EXPECT_FALSE(bars().chart().y.title.isEmpty());
+    window.showView(ResultView::Supply);
+    EXPECT_EQ(bars("supplyChart").chart().x.title, "Värmekälla");
 }
 
 TEST_F(Results, CostsStandUnderACostHeadingOnly) {
@@ -425,6 +430,14 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     EXPECT_EQ(control<QAbstractButton>(window, "Graf3").text(), "Bränslekostnad för värmeproduktion [kr/m²]");
     EXPECT_EQ(control<QAbstractButton>(window, "Graf4").text(), "CO2 [kg/m²]");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
+    // The notice is dark red on white.
+    const QImage notice = control(window, "shortfall").grab().toImage();
+    EXPECT_EQ(notice.pixelColor(1, 1), QColor(Qt::white));
+    bool darkRed = false;
+    for (int y = 0; y < notice.height() && !darkRed; ++y)
+        for (int x = 0; x < notice.width() && !darkRed; ++x)
+            darkRed = notice.pixelColor(x, y) == QColor(192, 0, 0);
+    EXPECT_TRUE(darkRed);
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
 }

@@ -71,7 +71,8 @@ void drawSpread(const Canvas& whole, const BenDraft& draft, YearSpread spread) {
 
 /// The cold water's temperature over the year, °C.
 void drawColdWater(const Canvas& whole, const BenDraft& draft) {
-    const Canvas canvas = whole.scaled({0, 13, 20.1, -0.1});
+    // Room under the grid for the months' numbers.
+    const Canvas canvas = whole.scaled({0, 13, 20.1, -4.5});
     for (int m : months) canvas.line({double(m), 0}, {double(m), 20}, {midGrey});
     canvas.line({1, 0}, {1, 20}, {Qt::black});
     for (int t : {1, 6, 11, 16}) canvas.line({1, double(t)}, {12, double(t)}, {midGrey});
@@ -79,6 +80,8 @@ void drawColdWater(const Canvas& whole, const BenDraft& draft) {
     for (int m = 1; m <= 11; ++m) canvas.line({double(m), cold(m)}, {m + 1.0, cold(m + 1)}, {red, 2});
     const TextStyle small{.size = 7, .align = Qt::AlignLeft | Qt::AlignVCenter};
     for (int t : {1, 6, 11, 16}) canvas.text({0.1, double(t)}, QString::number(t) + " °C", small);
+    const TextStyle month{.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop};
+    for (int m : months) canvas.text({double(m), -0.3}, QString::number(m), month);
 }
 
 }  // namespace
@@ -223,16 +226,24 @@ void HotWaterBenDialog::addEnergy(Form form) {
         .enabledIf([this] { return !draft().standardLock; })
         .named("Energy_DataType")
         .help(joinedTexts(3504, 3506));
-    form.number(Strings(31306), d.volume, {.unit = Strings(31209), .decimals = 0, .min = 0})  // m³/year
-        .enabledIf(typed(EnergyInput::Volume))
-        .named("Volym");
-    form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0})  // MWh/year
-        .enabledIf(typed(EnergyInput::YearEnergy))
-        .named("Energy_Building");
-    Row specific =
-        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
-            .enabledIf(typed(EnergyInput::SpecificEnergy))
-            .named("Energy_Spec");
+    // The box of the chosen input is typed into, on white; the others show what follows from it, on light
+    // yellow.
+    const auto input = [&](Row row, EnergyInput kind, const char* name) {
+        QWidget* field = row.enabledIf(typed(kind)).named(name).control();
+        bindings().watch(field, [field, open = typed(kind)] {
+            field->setStyleSheet(open() ? QString()
+                                        : "QLineEdit { background: rgb(255, 255, 192); color: black; }");
+        });
+        return row;
+    };
+    input(
+        form.number(Strings(31306), d.volume, {.unit = Strings(31209), .decimals = 0, .min = 0}),  // m³/year
+        EnergyInput::Volume, "Volym");
+    input(form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0}),
+          EnergyInput::YearEnergy, "Energy_Building");  // MWh/year
+    Row specific = input(
+        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0}),
+        EnergyInput::SpecificEnergy, "Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
     specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
         const EnergyInput input = draft().energyInput;
