@@ -390,12 +390,20 @@ void EnergyDistributionWindow::buildMenus() {
     QMenu* copy = edit->addMenu(Strings(48));      // Copy
     copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
     copy->addAction("kopiera text", this, [this] { copyText(); });
-    normalMenus_ = {file->menuAction(), edit->menuAction()};
-    // They stand in place of File and Edit, and take none of their keys.
+    // File and Edit are never shown: the window prints with its Print button, and the graph print, the
+    // copy view and the text copy stay commands of the window without an entry of their own.
+    file->menuAction()->setVisible(false);
+    edit->menuAction()->setVisible(false);
+    // The copy view's own commands, shown only while the chart is copied.
     copyMenus_ = {menuBar_->addAction("Kopiera", this, [this] { copyGraph(); }),
                   menuBar_->addAction("avbryt", this, [this] { leaveCopyMode(); }),
                   menuBar_->addAction("egenskaper", this, [this] { showCopyOptions(); })};
-    for (QAction* action : copyMenus_) action->setVisible(false);
+    showCopyMenus(false);
+}
+
+void EnergyDistributionWindow::showCopyMenus(bool shown) {
+    for (QAction* action : copyMenus_) action->setVisible(shown);
+    menuBar_->setVisible(shown);
 }
 
 void EnergyDistributionWindow::DrawAll() {
@@ -520,8 +528,7 @@ void EnergyDistributionWindow::startCopyMode() {
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     pages_->setCurrentIndex(1);
-    for (QAction* action : normalMenus_) action->setVisible(false);
-    for (QAction* action : copyMenus_) action->setVisible(true);
+    showCopyMenus(true);
     resize(copySize_);
     copyChart_->update();
 }
@@ -532,8 +539,7 @@ void EnergyDistributionWindow::leaveCopyMode() {
     copyMode_ = false;
     options_->hide();
     pages_->setCurrentIndex(0);
-    for (QAction* action : copyMenus_) action->setVisible(false);
-    for (QAction* action : normalMenus_) action->setVisible(true);
+    showCopyMenus(false);
     resize(normalSize_);
     fitHeight();
 }

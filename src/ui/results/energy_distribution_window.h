@@ -62,6 +62,7 @@ private:
     /// "* = Wh/m²,year" under the summary (0) or the detailed table (1), shown with the energies.
     QLabel* unitNote(int table);
     void buildMenus();
+    void showCopyMenus(bool shown);
     void addRow(class QGridLayout* grid, int line, int row, bool detailed);
     void DrawAll();
     void layOut();
@@ -103,7 +104,7 @@ private:
     std::array<QList<QWidget*>, lossRowCount> rowWidgets_;            ///< all that a row shows
     std::array<bool, lossRowCount> marked_{};
     QList<QLabel*> unitNotes_;
-    QList<QAction*> normalMenus_, copyMenus_;
+    QList<QAction*> copyMenus_;
 };
 
 /// Opens the window beside the main window.

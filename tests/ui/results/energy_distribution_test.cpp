@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -159,6 +160,25 @@ TEST(EnergyDistributionWindow, ItsUnnumberedCaptionsReadTheSameInEveryLanguage) 
     for (const char* entry :
          {"print graph", "kopiera graf", "kopiera text", "Kopiera", "avbryt", "egenskaper"})
         EXPECT_TRUE(entries.contains(entry)) << entry << " in " << entries.join(", ").toStdString();
+}
+
+// File and Edit are never shown; only the copy view brings up a menu bar, with its own three commands.
+TEST(EnergyDistributionWindow, OnlyTheCopyViewShowsMenus) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const auto shownMenus = [&] {
+        QStringList shown;
+        const auto* bar = window->findChild<QMenuBar*>();
+        if (bar && bar->isVisible())
+            for (const QAction* action : bar->actions())
+                if (action->isVisible()) shown << action->text();
+        return shown;
+    };
+    EXPECT_EQ(shownMenus(), QStringList());
+    window->startCopyMode();
+    EXPECT_EQ(shownMenus(), QStringList({"Kopiera", "avbryt", "egenskaper"}));
+    window->leaveCopyMode();
+    EXPECT_EQ(shownMenus(), QStringList());
 }
 
 TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {
