@@ -60,9 +60,9 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
     left->addWidget(chart_, 1);
     footnote_->setAlignment(Qt::AlignRight);
     left->addWidget(footnote_);
+    // Shown and empty until a series is chosen; a press on it hides it until the next one.
     seriesShow_->setObjectName("SerieShow");
     seriesShow_->setFlat(true);
-    seriesShow_->hide();
     left->addWidget(seriesShow_, 0, Qt::AlignLeft);
     middle->addWidget(table_.panel);
     table_.panel->hide();

@@ -17,6 +17,7 @@
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 #include "ui/results/balance_day_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_month_window.h"
@@ -226,6 +227,12 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     EXPECT_EQ(options, QStringList({"Dag och natt", "Dag", "Natt", "Summa"}));
     fillWithClassBalance(window, *workspace.run());
     settle(window);
+    // The series box stands empty at the start, and a press hides it.
+    auto& series = control<QPushButton>(window, "SerieShow");
+    EXPECT_TRUE(series.isVisible());
+    EXPECT_EQ(series.text(), "");
+    series.click();
+    EXPECT_FALSE(series.isVisible());
     EXPECT_EQ(window.drawings(), 1);
     EXPECT_EQ(window.chart().bars.size(), 17);  // "Dag"
     EXPECT_EQ(window.chart().textSize, 10);
