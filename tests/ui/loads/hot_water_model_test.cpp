@@ -286,6 +286,22 @@ TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
         click(*dialog, tick);
         EXPECT_TRUE(control<QWidget>(*dialog, field).isEnabled()) << field;
     }
+    // A tank sized from the power shows its volume worked out; the volume's tick stays open.
+    choose(*dialog, "Dimensioneringstyp", 5);  // the tank size from the power and the draw-off
+    EXPECT_FALSE(control<QWidget>(*dialog, "VolumeOfAcumulator").isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(*dialog, "VolumeOfAcumulatorAuto").isEnabled());
+}
+
+/// The heater's running time stands beside the accumulator's times: with the tank sized from the draw-off,
+/// not in the simple mode, where both are hidden.
+TEST(HotWaterModel, TheHeatersRunningTimeIsToldOnlyWithTheAccumulatorsFigures) {
+    TestWorkspace workspace;
+    for (const bool detailed : {false, true}) {
+        std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, detailed));
+        dialog->show();
+        EXPECT_EQ(control<QWidget>(*dialog, "ShowResult").isHidden(), !detailed) << detailed;
+        EXPECT_EQ(control<QWidget>(*dialog, "ShowAckTime").isHidden(), !detailed) << detailed;
+    }
 }
 
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.

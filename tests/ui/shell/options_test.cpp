@@ -336,4 +336,8 @@ TEST_F(RunningProgram, RecentFilesAreEditedApartAndEveryEntryIsKept) {
     });
     entry(recentFiles).trigger();
     EXPECT_TRUE(workspace().settings().recent.files().isEmpty());
+    EXPECT_FALSE(entry(recentFiles).isVisible()) << "an empty list hides its editor with its entries";
+    entry(5224).trigger();  // New school
+    saveAs("C.qh5");
+    EXPECT_TRUE(entry(recentFiles).isVisible());
 }

@@ -682,6 +682,24 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
 }
 
+/// The locator shows the flag of the language in use: Swedish, English and German have theirs, any other
+/// language none.
+TEST(MissingFile, ShowsTheFlagOfTheLanguageInUse) {
+    const QString folder = freshFolder();
+    for (const auto& [language, flag] : {std::pair{swedishLanguage, "Sweden"},
+                                         {englishLanguage, "United Kingdom"},
+                                         {germanLanguage, "Germany"},
+                                         {estonianLanguage, ""}}) {
+        const InLanguage in(language, ',');
+        MissingFileDialog dialog(nullptr, {folder, "Malmo.clm", "Klimat"}, WaysOut::SkipOnly);
+        const auto& shown = control<QWidget>(dialog, "flag");
+        EXPECT_EQ(shown.isHidden(), QString(flag).isEmpty()) << language;
+        if (!shown.isHidden()) {
+            EXPECT_EQ(shown.accessibleName(), flag) << language;
+        }
+    }
+}
+
 /// The close box tries the file proposed where it was sought, and only the skip button goes on without one.
 /// A folder typed that does not exist gives way to the one listed, and one that does is listed at once.
 TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {

@@ -137,7 +137,10 @@ HotWater_Class HotWaterModelDialog::opened() const { return finished(opened_); }
 void HotWaterModelDialog::addSummary(Form form) {
     form.heading(Strings(818));  // Domestic hot water
     form.note([this] { return detail_.HeatBalanceRes; }).named("HeatBalanceRes");
-    form.note([this] { return detail_.ShowResult; }).named("ShowResult");
+    // The heater's running time is told with the accumulator's figures, and hidden with them.
+    form.note([this] { return detail_.ShowResult; })
+        .visibleIf([this] { return detail_.ackGroup; })
+        .named("ShowResult");
     form.note([this] { return detail_.DescriptionOfConsume; });
     form.button(Strings(31207) + "…",
                 [this] {  // Show the detailed result
@@ -295,8 +298,8 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                                    {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
                            .append(volumeAuto)
                            .named("VolumeOfAcumulator");
+    // A volume worked out from the power is shown, not typed; its Auto tick stays open all the same.
     bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
-    bindings().enableIf(volumeAuto, [this] { return detail_.showVolume; });
     redWhileAsking(volume.control());
     redWhileAsking(volumeAuto);
     const Row ua =

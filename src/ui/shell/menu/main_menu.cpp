@@ -254,7 +254,9 @@ void MainMenu::addSettingsMenu(Menu settings) {
 }
 
 void MainMenu::addRecentFiles(Menu file) {
-    file.add(3511, editRecentFiles);  // Edit the list of recent files
+    // The list's editor stands with its entries, and goes with them when the list is empty.
+    const auto listed = [this] { return !workspace_.settings().recent.files().isEmpty(); };
+    file.add(3511, editRecentFiles).visibleIf(listed);  // Edit the list of recent files
     for (int place = 0; place < RecentFiles::longestList; ++place) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
         const auto caption = [path, place] {

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/language_flag.h"
 #include "ui/kit/list_view.h"
 #include "ui/shell/start/reset_question.h"
 
@@ -32,10 +33,16 @@ QString translated(int number, int startUp) {
     return text.isEmpty() ? LStrings(startUp) : text;
 }
 
+/// The window has flags for Swedish, English and German only.
+bool hasFlag(const QString& language) {
+    const QString name = language.toUpper();
+    return name == "SVENSKA" || name == "SWEDISH" || name == "ENGLISH" || name == "DEUTSCH";
+}
+
 /// Keeps a trace of a language that the window has no flag for.
 void logLanguageWithoutFlag(const QString& language) {
     const QString name = language.toUpper();
-    if (name == "SVENSKA" || name == "SWEDISH" || name == "ENGLISH" || name == "DEUTSCH") return;
+    if (hasFlag(name)) return;
     QFile log(resolvePath(ProgramTempFolder(), "Language_Error.Err"));
     if (!log.open(QIODevice::Append)) return;
     log.write(linesToAnsi({"Date" + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
@@ -50,7 +57,13 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
       pattern_("*." + QFileInfo(missing.name).suffix()) {
     logLanguageWithoutFlag(currentLanguage());
     listFolder(missing.folder);
-    form().heading(translated(7554, 10));                    // Welcome to QH5
+    // The flag of the language in use; another language shows none.
+    auto* flag = new LanguageFlag(nullptr, false);
+    flag->setObjectName("flag");
+    flag->setLanguage(currentLanguage().compare("Swedish", Qt::CaseInsensitive) == 0 ? "Svenska"
+                                                                                     : currentLanguage());
+    flag->setVisible(hasFlag(currentLanguage()));
+    form().heading(translated(7554, 10)).append(flag);       // Welcome to QH5
     form().note(LStrings(17) + " " + missing.name);          // Missing file for
     form().note(LStrings(21) + "\n" + missing.description);  // Description
     form()
