@@ -58,7 +58,7 @@ void addCategoryChart(Chart& chart, Graph& graph, GraphKind kind) {
         const QString name = labelAt(graph, 0, s);
         const QColor colour = colourOfRgb(graph.SerieFillColor(s));
         if (s <= bars) {
-            BarSeries bar{name, {}, Fill{colour}, stacked ? 0 : s};
+            BarSeries bar{name, {}, Fill{colour}, stacked ? 0 : s, {Qt::black, 0.7}};  // edged in black
             for (int f = 1; f <= graph.FileCount; ++f) bar.values << valueAt(graph, f, s);
             chart.bars << bar;
             continue;

@@ -148,7 +148,14 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     const ClassWalk& walk = runs.now;
     const Quantity need = powerNeed(walk);
     Panel power{Strings(989) + " [W/m²]", powerScale(walk, settings)};  // Power
-    if (settings.Raster) power.bands = needBands(walk, constant(0), need);
+    // The building's own lines are black, its need ruled in pure red and its surplus in pure blue, the room's
+    // edge mark silver.
+    const QColor black(0, 0, 0), silver(192, 192, 192);
+    if (settings.Raster) {
+        power.bands = needBands(walk, constant(0), need);
+        power.bands[0].colour = QColor(255, 0, 0);
+        power.bands[1].colour = QColor(0, 0, 255);
+    }
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
         power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
                               previousStroke};
@@ -158,16 +165,14 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
                               runs.previous->trace(runs.previous->day.Lv_ClassGains.total),
                               {colours::previousRun, 1.2}};
     if (guideLines) power.curves << loadCurves(walk, settings);
-    power.curves << Curve{
-        Strings(989), "W/m²", walk.trace(need), {colours::text, 2}};  // Power, the balance curve
-    power.marks = {walk.mark(Qt::LeftEdge, need, colours::text),
-                   walk.mark(Qt::RightEdge, need, colours::text)};
+    power.curves << Curve{Strings(989), "W/m²", walk.trace(need), {black, 2}};  // Power, the balance curve
+    power.marks = {walk.mark(Qt::LeftEdge, need, black), walk.mark(Qt::RightEdge, need, black)};
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
     Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
     addPreviousRoomTemp(room, runs, settings);
-    room.curves << temperatureCurve(1220, walk.trace(roomTemp), {colours::text, 2});  // Room temperature
-    room.marks << walk.mark(Qt::RightEdge, roomTemp, colours::previousRun, true);
+    room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
+    room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
     return {.main = power, .strip = room};
 }
 

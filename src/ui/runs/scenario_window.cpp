@@ -162,6 +162,10 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
     setWindowTitle(Strings(32594));  // Scenario
     setObjectName("Scenario");
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(ground);
+    setAutoFillBackground(true);
     const QStringList captions = scenarioCountCaptions();
     auto* countsGrid = new QGridLayout;
     auto* stepsBox = new QGroupBox;
@@ -232,8 +236,18 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     waiting_ = new QLabel(Strings(32606));  // Waiting for the calculations to finish
     waiting_->setObjectName("besked");
     waiting_->hide();
+    // The building type's bar is orange, the whole run's light grey.
     typeBar_ = new QProgressBar;
+    typeBar_->setObjectName("typeBar");
     totalBar_ = new QProgressBar;
+    totalBar_->setObjectName("totalBar");
+    for (auto [bar, colour] :
+         {std::pair{typeBar_, QColor(255, 128, 0)}, std::pair{totalBar_, QColor(224, 224, 224)}}) {
+        QPalette shades = bar->palette();
+        shades.setColor(QPalette::Highlight, colour);
+        shades.setColor(QPalette::HighlightedText, Qt::black);  // the figure stays legible on the light grey
+        bar->setPalette(shades);
+    }
     auto* viewLayout = new QVBoxLayout(resultView_);
     viewLayout->addWidget(new QLabel(Strings(32607)));  // Running a scenario
     viewLayout->addWidget(chart_, 1);

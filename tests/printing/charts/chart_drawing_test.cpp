@@ -82,6 +82,11 @@ TEST(DrawGraph, ChartTypesAxesAndLegend) {
     ASSERT_EQ(control.chart.bars.size(), 3);
     EXPECT_EQ(control.chart.bars[2].values, (QList<double>{30, 36}));
     EXPECT_EQ(control.chart.bars[2].stack, 0);
+    // A new description's series are red, green and blue, each edged in black.
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(control.chart.bars[s].fill.colour, (QList<QColor>{Qt::red, Qt::green, Qt::blue}[s])) << s;
+        EXPECT_EQ(control.chart.bars[s].edge.colour, QColor(Qt::black)) << s;
+    }
     EXPECT_EQ(control.chart.y.scale, (AxisScale{0, 100, 6, 2}));  // halves to even
     EXPECT_EQ(control.chart.categoryLabels, LabelOrientation::Horizontal);
     EXPECT_TRUE(control.chart.legend);

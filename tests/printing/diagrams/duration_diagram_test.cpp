@@ -197,6 +197,23 @@ TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
     }
 }
 
+// The building's balance and room temperature are black, its need ruled in red and its surplus in blue, the
+// room's edge mark silver.
+TEST_F(Diagrams, ThePowerDiagramDrawsTheBuildingInBlackAndItsNeedAndSurplusInRedAndBlue) {
+    const DiagramContent content =
+        contentOf(runOf(plainBox({.ua = 100})), DayPart::Day, {}, {.Raster = true});
+    const QColor black(0, 0, 0), red(255, 0, 0), blue(0, 0, 255), silver(192, 192, 192);
+    ASSERT_EQ(content.main.bands.size(), 2);
+    EXPECT_EQ(content.main.bands[0].colour, red);
+    EXPECT_EQ(content.main.bands[1].colour, blue);
+    EXPECT_EQ(content.main.curves.last().stroke.colour, black);
+    for (const EdgeMark& mark : content.main.marks) EXPECT_EQ(mark.colour, black);
+    ASSERT_TRUE(content.strip);
+    EXPECT_EQ(content.strip->curves.last().stroke.colour, black);
+    ASSERT_EQ(content.strip->marks.size(), 1);
+    EXPECT_EQ(content.strip->marks[0].colour, silver);
+}
+
 TEST_F(Diagrams, TheAxisCountsTheHoursOfItsDayTypeFromItsStart) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume, true));
     const QList<DrawnDiagram> weekend = drawn(run, {.dayType = DayType::Weekend}, {.Pv_Enlarge = 50});

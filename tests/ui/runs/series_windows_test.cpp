@@ -11,6 +11,7 @@
 #include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 
@@ -302,6 +303,20 @@ TEST(Scenarios, AStopHidesTheRunAndWaitsForTheCalculationUnderWay) {
     EXPECT_TRUE(waiting->isVisible());
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
     EXPECT_FALSE(waiting->isVisible());
+}
+
+// The window stands on light grey; the building type's progress is orange, the whole run's grey.
+TEST(Scenarios, TheWindowIsLightGreyAndItsTwoProgressBarsOrangeAndGrey) {
+    TestWorkspace workspace;
+    ScenarioWindow window(workspace);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(224, 224, 224));
+    EXPECT_TRUE(window.autoFillBackground());
+    for (const auto& [name, colour] :
+         {std::pair{"typeBar", QColor(255, 128, 0)}, std::pair{"totalBar", QColor(224, 224, 224)}}) {
+        const auto* bar = window.findChild<QProgressBar*>(name);
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_EQ(bar->palette().color(QPalette::Highlight), colour) << name;
+    }
 }
 
 TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
