@@ -384,14 +384,20 @@ TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
     EXPECT_FALSE(simple->draft().DetaledInputs);
 }
 
-TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
+// The hot-water dialog keeps its switch to the detailed model hidden; the switch still hands over.
+TEST(HotWaterModel, TheHotWaterDialogHandsOverOnlyByItsHiddenSwitch) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     User user;
     bool reached = false;
-    user.inDialog([](QDialog& older) { click(older, "Menu"); }).inDialog([&reached](QDialog& model) {
-        reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
-        pressCancel(model);
-    });
+    user.inDialog([](QDialog& older) {
+            auto& menu = control<QPushButton>(older, "Menu");
+            EXPECT_FALSE(menu.isVisibleTo(&older));
+            menu.click();
+        })
+        .inDialog([&reached](QDialog& model) {
+            reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
+            pressCancel(model);
+        });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
 }
