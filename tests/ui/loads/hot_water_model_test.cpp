@@ -1,6 +1,7 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -79,6 +80,31 @@ GALLERY_WINDOW(HotWaterBenUneven, [&] {
     draft.evenDay = draft.evenWeek = false;
     return new HotWaterBenDialog(draft, nullptr);
 }())
+
+// Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares
+// and energies come back.
+TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    BenDraft draft = benDraftOf(workspace.project());
+    draft.evenDay = draft.evenWeek = true;
+    HotWaterBenDialog dialog(draft, nullptr);
+    dialog.show();
+    const auto shown = [&dialog](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const auto headShown = [&dialog](int text) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Strings(text)) return label->isVisibleTo(&dialog);
+        return false;
+    };
+    for (const QString name : {"ford", "Energi0", "Energi8", "ford2", "Energi3"})
+        EXPECT_FALSE(shown(name)) << name.toStdString();
+    EXPECT_FALSE(headShown(31320) || headShown(31325));  // Day, Working days
+    click(dialog, "Same_DayDistrub");
+    EXPECT_TRUE(shown("ford") && shown("Energi0") && headShown(31320));
+    EXPECT_FALSE(shown("Energi8"));  // the weekend's energies only while the week is split too
+    click(dialog, "Same_WeekDistrub");
+    for (const QString name : {"Energi8", "ford2", "Energi3"}) EXPECT_TRUE(shown(name)) << name.toStdString();
+    EXPECT_TRUE(headShown(31325));
+}
 
 TEST(HotWaterBen, TwentyFlatsByHand) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
