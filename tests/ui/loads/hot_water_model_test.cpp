@@ -465,6 +465,11 @@ TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     EXPECT_TRUE(draft.standardLock);
     EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
     EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
+    // "Use" stays offered and leaves the locked standard use as it is.
+    type(dialog, "Minput_textbox", "2,5");
+    click(dialog, "Command2");
+    EXPECT_EQ(draft.energyInput, EnergyInput::Standard);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 25);
     // Released, the list is free again and still says that the energy is the standard use.
     click(dialog, "UseBen");
     EXPECT_TRUE(control<QWidget>(dialog, "Energy_DataType").isEnabled());

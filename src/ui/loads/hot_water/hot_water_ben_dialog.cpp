@@ -364,12 +364,13 @@ void HotWaterBenDialog::addMonth(Form form) {
                                       formatFixed(b.yearFromMonth(), 2));
         })
         .named("resultat");
+    // Offered under the lock too, where it leaves the locked standard energy as it is.
     Row use = form.button(Strings(31341),
                           [this] {  // Use
+                              if (draft().standardLock) return;
                               draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
                               draft().energyInput = EnergyInput::YearEnergy;
                           })
-                  .enabledIf([this] { return !draft().standardLock; })
                   .named("Command2");
     // Beside it, the number of the spread over the year that the sentence used, 0 to 3.
     QLabel* spread = bindings().figure([this] { return QString::number(static_cast<int>(draft().spread)); });
