@@ -198,7 +198,8 @@ void ClimateEditor::addMonthPage(Form page) {
                                           : QColor(224, 224, 224);
             marker->setStyleSheet("background: " + colour.name());
         });
-        markers << shownIn(marker, used(column));
+        // The third stands in light grey over the empty place of a column not in use; the fourth only in use.
+        markers << (column == 4 ? shownIn(marker, used(column)) : marker);
     }
     form.cells({}, markers);
     for (int month : months) {

@@ -99,8 +99,13 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         session_.definition.RefFiles.removeAt(row);
         refresh();
     });
-    QPushButton* read = button(Strings(30393), 4, [this, receive] {
+    QPushButton* read = button(Strings(30393), 4, [] {});  // Receive data
+    read->setObjectName(u"ReadData"_s);
+    // Grey while the files are received: a press meanwhile would start the reception again once it ends.
+    connect(read, &QPushButton::clicked, this, [read, receive, this] {
+        read->setEnabled(false);
         const QStringList received = receive();
+        read->setEnabled(true);
         if (!received.isEmpty()) showReceived(received, this, true);
     });
     read->setEnabled(bool(receive));

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/texts.h"
 #include "ui/kit/prompts.h"
@@ -25,6 +25,34 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// The names that an expression may take in: nothing is chosen at first, and OK waits for a row; a double
+/// click on one takes it at once.
+std::optional<QString> chooseParameter(const QStringList& names, QWidget* parent) {
+    QDialog list(parent);
+    list.setWindowTitle(Strings(30844));  // Insert a parameter
+    auto* layout = new QVBoxLayout(&list);
+    auto* rows = new QListWidget;
+    rows->setObjectName(u"AddAParList"_s);
+    rows->addItems(names);
+    layout->addWidget(rows);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(Strings(23226));  // Ok
+    ok->setObjectName(u"AddAParOk"_s);
+    ok->setEnabled(false);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setText(Strings(30119));  // Cancel
+    cancel->setObjectName(u"AddParCancel"_s);
+    layout->addWidget(buttons);
+    QObject::connect(rows, &QListWidget::itemSelectionChanged, ok,
+                     [rows, ok] { ok->setEnabled(!rows->selectedItems().isEmpty()); });
+    QObject::connect(rows, &QListWidget::itemDoubleClicked, &list, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &list, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &list, &QDialog::reject);
+    if (list.exec() != QDialog::Accepted || rows->selectedItems().isEmpty()) return std::nullopt;
+    return rows->selectedItems().first()->text();
+}
 
 /// A bold title over a framed panel; the panel's layout is `inner`.
 QWidget* titledPanel(const QString& title, QLayout* inner) {
@@ -793,14 +821,10 @@ void EquationDialog::insertParameter() {
     for (std::size_t e = 0; e < session_.definition.equations.size(); ++e)
         if (int(e) + 1 != ActEquationNr) names << session_.definition.equations[e].Name;
     if (names.isEmpty() || ActEquationNr < 1) return;
-    bool chosen = false;
-    const QString name =
-        QInputDialog::getItem(this, Strings(30844), Strings(30844), names,  // Insert a parameter
-
-                              0, false, &chosen);
-    if (!chosen) return;
-    QApplication::clipboard()->setText(name);
-    expression_->insert(name);
+    const std::optional<QString> name = chooseParameter(names, this);
+    if (!name) return;
+    QApplication::clipboard()->setText(*name);
+    expression_->insert(*name);
     session_.definition.equations[ActEquationNr - 1].Def = expression_->text();
     preview();
 }

@@ -200,6 +200,11 @@ TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     EXPECT_TRUE(control<QWidget>(editor, "month3_1").isHidden());
     EXPECT_TRUE(control<QWidget>(editor, "asDay1").isHidden());
     EXPECT_EQ(shownText(editor, "asDay0"), "som dag");
+    // Red, cyan and light grey over the first three places, the fourth marker hidden.
+    EXPECT_FALSE(control<QWidget>(editor, "Shape2_2").isHidden());
+    EXPECT_THAT(control<QWidget>(editor, "Shape2_2").styleSheet().toStdString(),
+                testing::HasSubstr("#e0e0e0"));
+    EXPECT_TRUE(control<QWidget>(editor, "Shape2_3").isHidden());
 
     // Every standard set gives the same three columns and leaves the fourth alone.
     editor.monthInputs()(4, 1) = 7;

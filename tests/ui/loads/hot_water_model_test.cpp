@@ -1,6 +1,7 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -79,6 +80,31 @@ GALLERY_WINDOW(HotWaterBenUneven, [&] {
     draft.evenDay = draft.evenWeek = false;
     return new HotWaterBenDialog(draft, nullptr);
 }())
+
+// Spread evenly, the day's or the week's part keeps only its tick in view; spread by hand, its heads, shares
+// and energies come back.
+TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    BenDraft draft = benDraftOf(workspace.project());
+    draft.evenDay = draft.evenWeek = true;
+    HotWaterBenDialog dialog(draft, nullptr);
+    dialog.show();
+    const auto shown = [&dialog](const QString& name) { return control(dialog, name).isVisibleTo(&dialog); };
+    const auto headShown = [&dialog](int text) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Strings(text)) return label->isVisibleTo(&dialog);
+        return false;
+    };
+    for (const QString name : {"ford", "Energi0", "Energi8", "ford2", "Energi3"})
+        EXPECT_FALSE(shown(name)) << name.toStdString();
+    EXPECT_FALSE(headShown(31320) || headShown(31325));  // Day, Working days
+    click(dialog, "Same_DayDistrub");
+    EXPECT_TRUE(shown("ford") && shown("Energi0") && headShown(31320));
+    EXPECT_FALSE(shown("Energi8"));  // the weekend's energies only while the week is split too
+    click(dialog, "Same_WeekDistrub");
+    for (const QString name : {"Energi8", "ford2", "Energi3"}) EXPECT_TRUE(shown(name)) << name.toStdString();
+    EXPECT_TRUE(headShown(31325));
+}
 
 TEST(HotWaterBen, TwentyFlatsByHand) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
@@ -419,14 +445,20 @@ TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
     EXPECT_FALSE(simple->draft().DetaledInputs);
 }
 
-TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
+// The hot-water dialog keeps its switch to the detailed model hidden; the switch still hands over.
+TEST(HotWaterModel, TheHotWaterDialogHandsOverOnlyByItsHiddenSwitch) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     User user;
     bool reached = false;
-    user.inDialog([](QDialog& older) { click(older, "Menu"); }).inDialog([&reached](QDialog& model) {
-        reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
-        pressCancel(model);
-    });
+    user.inDialog([](QDialog& older) {
+            auto& menu = control<QPushButton>(older, "Menu");
+            EXPECT_FALSE(menu.isVisibleTo(&older));
+            menu.click();
+        })
+        .inDialog([&reached](QDialog& model) {
+            reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
+            pressCancel(model);
+        });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
 }
@@ -468,6 +500,11 @@ TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     EXPECT_TRUE(draft.standardLock);
     EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
     EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
+    // "Use" stays offered and leaves the locked standard use as it is.
+    type(dialog, "Minput_textbox", "2,5");
+    click(dialog, "Command2");
+    EXPECT_EQ(draft.energyInput, EnergyInput::Standard);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 25);
     // Released, the list is free again and still says that the energy is the standard use.
     click(dialog, "UseBen");
     EXPECT_TRUE(control<QWidget>(dialog, "Energy_DataType").isEnabled());

@@ -490,6 +490,61 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
     }
 }
 
+// The parameter list offers the template variables and every equation but the one shown, with no row chosen
+// and its Ok greyed until one is; Ok and a double click each put the name at the caret.
+TEST(ReportEquations, TheParameterListWaitsForARowAndLeavesOutTheEquationShown) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    ReportDefinition& d = session->definition;
+    d.equations = {{u"First"_s, u"1"_s, {}}, {u"Second"_s, u"2"_s, {}}};
+    QStringList expected;
+    for (const TemplateVariable& v : d.variables) expected << v.MallName;
+    expected << u"Second"_s;
+    EquationDialog dialog(*session, 1, nullptr);
+    dialog.show();
+    QStringList offered;
+    User user;
+    user.inDialog([&offered](QDialog& list) {
+            auto& rows = control<QListWidget>(list, u"AddAParList"_s);
+            for (int r = 0; r < rows.count(); ++r) offered << rows.item(r)->text();
+            auto& ok = control<QAbstractButton>(list, u"AddAParOk"_s);
+            EXPECT_TRUE(rows.selectedItems().isEmpty());
+            EXPECT_FALSE(ok.isEnabled());
+            rows.setCurrentRow(rows.count() - 1);
+            EXPECT_TRUE(ok.isEnabled());
+            click(list, u"AddAParOk"_s);
+        })
+        .inDialog([](QDialog& list) {
+            auto& rows = control<QListWidget>(list, u"AddAParList"_s);
+            rows.setCurrentRow(rows.count() - 1);
+            emit rows.itemDoubleClicked(rows.currentItem());
+        });
+    click(dialog, Strings(30844));  // Insert a parameter
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(d.equations[0].Def, u"1Second"_s);
+    click(dialog, Strings(30844));
+    EXPECT_EQ(d.equations[0].Def, u"1SecondSecond"_s);
+}
+
+TEST(ReportSimulationFiles, ReceiveDataIsGreyWhileTheFilesAreReceived) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    const QWidget* shown = nullptr;
+    std::optional<bool> enabledMeanwhile;
+    SimulationFilesDialog files(
+        *session,
+        [&] {
+            enabledMeanwhile = control(*shown, u"ReadData"_s).isEnabled();
+            return QStringList();
+        },
+        nullptr);
+    shown = &files;
+    files.show();
+    click(files, u"ReadData"_s);
+    EXPECT_EQ(enabledMeanwhile, false);
+    EXPECT_TRUE(control(files, u"ReadData"_s).isEnabled());
+}
+
 TEST(ReportSimulationFiles, DeletesOnlyTheChosenEntryAfterTheQuestion) {
     TestWorkspace workspace;
     auto session = shippedSession(workspace);

@@ -1,6 +1,7 @@
 #include "ui/shell/tools/notes_window.h"
 #include "ui/kit/children_of_kind.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -164,6 +165,21 @@ TEST(NotesWindow, SwitchingModesCarriesOnlyTheCharacters) {
     EXPECT_FALSE(notes.Bv_NoteMode);
     EXPECT_EQ(notes.Ps_Notes, "Fet text");
     EXPECT_EQ(notes.richText, "{\\rtf1{\\b Fet} text}");  // what was formatted stays beside
+}
+
+TEST(NotesWindow, PlainModeKeepsTheFormattedEditorsCommandsOffered) {
+    TestWorkspace workspace;
+    NotesWindow window(withNotes(workspace, formatted("{\\rtf1 ab}")), nullptr);
+    select(richEditor(window), 0, 1);
+    window.openFormatPanel();
+    window.setFormatted(false);
+    // The panel stays open over the plain editor, the command row hidden, until its own Ok.
+    EXPECT_TRUE(control(window, "FormPic").isVisibleTo(&window));
+    EXPECT_FALSE(window.buttonBox()->isVisibleTo(&window));
+    EXPECT_TRUE(control<QAction>(window, "MNUInsertLink").isEnabled());
+    click(window, "Ok_Form");
+    EXPECT_FALSE(control(window, "FormPic").isVisibleTo(&window));
+    EXPECT_TRUE(window.buttonBox()->isVisibleTo(&window));
 }
 
 TEST(NotesWindow, TheFormatPanelShowsAndSetsTheSelection) {

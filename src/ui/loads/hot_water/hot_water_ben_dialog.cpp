@@ -281,19 +281,22 @@ void HotWaterBenDialog::addDay(Form form) {
     form.check(Strings(3456), d.evenDay).named("Same_DayDistrub");  // Even over the day
     const Bound<double> night{[this] { return 100 - draft().dayShare; },
                               [this](double share) { draft().dayShare = static_cast<float>(100 - share); }};
-    form.headings({Strings(31320), Strings(31321)});  // Day, Night
+    // Spread evenly, the day's part shows its tick alone: the heads, shares and energies go with the shares.
+    const auto split = [this] { return !draft().evenDay; };
+    form.headings({Strings(31320), Strings(31321)}).visibleIf(split);  // Day, Night
     form.numbers(Strings(31322), {d.dayShare, night}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
-        .visibleIf([this] { return !draft().evenDay; })
+        .visibleIf(split)
         .named("ford");
     // Energy use on working days, at weekends, or over the week
     form.figures([this] { return Strings(draft().evenWeek ? 31328 : 31329).arg(energyUnit()); },
                  {[this] { return shareEnergy(draft().dayShare, false); },
                   [this] { return shareEnergy(100 - draft().dayShare, false); }})
+        .visibleIf(split)
         .named("Energi0");
     form.figures([this] { return Strings(31330).arg(energyUnit()); },
                  {[this] { return shareEnergy(draft().dayShare, true); },
                   [this] { return shareEnergy(100 - draft().dayShare, true); }})
-        .visibleIf([this] { return !draft().evenWeek; })
+        .visibleIf([this, split] { return split() && !draft().evenWeek; })
         .named("Energi8");
     form.add(boundDrawing(bindings(),
                           [this](const Canvas& canvas) {
@@ -309,10 +312,12 @@ void HotWaterBenDialog::addWeek(Form form) {
     const Bound<double> weekend{
         [this] { return 100 - draft().workdayShare; },
         [this](double share) { draft().workdayShare = static_cast<float>(100 - share); }};
-    form.headings({Strings(31325), Strings(31326)});  // Working days, Weekend days
+    // Likewise the week's part.
+    const auto split = [this] { return !draft().evenWeek; };
+    form.headings({Strings(31325), Strings(31326)}).visibleIf(split);  // Working days, Weekend days
     form.numbers(Strings(31327), {d.workdayShare, weekend},
                  {.unit = "%", .decimals = 2, .min = 0, .max = 100})
-        .visibleIf([this] { return !draft().evenWeek; })
+        .visibleIf(split)
         .named("ford2");
     form.figures(
             [this] { return Strings(31328).arg(energyUnit()); },
@@ -326,6 +331,7 @@ void HotWaterBenDialog::addWeek(Form form) {
                  const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
                  return formatFixed(basis * (100 - b.workdayShare) / 100, 2);
              }})
+        .visibleIf(split)
         .named("Energi3");
     form.add(boundDrawing(bindings(),
                           [this](const Canvas& canvas) { drawWeekBars(canvas, draft().workdayShare); },
@@ -369,12 +375,13 @@ void HotWaterBenDialog::addMonth(Form form) {
                                       formatFixed(b.yearFromMonth(), 2));
         })
         .named("resultat");
+    // Offered under the lock too, where it leaves the locked standard energy as it is.
     Row use = form.button(Strings(31341),
                           [this] {  // Use
+                              if (draft().standardLock) return;
                               draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
                               draft().energyInput = EnergyInput::YearEnergy;
                           })
-                  .enabledIf([this] { return !draft().standardLock; })
                   .named("Command2");
     // Beside it, the number of the spread over the year that the sentence used, 0 to 3.
     QLabel* spread = bindings().figure([this] { return QString::number(static_cast<int>(draft().spread)); });

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/calendar.h"
@@ -79,12 +80,12 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     for (const QList<Form>& pair : {side, figures, spread})
         for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     addHelp(Strings(3507));
-    addButton(Strings(31298),
-              [this] {  // Use the detailed model
-                  switch_ = true;
-                  reject();
-              })
-        ->setObjectName("Menu");
+    QPushButton* detailed = addButton(Strings(31298), [this] {  // Use the detailed model
+        switch_ = true;
+        reject();
+    });
+    detailed->setObjectName("Menu");
+    detailed->hide();  // the switch is not offered here
 }
 
 void HotWaterDialog::contextMenuEvent(QContextMenuEvent* event) { showClosePanel(*this, *event); }

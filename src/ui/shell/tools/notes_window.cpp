@@ -333,11 +333,11 @@ void NotesWindow::setFormatted(bool formatted) {
 void NotesWindow::SetFormat() {
     formattedEntry_->setChecked(formatted_);
     plainEntry_->setChecked(!formatted_);
-    pictureEntry_->setEnabled(formatted_);
+    // A picture inserted, or a format applied, in plain mode goes into the formatted notes, which come back
+    // only if the plain editor is empty when that mode is chosen again.
     plain_->setVisible(!formatted_);
     rich_->setVisible(formatted_);
     if (!formatted_) {
-        setPanelShown(false);
         if (!rich_->document()->isEmpty()) plain_->setPlainText(rich_->toPlainText());
     } else if (!plain_->document()->isEmpty()) {
         // The plain text becomes the formatted notes, and what they held is gone.
