@@ -446,13 +446,14 @@ TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
 }
 
 // The hot-water dialog keeps its switch to the detailed model hidden; the switch still hands over.
-TEST(HotWaterModel, TheHotWaterDialogHandsOverOnlyByItsHiddenSwitch) {
+// The switch stays in view: without it nothing would lead to the detailed model.
+TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     User user;
     bool reached = false;
     user.inDialog([](QDialog& older) {
             auto& menu = control<QPushButton>(older, "Menu");
-            EXPECT_FALSE(menu.isVisibleTo(&older));
+            EXPECT_TRUE(menu.isVisibleTo(&older));
             menu.click();
         })
         .inDialog([&reached](QDialog& model) {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/calendar.h"
@@ -80,12 +79,12 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     for (const QList<Form>& pair : {side, figures, spread})
         for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     addHelp(Strings(3507));
-    QPushButton* detailed = addButton(Strings(31298), [this] {  // Use the detailed model
-        switch_ = true;
-        reject();
-    });
-    detailed->setObjectName("Menu");
-    detailed->hide();  // the switch is not offered here
+    addButton(Strings(31298),
+              [this] {  // Use the detailed model
+                  switch_ = true;
+                  reject();
+              })
+        ->setObjectName("Menu");
 }
 
 void HotWaterDialog::contextMenuEvent(QContextMenuEvent* event) { showClosePanel(*this, *event); }
