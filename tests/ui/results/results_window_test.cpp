@@ -457,14 +457,22 @@ TEST_F(Results, SupplyChartWaitsForAQuantityToBeChosen) {
     EXPECT_EQ(shownText(window, "Graf4"), "CO2 [kg]");
 }
 
-TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
+TEST_F(Results, BoughtFuelOfTwoSortsIsGreyedAndOfOneSortChartedInKWh) {
     withTwoSources(workspace);
-    workspace.change([](Project& project) {
-        PrimärEnergiUnits& pellets = project.HeatingSystem.units.front();
-        pellets.sort = "ton";
-        pellets.Energy = 4800;
-    });
+    settings.results.Precentation_Mode_PE = static_cast<int>(SupplyQuantity::Bought);
+    workspace.change([](Project& project) { project.HeatingSystem.units.front().sort = "ton"; });
     window.showView(ResultView::Supply);
+    // Tons and the other source's sort cannot be added: the cost is charted in their place.
+    EXPECT_FALSE(control(window, "Graf2").isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(window, "Graf3").isChecked());
+    EXPECT_EQ(settings.results.Precentation_Mode_PE, static_cast<int>(SupplyQuantity::Cost));
+
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.pop_back();
+        project.HeatingSystem.units.front().Energy = 4800;  // kWh in a ton of pellets
+    });
+    window.refresh();
+    ASSERT_TRUE(control(window, "Graf2").isEnabled());
     click(window, "Graf2");
     const UnitResults& pellets = workspace.run()->supply.units[0];
     double charted = 0;
