@@ -7,6 +7,7 @@
 #include "printing/results/result_charts.h"
 #include "printing/supply/heat_generation_sheet.h"
 #include "project/project.h"
+#include "results/figures/result_view.h"
 #include "results/figures/supply_figures.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
@@ -122,7 +123,7 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     const auto oneSort = [&workspace] { return workspace.run() && hasOneFuelSort(*workspace.run()); };
     auto* panel = new QWidget;
     bindings.watch(panel, [&workspace, &settings, oneSort] {
-        if (workspace.run() && !oneSort() &&
+        if (viewOf(settings.results) == ResultView::Supply && workspace.run() && !oneSort() &&
             settings.results.Precentation_Mode_PE == static_cast<int>(Bought))
             settings.results.Precentation_Mode_PE = static_cast<int>(Cost);
     });
