@@ -161,8 +161,14 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
         if (shows->itemData(index).toInt() == static_cast<int>(HeaderItem::InputValue)) chooseInputValue(row);
     });
     shows->setAccessibleName(Strings(28085));  // Shows
-    for (QWidget* part : std::initializer_list<QWidget*>{headingBox, shows})
-        bindings().enableIf(part, [this, row] { return draft().rows(row).BlanketHeaderVisible; });
+    // A field left out of the print keeps its heading, greyed, and shows no choice of contents; its place in
+    // the grid is kept, so that the lines stay in step.
+    const auto printed = [this, row] { return draft().rows(row).BlanketHeaderVisible; };
+    bindings().enableIf(headingBox, printed);
+    QSizePolicy keepsItsPlace = shows->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    shows->setSizePolicy(keepsItsPlace);
+    bindings().showIf(shows, printed);
     headingBox->setMinimumWidth(150);
     layout->addWidget(visible, 0, 0);
     layout->addWidget(headingBox, 0, 1);

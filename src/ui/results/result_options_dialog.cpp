@@ -255,7 +255,7 @@ void OptionRes::addSeries(Form form) {
     QComboBox* slot =
         bindings().choice(bars().StaplesPropAutoStoreInCol, [&count] { return numbersUpTo(count); });
     slot->setObjectName("autoSlot");
-    bindings().showIf(slot, [this] { return bars().StaplesPropAutoStore; });
+    bindings().enableIf(slot, [&count] { return count > 1; });
     form.cells({}, {storing, slot}).help(numberedHelp(3, 7021));
 
     Form names = form.group(Strings(7062), 1);  // Names of the bars

@@ -138,3 +138,18 @@ TEST(HeaderLayout, AHeadingIsTypedOrPickedAmongTheStandardOnes) {
     type(dialog, "IndataText3", "Fastighet");
     EXPECT_EQ(dialog.draft().rows(3).BlanketHeader, "Fastighet");
 }
+
+TEST(HeaderLayout, AFieldLeftOutOfThePrintKeepsItsHeadingButHidesItsContents) {
+    TestWorkspace workspace;
+    HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
+    dialog.show();
+    dialog.draft().rows(3).BlanketHeaderVisible = true;
+    dialog.bindings().refresh();
+    EXPECT_TRUE(control(dialog, "FrameIndata3").isVisible());
+    EXPECT_TRUE(control(dialog, "InsetStadard3").isEnabled());
+    click(dialog, "FrameBoxVisible3");
+    EXPECT_FALSE(dialog.draft().rows(3).BlanketHeaderVisible);
+    EXPECT_FALSE(control(dialog, "FrameIndata3").isVisible());
+    EXPECT_TRUE(control(dialog, "InsetStadard3").isVisible());
+    EXPECT_FALSE(control(dialog, "InsetStadard3").isEnabled());
+}

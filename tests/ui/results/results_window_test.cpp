@@ -470,14 +470,22 @@ TEST_F(Results, SupplyChartWaitsForAQuantityToBeChosen) {
     EXPECT_EQ(shownText(window, "Graf4"), "CO2 [kg]");
 }
 
-TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
+TEST_F(Results, BoughtFuelOfTwoSortsIsGreyedAndOfOneSortChartedInKWh) {
     withTwoSources(workspace);
-    workspace.change([](Project& project) {
-        PrimärEnergiUnits& pellets = project.HeatingSystem.units.front();
-        pellets.sort = "ton";
-        pellets.Energy = 4800;
-    });
+    settings.results.Precentation_Mode_PE = static_cast<int>(SupplyQuantity::Bought);
+    workspace.change([](Project& project) { project.HeatingSystem.units.front().sort = "ton"; });
     window.showView(ResultView::Supply);
+    // Tons and the other source's sort cannot be added: the cost is charted in their place.
+    EXPECT_FALSE(control(window, "Graf2").isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(window, "Graf3").isChecked());
+    EXPECT_EQ(settings.results.Precentation_Mode_PE, static_cast<int>(SupplyQuantity::Cost));
+
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.pop_back();
+        project.HeatingSystem.units.front().Energy = 4800;  // kWh in a ton of pellets
+    });
+    window.refresh();
+    ASSERT_TRUE(control(window, "Graf2").isEnabled());
     click(window, "Graf2");
     const UnitResults& pellets = workspace.run()->supply.units[0];
     double charted = 0;
@@ -553,7 +561,17 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
         type(dialog, "Nameto0", "Före");
         choose(dialog, "count0", 1);
         EXPECT_TRUE(control<QCheckBox>(dialog, "AutoSetData").isChecked()) << "one bar is always stored into";
+        // With one bar neither the storing nor its bar can be chosen; with two both can, the bar even while
+        // nothing is stored by itself.
+        EXPECT_FALSE(control(dialog, "AutoSetData").isEnabled());
+        EXPECT_FALSE(control(dialog, "autoSlot").isEnabled());
+        EXPECT_EQ(shownText(dialog, "autoSlot"), "1");
         choose(dialog, "count0", 2);
+        click(dialog, "AutoSetData");
+        EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
+        EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
+        EXPECT_TRUE(control(dialog, "autoSlot").isEnabled());
+        click(dialog, "AutoSetData");
         choose(dialog, "Selectserie0", 2);
         EXPECT_EQ(shownText(dialog, "Nameto0"), "Före") << "a name survives the bar's leaving the list";
         pressOk(dialog);

@@ -143,6 +143,9 @@ TEST(SolarCellProduction, TheWindowStandsBesideTheOthersOnceWithItsOwnCaptionsIn
     EXPECT_TRUE(open.front()->isVisible());
     EXPECT_EQ(open.front()->windowTitle(), "SOLCELLER");
     EXPECT_EQ(solarUseCaption(12), "Värme varmvatten");
+    // The export is offered; the print button is kept out of sight.
+    EXPECT_TRUE(captionsIn(*open.front()).contains("Exportera till ms excel"));
+    EXPECT_FALSE(control(*open.front(), "PrintButton").isVisible());
     delete open.front();
 }
 
