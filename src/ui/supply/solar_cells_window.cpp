@@ -96,14 +96,11 @@ SolarCellWindow::SolarCellWindow(Workspace& workspace, QWidget* parent)
         if (const Run* run = workspace_.run())
             exportWorkbook(this, workspace_, {solarCellSheet(*run, choices_)});
     });
-    QPushButton* printButton = addButton(QString("Skriv ut"), [this] {
+    addButton(QString("Skriv ut"), [this] {
         print(this, workspace_, [this](PrintJob& job) {
             if (const Run* run = workspace_.run()) printSolarCells(job, *run, choices_);
         });
     });
-    // The window keeps its print button out of sight.
-    printButton->setObjectName("PrintButton");
-    printButton->hide();
     buttonBox()->button(QDialogButtonBox::Close)->setText("Ok");
 }
 

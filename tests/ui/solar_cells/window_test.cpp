@@ -143,9 +143,9 @@ TEST(SolarCellProduction, TheWindowStandsBesideTheOthersOnceWithItsOwnCaptionsIn
     EXPECT_TRUE(open.front()->isVisible());
     EXPECT_EQ(open.front()->windowTitle(), "SOLCELLER");
     EXPECT_EQ(solarUseCaption(12), "Värme varmvatten");
-    // The export is offered; the print button is kept out of sight.
+    // The export is offered, and the print button, the only way to the printout, is in view.
     EXPECT_TRUE(captionsIn(*open.front()).contains("Exportera till ms excel"));
-    EXPECT_FALSE(control(*open.front(), "PrintButton").isVisible());
+    EXPECT_TRUE(captionsIn(*open.front()).contains("Skriv ut"));
     delete open.front();
 }
 
