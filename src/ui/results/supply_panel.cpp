@@ -45,9 +45,11 @@ public:
         choices->addStretch();
         choices->addWidget(bindings.check("Visa CO2 data", CO2show_));
 
-        // The heat supply falls short
+        // The heat supply falls short, in dark red on white
         QLabel* shortfall = warningNotice(Strings(4350) + ' ' + Strings(4335));
         shortfall->setObjectName("shortfall");
+        shortfall->setStyleSheet(
+            "background: #ffffff; color: #c00000; border: 1px solid #c00000; padding: 5px;");
         bindings.showIf(shortfall,
                         [&workspace] { return workspace.run() && !workspace.run()->supply.OkCalc; });
 

@@ -425,6 +425,10 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     EXPECT_EQ(control<QAbstractButton>(window, "Graf3").text(), "Bränslekostnad för värmeproduktion [kr/m²]");
     EXPECT_EQ(control<QAbstractButton>(window, "Graf4").text(), "CO2 [kg/m²]");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
+    // Dark red on white
+    EXPECT_THAT(
+        control(window, "shortfall").styleSheet().toStdString(),
+        testing::AllOf(testing::HasSubstr("background: #ffffff"), testing::HasSubstr("color: #c00000")));
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
 }
