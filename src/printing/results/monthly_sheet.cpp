@@ -27,6 +27,19 @@ QColor monthRowColour(const MonthTableRow& row) {
 
 namespace {
 
+/// The band behind a group's rows, which its caption row carries: a stronger shade of the rows' colour.
+QColor bandColour(MonthRowGroup group) {
+    switch (group) {
+        case MonthRowGroup::Heat: return {255, 176, 176};
+        case MonthRowGroup::Electricity: return {128, 255, 128};
+        case MonthRowGroup::Cooling: return {176, 176, 255};
+        case MonthRowGroup::FreeHeat: return {255, 255, 0};
+        case MonthRowGroup::Production: return {192, 192, 192};
+        case MonthRowGroup::Totals: break;
+    }
+    return Qt::white;
+}
+
 /// The choices as the sheet's panel words them, the same in every language.
 void printChoices(PageFlow& flow, const MonthTableChoice& choice) {
     const QList<TableColumn> columns{{"Tabell typ", 1, Qt::AlignLeft},
@@ -62,7 +75,7 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
         if (row.group != group) {
             group = row.group;
             if (const QString caption = groupCaption(row.group); !caption.isEmpty())
-                rows << TableRow{{caption}, true, monthGroupColour(row.group)};
+                rows << TableRow{{caption}, true, bandColour(row.group)};
         }
         QStringList cells{row.caption};
         for (int column = 0; column < table.columns; ++column) cells << row.texts[column];
