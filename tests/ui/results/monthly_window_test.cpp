@@ -251,6 +251,10 @@ TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {
     }
 }
 
+GALLERY_PRINTOUT(MonthlyTableSheet, [&] {
+    MonthlyWindow window(workspace, nullptr);
+    return sheetOf(workspace, window);
+}())
 GALLERY_WINDOW(MonthlyYearTableInPower, [&] {
     auto* window = new MonthlyWindow(workspace, nullptr);
     choose(*window, "TableType_1");
