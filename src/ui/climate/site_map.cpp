@@ -20,10 +20,11 @@ QColor zoneTint(int zone) {
     return {(colour.red() + 255) / 2, (colour.green() + 255) / 2, (colour.blue() + 255) / 2};
 }
 
-void drawLegend(const Canvas& canvas) {
+void drawLegend(const Canvas& canvas, bool pale) {
     for (int zone = 1; zone <= 4; ++zone) {
         const QPointF corner = canvas.area().topLeft() + QPointF(10, 18 * zone - 8);
-        canvas.box({corner, QSizeF(12, 12)}, {zoneTint(zone)}, {colours::axis, 0.6});
+        canvas.box({corner, QSizeF(12, 12)}, {pale ? zoneTint(zone) : colours::climateZone(zone)},
+                   {colours::axis, 0.6});
         canvas.text(corner + QPointF(18, 6), Strings(18200).arg(zone));  // Zone %1
     }
 }
@@ -110,8 +111,8 @@ void SiteMap::draw(const Canvas& canvas) const {
     }
     const double radius = zones_.isEmpty() ? 4 : 2.2;
     if (sitesShown)
-        for (const QPointF site : sites_) map.dot(site, radius, {colours::heat}, {Qt::black, 0.6});
-    if (!zones_.isEmpty()) drawLegend(canvas);
+        for (const QPointF site : sites_) map.dot(site, radius, {QColor(255, 0, 0)}, {Qt::black, 0.6});
+    if (!zones_.isEmpty()) drawLegend(canvas, paleZones);
     if (chosen_ && targetMark)
         drawTarget(canvas, map.mapping(), chosen_->place);
     else if (chosen_)
@@ -131,7 +132,10 @@ void SiteMap::drawLand(const Canvas& map) const {
     }
     map.painter().save();
     map.painter().setClipPath(coast);
-    for (const auto& [region, zone] : zones_) map.polygon(region, {zoneTint(zone)}, {zoneTint(zone)});
+    for (const auto& [region, zone] : zones_) {
+        const QColor colour = paleZones ? zoneTint(zone) : colours::climateZone(zone);
+        map.polygon(region, {colour}, {colour});
+    }
     if (zoneBordersShown)
         for (const QLineF& border : zoneBorders_) map.line(border.p1(), border.p2(), {colours::axis, 0.8});
     map.painter().restore();

@@ -28,6 +28,7 @@ public:
 
     bool sitesShown = true;         ///< otherwise the sites only give the zones their places
     bool zoneBordersShown = false;  ///< a line where two zones meet
+    bool paleZones = true;          ///< the zones in a paler shade of their colours, as a background
     /// The chosen place is a red disc in a white ring, a degree of longitude across, without its name.
     bool targetMark = false;
 

@@ -57,6 +57,7 @@ void SvebySiteDialog::addMap(Form form) {
     }
     map->setSites(places);
     map->setZones(zones);
+    map->paleZones = false;  // the zones in the colours that the zone beside the name has
     map->onClick = [this, map](QPointF place) { bindings().edit(map, [&] { site_ = siteNear(place); }); };
     map->onHover = [this](std::optional<QPointF> place) {
         const int site = place ? siteNear(*place) : 0;
@@ -110,11 +111,14 @@ void SvebySiteDialog::addSitePanel(Form form) {
     QLabel* zone = about([](int site) { return numberText(svebySite(site).BBR); });
     zone->setAlignment(Qt::AlignCenter);
     zone->setFixedWidth(36);
-    bindings().watch(zone, [zone, shown] {
-        zone->setStyleSheet("background: " +
-                            colours::climateZone(shown() ? svebySite(shown()).BBR : 0).name());
+    QWidget* caption = form.add(Strings(18208), zone).named("zone").caption();  // BBR zone
+    // The zone and its caption in the zone's colour
+    bindings().watch(zone, [zone, caption, shown] {
+        const QString ground =
+            "background: " + colours::climateZone(shown() ? svebySite(shown()).BBR : 0).name();
+        zone->setStyleSheet(ground);
+        if (caption) caption->setStyleSheet(ground);
     });
-    form.add(Strings(18208), zone).named("zone");  // BBR zone
     form.add(Strings(18210), about([](int site) {  // Latitude and longitude
                  return formatFixed(placeOf(site).y(), 2) + " : " + formatFixed(placeOf(site).x(), 2);
              }))

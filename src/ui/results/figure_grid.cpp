@@ -24,6 +24,15 @@ QFont fontOf(Style style, QFont font) {
     return font;
 }
 
+/// A figure's pop-up on the ground of its cell, in the cell's colour of text.
+QString tipOn(const QString& text, const QColor& ground, const QColor& ink) {
+    if (text.isEmpty() || !ground.isValid() || ground.alpha() == 0) return popUpText(text);
+    return QString(
+               "<table cellpadding=4 bgcolor='%1'><tr><td style='color:%2; "
+               "white-space:pre'>%3</td></tr></table>")
+        .arg(ground.name(), ink.name(), text.toHtmlEscaped().replace('\n', "<br>"));
+}
+
 }  // namespace
 
 FigureGrid::FigureGrid(int leastWidth) : leastWidth_(leastWidth) {
@@ -92,7 +101,8 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
                                               : Qt::AlignLeft) |
                                     Qt::AlignVCenter;
     if (cell->textAlignment() != static_cast<int>(alignment.toInt())) cell->setTextAlignment(alignment);
-    if (const QString tip = popUpText(contents.tips.value(column)); cell->toolTip() != tip)
+    if (const QString tip = tipOn(contents.tips.value(column), contents.ground, textColour);
+        cell->toolTip() != tip)
         cell->setToolTip(tip);
 }
 

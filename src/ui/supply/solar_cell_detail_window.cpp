@@ -18,6 +18,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/open_once.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -502,10 +503,16 @@ void SolarCellDetailWindow::addRows(Form& side) {
         &SolarCellUse::Solceller_UseForHotWater};
     const auto unit = [this] { return view_.LastViewUnit + 1; };
     for (int row = 0; row <= 12; ++row) {
-        auto* swatch = new QLabel;
-        swatch->setFixedSize(18, 18);
-        const QColor colour = row == 12 ? productionColour : channelColours(row <= 8 ? row : row).first;
-        swatch->setStyleSheet(QString("background: %1; border: 1px solid #888;").arg(colour.name()));
+        // Each row's key in its channel's fill, and with the stripes of its bars where they have another
+        // shade.
+        const auto [fill, stripe] =
+            row == 12 ? std::pair(productionColour, productionColour) : channelColours(row);
+        auto* swatch = new Swatch({18, 18}, {.colour = fill,
+                                             .hatch = stripe == fill ? Hatch::None : Hatch::Vertical,
+                                             .hatchColour = stripe,
+                                             .spacing = 6,
+                                             .hatchWidth = 3});
+        swatch->setObjectName(QString("CP%1").arg(row));
         grid->addWidget(swatch, row + 1, 0);
         if (row == 12) {
             grid->addWidget(bindings().check(productionCaption, view_.production), row + 1, 1);

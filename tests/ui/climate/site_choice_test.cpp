@@ -1,4 +1,5 @@
 
+#include <QImage>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -57,6 +58,33 @@ TEST(SiteChoice, KirunaOnTheMapGivesItsClimateAndRuleData) {
     EXPECT_EQ(workspace.project().rules.Zon, 1);
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
     EXPECT_GT(radiatorHeat(workspace), 1.5 * inGöteborg);  // It has twice the degree-hours.
+}
+
+/// The map of the Sveby sites shows the zones in the colours of their numbers and each site as a red dot.
+TEST(SiteChoice, TheSvebyMapFillsTheZonesInTheirColoursAndMarksTheSitesRed) {
+    TestWorkspace workspace;
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        const QImage map = control(dialog, "map").grab().toImage();
+        const auto pixels = [&map](const QColor& colour) {
+            int count = 0;
+            for (int y = 0; y < map.height(); ++y)
+                for (int x = 0; x < map.width(); ++x) count += map.pixelColor(x, y) == colour;
+            return count;
+        };
+        for (const QColor zone :
+             {QColor(65, 149, 209), QColor(65, 197, 125), QColor(255, 65, 65), QColor(255, 255, 65)})
+            EXPECT_GT(pixels(zone), 400) << zone.name().toStdString();
+        EXPECT_GT(pixels(QColor(255, 0, 0)), 100);
+        // Kiruna in zone 1, its number and the caption before it blue
+        clickMap(dialog, {20.3, 67.8});
+        int coloured = 0;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().startsWith("BBR zon") || label->objectName() == "zone") {
+                EXPECT_EQ(label->styleSheet(), "background: #4195d1") << label->text().toStdString();
+                ++coloured;
+            }
+        EXPECT_EQ(coloured, 2);
+    });
 }
 
 TEST(SiteChoice, CancelAndOkWithoutAChoiceChangeNothing) {

@@ -1,11 +1,13 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <memory>
+#include <tuple>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -353,6 +355,36 @@ TEST(HotWaterModel, TheGridShortensLongFigures) {
     const std::pair<double, const char*> cases[]{{0.5, "0.5"},    {12.75, "12.75"},  {0.123456, "0.12"},
                                                  {5.4321, "5.4"}, {123.4567, "123"}, {12345.678, "1.2E04"}};
     for (const auto& [value, shown] : cases) EXPECT_EQ(point(gridNumber(value)), shown) << value;
+}
+
+/// Each cell of the grid in its colour: the winter group cyan with blue for its strong rows, the row
+/// descriptions cyan with the shares and the mean power in blue, the units light yellow but the shares'
+/// yellow.
+TEST(HotWaterModel, TheGridColoursEachRowAsItIsFilled) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = workspace.project();
+    HotWater_Class model = project.hotWaterModel;
+    const HotWaterDetail detail = CalcAndUpdate(model, hotWaterSiteOf(workspace.run()),
+                                                project.building.Bv_Totalyta, project.Bv_Byggnad_Typ);
+    HotWaterEnergyGrid grid(model, detail, project.building.Bv_Totalyta, nullptr);
+    auto* layout =
+        qobject_cast<QGridLayout*>(grid.findChild<QLabel*>("SuperHead1")->parentWidget()->layout());
+    ASSERT_NE(layout, nullptr);
+    const auto ground = [layout](int row, int column) {
+        QLayoutItem* item = layout->itemAtPosition(4 + row, column);
+        return item ? qobject_cast<QLabel*>(item->widget())->styleSheet().section(';', 0, 0)
+                    : QString("none");
+    };
+    const QString cyan = "background: #00ffff", blue = "background: #0000ff",
+                  lightYellow = "background: #ffffc0", yellow = "background: #ffff00";
+    // Row, column, ground: column 1 the winter's working-day day part, 2 its whole day, 0 the descriptions,
+    // 28 the units.
+    const std::tuple<int, int, QString> cases[]{
+        {0, 1, cyan},         {2, 1, cyan},    {5, 1, blue},         {6, 2, blue},        {8, 1, cyan},
+        {9, 1, cyan},         {2, 0, cyan},    {5, 0, cyan},         {6, 0, blue},        {8, 0, blue},
+        {2, 28, lightYellow}, {6, 28, yellow}, {8, 28, lightYellow}, {0, 28, lightYellow}};
+    for (const auto& [row, column, expected] : cases)
+        EXPECT_EQ(ground(row, column), expected) << "row " << row << ", column " << column;
 }
 
 TEST(HotWaterModel, OkStoresTheModel) {

@@ -110,6 +110,28 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
     }
 }
 
+/// Each group's caption row stands on its band's stronger shade, its rows on the lighter one.
+TEST(MonthlySheet, EachGroupStandsOnItsBand) {
+    TestWorkspace workspace(DefaultBuilding::Office);
+    MonthlyWindow window(workspace, nullptr);
+    const QImage page = printToImages(letterheadOf(workspace), sheetOf(workspace, window)).value(0);
+    ASSERT_FALSE(page.isNull());
+    const auto pixels = [&page](const QColor& colour) {
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) count += page.pixelColor(x, y) == colour;
+        return count;
+    };
+    const std::pair<QColor, QColor> bands[]{{{255, 176, 176}, {255, 192, 192}},   // heating
+                                            {{128, 255, 128}, {176, 255, 176}},   // electricity
+                                            {{176, 176, 255}, {192, 192, 255}},   // cooling
+                                            {{192, 192, 192}, {224, 224, 224}}};  // heat production
+    for (const auto& [band, cells] : bands) {
+        EXPECT_GT(pixels(band), 200) << band.name().toStdString();
+        EXPECT_GT(pixels(cells), pixels(band)) << cells.name().toStdString();
+    }
+}
+
 TEST(MonthlySheet, NamesItsChoicesQuantityAndUnitInItsOwnWords) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     MonthlyWindow window(workspace, nullptr);
@@ -229,6 +251,10 @@ TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {
     }
 }
 
+GALLERY_PRINTOUT(MonthlyTableSheet, [&] {
+    MonthlyWindow window(workspace, nullptr);
+    return sheetOf(workspace, window);
+}())
 GALLERY_WINDOW(MonthlyYearTableInPower, [&] {
     auto* window = new MonthlyWindow(workspace, nullptr);
     choose(*window, "TableType_1");

@@ -838,6 +838,14 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     window.showView(ResultView::EnergyBars);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/år"));
     EXPECT_FALSE(tip().contains("kWh/m²")) << "one run: the figure alone";
+    // The box stands on the ground of its cell.
+    const auto& grid = control<QTableWidget>(window, "figures");
+    for (int row = 0; row < grid.rowCount(); ++row)
+        if (grid.item(row, 0)->text() == figureRow(TotalHeat).label()) {
+            EXPECT_THAT(
+                grid.item(row, 3)->toolTip().toStdString(),
+                HasSubstr("bgcolor='" + grid.item(row, 3)->background().color().name().toStdString()));
+        }
     withThreeRuns(workspace);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/m²,år")) << "compared runs: also per m²";
 

@@ -92,6 +92,8 @@ RecentFiles someFiles() {
 }  // namespace
 
 GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
+GALLERY_WINDOW(ShellStartMenuNewVersion, new StartMenu(newOffice(workspace), false,
+                                                       {"En ny version finns att uppdatera till 2027", true}))
 GALLERY_WINDOW(
     ShellStartAfterCrash,
     new StartMenu(

@@ -56,3 +56,17 @@ TEST(StartMenu, TheSecondStartsChoicesAreBrown) {
     EXPECT_EQ(backgroundOf(menu.choices()[2]), QColor(255, 255, 255));
     EXPECT_EQ(backgroundOf(menu.choices()[0]), QColor(255, 0, 0));
 }
+
+/// A newer version is told on a rust-red panel with its button; without one the line has no ground.
+TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
+    TestWorkspace source;
+    StartMenu menu(newOffice(source), false, {"En ny version finns att uppdatera till", true});
+    menu.show();
+    auto* panel = menu.findChild<QWidget*>("NewVersionSquar");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->grab().toImage().pixelColor(1, 1), QColor(192, 64, 0));
+    EXPECT_NE(panel->findChild<QPushButton*>("update"), nullptr);
+
+    StartMenu plain(newOffice(source), false);
+    EXPECT_EQ(plain.findChild<QWidget*>("NewVersionSquar"), nullptr);
+}

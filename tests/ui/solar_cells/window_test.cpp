@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/supply/solar_cell_summary.h"
@@ -9,6 +12,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/swatch.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
 
@@ -30,6 +34,26 @@ TEST(SolarCellDetail, APriorityIsTheProjectsAtOnce) {
     EXPECT_EQ(workspace.run()->solarCells->yearly(Fans), 0);
     pressCancel(window);  // closing keeps it
     EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 0);
+}
+
+/// Each consumer row's key has its channel's fill; the rows whose bars have darker stripes show them too.
+TEST(SolarCellDetail, EachRowsKeyHasItsBarsFillAndStripes) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    SolarCellDetailWindow window(workspace, nullptr);
+    const auto fill = [&](int row) { return window.findChild<Swatch*>(QString("CP%1").arg(row))->fill(); };
+    const std::tuple<int, QColor, std::optional<QColor>> cases[]{
+        {0, {255, 224, 192}, QColor(255, 183, 123)}, {1, {255, 224, 192}, std::nullopt},
+        {2, {191, 205, 219}, QColor(122, 146, 173)}, {6, {128, 255, 255}, QColor(44, 255, 255)},
+        {8, {128, 255, 128}, std::nullopt},          {9, {255, 176, 176}, QColor(255, 94, 94)},
+        {10, {255, 94, 94}, std::nullopt},           {12, {255, 255, 128}, std::nullopt}};
+    for (const auto& [row, colour, stripe] : cases) {
+        EXPECT_EQ(fill(row).colour, colour) << row;
+        EXPECT_EQ(fill(row).hatch != Hatch::None, stripe.has_value()) << row;
+        if (stripe) {
+            EXPECT_EQ(fill(row).hatchColour, *stripe) << row;
+        }
+    }
 }
 
 TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {

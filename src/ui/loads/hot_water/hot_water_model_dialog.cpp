@@ -558,7 +558,8 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
                         value = (s == 1 ? model.WinterPart : model.SommerPart);
                     if (r == 7 && d == 2 && w == 0 && s > 0) value = detail.GetPartOfFactors(s, 0, 0);
                     if (!value) continue;
-                    const bool strong = r == 2 || r == 5 || r == 6 || r == 7 || r == 8;
+                    // The year's energy and the season shares in the group's strong colour, the rest light.
+                    const bool strong = r == 5 || r == 6 || r == 7;
                     grid->addWidget(cell(gridNumber(*value), strong ? group.strong : group.light,
                                          strong ? group.strongText : Qt::black),
                                     4 + r, column);
@@ -578,15 +579,17 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
          {formatNumber(detail.Annly_AveragePower, u"0.0") + " W/m²", "[W/m²]"},
          {Strings(31296), "[tim]"}}};
     for (int r = 0; r < rows; ++r) {
-        // A row without a description or a unit leaves that cell out.
-        const bool strong = r == 2 || r == 5 || r == 8 || r == 6;
+        // A row without a description or a unit leaves that cell out. The shares of the year and the mean
+        // power are described in blue, and the shares' unit is marked in yellow.
+        const bool strongHead = r == 6 || r == 8;
+        const bool strongUnit = r == 6;
         if (!rowTexts[r].first.isEmpty())
-            grid->addWidget(cell(rowTexts[r].first, strong ? QColor(0, 0, 255) : QColor(0, 255, 255),
-                                 strong ? Qt::white : Qt::black),
+            grid->addWidget(cell(rowTexts[r].first, strongHead ? QColor(0, 0, 255) : QColor(0, 255, 255),
+                                 strongHead ? Qt::white : Qt::black),
                             4 + r, 0);
         if (!rowTexts[r].second.isEmpty())
             grid->addWidget(
-                cell(rowTexts[r].second, strong ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black),
+                cell(rowTexts[r].second, strongUnit ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black),
                 4 + r, 28);
     }
     QFont small = host->font();

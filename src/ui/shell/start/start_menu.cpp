@@ -116,13 +116,24 @@ bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
-    auto* line = new QHBoxLayout;
+    auto* panel = new QWidget;
+    auto* line = new QHBoxLayout(panel);
+    line->setContentsMargins({});
     // What the update check found, or else when this version was made.
     const QString text = update.text.isEmpty() ? releaseCaption(runningVersion, releaseDate) : update.text;
-    line->addWidget(noteLabel(text), 1);
+    QLabel* note = noteLabel(text);
+    line->addWidget(note, 1);
     const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
-    if (update.newer) line->addWidget(button("UPPDATERA", "update", Outcome::Exit, install));
-    column_->addLayout(line);
+    if (update.newer) {
+        // A newer version stands out on a panel of its own, rust red.
+        panel->setObjectName("NewVersionSquar");
+        panel->setAttribute(Qt::WA_StyledBackground);
+        panel->setStyleSheet("#NewVersionSquar { background: rgb(192, 64, 0) }");
+        line->setContentsMargins(6, 4, 6, 4);
+        note->setStyleSheet("color: white");
+        line->addWidget(button("UPPDATERA", "update", Outcome::Exit, install));
+    }
+    column_->addWidget(panel);
 }
 
 QLayout* StartMenu::languageLine() {
