@@ -93,7 +93,6 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
         addButton(Strings(10042), [this] { session_.exportTemplate.CopyOf(draft_); });  // Save
     save->setObjectName("Save");
     buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(31646)));  // Ok
-    bindings().enableIf(save, [this] { return draft_.Different(session_.exportTemplate) != "EQUAL"; });
     addMenus();
 }
 
@@ -223,18 +222,17 @@ QToolButton* ExportTemplateDialog::browseButton(const Action& browse) {
 }
 
 QToolButton* ExportTemplateDialog::orderButton(int group, int index, const std::function<int()>& order) {
-    // The number of a chosen entry; a click moves the entry behind the others, where it is not there already.
+    // The number of a chosen entry; a click moves the entry behind the others.
     auto* button = new QToolButton;
     button->setMinimumWidth(32);
     connect(button, &QToolButton::clicked, this, [this, button, group, index] {
         bindings().edit(button, [this, group, index] { moveToEnd(draft_, group, index); });
     });
-    bindings().watch(button, [this, button, group, index, order] {
+    bindings().watch(button, [button, order] {
         button->setText(QString::number(std::max(order(), 0)));
-        // Enabled where a click changes the order: not for the last entry, nor while Auto keeps list order.
-        ExcelResults_Class moved = draft_;
-        moveToEnd(moved, group, index);
-        button->setEnabled(order() > 0 && moved.Different(draft_) != "EQUAL");
+        // Offered for every chosen entry: on the last one, or while Auto keeps list order, a click leaves
+        // the order as it is.
+        button->setEnabled(order() > 0);
     });
     return button;
 }
@@ -260,22 +258,19 @@ void ExportTemplateDialog::addItemTabs(Form form) {
                 .radios(  // Unit: as the others, or the share of the losses
                     {}, draft_.HeatBalance_Option, {Option(0, Strings(32443)), Option(1, Strings(32444))});
     }
+    // A block's tab shows while the block is chosen, and the tabs while any block is.
     bindings().watch(tabs_, [this] {
-        for (int b = 0; b < exportBlockCount; ++b) tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
+        bool any = false;
+        for (int b = 0; b < exportBlockCount; ++b) {
+            tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
+            any = any || draft_.blockOrder(b) > 0;
+        }
+        tabs_->setVisible(any);
     });
-    const auto anyOnTab = [this](bool chosen) {
-        const int group = tabs_->currentIndex() + 1;
-        const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
-        for (int i = 0; i < rows; ++i)
-            if ((i < entryCount(draft_, group) && draft_.items[group - 1](i) > 0) == chosen) return true;
-        return false;
-    };
-    QPushButton* all = bindings().button(
-        Strings(32445),  // Tick all on this tab
-        [this] { setAllOnTab(true); }, [anyOnTab] { return anyOnTab(false); });
-    QPushButton* none = bindings().button(
-        Strings(32446),  // Untick all on this tab
-        [this] { setAllOnTab(false); }, [anyOnTab] { return anyOnTab(true); });
+    QPushButton* all =
+        bindings().button(Strings(32445), [this] { setAllOnTab(true); });  // Tick all on this tab
+    QPushButton* none =
+        bindings().button(Strings(32446), [this] { setAllOnTab(false); });  // Untick all on this tab
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { bindings().refresh(); });
     form.line({all, none});
 }
@@ -322,6 +317,7 @@ void ExportTemplateDialog::moveToEnd(ExcelResults_Class& layout, int group, int 
 
 void ExportTemplateDialog::setAllOnTab(bool chosen) {
     const int group = tabs_->currentIndex() + 1;
+    if (group < 1) return;  // no tab
     const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
     for (int i = 0; i < rows; ++i) {
         const bool now = i < entryCount(draft_, group) && draft_.items[group - 1](i) > 0;

@@ -46,6 +46,8 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace) {
     setWindowTitle("AutoCalc");
     setObjectName("AutoCalc");
+    // While it watches the folder, the main window and its menus are out of reach.
+    setWindowModality(Qt::ApplicationModal);
     const PrimEnergyData catalogue = workspace.libraries().EnergyCatalogue;
     const ClimateFolders folders = climateFolders(workspace.settings().folders);
     watch_ = std::make_unique<WatchedFolder>(WatchedFolderServices{

@@ -287,7 +287,9 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     });
     form()
         .add(warningNotice(Strings(23385)))  // The times do not add up to 100 %
-        .visibleIf([this] { return !missingFileProblem(draft_) && timeSharesOff(draft_); });
+        .visibleIf(
+            [this] { return !missingFileProblem(draft_) && timeSharesOff(draft_) && !timeNoticeAnswered_; })
+        .named("Timeno");
 
     form().add(statusPanel()).visibleIf([this] { return statusShown_; });
     addButton(Strings(23386), [this] { statusShown_ = true; });                       // Status
@@ -296,6 +298,7 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
 }
 
 void CoRunEditor::redraw() {
+    timeNoticeAnswered_ = false;
     if (typedTotal_ < 0.001) typedTotal_ = 1;  // no total area is taken as 1 m², and shown so
     grid_ = updateGrid(draft_, static_cast<float>(typedTotal_));
     if (grid_.unknownKind) prompts().warn(Strings(23387));  // This kind of area is not handled
@@ -388,6 +391,11 @@ void CoRunEditor::checkTime() {
         zone.Time = correctedTimeShare(draft_, *chosen + 1, sum);
     }
     redraw();
+    // Any answer, "No change" too, takes the notice away until the grid is drawn anew.
+    if (chosen) {
+        timeNoticeAnswered_ = true;
+        refresh();
+    }
 }
 
 void CoRunEditor::combine() {

@@ -64,6 +64,9 @@ private:
     ZoneGrid zoneResults_;  ///< of the zones calculated so far
     bool warningHidden_ = false;
     bool statusShown_ = false;
+    /// Set by an answer to the time check: the notice that the times do not add up stays away until the
+    /// grid is drawn again.
+    bool timeNoticeAnswered_ = false;
     int areaCount_ = 0;  ///< as the choices show them
     int timeCount_ = 0;
 

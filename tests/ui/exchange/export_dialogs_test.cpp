@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -93,21 +94,57 @@ TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
               QDir(folder.path()).canonicalPath());
 }
 
-TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) {
+// Every chosen entry's order box is offered; where the click cannot move it (Auto on, or the last one) the
+// order stays as it is. An entry not chosen shows "0" in a greyed box.
+TEST(ExportTemplateDialog, AnOrderBoxIsOfferedForEveryChosenEntryAndMovesItWhileAutoIsOff) {
     Exchange exchange;
     ExportTemplateDialog dialog(exchange.session, nullptr);
     dialog.show();
     auto* first = dialog.findChild<QToolButton*>("Order_1_0");
-    ASSERT_TRUE(first);
-    EXPECT_FALSE(first->isEnabled());  // Auto keeps the list order
+    auto* last = dialog.findChild<QToolButton*>("Order_1_19");
+    ASSERT_TRUE(first && last);
+    EXPECT_TRUE(first->isEnabled());  // Auto keeps the list order
+    click(dialog, "Order_1_0");
+    EXPECT_EQ(dialog.draft().items[0](0), 1);
     click(dialog, "OrdAuto_1");
-    ASSERT_TRUE(first->isEnabled());
-    EXPECT_FALSE(dialog.findChild<QToolButton*>("Order_1_19")->isEnabled());  // the last stays last
+    click(dialog, "Order_1_19");  // already last
+    EXPECT_EQ(dialog.draft().items[0](19), 20);
     click(dialog, "Order_1_0");
     EXPECT_EQ(dialog.draft().items[0](0), 21);
     EXPECT_EQ(dialog.draft().items[0](1), 2);
     EXPECT_EQ(first->text(), "21");
-    EXPECT_FALSE(first->isEnabled());
+    EXPECT_TRUE(first->isEnabled());
+    click(dialog, "Group_1_1");  // not chosen any more: the numbers above its 2 move down
+    auto* second = dialog.findChild<QToolButton*>("Order_1_1");
+    EXPECT_EQ(second->text(), "0");
+    EXPECT_FALSE(second->isEnabled());
+    EXPECT_EQ(dialog.draft().items[0](19), 19);
+    EXPECT_EQ(dialog.draft().items[0](0), 20);
+}
+
+// A block's tab shows while it is chosen, and the tabs while any block is; Save and the buttons that tick or
+// untick a whole tab stay offered, also where they change nothing.
+TEST(ExportTemplateDialog, TheTabsShowTheChosenBlocksAndHideWithNone) {
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    auto* tabs = dialog.findChild<QTabWidget*>("Selection_Tabs");
+    ASSERT_TRUE(tabs);
+    click(dialog, "Save");          // as the program's template already is
+    click(dialog, Strings(32446));  // Untick all on this tab
+    EXPECT_EQ(dialog.draft().items[0](0), 0);
+    click(dialog, Strings(32446));  // nothing left to untick: changes nothing
+    EXPECT_EQ(dialog.draft().items[0](0), 0);
+    click(dialog, "Save");
+    EXPECT_EQ(exchange.session.exportTemplate.items[0](0), 0);
+    for (int b = 0; b < exportBlockCount; ++b) {
+        click(dialog, QString("Group_%1").arg(b));
+        EXPECT_FALSE(tabs->isTabVisible(b)) << b;
+        EXPECT_EQ(tabs->isVisible(), b + 1 < exportBlockCount) << b;
+    }
+    click(dialog, "Group_3");
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(tabs->isTabVisible(3));
 }
 
 TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {

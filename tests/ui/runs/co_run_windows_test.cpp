@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/files.h"
@@ -103,6 +104,36 @@ TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
     EXPECT_EQ(editor.draft().timeZones(), 3);
     editor.reject();
     EXPECT_EQ(session.layout, before);
+}
+
+// Weeks of 5 and 3 days do not add up: the notice says so until the time check is answered, with a
+// correction or with "No change", and comes back when the grid is drawn anew while they still do not.
+TEST(CoRunEditor, AnAnswerToTheTimeCheckTakesItsNoticeAwayUntilTheGridIsDrawnAgain) {
+    SchoolSession school;
+    school.session.layout.timeZone(2).Time = 3;
+    CoRunEditor editor(school.session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.show();
+    QWidget& notice = control(editor, "Timeno");
+    EXPECT_TRUE(notice.isVisible());
+    {
+        User user;
+        user.answers(Strings(306));     // No change
+        click(editor, Strings(23383));  // Check the time shares
+    }
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(editor.draft().timeZone(1).Time, 5);
+    EXPECT_EQ(editor.draft().timeZone(2).Time, 3);
+    editor.chooseTimeZones(2);  // the grid drawn anew
+    EXPECT_TRUE(notice.isVisible());
+    {
+        User user;
+        // zone 1 from 5 to 4 days, so that 8/7 becomes one week
+        user.answers(Strings(307) + "1" + Strings(304) + "5" + Strings(290) + Strings(305) +
+                     formatFixed(4, 1) + Strings(290));
+        click(editor, Strings(23383));
+    }
+    EXPECT_FLOAT_EQ(editor.draft().timeZone(1).Time, 4);
+    EXPECT_FALSE(notice.isVisible());
 }
 
 // The counts are option buttons 1 to 10 and 1 to 7; one zone of a kind is offered only beside several of the

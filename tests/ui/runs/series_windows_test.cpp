@@ -194,6 +194,17 @@ TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBeside
     window.halt();
 }
 
+TEST(AutoCalc, TheMainWindowAndItsMenusWaitWhileTheFolderIsWatched) {
+    TestWorkspace workspace;
+    QWidget mainWindow;
+    mainWindow.show();
+    auto* window = new AutoCalcWindow(workspace, &mainWindow);
+    window->show();
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+    window->close();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(MultiRuns, TheLogTellsOfTheLatestWorkbookAlone) {
     TestWorkspace workspace;
     MultiRunsWindow window(workspace);

@@ -135,8 +135,6 @@ const QStringList mayDoNothing{
     "Edit fast file memory: Edit", "Edit fast file memory: ChangeIt", "Edit fast file memory: sub",
     // It empties the file dialogs' memory, which lies outside what the sweep watches.
     "Manuell Lagra / Spara: ClearMemory",
-    // It writes the outside cost tool's input file in the user's folder, which the sweep does not watch.
-    "Totalanalys: ToVaruz",
     // The climate pattern's redraw shows what stands drawn, and its curve panel's buttons have nothing to act
     // on.
     "Användarbaserat klimat: Command1", "Användarbaserat klimat: ImpExportOk",

@@ -59,8 +59,19 @@ AnalysisExportPreview::AnalysisExportPreview(Workspace& workspace, const TotalAn
     setObjectName("PreView_Excel");
     setWindowTitle(Strings(32119));  // Export preview
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tableOf("AnalysisOrder", rows_, rows_.analysisOrder));
-    layout->addWidget(tableOf("MeasureOrder", rows_, rows_.measureOrder));
+    QTableWidget* byAnalysis = tableOf("AnalysisOrder", rows_, rows_.analysisOrder);
+    QTableWidget* byNumber = tableOf("MeasureOrder", rows_, rows_.measureOrder);
+    layout->addWidget(byAnalysis);
+    layout->addWidget(byNumber);
+    // Besides its Cancel, a click closes the preview on its own ground, on the lower table's headings, on the
+    // seventh row of the upper table and on the first and third rows of the lower one.
+    connect(byAnalysis, &QTableWidget::cellClicked, this, [this](int row) {
+        if (row == 6) reject();
+    });
+    connect(byNumber, &QTableWidget::cellClicked, this, [this](int row) {
+        if (row == 0 || row == 2) reject();
+    });
+    connect(byNumber->horizontalHeader(), &QHeaderView::sectionClicked, this, &QDialog::reject);
     auto* buttons = new QDialogButtonBox;
     auto* toWorkbook =
         buttons->addButton(Strings(32120), QDialogButtonBox::AcceptRole);  // Export to a workbook
@@ -77,4 +88,9 @@ AnalysisExportPreview::AnalysisExportPreview(Workspace& workspace, const TotalAn
 void exportAnalysisWorkbook(QWidget* parent, Workspace& workspace, const TotalAnalysClass& package,
                             const AnalysisState& state) {
     exportWorkbook(parent, workspace, analysisWorkbook(analysisExport(package, state)));
+}
+
+void AnalysisExportPreview::mousePressEvent(QMouseEvent* event) {
+    QDialog::mousePressEvent(event);
+    reject();
 }

@@ -16,6 +16,9 @@ public:
 
     const AnalysisExport& rows() const { return rows_; }
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     AnalysisExport rows_;
 };

@@ -63,7 +63,8 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     bindings().enableIf(lifetimes, [this] { return !list_->isSorting(); });
     auto* toVaruz = named(
         "ToVaruz", bindings().button(Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
-    bindings().enableIf(toVaruz, [this] { return !list_->isSorting(); });
+    // The export for the outside cost tool is kept but not offered in the window.
+    bindings().showIf(toVaruz, [] { return false; });
     part.line({prices, lifetimes, toVaruz});
     column_->addWidget(packagePart_, 1);
     form().add(body, 1);

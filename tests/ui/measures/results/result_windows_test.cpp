@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <chrono>
+#include <functional>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -84,6 +88,38 @@ TEST(AnalysisResults, PreviewShowsBothOrders) {
     std::sort(sorted.begin(), sorted.end(),
               [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     EXPECT_EQ(byNumber, sorted);
+}
+
+// Cancel, the preview's ground, the lower table's headings, the upper table's seventh row and the lower
+// table's first and third rows close the preview; the other rows do not.
+TEST(AnalysisResults, ThePreviewClosesByAClickOnItsGroundAndOnSomeOfItsRows) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    const auto clicked = [&](const std::function<void(AnalysisExportPreview&)>& click) {
+        AnalysisExportPreview preview(workspace, analysed.package, analysed.state, nullptr);
+        preview.show();
+        click(preview);
+        return !preview.isVisible();
+    };
+    const auto onCell = [](const char* table, int row) {
+        return [=](AnalysisExportPreview& preview) {
+            emit control<QTableWidget>(preview, table).cellClicked(row, 1);
+        };
+    };
+    EXPECT_TRUE(clicked(onCell("MeasureOrder", 0)));
+    EXPECT_FALSE(clicked(onCell("MeasureOrder", 1)));
+    EXPECT_TRUE(clicked(onCell("MeasureOrder", 2)));
+    EXPECT_FALSE(clicked(onCell("AnalysisOrder", 0)));
+    EXPECT_TRUE(clicked(onCell("AnalysisOrder", 6)));
+    EXPECT_TRUE(clicked([](AnalysisExportPreview& preview) {
+        emit control<QTableWidget>(preview, "MeasureOrder").horizontalHeader()->sectionClicked(3);
+    }));
+    EXPECT_TRUE(clicked([](AnalysisExportPreview& preview) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), preview.mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&preview, &press);
+    }));
+    EXPECT_TRUE(clicked([](AnalysisExportPreview& preview) { click(preview, "hideprewie"); }));
 }
 
 GALLERY_WINDOW(AnalysisResultWindow,

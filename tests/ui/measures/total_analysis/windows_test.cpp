@@ -308,8 +308,9 @@ TEST(PackageFiles, TheVaruzFileIsWrittenAnewWhereTheToolReadsIt) {
     PackageWindow w;
     const QString path = varuzFilePath();
     writeFile(path, "an earlier export");
-    User user;  // nothing is asked
-    click(*w.window, "ToVaruz");
+    User user;                                                // nothing is asked
+    EXPECT_FALSE(control(*w.window, "ToVaruz").isVisible());  // the window does not offer it
+    w.window->exportToVaruz();
     EXPECT_EQ(readFile(path), varuzBytes(w.window->package(), {}));
     EXPECT_TRUE(user.messages.isEmpty());
 }
