@@ -7,8 +7,6 @@
 #include "printing/results/result_charts.h"
 #include "printing/supply/heat_generation_sheet.h"
 #include "project/project.h"
-#include "results/figures/result_view.h"
-#include "results/figures/supply_figures.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
 #include "ui/kit/form.h"
@@ -88,7 +86,8 @@ private:
     bool CO2show_ = false;
 };
 
-/// None while no quantity is chosen (a stored 0): then nothing is charted.
+/// Bought fuel is charted in kWh, so units of different fuels stand side by side. None while no quantity is
+/// chosen (a stored 0): then nothing is charted.
 std::optional<SupplyQuantity> chartedQuantity(Workspace& workspace) {
     const int code = workspace.settings().results.Precentation_Mode_PE;
     if (code < 1 || code > 4) return std::nullopt;
@@ -119,21 +118,11 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     ProgramSettings& settings = workspace.settings();
     const Bound<int> quantity{[&settings] { return settings.results.Precentation_Mode_PE; },
                               [&settings](int code) { settings.results.Precentation_Mode_PE = code; }};
-    // Bought fuel of several sorts cannot be set side by side: its choice is greyed, and the cost is charted
-    // in its place.
-    const auto oneSort = [&workspace] { return workspace.run() && hasOneFuelSort(*workspace.run()); };
-    auto* panel = new QWidget;
-    bindings.watch(panel, [&workspace, &settings, oneSort] {
-        if (viewOf(settings.results) == ResultView::Supply && workspace.run() && !oneSort() &&
-            settings.results.Precentation_Mode_PE == static_cast<int>(Bought))
-            settings.results.Precentation_Mode_PE = static_cast<int>(Cost);
-    });
     auto* choice = new QGridLayout;
     for (SupplyQuantity offered : Range<Produced, CO2>{}) {
         const int code = static_cast<int>(offered);
         QRadioButton* option = bindings.radio(Option(code, supplyQuantityCaption(offered, false)), quantity);
         option->setObjectName(QString("Graf%1").arg(code));
-        if (offered == Bought) bindings.enableIf(option, oneSort);
         bindings.watch(option, [option, offered, &settings] {
             option->setText(supplyQuantityCaption(offered, settings.results.Pl_ShowPerM2));
         });
@@ -157,6 +146,7 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
             supplyUnit(*charted, perArea), settings.results.Pl_ChartHelpBox);
     });
 
+    auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins({});
     layout->addLayout(choice);

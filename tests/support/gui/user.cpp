@@ -110,6 +110,14 @@ User& User::inDialog(std::function<void(QDialog&)> step) {
     return *this;
 }
 
+User& User::looksAt(QString& title, QStringList& captions) {
+    return inDialog([&title, &captions](QDialog& dialog) {
+        title = dialog.windowTitle();
+        captions = captionsIn(dialog);
+        dialog.reject();
+    });
+}
+
 User& User::answers(const QString& caption) {
     return inDialog([caption](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);

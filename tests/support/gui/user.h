@@ -58,6 +58,8 @@ public:
     User& answers(const QString& caption = {});
     User& acknowledges() { return answers(); }
     User& picksFile(const QString& path);
+    /// Notes the window's title and captions, then leaves it by Cancel.
+    User& looksAt(QString& title, QStringList& captions);
     /// From now on, windows that nobody expects are cancelled without failing the test.
     User& cancelsTheRest();
     /// Takes the next step in the window that was last shown beside the others, without waiting for it,

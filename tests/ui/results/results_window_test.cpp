@@ -470,22 +470,14 @@ TEST_F(Results, SupplyChartWaitsForAQuantityToBeChosen) {
     EXPECT_EQ(shownText(window, "Graf4"), "CO2 [kg]");
 }
 
-TEST_F(Results, BoughtFuelOfTwoSortsIsGreyedAndOfOneSortChartedInKWh) {
+TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     withTwoSources(workspace);
-    settings.results.Precentation_Mode_PE = static_cast<int>(SupplyQuantity::Bought);
-    workspace.change([](Project& project) { project.HeatingSystem.units.front().sort = "ton"; });
-    window.showView(ResultView::Supply);
-    // Tons and the other source's sort cannot be added: the cost is charted in their place.
-    EXPECT_FALSE(control(window, "Graf2").isEnabled());
-    EXPECT_TRUE(control<QRadioButton>(window, "Graf3").isChecked());
-    EXPECT_EQ(settings.results.Precentation_Mode_PE, static_cast<int>(SupplyQuantity::Cost));
-
     workspace.change([](Project& project) {
-        project.HeatingSystem.units.pop_back();
-        project.HeatingSystem.units.front().Energy = 4800;  // kWh in a ton of pellets
+        PrimärEnergiUnits& pellets = project.HeatingSystem.units.front();
+        pellets.sort = "ton";
+        pellets.Energy = 4800;
     });
-    window.refresh();
-    ASSERT_TRUE(control(window, "Graf2").isEnabled());
+    window.showView(ResultView::Supply);
     click(window, "Graf2");
     const UnitResults& pellets = workspace.run()->supply.units[0];
     double charted = 0;
@@ -853,11 +845,7 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
     QString opened;
     QStringList captions;
     User user;
-    user.inDialog([&](QDialog& names) {
-        opened = names.windowTitle();
-        captions = captionsIn(names);
-        names.reject();
-    });
+    user.looksAt(opened, captions);
     auto& runs = control<QComboBox>(window, "SERIE");
     emit runs.customContextMenuRequested({2, 2});
     EXPECT_EQ(opened, Strings(4368));  // Bar names

@@ -254,11 +254,7 @@ TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
     QStringList captions;
     QString title;
     User user;
-    user.inDialog([&](QDialog& information) {
-        title = information.windowTitle();
-        captions = captionsIn(information);
-        information.reject();
-    });
+    user.looksAt(title, captions);
     click(window, "ViewInfo");
     EXPECT_EQ(title, "Information BBR19");
     EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
