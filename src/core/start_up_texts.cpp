@@ -47,11 +47,12 @@ constexpr Array<Wordings, Numbers> texts{
     {"Select library where files is located ", "Välj bibliotek där filer finns ", "Vali teek, kus on failid ",
      "Ordner wählen, in dem die Dateien liegen "},
     /* 14 */
-    {"Use this as the default directory", "Använd detta som standardplats", "Kasuta seda standardkohana",
+    {"Use this as the default directory", "Använd detta som standard plats", "Kasuta seda standardkohana",
      "Diesen Ordner als Standard verwenden"},
     /* 15 */ {"End program", "Avsluta programmet", "Sule programm", "Programm beenden"},
     /* 16 */
-    {"Default place for files", "Standardplats för filer", "Failide standardkoht", "Standardort für Dateien"},
+    {"Default place for files", "Standard plats för filer", "Failide standardkoht",
+     "Standardort für Dateien"},
     /* 17 */ {"Missing file for", "saknad fil för", ".. puuduv fail", "Fehlende Datei für"},
     /* 18 */
     {"All files (*.*)|*.*", "Alla filer (*.*)|*.*", "Kõik failid (*.*)|*.*", "Alle Dateien (*.*)|*.*"},

@@ -45,7 +45,9 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
               "Ok|saknad fil för|Kliimafail nr");
     EXPECT_EQ(LStrings(38, "eesti") + '|' + LStrings(7, "eesti"),
               "Ühik|Vali teek, kus on QH5 failid keeleinfoga (*.cod)");
-    EXPECT_EQ(LStrings(50, "eesti"), "Vale inifail Kas tahad taasluua uut inifaili?");
+    EXPECT_EQ(LStrings(14, "svenska") + '|' + LStrings(16, "svenska") + '|' + LStrings(50, "eesti"),
+              "Använd detta som standard plats|Standard plats för filer|Vale inifail Kas tahad taasluua uut "
+              "inifaili?");
 }
 
 TEST(Texts, TheLatestRunIsNamedInTheLanguageInUseUnlessTheUserNamedIt) {

@@ -103,7 +103,7 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     storage.button(QString("Riktningar lika"),
                    [this] { sameInAllDirections(); });  // The same in all directions
     side[0].line(
-        {bindings().button(QString("Återställ standardvärden"), [this] { resetToBuiltIn(); }),
+        {bindings().button(QString("Återställ standard värden"), [this] { resetToBuiltIn(); }),
          bindings().button(QString("Lägg in värden motsvarande äldre algoritm"), [this] { loadOld(); })});
     // The table has no file of its own: the two file buttons stand without an action.
     QPushButton* load = bindings().button(QString("Hämta från fil"), [] {});

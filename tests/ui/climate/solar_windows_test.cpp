@@ -73,6 +73,7 @@ TEST(SolarLoadWindow, StandsBesideTheMainWindowOnceInItsOwnWords) {
     ASSERT_EQ(open.size(), 1);
     EXPECT_FALSE(open[0]->isModal());
     EXPECT_EQ(open[0]->windowTitle(), "Sollastfördelning");
+    EXPECT_TRUE(captionsIn(*open[0]).contains("Återställ standard värden"));
     open[0]->close();
 }
 

@@ -101,6 +101,7 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
                             .contains("Internlaster"));
             click(dialog, "StoreInfo");
             chooseRow(dialog, "I_Constr", 0);
+            EXPECT_EQ(shownText(dialog, "StoreData"), "Lagra senaste simuleringen som en standard byggnad");
             click(dialog, "StoreData");  // answered No
             EXPECT_EQ(readFile(first), stored);
 

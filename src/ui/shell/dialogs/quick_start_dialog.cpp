@@ -183,7 +183,7 @@ void QuickStartDialog::addEditing(Form types, Form constructions, Form descripti
     description.note("Add to typical building simulating specified data").visibleIf(editing);
     description
         .line({button(
-                   "Lagra senaste simuleringen som en standardbyggnad", "StoreData",
+                   "Lagra senaste simuleringen som en standard byggnad", "StoreData",
                    [this] { storeOverChosenConstruction(); }, hasConstruction),
                button(
                    "Lagra informationen", "StoreInfo",
