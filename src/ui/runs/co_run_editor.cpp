@@ -100,10 +100,10 @@ struct AreaDraft {
     double value = 0;
 };
 
-/// The share of one area zone.
+/// The share of one area zone; the editor that runs at OK shows its unit beside the value.
 class AreaPanel : public DraftDialog<AreaDraft> {
 public:
-    AreaPanel(const CoRunLayout& layout, int zone, QWidget* parent)
+    AreaPanel(const CoRunLayout& layout, int zone, bool withUnit, QWidget* parent)
         : DraftDialog(Strings(23360).arg(zone),
                       {static_cast<int>(areaChoiceOf(layout, zone)), layout.areaZone(zone).Area}, parent) {
         setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
@@ -117,7 +117,10 @@ public:
             .help(Strings(298));
         form()
             .number(Strings(23365), draft().value,
-                    {.unit = [this] { return draft().choice == int(AreaChoice::SquareMetres) ? "m²" : "%"; }})
+                    {.unit = [this, withUnit] {
+                        if (!withUnit) return QString();
+                        return QString(draft().choice == int(AreaChoice::SquareMetres) ? "m²" : "%");
+                    }})
             .visibleIf([this] { return draft().choice != int(AreaChoice::FileArea); });
         form()
             .button(Strings(23366),  // make the files add up to 100 %
@@ -320,7 +323,7 @@ void CoRunEditor::chooseTimeZones(int count) {
 }
 
 void CoRunEditor::editAreaZone(int zone) {
-    if (const std::optional<AreaDraft> edited = AreaPanel(draft_, zone, this).edit()) {
+    if (const std::optional<AreaDraft> edited = AreaPanel(draft_, zone, mode_ == Mode::RunAtOk, this).edit()) {
         confirmAreaZone(draft_, zone, static_cast<AreaChoice>(edited->choice),
                         static_cast<float>(edited->value));
         redraw();
@@ -502,6 +505,8 @@ void CoRunEditor::fillGrid() {
                                                      : QDir::toNativeSeparators(entry.Filname));
             cell->setMinimumWidth(90);
             connect(cell, &QPushButton::clicked, this, [this, t, a] { editCell(t, a); });
+            // The older editor opens the file box for any mouse button.
+            if (mode_ == Mode::RunAtOk) cell->secondary = [this, t, a] { editCell(t, a); };
             if (mode_ == Mode::ZoneByZone)
                 cell->secondary = [this, t, a] {
                     if (!zoneResults_(t, a)) return editCell(t, a);

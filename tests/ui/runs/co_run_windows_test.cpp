@@ -840,3 +840,45 @@ GALLERY_PRINTOUT(CoRunPrintout, [&] {
 }())
 
 }  // namespace
+
+namespace {
+
+TEST(CoRunEditor, OnlyTheOlderEditorShowsTheAreaUnitAndOpensACellForAnyMouseButton) {
+    const InEnglish english;
+    for (const CoRunEditor::Mode mode : {CoRunEditor::Mode::RunAtOk, CoRunEditor::Mode::ZoneByZone}) {
+        SchoolSession school;
+        for (int a = 1; a <= 2; ++a) school.session.layout.areaZone(a) = {.AreaSort = 0, .Area = 50};  // 50 %
+        CoRunEditor editor(school.session, mode, nullptr);
+        editor.show();
+        const bool older = mode == CoRunEditor::Mode::RunAtOk;
+        QPushButton* areaButton = nullptr;
+        QPushButton* cell = nullptr;
+        for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+            if (button->text() == "50%") areaButton = button;
+            if (button->text() == "File chosen" && !cell) cell = button;
+        }
+        ASSERT_TRUE(areaButton && cell);
+        User user;
+        bool unitShown = false;
+        user.inDialog([&](QDialog& panel) {
+            for (const QLabel* label : panel.findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == "%") unitShown = true;
+            panel.reject();
+        });
+        areaButton->click();
+        EXPECT_EQ(unitShown, older);
+
+        // The other mouse button: the file box in the older editor; a cell not yet calculated in the newer.
+        QStringList captions;
+        user.inDialog([&](QDialog& box) {
+            captions = captionsIn(box);
+            box.reject();
+        });
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), cell->mapToGlobal(QPointF(5, 5)),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &press);
+        EXPECT_TRUE(captions.contains("Choose file")) << captions.join(", ").toStdString();
+    }
+}
+
+}  // namespace
