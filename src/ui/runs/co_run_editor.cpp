@@ -394,6 +394,13 @@ void CoRunEditor::checkTime() {
         zone.Time = correctedTimeShare(draft_, *chosen + 1, sum);
     }
     redraw();
+    // Until the grid is drawn anew, the corrected zone's button tells its share with one decimal.
+    if (chosen && *chosen < T)
+        if (QLayoutItem* item = cells_->itemAtPosition(1, *chosen + 2))
+            if (auto* button = qobject_cast<QPushButton*>(item->widget())) {
+                const CoRunEntry& zone = draft_.timeZone(*chosen + 1);
+                button->setText(formatFixed(zone.Time, 1) + (zone.TimeSort == 1 ? QString("%") : Strings(255)));
+            }
     // Any answer, "No change" too, takes the notice away until the grid is drawn anew.
     if (chosen) {
         timeNoticeAnswered_ = true;

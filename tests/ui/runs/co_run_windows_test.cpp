@@ -134,6 +134,12 @@ TEST(CoRunEditor, AnAnswerToTheTimeCheckTakesItsNoticeAwayUntilTheGridIsDrawnAga
     }
     EXPECT_FLOAT_EQ(editor.draft().timeZone(1).Time, 4);
     EXPECT_FALSE(notice.isVisible());
+    // The corrected zone's button tells its days per week with one decimal until the grid is drawn anew.
+    QApplication::processEvents();
+    QStringList captions;
+    for (const QPushButton* button : editor.findChildren<QPushButton*>())
+        if (button->isVisible()) captions << button->text();
+    EXPECT_TRUE(captions.contains(formatFixed(4, 1) + Strings(255))) << captions.join(", ").toStdString();
 }
 
 // The counts are option buttons 1 to 10 and 1 to 7; one zone of a kind is offered only beside several of the
