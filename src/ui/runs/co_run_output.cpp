@@ -10,7 +10,7 @@
 
 Sheet coRunWorkbookSheet(const ResultatClass& set, const CoRunTableFormat& format,
                          const QString& changeTime) {
-    Sheet sheet{.name = Strings(2456)};
+    Sheet sheet{.name = "Sheet1"};  // a new workbook's first sheet
     sheet.setText(1, 1, Strings(2456));
     sheet.setText(1, 2, Strings(2914) + changeTime);  // Changed:
     const auto table = [&](int top, int title, bool energy) {

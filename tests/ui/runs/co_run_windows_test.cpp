@@ -491,6 +491,9 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_NEAR(heat, workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat * 0.001);
     window.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
+    // The export fills the first sheet of a new workbook, which keeps its own name.
+    const Sheet sheet = coRunWorkbookSheet(session.result->RunResult, window.format(), {});
+    EXPECT_EQ(sheet.name, "Sheet1");
 }
 
 // The economy of the co-run's results prices the whole building's year: 2 000 m² of the school, not the
