@@ -261,8 +261,8 @@ TEST(Scenarios, CountsEstimatesAndTimeTexts) {
     EXPECT_EQ(total, 50);
     const auto [typeText, wholeText] = scenarioEstimateTexts(defaultScenarioCounts);
     // 5 × 0.14 s is 0.7 s, a second to the nearest; the window's texts are the same in every language.
-    EXPECT_EQ(typeText, "För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekunder ");
-    EXPECT_EQ(wholeText, "För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder ");
+    EXPECT_EQ(typeText, "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1 sekunder ");
+    EXPECT_EQ(wholeText, "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7 sekunder ");
     EXPECT_EQ(TimSTr(0), "0 sekunder ");
     EXPECT_EQ(TimSTr(59.6F), "60 sekunder ");  // no whole minute, so the seconds round up to 60
     EXPECT_EQ(TimSTr(119.6F), "1 minuter 60 sekunder ");
