@@ -194,6 +194,12 @@ Fill temperatureFill(int column) {
     return column >= 1 && column <= temperatureColumns ? fills[column - 1] : Fill{};
 }
 
+Fill temperatureSwatch(int column) {
+    // The free cooling's bar is plain blue; its swatch carries the falling hatch all the same.
+    constexpr int freeCooling = 12;
+    return column == freeCooling ? filled(blue, hatchA) : temperatureFill(column);
+}
+
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
     chart.x.title = "Utetemperatur [°C]";

@@ -25,6 +25,8 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit);
 
 /// A bar for each class of the range.
 Fill temperatureFill(int column);
+/// The swatch beside a column's row in the table, which but for one column looks as its bars.
+Fill temperatureSwatch(int column);
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort);
 
 /// The caller's series side by side, with a legend.

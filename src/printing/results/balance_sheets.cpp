@@ -18,8 +18,8 @@ struct SheetLayout {
     double fontSize;
 };
 
-// The head line; legend row r stands r / 2 cm below it. A centimetre higher than the older sheet had it, so
-// that the last row stays clear of the page's foot.
+// The head line; legend row r stands r / 2 cm below it. At 15.5 cm the last row, at 27 cm, stays clear of
+// the page's foot.
 constexpr double tableTop = 15.5;
 constexpr double rowHeight = 0.45;  // a swatch is as high as it is wide
 const QSizeF chartSize(15.9, 10.2);

@@ -44,14 +44,12 @@ void printChoices(PageFlow& flow, const MonthTableChoice& choice) {
     const QList<TableColumn> columns{{"Tabell typ", 1, Qt::AlignLeft},
                                      {"Del av dygn", 1, Qt::AlignLeft},
                                      {"Storhet", 1, Qt::AlignLeft},
-                                     {"Sort", 1, Qt::AlignLeft},
-                                     {"Typ av värmeproduktion", 1.4, Qt::AlignLeft}};
+                                     {"Sort", 1, Qt::AlignLeft}};
     const bool power = choice.quantity == MonthQuantity::Power;
     const QStringList cells{QStringList{"Månadsdata", "Årsdata"}.at(static_cast<int>(choice.tableType)),
                             QStringList{"Totalt", "Dag", "Natt"}.at(static_cast<int>(choice.dayPart)),
                             QStringList{"Energi", "Effekt"}.at(static_cast<int>(choice.quantity)),
-                            Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit)),  // kWh … W/m²
-                            productionKindNames().at(static_cast<int>(choice.production))};
+                            Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit))};  // kWh … W/m²
     flow.table(columns, {TableRow{cells}}, 8);
 }
 
@@ -66,7 +64,6 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
 
     QList<TableColumn> columns{{table.heading, 3.7, Qt::AlignLeft}};
     for (int column = 0; column < table.columns; ++column) columns << TableColumn{table.heads[column], 1.07};
-    columns << TableColumn{{}, 1.1, Qt::AlignLeft};  // the unit of the heat-production rows
     QList<TableRow> rows;
     std::optional<MonthRowGroup> group;
     for (const MonthTableRow& row : table.rows) {
@@ -78,7 +75,7 @@ void printMonthTable(PrintJob& job, const Run& run, const MonthTableChoice& choi
         }
         QStringList cells{row.caption};
         for (int column = 0; column < table.columns; ++column) cells << row.texts[column];
-        rows << TableRow{cells << row.unit, row.group == MonthRowGroup::Totals, monthRowColour(row)};
+        rows << TableRow{cells, row.group == MonthRowGroup::Totals, monthRowColour(row)};
     }
     flow.table(columns, rows, 7.5);
 }

@@ -139,6 +139,7 @@ private:
                             float price) const;
     MonthTableRow productionRow(int number, QString caption, int unit, HeatConsumer consumer, int step) const;
     void addProductionRows(MonthTable& table) const;
+    void addPrintedProductionRows(MonthTable& table, int units) const;
     QString heading() const;
 
     MonthTableStyle style_;
@@ -264,9 +265,34 @@ MonthTableRow Builder::productionRow(int number, QString caption, int unit, Heat
     return row;
 }
 
+void Builder::addPrintedProductionRows(MonthTable& table, int units) const {
+    // On paper the rows hold what the month values keep for the first two units, in the table's unit (the
+    // paper has no unit column for them); the second unit's rows only when there is one.
+    const DayPart part = yearTable() ? WholeDay : choice_.dayPart;
+    const QString first = unitName(project_, 1);
+    for (int i = 0; i < 8; ++i) {
+        const int number = MonthRow::FirstProduction + i;
+        const QString& consumer = consumerCaptions.at(static_cast<std::size_t>(i % 4));
+        MonthTableRow row{.number = number,
+                          .group = MonthRowGroup::Production,
+                          .caption = units == 1 || i == 3 ? first + ' ' + consumer
+                                                          : QString("Enhet%1 %2").arg(1 + i / 4).arg(consumer),
+                          .shown = i < 4 || units == 2};
+        for (int column = 0; row.shown && column < monthTableColumns; ++column) {
+            const float raw = column == 0 ? values_.EValTotal(number, part) : values_.EVal1(number, column, part);
+            const float value =
+                EnergyInPresentationUnit(raw, energyUnitOf(choice_.unit), project_.building.Bv_Totalyta);
+            row.values[column] = value;
+            row.texts[column] = FormatWithPrecision(shown_.decimals, value, 0, byDecimalsMode);
+        }
+        table.rows << row;
+    }
+}
+
 void Builder::addProductionRows(MonthTable& table) const {
     const int step = static_cast<int>(choice_.production) + 2;  // produced, bought, cost
     const int units = static_cast<int>(project_.HeatingSystem.units.size());
+    if (style_ == MonthTableStyle::Print && (units == 1 || units == 2)) return addPrintedProductionRows(table, units);
     const auto consumerCaption = [](int i) { return consumerCaptions.at(static_cast<std::size_t>(i)); };
     std::array<MonthTableRow, 8> rows;
     for (int i = 0; i < 8; ++i)

@@ -57,7 +57,11 @@ EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
         auto* button = new QPushButton(caption);
         button->setObjectName(caption);
         if (kind == BalanceViewKind::Month) button->setVisible(workspace.climate().Kl_StaFileRead);
-        connect(button, &QPushButton::clicked, this, [this, kind] { switchTo(kind); });
+        // This view stays behind the one it opens, and goes when that one has closed.
+        connect(button, &QPushButton::clicked, this, [this, kind] {
+            showBalanceView(kind, workspace_, parentWidget(), true);
+            close();
+        });
         top->addWidget(button);
     }
     top->addSpacing(16);

@@ -127,7 +127,7 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     int at = 1;
     for (int row : tableRows) {
         const int column = columnOfRow(row);
-        grid->addWidget(new Swatch(termSwatchSize, temperatureFill(column)), at, 0);
+        grid->addWidget(new Swatch(termSwatchSize, temperatureSwatch(column)), at, 0);
         auto* name = new QLabel(temperatureSeriesLabel(column));
         name->setObjectName(QString("Desc%1").arg(row));
         grid->addWidget(name, at, 1);

@@ -3,7 +3,7 @@
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QToolTip>
+#include <QVBoxLayout>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -52,9 +52,30 @@ Options weekOptions() {
 }  // namespace
 
 PowerDurationView::PowerDurationView(Workspace& workspace, const PowerDurationSettings& settings)
-    : CanvasView({}, {760, 380}), workspace_(workspace), settings_(settings) {
+    : CanvasView({}, {760, 380}),
+      workspace_(workspace),
+      settings_(settings),
+      showMouse_(new QFrame(this)),
+      xLabel_(new QLabel),
+      yLabel_(new QLabel) {
     setObjectName("MyCurve");
     setMouseTracking(true);
+    showMouse_->setObjectName("ShowMouse");
+    showMouse_->setFrameShape(QFrame::Box);
+    showMouse_->setAutoFillBackground(true);
+    showMouse_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    xLabel_->setObjectName("XLabel");
+    yLabel_->setObjectName("YLabel");
+    auto* lines = new QVBoxLayout(showMouse_);
+    lines->setContentsMargins(6, 3, 6, 3);
+    lines->setSpacing(0);
+    lines->addWidget(xLabel_);
+    lines->addWidget(yLabel_);
+    showMouse_->move(70, 36);  // over the curve, below the power axis' title
+    showMouse_->hide();
+    showMouseTimer_.setSingleShot(true);
+    showMouseTimer_.setInterval(1000);
+    connect(&showMouseTimer_, &QTimer::timeout, showMouse_, &QWidget::hide);
     setDrawing([this](const Canvas& canvas) {
         const DurationCurve curve = curveOf(workspace_, settings_);
         const Mapping plot = drawPowerDuration(canvas, curve, durationAxesOf(curve, settings_), settings_,
@@ -73,8 +94,14 @@ QString PowerDurationView::readingAt(QPointF position) const {
 }
 
 void PowerDurationView::mouseMoveEvent(QMouseEvent* event) {
-    // The read-out goes a second after the pointer stops.
-    QToolTip::showText(event->globalPosition().toPoint(), readingAt(event->position()), this, {}, 1000);
+    const QStringList lines = readingAt(event->position()).split('\n');
+    if (lines.size() != 2) return;
+    xLabel_->setText(lines[0]);
+    yLabel_->setText(lines[1]);
+    showMouse_->adjustSize();
+    showMouse_->show();
+    showMouse_->raise();
+    showMouseTimer_.start();  // each move gives the read-out another second
 }
 
 PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
 #include "core/settings/power_duration_settings.h"
 #include "exchange/workbook.h"
 #include "printing/pages/print_job.h"
@@ -26,6 +30,11 @@ private:
     Workspace& workspace_;
     const PowerDurationSettings& settings_;
     Mapping plot_;  ///< as last painted on the screen
+    /// The read-out in its place over the curve, gone a second after the pointer stops.
+    QFrame* showMouse_;
+    QLabel* xLabel_;
+    QLabel* yLabel_;
+    QTimer showMouseTimer_;
 };
 
 /// For how many hours of the year or of a month the building needs each heating or cooling power. OK keeps

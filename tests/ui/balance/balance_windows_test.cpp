@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -262,6 +264,37 @@ TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
     EXPECT_TRUE(dynamic_cast<EnergyBalanceTemp*>(shown[0]));
     EXPECT_FALSE(shown[0]->isModal());
     shown[0]->close();
+}
+
+TEST(BalanceWindows, TemperatureSwatchesLookAsTheirBarsButFreeCoolingsHatch) {
+    EXPECT_EQ(temperatureFill(12).colour, QColor(0, 0, 255));
+    EXPECT_EQ(temperatureFill(12).hatch, Hatch::None);
+    EXPECT_EQ(temperatureSwatch(12).colour, QColor(0, 0, 255));
+    EXPECT_EQ(temperatureSwatch(12).hatch, Hatch::Falling);
+    for (int column : {1, 9, 11, 21, 22}) {
+        EXPECT_EQ(temperatureSwatch(column).colour, temperatureFill(column).colour) << column;
+        EXPECT_EQ(temperatureSwatch(column).hatch, temperatureFill(column).hatch) << column;
+    }
+}
+
+TEST(BalanceWindows, TheDailyViewWaitsBehindTheViewItOpensAndThenCloses) {
+    TestWorkspace workspace;
+    if (!workspace.climate().DetaljedTemp) GTEST_SKIP() << "the site has no daily temperatures";
+    QWidget main;
+    QPointer<EnergyBalanceDay> day = new EnergyBalanceDay(workspace, &main);
+    day->setAttribute(Qt::WA_DeleteOnClose);
+    day->show();
+    bool dayShownMeanwhile = false;
+    QTimer::singleShot(50, [&] {
+        auto* year = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dynamic_cast<EnergyBalance*>(year));
+        dayShownMeanwhile = day && day->isVisible();
+        year->close();
+    });
+    day->findChild<QPushButton*>("Årsbalans")->click();
+    EXPECT_TRUE(dayShownMeanwhile);
+    wait(50);
+    EXPECT_TRUE(!day || !day->isVisible());
 }
 
 namespace {

@@ -100,8 +100,10 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
                     ASSERT_NE(cell, sheet.cells.end());
                     EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
                 }
-                // The paper has the window's rows and figures.
-                EXPECT_EQ(paper.row(row.number).texts, row.texts);
+                // The paper has the window's rows and figures, but for the heat production's own.
+                if (row.group != MonthRowGroup::Production) {
+                    EXPECT_EQ(paper.row(row.number).texts, row.texts);
+                }
                 if (!row.texts[0].isEmpty()) {
                     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
                 }
@@ -144,8 +146,9 @@ TEST(MonthlySheet, NamesItsChoicesQuantityAndUnitInItsOwnWords) {
     EXPECT_EQ(heading(), "Energi [MWh]");
     const QString printed = printedText(workspace, sheetOf(workspace, window));
     for (const char* fixed : {"Månadsdata", "Tabell typ", "Del av dygn", "Storhet", "Sort", "Totalt",
-                              "Energi", "Typ av värmeproduktion", "Producerad värme", "Radiator", "Total El"})
+                              "Energi", "Radiator", "Total El"})
         EXPECT_TRUE(printed.contains(fixed)) << fixed;
+    EXPECT_FALSE(printed.contains("Typ av värmeproduktion"));  // the paper's panel has four frames
     EXPECT_EQ(groupCaption(MonthRowGroup::Heat), "V Ä R M E");  // drawn letter-spaced, so looked up here
     choose(window, "Types_1");
     choose(window, "Sort_2");
@@ -219,6 +222,38 @@ TEST(MonthlyWindow, ChoicesAndRowsReadTheSameInEveryLanguage) {
     // One unit: its name and the consumers.
     EXPECT_EQ(window.findChild<QLabel*>("Desc_E16")->text(), "Panna Radiatorer");
     EXPECT_EQ(window.findChild<QLabel*>("Desc_E19")->text(), "Panna Totalt");
+}
+
+TEST(MonthlySheet, ItsHeatProductionRowsHoldTheFirstTwoUnitsWithoutAUnitColumn) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.resize(1);
+        project.HeatingSystem.units.front().Name = "Panna";
+    });
+    MonthlyWindow window(workspace, nullptr);
+    choose(window, "Heat_type2");  // the screen's choice of cost does not reach the paper
+    const auto paper = [&] {
+        return monthTable(*workspace.run(), window.choice(), workspace.settings(), MonthTableStyle::Print);
+    };
+    MonthTable table = paper();
+    EXPECT_EQ(table.row(16).caption, "Panna Radiatorer");
+    EXPECT_EQ(table.row(19).caption, "Panna Totalt");
+    EXPECT_FALSE(table.row(20).shown);
+    EXPECT_TRUE(table.row(19).unit.isEmpty());
+    double months = 0;
+    for (int month = 1; month <= 12; ++month) months += *table.row(19).values[month];
+    EXPECT_GT(*table.row(19).values[0], 0);
+    EXPECT_NEAR(months, *table.row(19).values[0], 1e-3 * *table.row(19).values[0]);
+
+    workspace.change([](Project& project) { project.HeatingSystem.units.push_back(project.HeatingSystem.units.front()); });
+    table = paper();
+    const std::pair<int, const char*> captions[]{
+        {16, "Enhet1 Radiatorer"}, {18, "Enhet1 Tappvarmvatten"}, {19, "Panna Totalt"}, {20, "Enhet2 Radiatorer"},
+        {23, "Enhet2 Totalt"}};
+    for (const auto& [number, caption] : captions) {
+        EXPECT_EQ(table.row(number).caption, caption);
+        EXPECT_TRUE(table.row(number).shown);
+    }
 }
 
 TEST(MonthlyWindow, TheKindOfHeatProductionChosenByKeyboardRebuildsTheTable) {

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -220,4 +224,37 @@ TEST(PowerDuration, PointerReadsPowerAndTime) {
     EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [Timme]");
     const InEnglish english;
     EXPECT_EQ(view.readingAt(at), "Power = 12.50 [W/m²]\nTime = 1234.00 [Hour]");
+
+    // The read-out panel stands at its place over the curve, wherever the pointer is, for about a second.
+    auto& panel = control<QWidget>(window, "ShowMouse");
+    EXPECT_FALSE(panel.isVisible());
+    QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(control<QLabel>(window, "XLabel").text(), "Power = 12.50 [W/m²]");
+    EXPECT_EQ(control<QLabel>(window, "YLabel").text(), "Time = 1234.00 [Hour]");
+    const QPoint place = panel.pos();
+    const QPointF elsewhere = view.plot().toPixels(QPointF(4000, 5));
+    QMouseEvent again(QEvent::MouseMove, elsewhere, view.mapToGlobal(elsewhere), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &again);
+    EXPECT_EQ(panel.pos(), place);
+    QElapsedTimer clock;
+    clock.start();
+    while (panel.isVisible() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_GE(clock.elapsed(), 900);
 }
+
+GALLERY_WINDOW(PowerDurationReadOut, [&] {
+    auto* window = new PowerDurationWindow(workspace, nullptr);
+    QTimer::singleShot(0, window, [window] {
+        auto* view = window->findChild<PowerDurationView*>("MyCurve");
+        view->grab();
+        const QPointF at = view->plot().toPixels(QPointF(1234, 12.5));
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    });
+    return window;
+}())

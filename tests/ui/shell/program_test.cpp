@@ -900,3 +900,9 @@ TEST_F(RunningProgram, SolarCellsAreOfferedWhileTheHeatingSystemHasThem) {
     program->window().refresh();
     EXPECT_TRUE(entry(2538).isEnabled());
 }
+
+TEST(StartStatus, ItsLampIsLitGreenOnAWhiteFace) {
+    const QImage face = startStatusFace().toImage();
+    EXPECT_EQ(face.pixelColor(startLampCentre), QColor(0, 255, 0));
+    EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(Qt::white));
+}

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QInputDialog>
+#include <QPainter>
 #include <QSplashScreen>
 #include <memory>
 
@@ -45,6 +46,18 @@ std::optional<QString> askProgramLocation() {
 }
 
 }  // namespace
+
+QPixmap startStatusFace() {
+    QPixmap face(460, 110);
+    face.fill(Qt::white);
+    // The lamp turns green once the number format has passed: from here on the start only loads.
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0, 255, 0));
+    painter.drawEllipse(startLampCentre, 6, 6);
+    return face;
+}
 
 Program::Program() : firstCopy_(backups_.BackupFileArea() + "/QH5.lock") { firstCopy_.setStaleLockTime(0); }
 
@@ -89,9 +102,7 @@ bool Program::setUp(bool reset) {
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
 
     // The start window's status line: what is being read while the libraries load.
-    QPixmap face(460, 110);
-    face.fill(Qt::white);
-    QSplashScreen status(face);
+    QSplashScreen status(startStatusFace());
     status.setObjectName("VadSker");
     status.show();
     const auto locate = [&status](const MissingFile& file) {

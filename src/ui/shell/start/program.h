@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLockFile>
+#include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <memory>
 
@@ -25,6 +27,11 @@ inline constexpr StartOptions secondStart{.captionYear = 2017,
                                           .endOnUnreadableProject = true,
                                           .about = AboutWindow::Later,
                                           .menuColour = qRgb(192, 64, 0)};
+
+/// Where the status lamp stands on the start window's status face, in pixels.
+inline constexpr QPoint startLampCentre{16, 94};
+/// The face of the status window shown while the libraries load, its lamp lit green.
+QPixmap startStatusFace();
 
 /// The program from start to end. While it lives a marker lies in the backup area, by which the next start
 /// can tell that this one was cut short.
