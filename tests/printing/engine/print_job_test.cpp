@@ -62,7 +62,7 @@ TEST(PrintJob, TheHeadAndFooterWriteTheFixedWordsOfTheFormInEveryLanguage) {
     const InEnglish english;
     const QString text = printedText(workspace, tableOf(1));
     const QChar sign = decimalSign();
-    EXPECT_TRUE(text.contains(QString("(Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("( Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString("2") + sign + "34 l/s,m²"));
     EXPECT_TRUE(text.contains("QH5 2016 sida 1 (1)"));
 }
