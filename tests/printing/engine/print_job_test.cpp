@@ -99,6 +99,23 @@ TEST(PrintJob, AHeaderRowOfAnotherCodeShowsTheCodeOfTheRowItNames) {
     EXPECT_TRUE(text.contains("target=") && !text.contains("target=4"));
 }
 
+TEST(PrintJob, EachHeaderLineKeepsItsPlaceWhenTheLinesAboveItAreEmpty) {
+    TestWorkspace workspace;
+    FormHeader header;
+    for (int line : {0, 5}) {
+        HeaderRow& row = header.rows(line);
+        row = {.BlanketHeader = line == 0 ? "Första" : "Sjätte", .BlanketHeaderVisible = true,
+               .item = HeaderItem::ProjectFile};
+    }
+    workspace.settings().header = header;
+    const auto top = [&](const QString& label) {
+        for (const PrintedWord& word : printedWords(workspace, tableOf(1)))
+            if (word.text == label) return word.top;
+        return -1.0;
+    };
+    EXPECT_NEAR(top("Sjätte") - top("Första"), 5 * 0.5, 0.05) << "line 5 of the header, 0.5 cm apart";
+}
+
 TEST(PrintJob, RichTextGoesOnOverThePages) {
     TestWorkspace workspace;
     const QTextDocument notes(QString("En rad\n").repeated(200) + "Slut");
