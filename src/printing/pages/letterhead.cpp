@@ -60,7 +60,7 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
                           .systemFlow = designFlowText(control),
                           .climate = Strings(1467) + ": " + climate.Name};  // Climate
     if (const float correction = project.site.temperatureCorrection; correction != 0)
-        letterhead.climate += " (Årsmedeltemp ändrad " + numberText(correction) + " °C)";
+        letterhead.climate += " ( Årsmedeltemp ändrad " + numberText(correction) + " °C)";
     for (int index : FormHeader::Rows{}) {
         const HeaderRow& row = settings.header.rows(index);
         if (row.BlanketHeaderVisible)

@@ -35,11 +35,12 @@ void drawTitle(const Page& page, const PageHead& head, double width) {
     page.PrintLabelBoxFilled(*head.subtitle, {5.5, 0.6, width, 0.5}, bare(12));
 }
 
-/// Three columns of ten lines. A field spreads over the empty ones to its right, and an empty line takes no
-/// room. Gives the lower edge.
+/// Three columns of ten lines, each line in its own place. A field spreads over the empty ones to its right.
+/// Gives the lower edge of the last line that holds a field.
 double drawFormHeader(const Page& page, const Letterhead& letterhead) {
-    double top = headBottom;
+    double bottom = headBottom;
     for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
+        const double top = headBottom + 0.5 * line;
         const double end = 19.5;
         double right = end;
         for (int column = 2; column >= 0; --column) {
@@ -50,9 +51,9 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead) {
                            {.size = 9});
             right = left;
         }
-        if (right != end) top += 0.5;
+        if (right != end) bottom = top + 0.5;
     }
-    return top;
+    return bottom;
 }
 
 }  // namespace

@@ -244,6 +244,11 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         bottom->addLayout(side);
         layout->addLayout(bottom, 2, 0, 1, 2);
     } else {
+        // The chart's window stands on light red.
+        QPalette ground = palette();
+        ground.setColor(QPalette::Window, QColor(255, 192, 192));
+        setPalette(ground);
+        setAutoFillBackground(true);
         layout->addWidget(valueFrame, 0, 2);
         chart_ = new HoursAboveChart;
         chart_->setMinimumHeight(280);

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "printing/results/result_charts.h"
 #include "printing/results/result_sheets.h"
+#include "printing/selection/sheets.h"
 #include "project/project.h"
 #include "project/project_start.h"
 #include "results/figures/figure_table.h"
@@ -295,7 +296,16 @@ void ResultsWindow::exportWorkbook() {
 
 void ResultsWindow::printTables() {
     Workspace& workspace = content_->workspace;
-    print(this, workspace, [&](PrintJob& job) {
-        PrintResultatTabAll(job, workspace.project(), workspace.run(), workspace.settings());
-    });
+    // The first result table of the print selection: the run last chosen there, or every shown run, in the
+    // units of this window's bar charts.
+    const int chosen = workspace.settings().bars.StaplesprintX.at(0);
+    const auto shown = static_cast<int>(shownRuns(workspace.project()).size());
+    const SheetSources sources{workspace.project(),
+                               workspace.run(),
+                               workspace.climate(),
+                               workspace.settings(),
+                               &workspace.libraries(),
+                               {ResultTableChoice{chosen >= 0 && chosen <= shown ? chosen : 0}},
+                               workspace.previousRun()};
+    print(this, workspace, selectionPrintout(sources, {SheetChoice{PrintedSheet::ResultTable, DayType::Workday, 0}}));
 }

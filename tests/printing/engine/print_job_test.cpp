@@ -62,7 +62,7 @@ TEST(PrintJob, TheHeadAndFooterWriteTheFixedWordsOfTheFormInEveryLanguage) {
     const InEnglish english;
     const QString text = printedText(workspace, tableOf(1));
     const QChar sign = decimalSign();
-    EXPECT_TRUE(text.contains(QString("(Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("( Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString("2") + sign + "34 l/s,m²"));
     EXPECT_TRUE(text.contains("QH5 2016 sida 1 (1)"));
 }
@@ -97,6 +97,23 @@ TEST(PrintJob, AHeaderRowOfAnotherCodeShowsTheCodeOfTheRowItNames) {
     workspace.settings().header = header;
     const QString text = printedText(workspace, tableOf(1));
     EXPECT_TRUE(text.contains("target=") && !text.contains("target=4"));
+}
+
+TEST(PrintJob, EachHeaderLineKeepsItsPlaceWhenTheLinesAboveItAreEmpty) {
+    TestWorkspace workspace;
+    FormHeader header;
+    for (int line : {0, 5}) {
+        HeaderRow& row = header.rows(line);
+        row = {.BlanketHeader = line == 0 ? "Första" : "Sjätte", .BlanketHeaderVisible = true,
+               .item = HeaderItem::ProjectFile};
+    }
+    workspace.settings().header = header;
+    const auto top = [&](const QString& label) {
+        for (const PrintedWord& word : printedWords(workspace, tableOf(1)))
+            if (word.text == label) return word.top;
+        return -1.0;
+    };
+    EXPECT_NEAR(top("Sjätte") - top("Första"), 5 * 0.5, 0.05) << "line 5 of the header, 0.5 cm apart";
 }
 
 TEST(PrintJob, RichTextGoesOnOverThePages) {

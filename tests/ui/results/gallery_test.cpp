@@ -83,9 +83,6 @@ GALLERY_WINDOW(OptionResWithCosts, [&] {
 }())
 GALLERY_WINDOW(CopyPanel, new CopyPanel(withThreeRuns(workspace), FigureKind::Power, nullptr))
 
-GALLERY_PRINTOUT(ResultTables, [&runs = withThreeRuns(workspace)](PrintJob& job) {
-    PrintResultatTabAll(job, runs.project(), runs.run(), runs.settings());
-})
 GALLERY_PRINTOUT(RunsChartSheet, [&runs = withThreeRuns(workspace)](PrintJob& job) {
     printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings(), Strings(7083));
 })

@@ -729,31 +729,22 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
     EXPECT_NEAR(numberIn(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
 }
 
-TEST_F(Results, EachStoredRunPrintsEveryRowOfTheScreenUnderItsName) {
+TEST_F(Results, PrintTablesPrintsTheFirstResultTableOfThePrintSelectionForTheRunChosenThere) {
     withThreeRuns(workspace);
-    const QString text = printedText(workspace, [&](PrintJob& job) {
-        PrintResultatTabAll(job, workspace.project(), workspace.run(), settings);
-    });
-    EXPECT_EQ(text.count('\f'), 3 * 2);  // a page for the powers and one for the energies
-    for (const bool energy : {false, true}) {
-        window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
-        choose(window, "SERIE", 1);
-        const auto& grid = control<QTableWidget>(window, "figures");
-        // The page's rows from its column titles on, each cut before its first figure.
-        const QString page = text.split('\f').at(energy ? 1 : 0);
-        QStringList printed =
-            page.section(energy ? "Energi" : "Maxeffekt", 1).split('\n', Qt::SkipEmptyParts);
-        printed.removeFirst();
-        QStringList shown;
-        for (int row = 0; row < grid.rowCount(); ++row) shown << grid.item(row, 0)->text();
-        ASSERT_GE(printed.size(), shown.size());
-        // Row by row; the groups' captions on the screen are fixed words, the printed ones the language's.
-        for (int row = 0; row < shown.size(); ++row)
-            if (grid.columnSpan(row, 0) == 1) {
-                EXPECT_EQ(printed[row].section(QRegularExpression(" +-?[0-9]"), 0, 0).trimmed(), shown[row]);
-            }
-        EXPECT_TRUE(shown.contains("Primärenergi värme"));
-    }
+    settings.results.Precentation_Mode_G = 1;  // the stored runs side by side
+    const auto printed = [&](std::int16_t chosen) {
+        settings.bars.StaplesprintX.at(0) = chosen;
+        const QString pdf = freshFolder() + "/tables.pdf";
+        User user;
+        user.picksFile(pdf);
+        window.printTables();
+        return textOfPdf(pdf);
+    };
+    const QString second = printed(2);
+    ASSERT_GT(second.count('\f'), 0);
+    EXPECT_TRUE(second.contains(Strings(2570))) << "the result table's peak power";
+    EXPECT_EQ(printed(0).count('\f'), 3 * second.count('\f')) << "all bars: a table for each stored run";
+    EXPECT_EQ(printed(7).count('\f'), second.count('\f') * 3) << "a choice beyond the shown runs is all of them";
 }
 
 TEST_F(Results, TheSupplyPowerDiagramIsShownOnlyWhileTheDeveloperSettingAsksForIt) {

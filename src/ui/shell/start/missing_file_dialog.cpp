@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTreeWidget>
@@ -63,9 +65,10 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     flag->setLanguage(currentLanguage().compare("Swedish", Qt::CaseInsensitive) == 0 ? "Svenska"
                                                                                      : currentLanguage());
     flag->setVisible(hasFlag(currentLanguage()));
-    form().heading(translated(7554, 10)).append(flag);       // Welcome to QH5
-    form().note(LStrings(17) + " " + missing.name);          // Missing file for
-    form().note(LStrings(21) + "\n" + missing.description);  // Description
+    QWidget* greeting = form().heading(translated(7554, 10)).append(flag).control();  // Welcome to QH5
+    form().note(LStrings(17) + " " + missing.name);                                  // Missing file for
+    QWidget* description = form().note(LStrings(21) + "\n" + missing.description).control();  // Description
+    paintInItsOwnColours(qobject_cast<QLabel*>(greeting), qobject_cast<QLabel*>(description));
     form()
         .text(translated(7555, 16),
               {[this] { return draft().folder; }, [this](const QString& text) { typeFolder(text); }})
@@ -154,6 +157,26 @@ bool MissingFileDialog::confirm() {
     // The file is opened from the folder listed, also where a whole path was typed.
     if (!folderExists(draft().folder)) draft().folder = listed_;
     return !draft().name.isEmpty();
+}
+
+void MissingFileDialog::paintInItsOwnColours(QLabel* greeting, QLabel* description) {
+    // White texts on a black window; the greeting large, the description bold and centred.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    if (greeting) {
+        QFont large = greeting->font();
+        large.setPointSizeF(QFontInfo(large).pointSizeF() * 1.5);
+        greeting->setFont(large);
+    }
+    if (description) {
+        QFont bold = description->font();
+        bold.setBold(true);
+        description->setFont(bold);
+        description->setAlignment(Qt::AlignCenter);
+    }
 }
 
 std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut) {

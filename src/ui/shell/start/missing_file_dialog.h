@@ -9,6 +9,8 @@
 struct StartAbandoned {};
 
 /// Ending the program and deleting the settings are offered only while no project is open.
+class QLabel;
+
 enum class WaysOut { SkipOnly, All };
 
 /// Lets the user point out a library file that is not where the settings say.
@@ -28,6 +30,7 @@ private:
     void typeFolder(const QString& text);
     void leaveFolder();
     void browse();
+    void paintInItsOwnColours(QLabel* greeting, QLabel* description);
 
     MissingFile missing_;
     QString pattern_;
