@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +100,21 @@ QString subgroupCaption(DataContainer& catalogue, int g, int s) {
     if (g == 5) return Strings(30943).arg(s);                       // Staple number s
     return catalogue.DefType2Name(s);
 }
+
+/// A read-only value box whose click shows the value again.
+class ValueBox : public QLineEdit {
+public:
+    ValueBox(const QString& text, std::function<void()> pressed) : QLineEdit(text), pressed_(std::move(pressed)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        pressed_();
+    }
+
+private:
+    std::function<void()> pressed_;
+};
 
 }  // namespace
 
@@ -320,7 +336,8 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     options->addWidget(digitsFrame);
     auto* valueRow = new QHBoxLayout;
     valueRow->addWidget(new QLabel(Strings(30810)));  // Present value
-    presentValue_ = new QLineEdit(u"-"_s);
+    presentValue_ = new ValueBox(u"-"_s, [this] { refreshValue(); });
+    presentValue_->setObjectName(u"PresentValue"_s);
     presentValue_->setReadOnly(true);
     valueRow->addWidget(presentValue_, 1);
     options->addLayout(valueRow);
@@ -355,6 +372,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     names->addWidget(create, 1, 1);
     names->addWidget(new QLabel(Strings(31800)), 2, 0);  // Set your own name
     name_ = new QLineEdit(edited ? session_.definition.variables[edited - 1].MallName : Strings(31800));
+    name_->setObjectName(u"MyVariableName"_s);
     names->addWidget(name_, 2, 1);
     // With several simulations, the file number goes after the name in the template: QH5_x1[2]
     auto* explanation = new QLabel(Strings(30817));
@@ -702,6 +720,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     grid->setContentsMargins(0, 0, 0, 0);
     name_ = new QLineEdit;
     expression_ = new QLineEdit;
+    expression_->setObjectName(u"VaiableDef"_s);
     expression_->setMinimumWidth(360);
     sort_ = new QLineEdit;
     result_ = new QLineEdit;
@@ -720,6 +739,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
         auto* b = new QPushButton(caption);
         connect(b, &QPushButton::clicked, this, action);
         row->addWidget(b);
+        return b;
     };
     empty_ = new QWidget;
     auto* emptyRow = new QHBoxLayout(empty_);
@@ -731,7 +751,13 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     layout->addWidget(empty_, 2, 0, 1, 2);
     button(Strings(30945), [this] { add(); });              // Add
     button(Strings(30843), [this] { remove(); });           // Delete
-    button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
+    QPushButton* insert = button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
+    // It is offered once the expression is being written.
+    insert->setObjectName(u"AddAPar"_s);
+    insert->hide();
+    connect(qApp, &QApplication::focusChanged, this, [this, insert](QWidget*, QWidget* now) {
+        if (now == expression_) insert->show();
+    });
     layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok

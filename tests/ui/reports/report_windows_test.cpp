@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QMouseEvent>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -421,6 +422,22 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
     EXPECT_EQ(visibleButton(dialog, Strings(30799)), nullptr);  // no sort type
 }
 
+// With the automatic name on, a click on the value box shows the value again and makes the name again.
+TEST(ReportVariableChoice, AClickOnTheValueMakesTheAutomaticNameAgain) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    VariableSelectDialog dialog(*session, 1, nullptr);
+    dialog.show();
+    visibleButton(dialog, Strings(30815))->click();  // set name automatic
+    type(dialog, u"MyVariableName"_s, u"mine"_s);
+    EXPECT_EQ(shownText(dialog, u"MyVariableName"_s), u"mine"_s);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&control(dialog, u"PresentValue"_s), &press);
+    EXPECT_NE(shownText(dialog, u"MyVariableName"_s), u"mine"_s);
+    EXPECT_TRUE(shownText(dialog, u"MyVariableName"_s).startsWith(u"QH5_"_s));
+}
+
 // Editing a template variable and leaving its options as they were keeps its status code, whatever the unit
 // of its catalogue entry.
 TEST(ReportVariableChoice, EditingKeepsTheStatusCode) {
@@ -519,7 +536,13 @@ TEST(ReportEquations, TheParameterListWaitsForARowAndLeavesOutTheEquationShown) 
             rows.setCurrentRow(rows.count() - 1);
             emit rows.itemDoubleClicked(rows.currentItem());
         });
-    click(dialog, Strings(30844));  // Insert a parameter
+    const QWidget& insert = control(dialog, u"AddAPar"_s);  // Insert a parameter
+    EXPECT_FALSE(insert.isVisible()) << "offered once the expression is being written";
+    dialog.activateWindow();
+    control(dialog, u"VaiableDef"_s).setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(insert.isVisible());
+    click(dialog, Strings(30844));
     EXPECT_EQ(offered, expected);
     EXPECT_EQ(d.equations[0].Def, u"1Second"_s);
     click(dialog, Strings(30844));
