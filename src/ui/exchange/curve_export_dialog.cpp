@@ -203,7 +203,8 @@ void fillWithCurves(ShowDetailedDay& window, const CurvePreview& curves, int sco
     // A column for each class or day; a row for each exported column, the day's first and the night's after,
     // each group led by its reference.
     DetailedDayMatrix& matrix = window.matrix();
-    const auto lines = static_cast<int>(curves.series.value(0).size());
+    // The days run over x 1 to 365: the last day, the new year's first, is left out of the picture.
+    const auto lines = static_cast<int>(std::min<qsizetype>(curves.series.value(0).size(), scope == 1 ? 365 : 201));
     const auto rows = static_cast<int>(curves.headings.size());
     matrix.XStart = 0;
     matrix.XStop = static_cast<std::int16_t>(lines);

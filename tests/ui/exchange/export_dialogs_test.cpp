@@ -36,6 +36,7 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
+#include "climate/climate.h"
 #include "ui/results/balance_detailed_day_window.h"
 
 namespace {
@@ -415,6 +416,15 @@ TEST(CurveExportDialog, APreviewOpensTheDetailedDayWindow) {
     });
     click(dialog, "PreShow_0");
     EXPECT_TRUE(shown);
+
+    ASSERT_TRUE(exchange.workspace.climate().DetaljedTemp);
+    std::optional<int> days;
+    user.inDialog([&](QDialog& window) {
+        days = dynamic_cast<ShowDetailedDay&>(window).matrix().XStop;
+        window.reject();
+    });
+    click(dialog, "PreShow_1");
+    EXPECT_EQ(days, 365) << "days 1 to 365 of the 366 the export writes";
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {
