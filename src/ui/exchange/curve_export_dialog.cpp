@@ -172,7 +172,9 @@ void CurveExportDialog::exportTo(int output) {
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
-        const QString path = prompts().fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
+        // Save the export as
+        const QString path =
+            Prompts(this, Strings(831)).fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
         if (path.isEmpty()) return reject();  // nothing written and nothing remembered
         writeFile(path, toAnsi(curveText(records, separator(), "\r\n")));
     } else {
