@@ -568,6 +568,19 @@ TEST(ReportSimulationFiles, ReceiveDataIsGreyWhileTheFilesAreReceived) {
     EXPECT_TRUE(control(files, u"ReadData"_s).isEnabled());
 }
 
+// The memory mode stands in the panel in its own words, and nothing reads it.
+TEST(ReportSimulationFiles, OffersTheMemoryModeWhichChangesNothing) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    const ReportDefinition before = session->definition;
+    const InEnglish english;
+    SimulationFilesDialog files(*session, {}, nullptr);
+    auto& memoryMode = control<QCheckBox>(files, u"MemoryFace"_s);
+    EXPECT_EQ(memoryMode.text(), u"Use memory mode"_s);
+    memoryMode.click();
+    EXPECT_EQ(session->definition, before);
+}
+
 TEST(ReportSimulationFiles, DeletesOnlyTheChosenEntryAfterTheQuestion) {
     TestWorkspace workspace;
     auto session = shippedSession(workspace);
