@@ -11,12 +11,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <functional>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 #include "core/texts.h"
@@ -104,7 +104,8 @@ QString subgroupCaption(DataContainer& catalogue, int g, int s) {
 /// A read-only value box whose click shows the value again.
 class ValueBox : public QLineEdit {
 public:
-    ValueBox(const QString& text, std::function<void()> pressed) : QLineEdit(text), pressed_(std::move(pressed)) {}
+    ValueBox(const QString& text, std::function<void()> pressed)
+        : QLineEdit(text), pressed_(std::move(pressed)) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -126,6 +127,7 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Strings(31811)), 0, 0, 1, 2);  // Variable list (name - description)
     list_ = new QListWidget;
+    list_->setObjectName(u"VariableList"_s);
     list_->setMinimumWidth(460);
     layout->addWidget(list_, 1, 0, 6, 1);
     auto* details = new QGroupBox;
@@ -134,8 +136,9 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
     number_ = new QLabel;
     typeName_ = new QLabel;
     value_ = new QLabel;
+    value_->setObjectName(u"MytValue"_s);
     status_ = new QLineEdit;
-    status_->setMaxLength(6);
+    status_->setObjectName(u"statusr"_s);
     // Variable name and number, status, type name and value
     const QList<std::pair<QString, QWidget*>> rows{{Strings(31812), name_},
                                                    {Strings(31813), number_},
@@ -204,8 +207,8 @@ void VariableListDialog::showDetails() {
     const TemplateVariable shown = v ? session_.definition.variables[v - 1] : TemplateVariable{};
     name_->setText(shown.MallName);
     number_->setText(v ? QString::number(shown.NrVariable) : QString());
-    if (status_->text() != shown.CodeVariable) status_->setText(shown.CodeVariable);
-    status_->setEnabled(v > 0);
+    // Typed without a chosen variable, the status is kept by nothing.
+    if (v && status_->text() != shown.CodeVariable) status_->setText(shown.CodeVariable);
     typeName_->setText(shown.Description);
     value_->setText(v ? session_.catalogue.FormatedValueStatus(shown.NrVariable, shown.CodeVariable)
                       : QString());
@@ -749,8 +752,8 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
     emptyRow->addWidget(addFirst);
     layout->addWidget(empty_, 2, 0, 1, 2);
-    button(Strings(30945), [this] { add(); });              // Add
-    button(Strings(30843), [this] { remove(); });           // Delete
+    button(Strings(30945), [this] { add(); });                                    // Add
+    button(Strings(30843), [this] { remove(); });                                 // Delete
     QPushButton* insert = button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
     // It is offered once the expression is being written.
     insert->setObjectName(u"AddAPar"_s);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <QMouseEvent>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <QListWidget>
 #include <optional>
@@ -420,6 +420,25 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
     EXPECT_NE(visibleButton(dialog, Strings(30792)), nullptr);  // south, chosen
     EXPECT_TRUE(visibleButton(dialog, Strings(30792))->isChecked());
     EXPECT_EQ(visibleButton(dialog, Strings(30799)), nullptr);  // no sort type
+}
+
+// A status typed for the chosen variable is its own at once, and its value follows; with none chosen the box
+// can be typed in and keeps nothing.
+TEST(ReportVariableList, TheTypedStatusIsTheChosenVariablesAtOnce) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    ASSERT_FALSE(session->definition.variables.empty());
+    const ReportDefinition before = session->definition;
+    VariableListDialog list(*session, nullptr);
+    list.show();
+    type(list, u"statusr"_s, u"99"_s);
+    EXPECT_EQ(session->definition, before);
+    control<QListWidget>(list, u"VariableList"_s).setCurrentRow(0);
+    type(list, u"statusr"_s, u"110021"_s);
+    const TemplateVariable& first = session->definition.variables[0];
+    EXPECT_EQ(first.CodeVariable, u"110021"_s);
+    EXPECT_EQ(shownText(list, u"MytValue"_s),
+              session->catalogue.FormatedValueStatus(first.NrVariable, u"110021"_s));
 }
 
 // With the automatic name on, a click on the value box shows the value again and makes the name again.
