@@ -834,10 +834,11 @@ void EquationDialog::add() {
 
 void EquationDialog::remove() {
     auto& equations = session_.definition.equations;
-    if (ActEquationNr < 1) return;
-    if (!Prompts(this, Strings(30843))  // Delete the equation?
-             .askYesNo(Strings(30845).arg(ActEquationNr).arg(equations[ActEquationNr - 1].Name)))
+    // Asked also with none shown, of number 0, which no equation has.
+    const QString name = ActEquationNr >= 1 ? equations[ActEquationNr - 1].Name : QString();
+    if (!Prompts(this, Strings(30843)).askYesNo(Strings(30845).arg(ActEquationNr).arg(name)))  // Delete?
         return;
+    if (ActEquationNr < 1) return;
     equations.erase(equations.begin() + ActEquationNr - 1);
     fillNames();
     showEquation(std::min<int>(ActEquationNr, int(equations.size())));

@@ -496,7 +496,7 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
         user.answers(Strings(1843));    // Yes
         click(dialog, Strings(30843));  // Delete
         ASSERT_EQ(user.messages.size(), 1);
-        EXPECT_EQ(user.messages[0], Strings(30845).arg(2).arg(u"NewVar2"_s));
+        EXPECT_EQ(user.messages[0], u"Do you want to delete equation nr 2 (NewVar2)"_s);
     }
     ASSERT_EQ(equations.size(), 1U);
     {
@@ -507,6 +507,14 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
     EXPECT_TRUE(equations.empty());
     EXPECT_NE(visibleButton(dialog, Strings(30945)), nullptr);  // Add stays
     EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // without the cover
+    {
+        User user;  // with none shown the question is of number 0, and nothing goes
+        user.answers(Strings(1843));
+        click(dialog, Strings(30843));
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_EQ(user.messages[0], u"Do you want to delete equation nr 0 ()"_s);
+    }
+    EXPECT_TRUE(equations.empty());
     click(dialog, Strings(30945));
     ASSERT_EQ(equations.size(), 1U);
     EXPECT_EQ(equations[0].Name, u"NewVar1"_s);
