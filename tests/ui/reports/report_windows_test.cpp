@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -226,6 +228,25 @@ TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0],
               u"Reference Simulation : Present Info : "_s + window.session().values.ValueText(1, 0));
+}
+
+// The question where to store the definition keeps its Swedish words in every language.
+TEST(ReportDefinitionFile, TheSaveQuestionIsInSwedishInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    ReportWindow window(workspace, {}, nullptr);
+    QString title;
+    QStringList filters;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) filters = files->nameFilters();
+        dialog.reject();
+    });
+    for (QAction* entry : window.findChildren<QAction*>())
+        if (entry->text() == Strings(30356)) entry->trigger();  // Save Report Instruction File
+    EXPECT_EQ(title, u"Lagra Rapport"_s);
+    EXPECT_EQ(filters, QStringList({u"QH5Rapport (*.QH5Report)"_s, u"Alla filer (*)"_s}));
 }
 
 TEST(ReportGeneration, TheShippedDefinitionsMakeAReportWhereTheUserSays) {
