@@ -106,7 +106,8 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         canvas.line({double(x), 0}, {double(x), top}, {silver});
         const QString label = numberText(x / 2.0);
         if (onPaper)
-            canvas.text({double(x), -0.03 * top}, label, {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop});
+            canvas.text({double(x), -0.03 * top}, label,
+                        {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop});
         else
             canvas.text({x - label.size() / 2.0, -0.05 * top}, label, topLeft);
     }

@@ -206,7 +206,8 @@ void fillWithCurves(ShowDetailedDay& window, const CurvePreview& curves, int sco
     // each group led by its reference.
     DetailedDayMatrix& matrix = window.matrix();
     // The days run over x 1 to 365: the last day, the new year's first, is left out of the picture.
-    const auto lines = static_cast<int>(std::min<qsizetype>(curves.series.value(0).size(), scope == 1 ? 365 : 201));
+    const qsizetype written = curves.series.value(0).size();
+    const auto lines = static_cast<int>(scope == 1 ? std::min<qsizetype>(written, 365) : written);
     const auto rows = static_cast<int>(curves.headings.size());
     matrix.XStart = 0;
     matrix.XStop = static_cast<std::int16_t>(lines);

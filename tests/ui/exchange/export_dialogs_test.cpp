@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/configured_export.h"
@@ -36,7 +37,6 @@
 #include "ui/exchange/import_window.h"
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
-#include "climate/climate.h"
 #include "ui/results/balance_detailed_day_window.h"
 
 namespace {
