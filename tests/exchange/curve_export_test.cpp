@@ -81,6 +81,7 @@ TEST(CurveExport, HeadingsTextAndWorkbookTurnedAQuarter) {
     EXPECT_TRUE(text.startsWith("Årsdata\t\nDAG\tDAG\tNATT\tNATT\t\n"));
     const Sheet sheet = curveSheet(records);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Årsdata");
+    EXPECT_EQ(sheet.name, "Sheet1") << "the new workbook's own sheet";
     EXPECT_EQ(std::get<double>(sheet.cells.at({1, 4}).value), -10);  // the first class's temperature
     EXPECT_EQ(curveCatalogue(box.project).size(), 26);               // no supply units
     // Without detailed day temperatures the days block is its title and its two heading lines.

@@ -84,12 +84,11 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     int x9 = static_cast<int>(std::ceil(range.high / 10.0)) * 10;
     if (x9 <= x5) x9 = x5 + 10;
     // On screen every text is placed by its top left corner, in the graph's own units.
-    const Canvas canvas = onPaper ? whole.scaled({x5 - 9.0, x9 + 4.0, 1.12 * top, -0.12 * top})
-                                  : whole.scaled({x5 - 7.0, x9 + 4.0, 1.1 * top, -0.1 * top});
+    const Canvas canvas = whole.scaled({x5 - 7.0, x9 + 4.0, 1.1 * top, -0.1 * top});
     const double size = onPaper ? paperTextSize : 7.5;
     const TextStyle topLeft{.size = size, .align = Qt::AlignLeft | Qt::AlignTop};
     if (onPaper)
-        canvas.box(QRectF(QPointF(x5 - 9.0, 1.12 * top), QPointF(x9 + 4.0, -0.12 * top)), {Qt::white});
+        canvas.box(QRectF(QPointF(x5 - 7.0, 1.1 * top), QPointF(x9 + 4.0, -0.1 * top)), {Qt::white});
     else
         canvas.box(QRectF(QPointF(x5, 0), QPointF(x9, top)), {lightGrey});
     for (double y = 0; y <= top + 1e-9; y += step / 10)
@@ -107,8 +106,8 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         canvas.line({double(x), 0}, {double(x), top}, {silver});
         const QString label = numberText(x / 2.0);
         if (onPaper)
-            canvas.text({double(x), 0}, label, {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop},
-                        {0, 2});
+            canvas.text({double(x), -0.03 * top}, label,
+                        {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop});
         else
             canvas.text({x - label.size() / 2.0, -0.05 * top}, label, topLeft);
     }
@@ -165,7 +164,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
                                                                            : "Solinstrålning [W/m²]");
     if (onPaper) {
         title += "  " + solarSurfaceName(choice.surface);
-        // The horizontal surface and the sum of all five are no facades.
+        // "Horisontellt fasad" would run into the legend of the overview's small graphs.
         if (choice.surface >= 1 && choice.surface <= 4) title += " fasad";
         canvas.text({x5 + 1.0, 1.1 * top}, title,
                     {.size = size, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});

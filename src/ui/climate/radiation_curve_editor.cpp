@@ -91,7 +91,6 @@ RadiationCurveEditor::RadiationCurveEditor(Workspace& workspace, QWidget* parent
         .group(Strings(613))  // Kind of radiation
         .radios({}, kind_, {{0, Strings(614)}, {1, Strings(615)}, {2, Strings(616)}}, Qt::Horizontal)
         .named("kind");
-    picture.note(Strings(27753));  // The white band is the site's range
     // No file format exists for the curves alone: import and export stand without an action.
     QPushButton* import = bindings().button(Strings(645), [] {});
     QPushButton* exportCurves = bindings().button(Strings(644), [] {});

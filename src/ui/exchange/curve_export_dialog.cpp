@@ -172,7 +172,9 @@ void CurveExportDialog::exportTo(int output) {
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
-        const QString path = prompts().fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
+        // Save the export as
+        const QString path =
+            Prompts(this, Strings(831)).fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
         if (path.isEmpty()) return reject();  // nothing written and nothing remembered
         writeFile(path, toAnsi(curveText(records, separator(), "\r\n")));
     } else {
@@ -203,7 +205,9 @@ void fillWithCurves(ShowDetailedDay& window, const CurvePreview& curves, int sco
     // A column for each class or day; a row for each exported column, the day's first and the night's after,
     // each group led by its reference.
     DetailedDayMatrix& matrix = window.matrix();
-    const auto lines = static_cast<int>(curves.series.value(0).size());
+    // The days run over x 1 to 365: the last day, the new year's first, is left out of the picture.
+    const qsizetype written = curves.series.value(0).size();
+    const auto lines = static_cast<int>(scope == 1 ? std::min<qsizetype>(written, 365) : written);
     const auto rows = static_cast<int>(curves.headings.size());
     matrix.XStart = 0;
     matrix.XStop = static_cast<std::int16_t>(lines);

@@ -125,9 +125,13 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     connect(multireport_, &QCheckBox::clicked, this,
             [this](bool on) { session_.definition.Multireport = on ? 1 : 0; });
     layout->addWidget(multireport_, 7, 0, 1, 2);
+    // Stands in the window as it was made; nothing reads it, and it is not kept with the definition.
+    auto* memoryMode = new QCheckBox(Strings(26101));  // Use memory mode
+    memoryMode->setObjectName(u"MemoryFace"_s);
+    layout->addWidget(memoryMode, 8, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons, 8, 0, 1, 3);
+    layout->addWidget(buttons, 9, 0, 1, 3);
     connect(chooseReference, &QPushButton::clicked, this, [this] {
         const QString path = chooseProjectFile(session_, this);
         if (path.isEmpty()) return;

@@ -387,9 +387,9 @@ void ReportWindow::saveDefinition() {
     if (!session_->saveAllowed) return;
     const QString proposal = resolvePath(session_->reportFolder(), session_->definition.MyReportFile);
     const QString path =
+        // The dialog keeps its Swedish words in every language.
         Prompts(this, Strings(22901))  // Store the report instruction
-            .fileToSave(proposal, Strings(30389) + u" (*.QH5Report);;"_s + Strings(10056) + u" (*)"_s,
-                        u"QH5Report"_s);
+            .fileToSave(proposal, Strings(30389) + u" (*.QH5Report);;Alla filer (*)"_s, u"QH5Report"_s);
     if (path.isEmpty()) return;
     // The definitions list and later readings look in the folder chosen, whether or not the writing succeeds.
     session_->workspace.settings().folders.remember(FileKind::Reports, path);

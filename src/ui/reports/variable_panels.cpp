@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 #include "core/texts.h"
@@ -100,6 +101,22 @@ QString subgroupCaption(DataContainer& catalogue, int g, int s) {
     return catalogue.DefType2Name(s);
 }
 
+/// A read-only value box whose click shows the value again.
+class ValueBox : public QLineEdit {
+public:
+    ValueBox(const QString& text, std::function<void()> pressed)
+        : QLineEdit(text), pressed_(std::move(pressed)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        pressed_();
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
 }  // namespace
 
 // The list of template variables
@@ -110,6 +127,7 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Strings(31811)), 0, 0, 1, 2);  // Variable list (name - description)
     list_ = new QListWidget;
+    list_->setObjectName(u"VariableList"_s);
     list_->setMinimumWidth(460);
     layout->addWidget(list_, 1, 0, 6, 1);
     auto* details = new QGroupBox;
@@ -118,8 +136,9 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
     number_ = new QLabel;
     typeName_ = new QLabel;
     value_ = new QLabel;
+    value_->setObjectName(u"MytValue"_s);
     status_ = new QLineEdit;
-    status_->setMaxLength(6);
+    status_->setObjectName(u"statusr"_s);
     // Variable name and number, status, type name and value
     const QList<std::pair<QString, QWidget*>> rows{{Strings(31812), name_},
                                                    {Strings(31813), number_},
@@ -188,8 +207,8 @@ void VariableListDialog::showDetails() {
     const TemplateVariable shown = v ? session_.definition.variables[v - 1] : TemplateVariable{};
     name_->setText(shown.MallName);
     number_->setText(v ? QString::number(shown.NrVariable) : QString());
-    if (status_->text() != shown.CodeVariable) status_->setText(shown.CodeVariable);
-    status_->setEnabled(v > 0);
+    // Typed without a chosen variable, the status is kept by nothing.
+    if (v && status_->text() != shown.CodeVariable) status_->setText(shown.CodeVariable);
     typeName_->setText(shown.Description);
     value_->setText(v ? session_.catalogue.FormatedValueStatus(shown.NrVariable, shown.CodeVariable)
                       : QString());
@@ -320,7 +339,8 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     options->addWidget(digitsFrame);
     auto* valueRow = new QHBoxLayout;
     valueRow->addWidget(new QLabel(Strings(30810)));  // Present value
-    presentValue_ = new QLineEdit(u"-"_s);
+    presentValue_ = new ValueBox(u"-"_s, [this] { refreshValue(); });
+    presentValue_->setObjectName(u"PresentValue"_s);
     presentValue_->setReadOnly(true);
     valueRow->addWidget(presentValue_, 1);
     options->addLayout(valueRow);
@@ -355,6 +375,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     names->addWidget(create, 1, 1);
     names->addWidget(new QLabel(Strings(31800)), 2, 0);  // Set your own name
     name_ = new QLineEdit(edited ? session_.definition.variables[edited - 1].MallName : Strings(31800));
+    name_->setObjectName(u"MyVariableName"_s);
     names->addWidget(name_, 2, 1);
     // With several simulations, the file number goes after the name in the template: QH5_x1[2]
     auto* explanation = new QLabel(Strings(30817));
@@ -702,6 +723,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     grid->setContentsMargins(0, 0, 0, 0);
     name_ = new QLineEdit;
     expression_ = new QLineEdit;
+    expression_->setObjectName(u"VaiableDef"_s);
     expression_->setMinimumWidth(360);
     sort_ = new QLineEdit;
     result_ = new QLineEdit;
@@ -720,6 +742,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
         auto* b = new QPushButton(caption);
         connect(b, &QPushButton::clicked, this, action);
         row->addWidget(b);
+        return b;
     };
     empty_ = new QWidget;
     auto* emptyRow = new QHBoxLayout(empty_);
@@ -729,9 +752,15 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
     emptyRow->addWidget(addFirst);
     layout->addWidget(empty_, 2, 0, 1, 2);
-    button(Strings(30945), [this] { add(); });              // Add
-    button(Strings(30843), [this] { remove(); });           // Delete
-    button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
+    button(Strings(30945), [this] { add(); });                                    // Add
+    button(Strings(30843), [this] { remove(); });                                 // Delete
+    QPushButton* insert = button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
+    // It is offered once the expression is being written.
+    insert->setObjectName(u"AddAPar"_s);
+    insert->hide();
+    connect(qApp, &QApplication::focusChanged, this, [this, insert](QWidget*, QWidget* now) {
+        if (now == expression_) insert->show();
+    });
     layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setText(Strings(23226));  // Ok
@@ -805,10 +834,11 @@ void EquationDialog::add() {
 
 void EquationDialog::remove() {
     auto& equations = session_.definition.equations;
-    if (ActEquationNr < 1) return;
-    if (!Prompts(this, Strings(30843))  // Delete the equation?
-             .askYesNo(Strings(30845).arg(ActEquationNr).arg(equations[ActEquationNr - 1].Name)))
+    // Asked also with none shown, of number 0, which no equation has.
+    const QString name = ActEquationNr >= 1 ? equations[ActEquationNr - 1].Name : QString();
+    if (!Prompts(this, Strings(30843)).askYesNo(Strings(30845).arg(ActEquationNr).arg(name)))  // Delete?
         return;
+    if (ActEquationNr < 1) return;
     equations.erase(equations.begin() + ActEquationNr - 1);
     fillNames();
     showEquation(std::min<int>(ActEquationNr, int(equations.size())));

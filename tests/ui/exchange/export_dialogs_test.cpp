@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/configured_export.h"
@@ -415,6 +416,15 @@ TEST(CurveExportDialog, APreviewOpensTheDetailedDayWindow) {
     });
     click(dialog, "PreShow_0");
     EXPECT_TRUE(shown);
+
+    ASSERT_TRUE(exchange.workspace.climate().DetaljedTemp);
+    std::optional<int> days;
+    user.inDialog([&](QDialog& window) {
+        days = dynamic_cast<ShowDetailedDay&>(window).matrix().XStop;
+        window.reject();
+    });
+    click(dialog, "PreShow_1");
+    EXPECT_EQ(days, 365) << "days 1 to 365 of the 366 the export writes";
 }
 
 TEST(ImportWindow, ImportsAllOrNothing) {

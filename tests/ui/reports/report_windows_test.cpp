@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <QListWidget>
 #include <optional>
@@ -227,6 +230,25 @@ TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
               u"Reference Simulation : Present Info : "_s + window.session().values.ValueText(1, 0));
 }
 
+// The question where to store the definition keeps its Swedish words in every language.
+TEST(ReportDefinitionFile, TheSaveQuestionIsInSwedishInEveryLanguage) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    ReportWindow window(workspace, {}, nullptr);
+    QString title;
+    QStringList filters;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) filters = files->nameFilters();
+        dialog.reject();
+    });
+    for (QAction* entry : window.findChildren<QAction*>())
+        if (entry->text() == Strings(30356)) entry->trigger();  // Save Report Instruction File
+    EXPECT_EQ(title, u"Lagra Rapport"_s);
+    EXPECT_EQ(filters, QStringList({u"QH5Rapport (*.QH5Report)"_s, u"Alla filer (*)"_s}));
+}
+
 TEST(ReportGeneration, TheShippedDefinitionsMakeAReportWhereTheUserSays) {
     const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
     // The project is made in Swedish. Its fields that nobody filled in print nothing in either language, and
@@ -421,6 +443,41 @@ TEST(ReportVariableChoice, OffersTheOptionsOfTheChosenVariablesKind) {
     EXPECT_EQ(visibleButton(dialog, Strings(30799)), nullptr);  // no sort type
 }
 
+// A status typed for the chosen variable is its own at once, and its value follows; with none chosen the box
+// can be typed in and keeps nothing.
+TEST(ReportVariableList, TheTypedStatusIsTheChosenVariablesAtOnce) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    ASSERT_FALSE(session->definition.variables.empty());
+    const ReportDefinition before = session->definition;
+    VariableListDialog list(*session, nullptr);
+    list.show();
+    type(list, u"statusr"_s, u"99"_s);
+    EXPECT_EQ(session->definition, before);
+    control<QListWidget>(list, u"VariableList"_s).setCurrentRow(0);
+    type(list, u"statusr"_s, u"110021"_s);
+    const TemplateVariable& first = session->definition.variables[0];
+    EXPECT_EQ(first.CodeVariable, u"110021"_s);
+    EXPECT_EQ(shownText(list, u"MytValue"_s),
+              session->catalogue.FormatedValueStatus(first.NrVariable, u"110021"_s));
+}
+
+// With the automatic name on, a click on the value box shows the value again and makes the name again.
+TEST(ReportVariableChoice, AClickOnTheValueMakesTheAutomaticNameAgain) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    VariableSelectDialog dialog(*session, 1, nullptr);
+    dialog.show();
+    visibleButton(dialog, Strings(30815))->click();  // set name automatic
+    type(dialog, u"MyVariableName"_s, u"mine"_s);
+    EXPECT_EQ(shownText(dialog, u"MyVariableName"_s), u"mine"_s);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&control(dialog, u"PresentValue"_s), &press);
+    EXPECT_NE(shownText(dialog, u"MyVariableName"_s), u"mine"_s);
+    EXPECT_TRUE(shownText(dialog, u"MyVariableName"_s).startsWith(u"QH5_"_s));
+}
+
 // Editing a template variable and leaving its options as they were keeps its status code, whatever the unit
 // of its catalogue entry.
 TEST(ReportVariableChoice, EditingKeepsTheStatusCode) {
@@ -460,7 +517,7 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
         user.answers(Strings(1843));    // Yes
         click(dialog, Strings(30843));  // Delete
         ASSERT_EQ(user.messages.size(), 1);
-        EXPECT_EQ(user.messages[0], Strings(30845).arg(2).arg(u"NewVar2"_s));
+        EXPECT_EQ(user.messages[0], u"Do you want to delete equation nr 2 (NewVar2)"_s);
     }
     ASSERT_EQ(equations.size(), 1U);
     {
@@ -471,6 +528,14 @@ TEST(ReportEquations, AddDeleteAndTheNamesThatOkRefuses) {
     EXPECT_TRUE(equations.empty());
     EXPECT_NE(visibleButton(dialog, Strings(30945)), nullptr);  // Add stays
     EXPECT_EQ(visibleButton(dialog, Strings(30842)), nullptr);  // without the cover
+    {
+        User user;  // with none shown the question is of number 0, and nothing goes
+        user.answers(Strings(1843));
+        click(dialog, Strings(30843));
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_EQ(user.messages[0], u"Do you want to delete equation nr 0 ()"_s);
+    }
+    EXPECT_TRUE(equations.empty());
     click(dialog, Strings(30945));
     ASSERT_EQ(equations.size(), 1U);
     EXPECT_EQ(equations[0].Name, u"NewVar1"_s);
@@ -519,7 +584,13 @@ TEST(ReportEquations, TheParameterListWaitsForARowAndLeavesOutTheEquationShown) 
             rows.setCurrentRow(rows.count() - 1);
             emit rows.itemDoubleClicked(rows.currentItem());
         });
-    click(dialog, Strings(30844));  // Insert a parameter
+    const QWidget& insert = control(dialog, u"AddAPar"_s);  // Insert a parameter
+    EXPECT_FALSE(insert.isVisible()) << "offered once the expression is being written";
+    dialog.activateWindow();
+    control(dialog, u"VaiableDef"_s).setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(insert.isVisible());
+    click(dialog, Strings(30844));
     EXPECT_EQ(offered, expected);
     EXPECT_EQ(d.equations[0].Def, u"1Second"_s);
     click(dialog, Strings(30844));
@@ -543,6 +614,19 @@ TEST(ReportSimulationFiles, ReceiveDataIsGreyWhileTheFilesAreReceived) {
     click(files, u"ReadData"_s);
     EXPECT_EQ(enabledMeanwhile, false);
     EXPECT_TRUE(control(files, u"ReadData"_s).isEnabled());
+}
+
+// The memory mode stands in the panel in its own words, and nothing reads it.
+TEST(ReportSimulationFiles, OffersTheMemoryModeWhichChangesNothing) {
+    TestWorkspace workspace;
+    auto session = shippedSession(workspace);
+    const ReportDefinition before = session->definition;
+    const InEnglish english;
+    SimulationFilesDialog files(*session, {}, nullptr);
+    auto& memoryMode = control<QCheckBox>(files, u"MemoryFace"_s);
+    EXPECT_EQ(memoryMode.text(), u"Use memory mode"_s);
+    memoryMode.click();
+    EXPECT_EQ(session->definition, before);
 }
 
 TEST(ReportSimulationFiles, DeletesOnlyTheChosenEntryAfterTheQuestion) {

@@ -18,6 +18,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "running_program.h"
+#include "support/gui/beside.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "ui/exchange/older_curve_dialog.h"
@@ -27,6 +28,7 @@
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
+#include "ui/reports/report_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
@@ -285,6 +287,15 @@ TEST_F(TestPanel, ShowsThePersonAndSolarLoadsBesideTheMainWindow) {
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(static_cast<QDialog*>(shown)->isModal());
     shown->close();
+}
+
+TEST_F(TestPanel, ShowsOneReportGeneratorBesideTheMainWindow) {
+    startWith("new1");
+    ReportWindow* report =
+        openedOnceBeside<ReportWindow>(program->window(), [this] { openPanel().press("5103"); });
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), Strings(4321));  // Report generator
+    report->close();
 }
 
 TEST_F(TestPanel, KeysWithoutAButtonShowTheTariffAndTheTemperaturesBesideTheMainWindow) {

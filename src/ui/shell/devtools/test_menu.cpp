@@ -280,16 +280,16 @@ Command showYearWindowMonths(void (EnergyBalance::*draw)()) {
     };
 }
 
-/// The report generator, beside the main window.
+/// The report generator, beside the main window; there is one, brought forward when it is open.
 void showReportGenerator(Panel& panel) {
     ProgramWorkspace& workspace = panel.workspace;
     QWidget* parent = &panel.window;
-    ReportHost host{.unsaved = [&workspace] { return workspace.isChanged(); },
-                    .save = [&workspace] { return workspace.save(); },
-                    .open = [parent](const QString& path) { openWithDesktop(parent, path); }};
-    auto* window = new ReportWindow(workspace, std::move(host), parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showOnceBeside<ReportWindow>(parent, [&workspace, parent] {
+        ReportHost host{.unsaved = [&workspace] { return workspace.isChanged(); },
+                        .save = [&workspace] { return workspace.save(); },
+                        .open = [parent](const QString& path) { openWithDesktop(parent, path); }};
+        return new ReportWindow(workspace, std::move(host), parent);
+    });
 }
 
 /// The results window's chart in a document of its own, made from the shipped picture template.
