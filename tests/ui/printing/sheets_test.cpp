@@ -137,6 +137,12 @@ TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
     EXPECT_TRUE(weekend.contains("LA01"));
     EXPECT_FALSE(hasSchedules(project, DayType::Workday));
     EXPECT_TRUE(hasSchedules(project, DayType::Weekend));
+    // A fan schedule short enough for the climate-control sheet still counts as something to print.
+    Project fanOnly = workspace.project();
+    Shema fan;
+    fan.Mat.insert(fan.Mat.end() - 1, {480, 1});
+    fanOnly.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    EXPECT_TRUE(hasSchedules(fanOnly, DayType::Workday));
 }
 
 TEST(SheetTitles, TheDayTypeIsLowerCaseButAGermanNounKeepsItsCapital) {
