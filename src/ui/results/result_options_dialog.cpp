@@ -248,14 +248,13 @@ void OptionRes::addSeries(Form form) {
         .named("count")
         .help(numberedHelp(2, 7050));
 
-    // With one bar the latest run always goes into it.
+    // With one bar the latest run always goes into it; the bar that takes it is offered while it is stored.
     QCheckBox* storing = bindings().check(Strings(7048), bars().StaplesPropAutoStore);  // Store automatically
     storing->setObjectName("AutoSetData");
-    bindings().enableIf(storing, [&count] { return count > 1; });
     QComboBox* slot =
         bindings().choice(bars().StaplesPropAutoStoreInCol, [&count] { return numbersUpTo(count); });
     slot->setObjectName("autoSlot");
-    bindings().enableIf(slot, [&count] { return count > 1; });
+    bindings().showIf(slot, [this] { return bars().StaplesPropAutoStore; });
     form.cells({}, {storing, slot}).help(numberedHelp(3, 7021));
 
     Form names = form.group(Strings(7062), 1);  // Names of the bars
