@@ -49,8 +49,16 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
     for (int column = 0; column < headings.size(); ++column)
         columns << TableColumn{headings[column], shares.value(column, 1)};
     QList<TableRow> rows;
-    for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea))
-        rows << TableRow{QStringList{row.caption} + row.cells, row.isTotal};
+    for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea)) {
+        // Areas in grey under dark grey captions, UA values in dark red, U-values in black.
+        const QColor caption = row.quantity == SummaryQuantity::Area ? QColor(64, 64, 64) : QColor(Qt::black);
+        const QColor value = row.quantity == SummaryQuantity::Area ? QColor(128, 128, 128)
+                             : row.quantity == SummaryQuantity::UA ? QColor(128, 0, 0)
+                                                                   : QColor(Qt::black);
+        QList<QColor> inks{caption};
+        for (qsizetype cell = 0; cell < row.cells.size(); ++cell) inks << value;
+        rows << TableRow{.cells = QStringList{row.caption} + row.cells, .bold = row.isTotal, .inks = inks};
+    }
 
     // "Areafel!" reads the same in every language; the sentence after it says what is wrong.
     if (summary.AreaError)
