@@ -279,7 +279,10 @@ void OptionRes::addSeries(Form form) {
 void OptionRes::keepInRange() {
     const std::int16_t count = draft().runs.StaplesPropNrOfCol;
     bars().StaplesPropAutoStoreInCol = std::clamp<std::int16_t>(bars().StaplesPropAutoStoreInCol, 1, count);
-    if (count == 1) bars().StaplesPropAutoStore = true;
+    // Going down to one bar ticks the storing, which the user may untick again; a single bar takes every run
+    // all the same.
+    if (count == 1 && shownCount_ != 1) bars().StaplesPropAutoStore = true;
+    shownCount_ = count;
     // A bar beyond the last shown cannot be named: the name box goes to the last.
     namedSlot_ = std::clamp(namedSlot_, 1, static_cast<int>(count));
 }

@@ -553,9 +553,14 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
         type(dialog, "Nameto0", "Före");
         choose(dialog, "count0", 1);
         EXPECT_TRUE(control<QCheckBox>(dialog, "AutoSetData").isChecked()) << "one bar is always stored into";
-        // The bar that takes the latest run is offered exactly while the run is stored by itself.
+        // The bar that takes the latest run is offered exactly while the run is stored by itself; with one bar
+        // the storing may be unticked all the same, the bar taking every run.
         EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
         EXPECT_EQ(shownText(dialog, "autoSlot"), "1");
+        click(dialog, "AutoSetData");
+        EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
+        EXPECT_FALSE(control(dialog, "autoSlot").isVisible());
+        click(dialog, "AutoSetData");
         choose(dialog, "count0", 2);
         click(dialog, "AutoSetData");
         EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
