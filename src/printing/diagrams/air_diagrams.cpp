@@ -11,6 +11,11 @@ namespace {
 
 using Quantity = ClassWalk::Quantity;
 
+// The diagrams' own colours.
+const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), brightGreen(0, 255, 0), grey(128, 128, 128),
+    magenta(255, 0, 255), cyan(0, 255, 255), olive(192, 192, 0), black(0, 0, 0),
+    rust(192, 64, 0);
+
 bool hasFans(const ClimateControl& control) {
     return hasSupplyAir(control.Bv_Systemval) || control.Bv_Systemval == SystemType::ExhaustAir;
 }
@@ -25,7 +30,7 @@ Quantity station(const ClassWalk& walk, float AirPath::*temperature) {
 
 Curve efficiencyCurve(const ClassWalk& walk) {
     const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
-    return {Strings(1236), "%", walk.trace(percent), {colours::teal, 2}};  // Efficiency of the heat recovery
+    return {Strings(1236), "%", walk.trace(percent), {cyan, 2}};  // Efficiency of the heat recovery
 }
 
 QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const ClimateControl& control) {
@@ -53,12 +58,12 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
         return {};
     switch (share) {
         case AirTreatmentShare::Recovery:
-            add(recovered, outdoor, colours::heat, [&](int c) { return above(recovered, outdoor, c); });
-            add(recovered, outdoor, colours::cooling,
+            add(recovered, outdoor, red, [&](int c) { return above(recovered, outdoor, c); });
+            add(recovered, outdoor, blue,
                 [&](int c) { return above(outdoor, recovered, c) && recoversCooling(c); });
             break;
         case AirTreatmentShare::HeatingBattery:
-            add(supply, recovered, colours::heat, [&](int c) { return above(supply, recovered, c); });
+            add(supply, recovered, red, [&](int c) { return above(supply, recovered, c); });
             break;
         case AirTreatmentShare::CoolingBattery: {
             const auto precooled = [&](DayPart part, int c) {
@@ -66,16 +71,16 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
                                  walk.day.intake.Bl_ClassVerkningsgrad(c) / 100.0);
             };
             const auto afterRecovery = [&](int c) { return above(outdoor, supply, c) && recoversCooling(c); };
-            add(supply, moist, colours::cooling,
+            add(supply, moist, blue,
                 [&](int c) { return above(outdoor, supply, c) && !recoversCooling(c); });
-            add(supply, precooled, colours::cooling, afterRecovery);
-            add(outdoor, moist, colours::cooling, afterRecovery);
+            add(supply, precooled, blue, afterRecovery);
+            add(outdoor, moist, blue, afterRecovery);
             break;
         }
         case AirTreatmentShare::RoomReheating:
-            add(reheated, supply, colours::heat, [&](int c) { return above(reheated, supply, c); });
+            add(reheated, supply, red, [&](int c) { return above(reheated, supply, c); });
             break;
-        case AirTreatmentShare::RoomCooling: add(reheated, room, colours::cooling, [](int) { return true; });
+        case AirTreatmentShare::RoomCooling: add(reheated, room, blue, [](int) { return true; });
     }
     return bands;
 }
@@ -90,8 +95,8 @@ void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& cont
         panel.curves << Curve{Strings(name), "°C", edge, {line, 0.7}};
     };
     if (hasSupplyAir(control.Bv_Systemval))  // Lowest room temperature
-        add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff), colours::cooling);
-    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), colours::heat);  // Highest
+        add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff), blue);
+    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), red);  // Highest
 }
 
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
@@ -105,21 +110,21 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     // Curves often coincide, so the wider ones come first, and the air after the heat recovery and after the
     // reheating are drawn a fifth of a degree below and above their values.
     if (hasSupplyAir(control.Bv_Systemval)) {
-        add(1232, system.Lv_ClassSupplyTemp, colours::electricity, 3.6, 0.2);  // Supply air after reheating
-        add(1224, system.InAirTemp_Room, colours::cooling, 2.2);               // Supply air
-        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
+        add(1232, system.Lv_ClassSupplyTemp, green, 3.6, 0.2);                 // Supply air after reheating
+        add(1224, system.InAirTemp_Room, blue, 2.2);                           // Supply air
+        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), grey, 3);         // With moisture load
         // After heat recovery: in steps at its value in blue too, under the red line a fifth below it.
-        if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), colours::cooling, 1.2);
-        add(1226, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2, -0.2);
-        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::violet, 1.5);  // Exhaust air
+        if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), blue, 1.2);
+        add(1226, station(walk, &AirPath::InAirTemp_2), red, 1.2, -0.2);
+        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), magenta, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-            add(1222, station(walk, &AirPath::InAirTemp_1), colours::sun, 1);  // Before the exchanger
-            add(1223, station(walk, &AirPath::InAirTemp_3), colours::sun, 1);  // After the batteries
+            add(1222, station(walk, &AirPath::InAirTemp_1), olive, 1);  // Before the exchanger
+            add(1223, station(walk, &AirPath::InAirTemp_3), olive, 1);  // After the batteries
         }
     }
     if (hasFans(control)) {
-        add(1220, system.Lv_ClassIndoorTemp, colours::axis, 1.6);     // Room
-        add(1221, walk.statistics.Kv_ClassTemp, colours::text, 1.3);  // Outdoors
+        add(1220, system.Lv_ClassIndoorTemp, grey, 1.6);       // Room
+        add(1221, walk.statistics.Kv_ClassTemp, black, 1.3);  // Outdoors
     }
     const auto differs = [&](int c) {
         return !hasFans(control) || std::abs(walk.at(walk.day.intake.Kv_IntakeTemp, c) -
@@ -128,7 +133,7 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     curves << Curve{.name = Strings(17807),
                     .unit = "°C",
                     .trace = walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
-                    .stroke = {colours::text, 1.3},
+                    .stroke = {black, 1.3},
                     .steps = false};  // Intake
     return curves;
 }
@@ -151,16 +156,16 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
                         stripFoot + (stripTop - stripFoot) * system.Lv_ClassAirFlow(part, c) / designFlow);
     };
     for (const TracePoint& point : walk.trace(height))
-        panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {colours::cooling, 1}};
+        panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {blue, 1}};
 
     using enum FlowControlMode;
     const std::tuple<FlowControlMode, int, QColor> looks[] = {
-        {NoCoolingNeed, 1217, colours::axis},          // Air flow
-        {ByOutdoorTemp, 17820, colours::cooling},      // …rising with the outdoor temperature
-        {FullFlow, 17821, colours::heat},              // …full
-        {SupplyTooWarm, 17822, colours::electricity},  // …supply air too warm
-        {BelowSetPoint, 17823, colours::violet},       // …base flow
-        {HoldingSetPoint, 17824, colours::cyan}        // …holding the set-point
+        {NoCoolingNeed, 1217, colours::axis},  // Air flow, grey: a light grey would vanish on white
+        {ByOutdoorTemp, 17820, blue},          // …rising with the outdoor temperature
+        {FullFlow, 17821, red},                // …full
+        {SupplyTooWarm, 17822, brightGreen},   // …supply air too warm
+        {BelowSetPoint, 17823, magenta},       // …base flow
+        {HoldingSetPoint, 17824, cyan}         // …holding the set-point
     };
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
@@ -177,7 +182,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
     const auto level = [&](DayPart part, int c) {
         return stripFoot + (stripTop - stripFoot) * walk.day.system.Lv_HXEffective(part, c);
     };
-    Curve efficiency{Strings(1236), "%", walk.trace(percent), {colours::cyan, 2}, walk.trace(level)};
+    Curve efficiency{Strings(1236), "%", walk.trace(percent), {cyan, 2}, walk.trace(level)};
     efficiency.steps = true;  // A strip of levels, stepped in either drawing, rising from its foot
     if (!efficiency.drawnAs->isEmpty()) efficiency.drawnAs->first().before = stripFoot;
     panel.curves << efficiency;
@@ -185,9 +190,9 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
 
 /// The strip's red frame, with the marks of the flow's changes of control.
 void addStripFrame(Panel& panel) {
-    const Stroke red{colours::heat, 1};
-    for (double x : {0.0, 1.0, modeChangeAt}) panel.lines << Segment{{x, stripFoot}, {x, stripTop}, red};
-    for (double y : {stripFoot, stripTop}) panel.lines << Segment{{0, y}, {1, y}, red};
+    const Stroke frame{red, 1};
+    for (double x : {0.0, 1.0, modeChangeAt}) panel.lines << Segment{{x, stripFoot}, {x, stripTop}, frame};
+    for (double y : {stripFoot, stripTop}) panel.lines << Segment{{0, y}, {1, y}, frame};
 }
 
 }  // namespace
@@ -206,15 +211,14 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
 
     // The outdoor air of the coldest class in blue and of the warmest in red.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
-        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp,
-                                 edge == Qt::LeftEdge ? colours::cooling : colours::heat);
+        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, edge == Qt::LeftEdge ? blue : red);
     if (hasSupplyAir(control.Bv_Systemval))
-        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), colours::brown);
+        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), rust);
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     // The lowest allowed room temperature of the day, as a bar 10 K tall on the warm edge.
     if (heatingSetPoint > -100)
         panel.marks << EdgeMark{
-            .edge = Qt::RightEdge, .value = heatingSetPoint, .colour = colours::heat, .reach = 5};
+            .edge = Qt::RightEdge, .value = heatingSetPoint, .colour = red, .reach = 5};
 
     QList<PlotText> texts;
     // The design flow under the strip, where 8 K are free down to the top of the temperatures.
@@ -245,14 +249,13 @@ DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& contr
     Panel panel{.title = "Luftflöde [l/s.m²]",
                 .scale = [axis](double, double) { return axis; },
                 .secondTitle = "Verkningsgrad [%]",
-                .axisBar = colours::electricity,
-                .secondAxisBar = colours::cooling};
+                .axisBar = green,
+                .secondAxisBar = blue};
     // Without a design flow the flow lies flat a thousandth of the axis above its foot, in sight of it.
     const Quantity flow =
         control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(flows) : constant(axis.max / 1000);
-    panel.curves << Curve{Strings(1217), "l/s·m²", walk.trace(flow), {colours::electricity, 2.5}}
-                 << efficiencyCurve(walk);
-    panel.curves.last().stroke.colour = colours::cooling;
+    panel.curves << Curve{Strings(1217), "l/s·m²", walk.trace(flow), {green, 2.5}} << efficiencyCurve(walk);
+    panel.curves.last().stroke.colour = blue;
     panel.curves.last().onSecondAxis = true;
     return {.main = panel};
 }

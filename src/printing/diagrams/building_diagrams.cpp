@@ -181,12 +181,17 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
     Panel panel = temperaturePanel(-30, 30, 10, 2);
+    // The diagram's own pure colours: outdoor air grey, the balance black and the one with stored heat red,
+    // the room blue within its limit and red above it, the ruling red, blue and magenta.
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), grey(128, 128, 128), black(0, 0, 0);
     if (settings.Raster) {
         panel.bands = needBands(walk, fictiveOutdoorTemp, system.Lv_BalansTemp);
+        panel.bands[0].colour = red;
+        panel.bands[1].colour = blue;
         panel.bands << Band{{},
                             walk.trace(system.Lv_BalansTemp),
                             walk.trace(system.Lv_BalansTempRoom),
-                            colours::violet,
+                            QColor(255, 0, 255),
                             true};
     }
 
@@ -201,7 +206,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
         const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
         // Span of the room temperature, Highest room temperature
         panel.bands << Band{Strings(17805), walk.trace(allDay(system.lowestIndoorTemp)), highest,
-                            colours::axis, true};
+                            QColor(224, 224, 224), true};
         panel.curves << temperatureCurve(1219, highest, {colours::axis, 0.7});
     }
 
@@ -214,22 +219,19 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     // limit
     // The outdoor air is drawn a tenth of a degree above its class, so that the balance curve that meets it
     // in mild weather stays in sight.
-    Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {colours::axis, 2});
+    Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {grey, 2});
     outdoor.drawnAs = raised(outdoor.trace, 0.1);
     panel.curves << outdoor
-                 << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {colours::heat, 1.5})
-                 << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {colours::text, 1.5})
-                 << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
-                                     {colours::cooling, 2})
-                 << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm),
-                                     {colours::heat, 2.5});
+                 << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {red, 1.5})
+                 << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {black, 1.5})
+                 << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)), {blue, 2})
+                 << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5});
 
     // The coldest class in red and the warmest in blue.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
-        panel.marks << walk.mark(edge, fictiveOutdoorTemp,
-                                 edge == Qt::LeftEdge ? colours::heat : colours::cooling)
-                    << walk.mark(edge, system.Lv_BalansTemp, colours::electricity);
-    panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
+        panel.marks << walk.mark(edge, fictiveOutdoorTemp, edge == Qt::LeftEdge ? red : blue)
+                    << walk.mark(edge, system.Lv_BalansTemp, green);
+    panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, black, true);
     if (operatingModes) panel.lines << operatingModeLine(walk);
     return {.main = panel};
 }

@@ -63,7 +63,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
             add(sorted, 2710, walk.trace(system.Lv_SortedIndoorTemp), colourOf(sorted));
     } else {
         // The outdoor air is red after the classes warmer than 10 °C, grey after the others.
-        add(outdoor, 2714, walk.trace(outdoorTemp, warmerBefore), colours::heat);
+        add(outdoor, 2714, walk.trace(outdoorTemp, warmerBefore), QColor(255, 0, 0));
         panel.curves << Curve{
             {}, "°C", walk.trace(outdoorTemp, std::not_fn(warmerBefore)), {colours::axis, 1.2}};
     }
@@ -83,6 +83,6 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
                     return AxisScale{0, top, 3, 10, 1};
                 }};
     if (airChanges && !steps)
-        strip.curves << Curve{Strings(3990), Strings(31776), walk.trace(changes), {QColor(0, 160, 0), 2}};
+        strip.curves << Curve{Strings(3990), Strings(31776), walk.trace(changes), {QColor(0, 255, 0), 2}};
     return {.main = panel, .strip = strip, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
 }

@@ -12,12 +12,28 @@ namespace {
 constexpr double fontSize = 8;
 constexpr double summaryHeight = 12;  ///< with heading and warning, cm
 
+/// The sheet's own words for what a bridge's value and size are, each with its unit.
+struct SheetCaptions {
+    QString value, size;
+};
+
+SheetCaptions sheetCaptions(BridgeKind kind) {
+    switch (kind) {
+        case BridgeKind::Point: return {Strings(4142), {}};  // Thermal transmittance per bridge
+        case BridgeKind::Linear:
+            return {Strings(4144) + " [W/°C,m]", Strings(4145)};  // … per metre of bridge; Length per bridge
+        case BridgeKind::Area: break;
+    }
+    return {Strings(4168) + " [W/°C,m²]", Strings(4169) + " [m²]"};  // … per m² of bridge; Area per bridge
+}
+
 void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGroup>& groups) {
     const BridgeTexts texts = textsOf(kind);
+    const SheetCaptions captions = sheetCaptions(kind);
     const bool sized = kind != BridgeKind::Point;
     QList<TableColumn> columns{{Strings(4141), sized ? 3.4 : 5, Qt::AlignLeft},  // Name
                                {texts.symbol + "\n[" + texts.coefficientUnit + ']', 1.5}};
-    if (sized) columns << TableColumn{texts.sizeHeading, 1.6};
+    if (sized) columns << TableColumn{captions.size, 1.6};
     for (EnvelopeSurface surface : envelopeSurfaces)
         columns << TableColumn{nameOf(surface), surface == EnvelopeSurface::Base ? 1.7 : 1};
     columns << TableColumn{Strings(10052), 1.1};  // Unit
@@ -30,8 +46,7 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
         rows << TableRow{cells << unitOf(group.Meas)};
     }
     flow.heading(texts.title);
-    flow.paragraph(Strings(15130).arg(texts.symbol, texts.coefficient),
-                   {.size = fontSize});  // What the columns hold
+    flow.paragraph(Strings(15130).arg(texts.symbol, captions.value), {.size = fontSize});  // What the columns hold
     flow.table(columns, rows, fontSize);
 }
 
@@ -49,8 +64,16 @@ void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges
     for (int column = 0; column < headings.size(); ++column)
         columns << TableColumn{headings[column], shares.value(column, 1)};
     QList<TableRow> rows;
-    for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea))
-        rows << TableRow{QStringList{row.caption} + row.cells, row.isTotal};
+    for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea)) {
+        // Areas in grey under dark grey captions, UA values in dark red, U-values in black.
+        const QColor caption = row.quantity == SummaryQuantity::Area ? QColor(64, 64, 64) : QColor(Qt::black);
+        const QColor value = row.quantity == SummaryQuantity::Area ? QColor(128, 128, 128)
+                             : row.quantity == SummaryQuantity::UA ? QColor(128, 0, 0)
+                                                                   : QColor(Qt::black);
+        QList<QColor> inks{caption};
+        for (qsizetype cell = 0; cell < row.cells.size(); ++cell) inks << value;
+        rows << TableRow{.cells = QStringList{row.caption} + row.cells, .bold = row.isTotal, .inks = inks};
+    }
 
     // "Areafel!" reads the same in every language; the sentence after it says what is wrong.
     if (summary.AreaError)

@@ -10,8 +10,11 @@ namespace {
 using C = SummaryColumn;
 using Quantity = std::function<double(const SummaryColumn&)>;
 
+using enum SummaryQuantity;
+
 struct RowLayout {
     int caption;
+    SummaryQuantity quantity;
     Quantity value;
     Quantity shownAboveZero = [](const C&) { return 1; };
     bool isTotal = false;
@@ -24,21 +27,21 @@ QList<RowLayout> layout(SummaryWeight weight) {
     const Quantity windowUA = [](const C& column) { return column.windowArea * column.windowU; };
     const Quantity doorUA = [](const C& column) { return column.doorArea * column.doorU; };
     return {
-        {net ? 4391 : 4198, &C::netArea},                              // Base construction
-        {net ? 25400 : 4199, opaqueU, opaqueU},                        // its U-value, Swedish on paper
-        {4200, &C::windowArea, windowUA},                              // Windows
-        {4202, &C::windowU, windowUA},                                 // their U-value
-        {4369, &C::doorArea, doorUA},                                  // Doors
-        {4370, &C::doorU, doorUA},                                     // their U-value
-        {.caption = 4371, .value = &C::plainU, .perGrossArea = true},  // Mean U-value without bridges
-        {4372, &C::plainUA},                                           // UA without bridges
-        {4373, &C::pointUA},                                           // UA of point bridges
-        {4374, &C::linearUA},                                          // UA of linear bridges
-        {4375, &C::bridgeArea},                                        // Bridges with area
-        {4376, &C::areaUA},                                            // their UA
-        {.caption = 4377, .value = &C::totalUA, .isTotal = true},      // Total UA
-        {.caption = 4378, .value = &C::Um, .isTotal = true, .perGrossArea = true},  // Um
-        {4379, &C::grossArea},                                                      // Total area
+        {net ? 4391 : 4198, Area, &C::netArea},        // Base construction
+        {net ? 25400 : 4199, UValue, opaqueU, opaqueU},  // its U-value, Swedish on paper
+        {4200, Area, &C::windowArea, windowUA},        // Windows
+        {4202, UValue, &C::windowU, windowUA},         // their U-value
+        {4369, Area, &C::doorArea, doorUA},            // Doors
+        {4370, UValue, &C::doorU, doorUA},             // their U-value
+        {.caption = 4371, .quantity = UValue, .value = &C::plainU, .perGrossArea = true},  // Mean U, no bridges
+        {4372, UA, &C::plainUA},                                                  // UA without bridges
+        {4373, UA, &C::pointUA},                                                  // UA of point bridges
+        {4374, UA, &C::linearUA},                                                 // UA of linear bridges
+        {4375, Area, &C::bridgeArea},                                             // Bridges with area
+        {4376, UA, &C::areaUA},                                                   // their UA
+        {.caption = 4377, .quantity = UA, .value = &C::totalUA, .isTotal = true},  // Total UA
+        {.caption = 4378, .quantity = UValue, .value = &C::Um, .isTotal = true, .perGrossArea = true},  // Um
+        {4379, Area, &C::grossArea},                                                                   // Total area
     };
 }
 
@@ -72,7 +75,7 @@ QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight
         for (const SummaryColumn& column : summary.surfaces) cells << cellOf(row, column);
         cells << (row.perGrossArea && noEnvelopeArea(summary, weight) ? noAreaMean
                                                                       : cellOf(row, summary.sum));
-        rows << SummaryRow{Strings(row.caption), cells, row.isTotal};
+        rows << SummaryRow{Strings(row.caption), cells, row.isTotal, row.quantity};
     }
     return rows;
 }

@@ -20,7 +20,9 @@ constexpr double exchangerLeft = 290, exchangerRight = 370;
 constexpr double outerFanX = 215, innerFanX = 445;
 constexpr double exhaustY = 70, supplyY = 190;
 
-QString riseText(float rise) { return formatNumber(rise, u"0.00 °C"); }
+/// The rise of a section or a fan; the temperature at the room's inlet stands apart from them, with a blank.
+QString riseText(float rise) { return formatNumber(rise, u"0.00°C"); }
+QString inletText(float temperature) { return formatNumber(temperature, u"0.00 °C"); }
 
 /// A faint label over a duct near the room: centred where it fits, else ending just short of the room.
 void labelByRoom(const Canvas& canvas, double y, const QString& label) {
@@ -94,10 +96,10 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
                 figures.supplyRise.afterExchanger);
     drawSection(canvas, exhaustY, outdoorsX, exchangerLeft, details.exhaustDuct.afterExchanger,
                 figures.exhaustRise.afterExchanger);
-    canvas.text({roomX + 8, supplyY}, riseText(figures.roomInletTemp));
+    canvas.text({roomX + 8, supplyY}, inletText(figures.roomInletTemp));
     const QString caption =
         supplyCaption.isEmpty() ? Strings(5553).trimmed() : supplyCaption;  // Supply-air …
-    canvas.text({roomX + 100, 268}, caption + " " + numberText(inputs.supplyTemp) + " °C",
+    canvas.text({roomX + 100, 268}, caption + " " + numberText(inputs.supplyTemp) + "°C",
                 {.align = Qt::AlignRight | Qt::AlignVCenter});
     if (!inputs.hasExchanger()) return;
 

@@ -9,10 +9,8 @@
 
 namespace {
 
-/// The fans in the sheet's own words, the same in every language. Each choice lists all its options, the one
-/// chosen in black and the others light grey.
+/// The fans in the sheet's own words, the same in every language. Each choice shows the option each fan has.
 void printFans(PageFlow& flow, const LossInputs& inputs) {
-    const QColor chosen = Qt::black, other(192, 192, 192);
     const QStringList positions{"före", "efter värmeväxlare"};
     const QStringList places{"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
     QList<const FanUnit*> fans;
@@ -27,15 +25,20 @@ void printFans(PageFlow& flow, const LossInputs& inputs) {
         rows[0].cells << numberText(fan->motorEfficiency) + " %";
         rows[1].cells << numberText(fan->fanEfficiency) + " %";
     }
-    // A choice, one row for each option; the first row carries the caption.
+    // A choice: a row for each option that a fan has, the first row carrying the caption.
     const auto addChoice = [&](const QString& caption, const QStringList& options, auto isChosen) {
+        bool first = true;
         for (qsizetype option = 0; option < options.size(); ++option) {
-            TableRow row{{option == 0 ? caption : QString()}, false, Qt::transparent, {chosen}};
+            TableRow row{{first ? caption : QString()}};
+            bool anyFan = false;
             for (const FanUnit* fan : fans) {
-                row.cells << options[option];
-                row.inks << (isChosen(*fan, option) ? chosen : other);
+                const bool has = isChosen(*fan, option);
+                row.cells << (has ? options[option] : QString());
+                anyFan = anyFan || has;
             }
+            if (!anyFan) continue;
             rows << row;
+            first = false;
         }
     };
     // Without a heat exchanger the fan stands nowhere in particular.

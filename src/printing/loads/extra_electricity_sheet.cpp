@@ -24,7 +24,7 @@ QList<SheetCell> dataCells(const ExtraElUser& user) {
             return {{9.5, 3.2, item(2693, user.Data_1, " [kW]")}, {12.7, 4, item(2694, user.Data_2, " [-]")}};
         case ExtraElInput::Fan:  // Pressure, Air flow, Efficiency
             return {{9.5, 3.2, item(2695, user.Data_1, " [Pa]")},
-                    {12.7, 2.8, item(1286, user.Data_2, " [m³/s]")},
+                    {12.7, 2.8, item(1286, user.Data_2, " [m3/s]")},
                     {15.5, 2.5, item(2698, user.Data_3, " [%]")}};
     }
     return {{10, 2, "Datatyp=" + QString::number(user.typ)},
@@ -70,7 +70,7 @@ void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, Pag
         for (int index = first; index < last; ++index) {
             const ExtraElUser& user = users[static_cast<std::size_t>(index)];
             const double y = top + 0.35 * (index - first + 1);
-            cell(1.5, y, 0.5, QString::number(index));
+            cell(1.5, y, 4, QString::number(index));
             cell(2, y, 5, user.Beskriv);
             cell(7, y, 1, numberText(user.Antal) + " [st]");
             cell(8, y, 1.5, numberText(user.Drifttid) + " [tim]");

@@ -1,5 +1,6 @@
 #include "printing/loads/internal_loads_table.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/index_names.h"
@@ -35,20 +36,14 @@ void printRow(const Page& page, double row, const QString& label, const LoadValu
 }
 
 void printColumnHeads(const Page& page, double row) {
-    constexpr double width = (valuesRight - valuesLeft) / 4;
-    double x = valuesLeft;
-    for (Season season : seasons) {
-        // Summer, Winter
-        page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {},
-                           {x + width / 2, valueRowTop(row) + 0.15, 1.5 * width, cellHeight},
-                           {.size = 8, .frame = Frame::None, .align = Qt::AlignHCenter});
-        for (DayPart part : dayParts) {  // DAY, NIGHT
-            page.PrintLabelBox(Strings(part == DayPart::Day ? 1022 : 1023), {},
-                               {x, valueRowTop(row + 1), width - 0.1, cellHeight},
-                               {.size = 8, .frame = Frame::None, .align = Qt::AlignRight});
-            x += width;
-        }
-    }
+    const CellStyle head{.size = 8, .frame = Frame::None};
+    // Summer, Winter
+    page.PrintLabelBox(Strings(2662), {}, {10, valueRowTop(row), 4, 0.6}, head);
+    page.PrintLabelBox(Strings(2661), {}, {15, valueRowTop(row), 4, 0.6}, head);
+    const double second = valueRowTop(row + 1) - 0.2;
+    const std::array<std::pair<double, int>, 4> parts{{{8.7, 1022}, {11.2, 1023}, {13.7, 1022}, {16.3, 1023}}};
+    for (const auto& [x, text] : parts)  // DAY, NIGHT
+        page.PrintLabelBox(Strings(text), {}, {x, second, std::min(4.0, 19.5 - x), 0.6}, head);
 }
 
 void printRoomHead(const Page& page, double row, int number, const RoomType& room) {
@@ -57,7 +52,7 @@ void printRoomHead(const Page& page, double row, int number, const RoomType& roo
                           QString::number(std::floor(room.Lv_diff_area)) + Strings(2673);
     page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6},
                        {.size = 12, .bold = true, .frame = Frame::None});
-    page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1), 6.4, cellHeight},
+    page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1) - 0.2, 6.4, 0.6},
                        {.size = 8, .bold = true, .frame = Frame::None});
 }
 

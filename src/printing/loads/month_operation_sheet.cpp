@@ -32,6 +32,12 @@ constexpr std::array monthLabels{"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "J
 
 }  // namespace
 
+/// A value as the dialog's box shows it: as many decimals as it has, with the locale's decimal sign.
+QString boxText(float value) {
+    QString text = QString::number(value, 'g', 6);
+    return text == "-0" ? "0" : text.replace('.', decimalSign());
+}
+
 void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
     const Page page = job.newPage({"Månadsdrifttider"});
     const bool percent = times.input != OperatingInput::Days;
@@ -39,29 +45,40 @@ void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
     const CellStyle text{.size = 10, .frame = Frame::None};
     const CellStyle centred{.size = 10, .frame = Frame::None, .align = Qt::AlignHCenter};
     const auto top = [](int row) { return 2.0 * row + 5 + (row > 0 ? 1 : 0); };
+    // Each row's chart stands at the right, above the later months' labels and clear of them.
+    constexpr double chartLeft = 12, chartWidth = 7.4, chartHeight = 0.5;
+    const float fullYear = percent ? 1200 : 365;
 
-    page.PrintTextBox("Drift för hela byggnaden olika kalendermånader" + unit, {2, top(0) - 0.9, 14, 0.8},
-                      text);
-    page.PrintTextBox("Drift för olika brukare vid olika kalendermånader" + unit, {2, top(1) - 0.9, 14, 0.8},
-                      text);
+    page.PrintTextBox("Drift för hela byggnaden olika kalendermånader" + unit, {2, 4.5, 12, 0.5}, text);
+    page.PrintTextBox("Drift för olika brukare vid olika kalendermånader" + unit, {2, 7.5, 12, 0.5}, text);
     for (int index = 0; index <= static_cast<int>(OperatingRow::ExtraElectricity); ++index) {
         const auto row = static_cast<OperatingRow>(index);
         const double y = top(index);
+        const QRectF chart{chartLeft, y, chartWidth, chartHeight};
+        float sum = 0;
+        for (int month : months) sum += times.values(row, month);
+        page.canvas().box(chart, {}, {.width = hairline});
+        if (sum == fullYear) {
+            page.canvas().box(chart, {Qt::darkGray});  // operating all year: one bar over the whole box
+        } else {
+            // A bar for each month standing on the bottom, as high as the month's share of full operation
+            for (int month : months) {
+                const double share =
+                    std::clamp(divideOr(times.values(row, month), times.fullMonth(month), 0.0F), 0.0F, 1.0F);
+                const double width = chartWidth / 12;
+                page.canvas().box({chartLeft + (month - 1) * width, chart.bottom() - chartHeight * share, width,
+                                   chartHeight * share},
+                                  {Qt::darkGray});
+            }
+        }
         const auto [first, second] = labelOf(row);
         page.PrintTextBox(first, {2, y + 0.5, 2, 0.5}, text);
         page.PrintTextBox(second, {2, y + 1, 2, 0.5}, text);
-        // A bar over each month, as high as the month's share of full operation
-        for (int month : months) {
-            const double share =
-                std::clamp(divideOr(times.values(row, month), times.fullMonth(month), 0.0F), 0.0F, 1.0F);
-            const QRectF frame{columnLeft(month) + 0.1, y, 1.0, 0.5};
-            page.canvas().box(frame, {}, {.width = hairline});
-            page.canvas().box({frame.left(), frame.bottom() - 0.5 * share, 1.0, 0.5 * share}, {Qt::darkGray});
-        }
         for (int month = 0; month <= 12; ++month) {
-            page.PrintTextBox(monthLabels.at(month), {columnLeft(month), y + 0.5, 1.2, 0.5}, centred);
-            const float value = month == 0 ? times.total(row) : times.values(row, month);
-            page.PrintTextBox(FormatPrintValue(value, 1), {columnLeft(month), y + 1, 1.2, 0.5}, centred);
+            page.PrintTextBox(monthLabels.at(month), {columnLeft(month), y + 0.5, 1, 0.5}, centred);
+            const QString value =
+                month == 0 ? formatFixed(times.total(row), 0) : boxText(times.values(row, month));
+            page.PrintTextBox(value, {columnLeft(month), y + 1, 1, 0.5}, centred);
         }
     }
 }

@@ -107,7 +107,7 @@ private:
         const QString season =
             seasonal ? ' ' + Strings(key.season == Season::Summer ? 2636 : 2637) : QString();
         const QString perArea = " [W/m²]";
-        cell(Strings(886) + ' ' + roomText + ' ' + nameOf(static_cast<LoadKind>(key.kind)) + season + " : " +
+        cell(Strings(886) + ' ' + (roomText.isEmpty() ? QString() : roomText + ' ') + nameOf(static_cast<LoadKind>(key.kind)) + season + " : " +
                  schedule.Namn + Strings(2630) + averageText(schedule.Avg(DayPart::Day)) + perArea +
                  Strings(2631) + averageText(schedule.Avg(DayPart::Night)) + perArea,
              1.5, 17);
@@ -182,7 +182,7 @@ bool hasSchedules(const Project& project, DayType dayType) {
         const auto& [key, schedule] = entry;
         if (key.dayType != dayType) return false;
         if (key.kind == ScheduleKind::Fan)
-            return key == fanKey(dayType) && schedule.Ntal() >= longFanSchedule;
+            return key == fanKey(dayType);
         return key.kind != ScheduleKind::ExtraLoad && key.roomType >= 1 && key.roomType <= roomTypes;
     });
 }

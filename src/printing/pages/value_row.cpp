@@ -50,10 +50,14 @@ void PrintValueRow(const Page& page, double row, const QString& label, const QLi
     CellStyle style = layout.value;
     style.frame = layout.label.frame;
     style.struck = layout.kind == ValueKind::Struck;
+    // Heaviness classes and struck-through numbers keep the standard height in a lower row.
+    const bool standardHeight = layout.kind == ValueKind::HeavinessByClass || layout.kind == ValueKind::Struck;
     for (int column = 0; column < values.size(); ++column) {
         const QString text = valueCellText(values[column], layout.kind, layout.decimals);
         const double from = layout.xValues + width * column;
-        if (!text.isEmpty()) print(text, from, from + width - cellGap, style);
+        if (!text.isEmpty())
+            page.PrintLabelBoxFilled(
+                text, {from, valueRowTop(row), width - cellGap, standardHeight ? 0.5 : layout.height}, style);
     }
     if (edge > layout.xEnd) print(unit, layout.xEnd, edge, layout.label);
 }

@@ -29,7 +29,6 @@ public:
                        .xValues = 11,
                        .xEnd = 18,
                        .columns = 2,
-                       .height = 0.6,
                        .label = tenPoint,
                        .value = {.size = 10, .align = Qt::AlignRight}});
     }
@@ -39,7 +38,7 @@ public:
         if (shown)
             values(k, {}, pair, unit);
         else
-            PrintValueRow(page_, lineRow(k), {}, {}, {}, {.xEnd = 18, .height = 0.6, .label = tenPoint});
+            PrintValueRow(page_, lineRow(k), {}, {}, {}, {.xEnd = 18, .label = tenPoint});
         page_.PrintCheckBox(ticked, Strings(text), {}, {1.5, lineTop(k), 9.3, 0.6},
                             {.size = 10, .frame = Frame::None});
     }
@@ -52,10 +51,10 @@ public:
     void headings(double y, int title) const {
         const CellStyle bold{.size = 10, .bold = true, .frame = Frame::None};
         page_.PrintTextBox(Strings(title), {2, y, 9, 0.6}, bold);
-        page_.PrintTextBox(Strings(1022), {11, y, 3.4, 0.6},
+        page_.PrintTextBox(Strings(1022), {11, y, 3.6, 0.6},
                            {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // DAY
         page_.PrintTextBox(
-            Strings(1023), {14.5, y, 3.4, 0.6},
+            Strings(1023), {14.2, y, 3.6, 0.6},
             {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // NIGHT
     }
 
@@ -84,7 +83,6 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
                   {.kind = ValueKind::NonNegative,
                    .xValues = 7,
                    .xEnd = 9,
-                   .height = 0.6,
                    .label = twelve,
                    .value = {.size = 12, .align = Qt::AlignRight}});
     page.PrintCheckBox(record.I_Temp_Qh, Strings(record.I_Temp_Qh ? 2413 : 567), {}, {1.5, 6.1, 5, 0.6},
@@ -94,7 +92,6 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
                    .rightHalf = true,
                    .xValues = 16,
                    .xEnd = 18.01,
-                   .height = 0.6,
                    .label = twelve,
                    .value = {.size = 12, .align = Qt::AlignRight}});
     page.PrintCheckBox(record.UA_Qh, Strings(record.UA_Qh ? 2414 : 2415), {}, {10.6, 6.1, 5, 0.5},

@@ -119,14 +119,12 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     }
 }
 
-/// A chart of no stored run would be an empty page.
+/// The chart of the stored runs as the results window draws it, bars of no run stored too.
 SheetPrinter barChart(FigureKind kind) {
     return [kind](PrintJob& job, const Sources& sources, const Choice&) {
-        const QList<StoredRun> runs = shownRuns(sources.project);
-        if (std::ranges::any_of(runs, [](const StoredRun& run) { return !isEmpty(run); }))
-            // The sheets' own titles, the same in every language
-            printRunsChart(job, sources.project, kind, sources.settings,
-                           kind == FigureKind::Energy ? "Stapeldiagram Energi" : "Stapeldiagram Effekt");
+        // The sheets' own titles, the same in every language
+        printRunsChart(job, sources.project, kind, sources.settings,
+                       kind == FigureKind::Energy ? "Stapeldiagram Energi" : "Stapeldiagram Effekt");
     };
 }
 

@@ -123,8 +123,12 @@ void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit
         4.5);
 
     flow.heading(Strings(5354));  // Calculated output
+    QList<YieldRow> yields = SolarCollectorSummaryTexts(unit, yield);
+    // The sheet names the building's share per m² "Net energy for this building" and the share of the whole
+    // collector "Net energy collected for this building", the other way round from the editor's page.
+    std::swap(yields[8].title, yields[9].title);
     QList<TableRow> rows;
-    for (const YieldRow& row : SolarCollectorSummaryTexts(unit, yield))
+    for (const YieldRow& row : yields)
         if (row.applies) rows << TableRow{{row.title, row.value, bracketed(row.unit)}};
     flow.table(valueColumns(), rows);
 

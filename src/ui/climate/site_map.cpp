@@ -40,11 +40,30 @@ void drawMark(const Canvas& canvas, QPointF at, const QString& text, const QColo
     canvas.text(label.center(), text, style);
 }
 
+/// Pixels per degree of longitude at a place.
+double pixelsPerDegree(const Mapping& degrees, QPointF at) {
+    return degrees.toPixels(at + QPointF(1, 0)).x() - degrees.toPixels(at).x();
+}
+
 void drawTarget(const Canvas& canvas, const Mapping& degrees, QPointF at) {
     const QPointF centre = degrees.toPixels(at);
-    const double perDegree = degrees.toPixels(at + QPointF(1, 0)).x() - centre.x();
+    const double perDegree = pixelsPerDegree(degrees, at);
     canvas.dot(centre, 0.5 * perDegree, {Qt::white}, {Qt::white, 1});
     canvas.dot(centre, 0.3 * perDegree, {Qt::red}, {Qt::black, 1});
+}
+
+/// Latitude above longitude in a box at the top left corner.
+void drawReadout(const Canvas& canvas, QPointF pointer, double longitude) {
+    const QPointF corner = canvas.area().topLeft() + QPointF(8, 8);
+    const QString lines[] = {Strings(2930), formatFixed(pointer.y(), 2),  // Latitude
+                             Strings(496), formatFixed(longitude, 2)};    // Longitude
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, canvas.textSize(line, {}).width());
+    const double lineHeight = canvas.textSize(lines[0], {}).height() + 2;
+    canvas.box({corner, QSizeF(width + 16, 4 * lineHeight + 6)}, {Qt::white}, {colours::axis, 0.6});
+    for (int line = 0; line < 4; ++line)
+        canvas.text(corner + QPointF(line % 2 ? 14 : 6, 3 + line * lineHeight), lines[line],
+                    {.align = Qt::AlignLeft | Qt::AlignTop});
 }
 
 }  // namespace
@@ -111,14 +130,20 @@ void SiteMap::draw(const Canvas& canvas) const {
     }
     const double radius = zones_.isEmpty() ? 4 : 2.2;
     if (sitesShown)
-        for (const QPointF site : sites_) map.dot(site, radius, {QColor(255, 0, 0)}, {Qt::black, 0.6});
+        for (const QPointF site : sites_)
+            map.dot(site, degreeMarks ? 0.2 * pixelsPerDegree(map.mapping(), site) : radius, {QColor(255, 0, 0)},
+                    {Qt::black, 0.6});
     if (!zones_.isEmpty()) drawLegend(canvas, paleZones);
     if (chosen_ && targetMark)
         drawTarget(canvas, map.mapping(), chosen_->place);
+    else if (chosen_ && degreeMarks)
+        map.dot(chosen_->place, 0.5 * pixelsPerDegree(map.mapping(), chosen_->place), {Qt::yellow}, {Qt::black, 1});
     else if (chosen_)
         drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
     if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);
-    if (pointer_)  // %1° N, %2° E
+    if (pointer_ && degreeMarks)
+        drawReadout(canvas, *pointer_, country_ == Country::Sweden ? -pointer_->x() : pointer_->x());
+    else if (pointer_)  // %1° N, %2° E
         canvas.text(canvas.area().bottomRight(),
                     Strings(18202).arg(formatFixed(pointer_->y(), 2), formatFixed(pointer_->x(), 2)),
                     {.align = Qt::AlignRight | Qt::AlignBottom}, {-6, -4});

@@ -109,6 +109,7 @@ void StandardSiteDialog::addCorrection(Form form) {
 
 void StandardSiteDialog::addMap(Form form) {
     auto* map = new SiteMap;
+    map->degreeMarks = true;
     map->onClick = [this, map](QPointF place) { bindings().edit(map, [&] { chooseNearest(place); }); };
     bindings().watch(map, [this, map] {
         QList<QPointF> places;

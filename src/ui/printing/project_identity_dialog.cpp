@@ -93,11 +93,11 @@ private:
 
     void store() {
         if (hasWildcards()) return;
-        if (QFileInfo::exists(path_) && !Prompts(this, "EXISTERANDE FIL")
+        // Only Yes writes over a file; the panel closes after either answer.
+        if (!QFileInfo::exists(path_) || Prompts(this, "EXISTERANDE FIL")
                                              .askYesNo("Filen " + QDir::toNativeSeparators(path_) +
                                                        " existerar redan skall den överskrivas?"))
-            return;
-        owner_.storeHeaderFile(path_, complete_);
+            owner_.storeHeaderFile(path_, complete_);
         accept();
     }
 

@@ -149,7 +149,8 @@ void CopyGraphForm::addSizeSetButtons(Form form) {
     QPushButton* save = bindings().button("Spara storlek", [this] { openSets(SetMode::Save); });
     QPushButton* load = bindings().button("Hämta storlek", [this] { openSets(SetMode::Load); });
     QPushButton* remove = bindings().button("Delete", [this] { openSets(SetMode::Delete); });
-    form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove)});
+    QPushButton* help = bindings().button("?", [] {});  // stands in the row, and does nothing
+    form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove), named("Help", help)});
 }
 
 void CopyGraphForm::addSizeSetPanel(Form form) {

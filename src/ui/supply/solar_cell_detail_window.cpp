@@ -502,6 +502,9 @@ void SolarCellDetailWindow::addRows(Form& side) {
         &SolarCellUse::Solceller_UseForRad, &SolarCellUse::Solceller_UseForVent,
         &SolarCellUse::Solceller_UseForHotWater};
     const auto unit = [this] { return view_.LastViewUnit + 1; };
+    // Top down as the bars stack: the production, the unit whose heat the next three rows are, then the
+    // consumers from the last to the first.
+    const auto gridRow = [](int row) { return row == 12 ? 1 : 15 - row; };
     for (int row = 0; row <= 12; ++row) {
         // Each row's key in its channel's fill, and with the stripes of its bars where they have another
         // shade.
@@ -513,10 +516,10 @@ void SolarCellDetailWindow::addRows(Form& side) {
                                              .spacing = 6,
                                              .hatchWidth = 3});
         swatch->setObjectName(QString("CP%1").arg(row));
-        grid->addWidget(swatch, row + 1, 0);
+        grid->addWidget(swatch, gridRow(row), 0);
         if (row == 12) {
-            grid->addWidget(bindings().check(productionCaption, view_.production), row + 1, 1);
-            grid->addWidget(new QLabel("Export"), row + 1, 2);
+            grid->addWidget(bindings().check(productionCaption, view_.production), gridRow(row), 1);
+            grid->addWidget(new QLabel("Export"), gridRow(row), 2);
             break;
         }
         const int consumers[] = {RadiatorsOf, VentilationOf, HotWaterOf};
@@ -532,13 +535,12 @@ void SolarCellDetailWindow::addRows(Form& side) {
         NumberField* field = bindings().number(priority, {.decimals = 0, .min = -100, .max = 1000});
         field->setMaximumWidth(60);
         field->setObjectName(QString("prioritet%1").arg(row));
-        grid->addWidget(check, row + 1, 1);
-        grid->addWidget(field, row + 1, 2);
+        grid->addWidget(check, gridRow(row), 1);
+        grid->addWidget(field, gridRow(row), 2);
         if (row >= 9)
             for (QWidget* widget : std::initializer_list<QWidget*>{swatch, check, field})
                 bindings().showIf(widget, [this] { return electric(view_.LastViewUnit); });
     }
-    side.add(rows);
     const auto unitOptions = [this] {
         Options options;
         const auto& units = draft_.HeatingSystem.units;
@@ -548,8 +550,12 @@ void SolarCellDetailWindow::addRows(Form& side) {
                                   (units[k].isElectric() ? "" : " *(ingen elkonsument!)"));
         return options;
     };
-    side.choice("Enhet", view_.LastViewUnit, unitOptions);
-    side.note("Enheten är inte i behov av el !").visibleIf([this] { return !electric(view_.LastViewUnit); });
+    auto* unitPanel = new QWidget;
+    Form panel(bindings(), unitPanel);
+    panel.choice("Enhet", view_.LastViewUnit, unitOptions);
+    panel.note("Enheten är inte i behov av el !").visibleIf([this] { return !electric(view_.LastViewUnit); });
+    grid->addWidget(unitPanel, 2, 0, 1, 3);
+    side.add(rows);
 }
 
 void SolarCellDetailWindow::addChoices(Form& below) {

@@ -313,7 +313,7 @@ TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     const DrawnDiagram& day = diagrams.first();
     const int x = static_cast<int>(std::lround(day.plot.toPixels(QPointF(1, 0)).x())) - 1;  // within its 3 px
     const auto y = [&](double value) { return day.plot.toPixels(QPointF(0, value)).y(); };
-    const auto red = [&](int row) { return image.pixelColor(x, row) == colours::heat; };
+    const auto red = [&](int row) { return image.pixelColor(x, row) == QColor(255, 0, 0); };
     // The red run through the set-point, outward from it in both directions.
     int top = static_cast<int>(y(setPoint)), bottom = top;
     ASSERT_TRUE(red(top));
@@ -419,10 +419,10 @@ TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     for (double y : {40.0, 45.0})
         EXPECT_TRUE(std::ranges::any_of(lines, [&](const Segment& line) {
             return line.from == QPointF(0, y) && line.to == QPointF(1, y) &&
-                   line.stroke.colour == colours::heat;
+                   line.stroke.colour == QColor(255, 0, 0);
         })) << y;
     const auto bars =
-        std::ranges::count(lines, colours::cooling, [](const Segment& line) { return line.stroke.colour; });
+        std::ranges::count(lines, QColor(0, 0, 255), [](const Segment& line) { return line.stroke.colour; });
     EXPECT_EQ(bars, walk.trace(constant(0)).size());
     EXPECT_EQ(twice.main.scale(-20, 42.5), (AxisScale{-30, 45, 15, 1})) << "from -30 to the strip's top";
 

@@ -6,6 +6,7 @@
 #include "project/envelope/thermal_bridges.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "ui/kit/print_command.h"
 
 TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
     TestWorkspace workspace;
@@ -20,4 +21,36 @@ TEST(UValueSummarySheet, KeepsTheOpaqueUValueAndTheAreaErrorInSwedish) {
     // The other row captions and the heads are the reader's language.
     EXPECT_TRUE(text.contains(Strings(4391))) << "Area excl. those below";
     EXPECT_TRUE(text.contains("South wall"));
+}
+
+// Areas are printed in grey, UA values in dark red and U-values in black.
+TEST(UValueSummarySheet, PrintsAreasGreyAndUaValuesDarkRed) {
+    TestWorkspace workspace;
+    const InEnglish english;
+    const Printout sheet = [](PrintJob& job) { printUValueSummary(job, Building{}, {}); };
+    const QList<PrintedWord> words = printedWords(workspace, sheet);
+    const QImage page = printToImages(letterheadOf(workspace), sheet).front();
+    // The darkest ink of the first figure after a row's caption, which ends in `last` after `before`.
+    const auto inkAfter = [&](const QString& before, const QString& last) {
+        for (qsizetype i = 1; i + 1 < words.size(); ++i) {
+            if (words[i - 1].text != before || words[i].text != last) continue;
+            const PrintedWord& figure = words[i + 1];
+            const auto pixels = [](double cm) { return static_cast<int>(cm / 2.54 * 110); };
+            QColor darkest(Qt::white);
+            for (int x = pixels(figure.left); x < pixels(figure.left + 0.4); ++x)
+                for (int y = pixels(figure.top); y < pixels(figure.top + 0.35); ++y) {
+                    const QColor ink = page.pixelColor(x, y);
+                    if (ink.red() + ink.green() + ink.blue() < darkest.red() + darkest.green() + darkest.blue())
+                        darkest = ink;
+                }
+            return darkest;
+        }
+        ADD_FAILURE() << "no row ending " << last.toStdString();
+        return QColor();
+    };
+    const QColor area = inkAfter("area", "[m²]"), ua = inkAfter("UA", "[W/°C]"), u = inkAfter("Um", "[W/m²·°C]");
+    EXPECT_GT(area.green(), 90) << "grey, not black";
+    EXPECT_LT(std::abs(area.red() - area.blue()), 20);
+    EXPECT_GT(ua.red(), ua.green() + 60) << "dark red";
+    EXPECT_LT(u.red() + u.green() + u.blue(), 150) << "black";
 }

@@ -6,6 +6,7 @@
 #include <QWhatsThis>
 
 #include "climate/climate.h"
+#include "climate/climate_folders.h"
 #include "climate/climate_data_settings.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
@@ -19,6 +20,7 @@
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/site_map.h"
+#include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/zone_question.h"
 
 namespace {
@@ -266,3 +268,19 @@ TEST(ClimateStatistics, KeepsTheWordsThatHaveNoNumberInAnyLanguage) {
 }
 
 }  // namespace
+
+// The listed sites are red dots a fifth of a degree of longitude across, the chosen one a yellow disc of half
+// a degree, with no name beside it.
+TEST(SiteChoice, TheChosenSiteIsAYellowDiscOfHalfADegree) {
+    StandardSiteDialog dialog({.climate = {2}}, FillSiteList({shippedClimateFolder()}), nullptr);
+    dialog.show();
+    auto& map = static_cast<SiteMap&>(control(dialog, "map"));
+    const QImage picture = map.grab().toImage();
+    const auto colourAt = [&](QPointF place) {
+        return picture.pixelColor(map.mapping().toPixels(place).toPoint());
+    };
+    const QPointF göteborg(11.97, 57.7);
+    EXPECT_EQ(colourAt(göteborg), QColor(Qt::yellow));
+    EXPECT_EQ(colourAt(göteborg + QPointF(0.35, 0)), QColor(Qt::yellow));
+    EXPECT_NE(colourAt(göteborg + QPointF(0.8, 0)), QColor(Qt::yellow)) << "no label beside it";
+}

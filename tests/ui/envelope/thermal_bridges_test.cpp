@@ -361,6 +361,8 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     for (const BridgeGroup& group : envelope.thermalBridges.groups(BridgeKind::Linear))
         EXPECT_TRUE(text.contains(group.Name)) << group.Name.toStdString();
     EXPECT_TRUE(text.contains("4321"));
+    // What the linear bridges' value is, in the sheet's own words and unit
+    EXPECT_TRUE(text.contains(Strings(4144) + " [W/°C,m]")) << text.toStdString();
 
     // Without bridges the editor prints its framed page alone, the print selection the summary under it.
     for (WithoutBridges without : {WithoutBridges::FrameOnly, WithoutBridges::Summary}) {

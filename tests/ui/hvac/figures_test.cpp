@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 
 #include "printing/hvac/loss_figures.h"
+#include "printing/hvac/loss_sheet.h"
+#include "support/gui/gallery.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/hvac/heat_exchanger_dialog.h"
@@ -30,6 +32,17 @@ TEST(FanLosses, WarmEachSectionByItsShareOfTheFrictionWork) {
     const LossFigures noEfficiency =
         lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 0}}});
     EXPECT_NEAR(noEfficiency.exhaustFan.rise, 1.645, 0.001);
+}
+
+// The rises are written "0.00°C", the temperature at the room's inlet "0.00 °C".
+TEST(FanLosses, TheSheetWritesTheRisesAndTheInletTemperature) {
+    TestWorkspace workspace;
+    const LossInputs inputs{
+        SystemType::VariableAirVolume, 75, 18, -99, 2, {{30, 10, 20}, {25, 10, 5}, {90, 70}, {90, 70}, 40}};
+    const QString text =
+        printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, inputs); });
+    for (const char* expected : {"0,31°C", "0,59°C", "0,30°C", "18,41 °C", ": 18°C"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }
 
 TEST(FanLosses, StandardUnitWarmsItsSectionsByHand) {

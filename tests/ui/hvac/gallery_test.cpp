@@ -259,8 +259,9 @@ TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
     EXPECT_EQ(shownText(dialog, "FtempT"), "18,0");
 }
 
-// Each fan lists every option of its place, the chosen one in black and the others light grey.
-TEST(VentilationLossSheet, PrintsEveryOptionOfTheFansWithTheChosenOneInBlack) {
+// Each fan shows the place it has, and no other: the supply fan before the heat exchanger with its motor in a
+// heated space, the exhaust fan in its standard place after the exchanger with its motor in the duct.
+TEST(VentilationLossSheet, PrintsThePlaceThatEachFanHas) {
     TestWorkspace workspace;
     useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
         FanUnit& supply = draft.control(Workday).fans.Bv_Details.supplyFan;
@@ -268,36 +269,17 @@ TEST(VentilationLossSheet, PrintsEveryOptionOfTheFansWithTheChosenOneInBlack) {
         supply.motorPlace = MotorPlace::HeatedSpace;
     });
     const Printout sheet = [&](PrintJob& job) { printWorkdayVentilationLosses(job, workspace.project()); };
-    constexpr int dotsPerInch = 150;
-    const QImage page = printToImages(letterheadOf(workspace), sheet, dotsPerInch).value(0);
-    // The darkest grey in the first letters of a word.
-    const auto inkOf = [&](const PrintedWord& word) {
-        const auto dots = [](double cm) { return static_cast<int>(cm / 2.54 * dotsPerInch); };
-        int darkest = 255;
-        for (int x = dots(word.left); x < dots(word.left + 0.3); ++x)
-            for (int y = dots(word.top); y < dots(word.top + 0.3); ++y)
-                darkest = std::min(darkest, qGray(page.pixel(x, y)));
-        return darkest;
-    };
-    // The supply fan's column stands left of the exhaust fan's, which keeps its standard place: after the
-    // heat exchanger, with the motor in the duct.
     const QList<PrintedWord> words = printedWords(workspace, sheet);
     double unitTop = 99;  // where the unit's table begins, which has a "före" of its own
     for (const PrintedWord& word : words)
         if (word.page == 1 && word.text == Strings(14175)) unitTop = word.top;  // Air-handling unit
-    QMap<QString, QList<int>> inks;
+    QMap<QString, QList<double>> lefts;
     for (const PrintedWord& word : words)
-        if (word.page == 1 && word.top < unitTop &&
-            (word.text == "före" || word.text == "uppvärmt" || word.text == "kanal"))
-            inks[word.text] << inkOf(word);
-    for (const QString& word : {QString("före"), QString("uppvärmt"), QString("kanal")})
-        ASSERT_EQ(inks[word].size(), 2);
-    EXPECT_LT(inks["före"][0], 100) << "chosen for the supply fan";
-    EXPECT_GT(inks["före"][1], 150);
-    EXPECT_LT(inks["uppvärmt"][0], 100);
-    EXPECT_GT(inks["uppvärmt"][1], 150);
-    EXPECT_GT(inks["kanal"][0], 150);
-    EXPECT_LT(inks["kanal"][1], 100) << "the exhaust fan's motor";
+        if (word.page == 1 && word.top < unitTop) lefts[word.text] << word.left;
+    for (const char* word : {"före", "efter", "uppvärmt", "kanal"}) ASSERT_EQ(lefts[word].size(), 1) << word;
+    EXPECT_TRUE(lefts["ouppvärmt"].isEmpty());
+    EXPECT_LT(lefts["före"][0], lefts["efter"][0]) << "the supply fan's column stands left of the exhaust fan's";
+    EXPECT_LT(lefts["uppvärmt"][0], lefts["kanal"][0]);
 }
 
 // The air-handling unit's rows are the two limits beside the supply side: an extract-air system has none, so

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,4 +153,32 @@ TEST(HeaderLayout, AFieldLeftOutOfThePrintKeepsItsHeadingButHidesItsContents) {
     EXPECT_FALSE(control(dialog, "FrameIndata3").isVisible());
     EXPECT_TRUE(control(dialog, "InsetStadard3").isVisible());
     EXPECT_FALSE(control(dialog, "InsetStadard3").isEnabled());
+}
+
+// Writing over a header file takes a Yes; the panel closes after either answer.
+TEST(ProjectIdentity, StoringOverAFileAsksFirstAndClosesThePanelWhateverTheAnswer) {
+    TestWorkspace workspace;
+    const QString path = freshFolder() + "/huvud.qh5head";
+    const auto contents = [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("gammal");
+    }
+    ProjectIdentityDialog dialog(workspace, nullptr);
+    click(dialog, "SetAdvaced");
+    for (const QString answer : {"Nej", "Ja"}) {
+        User user;
+        user.inDialog([&](QDialog& panel) {
+                type(panel, "MyFilename", path);
+                click(panel, "StorLoad_Store");
+            })
+            .answers(answer);
+        click(dialog, "Filer");
+        EXPECT_EQ(contents() == "gammal", answer == "Nej") << answer.toStdString();
+    }
 }

@@ -302,12 +302,12 @@ TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
     dialog.draft().Qption(0) = true;
     dialog.draft().DurationCheck(2) = true;
     dialog.draft().DurationCheck(5) = true;
-    dialog.draft().DurationCheck(12) = true;  // no stored run: no chart
+    dialog.draft().DurationCheck(12) = true;  // the energy bars: a page, empty with no run stored
     dialog.draft().Qption(14) = true;         // no thermal bridges, and Auto: nothing
-    EXPECT_EQ(dialog.Totalpage(), 3);
+    EXPECT_EQ(dialog.Totalpage(), 4);
     dialog.draft().AutoPrint(14) = false;
     const int withBridges = dialog.Totalpage();
-    EXPECT_GT(withBridges, 3);
+    EXPECT_GT(withBridges, 4);
     const QString text = printedText(workspace, dialog.printout());
     EXPECT_EQ(pagesOf(text).size(), withBridges);
 }
@@ -369,6 +369,11 @@ TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
         workspace, selectionPrintout(sources, {{PrintedSheet::EnergyBars}, {PrintedSheet::PowerBars}}));
     EXPECT_TRUE(text.contains("Stapeldiagram Energi")) << text.toStdString();
     EXPECT_TRUE(text.contains("Stapeldiagram Effekt"));
+    // With no run stored the chart is printed all the same, empty.
+    TestWorkspace none;
+    const QString empty =
+        printedText(none, selectionPrintout(sourcesOf(none), {{PrintedSheet::EnergyBars}}));
+    EXPECT_TRUE(empty.contains("Stapeldiagram Energi")) << empty.toStdString();
 }
 
 // "Command1" prints the working day's ventilation losses as a job of its own, under the title alone, even

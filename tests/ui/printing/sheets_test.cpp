@@ -5,6 +5,8 @@
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
+#include "printing/loads/month_operation_sheet.h"
+#include "project/loads/operating_periods_draft.h"
 #include "printing/loads/schedule_sheet.h"
 #include "printing/results/result_table_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
@@ -135,6 +137,12 @@ TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
     EXPECT_TRUE(weekend.contains("LA01"));
     EXPECT_FALSE(hasSchedules(project, DayType::Workday));
     EXPECT_TRUE(hasSchedules(project, DayType::Weekend));
+    // A fan schedule short enough for the climate-control sheet still counts as something to print.
+    Project fanOnly = workspace.project();
+    Shema fan;
+    fan.Mat.insert(fan.Mat.end() - 1, {480, 1});
+    fanOnly.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    EXPECT_TRUE(hasSchedules(fanOnly, DayType::Workday));
 }
 
 TEST(SheetTitles, TheDayTypeIsLowerCaseButAGermanNounKeepsItsCapital) {
@@ -279,4 +287,16 @@ TEST(ResultSheets, TheSummaryPrintsPerSquareMetreOrForTheWholeBuilding) {
     const QString whole = printedText(workspace, summary);
     EXPECT_TRUE(whole.contains(Strings(2564)));
     EXPECT_TRUE(whole.contains("[kW]") && whole.contains("[MWh]"));
+}
+
+// The sheet prints each month as its box in the dialog shows it and the year as the dialog's whole number.
+TEST(MonthlyOperatingTimesSheet, PrintsTheValuesAsTheDialogShowsThem) {
+    TestWorkspace workspace;
+    OperatingPeriodsDraft times = draftOf(workspace.project().operatingPeriods);
+    times.values(OperatingRow::Lighting, 6) = 50.5F;
+    const QString text = printedText(workspace, [&](PrintJob& job) { PrintMonthCutOffsSheet(job, times); });
+    EXPECT_TRUE(text.contains("Månadsdrifttider"));
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(\s50,5\s)")));
+    EXPECT_FALSE(text.contains("100,0"));
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(\s96\s)")));  // (11 · 100 + 50,5) / 12, whole
 }

@@ -553,17 +553,20 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
         type(dialog, "Nameto0", "Före");
         choose(dialog, "count0", 1);
         EXPECT_TRUE(control<QCheckBox>(dialog, "AutoSetData").isChecked()) << "one bar is always stored into";
-        // With one bar neither the storing nor its bar can be chosen; with two both can, the bar even while
-        // nothing is stored by itself.
-        EXPECT_FALSE(control(dialog, "AutoSetData").isEnabled());
-        EXPECT_FALSE(control(dialog, "autoSlot").isEnabled());
+        // The bar that takes the latest run is offered exactly while the run is stored by itself; with one bar
+        // the storing may be unticked all the same, the bar taking every run.
+        EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
         EXPECT_EQ(shownText(dialog, "autoSlot"), "1");
+        click(dialog, "AutoSetData");
+        EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
+        EXPECT_FALSE(control(dialog, "autoSlot").isVisible());
+        click(dialog, "AutoSetData");
         choose(dialog, "count0", 2);
         click(dialog, "AutoSetData");
         EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
-        EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
-        EXPECT_TRUE(control(dialog, "autoSlot").isEnabled());
+        EXPECT_FALSE(control(dialog, "autoSlot").isVisible());
         click(dialog, "AutoSetData");
+        EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
         choose(dialog, "Selectserie0", 2);
         EXPECT_EQ(shownText(dialog, "Nameto0"), "Före") << "a name survives the bar's leaving the list";
         pressOk(dialog);

@@ -80,6 +80,9 @@ TEST(SolarSheet, NamesTheUnitAndItsHorizonInFixedWordsWithUnitsInBrackets) {
                      "[m²]", "[W/m²]", "[kWh/m²]", "Solfångare", "Samma horisontavskärmning som för byggnad",
                      "Horisontal avskärmning är 12 grader"})
         EXPECT_TRUE(building.contains(expected)) << expected.toStdString() << "\n" << building.toStdString();
+    // The sheet's own names of the last two rows: the share per m², then that of the whole collector.
+    const qsizetype perArea = building.indexOf(Strings(5426)), whole = building.indexOf(Strings(5394));
+    EXPECT_TRUE(perArea >= 0 && whole > perArea) << building.toStdString();
 
     unit.solar.UseHorisont = HorizonChoice::Collectors;
     const QString own = sheet(unit);

@@ -473,6 +473,7 @@ void prepareForEditing(TotalAnalysClass& package, int place) {
         TotalAnalysÅtgärdClass& measure = package.measures.emplace_back();
         measure.nr = static_cast<std::int16_t>(package.AntalÅtgärder());
         measure.Datum = MeasureDate(QDateTime::currentDateTime());
+        measure.Färg = 16711680;  // blue, the colour its box shows, so that the charts draw what was shown
     }
     if (package.AntalBrukstider < 1) {
         package.AntalBrukstider = 1;

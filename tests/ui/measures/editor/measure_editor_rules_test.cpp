@@ -41,6 +41,7 @@ TEST(MeasureEditing, ANewPlaceHoldsAMeasureMadeNow) {
     for (const TotalAnalysÅtgärdClass& measure : package.measures) {
         EXPECT_GE(measure.Datum, before);
         EXPECT_LE(measure.Datum, after);
+        EXPECT_EQ(measure.Färg, 0xFF0000) << "a new measure is blue (0xBBGGRR)";
     }
     // 1 January 1900 at noon is two and a half days after 30 December 1899.
     EXPECT_DOUBLE_EQ(MeasureDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
