@@ -37,6 +37,7 @@
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/results_window.h"
 
 namespace {
 
@@ -185,6 +186,24 @@ TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
     exchange.session.resultsQuick = true;  // the entry's check mark
     exchange.session.exportResults();
     EXPECT_EQ(copies, 2);
+}
+
+// The results window shows red while the full results sheet is written, and its own colour afterwards.
+TEST(ExchangeSession, TheResultsWindowIsRedWhileTheFullSheetIsWritten) {
+    Exchange exchange;
+    auto* results = new ResultsWindow(exchange.workspace, &exchange.mainWindow);
+    const QColor normal = results->palette().color(QPalette::Window);
+    QColor whileWritten;
+    User user;
+    user.inDialog([&](QDialog& save) {
+        whileWritten = results->palette().color(QPalette::Window);
+        EXPECT_TRUE(results->autoFillBackground());
+        save.reject();
+    });
+    exchange.session.exportFullResults();
+    EXPECT_EQ(whileWritten, QColor(255, 0, 0));
+    EXPECT_EQ(results->palette().color(QPalette::Window), normal);
+    EXPECT_FALSE(results->autoFillBackground());
 }
 
 TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
