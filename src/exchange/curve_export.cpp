@@ -364,7 +364,7 @@ QString curveText(const QList<CurveRecord>& records, const QString& separator, c
 
 Sheet curveSheet(const QList<CurveRecord>& records) {
     Sheet sheet;
-    sheet.name = "QH5";
+    sheet.name = "Sheet1";  // a new workbook's first sheet
     int column = 0;
     for (const CurveRecord& record : records) {
         ++column;

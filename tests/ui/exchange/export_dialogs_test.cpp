@@ -188,6 +188,17 @@ TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
     EXPECT_EQ(copies, 2);
 }
 
+// The single export entry speaks Swedish whatever the language.
+TEST(ExchangeSession, TheSingleExportEntryIsCaptionedInSwedish) {
+    Exchange exchange;
+    InEnglish english;
+    const QStringList captions{"Export", "Exportera indata", "Exportera kurvor", "Exportera resultat"};
+    for (int single = 0; single < captions.size(); ++single) {
+        exchange.session.ExportSettings[0] = static_cast<std::int16_t>(single);
+        EXPECT_EQ(exchange.session.singleExportCaption(), captions[single]) << single;
+    }
+}
+
 // The results window shows red while the full results sheet is written, and its own colour afterwards.
 TEST(ExchangeSession, TheResultsWindowIsRedWhileTheFullSheetIsWritten) {
     Exchange exchange;
