@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -357,6 +358,25 @@ TEST(OlderCurveDialog, TheTestPanelCoversTheWindow) {
     click(dialog, "TestRefCancel");
     EXPECT_TRUE(choice->isVisible());
     EXPECT_TRUE(dialog.buttonBox()->isVisible());
+}
+
+// The captions that the window sets itself stay Swedish in every language; the own separator has none.
+TEST(CurveExportDialog, ItsOwnCaptionsStaySwedish) {
+    Exchange exchange;
+    const InEnglish english;
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* fixed : {"Dygn", "Dag", "Natt", "Dag och Natt", "Årsdata", "Januari", "December", "granska",
+                              "Välj alla månaderna", "Energi", "E&xportera till MS-Excel"})
+        EXPECT_TRUE(captions.contains(fixed)) << fixed;
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
+    EXPECT_TRUE(groups.contains("Period av dygn"));
+    EXPECT_TRUE(groups.contains("Omfång"));
+    auto* own = dialog.findChild<QRadioButton*>("ValAvTEck8");
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->text().isEmpty());
 }
 
 // A completed export remembers the choices for the next opening, but not the week choices, which the older
