@@ -96,6 +96,34 @@ TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
               QDir(folder.path()).canonicalPath());
 }
 
+// With no workbook named, a series says so with OK and Cancel and the dialog stays open; "Spara och Avsluta" has no command of its own.
+TEST(ExportTemplateDialog, AMissingWorkbookIsToldAndSaveAndCloseDoesNothing) {
+    Exchange exchange;
+    exchange.session.exportTemplate.MakeExcelSheet = 1;
+    exchange.session.exportTemplate.Exceldok.clear();
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    QPushButton* start = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == Strings(32431)) start = button;
+    ASSERT_TRUE(start);
+    QString title;
+    QStringList captions;
+    {
+        User user;
+        user.looksAt(title, captions);
+        start->click();
+    }
+    EXPECT_EQ(title, Strings(32432));
+    EXPECT_TRUE(captions.contains(Strings(32433)));
+    EXPECT_TRUE(captions.contains("OK"));
+    EXPECT_TRUE(captions.contains("Cancel"));
+    EXPECT_TRUE(dialog.isVisible());
+    for (auto* entry : dialog.findChildren<QAction*>())
+        if (entry->text() == Strings(32450)) entry->trigger();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 // Every chosen entry's order box is offered; where the click cannot move it (Auto on, or the last one) the
 // order stays as it is. An entry not chosen shows "0" in a greyed box.
 TEST(ExportTemplateDialog, AnOrderBoxIsOfferedForEveryChosenEntryAndMovesItWhileAutoIsOff) {
