@@ -219,8 +219,6 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     calc_ = new QPushButton(Strings(32602));         // Calculate
     auto* cancel = new QPushButton(Strings(32603));  // Cancel
     auto* stock = new QPushButton(Strings(32604));   // Set
-    auto* inert = new QPushButton("Command1");  // no command
-    inert->setObjectName("Command1");
     auto* side = new QVBoxLayout;
     side->addWidget(qualityBox);
     side->addWidget(perType_);
@@ -228,7 +226,6 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     side->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(stock);
-    buttons->addWidget(inert);
     buttons->addStretch();
     buttons->addWidget(calc_);
     buttons->addWidget(cancel);

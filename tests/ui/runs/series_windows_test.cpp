@@ -330,13 +330,13 @@ TEST(Scenarios, TheWindowIsLightGreyAndItsTwoProgressBarsOrangeAndGrey) {
     }
 }
 
-// The building types' Edit and the spare Command1 are offered and do nothing; the building-type list is empty.
+// The building types' Edit is offered and does nothing; the building-type list is empty.
 TEST(Scenarios, TheControlsWithoutACommandAreOfferedAndChangeNothing) {
     TestWorkspace workspace;
     ScenarioWindow window(workspace);
     window.show();
     const ScenarioCounts before = window.counts();
-    for (const char* name : {"EDITBulid", "Command1"}) {
+    for (const char* name : {"EDITBulid"}) {
         auto* button = window.findChild<QPushButton*>(name);
         ASSERT_TRUE(button) << name;
         EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
