@@ -157,7 +157,7 @@ Sheet energySummarySheet(const Run& run, const Project& project, const PrimEnerg
         std::max(run.supply.MaxPower_Electric(DayPart::Day), run.supply.MaxPower_Electric(DayPart::Night));
 
     Sheet sheet;
-    sheet.name = "QH5";
+    sheet.name = "Sheet1";  // a new workbook's first sheet
     const auto text = [&](int row, int column, const QString& value, bool bold = false) {
         sheet.setText(row, column, value, bold);
     };

@@ -84,7 +84,7 @@ float GetEnergy(ExcelResults_Class& layout, const FullResultsSource& source, int
 
 Sheet fullResultsSheet(ExcelResults_Class& layout, const FullResultsSource& source, Messages* messages) {
     Sheet sheet;
-    sheet.name = "QH5";
+    sheet.name = "Sheet1";  // a new workbook's first sheet
     SheetWriter w{sheet, source};
     const ProgramSettings& settings = source.settings;
 

@@ -31,6 +31,7 @@ TEST(EnergySummary, CountsWhatAUnitBoughtByItsOwnEnergyContent) {
         year(DayPart::WholeDay, consumer, EnergyStep::Bought) = 10;
     }
     const Sheet summary = energySummarySheet(run, *project, catalogue, {}, "kWh/År");
+    EXPECT_EQ(summary.name, "Sheet1");  // the new workbook's own first sheet
     EXPECT_DOUBLE_EQ(numberAt(summary, 10, 2), 45'000) << "the unit";
     EXPECT_DOUBLE_EQ(numberAt(summary, 13, 2), 45'000) << "all units";
 }

@@ -57,6 +57,7 @@ struct TwoRuns : testing::Test {
 
 TEST_F(TwoRuns, EachRunHasItsGroupOfColumnsInTheChosenUnits) {
     const Sheet s = sheet();
+    EXPECT_EQ(s.name, "Sheet1");  // the new workbook's own first sheet
     EXPECT_EQ(textAt(s, 1, 1), Strings(2913) + "C:/P/Kontor.qh5");
     EXPECT_EQ(textAt(s, 1, 2), Strings(2914) + "261229031500");
     EXPECT_EQ(textAt(s, 2, 1), Strings(2875) + " [kW]");

@@ -23,12 +23,12 @@ namespace {
 /// Mean values, both working days and weekends, working days, weekends.
 Options weekOptions() {
     return {Option(WeekMean, Strings(30257)), Option(BothApart, Strings(30258)),
-            Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
+            Option(Workdays, Strings(30259)), Option(Weekends, Strings(26001))};
 }
 
 /// The year's data, the days or a month, as the choice of what to export shows it.
 QString scopeCaption(int scope) {
-    return Strings(scope == 0 ? 30303 : scope == 1 ? 30304 : 10001 + scope - 2);
+    return Strings(scope == 0 ? 30303 : scope == 1 ? 30304 : 26005 + scope - 2);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
 
     QList<Form> sides = form().columns({1, 0});
     Form parts = sides[0].group(Strings(30260));  // Part of the day
-    const QStringList partCaptions{Strings(10020), Strings(481), Strings(480), Strings(30261)};
+    const QStringList partCaptions{Strings(26002), Strings(26003), Strings(26004), Strings(30261)};
     for (int i = 0; i < 4; ++i)
         parts.check(partCaptions[i], choice_.dayParts[i]).named(QString("DagPeriodVal_%1").arg(i));
     addColumns(sides[0]);
@@ -147,7 +147,7 @@ void CurveExportDialog::addSeparators(Form form) {
     Options options{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};
     for (int i = 0; i < signs.size(); ++i) options << Option(i + 2, signs[i]);
-    options << Option(8, Strings(30270));        // Own character
+    options << Option(8, QString());             // the character typed beside it
     Form separators = form.group(Strings(992));  // Separator
     separators.radios({}, separator_, options, Qt::Horizontal).named("ValAvTEck");
     // The own character can be typed whatever is chosen; it counts once its option is chosen.

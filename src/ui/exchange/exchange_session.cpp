@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPalette>
 #include <QWidget>
 
 #include "exchange/energy_summary.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
+#include "ui/results/results_window.h"
 
 ExchangeSession& ExchangeSession::of(QWidget& mainWindow, Workspace& workspace) {
     for (QObject* child : mainWindow.children())
@@ -92,10 +94,24 @@ void ExchangeSession::exportFullResults() {
     const FullResultsSource source{project.storedRuns, workspace_.settings(), workspace_.projectPath(),
                                    project.Pv_ChangeTime};
     Prompts messages(&mainWindow_, Strings(32432));  // Incomplete
+    // The results window shows red for as long as the sheet is being written.
+    ResultsWindow* results = mainWindow_.findChild<ResultsWindow*>();
+    const QPalette normal = results ? results->palette() : QPalette();
+    const bool filled = results && results->autoFillBackground();
+    if (results) {
+        QPalette red = normal;
+        red.setColor(QPalette::Window, QColor(255, 0, 0));
+        results->setPalette(red);
+        results->setAutoFillBackground(true);
+    }
     const Sheet sheet = fullResultsSheet(exportTemplate, source, &messages);
     if (const QString copied = fullResultsClipboard(exportTemplate, sheet); !copied.isEmpty())
         QApplication::clipboard()->setText(copied);
     exportWorkbook(&mainWindow_, workspace_, {sheet});
+    if (results) {
+        results->setPalette(normal);
+        results->setAutoFillBackground(filled);
+    }
 }
 
 void ExchangeSession::openTemplateDialog() { showOnce<ExportTemplateDialog>(); }

@@ -149,8 +149,7 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
         {bindings().button(
              Strings(32431),  // Create the Excel document and the first run
              [this] {
-                 if (draft_.Exceldok.isEmpty())
-                     return Prompts(this, Strings(32432)).warn(Strings(32433));  // No Excel file chosen
+                 if (draft_.Exceldok.isEmpty()) return noWorkbook();
                  // This starts a new set of runs
                  if (!Prompts(this, Strings(23215)).askYesNo(Strings(32434).arg(draft_.Exceldok))) return;
                  startRunWorkbook(session_, draft_, this);
@@ -160,8 +159,7 @@ void ExportTemplateDialog::addProjectGroup(Form form) {
          bindings().button(
              Strings(32435),  // Add a run
              [this] {
-                 if (draft_.Exceldok.isEmpty())
-                     return Prompts(this, Strings(32432)).warn(Strings(32433));  // No Excel file chosen
+                 if (draft_.Exceldok.isEmpty()) return noWorkbook();
                  addRunToWorkbook(session_, draft_, this);
                  handBack();
                  Dialog::accept();
@@ -287,8 +285,7 @@ void ExportTemplateDialog::addMenus() {
              [this] { saveTemplate(true); })
         ->setObjectName("MNUSaveAs");
     file->addSeparator();
-    addEntry(file, Strings(32450),  // Save and close
-             [this] { accept(); });
+    addEntry(file, Strings(32450), [] {});  // Save and close, which has no command of its own
     addEntry(file, Strings(23233),  // Exit
              [this] { reject(); });
     addMenu(Strings(32451));  // Earlier templates, with no entries of its own
@@ -348,6 +345,12 @@ void ExportTemplateDialog::reject() {
     Dialog::reject();
 }
 
+void ExportTemplateDialog::noWorkbook() {
+    // Cancel stops an export that is under way.
+    if (Prompts(this, Strings(32432)).choose(Strings(32433), {"OK", "Cancel"}) != 0)  // No Excel file chosen
+        draft_.Break_Local = -1;
+}
+
 void ExportTemplateDialog::exportOnce() {
     handBack();
     Workspace& workspace = session_.workspace();
@@ -356,7 +359,7 @@ void ExportTemplateDialog::exportOnce() {
     ExcelResults_Class layout = draft_;
     layout.Test = 0;
     Sheet sheet;
-    sheet.name = "QH5";
+    sheet.name = "Sheet1";  // a new workbook's first sheet
     Prompts messages(this);
     Export(layout, sheet, {*run, *run->inputs, workspace.projectPath()}, 1, 1, &messages);
     if (layout.KeepExcelOpen == 1)

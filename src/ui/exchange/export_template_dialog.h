@@ -41,6 +41,8 @@ private:
 
     void handBack();
     void exportOnce();
+    /// Says that no workbook is chosen.
+    void noWorkbook();
     void browse(bool workbook);
     void newTemplate();
     void loadTemplate();

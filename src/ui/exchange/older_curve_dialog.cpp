@@ -43,7 +43,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent, CurveC
     for (int i = 0; i < catalogue.size(); ++i) quantities << Option(i, catalogue[i]);
     // Mean values, both working days and weekends, working days, weekends
     const Options weeks{Option(WeekMean, Strings(30257)), Option(BothApart, Strings(30258)),
-                        Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
+                        Option(Workdays, Strings(30259)), Option(Weekends, Strings(26001))};
 
     // The test panel, once shown, covers the whole window until its own Cancel.
     Form choices = form().group();

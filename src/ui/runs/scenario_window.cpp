@@ -173,6 +173,7 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     for (int i = 0; i < 12; ++i) {
         auto* field = new QLineEdit(defaultScenarioCounts[static_cast<std::size_t>(i)]);
         field->setMaximumWidth(70);
+        field->setMinimumWidth(50);
         counts_[static_cast<std::size_t>(i)] = field;
         connect(field, &QLineEdit::textChanged, this, [this] { countChanged(); });
         if (i >= 2 && i <= 10) {
@@ -192,10 +193,18 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     countsGrid->addWidget(editClimates, 0, 2);
     countsGrid->addWidget(new QLabel(captions[1]), 1, 0);
     countsGrid->addWidget(counts_[1], 1, 1);
-    countsGrid->addWidget(new QLabel(Strings(32598)), 1, 2);  // Dwellings, offices, industry
-    countsGrid->addWidget(stepsBox, 2, 0, 1, 3);
+    // The building types' own Edit and list have no command and no entries yet.
+    auto* editTypes = new QPushButton(Strings(32597));  // Edit
+    editTypes->setObjectName("EDITBulid");
+    countsGrid->addWidget(editTypes, 1, 2);
+    countsGrid->addWidget(new QLabel(Strings(32598)), 1, 3);  // Dwellings, offices, industry
+    countsGrid->addWidget(stepsBox, 2, 0, 1, 4);
     countsGrid->addWidget(new QLabel(captions[11]), 3, 0);
     countsGrid->addWidget(counts_[11], 3, 1);
+    auto* types = new QListWidget;
+    types->setObjectName("Typbyggnader");
+    types->setMaximumHeight(60);
+    countsGrid->addWidget(types, 4, 0, 1, 4);
 
     auto* qualityBox = new QGroupBox;
     auto* qualityLayout = new QVBoxLayout(qualityBox);

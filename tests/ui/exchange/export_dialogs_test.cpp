@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +39,7 @@
 #include "ui/exchange/input_export_dialog.h"
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/results_window.h"
 
 namespace {
 
@@ -93,6 +95,34 @@ TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
     EXPECT_TRUE(QFile::exists(folder.path() + "/mall.ETF"));
     EXPECT_EQ(QDir(exchange.workspace.settings().folders.DirName(FileKind::Project)).canonicalPath(),
               QDir(folder.path()).canonicalPath());
+}
+
+// With no workbook named, a series says so with OK and Cancel and the dialog stays open; "Spara och Avsluta" has no command of its own.
+TEST(ExportTemplateDialog, AMissingWorkbookIsToldAndSaveAndCloseDoesNothing) {
+    Exchange exchange;
+    exchange.session.exportTemplate.MakeExcelSheet = 1;
+    exchange.session.exportTemplate.Exceldok.clear();
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    QPushButton* start = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == Strings(32431)) start = button;
+    ASSERT_TRUE(start);
+    QString title;
+    QStringList captions;
+    {
+        User user;
+        user.looksAt(title, captions);
+        start->click();
+    }
+    EXPECT_EQ(title, Strings(32432));
+    EXPECT_TRUE(captions.contains(Strings(32433)));
+    EXPECT_TRUE(captions.contains("OK"));
+    EXPECT_TRUE(captions.contains("Cancel"));
+    EXPECT_TRUE(dialog.isVisible());
+    for (auto* entry : dialog.findChildren<QAction*>())
+        if (entry->text() == Strings(32450)) entry->trigger();
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // Every chosen entry's order box is offered; where the click cannot move it (Auto on, or the last one) the
@@ -186,6 +216,35 @@ TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
     exchange.session.resultsQuick = true;  // the entry's check mark
     exchange.session.exportResults();
     EXPECT_EQ(copies, 2);
+}
+
+// The single export entry speaks Swedish whatever the language.
+TEST(ExchangeSession, TheSingleExportEntryIsCaptionedInSwedish) {
+    Exchange exchange;
+    InEnglish english;
+    const QStringList captions{"Export", "Exportera indata", "Exportera kurvor", "Exportera resultat"};
+    for (int single = 0; single < captions.size(); ++single) {
+        exchange.session.ExportSettings[0] = static_cast<std::int16_t>(single);
+        EXPECT_EQ(exchange.session.singleExportCaption(), captions[single]) << single;
+    }
+}
+
+// The results window shows red while the full results sheet is written, and its own colour afterwards.
+TEST(ExchangeSession, TheResultsWindowIsRedWhileTheFullSheetIsWritten) {
+    Exchange exchange;
+    auto* results = new ResultsWindow(exchange.workspace, &exchange.mainWindow);
+    const QColor normal = results->palette().color(QPalette::Window);
+    QColor whileWritten;
+    User user;
+    user.inDialog([&](QDialog& save) {
+        whileWritten = results->palette().color(QPalette::Window);
+        EXPECT_TRUE(results->autoFillBackground());
+        save.reject();
+    });
+    exchange.session.exportFullResults();
+    EXPECT_EQ(whileWritten, QColor(255, 0, 0));
+    EXPECT_EQ(results->palette().color(QPalette::Window), normal);
+    EXPECT_FALSE(results->autoFillBackground());
 }
 
 TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
@@ -328,6 +387,25 @@ TEST(OlderCurveDialog, TheTestPanelCoversTheWindow) {
     click(dialog, "TestRefCancel");
     EXPECT_TRUE(choice->isVisible());
     EXPECT_TRUE(dialog.buttonBox()->isVisible());
+}
+
+// The captions that the window sets itself stay Swedish in every language; the own separator has none.
+TEST(CurveExportDialog, ItsOwnCaptionsStaySwedish) {
+    Exchange exchange;
+    const InEnglish english;
+    CurveExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* fixed : {"Dygn", "Dag", "Natt", "Dag och Natt", "Årsdata", "Januari", "December", "granska",
+                              "Välj alla månaderna", "Energi", "E&xportera till MS-Excel"})
+        EXPECT_TRUE(captions.contains(fixed)) << fixed;
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
+    EXPECT_TRUE(groups.contains("Period av dygn"));
+    EXPECT_TRUE(groups.contains("Omfång"));
+    auto* own = dialog.findChild<QRadioButton*>("ValAvTEck8");
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->text().isEmpty());
 }
 
 // A completed export remembers the choices for the next opening, but not the week choices, which the older

@@ -330,6 +330,25 @@ TEST(Scenarios, TheWindowIsLightGreyAndItsTwoProgressBarsOrangeAndGrey) {
     }
 }
 
+// The building types' Edit is offered and does nothing; the building-type list is empty.
+TEST(Scenarios, TheControlsWithoutACommandAreOfferedAndChangeNothing) {
+    TestWorkspace workspace;
+    ScenarioWindow window(workspace);
+    window.show();
+    const ScenarioCounts before = window.counts();
+    for (const char* name : {"EDITBulid"}) {
+        auto* button = window.findChild<QPushButton*>(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
+        User user;  // a window that opened would fail the test
+        button->click();
+    }
+    EXPECT_EQ(window.counts(), before);
+    auto* types = window.findChild<QListWidget*>("Typbyggnader");
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->count(), 0);
+}
+
 TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
     ScenarioTable& table = scenarioTable();
     table(5, 2, 1) = 0;
