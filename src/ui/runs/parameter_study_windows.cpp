@@ -76,9 +76,10 @@ Sheet studySheet(const QString& parameter, const QString& caption, const std::ve
     return sheet;
 }
 
+/// The chart's labels of the steps: each value between two blanks.
 QStringList stepTexts(const std::vector<float>& steps) {
     QStringList texts;
-    for (const float step : steps) texts << stepText(step);
+    for (const float step : steps) texts << ' ' + stepText(step) + ' ';
     return texts;
 }
 
@@ -285,6 +286,9 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     value_->setMaximumWidth(140);
     value_->setAlignment(Qt::AlignRight);
     valueUnit_ = new QLabel;
+    // "ändra" stands beside the value and changes nothing: the value is varied by the range below.
+    auto* change = new QPushButton(Strings(25951));
+    change->setObjectName("Command1");
     minimum_ = rangeBox("0");
     maximum_ = rangeBox("10");
     step_ = rangeBox("1");
@@ -322,6 +326,7 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     present->addWidget(current_);
     present->addWidget(value_);
     present->addWidget(valueUnit_);
+    present->addWidget(change);
     present->addStretch();
     auto* range = rangeGrid(minimum_, maximum_, step_);
     range->addWidget(count_, 1, 3);
@@ -396,7 +401,6 @@ void SupplyStudyWindow::FillParameterList() {
         diagramChoice_->setCurrentIndex(0);
         RitaRutor();
     }
-    diagramChoice_->setEnabled(diagramChoice_->count() > 0);  // an empty choice shows as not to be made
 }
 
 void SupplyStudyWindow::chooseParameter() {
