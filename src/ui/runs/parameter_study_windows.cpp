@@ -155,6 +155,7 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     choices->addWidget(diagramChoice_, 1, 2);
     choices->addWidget(systemLabel_, 2, 0);
     choices->addWidget(systems_, 3, 0);
+    choices->addWidget(new QLabel(Strings(32630)), 2, 1);  // Choose system
     auto* range = rangeGrid(minimum_, maximum_, step_);
     range->addWidget(unit_, 1, 3);
     range->addWidget(current_, 1, 4);
