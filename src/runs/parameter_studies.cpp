@@ -7,7 +7,7 @@
 
 QStringList studyQuantityNames() {
     // U-value, angle, solar factor, internal heat and air flow corrections
-    return {Strings(32732), Strings(4081), Strings(32733), Strings(32734), Strings(32735)};
+    return {Strings(32732), Strings(25950), Strings(32733), Strings(32734), Strings(32735)};
 }
 
 QStringList studyDiagramNames() {

@@ -98,7 +98,7 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
 
     // The settings page.
     auto* settings = new QWidget;
-    auto* ok = new QPushButton(Strings(31646));  // Ok
+    auto* ok = new QPushButton(Strings(23226));  // Ok
     auto* cancel = new QPushButton(Strings(30316));
     inEdit_ = new QLineEdit("-");
     outEdit_ = new QLineEdit("-");

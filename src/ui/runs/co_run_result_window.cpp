@@ -64,9 +64,10 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     const CoRunLayout& layout = session_.layout;
     const CoRunEntry& last = layout.entry(layout.timeZones(), layout.areaZones());
     form().heading(coRunHeading(layout));
-    form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
+    // The zone file calculated last and its change stamp
+    form().note(last.Filname.isEmpty() ? Strings(2893) : last.Filname);
     changeTime_ = QString::number(lastProject.Pv_ChangeTime, 'f', 0);
-    form().figure(Strings(2914), changeTime_).help(Strings(20401));  // Changed: stamp
+    form().note(changeTime_);
 
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
@@ -110,12 +111,17 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     digitBox(7471, significant_, Digits::Significant);
     // The automatic prefixes have no box here: they follow the setting as the settings file holds it.
     // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
-    options.number(Strings(376),
+    QWidget* area = options.number(Strings(376),
                    Bound<double>([this] { return session_.result->Bv_Totalyta; },
                                  [this](double area) {
-                                     if (area > 0.001) session_.result->Bv_Totalyta = float(area);
+                                     if (!(area > 0.001)) return;
+                                     session_.result->Bv_Totalyta = float(area);
+                                     // Printouts, the economy and the energy supply read the area typed.
+                                     building_->setTotalArea(float(area));
                                  }),
-                   {.min = 0});
+                   {.min = 0})
+                        .control();
+    area->setObjectName("TArea");
     form().note(Strings(23402) + result.climateText);  // Climate file for:
     refresh();
 }

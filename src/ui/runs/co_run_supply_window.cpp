@@ -192,7 +192,8 @@ QWidget* table(const CoRunSupplyTables& tables, int t) {
 }  // namespace
 
 Dialog* coRunSupplyWindow(Workspace& workspace, QWidget* parent) {
-    auto* window = new Dialog(Strings(7329), parent, Dialog::Buttons::Close);  // Energy supply
+    // The window carries no title of its own.
+    auto* window = new Dialog(QString(), parent, Dialog::Buttons::Close);
     window->setObjectName("ResultCoEnergy");
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
@@ -200,6 +201,11 @@ Dialog* coRunSupplyWindow(Workspace& workspace, QWidget* parent) {
     // The figures of the opening; a later co-run or another area shows in a window opened anew.
     const CoRunSupplyTables tables = coRunSupplyTables(workspace);
     auto columns = window->form().columns({0, 1});
+    // A small "..." over the first table, which does nothing
+    auto* fill = new QPushButton("...");
+    fill->setObjectName("FillPrimEnergy");
+    fill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    columns[0].add(fill);
     for (int t = 0; t < 3; ++t) columns[0].add(table(tables, t));
 
     ProgramSettings& settings = workspace.settings();

@@ -23,6 +23,13 @@ public:
     void setLatentCoolingFactor(float) override {}
     void setRuleZone2006(std::int16_t) override {}
 
+    /// The building's total floor area, m², by which its figures per m² are read from now on.
+    void setTotalArea(float area) {
+        Project building = *run_.inputs;
+        building.building.Bv_Totalyta = area;
+        run_.inputs = std::make_shared<const Project>(std::move(building));
+    }
+
 private:
     Workspace& program_;
     Run run_;

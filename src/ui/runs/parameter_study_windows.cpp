@@ -76,9 +76,10 @@ Sheet studySheet(const QString& parameter, const QString& caption, const std::ve
     return sheet;
 }
 
+/// The chart's labels of the steps: each value between two blanks.
 QStringList stepTexts(const std::vector<float>& steps) {
     QStringList texts;
-    for (const float step : steps) texts << stepText(step);
+    for (const float step : steps) texts << ' ' + stepText(step) + ' ';
     return texts;
 }
 
@@ -154,6 +155,7 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     choices->addWidget(diagramChoice_, 1, 2);
     choices->addWidget(systemLabel_, 2, 0);
     choices->addWidget(systems_, 3, 0);
+    choices->addWidget(new QLabel(Strings(32630)), 2, 1);  // Choose system
     auto* range = rangeGrid(minimum_, maximum_, step_);
     range->addWidget(unit_, 1, 3);
     range->addWidget(current_, 1, 4);
@@ -285,6 +287,9 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     value_->setMaximumWidth(140);
     value_->setAlignment(Qt::AlignRight);
     valueUnit_ = new QLabel;
+    // "ändra" stands beside the value and changes nothing: the value is varied by the range below.
+    auto* change = new QPushButton(Strings(25951));
+    change->setObjectName("Command1");
     minimum_ = rangeBox("0");
     maximum_ = rangeBox("10");
     step_ = rangeBox("1");
@@ -322,6 +327,7 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     present->addWidget(current_);
     present->addWidget(value_);
     present->addWidget(valueUnit_);
+    present->addWidget(change);
     present->addStretch();
     auto* range = rangeGrid(minimum_, maximum_, step_);
     range->addWidget(count_, 1, 3);
@@ -396,7 +402,6 @@ void SupplyStudyWindow::FillParameterList() {
         diagramChoice_->setCurrentIndex(0);
         RitaRutor();
     }
-    diagramChoice_->setEnabled(diagramChoice_->count() > 0);  // an empty choice shows as not to be made
 }
 
 void SupplyStudyWindow::chooseParameter() {

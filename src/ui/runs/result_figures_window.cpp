@@ -108,6 +108,11 @@ const ResultatClass& resultsOf(const Workspace& workspace) {
 ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(2868), parent, Buttons::Close), workspace_(workspace) {         // Results in figures
     buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
+    // A light grey ground, which the option buttons and the panels share
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(ground);
+    setAutoFillBackground(true);
     const ClimateControl& control = workspace.project().control(DayType::Workday);
     systemType_ = static_cast<int>(control.Bv_Systemval);
     // District cooling: no chillers.
@@ -155,8 +160,9 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     }
 
     Form options = sides[2];
-    options.figure(Strings(23403), [this] { return projectText(); });        // Project file
-    options.figure(Strings(2914), [this] { return stampText(); });           // Changed:
+    // The project file and its change stamp, each on a white label of its own
+    for (const LiveText& text : {LiveText([this] { return projectText(); }), LiveText([this] { return stampText(); })})
+        setColours(options.note(text).control(), Qt::black, Qt::white);
     options.button([this] { return Strings(netNeedShown_ ? 2919 : 2877); },  // Show or hide the net needs
                    [this] { netNeedShown_ = !netNeedShown_; });
     ResultSettings& settings = workspace.settings().results;

@@ -524,6 +524,30 @@ TEST(CoRunResultWindow, EconomyPricesTheWholeBuilding) {
     EXPECT_EQ(workspace.project().economy.KalkylInst.kostnadt, 2500);
 }
 
+// The energy supply's figures per m² are on the total area typed in the result window: 4 000 m² halve the
+// school's 2 000.
+TEST(CoRunResultWindow, TheEnergySupplyIsPerSquareMetreOfTheAreaTyped) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    CoRunResultWindow window(session, nullptr);
+    window.show();
+    const auto firstUnitBought = [&](float area) {
+        ::Run run = coRunAsRun(*session.result);
+        Project building = *run.inputs;
+        building.building.Bv_Totalyta = area;
+        run.inputs = std::make_shared<const Project>(building);
+        CoRunWorkspace onArea(workspace, run);
+        return coRunSupplyTables(onArea).rows[1][0][3];
+    };
+    ASSERT_NE(firstUnitBought(2000), firstUnitBought(4000));
+    type(window, "TArea", "4000");
+    QStringList texts;
+    for (const QLabel* label : window.supplyWindow()->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(firstUnitBought(4000))) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains(firstUnitBought(2000)));
+}
+
 TEST(CoRunResultWindow, OffersItsCommandsInTheMenuBarAndTheRowsTheirHelp) {
     TestWorkspace workspace;
     QWidget host;
