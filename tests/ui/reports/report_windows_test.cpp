@@ -809,5 +809,11 @@ TEST(ReportVariables, TheWindowsTextsAreTheSameInEveryLanguage) {
         EXPECT_THAT(texts(*choice), Contains(u"Value per m2"_s)) << language;
         EXPECT_THAT(texts(*list), Contains(u"OK"_s)) << language;
         EXPECT_THAT(texts(*choice), IsSupersetOf({u"Ok"_s, u"Cancel"_s})) << language;
+        // The catalogue's groups and the stored runs' staples keep their own names.
+        const auto lists = choice->findChildren<QListWidget*>();
+        EXPECT_EQ(lists[0]->item(2)->text(), u"Economy"_s) << language;
+        lists[0]->setCurrentRow(4);
+        emit lists[0]->itemClicked(lists[0]->item(4));
+        EXPECT_EQ(lists[1]->item(11)->text(), u"Staple nr 12"_s) << language;
     }
 }
