@@ -698,6 +698,25 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_THAT(shown, Contains(Strings(30384)));  // Saving it in the file
     EXPECT_THAT(shown, Contains(window.reportPath()));
     EXPECT_THAT(shown, testing::Not(Contains(Strings(30385))));
+
+    // A definition whose file has gone hides the compared files; one with a reference file of its own and no
+    // further files leaves them as they were, one whose reference is the open project hides them.
+    saved.RefFiles = {u"a.QH5"_s};
+    SaveFile(saved, window.session().SplitSign, window.session().reportFolder() + u"/Further.QH5Report"_s);
+    saved.RefFiles.clear();
+    saved.RefFileOption = 0;
+    SaveFile(saved, window.session().SplitSign, window.session().reportFolder() + u"/Own.QH5Report"_s);
+    window.refreshDefinitions();
+    window.selectDefinition(u"Further"_s);
+    EXPECT_TRUE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Own"_s);
+    EXPECT_TRUE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Gone"_s);
+    EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Own"_s);
+    EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Saved"_s);
+    EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
 }
 
 TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
