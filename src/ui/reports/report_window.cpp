@@ -34,8 +34,12 @@
 using namespace Qt::StringLiterals;
 
 ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent)
-    : QDialog(parent), session_(std::make_unique<ReportSession>(workspace)), host_(std::move(host)) {
+    : QDialog(parent),
+      session_(std::make_unique<ReportSession>(workspace)),
+      told_(std::make_unique<Prompts>(this)),
+      host_(std::move(host)) {
     setWindowTitle(Strings(4321));  // Report generator
+    session_->catalogue.sources().messages = told_.get();
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar;
     layout->setMenuBar(menus);

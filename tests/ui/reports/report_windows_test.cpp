@@ -678,6 +678,19 @@ TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTh
     EXPECT_EQ(workspace.settings().folders.DirName(FileKind::Project), QDir(folder).absolutePath());
 }
 
+// A variable number that has no value is told of once per asking; the free-text placeholder then gives 0.
+TEST(ReportVariables, ANumberWithoutAValueIsToldOf) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    User user;
+    user.acknowledges().acknowledges();
+    EXPECT_EQ(window.session().catalogue.FormatedValue(21, {.decimals = 2, .withUnit = 0}), u""_s);
+    EXPECT_EQ(window.session().catalogue.FormatedValue(1500, {.decimals = 2, .withUnit = 0}),
+              formatFixed(0, 2));
+    EXPECT_EQ(user.messages,
+              (QStringList{u"Data nr 21 is not yet set!"_s, u"Data nr 1500 is not yet set!"_s}));
+}
+
 TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     TestWorkspace workspace;
     ReportWindow window(workspace, {}, nullptr);
