@@ -821,6 +821,14 @@ TEST(ReportDiagrams, TheChartEditorStandsBesideTheDialogOnceAndLoadsTheChosenCha
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editors().isEmpty());
     EXPECT_EQ(charts.currentRow(), 2);
+
+    // A chart definition saved meanwhile joins the list when a double click on the panel prepares it again.
+    saveChartDefinition(reports.filePath(u"third.QH5ReportDiagram"_s), Graph(), Legends(), FileReader());
+    EXPECT_EQ(charts.count(), 3);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel.get(), &twice);
+    EXPECT_EQ(charts.count(), 4);
 }
 
 // The report generator's own texts read as the window gives them, in every language.
