@@ -178,9 +178,11 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
 
 void HeaderLayoutDialog::chooseInputValue(int row) {
     const Project fresh;
-    DataContainer catalogue(workspace_
-                                ? VariableSources{.project = &workspace_->project(), .run = workspace_->run()}
-                                : VariableSources{.project = &fresh});
+    Prompts told(this);  // of a chosen number that has no value
+    DataContainer catalogue(
+        workspace_
+            ? VariableSources{.project = &workspace_->project(), .run = workspace_->run(), .messages = &told}
+            : VariableSources{.project = &fresh, .messages = &told});
     if (const std::optional<HeaderRow> chosen =
             InputValueChooser(draft().rows(row), catalogue, this).edit()) {
         draft().rows(row).variable = chosen->variable;

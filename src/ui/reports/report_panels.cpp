@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -198,9 +199,6 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     graphs_ = new QListWidget;
     graphs_->setObjectName(u"Graphlist"_s);
     graphs_->setMinimumWidth(260);
-    QStringList charts = chartDefinitionFiles(session.reportFolder());
-    charts.prepend(Strings(31798));  // the diagram's own bars, drawn without a chart definition
-    graphs_->addItems(charts);
     layout->addWidget(graphs_, 1, 0);
     layout->addWidget(new QLabel(Strings(31799)), 2, 0);
     // Adding keeps what the box last held; editing shows the diagram's name.
@@ -223,10 +221,30 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& text) { session_.diagramName = text; });
-    const auto chosen =
-        graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
-    if (diagram && !chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());
+    prepare();
+}
+
+void DiagramDialog::prepare() {
+    QStringList charts = chartDefinitionFiles(session_.reportFolder());
+    charts.prepend(Strings(31798));  // the diagram's own bars, drawn without a chart definition
+    graphs_->clear();
+    graphs_->addItems(charts);
+    if (!diagram_) {
+        draft_ = newDiagram();
+        ok_->setEnabled(false);
+    } else {
+        draft_ = session_.definition.diagrams[diagram_ - 1];
+        name_->setText(draft_.MallNameGraph);
+        const auto chosen = graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph,
+                                               Qt::MatchExactly);
+        if (!chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());
+    }
     preview();
+}
+
+void DiagramDialog::mouseDoubleClickEvent(QMouseEvent* event) {
+    prepare();
+    QDialog::mouseDoubleClickEvent(event);
 }
 
 void DiagramDialog::editChart() {
@@ -235,8 +253,6 @@ void DiagramDialog::editChart() {
     if (!editor_) {
         editor_ = new GraphOption(session_.reportFolder(), this);
         editor_->setAttribute(Qt::WA_DeleteOnClose);
-        // Definitions that the editor saved join the list.
-        connect(editor_, &QDialog::finished, this, &DiagramDialog::listCharts);
     }
     const int row = graphs_->currentRow();
     if (row > 0) {
@@ -250,16 +266,6 @@ void DiagramDialog::editChart() {
     editor_->show();
     editor_->raise();
     editor_->activateWindow();
-}
-
-void DiagramDialog::listCharts() {
-    const QString chosen = graphs_->currentItem() ? graphs_->currentItem()->text() : QString();
-    QStringList charts = chartDefinitionFiles(session_.reportFolder());
-    charts.prepend(graphs_->item(0)->text());
-    graphs_->clear();
-    graphs_->addItems(charts);
-    if (const auto found = graphs_->findItems(chosen, Qt::MatchExactly); !found.isEmpty())
-        graphs_->setCurrentItem(found.first());
 }
 
 void DiagramDialog::preview() {

@@ -55,9 +55,15 @@ private:
     void confirm();
     void preview();
     void editChart();
-    /// Lists the chart definitions of the folder again, keeping the chosen one.
-    void listCharts();
+    /// Prepares the panel: the chart definitions that the folder holds now, none chosen while a diagram is
+    /// added (with a new diagram's values again), the diagram's own while one is edited.
+    void prepare();
 
+protected:
+    /// A double click on the panel prepares it again.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
     ReportSession& session_;
     int diagram_;
     /// The chart editor while it is open beside the dialog.

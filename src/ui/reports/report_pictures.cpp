@@ -166,6 +166,7 @@ bool SetDataToGraph(const QString& folder, const QString& file, FileReader& read
         graph.SetNameVariable(v, definition.variables[v - 1].Description);
         for (int slot = 0; slot <= lastSlot; ++slot)
             graph.SetVariableValue(v, slot, values.ValueText(v, setOf(slot)));
+        for (int l = 0; l < further; ++l) graph.SetFileData(v, l + 2, u"FileInfoText(%1,%2)"_s.arg(v).arg(l));
     }
     for (int row = -7; row <= -1; ++row)
         for (int slot = 0; slot <= lastSlot; ++slot)
@@ -187,15 +188,19 @@ bool SetDataToGraph(const QString& folder, const QString& file, FileReader& read
 
 Chart reportDiagramChart(const ReportDefinition& definition, const ReportDiagram& diagram,
                          ReportValues& values, const QString& folder, Messages& messages) {
-    if (!diagram.NameGraph.isEmpty() && fileExists(chartPath(folder, diagram.NameGraph))) {
+    if (!diagram.NameGraph.isEmpty()) {
         FileReader reader;
         Graph graph;
         Legends legends;
-        if (SetDataToGraph(folder, diagram.NameGraph, reader, graph, legends, definition, values, messages)) {
-            ChartControl control;
-            graph.DrawGraph(control, legends, messages);
-            return control.chart;
+        // A chart definition that has gone is told of; the chart is then read from the nothing that was.
+        if (!SetDataToGraph(folder, diagram.NameGraph, reader, graph, legends, definition, values,
+                            messages)) {
+            graph.load(chartSplitSign, reader);
+            legends.load(chartSplitSign, reader);
         }
+        ChartControl control;
+        graph.DrawGraph(control, legends, messages);
+        return control.chart;
     }
     // Bars of further files show the received values only when the user says so.
     const bool received = showsFurtherFiles(diagram) && messages.askYesNo(Strings(22453));

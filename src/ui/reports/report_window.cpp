@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -33,8 +34,12 @@
 using namespace Qt::StringLiterals;
 
 ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent)
-    : QDialog(parent), session_(std::make_unique<ReportSession>(workspace)), host_(std::move(host)) {
+    : QDialog(parent),
+      session_(std::make_unique<ReportSession>(workspace)),
+      told_(std::make_unique<Prompts>(this)),
+      host_(std::move(host)) {
     setWindowTitle(Strings(4321));  // Report generator
+    session_->catalogue.sources().messages = told_.get();
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar;
     layout->setMenuBar(menus);
@@ -103,6 +108,7 @@ void ReportWindow::buildStartPage() {
         side->addWidget(label);
     }
     selectedReport_ = new QWidget;
+    selectedReport_->setObjectName(u"SelectedReport"_s);
     auto* selected = new QVBoxLayout(selectedReport_);
     selected->setContentsMargins(0, 0, 0, 0);
     auto* compare = new QGroupBox(Strings(30366));
@@ -136,6 +142,14 @@ void ReportWindow::buildStartPage() {
     chooseReference->setObjectName(u"Command1"_s);
     chooseReference->setAccessibleName(Strings(30396));  // Reference file
     reference->addWidget(chooseReference);
+    // The frame's own pair of options, which the window neither sets nor reads.
+    auto* current = new QRadioButton(Strings(30395));  // Current
+    current->setObjectName(u"RefFileOption2"_s);
+    auto* ownFile = new QRadioButton;
+    ownFile->setObjectName(u"RefFileOption3"_s);
+    ownFile->setAccessibleName(Strings(30396));  // Reference file
+    reference->addWidget(current);
+    reference->addWidget(ownFile);
     connect(chooseReference, &QPushButton::clicked, this, [this] {
         const QString path = chooseProjectFile(*session_, this);
         if (path.isEmpty()) return;
@@ -324,7 +338,12 @@ void ReportWindow::selectDefinition(const QString& name) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
     }
     const int further = int(s.definition.RefFiles.size());
-    selectedReport_->setVisible(further > 0 || s.definition.RefFileOption != 1);
+    // With no further files the panel goes only when the open project is the reference; otherwise it stays
+    // as the last choice left it.
+    if (further > 0)
+        selectedReport_->show();
+    else if (s.definition.RefFileOption == 1)
+        selectedReport_->hide();
     for (int i = 0; i < 6; ++i) {
         refFiles_[i]->setText(s.definition.RefFiles.value(i));
         refFiles_[i]->setVisible(i < further);
@@ -374,9 +393,10 @@ void ReportWindow::Describe() { description_->setText(::Describe(session_->defin
 
 void ReportWindow::chooseTemplate() {
     Adress& folders = session_->workspace.settings().folders;
-    const QString path = Prompts(this, Strings(30386))  // Get template: a word file
-                             .fileToOpen(folders.DirName(FileKind::Project),
-                                         Strings(30387) + u" (*.docx);;"_s + Strings(10056) + u" (*)"_s);
+    const QString path =
+        Prompts(this, Strings(30386))  // Get template: a word file
+            .fileToOpen(folders.DirName(FileKind::Project),
+                        u"Wordfile (*.docx);;All files (*)"_s);  // the same in every language
     if (path.isEmpty()) return;
     folders.remember(FileKind::Project, path);
     session_->definition.TempletFileName = path;

@@ -27,6 +27,8 @@ struct ReportHost {
     std::function<void(const QString&)> open;
 };
 
+class Messages;
+
 class ReportWindow : public QDialog {
 public:
     ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent);
@@ -64,6 +66,7 @@ private:
     void chooseTemplate();
 
     std::unique_ptr<ReportSession> session_;
+    std::unique_ptr<Messages> told_;  ///< where the catalogue tells of a variable that has no value
     ReportHost host_;
     QStringList definitionPaths_;
     QStackedWidget* pages_;

@@ -119,6 +119,17 @@ TEST(HeaderLayout, ChoosingIndataAsksForTheReportVariableAndShowsItsValue) {
     EXPECT_EQ(dialog.draft().rows(3).item, HeaderItem::InputValue);
     EXPECT_EQ(dialog.draft().rows(3).variable, 2);
 
+    // A number that has no value is told of once, and shows nothing.
+    user.inDialog([&](QDialog& chooser) {
+            control<QListWidget>(chooser, "SelecedIndata").setCurrentRow(20);  // variable 21
+            shown = shownText(chooser, "Label6");
+            pressCancel(chooser);
+        })
+        .acknowledges();
+    choose(dialog, "FrameIndata3", 15);
+    EXPECT_EQ(shown.trimmed(), "");
+    EXPECT_EQ(user.messages.count(QString("Data nr 21 is not yet set!")), 1);
+
     // Cancel keeps the variable chosen before.
     user.inDialog([](QDialog& chooser) { pressCancel(chooser); });
     choose(dialog, "FrameIndata3", 15);

@@ -678,6 +678,19 @@ TEST(ReportSimulationFiles, TheCompareRowsChooseTheirFileAndTheReferenceGoesToTh
     EXPECT_EQ(workspace.settings().folders.DirName(FileKind::Project), QDir(folder).absolutePath());
 }
 
+// A variable number that has no value is told of once per asking; the free-text placeholder then gives 0.
+TEST(ReportVariables, ANumberWithoutAValueIsToldOf) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    User user;
+    user.acknowledges().acknowledges();
+    EXPECT_EQ(window.session().catalogue.FormatedValue(21, {.decimals = 2, .withUnit = 0}), u""_s);
+    EXPECT_EQ(window.session().catalogue.FormatedValue(1500, {.decimals = 2, .withUnit = 0}),
+              formatFixed(0, 2));
+    EXPECT_EQ(user.messages,
+              (QStringList{u"Data nr 21 is not yet set!"_s, u"Data nr 1500 is not yet set!"_s}));
+}
+
 TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     TestWorkspace workspace;
     ReportWindow window(workspace, {}, nullptr);
@@ -698,6 +711,25 @@ TEST(ReportDefinitions, SelectingHidesTheHelpAndTellsWhetherTheReportIsSaved) {
     EXPECT_THAT(shown, Contains(Strings(30384)));  // Saving it in the file
     EXPECT_THAT(shown, Contains(window.reportPath()));
     EXPECT_THAT(shown, testing::Not(Contains(Strings(30385))));
+
+    // A definition whose file has gone hides the compared files; one with a reference file of its own and no
+    // further files leaves them as they were, one whose reference is the open project hides them.
+    saved.RefFiles = {u"a.QH5"_s};
+    SaveFile(saved, window.session().SplitSign, window.session().reportFolder() + u"/Further.QH5Report"_s);
+    saved.RefFiles.clear();
+    saved.RefFileOption = 0;
+    SaveFile(saved, window.session().SplitSign, window.session().reportFolder() + u"/Own.QH5Report"_s);
+    window.refreshDefinitions();
+    window.selectDefinition(u"Further"_s);
+    EXPECT_TRUE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Own"_s);
+    EXPECT_TRUE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Gone"_s);
+    EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Own"_s);
+    EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
+    window.selectDefinition(u"Saved"_s);
+    EXPECT_FALSE(control(window, u"SelectedReport"_s).isVisible());
 }
 
 TEST(ReportDiagrams, ThePanelKeepsItsNameAndNeedsAChartDefinition) {
@@ -789,6 +821,14 @@ TEST(ReportDiagrams, TheChartEditorStandsBesideTheDialogOnceAndLoadsTheChosenCha
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editors().isEmpty());
     EXPECT_EQ(charts.currentRow(), 2);
+
+    // A chart definition saved meanwhile joins the list when a double click on the panel prepares it again.
+    saveChartDefinition(reports.filePath(u"third.QH5ReportDiagram"_s), Graph(), Legends(), FileReader());
+    EXPECT_EQ(charts.count(), 3);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel.get(), &twice);
+    EXPECT_EQ(charts.count(), 4);
 }
 
 // The report generator's own texts read as the window gives them, in every language.
@@ -809,5 +849,11 @@ TEST(ReportVariables, TheWindowsTextsAreTheSameInEveryLanguage) {
         EXPECT_THAT(texts(*choice), Contains(u"Value per m2"_s)) << language;
         EXPECT_THAT(texts(*list), Contains(u"OK"_s)) << language;
         EXPECT_THAT(texts(*choice), IsSupersetOf({u"Ok"_s, u"Cancel"_s})) << language;
+        // The catalogue's groups and the stored runs' staples keep their own names.
+        const auto lists = choice->findChildren<QListWidget*>();
+        EXPECT_EQ(lists[0]->item(2)->text(), u"Economy"_s) << language;
+        lists[0]->setCurrentRow(4);
+        emit lists[0]->itemClicked(lists[0]->item(4));
+        EXPECT_EQ(lists[1]->item(11)->text(), u"Staple nr 12"_s) << language;
     }
 }

@@ -166,6 +166,14 @@ TEST(ReportDrawing, DrawsADiagramFromItsChartDefinition) {
         const Chart other = reportDiagramChart(definition, diagram, values, folder + u"/rapport"_s, messages);
         EXPECT_TRUE(other.bars.isEmpty() || other.bars[0].name != u"Heat"_s) << outside.toStdString();
     }
+
+    // A chart definition that has gone is told of, and the diagram's own bars do not stand in for it.
+    messages.told.clear();
+    diagram.NameGraph = u"gone.QH5ReportDiagram"_s;
+    const Chart gone = reportDiagramChart(definition, diagram, values, folder, messages);
+    ASSERT_EQ(messages.told.size(), 1);
+    EXPECT_THAT(messages.told[0].toStdString(), testing::HasSubstr("gone.QH5ReportDiagram"));
+    EXPECT_TRUE(gone.bars.isEmpty());
 }
 
 // In a picture a label prints from the left edge of its box (here cut to the picture's edge); in a document

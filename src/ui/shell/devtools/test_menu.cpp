@@ -307,10 +307,11 @@ void makePictureReportOfResults(Panel& panel) {
 
 /// The report generator's call test: the built-in diagrams of the test document in the user folder filled in,
 /// and the result saved beside it.
-void callReportTest(Panel&) {
+void callReportTest(Panel& panel) {
     const QString folder = userFolder();
+    Prompts prompts(&panel.window);  // tells of each placeholder it cannot draw
     checkDiagrams(resolvePath(folder, "TestOfCall.docx"), resolvePath(folder, "NewReport.docx"), {}, {},
-                  nullptr);
+                  &prompts);
 }
 
 /// The district-heating tariff dialog on the standard tariff, beside the main window. Nobody hands it a
