@@ -405,3 +405,23 @@ TEST(PrintSelection, TheEnergyDistributionIsTheDetailedBreakdownOnOnePage) {
     EXPECT_TRUE(pages[0].contains("The ventilation losses are included."));
     EXPECT_FALSE(pages[0].contains("Night")) << "the whole day alone";
 }
+
+TEST(PrintSelection, TheDesignPowerBoxWaitsForTheConfirmedPowerAndAutoStandsBesideItsSheetsOnly) {
+    TestWorkspace workspace;
+    ASSERT_FALSE(workspace.project().EffDim.Fixed);
+    {
+        PrintSelectionDialog dialog(workspace, nullptr);
+        dialog.show();
+        EXPECT_FALSE(control<QCheckBox>(dialog, "Qption8").isEnabled());
+        EXPECT_FALSE(control<QCheckBox>(dialog, "AutoPrint8").isEnabled());
+        for (int box : {3, 7, 8, 12, 14, 21, 22})
+            EXPECT_TRUE(dialog.findChild<QCheckBox*>(QString("AutoPrint%1").arg(box))) << box;
+        for (int box : {0, 1, 2, 10, 17, 20})
+            EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString("AutoPrint%1").arg(box))) << box;
+    }
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Qption8").isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(dialog, "AutoPrint8").isEnabled());
+}
