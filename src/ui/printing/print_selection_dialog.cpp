@@ -102,10 +102,8 @@ bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(
 void PrintSelectionDialog::Standardutskrift() {
     loadStandardSet(draft(), workspace_.settings().standardPrint,
                     workspace_.project().storedRuns.StaplesPropNrOfCol);
-    if (Totalpage() > 0)
-        run_.print(chosen(), tableChoices(draft()), draft().Allsides);
-    else
-        prompts().inform(Strings(13021));  // There is nothing to print.
+    // A standard set with nothing to print ends quietly.
+    if (Totalpage() > 0) run_.print(chosen(), tableChoices(draft()), draft().Allsides);
 }
 
 void PrintSelectionDialog::setAllInputs(bool ticked) {

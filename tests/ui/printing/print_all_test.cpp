@@ -293,6 +293,12 @@ TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {
     ASSERT_EQ(pages.size(), 2) << "the ground heat pump and the electric boiler";
     EXPECT_TRUE(pages[0].contains(Strings(5378) + " 1")) << "the heat pump, unit 1";
     EXPECT_TRUE(pages[1].contains(Strings(5378) + " 2")) << "the boiler, unit 2";
+
+    workspace.change([](Project& project) { project.HeatingSystem.units[1].Heater_TypeNr = UnitKind::Plain; });
+    const QStringList framed = pagesOf(printedText(workspace, dialog.printout()));
+    ASSERT_EQ(framed.size(), 2) << "a unit of no kind keeps its page";
+    EXPECT_TRUE(framed[1].contains(Strings(3611)));
+    EXPECT_FALSE(framed[1].contains(Strings(5378) + " 2"));
 }
 
 TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
