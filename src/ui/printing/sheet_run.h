@@ -23,9 +23,10 @@ public:
     /// The pages that a sheet has, from its layout; 0 for one that prints nothing.
     int pagesOf(const SheetChoice& choice, const Tables& tables = {});
     int total(const QList<SheetChoice>& chosen, const Tables& tables = {});
-    Printout printout(const QList<SheetChoice>& chosen, const Tables& tables = {});
+    Printout printout(const QList<SheetChoice>& chosen, const Tables& tables = {},
+                      ProgressHandler progress = {});
     /// Gives whether the dialog is done: it printed, or the user stopped the print. Apart from `together`,
-    /// each sheet is a document of its own.
+    /// each sheet is a document of its own. While it prints, a panel tells the page reached of all of them.
     bool print(const QList<SheetChoice>& chosen, const Tables& tables = {}, bool together = true);
     void preview(const QList<SheetChoice>& chosen, const Tables& tables = {});
 
