@@ -291,7 +291,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
         const QString second = k < 3 ? "Värmebärartemperatur = " + temperature
                                      : "Köldbärarkrets\nBrinetemperatur = " + temperature;
         canvas.text({centre, 186}, names[k], {.size = 8.5, .bold = true, .align = Qt::AlignCenter});
-        canvas.paragraph({centre - 66, 194, 132, 46}, second,
+        canvas.paragraph({centre - 69, 194, 138, 46}, second,
                          {.size = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop});
         const std::pair<QString, float> rows[]{
             {formatNumber(circuit.free, u"0.0"), circuit.freeShare},
