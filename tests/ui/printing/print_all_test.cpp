@@ -431,3 +431,19 @@ TEST(PrintSelection, TheDesignPowerBoxWaitsForTheConfirmedPowerAndAutoStandsBesi
     EXPECT_TRUE(control<QCheckBox>(dialog, "Qption8").isEnabled());
     EXPECT_TRUE(control<QCheckBox>(dialog, "AutoPrint8").isEnabled());
 }
+
+// The printing font of the options is the page's: its name, and bold and italic where they are ticked.
+TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
+    TestWorkspace workspace;
+    for (const bool styled : {false, true}) {
+        workspace.settings().prints.FontBold = styled;
+        workspace.settings().prints.FontItalic = styled;
+        QImage paper(800, 1100, QImage::Format_RGB32);
+        QPainter painter(&paper);
+        const Letterhead letterhead = letterheadOf(workspace);
+        PrintJob job(letterhead, [&] { return Canvas(painter, QRectF(0, 0, 800, 1100)); });
+        const Page page = job.newPage({"Titel", QString()});
+        EXPECT_EQ(page.canvas().painter().font().bold(), styled);
+        EXPECT_EQ(page.canvas().painter().font().italic(), styled);
+    }
+}
