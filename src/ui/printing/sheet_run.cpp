@@ -8,6 +8,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "results/figures/run_store.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -92,14 +93,31 @@ bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, boo
     };
     if (together) return ::print(dialog_, workspace_, printout(chosen, tables, shown)) || stopped_;
     bool printed = false;
-    for (const SheetChoice& choice : chosen) {
-        const int pages = pagesOf(choice, tables);
-        if (pages == 0) continue;
-        if (!::print(dialog_, workspace_, printout({choice}, tables, shown))) return printed || stopped_;
-        before += pages;
-        printed = true;
-    }
+    for (const SheetChoice& choice : chosen)
+        for (const Tables& each : apart(choice, tables)) {
+            const int pages = pagesOf(choice, each);
+            if (pages == 0) continue;
+            if (!::print(dialog_, workspace_, printout({choice}, each, shown))) return printed || stopped_;
+            before += pages;
+            printed = true;
+        }
     return printed;
+}
+
+QList<SheetRun::Tables> SheetRun::apart(const SheetChoice& choice, const Tables& tables) const {
+    if (choice.sheet != PrintedSheet::ResultTable || tables.at(choice.variant).run != 0) return {tables};
+    const QList<StoredRun> runs = shownRuns(workspace_.project());
+    const int shown = static_cast<int>(runs.size());
+    if (!runListsShown(workspace_.settings().results.Precentation_Mode_G, shown)) return {tables};
+    // Every stored run's table is a document of its own.
+    QList<Tables> each;
+    for (int run = 1; run <= shown; ++run)
+        if (!isEmpty(runs.at(run - 1))) {
+            Tables one = tables;
+            one.at(choice.variant).run = run;
+            each << one;
+        }
+    return each;
 }
 
 void SheetRun::preview(const QList<SheetChoice>& chosen, const Tables& tables) {

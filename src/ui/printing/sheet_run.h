@@ -31,6 +31,8 @@ public:
     void preview(const QList<SheetChoice>& chosen, const Tables& tables = {});
 
 private:
+    /// The tables of each document that a sheet prints as when the sheets are printed apart.
+    QList<Tables> apart(const SheetChoice& choice, const Tables& tables) const;
     AfterFailure askAfterFailure(const QString& sheet, const QString& message);
 
     Workspace& workspace_;

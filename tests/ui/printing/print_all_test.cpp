@@ -447,3 +447,22 @@ TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
         EXPECT_EQ(page.canvas().painter().font().italic(), styled);
     }
 }
+
+// Apart, each stored run's result table is a document of its own; together they are pages of one.
+TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    workspace.settings().results.Precentation_Mode_G = 1;
+    const QString folder = freshFolder();
+    User user;
+    for (int run = 1; run <= 3; ++run) user.picksFile(QString("%1/table%2.pdf").arg(folder).arg(run));
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(4) = true;  // the first result table, for all stored runs
+    dialog.draft().Allsides = false;
+    const int pages = dialog.Totalpage();
+    ASSERT_EQ(pages % 3, 0);
+    dialog.show();
+    pressOk(dialog);
+    for (int run = 1; run <= 3; ++run)
+        EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3) << run;
+}
