@@ -216,6 +216,10 @@ Sheet energySummarySheet(const Run& run, const Project& project, const PrimEnerg
     text(39, 1, "UPPVÄRMNINGSEL"), number(39, 2, heatingElectricity), number(39, 3, heatingElectricityCost);
     number(39, 4, heatingElectricityPower);
     sheet.columnWidths = {{1, 30}, {2, 10}, {3, 10}, {4, 10}};
+    // The headings of the bought energy run on over a row of their own height.
+    sheet.rowHeights[9] = 47.25;
+    for (int column = 1; column <= 11; ++column)
+        if (const auto cell = sheet.cells.find({9, column}); cell != sheet.cells.end()) cell->second.wrap = true;
     return sheet;
 }
 

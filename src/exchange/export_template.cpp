@@ -54,7 +54,9 @@ QString itemTableName(int block) { return tableNames.at(block); }
 
 void reportIncomplete(ExcelResults_Class& layout, Messages* messages, const QString& text) {
     if (!messages) return;
+    messages->setTitle("Ofullständigt");
     const auto answer = messages->choose(text, {"OK", "Cancel"});
+    messages->setTitle({});
     if (answer != 0) layout.Break_Local = -1;
 }
 

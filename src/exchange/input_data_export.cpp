@@ -56,7 +56,10 @@ void construction(Text& t, const Project& p, const QString& climateName) {
     const Building& b = p.building;
     t.line(S(839));                                  // Construction and site
     t.line(S(1467) + ":" + tab + climateName);       // Climate
-    t.row(S(374), {n(b.Bv_VOLYM / b.Bv_Totalyta)});  // Room height
+    // Without a floor area there is no room height, and the export stops rather than write one.
+    const float roomHeight = b.Bv_VOLYM / b.Bv_Totalyta;
+    if (!std::isfinite(roomHeight)) throw Error(S(26050));
+    t.row(S(374), {n(roomHeight)});  // Room height
     t.line(S(841) + tab + n(b.leakage.Bv_Leaking) + tab + S(842) + tab + n(b.leakage.Bv_Leakfakt));
     t.row(S(843), {n(b.Bv_VOLYM)});
     t.row(S(844), {n(b.Lv_MaxStoreEffekt)});

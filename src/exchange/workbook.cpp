@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <tuple>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ struct XlsxWriter {
         library.function<decltype(lxw_workbook_free)>("lxw_workbook_free");
     decltype(&worksheet_set_column) setColumn =
         library.function<decltype(worksheet_set_column)>("worksheet_set_column");
+    decltype(&worksheet_set_row) setRow = library.function<decltype(worksheet_set_row)>("worksheet_set_row");
     decltype(&worksheet_write_string) writeString =
         library.function<decltype(worksheet_write_string)>("worksheet_write_string");
     decltype(&worksheet_write_number) writeNumber =
@@ -39,6 +41,8 @@ struct XlsxWriter {
     decltype(&format_set_bold) setBold = library.function<decltype(format_set_bold)>("format_set_bold");
     decltype(&format_set_num_format) setNumberFormat =
         library.function<decltype(format_set_num_format)>("format_set_num_format");
+    decltype(&format_set_text_wrap) setTextWrap =
+        library.function<decltype(format_set_text_wrap)>("format_set_text_wrap");
 };
 
 /// Loaded at the first workbook; a failure to load is told then, and tried again at the next.
@@ -62,6 +66,8 @@ public:
         if (!target) return check(LXW_ERROR_MEMORY_MALLOC_FAILED);
         for (const auto& [column, width] : sheet.columnWidths)
             check(xlsx().setColumn(target, column - 1, column - 1, width, nullptr));
+        for (const auto& [row, height] : sheet.rowHeights)
+            check(xlsx().setRow(target, static_cast<lxw_row_t>(row - 1), height, nullptr));
         for (const auto& [place, cell] : sheet.cells) write(target, place.first - 1, place.second - 1, cell);
     }
 
@@ -91,16 +97,17 @@ private:
     }
 
     lxw_format* formatOf(const SheetCell& cell) {
-        lxw_format*& format = formats_[{cell.bold, cell.format}];
+        lxw_format*& format = formats_[{cell.bold, cell.wrap, cell.format}];
         if (format) return format;
         format = xlsx().addFormat(book_);
         if (cell.bold) xlsx().setBold(format);
+        if (cell.wrap) xlsx().setTextWrap(format);
         if (!cell.format.isEmpty()) xlsx().setNumberFormat(format, cell.format.toUtf8().constData());
         return format;
     }
 
     lxw_workbook* book_;
-    std::map<std::pair<bool, QString>, lxw_format*> formats_;
+    std::map<std::tuple<bool, bool, QString>, lxw_format*> formats_;
     bool failed_ = false;
 };
 

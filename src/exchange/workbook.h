@@ -9,6 +9,7 @@ struct SheetCell {
     std::variant<QString, double> value;
     bool bold = false;
     QString format;  ///< of a number, such as "0.00"; empty for the spreadsheet's own
+    bool wrap = false;  ///< a text too long for its column runs on over more lines
 };
 
 /// One sheet of a workbook. Rows and columns count from 1, as in a spreadsheet.
@@ -16,6 +17,7 @@ struct Sheet {
     QString name;
     std::map<std::pair<int, int>, SheetCell> cells;  ///< by row and column
     std::map<int, double> columnWidths;              ///< in characters
+    std::map<int, double> rowHeights;                ///< in points; kept by the writer of new workbooks
 
     /// A text stays a text, even where it looks like a number or a formula.
     void setText(int row, int column, const QString& text, bool bold = false);

@@ -56,6 +56,7 @@ TEST(ExportTemplate, WrongIndicesAreReportedAndCancelStops) {
                 testing::ElementsAre("Can't find Group(0) in Class ExcelResults_Class with index 6",
                                      "Can't find Group(1-6) in Class ExcelResults_Class with index 2",
                                      "Can't set order(1-6) in Class ExcelResults_Class with subindex 9"));
+    EXPECT_THAT(messages.titles, testing::Each(QString("Ofullständigt")));
     EXPECT_EQ(t.Different(before), "EQUAL");
 }
 

@@ -34,6 +34,10 @@ TEST(EnergySummary, CountsWhatAUnitBoughtByItsOwnEnergyContent) {
     EXPECT_EQ(summary.name, "Sheet1");  // the new workbook's own first sheet
     EXPECT_DOUBLE_EQ(numberAt(summary, 10, 2), 45'000) << "the unit";
     EXPECT_DOUBLE_EQ(numberAt(summary, 13, 2), 45'000) << "all units";
+    // The headings of the bought energy wrap in a row 47.25 points high.
+    EXPECT_EQ(summary.rowHeights.at(9), 47.25);
+    for (int column : {1, 2, 3, 4, 6}) EXPECT_TRUE(summary.cells.at({9, column}).wrap) << column;
+    EXPECT_FALSE(summary.cells.at({15, 1}).wrap);
 }
 
 }  // namespace

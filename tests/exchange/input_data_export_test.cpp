@@ -59,6 +59,9 @@ TEST(InputDataExport, ConstructionHas35LinesWithFacadesInColumns) {
     EXPECT_EQ(lines[9].split('\t').value(2), "1,50");        // a heaviness that is no class
     EXPECT_TRUE(lines[18].startsWith("\tDras för"));
     EXPECT_EQ(lines[28], "U-värde tak [W/m²K]\t0,15");
+    // No floor area, no room height: the export ends.
+    p.building.Bv_Totalyta = 0;
+    EXPECT_THROW(inputDataText(p, "Lund", only(&InputExportChoice::construction)), Error);
 }
 
 TEST(InputDataExport, LoadsNarrowAndWide) {

@@ -36,6 +36,18 @@ TEST(Workbook, NumbersAreNumbersAndTextsAreNeverFormulas) {
     EXPECT_EQ(sheet.tabSeparated(2, 2), "'=1+1\t\n\t2\n");
 }
 
+TEST(Workbook, RowHeightsAndWrappedTextsReachTheFile) {
+    Sheet sheet{.name = "Summa"};
+    sheet.setText(9, 1, "Köpt energi till uppvärmning och ventilation");
+    sheet.cells.at({9, 1}).wrap = true;
+    sheet.rowHeights[9] = 47.25;
+    const QString path = freshFolder() + "/rows.xlsx";
+    writeWorkbook(path, {sheet});
+    EXPECT_THAT(partOf(path, "xl/worksheets/sheet1.xml"),
+                testing::ContainsRegex("<row r=\"9\"[^>]*ht=\"47.25\"[^>]*customHeight=\"1\""));
+    EXPECT_THAT(partOf(path, "xl/styles.xml"), HasSubstr("wrapText=\"1\""));
+}
+
 TEST(Workbook, AStoredFigureKeepsTheDecimalsItWasGiven) {
     // As doubles, these floats would read 3.650000095367432, 0.10000000149011612 and so on.
     const std::pair<float, double> figures[]{

@@ -131,7 +131,9 @@ QStringList zoneInformation(int zone, const std::array<std::optional<float>, 3>&
     if (zone == 3) return lines;
     // The run keeps no separate heating of the air in the ducts: the fans' and the friction's heat is part of
     // the temperatures along the chain.
-    for (int text = 26677; text <= 26679; ++text) lines << Strings(text) + " = " + degrees(0);
+    // Before the unit the lines carry the figure straight after their words; after it, after " = ".
+    for (int text = 26677; text <= 26679; ++text)
+        lines << Strings(text) + (zone == 0 ? "" : " = ") + degrees(0);
     if (zone != 1) return lines;
     for (int loss = 0; loss < 3; ++loss)
         if (drops[loss]) lines << Strings(26680 + loss) + " = " + degrees(*drops[loss]);
@@ -261,7 +263,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
         const DayPart part = row == 0 ? DayPart::WholeDay : row == 1 ? DayPart::Day : DayPart::Night;
         canvas.text(
             {100, 164 + 18.0 * row},
-            Strings(26687 + row) + ": " + formatNumber(view.maxima.maximum(part, -1), u"0.00") + " kW",
+            Strings(26687 + row) + ": " + formatNumber(view.maxima.maximum(part, -1), u"0.00"),
             plain);  // Maximum in total, by day, by night
     }
 
@@ -285,11 +287,11 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
                 canvas.box({frame.left(), frame.bottom() - shown, frame.width(), shown}, {colour});
             }
         canvas.box(frame, {}, {Qt::black, 1});
-        const QString temperature = degrees(circuit.carrierTemp).replace(' ', QChar::Nbsp);  // one line
+        const QString temperature = formatNumber(circuit.carrierTemp, u"0.0") + "°C";
         const QString second = k < 3 ? "Värmebärartemperatur = " + temperature
                                      : "Köldbärarkrets\nBrinetemperatur = " + temperature;
         canvas.text({centre, 186}, names[k], {.size = 8.5, .bold = true, .align = Qt::AlignCenter});
-        canvas.paragraph({centre - 66, 194, 132, 46}, second,
+        canvas.paragraph({centre - 69, 194, 138, 46}, second,
                          {.size = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop});
         const std::pair<QString, float> rows[]{
             {formatNumber(circuit.free, u"0.0"), circuit.freeShare},
@@ -298,7 +300,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
             {formatNumber(circuit.total, k < 3 ? u"0.00" : u"0.0"), circuit.totalShare}};
         for (int row = 0; row < 4; ++row) {
             const double y = 252 + 19.0 * row;
-            canvas.text({centre + 14, y}, rows[row].first + " kW",
+            canvas.text({centre + 14, y}, rows[row].first,
                         {.size = 8.5, .align = Qt::AlignRight | Qt::AlignVCenter});
             canvas.text({centre + 62, y}, formatNumber(100 * rows[row].second, u"0") + " %",
                         {.size = 8.5, .align = Qt::AlignRight | Qt::AlignVCenter});

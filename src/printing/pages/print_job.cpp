@@ -33,7 +33,10 @@ Page BeginPrintPage(const Canvas& printable, const PrinterProp& printer) {
         scaleX = scaleY = 1;
         corner = {paper.width() - printer.Xo - 0.2, paper.height() - printer.Yo - 0.2};
     }
-    printable.painter().setFont(QFont({printer.FontName, "Liberation Sans"}));
+    QFont font({printer.FontName, "Liberation Sans"});
+    font.setBold(printer.FontBold);
+    font.setItalic(printer.FontItalic);
+    printable.painter().setFont(font);
     const Scale centimetres{-printer.Xo / scaleX, (paper.width() - printer.Xo) / scaleX, -printer.Yo / scaleY,
                             (paper.height() - printer.Yo) / scaleY};
     return {printable.scaled(centimetres), {QPointF(bindingMargin, 0), corner}};

@@ -108,6 +108,8 @@ void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     int place = 0;
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {
         ++place;
+        // A unit of no kind of its own keeps its page, with the frame alone.
+        if (unit.Heater_TypeNr == UnitKind::Plain) job.newPage(framed(3611));
         if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
         if (unit.Heater_TypeNr == UnitKind::HeatPump) printHeatPump(job, Strings(3611), unit, place);
         if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {

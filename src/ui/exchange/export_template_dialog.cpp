@@ -250,6 +250,8 @@ void ExportTemplateDialog::addItemTabs(Form form) {
             QToolButton* order = orderButton(group, i, [this, b, i] { return int(draft_.items[b](i)); });
             halves[i < (rows + 1) / 2 ? 0 : 1].line({named(QString("Group_%1_%2").arg(group).arg(i), box),
                                                      named(QString("Order_%1_%2").arg(group).arg(i), order)});
+            bindings().showIf(box, [this, group, i] { return offered(group, i); });
+            bindings().showIf(order, [this, group, i] { return offered(group, i); });
         }
         if (b == static_cast<int>(ExportBlock::HeatBalance))
             page.group(Strings(27707))
@@ -307,6 +309,16 @@ void ExportTemplateDialog::clickEntry(int group, int index, bool chosen) {
     if (autoOrder_[0]) SetAutoOrder(draft_, 0);
 }
 
+bool ExportTemplateDialog::offered(int group, int index) const {
+    // The template says how many items a tab has. The heat production has a row more than a new template
+    // counts, and that last row keeps a box of its own.
+    const int count = entryCount(draft_, group);
+    const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
+    const bool lastHeatRow = group == static_cast<int>(ExportBlock::BoughtEnergy) + 1 && index == rows - 1 &&
+                             count == exportItemCounts[group - 1];
+    return index < count || lastHeatRow;
+}
+
 void ExportTemplateDialog::moveToEnd(ExcelResults_Class& layout, int group, int index) const {
     AddToOrder(layout, group, index, autoOn(group));
     if (autoOrder_[0]) SetAutoOrder(layout, 0);
@@ -317,6 +329,7 @@ void ExportTemplateDialog::setAllOnTab(bool chosen) {
     if (group < 1) return;  // no tab
     const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
     for (int i = 0; i < rows; ++i) {
+        if (!offered(group, i)) continue;
         const bool now = i < entryCount(draft_, group) && draft_.items[group - 1](i) > 0;
         if (now != chosen) clickEntry(group, i, chosen);
     }

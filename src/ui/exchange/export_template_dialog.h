@@ -38,6 +38,8 @@ private:
     void moveToEnd(ExcelResults_Class& layout, int group, int index) const;
     void setAllOnTab(bool chosen);
     bool autoOn(int group) const { return autoOrder_[group]; }
+    /// Whether the tab of `group` offers a box for its item `index`.
+    bool offered(int group, int index) const;
 
     void handBack();
     void exportOnce();

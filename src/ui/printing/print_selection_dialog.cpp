@@ -23,6 +23,8 @@ namespace {
 /// The input sheets as the tab lists them, and the result sheets.
 constexpr std::array inputBoxes{0, 14, 1, 19, 2, 18, 3, 7, 8, 12, 10, 17, 20, 21, 22};
 constexpr std::array resultBoxes{4, 6, 13, 9, 16};
+/// The sheets whose "Auto" box stands beside them.
+constexpr std::array withAuto{3, 7, 8, 12, 14, 21, 22};
 /// The boxes that "Tick all" and "Clear all" reach.
 constexpr std::array allInputBoxes{0, 14, 1, 19, 2, 18, 3, 7, 8, 5, 11, 12, 10, 15, 17, 20, 21, 22};
 
@@ -100,10 +102,8 @@ bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(
 void PrintSelectionDialog::Standardutskrift() {
     loadStandardSet(draft(), workspace_.settings().standardPrint,
                     workspace_.project().storedRuns.StaplesPropNrOfCol);
-    if (Totalpage() > 0)
-        run_.print(chosen(), tableChoices(draft()), draft().Allsides);
-    else
-        prompts().inform(Strings(13021));  // There is nothing to print.
+    // A standard set with nothing to print ends quietly.
+    if (Totalpage() > 0) run_.print(chosen(), tableChoices(draft()), draft().Allsides);
 }
 
 void PrintSelectionDialog::setAllInputs(bool ticked) {
@@ -114,6 +114,8 @@ void PrintSelectionDialog::setAllInputs(bool ticked) {
 bool PrintSelectionDialog::isEnabledBox(int box) const {
     const Project& project = workspace_.project();
     if (box == 2 && project.control(DayType::Workday).Bv_Systemval == SystemType::None) return false;
+    // The design heating power is there to print once it has been confirmed.
+    if (box == 8 && !project.EffDim.Fixed) return false;
     const auto sheet = sheetOfBox(box, draft());
     return sheet && isAvailable(run_.sources(), *sheet);
 }
@@ -145,8 +147,7 @@ void PrintSelectionDialog::addSheetRow(QGridLayout* grid, int row, int box) {
     sheet->setObjectName(QString("Qption%1").arg(box));
     bindings().enableIf(sheet, [this, box] { return isEnabledBox(box); });
     grid->addWidget(sheet, row, 0);
-    const auto entry = sheetOfBox(box, draft());
-    if (entry && entryOf(entry->sheet).hasContent) {
+    if (std::ranges::find(withAuto, box) != withAuto.end()) {
         QCheckBox* automatic = bindings().check(Strings(3605), draft().AutoPrint(box));  // Auto
         automatic->setObjectName(QString("AutoPrint%1").arg(box));
         bindings().enableIf(automatic, [this, box] { return isEnabledBox(box); });

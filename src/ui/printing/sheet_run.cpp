@@ -1,12 +1,14 @@
 #include "ui/printing/sheet_run.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "results/figures/run_store.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -52,11 +54,12 @@ int SheetRun::total(const QList<SheetChoice>& chosen, const Tables& tables) {
     return total;
 }
 
-Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables) {
+Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables, ProgressHandler progress) {
     auto all = std::make_shared<SheetSources>(sources(tables));
     const Printout sheets = selectionPrintout(
         *all, chosen,
-        [this](const QString& sheet, const QString& message) { return askAfterFailure(sheet, message); });
+        [this](const QString& sheet, const QString& message) { return askAfterFailure(sheet, message); },
+        std::move(progress));
     return [all, sheets](PrintJob& job) { sheets(job); };
 }
 
@@ -71,14 +74,50 @@ AfterFailure SheetRun::askAfterFailure(const QString& sheet, const QString& mess
 
 bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, bool together) {
     stopped_ = false;
-    if (together) return ::print(dialog_, workspace_, printout(chosen, tables)) || stopped_;
+    // Printing in progress: page n of all of them, after each sheet
+    const int total = this->total(chosen, tables);
+    QProgressDialog panel(dialog_);
+    panel.setObjectName("gholder");
+    panel.setWindowTitle(Strings(2757));
+    panel.setCancelButton(nullptr);
+    panel.setMinimumDuration(0);
+    panel.setWindowModality(Qt::WindowModal);
+    panel.setRange(0, std::max(total, 1));
+    panel.reset();
+    int before = 0;  // the pages of the documents already printed
+    const ProgressHandler shown = [&panel, &before, total](int printed, int) {
+        const int page = before + printed;
+        panel.setLabelText(Strings(2757) + '\n' + Strings(2738) + ' ' + QString::number(page) + ' ' +
+                           Strings(2737) + ' ' + QString::number(total));  // Printing; Page n of t
+        panel.setValue(std::clamp(page, 0, std::max(total, 1)));
+    };
+    if (together) return ::print(dialog_, workspace_, printout(chosen, tables, shown)) || stopped_;
     bool printed = false;
-    for (const SheetChoice& choice : chosen) {
-        if (pagesOf(choice, tables) == 0) continue;
-        if (!::print(dialog_, workspace_, printout({choice}, tables))) return printed || stopped_;
-        printed = true;
-    }
+    for (const SheetChoice& choice : chosen)
+        for (const Tables& each : apart(choice, tables)) {
+            const int pages = pagesOf(choice, each);
+            if (pages == 0) continue;
+            if (!::print(dialog_, workspace_, printout({choice}, each, shown))) return printed || stopped_;
+            before += pages;
+            printed = true;
+        }
     return printed;
+}
+
+QList<SheetRun::Tables> SheetRun::apart(const SheetChoice& choice, const Tables& tables) const {
+    if (choice.sheet != PrintedSheet::ResultTable || tables.at(choice.variant).run != 0) return {tables};
+    const QList<StoredRun> runs = shownRuns(workspace_.project());
+    const int shown = static_cast<int>(runs.size());
+    if (!runListsShown(workspace_.settings().results.Precentation_Mode_G, shown)) return {tables};
+    // Every stored run's table is a document of its own.
+    QList<Tables> each;
+    for (int run = 1; run <= shown; ++run)
+        if (!isEmpty(runs.at(run - 1))) {
+            Tables one = tables;
+            one.at(choice.variant).run = run;
+            each << one;
+        }
+    return each;
 }
 
 void SheetRun::preview(const QList<SheetChoice>& chosen, const Tables& tables) {

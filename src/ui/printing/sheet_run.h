@@ -23,13 +23,16 @@ public:
     /// The pages that a sheet has, from its layout; 0 for one that prints nothing.
     int pagesOf(const SheetChoice& choice, const Tables& tables = {});
     int total(const QList<SheetChoice>& chosen, const Tables& tables = {});
-    Printout printout(const QList<SheetChoice>& chosen, const Tables& tables = {});
+    Printout printout(const QList<SheetChoice>& chosen, const Tables& tables = {},
+                      ProgressHandler progress = {});
     /// Gives whether the dialog is done: it printed, or the user stopped the print. Apart from `together`,
-    /// each sheet is a document of its own.
+    /// each sheet is a document of its own. While it prints, a panel tells the page reached of all of them.
     bool print(const QList<SheetChoice>& chosen, const Tables& tables = {}, bool together = true);
     void preview(const QList<SheetChoice>& chosen, const Tables& tables = {});
 
 private:
+    /// The tables of each document that a sheet prints as when the sheets are printed apart.
+    QList<Tables> apart(const SheetChoice& choice, const Tables& tables) const;
     AfterFailure askAfterFailure(const QString& sheet, const QString& message);
 
     Workspace& workspace_;

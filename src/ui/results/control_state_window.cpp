@@ -117,7 +117,7 @@ ControlStateWindow::ControlStateWindow(Workspace& workspace, QWidget* parent)
       week_(new QButtonGroup(this)),
       dayPart_(new QButtonGroup(this)) {
     setObjectName("ShowData");
-    setWindowTitle(Strings(26650));  // State of the climate-control system
+    setWindowTitle(Strings(26699));  // Show data
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
     const auto viewButton = [&](int text, const char* name, View view) {

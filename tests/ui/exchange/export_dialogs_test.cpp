@@ -153,6 +153,28 @@ TEST(ExportTemplateDialog, AnOrderBoxIsOfferedForEveryChosenEntryAndMovesItWhile
     EXPECT_EQ(dialog.draft().items[0](0), 20);
 }
 
+// The template says how many items each tab has; the heat production's last row keeps its box.
+TEST(ExportTemplateDialog, ATabOffersTheTemplatesItemsOnly) {
+    Exchange exchange;
+    exchange.session.exportTemplate.items[0](-1) = 5;
+    exchange.session.exportTemplate.items[3](-1) = 0;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    const auto hidden = [&](const QString& name) {
+        auto* box = dialog.findChild<QCheckBox*>(name);
+        return box ? box->isHidden() : false;
+    };
+    EXPECT_FALSE(hidden("Group_1_4"));
+    EXPECT_TRUE(hidden("Group_1_5"));
+    EXPECT_TRUE(dialog.findChild<QToolButton*>("Order_1_19")->isHidden());
+    EXPECT_TRUE(hidden("Group_4_0"));
+    EXPECT_FALSE(hidden("Group_3_18"));
+    EXPECT_FALSE(hidden("Group_3_19"));  // one more row than a new template counts
+    click(dialog, Strings(32445));       // Tick all on this tab: the items it offers
+    EXPECT_EQ(dialog.draft().items[0](4), 5);
+    EXPECT_EQ(dialog.draft().items[0](-1), 5);
+}
+
 // A block's tab shows while it is chosen, and the tabs while any block is; Save and the buttons that tick or
 // untick a whole tab stay offered, also where they change nothing.
 TEST(ExportTemplateDialog, TheTabsShowTheChosenBlocksAndHideWithNone) {

@@ -293,6 +293,12 @@ TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {
     ASSERT_EQ(pages.size(), 2) << "the ground heat pump and the electric boiler";
     EXPECT_TRUE(pages[0].contains(Strings(5378) + " 1")) << "the heat pump, unit 1";
     EXPECT_TRUE(pages[1].contains(Strings(5378) + " 2")) << "the boiler, unit 2";
+
+    workspace.change([](Project& project) { project.HeatingSystem.units[1].Heater_TypeNr = UnitKind::Plain; });
+    const QStringList framed = pagesOf(printedText(workspace, dialog.printout()));
+    ASSERT_EQ(framed.size(), 2) << "a unit of no kind keeps its page";
+    EXPECT_TRUE(framed[1].contains(Strings(3611)));
+    EXPECT_FALSE(framed[1].contains(Strings(5378) + " 2"));
 }
 
 TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
@@ -409,4 +415,59 @@ TEST(PrintSelection, TheEnergyDistributionIsTheDetailedBreakdownOnOnePage) {
     EXPECT_TRUE(pages[0].contains("Transmission, walls")) << "facade by facade";
     EXPECT_TRUE(pages[0].contains("The ventilation losses are included."));
     EXPECT_FALSE(pages[0].contains("Night")) << "the whole day alone";
+}
+
+TEST(PrintSelection, TheDesignPowerBoxWaitsForTheConfirmedPowerAndAutoStandsBesideItsSheetsOnly) {
+    TestWorkspace workspace;
+    ASSERT_FALSE(workspace.project().EffDim.Fixed);
+    {
+        PrintSelectionDialog dialog(workspace, nullptr);
+        dialog.show();
+        EXPECT_FALSE(control<QCheckBox>(dialog, "Qption8").isEnabled());
+        EXPECT_FALSE(control<QCheckBox>(dialog, "AutoPrint8").isEnabled());
+        for (int box : {3, 7, 8, 12, 14, 21, 22})
+            EXPECT_TRUE(dialog.findChild<QCheckBox*>(QString("AutoPrint%1").arg(box))) << box;
+        for (int box : {0, 1, 2, 10, 17, 20})
+            EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString("AutoPrint%1").arg(box))) << box;
+    }
+    workspace.change([](Project& project) { project.EffDim.Fixed = true; });
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.show();
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Qption8").isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(dialog, "AutoPrint8").isEnabled());
+}
+
+// The printing font of the options is the page's: its name, and bold and italic where they are ticked.
+TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
+    TestWorkspace workspace;
+    for (const bool styled : {false, true}) {
+        workspace.settings().prints.FontBold = styled;
+        workspace.settings().prints.FontItalic = styled;
+        QImage paper(800, 1100, QImage::Format_RGB32);
+        QPainter painter(&paper);
+        const Letterhead letterhead = letterheadOf(workspace);
+        PrintJob job(letterhead, [&] { return Canvas(painter, QRectF(0, 0, 800, 1100)); });
+        const Page page = job.newPage({"Titel", QString()});
+        EXPECT_EQ(page.canvas().painter().font().bold(), styled);
+        EXPECT_EQ(page.canvas().painter().font().italic(), styled);
+    }
+}
+
+// Apart, each stored run's result table is a document of its own; together they are pages of one.
+TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
+    TestWorkspace workspace;
+    withThreeRuns(workspace);
+    workspace.settings().results.Precentation_Mode_G = 1;
+    const QString folder = freshFolder();
+    User user;
+    for (int run = 1; run <= 3; ++run) user.picksFile(QString("%1/table%2.pdf").arg(folder).arg(run));
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(4) = true;  // the first result table, for all stored runs
+    dialog.draft().Allsides = false;
+    const int pages = dialog.Totalpage();
+    ASSERT_EQ(pages % 3, 0);
+    dialog.show();
+    pressOk(dialog);
+    for (int run = 1; run <= 3; ++run)
+        EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3) << run;
 }

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -264,6 +265,7 @@ TEST(ControlStateWindow, TheHeatPumpCircuitsAreCaptionedInTheSameWordsInEveryLan
     for (const char* caption : {"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", "Köldbärarkrets",
                                 "Värmebärartemperatur = ", "Brinetemperatur = "})
         EXPECT_TRUE(text.contains(caption)) << caption;
+    EXPECT_TRUE(text.contains(QRegularExpression("= -?\\d+[.,]\\d°C"))) << "the figure and °C run together";
 }
 
 TEST(IndoorExceedanceWindow, TheChartsButtonAndItsDayTypeReadTheSameInEveryLanguage) {
@@ -303,4 +305,17 @@ TEST(IndoorTemperatureAxis, IsLabelledAtTheMultiplesOfTen) {
         for (const char* left : {"15", "25", "35", "45"}) EXPECT_FALSE(labels.contains(left)) << left;
         EXPECT_EQ(labels.contains("50"), top == 50);
     }
+}
+
+// Before the unit the duct's lines carry their figure straight after the words; after it, after " = ".
+TEST(ControlStateWindow, TheDuctLinesJoinTheirFigureAsTheDuctTellsIt) {
+    const QStringList before = zoneInformation(0, {}), after = zoneInformation(1, {});
+    ASSERT_EQ(before.size(), 4);
+    ASSERT_EQ(after.size(), 4);
+    for (int line = 1; line < 4; ++line) {
+        EXPECT_TRUE(before[line].startsWith(Strings(26676 + line))) << before[line].toStdString();
+        EXPECT_FALSE(before[line].contains(" = ")) << before[line].toStdString();
+        EXPECT_TRUE(after[line].contains(" = ")) << after[line].toStdString();
+    }
+    EXPECT_EQ(zoneInformation(3, {}).size(), 1) << "the exhaust side tells only its name";
 }

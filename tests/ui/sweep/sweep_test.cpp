@@ -17,6 +17,7 @@ const QStringList mayDoNothing{
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Restore original",             // The names are the original ones.
     "Utskrift på PDF: Standardutskrift",      // Loads the standard set, which no one has stored.
+    "Arkiv > Standardutskrift",               // Prints the standard set, which no one has stored: nothing.
     // The Sveby list's order while it stands in it, and the co-run's check of a week split into 5 and 2 days.
     "Val av ort: List0", "Samkörning av filer: Kontrollera tidsfördelning",
     // Sorting is offered from two changes on, also while they are in order already.
@@ -202,6 +203,8 @@ const QStringList greyUntilChosen{
     "Köldbryggor: edit1",
     "Köldbryggor: edit2",
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
+    "Utskrift på PDF: Qption8",                   // until the design heating power is confirmed
+    "Utskrift på PDF: AutoPrint8",                // until the design heating power is confirmed
     "Lagra / hämta: StorLoad_load",               // an existing header file named
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
