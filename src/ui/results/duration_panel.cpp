@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QTextDocument>
-#include <QToolTip>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -80,33 +80,64 @@ const DrawnDiagram* DurationView::diagramAt(QPointF position) const {
     return nullptr;
 }
 
-QString DurationView::tipAt(QPointF position) const {
+std::optional<CurveDescription> DurationView::descriptionAt(QPointF position) const {
     // Air flows and the kinds that only the menu offers are read from their axes alone.
     using enum DiagramKind;
     const DiagramKind kind = workspace_.settings().duration.Pl_DiagramKind;
     if (kind != Temperatures && kind != ClimateControl && kind != Power && kind != IndoorTemperatures)
         return {};
-    const DrawnDiagram* diagram =
-        workspace_.settings().results.Pl_ChartHelpBox ? diagramAt(position) : nullptr;
+    const DrawnDiagram* diagram = diagramAt(position);
     const std::optional<CurveReading> reading = diagram ? diagram->readingAt(position) : std::nullopt;
     if (!reading) return {};
     const double hours = diagram->shareAt(position) * diagram->hours;
-    // The last line in the curve's colour, on a ground that it stands out from.
-    const QColor ground = reading->colour.lightness() > 128 ? Qt::black : Qt::white;
-    const QString where =
-        "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2);
-    const QStringList lines{
-        Strings(1213).toHtmlEscaped(),  // Nearest curve
-        reading->name.toHtmlEscaped(),
-        (Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215)).toHtmlEscaped(),  // At … hours
-        "<b>" + (formatFixed(reading->value, 2) + "  " + reading->unit).toHtmlEscaped() + "</b>",
-        QString("<span style='color:%1; background-color:%2'>%3</span>")
-            .arg(reading->colour.name(), ground.name(), where)};
-    return "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
+    return CurveDescription{
+        .lines = {Strings(1213),  // Nearest curve
+                  reading->name, Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215),  // At … hours
+                  formatFixed(reading->value, 2) + "  " + reading->unit,
+                  "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)},
+        .colour = reading->colour,
+        // The last line in the curve's colour, on a ground that it stands out from.
+        .ground = reading->colour.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white),
+        .bottom = diagram->area.bottom()};
+}
+
+void DurationView::describe(const CurveDescription& description) {
+    if (!box_) {
+        box_ = new QFrame(this);
+        box_->setObjectName("DescriptionBox");
+        box_->setFrameShape(QFrame::Box);
+        box_->setAutoFillBackground(true);
+        auto* lines = new QVBoxLayout(box_);
+        lines->setContentsMargins(4, 2, 4, 2);
+        lines->setSpacing(0);
+        for (int line = 0; line < 5; ++line) {
+            auto* label = new QLabel;
+            label->setObjectName(QString("DescriptionBox_text%1").arg(line));
+            label->setTextFormat(Qt::PlainText);
+            lines->addWidget(label);
+        }
+    }
+    for (int line = 0; line < 5; ++line)
+        box_->findChild<QLabel*>(QString("DescriptionBox_text%1").arg(line))->setText(description.lines[line]);
+    auto* last = box_->findChild<QLabel*>("DescriptionBox_text4");
+    last->setAutoFillBackground(true);
+    QPalette colours = last->palette();
+    colours.setColor(QPalette::WindowText, description.colour);
+    colours.setColor(QPalette::Window, description.ground);
+    last->setPalette(colours);
+    box_->adjustSize();
+    // At the bottom of the diagram under the pointer, against the view's right edge.
+    box_->move(width() - box_->width(), qRound(description.bottom) - box_->height());
+    box_->raise();
+    // Shown only while the user wants it and the view has room for it beside the curves.
+    constexpr double smallest = 5000.0 / 15;  // 5000 twips in pixels
+    box_->setVisible(workspace_.settings().results.Pl_ChartHelpBox && width() > smallest && height() > smallest);
 }
 
 void DurationView::mouseMoveEvent(QMouseEvent* event) {
-    QToolTip::showText(event->globalPosition().toPoint(), tipAt(event->position()), this);
+    // Where no curve is found, the box keeps what it showed.
+    if (const std::optional<CurveDescription> description = descriptionAt(event->position()))
+        describe(*description);
 }
 
 void DurationView::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -366,14 +367,22 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     // Beside the figures, the day's diagram stands above the night's.
     const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
     view.grab();
-    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
-    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(),
-                testing::ContainsRegex(
-                    "Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br><span [^>]*>X=[0-9]+,[0-9]{2} - Y="));
+    const auto box = [&] { return view.findChild<QFrame*>("DescriptionBox"); };
+    const auto line = [&](int number) { return shownText(view, QString("DescriptionBox_text%1").arg(number)); };
+    mouse(view, QEvent::MouseMove, inDayDiagram);
+    ASSERT_TRUE(box());
+    EXPECT_TRUE(box()->isVisible());
+    EXPECT_EQ(line(0), "Närmaste kurva");
+    EXPECT_THAT(line(2).toStdString(), testing::MatchesRegex("Vid [0-9]+ timmar"));
+    EXPECT_THAT(line(3).toStdString(), HasSubstr("W/m²"));
+    EXPECT_THAT(line(4).toStdString(), testing::MatchesRegex("X=[0-9]+,[0-9]{2} - Y=.*"));
+    // At the day diagram's bottom, against the view's right edge.
+    EXPECT_EQ(box()->geometry().right(), view.rect().right());
+    EXPECT_LT(box()->geometry().bottom(), view.height() / 2);
     window.chooseDuration(DiagramKind::AirFlows, DayType::Workday);
     QApplication::processEvents();
     view.grab();
-    EXPECT_EQ(view.tipAt(inDayDiagram), "") << "the air flows are read from their axes";
+    EXPECT_FALSE(view.descriptionAt(inDayDiagram)) << "the air flows are read from their axes";
     window.chooseDuration(DiagramKind::Power, DayType::Workday);
     QApplication::processEvents();
     view.grab();
@@ -384,7 +393,9 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_NEAR(numberIn(shownText(view, "hours1")) / numberIn(shownText(view, "hours0")), 1.4, 0.02);
     settings.results.Pl_ChartHelpBox = false;
-    EXPECT_EQ(view.tipAt(inDayDiagram), "");
+    mouse(view, QEvent::MouseMove, inDayDiagram);
+    EXPECT_FALSE(box()->isVisible()) << "filled, but hidden";
+    EXPECT_EQ(line(0), "Närmaste kurva");
 }
 
 TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
