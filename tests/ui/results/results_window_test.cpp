@@ -256,16 +256,59 @@ TEST_F(Results, EachGroupOfFiguresHasItsFrameColourAndItsRowsTheirGround) {
     EXPECT_EQ(groundOfTotal(FigureGroup::BoughtHeat), "#e0ffff");
 }
 
-TEST_F(Results, ALockedHeatingPowerIsRemarkedOverEnergiesAndPowersAlike) {
+TEST_F(Results, ALockedHeatingPowerShowsItsPadlockOverEnergiesAndPowersAlike) {
     window.refresh();
-    EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
+    EXPECT_FALSE(control(window, "Lockp").isVisibleTo(&window));
     workspace.change([](Project& project) { project.EffDim.Fixed = true; });
     for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars}) {
         window.showView(view);
         window.refresh();
-        EXPECT_TRUE(control(window, "remark").isVisibleTo(&window)) << static_cast<int>(view);
-        EXPECT_EQ(shownText(window, "remark"), Strings(17204));
+        EXPECT_TRUE(control(window, "Lockp").isVisibleTo(&window)) << static_cast<int>(view);
+        EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
     }
+}
+
+TEST_F(Results, ARowsHelpShowsInAPanelAtTheWindowsBottomThatItsCancelOrAClickPutsAway) {
+    settings.results.ShowBuildingNetNeed = true;
+    window.refresh();
+    const auto help = [&](const QString& label) {
+        auto& rows = control<QTableWidget>(window, "figures");
+        for (int row = 0; row < rows.rowCount(); ++row)
+            if (rows.item(row, 0)->text() == label) emit rows.cellClicked(row, rows.columnCount() - 1);
+        return window.findChild<QFrame*>("HelpMenu");
+    };
+    QFrame* panel = help(figureRow(StoredQuantity::HotWater).label());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(shownText(window, "HelpText0"), Strings(2912)) << "the hot water's text alone";
+    EXPECT_EQ(shownText(window, "HelpText1"), Strings(7046));
+    EXPECT_EQ(panel->geometry().top(), window.height() - panel->height() * 3 / 2);
+    click(*panel, "HelpCancel");
+    EXPECT_FALSE(panel->isVisible());
+
+    help(figureRow(StoredQuantity::PrimEnergy_Radiator).label());
+    EXPECT_EQ(shownText(window, "HelpText0"), Strings(302));  // There is no help text for this.
+    mouse(*panel, QEvent::MouseButtonPress, QPointF(2, 2));
+    EXPECT_FALSE(panel->isVisible());
+
+    // The net needs' help shows where the last row's help stood.
+    const QPoint where = panel->pos();
+    window.resize(window.width(), window.height() + 60);
+    help(figureRow(StoredQuantity::BuildingHeat).label());
+    EXPECT_EQ(panel->pos(), where);
+    EXPECT_EQ(shownText(window, "HelpText0"), Strings(2906) + '\n' + Strings(3230));
+    help(figureRow(StoredQuantity::HotWater).label());
+    EXPECT_NE(panel->pos(), where);
+}
+
+TEST_F(Results, TheHeatSupplyViewShowsTheNetNeedsWhenAskedFor) {
+    window.showView(ResultView::Supply);
+    window.refresh();
+    EXPECT_FALSE(control(window, "BuildingNetNeed").isVisibleTo(&window));
+    settings.results.ShowBuildingNetNeed = true;
+    window.refresh();
+    EXPECT_TRUE(control(window, "BuildingNetNeed").isVisibleTo(&window));
+    EXPECT_GT(numberIn(cell(figureRow(StoredQuantity::BuildingHeat).label(), 3, "BuildingNetNeed")), 0);
 }
 
 TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
