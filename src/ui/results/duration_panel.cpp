@@ -20,14 +20,13 @@ namespace {
 
 bool hasWeekends(const Workspace& workspace) { return workspace.run() && workspace.run()->Pl_DayTypeSplit; }
 
-/// The kinds that the choice panel offers, in its order, with the first word of their captions. The
-/// captions are the same in every language.
-constexpr std::array<std::pair<DiagramKind, const char*>, 5> offeredKinds{{
-    {DiagramKind::Temperatures, "Temperatur"},
-    {DiagramKind::Power, "Effekt"},
-    {DiagramKind::ClimateControl, "Klimathållningssystem"},
-    {DiagramKind::IndoorTemperatures, "Inomhustemp"},
-    {DiagramKind::AirFlows, "Flöde"},
+/// The kinds that the choice panel offers, in its order, with the texts that name them.
+constexpr std::array<std::pair<DiagramKind, int>, 5> offeredKinds{{
+    {DiagramKind::Temperatures, 544},
+    {DiagramKind::Power, 5370},
+    {DiagramKind::ClimateControl, 3336},
+    {DiagramKind::IndoorTemperatures, 1050},
+    {DiagramKind::AirFlows, 1010},
 }};
 
 }  // namespace
@@ -157,27 +156,33 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
     information_->show();
 }
 
-QWidget* durationChoices(Bindings& bindings, const std::function<void(DiagramKind, DayType)>& choose) {
+QWidget* durationChoices(Bindings& bindings, const Workspace& workspace,
+                         const std::function<void(DiagramKind, DayType)>& choose) {
+    const auto weekends = [&workspace] { return hasWeekends(workspace); };
     auto* panel = new QFrame;
     panel->setObjectName("TypeOfDuration");
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    panel->setAutoFillBackground(true);
     auto* grid = new QGridLayout(panel);
     for (int index = 0; index < int(offeredKinds.size()); ++index)
         for (DayType dayType : dayTypes) {
             const auto [kind, caption] = offeredKinds[index];
             const bool workday = dayType == DayType::Workday;
-            // Both rows stand whether or not the weekends have a day type of their own.
-            QPushButton* button = bindings.button(QString(caption) + (workday ? " Vardag" : " Helg"),
-                                                  [choose, kind, dayType] { choose(kind, dayType); });
+            // With weekends of their own, a row for each day type; without, one row named by the kind alone.
+            const LiveText text = [caption, workday, weekends] {
+                if (!weekends()) return Strings(caption);
+                return Strings(caption) + ' ' + Strings(workday ? 7578 : 7579);  // Working day, Weekend
+            };
+            QPushButton* button = bindings.button(text, [choose, kind, dayType] { choose(kind, dayType); });
             button->setObjectName(QString(workday ? "TypeOfDurSelV" : "TypeOfDurSelH") +
                                   QString::number(index));
+            if (!workday) bindings.showIf(button, weekends);
             grid->addWidget(button, index, workday ? 0 : 1);
         }
     return panel;
 }
 
-QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choices) {
+QWidget* durationPanel(Bindings& bindings, Workspace& workspace) {
     auto* view = new DurationView(workspace);
     view->setObjectName("Varak");
     bindings.watch(view, [view] { view->refresh(); });
@@ -185,7 +190,6 @@ QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choice
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins({});
-    layout->addWidget(choices, 0, Qt::AlignLeft);
     layout->addWidget(view, 1);
     return panel;
 }

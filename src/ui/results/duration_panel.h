@@ -46,8 +46,9 @@ private:
     QFrame* box_ = nullptr;  ///< the nearest curve's description, made at the first reading
 };
 
-/// The choice of kind and day type: five buttons for working days beside five for weekends. A button hands
-/// its choice to `choose`; without weekends of their own the run's working days serve both rows.
-QWidget* durationChoices(Bindings& bindings, const std::function<void(DiagramKind, DayType)>& choose);
-/// That view, with the choices above it.
-QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choices);
+/// The choice of kind and day type: five buttons, and with weekends of their own five more for them. A
+/// button hands its choice to `choose`; without weekends of their own the run's working days serve.
+QWidget* durationChoices(Bindings& bindings, const Workspace& workspace,
+                         const std::function<void(DiagramKind, DayType)>& choose);
+/// The two diagrams of day and night.
+QWidget* durationPanel(Bindings& bindings, Workspace& workspace);

@@ -10,12 +10,14 @@
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "platform/error.h"
 #include "printing/results/result_charts.h"
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
 #include "ui/kit/form.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/figure_grid.h"
@@ -288,8 +290,13 @@ private:
         const FigureKind kind = figureKindOf(settings_.results);
         if (const Run* latest = workspace_.run(); latest && latest->solarCells) solarCellsFound = true;
         const std::optional<StoredRun> run = shownRun();
-        grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
-                     run ? gridRows(*run, kind, settings_, comparesRuns()) : QList<GridRow>());
+        try {
+            grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
+                         run ? gridRows(*run, kind, settings_, comparesRuns()) : QList<GridRow>());
+        } catch (const Error& error) {
+            // The table keeps the figures it had.
+            Prompts(grid.window(), "ResSiff-dataval").inform(Strings(1307) + error.message());
+        }
         const QString text = run ? remarkOn(*run) : QString();
         remark.setText(text);
         remark.setVisible(!text.isEmpty());

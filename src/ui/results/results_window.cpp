@@ -40,6 +40,8 @@ namespace {
 
 constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration,
                            ResultView::Supply};
+/// The button of the duration diagrams.
+int durationTab() { return static_cast<int>(std::ranges::find(views, ResultView::Duration) - views.begin()); }
 
 /// Which project and climate the results are of.
 QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
@@ -79,10 +81,7 @@ public:
 
         auto* charts = new QVBoxLayout;
         charts->addWidget(shownIn(barChart(), showsBars), 1);
-        QWidget* choices = durationChoices(
-            bindings_, [this](DiagramKind kind, DayType dayType) { window_.chooseDuration(kind, dayType); });
-        bindings_.showIf(choices, [this] { return durationChoicesShown; });
-        charts->addWidget(shownIn(durationPanel(bindings_, workspace, choices), is(ResultView::Duration)), 1);
+        charts->addWidget(shownIn(durationPanel(bindings_, workspace), is(ResultView::Duration)), 1);
         charts->addWidget(shownIn(supplyChartPanel(bindings_, workspace), is(ResultView::Supply)), 1);
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
         charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
@@ -93,6 +92,18 @@ public:
         body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
         body->addLayout(charts, 1);
         layout->addLayout(body, 1);
+
+        // The choice of duration diagrams drops down over the view's button, above whatever is shown.
+        QWidget* choices = durationChoices(
+            bindings_, workspace, [this](DiagramKind kind, DayType dayType) { window_.chooseDuration(kind, dayType); });
+        choices->setParent(this);
+        choices_ = choices;
+        tabs_->installEventFilter(this);
+        tabs_->parentWidget()->installEventFilter(this);
+        bindings_.watch(choices, [this] {
+            choices_->setVisible(durationChoicesShown);
+            placeChoices();
+        });
         bindings_.watch(this, [this] {
             if (window_.onRefreshed) window_.onRefreshed();
         });
@@ -109,6 +120,33 @@ public:
     const QString language = currentLanguage();
     /// The duration view's button shows the choice of kind and day type; a choice, or another view, hides it.
     bool durationChoicesShown = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        placeChoices();
+    }
+    /// The choices follow their button wherever the layout puts it, once the bar has placed its tabs.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, [this] { placeChoices(); }, Qt::QueuedConnection);
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    QTabBar* tabs_ = nullptr;
+    QWidget* choices_ = nullptr;
+
+    void placeChoices() {
+        if (!choices_ || !durationChoicesShown) return;
+        const QRect button = tabs_->tabRect(durationTab());
+        const QSize size = choices_->sizeHint();
+        choices_->setGeometry(QRect(tabs_->mapTo(this, button.bottomLeft()),
+                                    QSize(std::max(button.width(), size.width()), size.height())));
+        choices_->raise();
+    }
+
+public:
 
 private:
     using ViewTest = std::function<bool(ResultView)>;
@@ -137,12 +175,18 @@ private:
         tabs->setObjectName("views");
         tabs->setDrawBase(false);
         for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
-        connect(tabs, &QTabBar::currentChanged, this,
-                [this](int index) { window_.showView(views.at(index)); });
-        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-            if (index < 0 || views.at(index) != ResultView::Duration) return;
+        tabs_ = tabs;
+        // The duration diagrams' button offers their kinds and leaves the view as it is; a kind chosen shows
+        // them.
+        connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+            if (views.at(index) != ResultView::Duration) return window_.showView(views.at(index));
             durationChoicesShown = true;
-            window_.showView(ResultView::Duration);
+            window_.refresh();
+        });
+        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+            if (index != durationTab()) return;
+            durationChoicesShown = true;
+            window_.refresh();
         });
         bindings_.watch(tabs, [this, tabs] {
             const QSignalBlocker quiet(tabs);

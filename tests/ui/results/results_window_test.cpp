@@ -676,29 +676,31 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     };
     const auto& choices = control<QWidget>(window, "TypeOfDuration");
     settings.results.Precentation_Mode_D = 2;  // power figures beside the bars
-    window.showView(ResultView::Duration);
+    window.showView(ResultView::PowerBars);
     EXPECT_FALSE(choices.isVisible()) << "until the view's button is pressed";
 
     pressDurationButton();
     ASSERT_TRUE(choices.isVisible());
-    const QStringList workdays{"Temperatur Vardag", "Effekt Vardag", "Klimathållningssystem Vardag",
-                               "Inomhustemp Vardag", "Flöde Vardag"};
-    const QStringList weekends{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
-                               "Inomhustemp Helg", "Flöde Helg"};
-    EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
-    EXPECT_EQ(captions("TypeOfDurSelH"), weekends) << "also without weekends of their own";
+    EXPECT_EQ(viewOf(settings.results), ResultView::PowerBars) << "the button leaves the view as it is";
+    EXPECT_EQ(captions("TypeOfDurSelV"),
+              (QStringList{"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"), QStringList(5, "hidden")) << "no weekends of their own";
     click(window, "TypeOfDurSelV3");
     EXPECT_FALSE(choices.isVisible());
+    EXPECT_EQ(viewOf(settings.results), ResultView::Duration);
     EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::IndoorTemperatures);
     EXPECT_EQ(settings.results.Precentation_Mode_D, 4) << "power figures beside the duration diagrams";
 
     workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
     pressDurationButton();
-    EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
-    EXPECT_EQ(captions("TypeOfDurSelH"), weekends);
-    window.showView(ResultView::EnergyBars);
-    window.showView(ResultView::Duration);
-    EXPECT_FALSE(choices.isVisible()) << "another view puts the choices away";
+    EXPECT_EQ(captions("TypeOfDurSelV"),
+              (QStringList{"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
+                           "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"), (QStringList{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
+                                                      "Inomhustemperatur Helg", "Flöde Helg"}));
+    click(window, "TypeOfDurSelH4");
+    EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::AirFlows);
+    EXPECT_EQ(settings.duration.Pl_DiagramDayType, DayType::Weekend);
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
