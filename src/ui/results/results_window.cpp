@@ -1,9 +1,11 @@
 #include "ui/results/results_window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -99,7 +101,12 @@ public:
         choices->setParent(this);
         choices_ = choices;
         tabs_->installEventFilter(this);
+        tabs_->setMouseTracking(true);
         tabs_->parentWidget()->installEventFilter(this);
+        if (auto* figures = findChild<QAbstractScrollArea*>("figures")) {
+            figures->viewport()->setMouseTracking(true);
+            figures->viewport()->installEventFilter(this);
+        }
         bindings_.watch(choices, [this] {
             choices_->setVisible(durationChoicesShown);
             placeChoices();
@@ -130,12 +137,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             QMetaObject::invokeMethod(this, [this] { placeChoices(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::MouseMove) pointerOver(watched, static_cast<QMouseEvent*>(event)->position());
         return QWidget::eventFilter(watched, event);
     }
 
 private:
     QTabBar* tabs_ = nullptr;
     QWidget* choices_ = nullptr;
+
+    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or
+    /// on the figures it puts them away.
+    void pointerOver(QObject* watched, QPointF position) {
+        bool shown = durationChoicesShown;
+        if (watched == tabs_) {
+            const int tab = tabs_->tabAt(position.toPoint());
+            if (tab == durationTab()) shown = true;
+            if (tab >= 0 && views.at(tab) == ResultView::PowerBars) shown = false;
+        } else {
+            shown = false;
+        }
+        if (shown == durationChoicesShown) return;
+        durationChoicesShown = shown;
+        window_.refresh();
+    }
 
     void placeChoices() {
         if (!choices_ || !durationChoicesShown) return;

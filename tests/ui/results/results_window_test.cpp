@@ -701,6 +701,18 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     click(window, "TypeOfDurSelH4");
     EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::AirFlows);
     EXPECT_EQ(settings.duration.Pl_DiagramDayType, DayType::Weekend);
+
+    // The pointer on the button does what a press does; on the power bars' button or the figures it puts
+    // the choices away.
+    auto& tabs = control<QTabBar>(window, "views");
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    EXPECT_TRUE(choices.isVisible());
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(1).center());
+    EXPECT_FALSE(choices.isVisible());
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    auto& figures = control<QTableWidget>(window, "figures");
+    mouse(*figures.viewport(), QEvent::MouseMove, QPointF(5, 5));
+    EXPECT_FALSE(choices.isVisible());
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
