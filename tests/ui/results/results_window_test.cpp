@@ -389,7 +389,7 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const BarPiece piece = barPieces(bars().chart()).last();
     QApplication::processEvents();
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
-    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nKyla\n"));
+    EXPECT_THAT(bars().tipAt(middle).toStdString(), testing::StartsWith("Kyla\n")) << "the series, not the run";
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
