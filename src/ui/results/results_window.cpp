@@ -15,6 +15,7 @@
 #include "core/settings/program_settings.h"
 #include "exchange/figure_exports.h"
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "printing/results/result_charts.h"
@@ -24,6 +25,7 @@
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -117,9 +119,14 @@ public:
     }
 
     void refresh() {
-        chooser->followRun();
-        chosenSlot_ = std::clamp<int>(chosenSlot_, 1, workspace.project().storedRuns.StaplesPropNrOfCol);
-        bindings_.refresh();
+        try {
+            chooser->followRun();
+            chosenSlot_ = std::clamp<int>(chosenSlot_, 1, workspace.project().storedRuns.StaplesPropNrOfCol);
+            bindings_.refresh();
+        } catch (const Error& error) {
+            // What was shown before the failure stays.
+            Prompts(this, "ResSiff-FormLoad").inform(Strings(1307) + error.message());
+        }
     }
 
     Workspace& workspace;
