@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -362,6 +363,14 @@ void ResultsWindow::exportText() {
 
 void ResultsWindow::exportWorkbook() {
     Workspace& workspace = content_->workspace;
+    // The window is red while the figures go out.
+    const QPalette before = palette();
+    QPalette red = before;
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    setAutoFillBackground(true);
+    setPalette(red);
+    repaint();
+    const auto restore = qScopeGuard([this, before] { setPalette(before); });
     const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
     if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
     QApplication::clipboard()->setText(firstRunBlock(sheet));

@@ -790,8 +790,14 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
     EXPECT_EQ(Desktop::instance().opened.last(), path);
 
     settings.ExcelExportToClipboard = true;
-    user.acknowledges();
+    QColor ground;
+    user.inDialog([&](QDialog& notice) {
+        ground = window.palette().color(QPalette::Window);
+        notice.accept();
+    });
     window.exportWorkbook();
+    EXPECT_EQ(ground, QColor(255, 0, 0)) << "red while the figures go out";
+    EXPECT_NE(window.palette().color(QPalette::Window), QColor(255, 0, 0));
     const QStringList block = QApplication::clipboard()->text().split('\n');
     ASSERT_EQ(block.size(), 38 + 1);
     EXPECT_NEAR(numberIn(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
