@@ -110,6 +110,8 @@ public:
             figures->viewport()->setMouseTracking(true);
             figures->viewport()->installEventFilter(this);
         }
+        for (const char* chart : {"ChartEP", "supplyChart"})
+            if (auto* view = findChild<QWidget*>(chart)) view->installEventFilter(this);
         bindings_.watch(choices, [this] {
             choices_->setVisible(durationChoicesShown);
             placeChoices();
@@ -153,8 +155,8 @@ private:
     QTabBar* tabs_ = nullptr;
     QWidget* choices_ = nullptr;
 
-    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button or
-    /// on the figures it puts them away.
+    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button, the
+    /// figures or a chart it puts them away.
     void pointerOver(QObject* watched, QPointF position) {
         bool shown = durationChoicesShown;
         if (watched == tabs_) {

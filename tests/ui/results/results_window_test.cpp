@@ -713,6 +713,11 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     auto& figures = control<QTableWidget>(window, "figures");
     mouse(*figures.viewport(), QEvent::MouseMove, QPointF(5, 5));
     EXPECT_FALSE(choices.isVisible());
+    window.showView(ResultView::EnergyBars);
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    ASSERT_TRUE(choices.isVisible());
+    mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
+    EXPECT_FALSE(choices.isVisible()) << "the chart puts them away";
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
