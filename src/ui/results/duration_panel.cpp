@@ -45,6 +45,7 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
 
 DurationView::DurationView(Workspace& workspace) : CanvasView({}, {520, 360}), workspace_(workspace) {
     setMouseTracking(true);
+    setFrameColour(Qt::black);  // the main diagrams: white within a black frame
     setDrawing([this](const Canvas& canvas) { draw(canvas); });
 }
 

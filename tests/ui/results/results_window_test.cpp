@@ -409,7 +409,9 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
     // Beside the figures, the day's diagram stands above the night's.
     const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
-    view.grab();
+    const QImage drawn = view.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(0, view.height() / 2), QColor(Qt::black)) << "white within a black frame";
+    EXPECT_EQ(drawn.pixelColor(3, view.height() / 2), QColor(Qt::white));
     const auto box = [&] { return view.findChild<QFrame*>("DescriptionBox"); };
     const auto line = [&](int number) { return shownText(view, QString("DescriptionBox_text%1").arg(number)); };
     mouse(view, QEvent::MouseMove, inDayDiagram);
