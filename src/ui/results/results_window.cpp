@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 
 #include "climate/climate.h"
 #include "core/language.h"
@@ -280,6 +281,8 @@ private:
                             })
                 ->setEnabled(target.code != from);
         menu->popup(position);
+        // Unused, the offer goes away by itself.
+        QTimer::singleShot(5000, menu, &QMenu::close);
     }
 
     QWidget* bottomStrip() {
