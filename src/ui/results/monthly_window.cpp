@@ -348,17 +348,8 @@ void MonthlyWindow::refresh() {
 
 void MonthlyWindow::showTable(const MonthTable& table) {
     heading_->setText(table.heading);
-    // The year table's heads are in a smaller type than the months', 6 points to 8.
-    QFont headFont = font();
-    if (choice_.tableType == MonthTableType::Year) {
-        if (headFont.pointSizeF() > 0)
-            headFont.setPointSizeF(headFont.pointSizeF() * 6 / 8);
-        else
-            headFont.setPixelSize(std::max(1, headFont.pixelSize() * 6 / 8));
-    }
     for (int column = 0; column < monthTableColumns; ++column) {
         heads_[column]->setText(table.heads[column]);
-        heads_[column]->setFont(headFont);
         heads_[column]->setVisible(column < table.columns);
     }
     for (const MonthTableRow& row : table.rows) {

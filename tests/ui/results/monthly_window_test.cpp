@@ -172,11 +172,6 @@ TEST(MonthlyWindow, TheYearTablesWorkbookKeepsItsHiddenHeads) {
     choose(window, "TableType_1");
     const Sheet sheet = monthTableSheet(monthTable(*workspace.run(), window.choice(), workspace.settings()));
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + 8}).value), "Helg Natt");
-    const auto headSize = [&] { return QFontInfo(window.findChild<QLabel*>("MyLabel8")->font()).pixelSize(); };
-    const int plain = QFontInfo(window.font()).pixelSize();
-    EXPECT_NEAR(headSize(), plain * 6 / 8, 1) << "the year's heads are smaller";
-    choose(window, "TableType_0");
-    EXPECT_EQ(headSize(), plain);
     for (int column = 9; column <= 12; ++column)  // columns L to O
         EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + column}).value), "Unknown");
 }
