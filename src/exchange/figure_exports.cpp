@@ -144,7 +144,7 @@ Sheet figuresSheet(const Project& project, const QString& projectPath, const Pro
     const QList<StoredRun> runs = shownRuns(project);
     const FigureScale power = plainScale(FigureKind::Power, settings);
     const FigureScale energy = plainScale(FigureKind::Energy, settings);
-    Sheet sheet{.name = Strings(17103), .columnWidths = {{1, 15}}};     // Results
+    Sheet sheet{.name = "Sheet1", .columnWidths = {{1, 15}}};           // a new workbook's first sheet
     sheet.setText(1, 1, Strings(2913) + projectFileLine(projectPath));  // Project file:
     // The stamp as the number it is (yymmddhhmmss), as the other figures go to the workbook.
     sheet.setText(1, 2, Strings(2914) + numberText(project.Pv_ChangeTime));  // Changed:

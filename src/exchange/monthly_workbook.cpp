@@ -5,7 +5,7 @@
 #include "results/monthly/month_table.h"
 
 Sheet monthTableSheet(const MonthTable& table) {
-    Sheet sheet{.name = Strings(26370)};  // Monthly values
+    Sheet sheet{.name = "Sheet1"};  // a new workbook's first sheet, left for the user to name and save
     constexpr int firstFigure = 3, unitColumn = 16, kindColumn = 17;
     for (int column = 0; column < monthTableColumns; ++column)
         sheet.setText(1, firstFigure + column, table.heads[column]);
@@ -28,6 +28,5 @@ Sheet monthTableSheet(const MonthTable& table) {
         }
         ++row;
     }
-    sheet.columnWidths = {{1, 22}, {2, 28}};
     return sheet;
 }

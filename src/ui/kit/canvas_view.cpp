@@ -39,7 +39,7 @@ void CanvasView::paintEvent(QPaintEvent*) {
     const int w = width(), h = height(), side = std::max(0, h - 2);
     for (const QRect& strip :
          {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 1, 1, side), QRect(w - 1, 1, 1, side)})
-        painter.fillRect(strip, colours::grid);
+        painter.fillRect(strip, frame_.isValid() ? frame_ : colours::grid);
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {

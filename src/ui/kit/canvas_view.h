@@ -16,6 +16,8 @@ public:
     void setDrawing(Drawing drawing);
     const Drawing& drawing() const { return drawing_; }
     void copyToClipboard() const;
+    /// The one-pixel frame round the picture; light grey unless a picture asks for another.
+    void setFrameColour(QColor colour) { frame_ = colour; }
     QSize sizeHint() const override { return preferred_; }
     QSize minimumSizeHint() const override { return preferred_ / 2; }
 
@@ -26,6 +28,7 @@ protected:
 private:
     Drawing drawing_;
     QSize preferred_;
+    QColor frame_;
 };
 
 /// Shows a chart. For the mouse, derive from it and ask `valueAt` or `barAt`.

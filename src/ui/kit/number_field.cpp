@@ -38,7 +38,7 @@ QString numberProblem(const QString& text, double min, double max, bool clamp,
 void showProblem(QLineEdit& box, const QString& problem) {
     QPalette colours;
     if (!problem.isEmpty()) {
-        colours.setColor(QPalette::Base, QColor(255, 205, 200));
+        colours.setColor(QPalette::Base, QColor(255, 0, 0));
         colours.setColor(QPalette::Text, Qt::black);
     }
     box.setPalette(colours);

@@ -44,10 +44,9 @@ void BarView::showBars(Chart bars, const Wording& sumText, const QString& unit, 
 QString BarView::tipAt(QPointF position) const {
     const std::optional<BarPiece> piece = hover_ ? barAt(position) : std::nullopt;
     if (!piece) return {};
-    const QString value = SignificantText(static_cast<float>(piece->to - piece->from), 5) + ' ' + unit_;
-    return QStringList{chart().categories[piece->category], chart().bars[piece->series].name, value}
-        .join('\n')
-        .trimmed();
+    // The series and the bar's figure as the chart holds it, cut to six decimals.
+    const double figure = std::floor((piece->to - piece->from) * 1e6) / 1e6;
+    return QStringList{chart().bars[piece->series].name, numberText(figure) + ' ' + unit_}.join('\n');
 }
 
 void BarView::mouseMoveEvent(QMouseEvent* event) {

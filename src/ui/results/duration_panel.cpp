@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QTextDocument>
-#include <QToolTip>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -20,14 +20,13 @@ namespace {
 
 bool hasWeekends(const Workspace& workspace) { return workspace.run() && workspace.run()->Pl_DayTypeSplit; }
 
-/// The kinds that the choice panel offers, in its order, with the first word of their captions. The
-/// captions are the same in every language.
-constexpr std::array<std::pair<DiagramKind, const char*>, 5> offeredKinds{{
-    {DiagramKind::Temperatures, "Temperatur"},
-    {DiagramKind::Power, "Effekt"},
-    {DiagramKind::ClimateControl, "Klimathållningssystem"},
-    {DiagramKind::IndoorTemperatures, "Inomhustemp"},
-    {DiagramKind::AirFlows, "Flöde"},
+/// The kinds that the choice panel offers, in its order, with the texts that name them.
+constexpr std::array<std::pair<DiagramKind, int>, 5> offeredKinds{{
+    {DiagramKind::Temperatures, 544},
+    {DiagramKind::Power, 5370},
+    {DiagramKind::ClimateControl, 3336},
+    {DiagramKind::IndoorTemperatures, 1050},
+    {DiagramKind::AirFlows, 1010},
 }};
 
 }  // namespace
@@ -46,6 +45,7 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
 
 DurationView::DurationView(Workspace& workspace) : CanvasView({}, {520, 360}), workspace_(workspace) {
     setMouseTracking(true);
+    setFrameColour(Qt::black);  // the main diagrams: white within a black frame
     setDrawing([this](const Canvas& canvas) { draw(canvas); });
 }
 
@@ -80,33 +80,64 @@ const DrawnDiagram* DurationView::diagramAt(QPointF position) const {
     return nullptr;
 }
 
-QString DurationView::tipAt(QPointF position) const {
+std::optional<CurveDescription> DurationView::descriptionAt(QPointF position) const {
     // Air flows and the kinds that only the menu offers are read from their axes alone.
     using enum DiagramKind;
     const DiagramKind kind = workspace_.settings().duration.Pl_DiagramKind;
     if (kind != Temperatures && kind != ClimateControl && kind != Power && kind != IndoorTemperatures)
         return {};
-    const DrawnDiagram* diagram =
-        workspace_.settings().results.Pl_ChartHelpBox ? diagramAt(position) : nullptr;
+    const DrawnDiagram* diagram = diagramAt(position);
     const std::optional<CurveReading> reading = diagram ? diagram->readingAt(position) : std::nullopt;
     if (!reading) return {};
     const double hours = diagram->shareAt(position) * diagram->hours;
-    // The last line in the curve's colour, on a ground that it stands out from.
-    const QColor ground = reading->colour.lightness() > 128 ? Qt::black : Qt::white;
-    const QString where =
-        "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2);
-    const QStringList lines{
-        Strings(1213).toHtmlEscaped(),  // Nearest curve
-        reading->name.toHtmlEscaped(),
-        (Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215)).toHtmlEscaped(),  // At … hours
-        "<b>" + (formatFixed(reading->value, 2) + "  " + reading->unit).toHtmlEscaped() + "</b>",
-        QString("<span style='color:%1; background-color:%2'>%3</span>")
-            .arg(reading->colour.name(), ground.name(), where)};
-    return "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
+    return CurveDescription{
+        .lines = {Strings(1213),  // Nearest curve
+                  reading->name, Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215),  // At … hours
+                  formatFixed(reading->value, 2) + "  " + reading->unit,
+                  "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)},
+        .colour = reading->colour,
+        // The last line in the curve's colour, on a ground that it stands out from.
+        .ground = reading->colour.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white),
+        .bottom = diagram->area.bottom()};
+}
+
+void DurationView::describe(const CurveDescription& description) {
+    if (!box_) {
+        box_ = new QFrame(this);
+        box_->setObjectName("DescriptionBox");
+        box_->setFrameShape(QFrame::Box);
+        box_->setAutoFillBackground(true);
+        auto* lines = new QVBoxLayout(box_);
+        lines->setContentsMargins(4, 2, 4, 2);
+        lines->setSpacing(0);
+        for (int line = 0; line < 5; ++line) {
+            auto* label = new QLabel;
+            label->setObjectName(QString("DescriptionBox_text%1").arg(line));
+            label->setTextFormat(Qt::PlainText);
+            lines->addWidget(label);
+        }
+    }
+    for (int line = 0; line < 5; ++line)
+        box_->findChild<QLabel*>(QString("DescriptionBox_text%1").arg(line))->setText(description.lines[line]);
+    auto* last = box_->findChild<QLabel*>("DescriptionBox_text4");
+    last->setAutoFillBackground(true);
+    QPalette colours = last->palette();
+    colours.setColor(QPalette::WindowText, description.colour);
+    colours.setColor(QPalette::Window, description.ground);
+    last->setPalette(colours);
+    box_->adjustSize();
+    // At the bottom of the diagram under the pointer, against the view's right edge.
+    box_->move(width() - box_->width(), qRound(description.bottom) - box_->height());
+    box_->raise();
+    // Shown only while the user wants it and the view has room for it beside the curves.
+    constexpr double smallest = 5000.0 / 15;  // 5000 twips in pixels
+    box_->setVisible(workspace_.settings().results.Pl_ChartHelpBox && width() > smallest && height() > smallest);
 }
 
 void DurationView::mouseMoveEvent(QMouseEvent* event) {
-    QToolTip::showText(event->globalPosition().toPoint(), tipAt(event->position()), this);
+    // Where no curve is found, the box keeps what it showed.
+    if (const std::optional<CurveDescription> description = descriptionAt(event->position()))
+        describe(*description);
 }
 
 void DurationView::mouseReleaseEvent(QMouseEvent* event) {
@@ -126,27 +157,33 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
     information_->show();
 }
 
-QWidget* durationChoices(Bindings& bindings, const std::function<void(DiagramKind, DayType)>& choose) {
+QWidget* durationChoices(Bindings& bindings, const Workspace& workspace,
+                         const std::function<void(DiagramKind, DayType)>& choose) {
+    const auto weekends = [&workspace] { return hasWeekends(workspace); };
     auto* panel = new QFrame;
     panel->setObjectName("TypeOfDuration");
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    panel->setAutoFillBackground(true);
     auto* grid = new QGridLayout(panel);
     for (int index = 0; index < int(offeredKinds.size()); ++index)
         for (DayType dayType : dayTypes) {
             const auto [kind, caption] = offeredKinds[index];
             const bool workday = dayType == DayType::Workday;
-            // Both rows stand whether or not the weekends have a day type of their own.
-            QPushButton* button = bindings.button(QString(caption) + (workday ? " Vardag" : " Helg"),
-                                                  [choose, kind, dayType] { choose(kind, dayType); });
+            // With weekends of their own, a row for each day type; without, one row named by the kind alone.
+            const LiveText text = [caption, workday, weekends] {
+                if (!weekends()) return Strings(caption);
+                return Strings(caption) + ' ' + Strings(workday ? 7578 : 7579);  // Working day, Weekend
+            };
+            QPushButton* button = bindings.button(text, [choose, kind, dayType] { choose(kind, dayType); });
             button->setObjectName(QString(workday ? "TypeOfDurSelV" : "TypeOfDurSelH") +
                                   QString::number(index));
+            if (!workday) bindings.showIf(button, weekends);
             grid->addWidget(button, index, workday ? 0 : 1);
         }
     return panel;
 }
 
-QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choices) {
+QWidget* durationPanel(Bindings& bindings, Workspace& workspace) {
     auto* view = new DurationView(workspace);
     view->setObjectName("Varak");
     bindings.watch(view, [view] { view->refresh(); });
@@ -154,7 +191,6 @@ QWidget* durationPanel(Bindings& bindings, Workspace& workspace, QWidget* choice
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins({});
-    layout->addWidget(choices, 0, Qt::AlignLeft);
     layout->addWidget(view, 1);
     return panel;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <functional>
 
 struct GridRow {
     enum class Style { Plain, Heading, Total, Aside };
@@ -11,6 +12,7 @@ struct GridRow {
     QColor ink;        ///< of the text; the usual text colour when not given
     QStringList tips;  ///< for the pointer, cell by cell
     QString help;      ///< gives the row a "?"
+    bool helpStaysPut = false;  ///< its help shows where the last one stood
 };
 
 /// A compact table of figures to read. Its labels take the spare width.
@@ -22,6 +24,9 @@ public:
     void setRows(const QStringList& headings, const QList<GridRow>& rows);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {sizeHint().width(), 120}; }
+
+    /// Shows the help of a row when its "?" is pressed; without it, the help pops up beside the row.
+    std::function<void(const GridRow&)> onHelp;
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

@@ -1,16 +1,27 @@
 #include "ui/results/figures_panel.h"
 
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "platform/error.h"
 #include "printing/results/result_charts.h"
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
 #include "ui/kit/form.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/figure_grid.h"
+#include "ui/results/results_window.h"
 #include "ui/results/run_names.h"
 
 namespace {
@@ -78,22 +89,24 @@ QList<FigureRow> inTableOrder(QList<FigureRow> rows) {
 /// Once a run has had solar cells, their row stays in the table for as long as the program runs.
 bool solarCellsFound = false;
 
-QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings,
-                        bool compared) {
+QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings, bool compared,
+                        bool netNeedOnly = false) {
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings, solarCellsFound)) {
+        if (netNeedOnly && section.group != FigureGroup::NetNeed) continue;
         QString heading = captionOf(section.group);
         if (section.scale.unit() != tableScale(kind, settings).unit())
             heading = (heading + " [" + section.scale.unit() + ']').trimmed();
         rows << GridRow{{heading}, GridRow::Style::Heading, frameOf(section.group)};
         for (const FigureRow& row : inTableOrder(section.rows)) {
-            // The explanation, and under it the short line of every row's help.
             GridRow line{.cells = {row.label()},
                          .style = styleOf(row),
                          .ground = groundOf(row),
                          .ink = row.term == Term::PrimEnergy_SolarCollector ? QColor(Qt::white) : QColor(),
                          .tips = {""},
-                         .help = row.help() + '\n' + Strings(7046)};  // Help
+                         .help = row.help(),
+                         // The net needs' help shows where the last row's help was put.
+                         .helpStaysPut = row.group == FigureGroup::NetNeed};
             for (DayPart part : figureColumns) {
                 const std::optional<float> figure = figureOf(run, row.quantity, part, section.scale);
                 // The building's net needs are whole numbers, whatever the decimals of the other figures.
@@ -109,6 +122,78 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
     return rows;
 }
 
+/// The explanation of a row of figures, in a panel at the bottom of the results window, with the short line
+/// of every row's help under it. A click on the panel or on its Cancel puts it away.
+class RowHelpPanel : public QFrame {
+public:
+    explicit RowHelpPanel(QWidget* window) : QFrame(window) {
+        setObjectName("HelpMenu");
+        setFrameShape(QFrame::Box);
+        setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(this);
+        for (QLabel*& label : lines_) {
+            label = new QLabel;
+            label->setWordWrap(true);
+            label->setTextFormat(Qt::PlainText);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            layout->addWidget(label);
+        }
+        lines_[0]->setObjectName("HelpText0");
+        lines_[1]->setObjectName("HelpText1");
+        auto* cancel = new QPushButton(Strings(287));  // Cancel
+        cancel->setObjectName("HelpCancel");
+        connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+        layout->addWidget(cancel, 0, Qt::AlignRight);
+    }
+
+    void show(const GridRow& row, QWidget& grid) {
+        lines_[0]->setText(row.help);
+        lines_[1]->setText(Strings(7046));  // Help
+        const int width = std::min(parentWidget()->width(), 420);
+        resize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
+        // Below the window's middle, its lower edge half its height above the window's bottom.
+        if (!placed_ || !row.helpStaysPut)
+            move(grid.mapTo(parentWidget(), QPoint(0, 0)).x(), parentWidget()->height() - height() * 3 / 2);
+        placed_ = true;
+        raise();
+        QFrame::show();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { hide(); }
+
+private:
+    std::array<QLabel*, 2> lines_{};
+    bool placed_ = false;
+};
+
+/// The grid's help goes into the panel of the results window that holds it.
+void helpInPanel(FigureGrid& grid) {
+    grid.onHelp = [&grid](const GridRow& row) {
+        QWidget* window = &grid;
+        while (window->parentWidget() && !dynamic_cast<ResultsWindow*>(window)) window = window->parentWidget();
+        auto* panel = window->findChild<RowHelpPanel*>("HelpMenu", Qt::FindDirectChildrenOnly);
+        if (!panel) panel = new RowHelpPanel(window);
+        panel->show(row, grid);
+    };
+}
+
+/// A padlock: the design power is locked.
+QPixmap padlock() {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(96, 96, 96), 2));
+    painter.drawArc(QRectF(4.5, 1.5, 7, 9), 0, 180 * 16);
+    painter.drawLine(QPointF(4.5, 6), QPointF(4.5, 8));
+    painter.drawLine(QPointF(11.5, 6), QPointF(11.5, 8));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 150, 40));
+    painter.drawRoundedRect(QRectF(2, 7.5, 12, 8), 1.5, 1.5);
+    return picture;
+}
+
 class FiguresPanel : public QWidget {
 public:
     FiguresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot)
@@ -119,8 +204,16 @@ public:
         layout->addWidget(runChoice(bindings));
         layout->addWidget(kindChoice(bindings));
 
+        QLabel* lock = plainLabel({});
+        lock->setObjectName("Lockp");
+        lock->setPixmap(padlock());
+        lock->setToolTip(Strings(17204));  // The design power is locked
+        bindings.showIf(lock, [this] { return workspace_.project().EffDim.Fixed; });
+        layout->addWidget(lock, 0, Qt::AlignRight);
+
         auto* grid = new FigureGrid(58);
         grid->setObjectName("figures");
+        helpInPanel(*grid);
         grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         layout->addWidget(grid, 1);
         QLabel* remark = noteLabel();
@@ -190,16 +283,20 @@ private:
     QString remarkOn(const StoredRun& run) const {
         if (isEmpty(run)) return Strings(17107);   // No run is stored here
         if (!run.complete) return Strings(17106);  // The file holds key figures only
-        // The locked heating power bounds the heat of the year too, so the remark stands over both tables.
-        return workspace_.project().EffDim.Fixed ? Strings(17204) : QString();  // The design power is locked
+        return {};
     }
 
     void fill(FigureGrid& grid, QLabel& remark) const {
         const FigureKind kind = figureKindOf(settings_.results);
         if (const Run* latest = workspace_.run(); latest && latest->solarCells) solarCellsFound = true;
         const std::optional<StoredRun> run = shownRun();
-        grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
-                     run ? gridRows(*run, kind, settings_, comparesRuns()) : QList<GridRow>());
+        try {
+            grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
+                         run ? gridRows(*run, kind, settings_, comparesRuns()) : QList<GridRow>());
+        } catch (const Error& error) {
+            // The table keeps the figures it had.
+            Prompts(grid.window(), "ResSiff-dataval").inform(Strings(1307) + error.message());
+        }
         const QString text = run ? remarkOn(*run) : QString();
         remark.setText(text);
         remark.setVisible(!text.isEmpty());
@@ -227,4 +324,22 @@ QString captionOf(FigureGroup group) {
 
 QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot) {
     return new FiguresPanel(bindings, workspace, chosenSlot);
+}
+
+QWidget* netNeedFigures(Bindings& bindings, Workspace& workspace) {
+    auto* grid = new FigureGrid(58);
+    grid->setObjectName("BuildingNetNeed");
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    helpInPanel(*grid);
+    bindings.watch(grid, [grid, &workspace] {
+        const ProgramSettings& settings = workspace.settings();
+        const FigureKind kind = figureKindOf(settings.results);
+        const Run* run = workspace.run();
+        const QList<GridRow> rows = run ? gridRows(snapshotOf(*run), kind, settings, false, true) : QList<GridRow>();
+        grid->setRows(QStringList{tableScale(kind, settings).tableHeading()} + figureColumnHeadings(), rows);
+        grid->setFixedHeight(grid->verticalHeader()->length() + grid->horizontalHeader()->height() +
+                             2 * grid->frameWidth());
+        grid->setVisible(!rows.isEmpty());
+    });
+    return grid;
 }

@@ -12,5 +12,8 @@ class Workspace;
 /// several stored runs the one in `chosenSlot`.
 QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot);
 
+/// The building's net needs alone, for the heat-supply view; shown only while the settings ask for them.
+QWidget* netNeedFigures(Bindings& bindings, Workspace& workspace);
+
 /// The caption over a group of rows in the table, the same words in every language; heating has none.
 QString captionOf(FigureGroup group);

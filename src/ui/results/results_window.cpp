@@ -1,18 +1,23 @@
 #include "ui/results/results_window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 
 #include "climate/climate.h"
 #include "core/language.h"
 #include "core/settings/program_settings.h"
 #include "exchange/figure_exports.h"
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "printing/results/result_charts.h"
@@ -23,6 +28,7 @@
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -41,6 +47,8 @@ namespace {
 
 constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration,
                            ResultView::Supply};
+/// The button of the duration diagrams.
+int durationTab() { return static_cast<int>(std::ranges::find(views, ResultView::Duration) - views.begin()); }
 
 /// Which project and climate the results are of.
 QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
@@ -80,10 +88,7 @@ public:
 
         auto* charts = new QVBoxLayout;
         charts->addWidget(shownIn(barChart(), showsBars), 1);
-        QWidget* choices = durationChoices(
-            bindings_, [this](DiagramKind kind, DayType dayType) { window_.chooseDuration(kind, dayType); });
-        bindings_.showIf(choices, [this] { return durationChoicesShown; });
-        charts->addWidget(shownIn(durationPanel(bindings_, workspace, choices), is(ResultView::Duration)), 1);
+        charts->addWidget(shownIn(durationPanel(bindings_, workspace), is(ResultView::Duration)), 1);
         charts->addWidget(shownIn(supplyChartPanel(bindings_, workspace), is(ResultView::Supply)), 1);
         charts->addWidget(shownIn(bottomStrip(), withFigures()));
         charts->addWidget(supplyPowerDiagramView(bindings_, workspace));
@@ -94,15 +99,39 @@ public:
         body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
         body->addLayout(charts, 1);
         layout->addLayout(body, 1);
+
+        // The choice of duration diagrams drops down over the view's button, above whatever is shown.
+        QWidget* choices = durationChoices(
+            bindings_, workspace, [this](DiagramKind kind, DayType dayType) { window_.chooseDuration(kind, dayType); });
+        choices->setParent(this);
+        choices_ = choices;
+        tabs_->installEventFilter(this);
+        tabs_->setMouseTracking(true);
+        tabs_->parentWidget()->installEventFilter(this);
+        if (auto* figures = findChild<QAbstractScrollArea*>("figures")) {
+            figures->viewport()->setMouseTracking(true);
+            figures->viewport()->installEventFilter(this);
+        }
+        for (const char* chart : {"ChartEP", "supplyChart"})
+            if (auto* view = findChild<QWidget*>(chart)) view->installEventFilter(this);
+        bindings_.watch(choices, [this] {
+            choices_->setVisible(durationChoicesShown);
+            placeChoices();
+        });
         bindings_.watch(this, [this] {
             if (window_.onRefreshed) window_.onRefreshed();
         });
     }
 
     void refresh() {
-        chooser->followRun();
-        chosenSlot_ = std::clamp<int>(chosenSlot_, 1, workspace.project().storedRuns.StaplesPropNrOfCol);
-        bindings_.refresh();
+        try {
+            chooser->followRun();
+            chosenSlot_ = std::clamp<int>(chosenSlot_, 1, workspace.project().storedRuns.StaplesPropNrOfCol);
+            bindings_.refresh();
+        } catch (const Error& error) {
+            // What was shown before the failure stays.
+            Prompts(this, "ResSiff-FormLoad").inform(Strings(1307) + error.message());
+        }
     }
 
     Workspace& workspace;
@@ -110,6 +139,50 @@ public:
     const QString language = currentLanguage();
     /// The duration view's button shows the choice of kind and day type; a choice, or another view, hides it.
     bool durationChoicesShown = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        placeChoices();
+    }
+    /// The choices follow their button wherever the layout puts it, once the bar has placed its tabs.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, [this] { placeChoices(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::MouseMove) pointerOver(watched, static_cast<QMouseEvent*>(event)->position());
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    QTabBar* tabs_ = nullptr;
+    QWidget* choices_ = nullptr;
+
+    /// The pointer on the duration button offers the kinds as a press does; on the power bars' button, the
+    /// figures or a chart it puts them away.
+    void pointerOver(QObject* watched, QPointF position) {
+        bool shown = durationChoicesShown;
+        if (watched == tabs_) {
+            const int tab = tabs_->tabAt(position.toPoint());
+            if (tab == durationTab()) shown = true;
+            if (tab >= 0 && views.at(tab) == ResultView::PowerBars) shown = false;
+        } else {
+            shown = false;
+        }
+        if (shown == durationChoicesShown) return;
+        durationChoicesShown = shown;
+        window_.refresh();
+    }
+
+    void placeChoices() {
+        if (!choices_ || !durationChoicesShown) return;
+        const QRect button = tabs_->tabRect(durationTab());
+        const QSize size = choices_->sizeHint();
+        choices_->setGeometry(QRect(tabs_->mapTo(this, button.bottomLeft()),
+                                    QSize(std::max(button.width(), size.width()), size.height())));
+        choices_->raise();
+    }
+
+public:
 
 private:
     using ViewTest = std::function<bool(ResultView)>;
@@ -138,12 +211,18 @@ private:
         tabs->setObjectName("views");
         tabs->setDrawBase(false);
         for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
-        connect(tabs, &QTabBar::currentChanged, this,
-                [this](int index) { window_.showView(views.at(index)); });
-        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-            if (index < 0 || views.at(index) != ResultView::Duration) return;
+        tabs_ = tabs;
+        // The duration diagrams' button offers their kinds and leaves the view as it is; a kind chosen shows
+        // them.
+        connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+            if (views.at(index) != ResultView::Duration) return window_.showView(views.at(index));
             durationChoicesShown = true;
-            window_.showView(ResultView::Duration);
+            window_.refresh();
+        });
+        connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+            if (index != durationTab()) return;
+            durationChoicesShown = true;
+            window_.refresh();
         });
         bindings_.watch(tabs, [this, tabs] {
             const QSignalBlocker quiet(tabs);
@@ -203,6 +282,8 @@ private:
                             })
                 ->setEnabled(target.code != from);
         menu->popup(position);
+        // Unused, the offer goes away by itself.
+        QTimer::singleShot(5000, menu, &QMenu::close);
     }
 
     QWidget* bottomStrip() {
@@ -288,6 +369,14 @@ void ResultsWindow::exportText() {
 
 void ResultsWindow::exportWorkbook() {
     Workspace& workspace = content_->workspace;
+    // The window is red while the figures go out.
+    const QPalette before = palette();
+    QPalette red = before;
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    setAutoFillBackground(true);
+    setPalette(red);
+    repaint();
+    const auto restore = qScopeGuard([this, before] { setPalette(before); });
     const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
     if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
     QApplication::clipboard()->setText(firstRunBlock(sheet));

@@ -14,6 +14,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/bar_view.h"
+#include "ui/results/figures_panel.h"
 #include "ui/results/figure_grid.h"
 #include "ui/results/tariff_box.h"
 
@@ -68,6 +69,7 @@ public:
         layout->addLayout(choices);
         layout->addWidget(shortfall);
         layout->addWidget(grid, 1);
+        layout->addWidget(netNeedFigures(bindings, workspace));
         layout->addWidget(tariffBox(bindings, workspace));
         QPushButton* sheet = bindings.button(Strings(38), [this, &workspace] {  // Print
             const Run* run = workspace.run();

@@ -124,6 +124,7 @@ TEST(Dialog, WhatAFieldCannotTakeStopsOkAndEverythingTypedStays) {
         user.acknowledges();
         EXPECT_FALSE(pressOk(dialog)) << text;
         EXPECT_EQ(shownText(dialog, field), text);
+        EXPECT_EQ(control(dialog, field).palette().color(QPalette::Base), QColor(255, 0, 0)) << text;
         EXPECT_TRUE(control(dialog, field).isVisible());
         EXPECT_EQ(dialog.draft(), (Shed{.wallArea = {7, 20, 20, 10}}));
     }

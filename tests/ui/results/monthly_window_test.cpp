@@ -160,6 +160,8 @@ TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
     table.heads[0] = "=SUM(A1)";
     table.rows << MonthTableRow{.number = 0, .caption = "=1+1", .texts = {"12,5", "0", ""}};
     const Sheet sheet = monthTableSheet(table);
+    EXPECT_EQ(sheet.name, "Sheet1");  // the new workbook's own, no widths or formats of ours
+    EXPECT_TRUE(sheet.columnWidths.empty());
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3}).value), "=SUM(A1)");
     EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 2}).value), "=1+1");
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 3}).value), 12.5);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -255,16 +256,59 @@ TEST_F(Results, EachGroupOfFiguresHasItsFrameColourAndItsRowsTheirGround) {
     EXPECT_EQ(groundOfTotal(FigureGroup::BoughtHeat), "#e0ffff");
 }
 
-TEST_F(Results, ALockedHeatingPowerIsRemarkedOverEnergiesAndPowersAlike) {
+TEST_F(Results, ALockedHeatingPowerShowsItsPadlockOverEnergiesAndPowersAlike) {
     window.refresh();
-    EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
+    EXPECT_FALSE(control(window, "Lockp").isVisibleTo(&window));
     workspace.change([](Project& project) { project.EffDim.Fixed = true; });
     for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars}) {
         window.showView(view);
         window.refresh();
-        EXPECT_TRUE(control(window, "remark").isVisibleTo(&window)) << static_cast<int>(view);
-        EXPECT_EQ(shownText(window, "remark"), Strings(17204));
+        EXPECT_TRUE(control(window, "Lockp").isVisibleTo(&window)) << static_cast<int>(view);
+        EXPECT_FALSE(control(window, "remark").isVisibleTo(&window));
     }
+}
+
+TEST_F(Results, ARowsHelpShowsInAPanelAtTheWindowsBottomThatItsCancelOrAClickPutsAway) {
+    settings.results.ShowBuildingNetNeed = true;
+    window.refresh();
+    const auto help = [&](const QString& label) {
+        auto& rows = control<QTableWidget>(window, "figures");
+        for (int row = 0; row < rows.rowCount(); ++row)
+            if (rows.item(row, 0)->text() == label) emit rows.cellClicked(row, rows.columnCount() - 1);
+        return window.findChild<QFrame*>("HelpMenu");
+    };
+    QFrame* panel = help(figureRow(StoredQuantity::HotWater).label());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(shownText(window, "HelpText0"), Strings(2912)) << "the hot water's text alone";
+    EXPECT_EQ(shownText(window, "HelpText1"), Strings(7046));
+    EXPECT_EQ(panel->geometry().top(), window.height() - panel->height() * 3 / 2);
+    click(*panel, "HelpCancel");
+    EXPECT_FALSE(panel->isVisible());
+
+    help(figureRow(StoredQuantity::PrimEnergy_Radiator).label());
+    EXPECT_EQ(shownText(window, "HelpText0"), Strings(302));  // There is no help text for this.
+    mouse(*panel, QEvent::MouseButtonPress, QPointF(2, 2));
+    EXPECT_FALSE(panel->isVisible());
+
+    // The net needs' help shows where the last row's help stood.
+    const QPoint where = panel->pos();
+    window.resize(window.width(), window.height() + 60);
+    help(figureRow(StoredQuantity::BuildingHeat).label());
+    EXPECT_EQ(panel->pos(), where);
+    EXPECT_EQ(shownText(window, "HelpText0"), Strings(2906) + '\n' + Strings(3230));
+    help(figureRow(StoredQuantity::HotWater).label());
+    EXPECT_NE(panel->pos(), where);
+}
+
+TEST_F(Results, TheHeatSupplyViewShowsTheNetNeedsWhenAskedFor) {
+    window.showView(ResultView::Supply);
+    window.refresh();
+    EXPECT_FALSE(control(window, "BuildingNetNeed").isVisibleTo(&window));
+    settings.results.ShowBuildingNetNeed = true;
+    window.refresh();
+    EXPECT_TRUE(control(window, "BuildingNetNeed").isVisibleTo(&window));
+    EXPECT_GT(numberIn(cell(figureRow(StoredQuantity::BuildingHeat).label(), 3, "BuildingNetNeed")), 0);
 }
 
 TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
@@ -345,7 +389,7 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const BarPiece piece = barPieces(bars().chart()).last();
     QApplication::processEvents();
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
-    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nKyla\n"));
+    EXPECT_THAT(bars().tipAt(middle).toStdString(), testing::StartsWith("Kyla\n")) << "the series, not the run";
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
@@ -365,15 +409,25 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
     // Beside the figures, the day's diagram stands above the night's.
     const QPointF inDayDiagram(view.width() * 0.5, view.height() * 0.3);
-    view.grab();
-    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
-    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(),
-                testing::ContainsRegex(
-                    "Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br><span [^>]*>X=[0-9]+,[0-9]{2} - Y="));
+    const QImage drawn = view.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(0, view.height() / 2), QColor(Qt::black)) << "white within a black frame";
+    EXPECT_EQ(drawn.pixelColor(3, view.height() / 2), QColor(Qt::white));
+    const auto box = [&] { return view.findChild<QFrame*>("DescriptionBox"); };
+    const auto line = [&](int number) { return shownText(view, QString("DescriptionBox_text%1").arg(number)); };
+    mouse(view, QEvent::MouseMove, inDayDiagram);
+    ASSERT_TRUE(box());
+    EXPECT_TRUE(box()->isVisible());
+    EXPECT_EQ(line(0), "Närmaste kurva");
+    EXPECT_THAT(line(2).toStdString(), testing::MatchesRegex("Vid [0-9]+ timmar"));
+    EXPECT_THAT(line(3).toStdString(), HasSubstr("W/m²"));
+    EXPECT_THAT(line(4).toStdString(), testing::MatchesRegex("X=[0-9]+,[0-9]{2} - Y=.*"));
+    // At the day diagram's bottom, against the view's right edge.
+    EXPECT_EQ(box()->geometry().right(), view.rect().right());
+    EXPECT_LT(box()->geometry().bottom(), view.height() / 2);
     window.chooseDuration(DiagramKind::AirFlows, DayType::Workday);
     QApplication::processEvents();
     view.grab();
-    EXPECT_EQ(view.tipAt(inDayDiagram), "") << "the air flows are read from their axes";
+    EXPECT_FALSE(view.descriptionAt(inDayDiagram)) << "the air flows are read from their axes";
     window.chooseDuration(DiagramKind::Power, DayType::Workday);
     QApplication::processEvents();
     view.grab();
@@ -384,7 +438,9 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_NEAR(numberIn(shownText(view, "hours1")) / numberIn(shownText(view, "hours0")), 1.4, 0.02);
     settings.results.Pl_ChartHelpBox = false;
-    EXPECT_EQ(view.tipAt(inDayDiagram), "");
+    mouse(view, QEvent::MouseMove, inDayDiagram);
+    EXPECT_FALSE(box()->isVisible()) << "filled, but hidden";
+    EXPECT_EQ(line(0), "Närmaste kurva");
 }
 
 TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
@@ -625,29 +681,48 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     };
     const auto& choices = control<QWidget>(window, "TypeOfDuration");
     settings.results.Precentation_Mode_D = 2;  // power figures beside the bars
-    window.showView(ResultView::Duration);
+    window.showView(ResultView::PowerBars);
     EXPECT_FALSE(choices.isVisible()) << "until the view's button is pressed";
 
     pressDurationButton();
     ASSERT_TRUE(choices.isVisible());
-    const QStringList workdays{"Temperatur Vardag", "Effekt Vardag", "Klimathållningssystem Vardag",
-                               "Inomhustemp Vardag", "Flöde Vardag"};
-    const QStringList weekends{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
-                               "Inomhustemp Helg", "Flöde Helg"};
-    EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
-    EXPECT_EQ(captions("TypeOfDurSelH"), weekends) << "also without weekends of their own";
+    EXPECT_EQ(viewOf(settings.results), ResultView::PowerBars) << "the button leaves the view as it is";
+    EXPECT_EQ(captions("TypeOfDurSelV"),
+              (QStringList{"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"), QStringList(5, "hidden")) << "no weekends of their own";
     click(window, "TypeOfDurSelV3");
     EXPECT_FALSE(choices.isVisible());
+    EXPECT_EQ(viewOf(settings.results), ResultView::Duration);
     EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::IndoorTemperatures);
     EXPECT_EQ(settings.results.Precentation_Mode_D, 4) << "power figures beside the duration diagrams";
 
     workspace.commit(ventilatedOffice(SystemType::VariableAirVolume, true), "weekends");
     pressDurationButton();
-    EXPECT_EQ(captions("TypeOfDurSelV"), workdays);
-    EXPECT_EQ(captions("TypeOfDurSelH"), weekends);
+    EXPECT_EQ(captions("TypeOfDurSelV"),
+              (QStringList{"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
+                           "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"), (QStringList{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
+                                                      "Inomhustemperatur Helg", "Flöde Helg"}));
+    click(window, "TypeOfDurSelH4");
+    EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::AirFlows);
+    EXPECT_EQ(settings.duration.Pl_DiagramDayType, DayType::Weekend);
+
+    // The pointer on the button does what a press does; on the power bars' button or the figures it puts
+    // the choices away.
+    auto& tabs = control<QTabBar>(window, "views");
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    EXPECT_TRUE(choices.isVisible());
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(1).center());
+    EXPECT_FALSE(choices.isVisible());
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    auto& figures = control<QTableWidget>(window, "figures");
+    mouse(*figures.viewport(), QEvent::MouseMove, QPointF(5, 5));
+    EXPECT_FALSE(choices.isVisible());
     window.showView(ResultView::EnergyBars);
-    window.showView(ResultView::Duration);
-    EXPECT_FALSE(choices.isVisible()) << "another view puts the choices away";
+    mouse(tabs, QEvent::MouseMove, tabs.tabRect(2).center());
+    ASSERT_TRUE(choices.isVisible());
+    mouse(control(window, "ChartEP"), QEvent::MouseMove, QPointF(50, 50));
+    EXPECT_FALSE(choices.isVisible()) << "the chart puts them away";
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
@@ -725,8 +800,14 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
     EXPECT_EQ(Desktop::instance().opened.last(), path);
 
     settings.ExcelExportToClipboard = true;
-    user.acknowledges();
+    QColor ground;
+    user.inDialog([&](QDialog& notice) {
+        ground = window.palette().color(QPalette::Window);
+        notice.accept();
+    });
     window.exportWorkbook();
+    EXPECT_EQ(ground, QColor(255, 0, 0)) << "red while the figures go out";
+    EXPECT_NE(window.palette().color(QPalette::Window), QColor(255, 0, 0));
     const QStringList block = QApplication::clipboard()->text().split('\n');
     ASSERT_EQ(block.size(), 38 + 1);
     EXPECT_NEAR(numberIn(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
