@@ -42,7 +42,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         panel.curves << Curve{Strings(1267),
                               "°C",
                               runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp),
-                              {colours::previousRun, 2, Qt::DotLine}};
+                              {colours::previousRun, 2}};
     const auto add = [&](Line line, int name, const Trace& trace, const QColor& colour) {
         if (trace.isEmpty()) return;
         panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
@@ -69,7 +69,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     }
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp), colourOf(mean));
     panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colours::axis)
-                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
+                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
 
     // Every class counts for the scale, also those without hours, so that day and night share it.
     const auto changes = [&system, volume](DayPart, int c) {

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "engine/calculate.h"
 #include "printing/diagrams/air_diagrams.h"
+#include "printing/diagrams/building_diagrams.h"
 #include "printing/diagrams/diagram_colours.h"
 #include "printing/diagrams/diagram_content.h"
 #include "printing/diagrams/diagram_scales.h"
@@ -212,6 +213,25 @@ TEST_F(Diagrams, ThePowerDiagramDrawsTheBuildingInBlackAndItsNeedAndSurplusInRed
     EXPECT_EQ(content.strip->curves.last().stroke.colour, black);
     ASSERT_EQ(content.strip->marks.size(), 1);
     EXPECT_EQ(content.strip->marks[0].colour, silver);
+}
+
+// The room is black within its highest allowed temperature and red above it; without a limit it is black
+// throughout. The outdoor air and the balances are drawn over it.
+TEST_F(Diagrams, TheBuildingTemperatureDiagramDrawsTheRoomBlackWithinItsLimit) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const ComparedRuns runs{{run, DayType::Workday, DayPart::Day}};
+    const QColor black(0, 0, 0), red(255, 0, 0);
+    for (const auto& [limit, warmClasses] : {std::pair{500.0f, false}, std::pair{-50.0f, true}}) {
+        SCOPED_TRACE(limit);
+        const QList<Curve> curves = temperatureDiagram(runs, limit, false, {}).main.curves;
+        const auto named = [&](int text) { return std::ranges::find(curves, Strings(text), &Curve::name); };
+        ASSERT_NE(named(1220), curves.end());
+        EXPECT_EQ(named(1220)->stroke.colour, black);
+        EXPECT_EQ(named(1220)->trace.isEmpty(), warmClasses);
+        EXPECT_EQ(named(17806)->stroke.colour, red);
+        EXPECT_EQ(named(17806)->trace.isEmpty(), !warmClasses);
+        EXPECT_LT(named(1220) - curves.begin(), named(1269) - curves.begin()) << "the balance over the room";
+    }
 }
 
 TEST_F(Diagrams, TheAxisCountsTheHoursOfItsDayTypeFromItsStart) {
@@ -445,16 +465,16 @@ TEST_F(Diagrams, TheSystemsModesAreALineOfColoursAboveTheBuildingsTemperaturesOn
 
     // The colour of each mode; the modes missing here have none and leave a gap.
     using enum OperatingMode;
-    const std::map<OperatingMode, QColor> colourOf{{AtLowerLimit, colours::text},
-                                                   {AtSetPoint, colours::previousRun},
-                                                   {SecondFallsToSetPoint, colours::previousRun},
-                                                   {ReachesSetPoint, colours::cyan},
-                                                   {Heated, colours::cooling},
-                                                   {SecondStaysAbove, colours::cooling},
-                                                   {Floating, colours::electricity},
-                                                   {FirstStaysBelow, colours::heat},
-                                                   {FirstWarmsToSetPoint, colours::violet},
-                                                   {FirstStartsAbove, colours::sun}};
+    const std::map<OperatingMode, QColor> colourOf{{AtLowerLimit, QColor(0, 0, 0)},
+                                                   {AtSetPoint, QColor(224, 224, 224)},
+                                                   {SecondFallsToSetPoint, QColor(224, 224, 224)},
+                                                   {ReachesSetPoint, QColor(0, 255, 255)},
+                                                   {Heated, QColor(0, 0, 255)},
+                                                   {SecondStaysAbove, QColor(0, 0, 255)},
+                                                   {Floating, QColor(0, 255, 0)},
+                                                   {FirstStaysBelow, QColor(255, 0, 0)},
+                                                   {FirstWarmsToSetPoint, QColor(255, 0, 255)},
+                                                   {FirstStartsAbove, QColor(255, 255, 0)}};
     const ClassStatistics& statistics = run.statistics;
     qsizetype expected = 0;
     for (int c : ClassRange{statistics.Kl_LowClass(DayPart::Day), statistics.Kl_HighClass(DayPart::Day)}) {
