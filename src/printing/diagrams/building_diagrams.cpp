@@ -207,7 +207,9 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
         // Span of the room temperature, Highest room temperature
         panel.bands << Band{Strings(17805), walk.trace(allDay(system.lowestIndoorTemp)), highest,
                             QColor(224, 224, 224), true};
-        panel.curves << temperatureCurve(1219, highest, {colours::axis, 0.7});
+        // The bars' tops are read out, not drawn.
+        panel.curves << temperatureCurve(1219, highest, {QColor(128, 128, 128), 0.7});
+        panel.curves.last().shown = false;
     }
 
     constexpr float noLimit = 500;
@@ -253,7 +255,9 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
         Curve curve = temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
         // The sorted hours often run along the mean: they are drawn a tenth of a degree below it.
         if (line == sorted) curve.drawnAs = raised(trace, -0.1);
-        panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value, colourOf(line)};
+        // The highest temperature's mark stands a tenth below its end, clear of the mean's.
+        panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value - (line == highest ? 0.1 : 0),
+                                colourOf(line)};
         panel.curves << curve;
     };
     const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;

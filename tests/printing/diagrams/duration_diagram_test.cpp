@@ -343,6 +343,53 @@ TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     EXPECT_NEAR(bottom, y(setPoint - 5), 2);
 }
 
+// Which curves the climate-control diagram draws and which the read-out names, as steps and as slopes: the
+// room's span is read out at its edges, which are not drawn; the intake is drawn for every system and never
+// read out; the outdoor air is read out only where it is drawn straight.
+TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
+    const auto curves = [&](SystemType system, bool steps) {
+        return contentOf(runOf(ventilatedOffice(system)), DayPart::Day, {.kind = DiagramKind::ClimateControl},
+                         {.Pl_CurvesAsBars = steps})
+            .main.curves;
+    };
+    const auto find = [](const QList<Curve>& list, int text) {
+        const auto found = std::ranges::find(list, Strings(text), &Curve::name);
+        return found == list.end() ? nullptr : &*found;
+    };
+    const QList<Curve> stepped = curves(SystemType::VariableAirVolume, true);
+    for (int edge : {1218, 1219}) {
+        ASSERT_TRUE(find(stepped, edge)) << edge;
+        EXPECT_FALSE(find(stepped, edge)->shown);
+        EXPECT_TRUE(find(stepped, edge)->readOut);
+    }
+    ASSERT_TRUE(find(stepped, 1221) && find(stepped, 17807));
+    EXPECT_FALSE(find(stepped, 1221)->readOut);
+    EXPECT_FALSE(find(stepped, 17807)->readOut);
+    ASSERT_TRUE(find(stepped, 1220) && find(stepped, 1220)->rise);
+    EXPECT_EQ(find(stepped, 1220)->rise->colour.alpha(), 0) << "the room in levels alone";
+
+    const QList<Curve> straight = curves(SystemType::VariableAirVolume, false);
+    EXPECT_FALSE(find(straight, 1218));
+    EXPECT_TRUE(find(straight, 1221)->readOut);
+
+    // The exhaust-air system reads out the lowest room temperature but draws no box below the mean.
+    const DiagramContent exhaust = contentOf(runOf(ventilatedOffice(SystemType::ExhaustAir)), DayPart::Day,
+                                             {.kind = DiagramKind::ClimateControl}, {.Pl_CurvesAsBars = true});
+    EXPECT_TRUE(find(exhaust.main.curves, 1218));
+    EXPECT_EQ(std::ranges::count(exhaust.main.bands, true, &Band::sliced), 1);
+
+    // Without a system the intake is drawn over every class and the flow alone is read out.
+    const ::Run plain = runOf(ventilatedOffice(SystemType::None));
+    const QList<Curve> none = contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {}).main.curves;
+    ASSERT_TRUE(find(none, 17807) && find(none, 1217));
+    EXPECT_FALSE(find(none, 1217)->shown);
+    const ClassStatistics& classes = plain.statistics;
+    qsizetype withHours = 0;
+    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
+        withHours += classes.Kv_ClassHours(DayPart::Day, c) > 0;
+    EXPECT_EQ(find(none, 17807)->trace.size(), withHours);
+}
+
 TEST_F(Diagrams, TheClimateControlDiagramIsExplainedInItsPlotAsFarAsTheSystemTreatsAir) {
     const auto texts = [&](SystemType system) {
         QList<std::pair<QString, double>> placed;
