@@ -37,7 +37,11 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     };
 
     Panel panel{Strings(544) + " [°C]",
-                [](double low, double high) { return fixedTemperatureScale(low, high, 15, 40, 5, 5); }};
+                [](double low, double high) {
+                    AxisScale scale = fixedTemperatureScale(low, high, 15, 40, 5, 5);
+                    scale.labelledEvery = 10;  // marked every 5 °C, labelled at 20, 30 and 40
+                    return scale;
+                }};
     if (runs.previous && settings.Pl_RetMem)  // Previous room temperature
         panel.curves << Curve{Strings(1267),
                               "°C",
@@ -62,10 +66,15 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         if (settings.DiagOption_m2(7))
             add(sorted, 2710, walk.trace(system.Lv_SortedIndoorTemp), colourOf(sorted));
     } else {
-        // The outdoor air is red after the classes warmer than 10 °C, grey after the others.
-        add(outdoor, 2714, walk.trace(outdoorTemp, warmerBefore), QColor(255, 0, 0));
-        panel.curves << Curve{
-            {}, "°C", walk.trace(outdoorTemp, std::not_fn(warmerBefore)), {colours::axis, 1.2}};
+        // The outdoor air is red after the classes warmer than 10 °C, grey after the others, and begins at
+        // the second class.
+        const auto afterFirst = [&](const ClassWalk::Filter& keep) {
+            Trace trace = walk.trace(outdoorTemp, keep);
+            if (!trace.isEmpty() && trace.first().from == 0) trace.removeFirst();
+            return trace;
+        };
+        add(outdoor, 2714, afterFirst(warmerBefore), QColor(255, 0, 0));
+        panel.curves << Curve{{}, "°C", afterFirst(std::not_fn(warmerBefore)), {colours::axis, 1.2}};
     }
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp), colourOf(mean));
     panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colours::axis)

@@ -234,6 +234,42 @@ TEST_F(Diagrams, TheBuildingTemperatureDiagramDrawsTheRoomBlackWithinItsLimit) {
     }
 }
 
+// With the axis starting at 50 % the classes of the colder half stand at its start, and a share of 75 %
+// half-way along it.
+TEST_F(Diagrams, TheClassesBelowTheAxissStartStandAtItsStart) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const DiagramContent content = contentOf(run, DayPart::Day, {}, {.Pv_Enlarge = 50});
+    const Trace& balance = content.main.curves.last().trace;
+    ASSERT_FALSE(balance.isEmpty());
+    EXPECT_EQ(balance.first().from, 0.5);
+    const ClassStatistics& classes = run.statistics;
+    for (const TracePoint& point : balance) EXPECT_GE(point.from, 0.5);
+    qsizetype below = 0;
+    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
+        below += classes.Kv_ClassHours(DayPart::Day, c) > 0 && classes.Kv_FikPartOfYear(DayPart::Day, c) < 50;
+    EXPECT_GT(below, 1);
+    EXPECT_EQ(std::ranges::count(balance, 0.5, &TracePoint::to), below);
+}
+
+// Drawn straight, the natural-draught diagram's outdoor air begins at the second class: red after a class
+// warmer than 10 °C, grey after the others. Its temperatures are labelled every 10 °C.
+TEST_F(Diagrams, TheNaturalDraughtsOutdoorAirBeginsAtTheSecondClass) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::NaturalDraught));
+    const DiagramContent content = contentOf(run, DayPart::Day, {.kind = DiagramKind::NaturalDraught}, {});
+    qsizetype points = 0;
+    for (const Curve& curve : content.main.curves) {
+        if (curve.name != Strings(2714) && !curve.name.isEmpty()) continue;
+        for (const TracePoint& point : curve.trace) EXPECT_GT(point.from, 0);
+        points += curve.trace.size();
+    }
+    const ClassStatistics& classes = run.statistics;
+    qsizetype withHours = 0;
+    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
+        withHours += classes.Kv_ClassHours(DayPart::Day, c) > 0;
+    EXPECT_EQ(points, withHours - 1);
+    EXPECT_EQ(content.main.scale(15, 40).labelledEvery, 10);
+}
+
 TEST_F(Diagrams, TheAxisCountsTheHoursOfItsDayTypeFromItsStart) {
     const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume, true));
     const QList<DrawnDiagram> weekend = drawn(run, {.dayType = DayType::Weekend}, {.Pv_Enlarge = 50});
