@@ -72,9 +72,12 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
                 return std::lerp(outdoor(part, c), room(part, c),
                                  walk.day.intake.Bl_ClassVerkningsgrad(c) / 100.0);
             };
-            const auto afterRecovery = [&](int c) { return above(outdoor, supply, c) && recoversCooling(c); };
-            add(supply, moist, blue,
-                [&](int c) { return above(outdoor, supply, c) && !recoversCooling(c); });
+            // The cooling recovery works from an outdoor air as warm as the room on.
+            const auto coolsBack = [&](int c) {
+                return control.recovery.Bv_CoolRegen && !above(room, outdoor, c);
+            };
+            const auto afterRecovery = [&](int c) { return above(outdoor, supply, c) && coolsBack(c); };
+            add(supply, moist, blue, [&](int c) { return above(outdoor, supply, c) && !coolsBack(c); });
             add(supply, precooled, blue, afterRecovery);
             add(outdoor, moist, blue, afterRecovery);
             break;

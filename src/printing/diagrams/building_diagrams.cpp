@@ -250,17 +250,22 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     const auto colourOf = [&](Line line) {
         return curveColour(settings, DiagramSettings::temperatureCurves, line);
     };
+    const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
     const auto add = [&](Line line, int name, const Trace& trace) {
-        if (!settings.DiagOption_m2(2 * line + 1) || trace.isEmpty()) return;
+        if (!settings.DiagOption_m2(2 * line + 1)) return;
+        // The outdoor air's mark stands at the warmest class's temperature, also where the curve, drawn above
+        // 10 °C only, does not reach it.
+        if (line == outdoor) panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colourOf(line));
+        if (trace.isEmpty()) return;
         Curve curve = temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
         // The sorted hours often run along the mean: they are drawn a tenth of a degree below it.
         if (line == sorted) curve.drawnAs = raised(trace, -0.1);
         // The highest temperature's mark stands a tenth below its end, clear of the mean's.
-        panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value - (line == highest ? 0.1 : 0),
-                                colourOf(line)};
+        if (line != outdoor)
+            panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value - (line == highest ? 0.1 : 0),
+                                    colourOf(line)};
         panel.curves << curve;
     };
-    const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
     add(outdoor, 2714, walk.trace(outdoorTemp, [&](int c) { return walk.at(outdoorTemp, c) > 10; }));
     add(lowest, 2712, walk.trace(allDay(system.lowestIndoorTemp)));
     add(highest, 2713, walk.trace(allDay(system.highestIndoorTemp)));
