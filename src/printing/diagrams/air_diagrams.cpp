@@ -154,6 +154,9 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     return curves;
 }
 
+/// The unit in which the climate-control diagram's read-out names a flow.
+const QString flowUnit = "l/s,m2";
+
 // The strip at the top of the climate-control diagram, between these temperatures: the design flow and full
 // heat recovery reach its top.
 constexpr double stripFoot = 40, stripTop = 45;
@@ -191,7 +194,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
         panel.curves << Curve{Strings(name),
-                              "l/s·m²",
+                              flowUnit,
                               walk.trace(system.Lv_ClassAirFlow, keep),
                               {colour, 2},
                               walk.trace(height, keep)};
@@ -229,7 +232,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     if (hasFans(control)) {
         addFlowStrip(panel, walk, control);
     } else {  // Without fans the flow is read out all the same, but not drawn.
-        panel.curves << Curve{Strings(1217), "l/s·m²", walk.trace(walk.day.system.Lv_ClassAirFlow),
+        panel.curves << Curve{Strings(1217), flowUnit, walk.trace(walk.day.system.Lv_ClassAirFlow),
                               {colours::axis, 2}, walk.trace(stripHeight(walk, control))};
         panel.curves.last().shown = false;
     }

@@ -506,7 +506,7 @@ TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     const auto firstHeight = [](const DiagramContent& content) {
         std::optional<double> height;
         for (const Curve& curve : content.main.curves)
-            if (curve.unit == "l/s·m²" && !curve.trace.isEmpty() && curve.trace.first().from == 0)
+            if (curve.unit == "l/s,m2" && !curve.trace.isEmpty() && curve.trace.first().from == 0)
                 height = curve.drawn().first().value;
         return height.value_or(-1);
     };
