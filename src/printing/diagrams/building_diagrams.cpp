@@ -169,6 +169,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
     Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
     addPreviousRoomTemp(room, runs, settings);
+    if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
     return {.main = power, .strip = room};

@@ -196,6 +196,17 @@ TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
         EXPECT_NEAR(lossCoefficient(curves[0], before), 2, 0.01);
         EXPECT_NEAR(lossCoefficient(curves[1], now), 1, 0.01);
     }
+    // The previous room temperature under the power diagram is drawn for comparison, not read out; in the
+    // temperature diagram it is read out.
+    const auto previousRoom = [&](DiagramKind kind) {
+        const DiagramContent content =
+            contentOf(now, DayPart::Day, {.kind = kind, .previous = &before}, {.Pl_RetMem = true});
+        const Panel& panel = content.strip ? *content.strip : content.main;
+        const auto found = std::ranges::find(panel.curves, Strings(1267), &Curve::name);
+        return found == panel.curves.end() ? std::optional<bool>() : found->readOut;
+    };
+    EXPECT_EQ(previousRoom(DiagramKind::Power), false);
+    EXPECT_EQ(previousRoom(DiagramKind::Temperatures), true);
 }
 
 // The building's balance and room temperature are black, its need ruled in red and its surplus in blue, the
