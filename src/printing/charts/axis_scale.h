@@ -10,6 +10,7 @@ struct AxisScale {
     int subdivisions = 1;      ///< grid steps within each of those
     int places = -1;           ///< decimals of the labels; below 0 as many as the step needs
     double labelledEvery = 0;  ///< above 0: of the divisions' values only its multiples are labelled
+    QString suffix;            ///< after every label: "%"
 
     double step() const { return (max - min) / divisions; }
     /// Decimals that the labels need.

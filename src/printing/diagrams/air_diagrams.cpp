@@ -15,6 +15,8 @@ using Quantity = ClassWalk::Quantity;
 const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), brightGreen(0, 255, 0), grey(128, 128, 128),
     magenta(255, 0, 255), cyan(0, 255, 255), olive(192, 192, 0), black(0, 0, 0),
     rust(192, 64, 0);
+/// Of a part of a curve that is not drawn.
+const Stroke noLine{QColor(0, 0, 0, 0), 0};
 
 bool hasFans(const ClimateControl& control) {
     return hasSupplyAir(control.Bv_Systemval) || control.Bv_Systemval == SystemType::ExhaustAir;
@@ -70,9 +72,12 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
                 return std::lerp(outdoor(part, c), room(part, c),
                                  walk.day.intake.Bl_ClassVerkningsgrad(c) / 100.0);
             };
-            const auto afterRecovery = [&](int c) { return above(outdoor, supply, c) && recoversCooling(c); };
-            add(supply, moist, blue,
-                [&](int c) { return above(outdoor, supply, c) && !recoversCooling(c); });
+            // The cooling recovery works from an outdoor air as warm as the room on.
+            const auto coolsBack = [&](int c) {
+                return control.recovery.Bv_CoolRegen && !above(room, outdoor, c);
+            };
+            const auto afterRecovery = [&](int c) { return above(outdoor, supply, c) && coolsBack(c); };
+            add(supply, moist, blue, [&](int c) { return above(outdoor, supply, c) && !coolsBack(c); });
             add(supply, precooled, blue, afterRecovery);
             add(outdoor, moist, blue, afterRecovery);
             break;
@@ -85,18 +90,20 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
     return bands;
 }
 
-/// The room's span over the 24 hours, below and above its mean, in light boxes of 1 K at every class.
+/// The room's span over the 24 hours, below and above its mean, in light boxes of 1 K at every class: below
+/// it only where the system treats air. The boxes' edges are read out, in black, not drawn.
 void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& control) {
     const SystemTables& system = walk.day.system;
-    const auto add = [&](int name, const PerClass<float>& extreme, const QColor& box, const QColor& line) {
+    const auto add = [&](int name, const PerClass<float>& extreme, const QColor& box, bool boxed) {
         const Trace edge = walk.trace(allDay(extreme));
-        panel.bands << Band{
-            .first = walk.trace(system.Lv_ClassIndoorTemp), .second = edge, .colour = box, .sliced = true};
-        panel.curves << Curve{Strings(name), "°C", edge, {line, 0.7}};
+        if (boxed)
+            panel.bands << Band{
+                .first = walk.trace(system.Lv_ClassIndoorTemp), .second = edge, .colour = box, .sliced = true};
+        panel.curves << Curve{Strings(name), "°C", edge, {black, 0.7}};
+        panel.curves.last().shown = false;
     };
-    if (hasSupplyAir(control.Bv_Systemval))  // Lowest room temperature
-        add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff), blue);
-    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), red);  // Highest
+    add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff), hasSupplyAir(control.Bv_Systemval));  // Lowest
+    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), true);                                // Highest
 }
 
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
@@ -110,7 +117,7 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     // Curves often coincide, so the wider ones come first, and the air after the heat recovery and after the
     // reheating are drawn a fifth of a degree below and above their values.
     if (hasSupplyAir(control.Bv_Systemval)) {
-        add(1232, system.Lv_ClassSupplyTemp, green, 3.6, 0.2);                 // Supply air after reheating
+        add(1232, system.Lv_ClassSupplyTemp, green, 3.6, 0.2);  // Supply air after reheating
         add(1224, system.InAirTemp_Room, blue, 2.2);                           // Supply air
         add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), grey, 3);         // With moisture load
         // After heat recovery: in steps at its value in blue too, under the red line a fifth below it.
@@ -118,25 +125,37 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         add(1226, station(walk, &AirPath::InAirTemp_2), red, 1.2, -0.2);
         if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), magenta, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-            add(1222, station(walk, &AirPath::InAirTemp_1), olive, 1);  // Before the exchanger
-            add(1223, station(walk, &AirPath::InAirTemp_3), olive, 1);  // After the batteries
+            for (const auto& [name, place] : {std::pair{1222, &AirPath::InAirTemp_1},    // Before the exchanger
+                                              std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
+                add(name, station(walk, place), olive, 1);
+                curves.last().steps = false;  // straight in either drawing
+                // In steps each class also holds the value of the class before, in green.
+                if (!steps) continue;
+                Trace before = curves.last().trace;
+                for (TracePoint& point : before) point.value = point.before;
+                curves << Curve{.trace = before, .stroke = {green, 1}, .steps = true, .rise = noLine};
+                curves.last().readOut = false;
+            }
         }
     }
     if (hasFans(control)) {
-        add(1220, system.Lv_ClassIndoorTemp, grey, 1.6);       // Room
-        add(1221, walk.statistics.Kv_ClassTemp, black, 1.3);  // Outdoors
+        add(1220, system.Lv_ClassIndoorTemp, grey, 1.6);  // Room, in steps its levels alone
+        curves.last().rise = noLine;
+        add(1221, walk.statistics.Kv_ClassTemp, black, 1.3);  // Outdoors, read out where drawn straight
+        curves.last().readOut = !steps;
     }
-    const auto differs = [&](int c) {
-        return !hasFans(control) || std::abs(walk.at(walk.day.intake.Kv_IntakeTemp, c) -
-                                             walk.at(walk.statistics.Kv_ClassTemp, c)) > 0.05;
-    };
+    // The intake, straight in either drawing, is not read out.
     curves << Curve{.name = Strings(17807),
                     .unit = "°C",
-                    .trace = walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
+                    .trace = walk.trace(walk.day.intake.Kv_IntakeTemp),
                     .stroke = {black, 1.3},
-                    .steps = false};  // Intake
+                    .steps = false};
+    curves.last().readOut = false;
     return curves;
 }
+
+/// The unit in which the climate-control diagram's read-out names a flow.
+const QString flowUnit = "l/s,m2";
 
 // The strip at the top of the climate-control diagram, between these temperatures: the design flow and full
 // heat recovery reach its top.
@@ -147,14 +166,19 @@ constexpr double modeChangeAt = 1.01;
 
 /// The flow in the strip, coloured by what decides it, above a blue bar at every class; and the heat
 /// recovery.
-void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& control) {
-    const SystemTables& system = walk.day.system;
+/// The flow's height in the strip: the design flow at its top.
+Quantity stripHeight(const ClassWalk& walk, const ClimateControl& control) {
     const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
-    const Quantity height = [&, designFlow](DayPart part, int c) {
+    return [&system = walk.day.system, designFlow](DayPart part, int c) {
         if (designFlow == 0) return stripFoot;
         return std::max(stripFoot,
                         stripFoot + (stripTop - stripFoot) * system.Lv_ClassAirFlow(part, c) / designFlow);
     };
+}
+
+void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& control) {
+    const SystemTables& system = walk.day.system;
+    const Quantity height = stripHeight(walk, control);
     for (const TracePoint& point : walk.trace(height))
         panel.lines << Segment{{point.to, stripFoot}, {point.to, point.value}, {blue, 1}};
 
@@ -170,7 +194,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
         panel.curves << Curve{Strings(name),
-                              "l/s·m²",
+                              flowUnit,
                               walk.trace(system.Lv_ClassAirFlow, keep),
                               {colour, 2},
                               walk.trace(height, keep)};
@@ -205,7 +229,13 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
                 }};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
     addStripFrame(panel);
-    if (hasFans(control)) addFlowStrip(panel, walk, control);
+    if (hasFans(control)) {
+        addFlowStrip(panel, walk, control);
+    } else {  // Without fans the flow is read out all the same, but not drawn.
+        panel.curves << Curve{Strings(1217), flowUnit, walk.trace(walk.day.system.Lv_ClassAirFlow),
+                              {colours::axis, 2}, walk.trace(stripHeight(walk, control))};
+        panel.curves.last().shown = false;
+    }
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);
 

@@ -10,6 +10,7 @@ namespace {
 
 using Quantity = ClassWalk::Quantity;
 
+/// The previous run's curves, in a grey that can still be seen on white.
 const Stroke previousStroke{colours::previousRun, 2};
 
 Curve temperatureCurve(int name, const Trace& trace, const Stroke& stroke) {
@@ -31,7 +32,7 @@ Panel temperaturePanel(double least, double most, double step, double grid, int 
 void addPreviousRoomTemp(Panel& panel, const ComparedRuns& runs, const DiagramSettings& settings) {
     if (!runs.previous || !settings.Pl_RetMem) return;
     const Trace room = runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp);
-    panel.curves << temperatureCurve(1267, room, {colours::previousRun, 2, Qt::DotLine});
+    panel.curves << temperatureCurve(1267, room, previousStroke);
 }
 
 double fictiveOutdoorTemp(DayPart, int c) { return classTemperature(c); }
@@ -104,21 +105,18 @@ ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
 /// The system's operating mode of each class as a line of colours along 46 °C, above the temperatures: a
 /// developer's aid, without names. A mode without a colour leaves a gap.
 QList<Segment> operatingModeLine(const ClassWalk& walk) {
-    using enum OperatingMode;
-    const std::pair<QList<OperatingMode>, QColor> looks[] = {
-        {{AtLowerLimit}, colours::text},
-        {{AtSetPoint, SecondFallsToSetPoint}, colours::previousRun},
-        {{ReachesSetPoint}, colours::cyan},
-        {{Heated, SecondStaysAbove}, colours::cooling},
-        {{Floating}, colours::electricity},
-        {{FirstStaysBelow}, colours::heat},
-        {{FirstWarmsToSetPoint}, colours::violet},
-        {{FirstStartsAbove}, colours::sun},
+    // By the mode's number, in pure colours.
+    const std::pair<QList<int>, QColor> looks[] = {
+        {{0}, QColor(0, 0, 0)},          {{1, 9}, QColor(224, 224, 224)}, {{2}, QColor(0, 255, 255)},
+        {{3, 10}, QColor(0, 0, 255)},    {{4, 11}, QColor(0, 255, 0)},    {{5, 7}, QColor(255, 0, 0)},
+        {{6}, QColor(255, 0, 255)},      {{8}, QColor(255, 255, 0)},
     };
     constexpr double level = 46;  // °C
     QList<Segment> lines;
     for (const auto& [modes, colour] : looks) {
-        const auto keep = [&, modes](int c) { return modes.contains(walk.day.system.operatingMode(c)); };
+        const auto keep = [&, modes](int c) {
+            return modes.contains(static_cast<int>(walk.day.system.operatingMode(c)));
+        };
         for (const TracePoint& point : walk.trace(constant(level), keep))
             lines << Segment{{point.from, level}, {point.to, level}, {colour, 4}};
     }
@@ -163,7 +161,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
         power.curves << Curve{Strings(17803),
                               "W/m²",
                               runs.previous->trace(runs.previous->day.Lv_ClassGains.total),
-                              {colours::previousRun, 1.2}};
+                              previousStroke};
     if (guideLines) power.curves << loadCurves(walk, settings);
     power.curves << Curve{Strings(989), "W/m²", walk.trace(need), {black, 2}};  // Power, the balance curve
     power.marks = {walk.mark(Qt::LeftEdge, need, black), walk.mark(Qt::RightEdge, need, black)};
@@ -171,6 +169,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
     Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
     addPreviousRoomTemp(room, runs, settings);
+    if (!room.curves.isEmpty()) room.curves.last().readOut = false;  // drawn for comparison, not read out
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {black, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, silver, true);
     return {.main = power, .strip = room};
@@ -182,7 +181,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     const SystemTables& system = walk.day.system;
     Panel panel = temperaturePanel(-30, 30, 10, 2);
     // The diagram's own pure colours: outdoor air grey, the balance black and the one with stored heat red,
-    // the room blue within its limit and red above it, the ruling red, blue and magenta.
+    // the room black within its limit and red above it, the ruling red, blue and magenta.
     const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), grey(128, 128, 128), black(0, 0, 0);
     if (settings.Raster) {
         panel.bands = needBands(walk, fictiveOutdoorTemp, system.Lv_BalansTemp);
@@ -199,15 +198,19 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
         panel.curves << temperatureCurve(1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp),
                                          previousStroke);
     addPreviousRoomTemp(panel, runs, settings);
-    if (runs.previous && settings.Pl_OutMem)  // Previous outdoor temperature
-        panel.curves << temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp),
-                                         {colours::previousRun, 1.2});
+    if (runs.previous && settings.Pl_OutMem) {  // Previous outdoor temperature, a tenth above its classes
+        Curve outdoor = temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp), previousStroke);
+        outdoor.drawnAs = raised(outdoor.trace, 0.1);
+        panel.curves << outdoor;
+    }
     if (settings.Pl_ShowMaxMinIndoorTemp) {
         const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
         // Span of the room temperature, Highest room temperature
         panel.bands << Band{Strings(17805), walk.trace(allDay(system.lowestIndoorTemp)), highest,
                             QColor(224, 224, 224), true};
-        panel.curves << temperatureCurve(1219, highest, {colours::axis, 0.7});
+        // The bars' tops are read out, not drawn.
+        panel.curves << temperatureCurve(1219, highest, {QColor(128, 128, 128), 0.7});
+        panel.curves.last().shown = false;
     }
 
     constexpr float noLimit = 500;
@@ -219,13 +222,14 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     // limit
     // The outdoor air is drawn a tenth of a degree above its class, so that the balance curve that meets it
     // in mild weather stays in sight.
+    // The room first, the outdoor air and the balances over it.
     Curve outdoor = temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {grey, 2});
     outdoor.drawnAs = raised(outdoor.trace, 0.1);
-    panel.curves << outdoor
-                 << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {red, 1.5})
-                 << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {black, 1.5})
-                 << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)), {blue, 2})
-                 << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5});
+    panel.curves << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
+                                     {black, 2})
+                 << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm), {red, 2.5})
+                 << outdoor << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {red, 1.5})
+                 << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {black, 1.5});
 
     // The coldest class in red and the warmest in blue.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
@@ -247,23 +251,28 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     const auto colourOf = [&](Line line) {
         return curveColour(settings, DiagramSettings::temperatureCurves, line);
     };
+    const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
     const auto add = [&](Line line, int name, const Trace& trace) {
-        if (!settings.DiagOption_m2(2 * line + 1) || trace.isEmpty()) return;
+        if (!settings.DiagOption_m2(2 * line + 1)) return;
+        // The outdoor air's mark stands at the warmest class's temperature, also where the curve, drawn above
+        // 10 °C only, does not reach it.
+        if (line == outdoor) panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colourOf(line));
+        if (trace.isEmpty()) return;
         Curve curve = temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
         // The sorted hours often run along the mean: they are drawn a tenth of a degree below it.
         if (line == sorted) curve.drawnAs = raised(trace, -0.1);
-        panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value, colourOf(line)};
+        // The highest temperature's mark stands a tenth below its end, clear of the mean's.
+        if (line != outdoor)
+            panel.marks << EdgeMark{Qt::RightEdge, curve.drawn().last().value - (line == highest ? 0.1 : 0),
+                                    colourOf(line)};
         panel.curves << curve;
     };
-    const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
     add(outdoor, 2714, walk.trace(outdoorTemp, [&](int c) { return walk.at(outdoorTemp, c) > 10; }));
     add(lowest, 2712, walk.trace(allDay(system.lowestIndoorTemp)));
     add(highest, 2713, walk.trace(allDay(system.highestIndoorTemp)));
-    add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp));
     add(sorted, 2710, sortedRoomTemps(walk));
+    add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp));
     panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
-                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
-    return {.main = panel,
-            .start = settings.DiagOption_m2(0) ? 0.5 : 0,
-            .note = Strings(17833)};  // What the figure at the edge is
+                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
+    return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
 }

@@ -30,6 +30,29 @@ DiagramContent curvesOf(const Run& run, DayPart part, const DiagramRequest& requ
 
 }  // namespace
 
+namespace {
+
+/// The classes below the axis's start stand at its start.
+void collapseBelow(Trace& trace, double start) {
+    for (TracePoint& point : trace) {
+        point.from = std::max(point.from, start);
+        point.to = std::max(point.to, start);
+    }
+}
+
+void collapseBelow(Panel& panel, double start) {
+    for (Curve& curve : panel.curves) {
+        collapseBelow(curve.trace, start);
+        if (curve.drawnAs) collapseBelow(*curve.drawnAs, start);
+    }
+    for (Band& band : panel.bands) {
+        collapseBelow(band.first, start);
+        collapseBelow(band.second, start);
+    }
+}
+
+}  // namespace
+
 Trace raised(Trace trace, double by) {
     for (TracePoint& point : trace) {
         point.before += by;
@@ -44,5 +67,8 @@ DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& req
     content.steps = settings.Pl_CurvesAsBars && request.kind != DiagramKind::AirFlows;
     if (request.kind == DiagramKind::Power || request.kind == DiagramKind::AirFlows)
         content.start = std::clamp<int>(settings.Pv_Enlarge, 0, 99) / 100.0;
+    if (content.start > 0)
+        for (Panel* panel : {&content.main, content.strip ? &*content.strip : nullptr})
+            if (panel) collapseBelow(*panel, content.start);
     return content;
 }

@@ -29,6 +29,8 @@ struct Curve {
     bool onSecondAxis = false;
     std::optional<bool> steps;   ///< drawn as steps or as slopes whichever the diagram's choice
     std::optional<Stroke> rise;  ///< in steps, of the rises from one class to the next, where not `stroke`
+    bool shown = true;           ///< false: only read out, as the edges of a band
+    bool readOut = true;         ///< false: drawn, but not named by the read-out
 
     const Trace& drawn() const { return drawnAs ? *drawnAs : trace; }
 };

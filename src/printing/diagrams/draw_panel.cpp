@@ -103,15 +103,15 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
     for (const Curve& curve : panel.curves) {
         const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
         const bool stepped = curve.steps.value_or(steps);
-        if (stepped && curve.rise) {
+        if (curve.shown && stepped && curve.rise) {
             for (const TracePoint& point : curve.drawn()) {
                 canvas.line({point.from, point.before}, {point.from, point.value}, *curve.rise);
                 canvas.line({point.from, point.value}, {point.to, point.value}, curve.stroke);
             }
-        } else {
+        } else if (curve.shown) {
             for (const QPolygonF& line : linesOf(curve.drawn(), stepped)) canvas.polyline(line, curve.stroke);
         }
-        for (qsizetype index = 0; index < curve.trace.size(); ++index) {
+        for (qsizetype index = 0; curve.readOut && index < curve.trace.size(); ++index) {
             const TracePoint& point = curve.drawn()[index];
             readings << CurveReading{curve.name,
                                      curve.unit,

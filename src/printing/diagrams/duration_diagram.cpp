@@ -52,7 +52,7 @@ QList<LegendEntry> legendOf(const Parts& parts) {
         if (panelOf == stripOf && !parts.first().content.strip) break;
         for (const auto& [part, content] : parts)
             for (const Curve& curve : panelOf(content).curves)
-                add({curve.name, {}, curve.stroke}, curve.trace);
+                if (curve.shown) add({curve.name, {}, curve.stroke}, curve.trace);
         for (const auto& [part, content] : parts)
             for (const Band& band : panelOf(content).bands) add({band.name, fillOf(band)}, band.first);
     }
@@ -252,7 +252,8 @@ private:
         if (content.strip && size.height() < 240)
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
         if (!panel.secondTitle.isEmpty()) {
-            chart.secondY = {panel.secondTitle, AxisScale{0, 100, 10}};
+            // The efficiency's labels carry their unit: 0%, 10%, …, 100%.
+            chart.secondY = {panel.secondTitle, AxisScale{.min = 0, .max = 100, .divisions = 10, .suffix = "%"}};
             chart.lines << LineSeries{.onSecondAxis = true};
         }
         return chart;

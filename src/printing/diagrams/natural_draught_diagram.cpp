@@ -37,12 +37,16 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     };
 
     Panel panel{Strings(544) + " [°C]",
-                [](double low, double high) { return fixedTemperatureScale(low, high, 15, 40, 5, 5); }};
+                [](double low, double high) {
+                    AxisScale scale = fixedTemperatureScale(low, high, 15, 40, 5, 5);
+                    scale.labelledEvery = 10;  // marked every 5 °C, labelled at 20, 30 and 40
+                    return scale;
+                }};
     if (runs.previous && settings.Pl_RetMem)  // Previous room temperature
         panel.curves << Curve{Strings(1267),
                               "°C",
                               runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp),
-                              {colours::previousRun, 2, Qt::DotLine}};
+                              {colours::previousRun, 2}};
     const auto add = [&](Line line, int name, const Trace& trace, const QColor& colour) {
         if (trace.isEmpty()) return;
         panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
@@ -62,14 +66,19 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         if (settings.DiagOption_m2(7))
             add(sorted, 2710, walk.trace(system.Lv_SortedIndoorTemp), colourOf(sorted));
     } else {
-        // The outdoor air is red after the classes warmer than 10 °C, grey after the others.
-        add(outdoor, 2714, walk.trace(outdoorTemp, warmerBefore), QColor(255, 0, 0));
-        panel.curves << Curve{
-            {}, "°C", walk.trace(outdoorTemp, std::not_fn(warmerBefore)), {colours::axis, 1.2}};
+        // The outdoor air is red after the classes warmer than 10 °C, grey after the others, and begins at
+        // the second class.
+        const auto afterFirst = [&](const ClassWalk::Filter& keep) {
+            Trace trace = walk.trace(outdoorTemp, keep);
+            if (!trace.isEmpty() && trace.first().from == 0) trace.removeFirst();
+            return trace;
+        };
+        add(outdoor, 2714, afterFirst(warmerBefore), QColor(255, 0, 0));
+        panel.curves << Curve{{}, "°C", afterFirst(std::not_fn(warmerBefore)), {colours::axis, 1.2}};
     }
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp), colourOf(mean));
     panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colours::axis)
-                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
+                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, QColor(0, 0, 0), true);
 
     // Every class counts for the scale, also those without hours, so that day and night share it.
     const auto changes = [&system, volume](DayPart, int c) {

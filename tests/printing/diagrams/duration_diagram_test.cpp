@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "engine/calculate.h"
 #include "printing/diagrams/air_diagrams.h"
+#include "printing/diagrams/building_diagrams.h"
 #include "printing/diagrams/diagram_colours.h"
 #include "printing/diagrams/diagram_content.h"
 #include "printing/diagrams/diagram_scales.h"
@@ -195,6 +196,17 @@ TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
         EXPECT_NEAR(lossCoefficient(curves[0], before), 2, 0.01);
         EXPECT_NEAR(lossCoefficient(curves[1], now), 1, 0.01);
     }
+    // The previous room temperature under the power diagram is drawn for comparison, not read out; in the
+    // temperature diagram it is read out.
+    const auto previousRoom = [&](DiagramKind kind) {
+        const DiagramContent content =
+            contentOf(now, DayPart::Day, {.kind = kind, .previous = &before}, {.Pl_RetMem = true});
+        const Panel& panel = content.strip ? *content.strip : content.main;
+        const auto found = std::ranges::find(panel.curves, Strings(1267), &Curve::name);
+        return found == panel.curves.end() ? std::optional<bool>() : found->readOut;
+    };
+    EXPECT_EQ(previousRoom(DiagramKind::Power), false);
+    EXPECT_EQ(previousRoom(DiagramKind::Temperatures), true);
 }
 
 // The building's balance and room temperature are black, its need ruled in red and its surplus in blue, the
@@ -212,6 +224,61 @@ TEST_F(Diagrams, ThePowerDiagramDrawsTheBuildingInBlackAndItsNeedAndSurplusInRed
     EXPECT_EQ(content.strip->curves.last().stroke.colour, black);
     ASSERT_EQ(content.strip->marks.size(), 1);
     EXPECT_EQ(content.strip->marks[0].colour, silver);
+}
+
+// The room is black within its highest allowed temperature and red above it; without a limit it is black
+// throughout. The outdoor air and the balances are drawn over it.
+TEST_F(Diagrams, TheBuildingTemperatureDiagramDrawsTheRoomBlackWithinItsLimit) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const ComparedRuns runs{{run, DayType::Workday, DayPart::Day}};
+    const QColor black(0, 0, 0), red(255, 0, 0);
+    for (const auto& [limit, warmClasses] : {std::pair{500.0f, false}, std::pair{-50.0f, true}}) {
+        SCOPED_TRACE(limit);
+        const QList<Curve> curves = temperatureDiagram(runs, limit, false, {}).main.curves;
+        const auto named = [&](int text) { return std::ranges::find(curves, Strings(text), &Curve::name); };
+        ASSERT_NE(named(1220), curves.end());
+        EXPECT_EQ(named(1220)->stroke.colour, black);
+        EXPECT_EQ(named(1220)->trace.isEmpty(), warmClasses);
+        EXPECT_EQ(named(17806)->stroke.colour, red);
+        EXPECT_EQ(named(17806)->trace.isEmpty(), !warmClasses);
+        EXPECT_LT(named(1220) - curves.begin(), named(1269) - curves.begin()) << "the balance over the room";
+    }
+}
+
+// With the axis starting at 50 % the classes of the colder half stand at its start, and a share of 75 %
+// half-way along it.
+TEST_F(Diagrams, TheClassesBelowTheAxissStartStandAtItsStart) {
+    const ::Run run = runOf(plainBox({.ua = 100}));
+    const DiagramContent content = contentOf(run, DayPart::Day, {}, {.Pv_Enlarge = 50});
+    const Trace& balance = content.main.curves.last().trace;
+    ASSERT_FALSE(balance.isEmpty());
+    EXPECT_EQ(balance.first().from, 0.5);
+    const ClassStatistics& classes = run.statistics;
+    for (const TracePoint& point : balance) EXPECT_GE(point.from, 0.5);
+    qsizetype below = 0;
+    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
+        below += classes.Kv_ClassHours(DayPart::Day, c) > 0 && classes.Kv_FikPartOfYear(DayPart::Day, c) < 50;
+    EXPECT_GT(below, 1);
+    EXPECT_EQ(std::ranges::count(balance, 0.5, &TracePoint::to), below);
+}
+
+// Drawn straight, the natural-draught diagram's outdoor air begins at the second class: red after a class
+// warmer than 10 °C, grey after the others. Its temperatures are labelled every 10 °C.
+TEST_F(Diagrams, TheNaturalDraughtsOutdoorAirBeginsAtTheSecondClass) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::NaturalDraught));
+    const DiagramContent content = contentOf(run, DayPart::Day, {.kind = DiagramKind::NaturalDraught}, {});
+    qsizetype points = 0;
+    for (const Curve& curve : content.main.curves) {
+        if (curve.name != Strings(2714) && !curve.name.isEmpty()) continue;
+        for (const TracePoint& point : curve.trace) EXPECT_GT(point.from, 0);
+        points += curve.trace.size();
+    }
+    const ClassStatistics& classes = run.statistics;
+    qsizetype withHours = 0;
+    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
+        withHours += classes.Kv_ClassHours(DayPart::Day, c) > 0;
+    EXPECT_EQ(points, withHours - 1);
+    EXPECT_EQ(content.main.scale(15, 40).labelledEvery, 10);
 }
 
 TEST_F(Diagrams, TheAxisCountsTheHoursOfItsDayTypeFromItsStart) {
@@ -323,6 +390,53 @@ TEST_F(Diagrams, TheHeatingSetPointIsARedBarTenKelvinTallOnTheWarmEdge) {
     EXPECT_NEAR(bottom, y(setPoint - 5), 2);
 }
 
+// Which curves the climate-control diagram draws and which the read-out names, as steps and as slopes: the
+// room's span is read out at its edges, which are not drawn; the intake is drawn for every system and never
+// read out; the outdoor air is read out only where it is drawn straight.
+TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
+    const auto curves = [&](SystemType system, bool steps) {
+        return contentOf(runOf(ventilatedOffice(system)), DayPart::Day, {.kind = DiagramKind::ClimateControl},
+                         {.Pl_CurvesAsBars = steps})
+            .main.curves;
+    };
+    const auto find = [](const QList<Curve>& list, int text) {
+        const auto found = std::ranges::find(list, Strings(text), &Curve::name);
+        return found == list.end() ? nullptr : &*found;
+    };
+    const QList<Curve> stepped = curves(SystemType::VariableAirVolume, true);
+    for (int edge : {1218, 1219}) {
+        ASSERT_TRUE(find(stepped, edge)) << edge;
+        EXPECT_FALSE(find(stepped, edge)->shown);
+        EXPECT_TRUE(find(stepped, edge)->readOut);
+    }
+    ASSERT_TRUE(find(stepped, 1221) && find(stepped, 17807));
+    EXPECT_FALSE(find(stepped, 1221)->readOut);
+    EXPECT_FALSE(find(stepped, 17807)->readOut);
+    ASSERT_TRUE(find(stepped, 1220) && find(stepped, 1220)->rise);
+    EXPECT_EQ(find(stepped, 1220)->rise->colour.alpha(), 0) << "the room in levels alone";
+
+    const QList<Curve> straight = curves(SystemType::VariableAirVolume, false);
+    EXPECT_FALSE(find(straight, 1218));
+    EXPECT_TRUE(find(straight, 1221)->readOut);
+
+    // The exhaust-air system reads out the lowest room temperature but draws no box below the mean.
+    const DiagramContent exhaust = contentOf(runOf(ventilatedOffice(SystemType::ExhaustAir)), DayPart::Day,
+                                             {.kind = DiagramKind::ClimateControl}, {.Pl_CurvesAsBars = true});
+    EXPECT_TRUE(find(exhaust.main.curves, 1218));
+    EXPECT_EQ(std::ranges::count(exhaust.main.bands, true, &Band::sliced), 1);
+
+    // Without a system the intake is drawn over every class and the flow alone is read out.
+    const ::Run plain = runOf(ventilatedOffice(SystemType::None));
+    const QList<Curve> none = contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {}).main.curves;
+    ASSERT_TRUE(find(none, 17807) && find(none, 1217));
+    EXPECT_FALSE(find(none, 1217)->shown);
+    const ClassStatistics& classes = plain.statistics;
+    qsizetype withHours = 0;
+    for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})
+        withHours += classes.Kv_ClassHours(DayPart::Day, c) > 0;
+    EXPECT_EQ(find(none, 17807)->trace.size(), withHours);
+}
+
 TEST_F(Diagrams, TheClimateControlDiagramIsExplainedInItsPlotAsFarAsTheSystemTreatsAir) {
     const auto texts = [&](SystemType system) {
         QList<std::pair<QString, double>> placed;
@@ -403,7 +517,7 @@ TEST_F(Diagrams, TheFlowRunsInARedFramedStripWhoseTopIsTheDesignFlow) {
     const auto firstHeight = [](const DiagramContent& content) {
         std::optional<double> height;
         for (const Curve& curve : content.main.curves)
-            if (curve.unit == "l/s·m²" && !curve.trace.isEmpty() && curve.trace.first().from == 0)
+            if (curve.unit == "l/s,m2" && !curve.trace.isEmpty() && curve.trace.first().from == 0)
                 height = curve.drawn().first().value;
         return height.value_or(-1);
     };
@@ -445,16 +559,16 @@ TEST_F(Diagrams, TheSystemsModesAreALineOfColoursAboveTheBuildingsTemperaturesOn
 
     // The colour of each mode; the modes missing here have none and leave a gap.
     using enum OperatingMode;
-    const std::map<OperatingMode, QColor> colourOf{{AtLowerLimit, colours::text},
-                                                   {AtSetPoint, colours::previousRun},
-                                                   {SecondFallsToSetPoint, colours::previousRun},
-                                                   {ReachesSetPoint, colours::cyan},
-                                                   {Heated, colours::cooling},
-                                                   {SecondStaysAbove, colours::cooling},
-                                                   {Floating, colours::electricity},
-                                                   {FirstStaysBelow, colours::heat},
-                                                   {FirstWarmsToSetPoint, colours::violet},
-                                                   {FirstStartsAbove, colours::sun}};
+    const std::map<OperatingMode, QColor> colourOf{{AtLowerLimit, QColor(0, 0, 0)},
+                                                   {AtSetPoint, QColor(224, 224, 224)},
+                                                   {SecondFallsToSetPoint, QColor(224, 224, 224)},
+                                                   {ReachesSetPoint, QColor(0, 255, 255)},
+                                                   {Heated, QColor(0, 0, 255)},
+                                                   {SecondStaysAbove, QColor(0, 0, 255)},
+                                                   {Floating, QColor(0, 255, 0)},
+                                                   {FirstStaysBelow, QColor(255, 0, 0)},
+                                                   {FirstWarmsToSetPoint, QColor(255, 0, 255)},
+                                                   {FirstStartsAbove, QColor(255, 255, 0)}};
     const ClassStatistics& statistics = run.statistics;
     qsizetype expected = 0;
     for (int c : ClassRange{statistics.Kl_LowClass(DayPart::Day), statistics.Kl_HighClass(DayPart::Day)}) {
