@@ -369,6 +369,7 @@ MonthTable Builder::dataval() {
     for (int column = 0; column < monthTableColumns; ++column) {
         const DetailedData_Class::Label head = *cells.SetLabel("Header", 1, column);
         table.heads[column] = head.caption;
+        table.headPoints = head.fontSize;
         table.columns += head.visible;
     }
     table.production = productionKindNames().at(static_cast<int>(choice_.production));
@@ -461,9 +462,10 @@ QString HeadWithSort(MonthQuantity quantity, bool forTable, MonthUnit unit, cons
 
 std::array<QString, monthTableColumns> monthTableHeads(MonthTableType type) {
     std::array<QString, monthTableColumns> heads;
+    // The heads read the same in every language, as the rest of the table does.
     heads[0] = Strings(26340);  // Total
     for (int column = 1; column < monthTableColumns; ++column)
-        heads[column] = type == MonthTableType::Months ? shortMonthName(column)
+        heads[column] = type == MonthTableType::Months ? swedishShortMonthName(column)
                         : column < yearTableColumns ? Strings(26352 + column)  // Total day … Weekends night
                                                     : QString();
     return heads;

@@ -70,6 +70,7 @@ struct MonthTable {
     QString heading;  ///< the quantity and its unit, above the captions
     std::array<QString, monthTableColumns> heads;
     int columns = monthTableColumns;  ///< how many of them are shown
+    int headPoints = 8;               ///< the type of the heads: the year table's are smaller
     QList<MonthTableRow> rows;        ///< top to bottom
     QString production;               ///< what the heat-production rows show
 

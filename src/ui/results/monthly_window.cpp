@@ -100,14 +100,7 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     addButton("Exportera till ms excel", [this] { exportTable(); });
     mayHide(daysPanel_);
     mayHide(daysButton_);
-    // The year table's heads are wider than the months': the window keeps room for them.
-    choice_.tableType = MonthTableType::Year;
     refresh();
-    layout()->activate();
-    const int widest = minimumSizeHint().width();
-    choice_.tableType = MonthTableType::Months;
-    refresh();
-    setMinimumWidth(widest);
 }
 
 QGroupBox* MonthlyWindow::radios(const QString& title, const QStringList& captions, const QString& name,
@@ -341,6 +334,7 @@ void MonthlyWindow::refresh() {
     try {
         table_ = monthTable(*run, choice_, workspace_.settings());
         showTable(*table_);
+        keepRoom();
     } catch (const Error& error) {
         Prompts(this, "ResSiff-dataval").inform(Strings(1307) + error.message());
     }
@@ -348,8 +342,11 @@ void MonthlyWindow::refresh() {
 
 void MonthlyWindow::showTable(const MonthTable& table) {
     heading_->setText(table.heading);
+    QFont headFont = heads_[0]->font();
+    headFont.setPointSize(table.headPoints);
     for (int column = 0; column < monthTableColumns; ++column) {
         heads_[column]->setText(table.heads[column]);
+        heads_[column]->setFont(headFont);
         heads_[column]->setVisible(column < table.columns);
     }
     for (const MonthTableRow& row : table.rows) {
@@ -370,6 +367,13 @@ void MonthlyWindow::showTable(const MonthTable& table) {
             widgets.unit->setVisible(row.shown);
         }
     }
+}
+
+void MonthlyWindow::keepRoom() {
+    // Figures in Wh/m² or costs can be wider than those that the window opened with: it lays itself out at
+    // once, so that it grows to show them whole.
+    for (QWidget* part : findChildren<QWidget*>()) part->updateGeometry();
+    layout()->activate();
 }
 
 void MonthlyWindow::exportTable() {

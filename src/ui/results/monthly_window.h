@@ -38,6 +38,7 @@ private:
     QWidget* makeGrid();
     void presetFromProject();
     void showTable(const MonthTable& table);
+    void keepRoom();
     void operatingDaysEdited();
     void exportTable();
 

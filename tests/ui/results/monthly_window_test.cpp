@@ -175,6 +175,10 @@ TEST(MonthlyWindow, TheYearTablesWorkbookKeepsItsHiddenHeads) {
     choose(window, "TableType_1");
     const Sheet sheet = monthTableSheet(monthTable(*workspace.run(), window.choice(), workspace.settings()));
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + 8}).value), "Helg Natt");
+    const auto headPoints = [&] { return window.findChild<QLabel*>("MyLabel8")->font().pointSize(); };
+    EXPECT_EQ(headPoints(), 6);
+    choose(window, "TableType_0");
+    EXPECT_EQ(headPoints(), 8);
     for (int column = 9; column <= 12; ++column)  // columns L to O
         EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3 + column}).value), "Unknown");
 }
@@ -215,6 +219,8 @@ TEST(MonthlyWindow, ChoicesAndRowsReadTheSameInEveryLanguage) {
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(window.findChild<QAbstractButton*>(name)->text(), caption) << name;
     EXPECT_EQ(window.findChild<QCheckBox*>("Unit_Check0")->text(), "Totalen för varje enhet");
+    for (const auto& [name, caption] : {std::pair{"MyLabel5", "Maj"}, {"MyLabel10", "Okt"}})
+        EXPECT_EQ(window.findChild<QLabel*>(name)->text(), caption);
     EXPECT_EQ(window.findChild<QPushButton*>("reset")->text(), "Återställ original");
     QStringList frames;
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) frames << frame->title();
@@ -398,5 +404,20 @@ TEST(MonthlySheet, CaptionsEachGroupInTheShadeOfItsBand) {
         for (int y = dots(word->top); y > dots(word->top - 0.8) && !found; --y)
             found = page.pixelColor(dots(word->left) + 2, y) == band;
         EXPECT_TRUE(found) << first;
+    }
+}
+
+// The year table's heads are small, so the window opens as wide as the month table in kWh needs; figures in
+// Wh/m² or costs need more, and every caption stays whole as the choices change while it is open.
+TEST(MonthlyWindow, GrowsForWiderFiguresWhileOpen) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    window.show();
+    QApplication::processEvents();
+    for (const char* name : {"TableType_1", "Types_1", "Sort_2", "Heat_type2", "TableType_0", "Types_0"}) {
+        choose(window, name);
+        QApplication::processEvents();
+        SCOPED_TRACE(name);
+        expectFinishedLook(window);
     }
 }
