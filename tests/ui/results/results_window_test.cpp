@@ -399,6 +399,33 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
 }
 
+TEST_F(Results, TheBarsBoxNeedsRoomAndEveryButtonButTheLeftAsksForTheOptions) {
+    withThreeRuns(workspace);
+    BarView& view = bars();
+    QApplication::processEvents();
+    const BarPiece piece = barPieces(view.chart()).last();
+    const auto middle = [&] { return view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2)); };
+    // 5000 twips are 333 pixels: the box wants more each way.
+    for (const auto& [size, shown] : {std::pair{QSize(333, 500), false}, {QSize(500, 333), false},
+                                      {QSize(334, 334), true}}) {
+        view.setFixedSize(size);
+        EXPECT_EQ(!view.tipAt(middle()).isEmpty(), shown) << size.width() << "x" << size.height();
+    }
+
+    const auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, middle(), view.mapToGlobal(middle()), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+        bool opened = false;
+        for (OptionRes* options : childrenOfKind<OptionRes>(&window))
+            if (options->isVisible()) opened = options->close();
+        return opened;
+    };
+    EXPECT_FALSE(press(Qt::LeftButton));
+    EXPECT_TRUE(press(Qt::MiddleButton));
+    EXPECT_TRUE(press(Qt::RightButton));
+}
+
 TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     window.showDiagram(DiagramKind::Power);
     QApplication::processEvents();
