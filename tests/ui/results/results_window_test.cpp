@@ -781,6 +781,18 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
     EXPECT_NEAR(numberIn(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+
+    // A run read from a file holds its key figures only: what it lacks is left blank, not written as 0. An
+    // empty run gives 0.
+    Project project = workspace.project();
+    project.storedRuns.slot(2).complete = false;
+    project.storedRuns.slot(3) = StoredRun{};
+    const QStringList heatingCoil = SetToString(project, settings).split('\r')[2 * (2 + 6) + 2].split('\t');
+    ASSERT_EQ(heatingCoil.size(), 5);
+    EXPECT_EQ(heatingCoil[0], figureRow(StoredQuantity::HeatBatt).label());
+    EXPECT_NE(heatingCoil[1], "");
+    EXPECT_EQ(heatingCoil[2], "");
+    EXPECT_EQ(heatingCoil[3], "0");
 }
 
 TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
