@@ -28,7 +28,12 @@ void setView(ResultSettings& settings, ResultView view) {
     if (figuresShown(settings)) setFigureKind(settings, chosenKind(settings));
 }
 
-bool figuresShown(const ResultSettings& settings) { return settings.Precentation_Mode_D != hidden; }
+bool figuresShown(const ResultSettings& settings) {
+    const int mode = settings.Precentation_Mode_D;
+    // Beside the duration diagrams only energy or power figures can stand.
+    if (viewOf(settings) == ResultView::Duration) return mode >= energyAtBars && mode <= powerAtDuration;
+    return mode != hidden;
+}
 
 namespace {
 

@@ -42,7 +42,10 @@ void BarView::showBars(Chart bars, const Wording& sumText, const QString& unit, 
 }
 
 QString BarView::tipAt(QPointF position) const {
-    const std::optional<BarPiece> piece = hover_ ? barAt(position) : std::nullopt;
+    // Only while the user wants it, and where the chart has room for it: over 5000 twips each way.
+    constexpr double smallest = 5000.0 / 15;
+    const bool room = width() > smallest && height() > smallest;
+    const std::optional<BarPiece> piece = hover_ && room ? barAt(position) : std::nullopt;
     if (!piece) return {};
     // The series and the bar's figure as the chart holds it, cut to six decimals.
     const double figure = std::floor((piece->to - piece->from) * 1e6) / 1e6;
@@ -58,8 +61,12 @@ void BarView::mouseMoveEvent(QMouseEvent* event) {
     QToolTip::showText(event->globalPosition().toPoint(), shown, this);
 }
 
+void BarView::mousePressEvent(QMouseEvent* event) {
+    // Any button but the left one asks for the chart's options.
+    if (event->button() != Qt::LeftButton && onRightClick) onRightClick();
+}
+
 void BarView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton && onRightClick) return onRightClick();
     if (event->button() != Qt::LeftButton || !onBarClicked) return;
     if (const auto piece = barAt(event->position()))
         onBarClicked(piece->category, event->globalPosition().toPoint());

@@ -19,10 +19,11 @@ public:
     QString tipAt(QPointF position) const;
 
     std::function<void(int category, QPoint globalPosition)> onBarClicked;
-    std::function<void()> onRightClick;
+    std::function<void()> onRightClick;  ///< any button but the left one
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

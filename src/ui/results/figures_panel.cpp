@@ -207,7 +207,6 @@ public:
         QLabel* lock = plainLabel({});
         lock->setObjectName("Lockp");
         lock->setPixmap(padlock());
-        lock->setToolTip(Strings(17204));  // The design power is locked
         bindings.showIf(lock, [this] { return workspace_.project().EffDim.Fixed; });
         layout->addWidget(lock, 0, Qt::AlignRight);
 

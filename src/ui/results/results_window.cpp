@@ -357,11 +357,11 @@ void ResultsWindow::exportText() {
     const QString filter = Strings(17235) + " (*.txt)";         // Text files
     const QString path = prompts.fileToSave(exportProposal(workspace, "txt"), filter, "txt");
     if (path.isEmpty()) return;
+    workspace.settings().folders.remember(FileKind::Project, path);
     try {
         const QString text = OUT_Text(*workspace.run(), workspace.project(), workspace.projectPath(),
                                       workspace.start(), workspace.settings());
         writeFile(path, toAnsi(text + "\r\n"));
-        workspace.settings().folders.remember(FileKind::Project, path);
     } catch (const Error& error) {
         prompts.warn(error.message());
     }

@@ -399,6 +399,33 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
 }
 
+TEST_F(Results, TheBarsBoxNeedsRoomAndEveryButtonButTheLeftAsksForTheOptions) {
+    withThreeRuns(workspace);
+    BarView& view = bars();
+    QApplication::processEvents();
+    const BarPiece piece = barPieces(view.chart()).last();
+    const auto middle = [&] { return view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2)); };
+    // 5000 twips are 333 pixels: the box wants more each way.
+    for (const auto& [size, shown] : {std::pair{QSize(333, 500), false}, {QSize(500, 333), false},
+                                      {QSize(334, 334), true}}) {
+        view.setFixedSize(size);
+        EXPECT_EQ(!view.tipAt(middle()).isEmpty(), shown) << size.width() << "x" << size.height();
+    }
+
+    const auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, middle(), view.mapToGlobal(middle()), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+        bool opened = false;
+        for (OptionRes* options : childrenOfKind<OptionRes>(&window))
+            if (options->isVisible()) opened = options->close();
+        return opened;
+    };
+    EXPECT_FALSE(press(Qt::LeftButton));
+    EXPECT_TRUE(press(Qt::MiddleButton));
+    EXPECT_TRUE(press(Qt::RightButton));
+}
+
 TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     window.showDiagram(DiagramKind::Power);
     QApplication::processEvents();
@@ -754,6 +781,18 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
     EXPECT_NEAR(numberIn(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+
+    // A run read from a file holds its key figures only: what it lacks is left blank, not written as 0. An
+    // empty run gives 0.
+    Project project = workspace.project();
+    project.storedRuns.slot(2).complete = false;
+    project.storedRuns.slot(3) = StoredRun{};
+    const QStringList heatingCoil = SetToString(project, settings).split('\r')[2 * (2 + 6) + 2].split('\t');
+    ASSERT_EQ(heatingCoil.size(), 5);
+    EXPECT_EQ(heatingCoil[0], figureRow(StoredQuantity::HeatBatt).label());
+    EXPECT_NE(heatingCoil[1], "");
+    EXPECT_EQ(heatingCoil[2], "");
+    EXPECT_EQ(heatingCoil[3], "0");
 }
 
 TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
