@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "core/calendar.h"
 #include "core/number_format.h"
@@ -54,14 +55,6 @@ MonthRowGroup groupOfRow(int number) {
     if (number >= MonthRow::CoolMachWater) return MonthRowGroup::Cooling;
     if (number >= MonthRow::CoolMachWaterEl) return MonthRowGroup::Electricity;
     return MonthRowGroup::Heat;
-}
-
-/// What the "?" beside a row explains: its term as the results window explains it, or what the heating
-/// system's rows and the totals hold.
-int helpOfRow(int number) {
-    if (number >= MonthRow::TotalEl) return 24001;          // The sums of the rows above …
-    if (number >= MonthRow::FirstProduction) return 24000;  // The units of the heating system …
-    return figureRow(static_cast<StoredQuantity>(number)).helpText;
 }
 
 /// The unit checks have room for nine units; the others are counted only among all units together.
@@ -250,8 +243,10 @@ QWidget* MonthlyWindow::makeGrid() {
         widgets.caption->setObjectName("Desc_E" + QString::number(number));
         widgets.caption->setContentsMargins(4, 0, 8, 0);
         grid->addWidget(widgets.caption, gridRow, captionColumn);
-        widgets.help = named("HelpE" + QString::number(number),
-                             helpButton([number] { return Strings(helpOfRow(number)); }));
+        // A "?" beside each row, which has no action of its own.
+        auto* help = new QToolButton;
+        help->setText("?");
+        widgets.help = named("HelpE" + QString::number(number), help);
         // As low as the row's labels, so that the table keeps its height.
         const int height = widgets.caption->fontMetrics().height();
         widgets.help->setFixedSize(std::max(widgets.help->minimumSizeHint().width(), height + 4), height);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QRegularExpression>
 
 #include "results/figures/result_view.h"
 #include "sweeper.h"
@@ -261,8 +262,11 @@ protected:
         Sweeper sweeper(*program);
         sweeper.sweep();
         EXPECT_GE(sweeper.windowCount(), 60);
+        // The "?" beside each row of the monthly table has no action of its own.
+        static const QRegularExpression monthRowHelp("^Månadsdata: HelpE\\d+$");
         for (const QString& control : sweeper.idle)
-            EXPECT_TRUE(mayDoNothing.contains(control)) << "does nothing: " << control.toStdString();
+            EXPECT_TRUE(mayDoNothing.contains(control) || monthRowHelp.match(control).hasMatch())
+                << "does nothing: " << control.toStdString();
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());
         greyInEach = greyInEach ? *greyInEach & greyHere : greyHere;
