@@ -24,8 +24,16 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {whole.heat(1200, 1200.001f), "1200 kWh"},
         {perArea.heat(12, 15), "12.0 (15.0) kWh/m²"},
         {whole.shortfall(0, 800), "- - - (-800) kWh"},
-        {whole.co2(1000), "1000 kg CO2"},
-        {perArea.co2(1500), "1.50 ton CO2/m²"},
+        {Fstr(12, 4), ""},
+        {FstrKr(12, 4), ""},
+        {FstrKr(12345, 4), "12 345"},
+        {whole.shortfall(800, 800), "800 kWh"},
+        {perArea.shortfall(8, 9.5f), "8.0 (-9.50) kWh/m²"},
+        {perArea.shortfall(8, 8), "8.0 kWh/m²"},
+        {whole.shortfall(0, 0), "- - -"},
+        {whole.co2(1000), "1000 kg co²"},
+        {whole.co2(1500), "1.50 ton co²"},
+        {perArea.co2(1500), "1.50 ton co²/m²"},
         {perArea.cost(12.34f), "12.3 kr/m²"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(text, expected.replace('.', decimalSign()));

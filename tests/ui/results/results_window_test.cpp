@@ -540,6 +540,18 @@ TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];
     EXPECT_GT(charted, 0);
     EXPECT_NEAR(charted, pellets.yearly(EnergyStep::Bought) * 4800, 1);
+
+    // Amounts of fuels of different sorts, and their CO2 too, are not summed in the table.
+    EXPECT_EQ(cell("Summa köpt värme", 4, "supply"), "no such row");
+    click(window, "Visa CO2 data");
+    EXPECT_EQ(cell("Summa prod co2", 4, "supply"), "no such row");
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.front().sort = project.HeatingSystem.units.back().sort;
+    });
+    click(window, "per kvadratmeter");
+    // The sums have the decimals of the whole building in both views.
+    EXPECT_THAT(cell("Summa prod co2", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+(,[0-9])? kg co²/m²"));
+    EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+ kWh/m²"));
 }
 
 TEST_F(Results, OptionsChangeNothingUntilOk) {
