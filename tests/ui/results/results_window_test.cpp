@@ -896,6 +896,9 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
     for (const auto* button : panel.findChildren<QPushButton*>()) captions << button->text();
     for (const char* caption : {"Copy graph", "Print", "Copy figures", "CANCEL"})
         EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join(", ").toStdString();
+    QStringList charts;
+    for (const auto* option : panel.findChildren<QRadioButton*>()) charts << option->text();
+    EXPECT_EQ(charts.mid(0, 2), QStringList({"Effekt", "Energi"})) << "power first, then energy";
     QApplication::clipboard()->clear();
     panel.show();
     for (auto* button : panel.findChildren<QPushButton*>())
