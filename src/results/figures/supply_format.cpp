@@ -47,7 +47,8 @@ QString SupplyFormat::shortfall(float produced, float need) const {
 }
 
 QString SupplyFormat::fuel(float amount, const QString& unit) const {
-    return amount == 0 ? nothing : withUnit(Fstr(amount, extra()), unit);
+    // Untrimmed: a fuel without a short name leaves its blank after the sort.
+    return amount == 0 ? nothing : Fstr(amount, extra()) + ' ' + unit + (perArea ? "/m²" : "");
 }
 
 QString SupplyFormat::co2(float mass) const {

@@ -31,6 +31,8 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {perArea.shortfall(8, 9.5f), "8.0 (-9.50) kWh/m²"},
         {perArea.shortfall(8, 8), "8.0 kWh/m²"},
         {whole.shortfall(0, 0), "- - -"},
+        {whole.fuel(2.5f, "m3 "), "2.5 m3 "},
+        {perArea.fuel(2.5f, "m3 Olja"), "2.50 m3 Olja/m²"},
         {whole.co2(1000), "1000 kg co²"},
         {whole.co2(1500), "1.50 ton co²"},
         {perArea.co2(1500), "1.50 ton co²/m²"},
