@@ -31,7 +31,8 @@ QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, Hea
         case Bought: return format.fuel(figure, unit.sort + ' ' + unit.Fuel.NameShort);
         case Cost:
             // At a fixed price a unit that bought fuel shows its cost, nought kronor too.
-            if (!unit.Price.TaxeSystem && figure == 0 && supplyFigure(run, index, Bought, consumer, false) != 0)
+            if (!unit.Price.TaxeSystem && figure == 0 &&
+                supplyFigure(run, index, Bought, consumer, false) != 0)
                 return format.withUnit(FstrKr(figure, format.extra()), Strings(-5));  // kr
             return format.cost(figure);
         case CO2: break;

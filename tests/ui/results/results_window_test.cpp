@@ -550,7 +550,8 @@ TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     });
     click(window, "per kvadratmeter");
     // The sums have the decimals of the whole building in both views.
-    EXPECT_THAT(cell("Summa prod co2", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+(,[0-9])? kg co²/m²"));
+    EXPECT_THAT(cell("Summa prod co2", 4, "supply").toStdString(),
+                testing::MatchesRegex("[0-9]+(,[0-9])? kg co²/m²"));
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+ kWh/m²"));
 }
 
