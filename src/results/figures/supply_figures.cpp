@@ -29,7 +29,12 @@ QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, Hea
             return format.heat(figure, run.supply.units[index].yearly(EnergyStep::Need, consumer) /
                                            divisor(run, format.perArea));
         case Bought: return format.fuel(figure, unit.sort + ' ' + unit.Fuel.NameShort);
-        case Cost: return format.cost(figure);
+        case Cost:
+            // At a fixed price a unit that bought fuel shows its cost, nought kronor too.
+            if (!unit.Price.TaxeSystem && figure == 0 &&
+                supplyFigure(run, index, Bought, consumer, false) != 0)
+                return format.withUnit(FstrKr(figure, format.extra()), Strings(-5));  // kr
+            return format.cost(figure);
         case CO2: break;
     }
     return format.co2(figure);
@@ -45,13 +50,14 @@ QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, 
     float sum = 0;
     for (std::size_t index = 0; index < unitsOf(run).size(); ++index)
         sum += supplyFigure(run, index, quantity, consumer, format.perArea);
-    const QString number = Fstr(sum, format.extra());
+    // The sums keep whole numbers in both views.
+    const QString number = Fstr(sum);
     switch (quantity) {
         case Produced:
             if (run.supply.OkCalc) return format.withUnit(number, "kWh");
             return format.shortfall(sum, sum + uncoveredHeat(run, consumer) / divisor(run, format.perArea));
         case Bought: return format.withUnit(number, fuelSorts(run).value(0));
-        case Cost: return format.withUnit(FstrKr(sum, format.extra()), Strings(-5));  // kr
+        case Cost: return format.withUnit(FstrKr(sum), Strings(-5));  // kr
         case CO2: break;
     }
     return format.co2(sum);
@@ -103,7 +109,7 @@ SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea) {
         for (HeatConsumer consumer : supplyColumns) row << unitText(run, index, quantity, consumer, format);
         block.units << row;
     }
-    if (quantity == Bought && !hasOneFuelSort(run)) return block;
+    if (quantity != Produced && quantity != Cost && !hasOneFuelSort(run)) return block;
     block.sum << Strings(blockTexts(quantity).sum);
     for (HeatConsumer consumer : supplyColumns) block.sum << sumText(run, quantity, consumer, format);
     return block;

@@ -14,6 +14,7 @@ QString powerOfTen(double figure, int extra) {
 }  // namespace
 
 QString Fstr(double figure, int extra) {
+    if (extra < 0 || extra > 3) return {};
     const double size = std::abs(figure);
     if (size > 1e6) return powerOfTen(figure, extra);
     const int decimals = size < 0.001 ? 0 : size < 0.1 ? 3 : size < 1 ? 2 : size < 10 ? 1 : 0;
@@ -23,8 +24,9 @@ QString Fstr(double figure, int extra) {
 QString FstrKr(double amount, int extra) {
     const double size = std::abs(amount);
     if (size < 0.01) return "0";
-    if (size < 1000) return formatFixed(amount, extra);
-    return size < 1e12 ? formatNumber(amount, u"#,##0") : powerOfTen(amount, extra);
+    if (size >= 1000 && size < 1e12) return formatNumber(amount, u"#,##0");  // the grouping needs no decimals
+    if (extra < 0 || extra > 3) return {};
+    return size < 1000 ? formatFixed(amount, extra) : powerOfTen(amount, extra);
 }
 
 QString SupplyFormat::withUnit(const QString& number, const QString& unit) const {
@@ -38,18 +40,20 @@ QString SupplyFormat::heat(float produced, float need) const {
 }
 
 QString SupplyFormat::shortfall(float produced, float need) const {
-    if (produced == need) return heat(produced, need);
-    const QString made = produced == 0 ? nothing : Fstr(produced, extra());
+    if (produced == 0 && need == 0) return nothing;
+    const QString made = produced == 0 ? nothing : Fstr(produced);
+    if (produced != 0 && need == produced) return withUnit(made, "kWh");
     return withUnit(made + " (" + Fstr(-need, extra()) + ')', "kWh");
 }
 
 QString SupplyFormat::fuel(float amount, const QString& unit) const {
-    return amount == 0 ? nothing : withUnit(Fstr(amount, extra()), unit);
+    // Untrimmed: a fuel without a short name leaves its blank after the sort.
+    return amount == 0 ? nothing : Fstr(amount, extra()) + ' ' + unit + (perArea ? "/m²" : "");
 }
 
 QString SupplyFormat::co2(float mass) const {
     if (mass == 0) return nothing;
-    return mass > 1000 ? withUnit(Fstr(mass / 1000, 1), "ton CO2") : withUnit(Fstr(mass), "kg CO2");
+    return mass > 1000 ? withUnit(Fstr(mass / 1000, 1), "ton co²") : withUnit(Fstr(mass), "kg co²");
 }
 
 QString SupplyFormat::cost(float amount) const {

@@ -17,13 +17,16 @@
 
 namespace {
 constexpr int pictureHeight = 400;
-}
+/// The printed chart: 9600 × 7600 twips, 2 cm from the left and 9 cm from the top of the page.
+constexpr double cmPerTwip = 2.54 / 1440;
+const QRectF printedPlace{2, 9, 9600 * cmPerTwip, 7600 * cmPerTwip};
+}  // namespace
 
 CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     : Dialog(Strings(17320), parent, Buttons::Close), kind_(kind) {  // Copy bar chart
     QList<Form> choices = form().columns({1, 1}, 0);
     choices[0].radios(Strings(7053), kind_,  // Chart
-                      {{FigureKind::Energy, Strings(7052)}, {FigureKind::Power, Strings(7051)}},
+                      {{FigureKind::Power, Strings(7051)}, {FigureKind::Energy, Strings(7052)}},
                       Qt::Horizontal);
     choices[1].radios(Strings(17321), shape_,  // Shape
                       {{Shape::Wide, Strings(17322)}, {Shape::Square, Strings(17323)}}, Qt::Horizontal);
@@ -39,7 +42,8 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
         *this, workspace,
         [this, &workspace](PrintJob& job) {
             printRunsChart(job, workspace.project(), kind_, workspace.settings(),
-                           Strings(kind_ == FigureKind::Energy ? 7083 : 7084));  // Bar chart of energy, power
+                           Strings(kind_ == FigureKind::Energy ? 7083 : 7084),  // Bar chart of energy, power
+                           printedPlace);
         },
         "Print");
     addButton("Copy graph", [this, picture] {

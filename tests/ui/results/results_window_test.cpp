@@ -567,6 +567,19 @@ TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
     for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];
     EXPECT_GT(charted, 0);
     EXPECT_NEAR(charted, pellets.yearly(EnergyStep::Bought) * 4800, 1);
+
+    // Amounts of fuels of different sorts, and their CO2 too, are not summed in the table.
+    EXPECT_EQ(cell("Summa köpt värme", 4, "supply"), "no such row");
+    click(window, "Visa CO2 data");
+    EXPECT_EQ(cell("Summa prod co2", 4, "supply"), "no such row");
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.front().sort = project.HeatingSystem.units.back().sort;
+    });
+    click(window, "per kvadratmeter");
+    // The sums have the decimals of the whole building in both views.
+    EXPECT_THAT(cell("Summa prod co2", 4, "supply").toStdString(),
+                testing::MatchesRegex("[0-9]+(,[0-9])? kg co²/m²"));
+    EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex("[0-9]+ kWh/m²"));
 }
 
 TEST_F(Results, OptionsChangeNothingUntilOk) {
@@ -923,6 +936,9 @@ TEST(CopyPanel, ButtonsReadAsDrawnAndCopyGraphLeavesThePictureAndCloses) {
     for (const auto* button : panel.findChildren<QPushButton*>()) captions << button->text();
     for (const char* caption : {"Copy graph", "Print", "Copy figures", "CANCEL"})
         EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join(", ").toStdString();
+    QStringList charts;
+    for (const auto* option : panel.findChildren<QRadioButton*>()) charts << option->text();
+    EXPECT_EQ(charts.mid(0, 2), QStringList({"Effekt", "Energi"})) << "power first, then energy";
     QApplication::clipboard()->clear();
     panel.show();
     for (auto* button : panel.findChildren<QPushButton*>())
