@@ -118,9 +118,10 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
                     result.supply.MaxPower_Tot(part, consumer) =
                         std::max(result.supply.MaxPower_Tot(part, consumer), timeZonePeaks(part, consumer));
     }
-    // The building's floor area is the zones' sum where it is one (0.001 m² or less is none), else that of
-    // the last cell: with one area zone, its file's.
-    if (A > 1) result.ZoneAreas(0) = areaSum;
+    // The total area that the zones are shared by, as the table gives it. The building's floor area is the
+    // zones' sum where it is one (0.001 m² or less is none), else that of the last cell: with one area zone,
+    // its file's.
+    if (A > 1) result.ZoneAreas(0) = layout.totalArea();
     result.Bv_Totalyta = A > 1 && areaSum > 0.001f ? areaSum : lastArea;
     // Adding result sets leaves out the energy bought for heat; it follows from the combined supply.
     CalcPrimaryEnergy(result.RunResult, result.supply.Combined, result.Bv_Totalyta);

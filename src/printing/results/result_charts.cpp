@@ -1,5 +1,7 @@
 #include "printing/results/result_charts.h"
 
+#include <cmath>
+
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -91,9 +93,10 @@ Chart supplyChart(const Run& run, SupplyQuantity quantity, bool perArea, bool bl
         if (!units[index].Use) continue;
         chart.categories << units[index].Name;
         const float toKWh = quantity == SupplyQuantity::Bought ? units[index].kwhPerAmount() : 1;
+        // Each figure cut, not rounded, to seven decimals.
         for (HeatConsumer consumer : heatConsumers)
             chart.bars[HeatConsumers::offset(consumer)].values
-                << supplyFigure(run, index, quantity, consumer, perArea) * toKWh;
+                << std::floor(double(supplyFigure(run, index, quantity, consumer, perArea)) * toKWh * 1e7) / 1e7;
     }
     return chart;
 }

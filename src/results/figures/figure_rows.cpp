@@ -12,28 +12,29 @@ using Q = StoredQuantity;
 constexpr auto none = std::nullopt;
 constexpr int noHelp = 302;  // There is no help text for this
 
+// The sixteen rows of heating, electricity and cooling are labelled with their terms' short names.
 // clang-format off
 constexpr FigureRow rows[]{
-    {Q::HeatRad, Term::HeatRad, Heating, Part, 2907, true, none, none, 2892},
+    {Q::HeatRad, Term::HeatRad, Heating, Part, 2907, true},
     {Q::HeatBatt, Term::HeatBatt, Heating, Part, 2901, true},
     {Q::HotWater, Term::HotWater, Heating, Part, 2912},
-    {Q::TotalHeat, Term::TotalHeat, Heating, Total, 2895, true, HeatPower, HeatEnergy, 2872},
+    {Q::TotalHeat, Term::TotalHeat, Heating, Total, 2895, true, HeatPower, HeatEnergy},
     {Q::HeatHX, Term::HeatHX, Heating, Aside, 2903, true},
     {Q::PrimEnergy_SolarCollector, Term::PrimEnergy_SolarCollector, Heating, Optional, noHelp, false, none, none, 2539},
 
-    {Q::CoolMachWaterEl, Term::CoolMachWaterEl, Electricity, Part, 2908, false, none, none, 7419},
-    {Q::CoolMachEl, Term::CoolMachEl, Electricity, Part, 2899, false, none, none, 7420},
+    {Q::CoolMachWaterEl, Term::CoolMachWaterEl, Electricity, Part, 2908},
+    {Q::CoolMachEl, Term::CoolMachEl, Electricity, Part, 2899},
     {Q::LightPart, Term::LightPart, Electricity, Part, 2897, false, LightingPower, LightingEnergy},
     {Q::AuxPart, Term::AuxPart, Electricity, Part, 2898, false, MachinePower, MachineEnergy},
     {Q::FanPart, Term::FanPart, Electricity, Part, 2900},
     {Q::ExtraEl, Term::ExtraEl, Electricity, Part, 2911, false, ExtraElectricPower, ExtraElectricEnergy},
     {Q::SolCellPart, Term::SolCellPart, Electricity, Optional, noHelp, false, none, SolarCellEnergy, 2538},
-    {Q::ElTotal, Term::ElTotal, Electricity, Total, 2896, false, ElectricPower, ElectricEnergy, 2872},
+    {Q::ElTotal, Term::ElTotal, Electricity, Total, 2896, false, ElectricPower, ElectricEnergy},
 
-    {Q::CoolMachWater, Term::CoolMachWater, Cooling, Part, 2909, false, none, none, 2883},
-    {Q::CoolBatt, Term::CoolBatt, Cooling, Part, 2902, true, none, none, 2890},
-    {Q::CoolTotal, Term::CoolTotal, Cooling, Total, 2910, false, CoolingPower, CoolingEnergy, 2872},
-    {Q::CoolHX, Term::CoolHX, Cooling, Aside, 2904, false, none, none, 2891},
+    {Q::CoolMachWater, Term::CoolMachWater, Cooling, Part, 2909},
+    {Q::CoolBatt, Term::CoolBatt, Cooling, Part, 2902, true},
+    {Q::CoolTotal, Term::CoolTotal, Cooling, Total, 2910, false, CoolingPower, CoolingEnergy},
+    {Q::CoolHX, Term::CoolHX, Cooling, Aside, 2904},
 
     {Q::PersonPart, Term::PersonPart, FreeHeat, Part, 7597, false, none, none, 880},
     {Q::SolarPart, Term::SolarPart, FreeHeat, Part, 7598},

@@ -27,9 +27,10 @@
 namespace {
 
 /// The figure with three decimals; when stored runs are compared, under a figure for the whole building the
-/// same per m².
+/// same per m², a cost as a cost per m². The heat of the solar collectors and district cooling have none.
 QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const FigureScale& scale,
               bool compared) {
+    if (row.term == Term::PrimEnergy_SolarCollector || row.term == Term::CoolDistrict) return {};
     const auto text = [&](const FigureScale& shownAs) {
         const std::optional<float> figure = figureOf(run, row.quantity, part, shownAs);
         return figure ? formatFixed(*figure, 3) + ' ' + shownAs.unit() : QString();
@@ -37,7 +38,12 @@ QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const Fi
     const bool perArea =
         scale.kind == FigureKind::Energy ? isPerArea(scale.energyUnit) : isPerArea(scale.powerUnit);
     if (perArea || !compared) return text(scale);
-    return (text(scale) + '\n' + text({scale.kind, EnergyUnit::kWh_m2, PowerUnit::W_m2})).trimmed();
+    FigureScale perM2 = scale;
+    perM2.energyUnit = EnergyUnit::kWh_m2;
+    // Power is priced per kW.
+    perM2.powerUnit = scale.prices ? PowerUnit::kW_m2 : PowerUnit::W_m2;
+    if (scale.prices) perM2.currency = scale.currency + "/m²";
+    return (text(scale) + '\n' + text(perM2)).trimmed();
 }
 
 GridRow::Style styleOf(const FigureRow& row) {

@@ -292,6 +292,7 @@ private:
         layout->setContentsMargins({});
         auto* rules = new RulePanel(workspace);
         bindings_.watch(rules, [rules] { rules->refresh(); });
+        bindings_.showIf(rules, [this] { return window_.rulesReady(); });
         layout->addWidget(rules);
         layout->addWidget(factsBox(bindings_, workspace), 1);
         return strip;
@@ -309,6 +310,10 @@ ResultsWindow::ResultsWindow(Workspace& workspace, QWidget* parent)
     layout->setContentsMargins({});
     layout->addWidget(content_.get());
     refresh();
+    QTimer::singleShot(rulesDelay, this, [this] {
+        rulesReady_ = true;
+        refresh();
+    });
 }
 
 ResultsWindow::~ResultsWindow() = default;

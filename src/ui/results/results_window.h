@@ -39,7 +39,12 @@ public:
     /// Called after every refresh, also those that the window's own controls cause: for check marks in menus.
     std::function<void()> onRefreshed;
 
+    /// The building rules' panel comes up two seconds after the window, once the window has settled.
+    static constexpr int rulesDelay = 2000;  // ms
+    bool rulesReady() const { return rulesReady_; }
+
 private:
     class Content;
     std::unique_ptr<Content> content_;
+    bool rulesReady_ = false;
 };

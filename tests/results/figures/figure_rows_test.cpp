@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/texts.h"
+#include "results/term_names.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 
@@ -37,14 +38,12 @@ TEST(FigureRows, TheRowsOfHeatByUseReadTheSameInEveryLanguage) {
     EXPECT_EQ(figureRow(Q::CoolDistrict).label(), Strings(2537));
 }
 
-TEST(FigureRows, TheThreeTotalsShareOneLabelUnderTheirHeadings) {
-    for (Q total : {Q::TotalHeat, Q::ElTotal, Q::CoolTotal}) EXPECT_EQ(figureRow(total).label(), "Totalt");
-    const std::pair<Q, QString> labels[]{{Q::HeatRad, "Radiator"},
-                                         {Q::CoolMachWaterEl, "Kylmaskin vattenkrets"},
-                                         {Q::CoolMachEl, "Kylmaskin luftkyla"},
-                                         {Q::CoolMachWater, "Vattenkrets"},
-                                         {Q::CoolBatt, "Kylbatt"},
-                                         {Q::HeatHX, "Återvinning"},
-                                         {Q::CoolHX, "Återvinning"}};
-    for (const auto& [quantity, label] : labels) EXPECT_EQ(figureRow(quantity).label(), label);
+TEST(FigureRows, TheRowsOfHeatingElectricityAndCoolingReadTheirTermsShortNames) {
+    for (Q quantity : MainQuantities{}) EXPECT_EQ(figureRow(quantity).label(), sNamn(figureRow(quantity).term));
+    // The three totals are told apart by their names, not only by their headings.
+    EXPECT_EQ(figureRow(Q::TotalHeat).label(), "Total värme");
+    EXPECT_EQ(figureRow(Q::ElTotal).label(), "Total el");
+    EXPECT_EQ(figureRow(Q::CoolTotal).label(), "Total kyla");
+    EXPECT_EQ(figureRow(Q::HeatRad).label(), "Radiatorvärme");
+    EXPECT_EQ(figureRow(Q::CoolHX).label(), "Kylåtervinning");
 }

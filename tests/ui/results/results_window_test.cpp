@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include "results/figures/figure_rows.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
+#include "ui/rules/rule_panel.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 #include "support/common/scoped_language.h"
@@ -112,6 +114,19 @@ protected:
     ProgramSettings& settings = workspace.settings();
     ResultsWindow window{filed(workspace)};
 };
+
+TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
+    const RulePanel* rules = nullptr;
+    for (const QFrame* frame : window.findChildren<QFrame*>())
+        if (!rules) rules = dynamic_cast<const RulePanel*>(frame);
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(rules->isHidden());
+    QElapsedTimer waited;
+    waited.start();
+    while (rules->isHidden() && waited.elapsed() < 4000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(rules->isHidden());
+    EXPECT_GE(waited.elapsed(), ResultsWindow::rulesDelay - 500);
+}
 
 TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
     settings.results.ResDecimals = -6;
@@ -523,6 +538,10 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     EXPECT_TRUE(darkRed);
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
+    // The chart's figures per m² are cut to seven decimals.
+    click(window, "Graf1");
+    for (const BarSeries& consumer : bars("supplyChart").chart().bars)
+        for (double value : consumer.values) EXPECT_NEAR(value * 1e7, std::floor(value * 1e7 + 0.5), 1e-3) << value;
 }
 
 TEST_F(Results, TheSupplyViewsChoicesReadTheSameInEveryLanguage) {
@@ -970,6 +989,12 @@ TEST_F(Results, AFiguresValueBoxAddsThePerAreaFigureOnlyWhenStoredRunsAreCompare
         }
     withThreeRuns(workspace);
     EXPECT_THAT(tip().toStdString(), HasSubstr(" kWh/m²,år")) << "compared runs: also per m²";
+    // A cost is per m² a cost too.
+    settings.costs.UseEnergyCost = settings.costs.UseEnergyCostTable = true;
+    settings.costs.EnergyCostSort = "kr";
+    EXPECT_THAT(tip().toStdString(), HasSubstr(" kr/m²"));
+    EXPECT_FALSE(tip().contains("kWh")) << tip().toStdString();
+    settings.costs.UseEnergyCost = false;
 
     // A right click on the list of runs renames them.
     QString opened;

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "exchange/report_document.h"
 #include "exchange/workbook_reader.h"
+#include "results/term_names.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/economy/alternatives_window.h"
@@ -268,7 +269,7 @@ void exportTheResults(Program& program, User& user, const SeriesFiles& files) {
     const Run& run = *program.workspace().run();
     bool found = false;
     for (int row = 1; row <= sheet.lastRow() && !found; ++row)
-        if (sheet.text(row, 1) == Strings(2892) && sheet.number(row, 4))  // Radiator
+        if (sheet.text(row, 1) == sNamn(Term::HeatRad) && sheet.number(row, 4))
             found = std::abs(*sheet.number(row, 4) - yearly(run, Term::HeatRad)) < 0.01;
     EXPECT_TRUE(found) << "the workbook holds the radiators' heat of the run";
 }
