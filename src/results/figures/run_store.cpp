@@ -72,6 +72,7 @@ StoredRun snapshotOf(const Run& run) {
     setBoughtPowers(stored, run.supply);
     setBoughtElectricity(stored, run.supply, run.inputs->HeatingSystem);
     stored.StoredData(StoredFigure::CoolFactor) = run.CoolFactorUsed;
+    stored.StoredData(StoredFigure::PreviousCoolFactor) = run.formerCoolFactor;
     return stored;
 }
 
@@ -80,8 +81,6 @@ void StoreData(StoredRuns& runs, int slot, const Run& run) {
     if (figures.StoredDataMem == runs.slot(slot).StoredDataMem &&
         figures.floorArea == runs.slot(slot).floorArea)
         return;
-    figures.StoredData(StoredFigure::PreviousCoolFactor) =
-        runs.slot(slot).StoredData(StoredFigure::CoolFactor);
     replaceFigures(runs.slot(slot), std::move(figures));
 }
 
