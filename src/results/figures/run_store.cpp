@@ -72,7 +72,6 @@ StoredRun snapshotOf(const Run& run) {
     setBoughtPowers(stored, run.supply);
     setBoughtElectricity(stored, run.supply, run.inputs->HeatingSystem);
     stored.StoredData(StoredFigure::CoolFactor) = run.CoolFactorUsed;
-    stored.StoredData(StoredFigure::PreviousCoolFactor) = run.formerCoolFactor;
     return stored;
 }
 
@@ -81,6 +80,9 @@ void StoreData(StoredRuns& runs, int slot, const Run& run) {
     if (figures.StoredDataMem == runs.slot(slot).StoredDataMem &&
         figures.floorArea == runs.slot(slot).floorArea)
         return;
+    // The first run of a project keeps what the slot holds from the file.
+    figures.StoredData(StoredFigure::PreviousCoolFactor) =
+        run.formerCoolFactor.value_or(runs.slot(slot).StoredData(StoredFigure::PreviousCoolFactor));
     replaceFigures(runs.slot(slot), std::move(figures));
 }
 
@@ -103,6 +105,8 @@ void fileRun(StoredRuns& runs, const Run& run, ProgramSettings& settings) {
     for (StoredRun& stored : runs.slot)
         if (!isEmpty(stored) && stored.floorArea == 0) stored.floorArea = run.inputs->building.Bv_Totalyta;
 
+    // Beside the energy supply the bars are not shown, and no run goes into them.
+    if (viewOf(settings.results) == ResultView::Supply) return;
     if (const auto slot = automaticSlot(runs, settings.bars)) StoreData(runs, *slot, run);
     if (isEmpty(runs.slot(1)) && !showsBars(viewOf(settings.results))) StoreData(runs, 1, run);
 }

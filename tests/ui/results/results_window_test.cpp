@@ -443,6 +443,17 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_EQ(line(0), "Närmaste kurva");
 }
 
+TEST_F(Results, BesideTheEnergySupplyNoRunGoesIntoTheBars) {
+    setView(settings.results, ResultView::Supply);
+    const StoredRuns before = workspace.project().storedRuns;
+    workspace.change([](Project& project) { project.Bv_ExtraEl.push_back({.Drifttid = 3000, .Effekt = 2}); });
+    filed(workspace);
+    EXPECT_EQ(workspace.project().storedRuns, before);
+    setView(settings.results, ResultView::EnergyBars);
+    filed(workspace);
+    EXPECT_NE(workspace.project().storedRuns, before);
+}
+
 TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     withTwoSources(workspace);
     window.showView(ResultView::Supply);
