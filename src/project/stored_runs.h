@@ -18,7 +18,7 @@ enum class StoredFigure {
     ElectricEnergy,
     MachineEnergy,
     LightingEnergy,
-    PreviousCoolFactor,  ///< the last that the file holds
+    PreviousCoolFactor,  ///< of the run calculated before it; the last that the file holds
     ExtraElectricPower,
     ExtraElectricEnergy,
     SolarCellEnergy,

@@ -63,6 +63,8 @@ struct Run {
     /// By how much the gains exceeded the losses before the losses were adjusted to them, Wh/m².
     float closingCorrection = 0;
     float CoolFactorUsed = 1;           ///< cooling made per electricity used, over both day types
+    /// The cooling factor of the project's run before this one; none for its first. Set by the shell.
+    std::optional<float> formerCoolFactor;
     SupplyResults supply;               ///< what the heating system made of the demand
     bool negativeRadiatorNeed = false;  ///< some class asked its radiators for less than no heat
     /// The solar cells hour by hour; null without cells in use or without an hourly climate.

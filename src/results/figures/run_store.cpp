@@ -80,8 +80,9 @@ void StoreData(StoredRuns& runs, int slot, const Run& run) {
     if (figures.StoredDataMem == runs.slot(slot).StoredDataMem &&
         figures.floorArea == runs.slot(slot).floorArea)
         return;
+    // The first run of a project keeps what the slot holds from the file.
     figures.StoredData(StoredFigure::PreviousCoolFactor) =
-        runs.slot(slot).StoredData(StoredFigure::CoolFactor);
+        run.formerCoolFactor.value_or(runs.slot(slot).StoredData(StoredFigure::PreviousCoolFactor));
     replaceFigures(runs.slot(slot), std::move(figures));
 }
 
@@ -104,6 +105,8 @@ void fileRun(StoredRuns& runs, const Run& run, ProgramSettings& settings) {
     for (StoredRun& stored : runs.slot)
         if (!isEmpty(stored) && stored.floorArea == 0) stored.floorArea = run.inputs->building.Bv_Totalyta;
 
+    // Beside the energy supply the bars are not shown, and no run goes into them.
+    if (viewOf(settings.results) == ResultView::Supply) return;
     if (const auto slot = automaticSlot(runs, settings.bars)) StoreData(runs, *slot, run);
     if (isEmpty(runs.slot(1)) && !showsBars(viewOf(settings.results))) StoreData(runs, 1, run);
 }

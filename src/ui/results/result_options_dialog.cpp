@@ -248,13 +248,17 @@ void OptionRes::addSeries(Form form) {
         .named("count")
         .help(numberedHelp(2, 7050));
 
-    // With one bar the latest run always goes into it; the bar that takes it is offered while it is stored.
+    // With one bar the latest run always goes into it, so neither the storing nor its bar is a choice then;
+    // the bar that takes it is offered while it is stored.
+    const Condition severalBars = [&count] { return count > 1; };
     QCheckBox* storing = bindings().check(Strings(7048), bars().StaplesPropAutoStore);  // Store automatically
     storing->setObjectName("AutoSetData");
+    bindings().enableIf(storing, severalBars);
     QComboBox* slot =
         bindings().choice(bars().StaplesPropAutoStoreInCol, [&count] { return numbersUpTo(count); });
     slot->setObjectName("autoSlot");
     bindings().showIf(slot, [this] { return bars().StaplesPropAutoStore; });
+    bindings().enableIf(slot, severalBars);
     form.cells({}, {storing, slot}).help(numberedHelp(3, 7021));
 
     Form names = form.group(Strings(7062), 1);  // Names of the bars
@@ -279,10 +283,7 @@ void OptionRes::addSeries(Form form) {
 void OptionRes::keepInRange() {
     const std::int16_t count = draft().runs.StaplesPropNrOfCol;
     bars().StaplesPropAutoStoreInCol = std::clamp<std::int16_t>(bars().StaplesPropAutoStoreInCol, 1, count);
-    // Going down to one bar ticks the storing, which the user may untick again; a single bar takes every run
-    // all the same.
-    if (count == 1 && shownCount_ != 1) bars().StaplesPropAutoStore = true;
-    shownCount_ = count;
+    if (count == 1) bars().StaplesPropAutoStore = true;
     // A bar beyond the last shown cannot be named: the name box goes to the last.
     namedSlot_ = std::clamp(namedSlot_, 1, static_cast<int>(count));
 }

@@ -50,7 +50,6 @@ private:
     int decimals_;
     int digits_;
     int namedSlot_ = 1;  ///< the bar whose name the name box edits
-    int shownCount_ = 0;  ///< the number of bars when the bars were last counted
 };
 
 /// Opens the options beside the other windows, or brings forward those that are open. Their OK stores them,

@@ -49,8 +49,8 @@ private:
             QApplication::clipboard()->setText(
                 CopyData(workspace_.project().HeatingSystem.units.at(unit_).Price.Taxa, bill()));
         });
-        copy->setToolTip(Strings(17227));  // Paste it into a spreadsheet
         form.line({edit, copy});
+        form.note(Strings(17227));  // Paste it into a spreadsheet
     }
 
     void addBill(Form form) {

@@ -135,7 +135,7 @@ bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
     return true;
 }
 
-void ProgramWorkspace::calculateYear() {
+void ProgramWorkspace::calculateYear(bool newProject) {
     std::optional<Run> former = std::exchange(run_, std::nullopt);
     runHeading_.clear();
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
@@ -147,6 +147,8 @@ void ProgramWorkspace::calculateYear() {
             calculated.site.climateName = climate_.Name;
             Run run =
                 calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
+            // A new project starts afresh: the run before was another project's.
+            if (former && !newProject) run.formerCoolFactor = former->CoolFactorUsed;
             adoptDerivedInputs(calculated, run);
             fileRun(calculated.storedRuns, run, settings_);
             document_.adopt(std::move(calculated));
@@ -160,7 +162,7 @@ void ProgramWorkspace::calculateYear() {
 }
 
 void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QString>& backup) {
-    calculateYear();
+    calculateYear(change == Change::Replaced);
     if (change == Change::Replaced) previousRun_.reset();
     // Windows go on painting behind a message, so they must have let go of the former run by then.
     announce(change);
@@ -258,6 +260,7 @@ bool ProgramWorkspace::showCombination(const QString& lastZoneFile, Run combined
     // The zone file's own year is calculated as it opens, and then gives way to the building.
     if (!open(lastZoneFile, {}, "Res 4")) return false;
     Project shown = project();
+    if (run_) combined.formerCoolFactor = run_->CoolFactorUsed;
     fileRun(shown.storedRuns, combined, settings_);
     document_.adopt(std::move(shown));
     previousRun_ = std::move(run_);

@@ -129,7 +129,7 @@ private:
     bool loadClimate(const ClimateIdentity& identity);
     /// Makes the project in the document the open one, with what no file holds as `kept`.
     void activateNewProject(const QString& action, UnfiledInputs kept);
-    void calculateYear();
+    void calculateYear(bool newProject);
     /// With `backup`, the change is backed up under that note once its results are painted.
     void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);
     void finishSaving();

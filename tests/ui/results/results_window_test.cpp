@@ -485,6 +485,17 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_EQ(line(0), "Närmaste kurva");
 }
 
+TEST_F(Results, BesideTheEnergySupplyNoRunGoesIntoTheBars) {
+    setView(settings.results, ResultView::Supply);
+    const StoredRuns before = workspace.project().storedRuns;
+    workspace.change([](Project& project) { project.Bv_ExtraEl.push_back({.Drifttid = 3000, .Effekt = 2}); });
+    filed(workspace);
+    EXPECT_EQ(workspace.project().storedRuns, before);
+    setView(settings.results, ResultView::EnergyBars);
+    filed(workspace);
+    EXPECT_NE(workspace.project().storedRuns, before);
+}
+
 TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
     withTwoSources(workspace);
     window.showView(ResultView::Supply);
@@ -495,7 +506,7 @@ TEST_F(Results, TheTariffOfTheChosenSourceIsEditedBesideTheResults) {
         type(tariff, "Namn", "Stadsnät");
         EXPECT_TRUE(pressOk(tariff));
     });
-    click(window, "Taxeegenskaper…");
+    click(window, "Taxeegenskaper");
     user.handleShownBeside();
     EXPECT_EQ(workspace.project().HeatingSystem.units.front().Price.Taxa.Namn, "Stadsnät");
 }
@@ -669,14 +680,14 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
         choose(dialog, "count0", 1);
         EXPECT_TRUE(control<QCheckBox>(dialog, "AutoSetData").isChecked()) << "one bar is always stored into";
         // The bar that takes the latest run is offered exactly while the run is stored by itself; with one bar
-        // the storing may be unticked all the same, the bar taking every run.
+        // neither is a choice.
         EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
         EXPECT_EQ(shownText(dialog, "autoSlot"), "1");
-        click(dialog, "AutoSetData");
-        EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
-        EXPECT_FALSE(control(dialog, "autoSlot").isVisible());
-        click(dialog, "AutoSetData");
+        EXPECT_FALSE(control(dialog, "AutoSetData").isEnabled());
+        EXPECT_FALSE(control(dialog, "autoSlot").isEnabled());
         choose(dialog, "count0", 2);
+        EXPECT_TRUE(control(dialog, "AutoSetData").isEnabled());
+        EXPECT_TRUE(control(dialog, "autoSlot").isEnabled());
         click(dialog, "AutoSetData");
         EXPECT_FALSE(control<QCheckBox>(dialog, "AutoSetData").isChecked());
         EXPECT_FALSE(control(dialog, "autoSlot").isVisible());

@@ -1,0 +1,24 @@
+#include "office_workspace.h"
+#include "project/project.h"
+#include "results/run.h"
+
+// A stored run carries the cooling factor of the run calculated before it beside its own, also where that run
+// went into another bar.
+TEST(RunFiling, AStoredRunKeepsTheCoolingFactorOfTheRunBeforeIt) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    ASSERT_TRUE(workspace.run());
+    const float before = workspace.run()->CoolFactorUsed;
+    Project changed = workspace.project();
+    changed.storedRuns.StaplesPropNrOfCol = 3;
+    workspace.settings().bars.StaplesPropAutoStore = true;
+    workspace.settings().bars.StaplesPropAutoStoreInCol = 2;
+    for (DayType day : {DayType::Workday, DayType::Weekend})
+        changed.control(day).cooling.Bv_CoolFactor = 2 * std::max(before, 1.0f) + 1;
+    workspace.commit(changed, "Kyla");
+    ASSERT_TRUE(workspace.run());
+    ASSERT_NE(workspace.run()->CoolFactorUsed, before);
+    const StoredRun& stored = workspace.project().storedRuns.slot(2);
+    EXPECT_EQ(stored.StoredData(StoredFigure::CoolFactor), workspace.run()->CoolFactorUsed);
+    EXPECT_EQ(stored.StoredData(StoredFigure::PreviousCoolFactor), before);
+}
