@@ -219,7 +219,8 @@ Sheet energySummarySheet(const Run& run, const Project& project, const PrimEnerg
     // The headings of the bought energy run on over a row of their own height.
     sheet.rowHeights[9] = 47.25;
     for (int column = 1; column <= 11; ++column)
-        if (const auto cell = sheet.cells.find({9, column}); cell != sheet.cells.end()) cell->second.wrap = true;
+        if (const auto cell = sheet.cells.find({9, column}); cell != sheet.cells.end())
+            cell->second.wrap = true;
     return sheet;
 }
 

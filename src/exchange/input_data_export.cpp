@@ -54,8 +54,8 @@ void identity(Text& t, const Project& p) {
 
 void construction(Text& t, const Project& p, const QString& climateName) {
     const Building& b = p.building;
-    t.line(S(839));                                  // Construction and site
-    t.line(S(1467) + ":" + tab + climateName);       // Climate
+    t.line(S(839));                             // Construction and site
+    t.line(S(1467) + ":" + tab + climateName);  // Climate
     // Without a floor area there is no room height, and the export stops rather than write one.
     const float roomHeight = b.Bv_VOLYM / b.Bv_Totalyta;
     if (!std::isfinite(roomHeight)) throw Error(S(26050));

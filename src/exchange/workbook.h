@@ -8,7 +8,7 @@
 struct SheetCell {
     std::variant<QString, double> value;
     bool bold = false;
-    QString format;  ///< of a number, such as "0.00"; empty for the spreadsheet's own
+    QString format;     ///< of a number, such as "0.00"; empty for the spreadsheet's own
     bool wrap = false;  ///< a text too long for its column runs on over more lines
 };
 

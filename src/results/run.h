@@ -62,7 +62,7 @@ struct Run {
     ClassBalanceTable Lv_ClassBalanceTerms;  ///< scaled so that the classes add up to RunResult
     /// By how much the gains exceeded the losses before the losses were adjusted to them, Wh/m².
     float closingCorrection = 0;
-    float CoolFactorUsed = 1;           ///< cooling made per electricity used, over both day types
+    float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
     /// The cooling factor of the project's run before this one; none for its first. Set by the shell.
     std::optional<float> formerCoolFactor;
     SupplyResults supply;               ///< what the heating system made of the demand

@@ -57,7 +57,8 @@ TEST(CoRun, CombinesAreasWithinATimeZoneAndTimeZonesByTheirShares) {
     EXPECT_FLOAT_EQ(result.ZoneAreas(0), 200);
     EXPECT_TRUE(result.RunLabel.endsWith(":20261228-090503"));
     // A total typed apart from the zones' areas is the total that the results name.
-    EXPECT_FLOAT_EQ(combineZones(twoByTwo(AreaKind::SquareMetres, 150, 50, 250), zones, {}).ZoneAreas(0), 250);
+    EXPECT_FLOAT_EQ(combineZones(twoByTwo(AreaKind::SquareMetres, 150, 50, 250), zones, {}).ZoneAreas(0),
+                    250);
     // Each file stands for its zone's area alone, so the bought energy is 74.29 kWh/m² of 200 m², and the
     // energy bought for heat shows it per m².
     EXPECT_NEAR(result.supply.Combined.all(year, HeatConsumer::All, EnergyStep::Bought), 74.29 * 200, 1);

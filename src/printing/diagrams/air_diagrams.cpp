@@ -13,8 +13,7 @@ using Quantity = ClassWalk::Quantity;
 
 // The diagrams' own colours.
 const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), brightGreen(0, 255, 0), grey(128, 128, 128),
-    magenta(255, 0, 255), cyan(0, 255, 255), olive(192, 192, 0), black(0, 0, 0),
-    rust(192, 64, 0);
+    magenta(255, 0, 255), cyan(0, 255, 255), olive(192, 192, 0), black(0, 0, 0), rust(192, 64, 0);
 /// Of a part of a curve that is not drawn.
 const Stroke noLine{QColor(0, 0, 0, 0), 0};
 
@@ -97,13 +96,16 @@ void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& cont
     const auto add = [&](int name, const PerClass<float>& extreme, const QColor& box, bool boxed) {
         const Trace edge = walk.trace(allDay(extreme));
         if (boxed)
-            panel.bands << Band{
-                .first = walk.trace(system.Lv_ClassIndoorTemp), .second = edge, .colour = box, .sliced = true};
+            panel.bands << Band{.first = walk.trace(system.Lv_ClassIndoorTemp),
+                                .second = edge,
+                                .colour = box,
+                                .sliced = true};
         panel.curves << Curve{Strings(name), "°C", edge, {black, 0.7}};
         panel.curves.last().shown = false;
     };
-    add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff), hasSupplyAir(control.Bv_Systemval));  // Lowest
-    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), true);                                // Highest
+    add(1218, system.lowestIndoorTemp, QColor(0xe0, 0xe0, 0xff),
+        hasSupplyAir(control.Bv_Systemval));                              // Lowest
+    add(1219, system.highestIndoorTemp, QColor(0xff, 0xe0, 0xe0), true);  // Highest
 }
 
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
@@ -117,16 +119,17 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     // Curves often coincide, so the wider ones come first, and the air after the heat recovery and after the
     // reheating are drawn a fifth of a degree below and above their values.
     if (hasSupplyAir(control.Bv_Systemval)) {
-        add(1232, system.Lv_ClassSupplyTemp, green, 3.6, 0.2);  // Supply air after reheating
-        add(1224, system.InAirTemp_Room, blue, 2.2);                           // Supply air
-        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), grey, 3);         // With moisture load
+        add(1232, system.Lv_ClassSupplyTemp, green, 3.6, 0.2);          // Supply air after reheating
+        add(1224, system.InAirTemp_Room, blue, 2.2);                    // Supply air
+        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), grey, 3);  // With moisture load
         // After heat recovery: in steps at its value in blue too, under the red line a fifth below it.
         if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), blue, 1.2);
         add(1226, station(walk, &AirPath::InAirTemp_2), red, 1.2, -0.2);
         if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), magenta, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-            for (const auto& [name, place] : {std::pair{1222, &AirPath::InAirTemp_1},    // Before the exchanger
-                                              std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
+            for (const auto& [name, place] :
+                 {std::pair{1222, &AirPath::InAirTemp_1},     // Before the exchanger
+                  std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
                 add(name, station(walk, place), olive, 1);
                 curves.last().steps = false;  // straight in either drawing
                 // In steps each class also holds the value of the class before, in green.
@@ -232,8 +235,11 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     if (hasFans(control)) {
         addFlowStrip(panel, walk, control);
     } else {  // Without fans the flow is read out all the same, but not drawn.
-        panel.curves << Curve{Strings(1217), flowUnit, walk.trace(walk.day.system.Lv_ClassAirFlow),
-                              {colours::axis, 2}, walk.trace(stripHeight(walk, control))};
+        panel.curves << Curve{Strings(1217),
+                              flowUnit,
+                              walk.trace(walk.day.system.Lv_ClassAirFlow),
+                              {colours::axis, 2},
+                              walk.trace(stripHeight(walk, control))};
         panel.curves.last().shown = false;
     }
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
@@ -247,8 +253,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     // The lowest allowed room temperature of the day, as a bar 10 K tall on the warm edge.
     if (heatingSetPoint > -100)
-        panel.marks << EdgeMark{
-            .edge = Qt::RightEdge, .value = heatingSetPoint, .colour = red, .reach = 5};
+        panel.marks << EdgeMark{.edge = Qt::RightEdge, .value = heatingSetPoint, .colour = red, .reach = 5};
 
     QList<PlotText> texts;
     // The design flow under the strip, where 8 K are free down to the top of the temperatures.

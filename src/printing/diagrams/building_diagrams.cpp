@@ -107,9 +107,9 @@ ScaleRule powerScale(const ClassWalk& walk, const DiagramSettings& settings) {
 QList<Segment> operatingModeLine(const ClassWalk& walk) {
     // By the mode's number, in pure colours.
     const std::pair<QList<int>, QColor> looks[] = {
-        {{0}, QColor(0, 0, 0)},          {{1, 9}, QColor(224, 224, 224)}, {{2}, QColor(0, 255, 255)},
-        {{3, 10}, QColor(0, 0, 255)},    {{4, 11}, QColor(0, 255, 0)},    {{5, 7}, QColor(255, 0, 0)},
-        {{6}, QColor(255, 0, 255)},      {{8}, QColor(255, 255, 0)},
+        {{0}, QColor(0, 0, 0)},       {{1, 9}, QColor(224, 224, 224)}, {{2}, QColor(0, 255, 255)},
+        {{3, 10}, QColor(0, 0, 255)}, {{4, 11}, QColor(0, 255, 0)},    {{5, 7}, QColor(255, 0, 0)},
+        {{6}, QColor(255, 0, 255)},   {{8}, QColor(255, 255, 0)},
     };
     constexpr double level = 46;  // °C
     QList<Segment> lines;
@@ -158,10 +158,8 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
         power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
                               previousStroke};
     if (runs.previous && settings.Pl_OutMem)  // Previous free heat
-        power.curves << Curve{Strings(17803),
-                              "W/m²",
-                              runs.previous->trace(runs.previous->day.Lv_ClassGains.total),
-                              previousStroke};
+        power.curves << Curve{Strings(17803), "W/m²",
+                              runs.previous->trace(runs.previous->day.Lv_ClassGains.total), previousStroke};
     if (guideLines) power.curves << loadCurves(walk, settings);
     power.curves << Curve{Strings(989), "W/m²", walk.trace(need), {black, 2}};  // Power, the balance curve
     power.marks = {walk.mark(Qt::LeftEdge, need, black), walk.mark(Qt::RightEdge, need, black)};

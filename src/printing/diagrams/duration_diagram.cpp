@@ -253,7 +253,8 @@ private:
             chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
         if (!panel.secondTitle.isEmpty()) {
             // The efficiency's labels carry their unit: 0%, 10%, …, 100%.
-            chart.secondY = {panel.secondTitle, AxisScale{.min = 0, .max = 100, .divisions = 10, .suffix = "%"}};
+            chart.secondY = {panel.secondTitle,
+                             AxisScale{.min = 0, .max = 100, .divisions = 10, .suffix = "%"}};
             chart.lines << LineSeries{.onSecondAxis = true};
         }
         return chart;

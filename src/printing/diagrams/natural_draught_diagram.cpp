@@ -36,8 +36,7 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
         return curveColour(settings, DiagramSettings::temperatureCurves, line);
     };
 
-    Panel panel{Strings(544) + " [°C]",
-                [](double low, double high) {
+    Panel panel{Strings(544) + " [°C]", [](double low, double high) {
                     AxisScale scale = fixedTemperatureScale(low, high, 15, 40, 5, 5);
                     scale.labelledEvery = 10;  // marked every 5 °C, labelled at 20, 30 and 40
                     return scale;

@@ -46,7 +46,8 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
         rows << TableRow{cells << unitOf(group.Meas)};
     }
     flow.heading(texts.title);
-    flow.paragraph(Strings(15130).arg(texts.symbol, captions.value), {.size = fontSize});  // What the columns hold
+    flow.paragraph(Strings(15130).arg(texts.symbol, captions.value),
+                   {.size = fontSize});  // What the columns hold
     flow.table(columns, rows, fontSize);
 }
 

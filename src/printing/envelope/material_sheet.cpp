@@ -53,7 +53,8 @@ void printMaterials(PrintJob& job, const QList<MaterialSpec>& materials) {
 
 void printMaterialListSheet(PrintJob& job, const Material& library) {
     // A frame without the form header, so that the headings at 4 cm stand clear of it
-    const Page page = job.newPage({.title = Strings(681), .layout = PageHead::Layout::Plain});  // Material list
+    const Page page =
+        job.newPage({.title = Strings(681), .layout = PageHead::Layout::Plain});  // Material list
     const CellStyle style{.size = 8, .frame = Frame::None};
     const auto row = [&](double top, const QStringList& cells) {
         for (int column = 0; const double left : {2.0, 7.0, 10.0, 13.0})

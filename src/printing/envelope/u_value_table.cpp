@@ -27,21 +27,24 @@ QList<RowLayout> layout(SummaryWeight weight) {
     const Quantity windowUA = [](const C& column) { return column.windowArea * column.windowU; };
     const Quantity doorUA = [](const C& column) { return column.doorArea * column.doorU; };
     return {
-        {net ? 4391 : 4198, Area, &C::netArea},        // Base construction
+        {net ? 4391 : 4198, Area, &C::netArea},          // Base construction
         {net ? 25400 : 4199, UValue, opaqueU, opaqueU},  // its U-value, Swedish on paper
-        {4200, Area, &C::windowArea, windowUA},        // Windows
-        {4202, UValue, &C::windowU, windowUA},         // their U-value
-        {4369, Area, &C::doorArea, doorUA},            // Doors
-        {4370, UValue, &C::doorU, doorUA},             // their U-value
-        {.caption = 4371, .quantity = UValue, .value = &C::plainU, .perGrossArea = true},  // Mean U, no bridges
-        {4372, UA, &C::plainUA},                                                  // UA without bridges
-        {4373, UA, &C::pointUA},                                                  // UA of point bridges
-        {4374, UA, &C::linearUA},                                                 // UA of linear bridges
-        {4375, Area, &C::bridgeArea},                                             // Bridges with area
-        {4376, UA, &C::areaUA},                                                   // their UA
+        {4200, Area, &C::windowArea, windowUA},          // Windows
+        {4202, UValue, &C::windowU, windowUA},           // their U-value
+        {4369, Area, &C::doorArea, doorUA},              // Doors
+        {4370, UValue, &C::doorU, doorUA},               // their U-value
+        {.caption = 4371,
+         .quantity = UValue,
+         .value = &C::plainU,
+         .perGrossArea = true},                                                    // Mean U, no bridges
+        {4372, UA, &C::plainUA},                                                   // UA without bridges
+        {4373, UA, &C::pointUA},                                                   // UA of point bridges
+        {4374, UA, &C::linearUA},                                                  // UA of linear bridges
+        {4375, Area, &C::bridgeArea},                                              // Bridges with area
+        {4376, UA, &C::areaUA},                                                    // their UA
         {.caption = 4377, .quantity = UA, .value = &C::totalUA, .isTotal = true},  // Total UA
         {.caption = 4378, .quantity = UValue, .value = &C::Um, .isTotal = true, .perGrossArea = true},  // Um
-        {4379, Area, &C::grossArea},                                                                   // Total area
+        {4379, Area, &C::grossArea},  // Total area
     };
 }
 

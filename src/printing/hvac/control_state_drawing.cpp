@@ -261,10 +261,9 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
     canvas.text({100, 140}, Strings(26697) + " " + formatNumber(pump.scale, u"0.0"), plain);  // Scale
     for (int row = 0; row < 3; ++row) {
         const DayPart part = row == 0 ? DayPart::WholeDay : row == 1 ? DayPart::Day : DayPart::Night;
-        canvas.text(
-            {100, 164 + 18.0 * row},
-            Strings(26687 + row) + ": " + formatNumber(view.maxima.maximum(part, -1), u"0.00"),
-            plain);  // Maximum in total, by day, by night
+        canvas.text({100, 164 + 18.0 * row},
+                    Strings(26687 + row) + ": " + formatNumber(view.maxima.maximum(part, -1), u"0.00"),
+                    plain);  // Maximum in total, by day, by night
     }
 
     // Three circuits and their sum, each a column of free energy, electricity and supplement

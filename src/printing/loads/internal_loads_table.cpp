@@ -41,7 +41,8 @@ void printColumnHeads(const Page& page, double row) {
     page.PrintLabelBox(Strings(2662), {}, {10, valueRowTop(row), 4, 0.6}, head);
     page.PrintLabelBox(Strings(2661), {}, {15, valueRowTop(row), 4, 0.6}, head);
     const double second = valueRowTop(row + 1) - 0.2;
-    const std::array<std::pair<double, int>, 4> parts{{{8.7, 1022}, {11.2, 1023}, {13.7, 1022}, {16.3, 1023}}};
+    const std::array<std::pair<double, int>, 4> parts{
+        {{8.7, 1022}, {11.2, 1023}, {13.7, 1022}, {16.3, 1023}}};
     for (const auto& [x, text] : parts)  // DAY, NIGHT
         page.PrintLabelBox(Strings(text), {}, {x, second, std::min(4.0, 19.5 - x), 0.6}, head);
 }

@@ -66,8 +66,8 @@ void PrintMonthCutOffsSheet(PrintJob& job, const OperatingPeriodsDraft& times) {
                 const double share =
                     std::clamp(divideOr(times.values(row, month), times.fullMonth(month), 0.0F), 0.0F, 1.0F);
                 const double width = chartWidth / 12;
-                page.canvas().box({chartLeft + (month - 1) * width, chart.bottom() - chartHeight * share, width,
-                                   chartHeight * share},
+                page.canvas().box({chartLeft + (month - 1) * width, chart.bottom() - chartHeight * share,
+                                   width, chartHeight * share},
                                   {Qt::darkGray});
             }
         }

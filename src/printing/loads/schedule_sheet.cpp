@@ -107,9 +107,10 @@ private:
         const QString season =
             seasonal ? ' ' + Strings(key.season == Season::Summer ? 2636 : 2637) : QString();
         const QString perArea = " [W/m²]";
-        cell(Strings(886) + ' ' + (roomText.isEmpty() ? QString() : roomText + ' ') + nameOf(static_cast<LoadKind>(key.kind)) + season + " : " +
-                 schedule.Namn + Strings(2630) + averageText(schedule.Avg(DayPart::Day)) + perArea +
-                 Strings(2631) + averageText(schedule.Avg(DayPart::Night)) + perArea,
+        cell(Strings(886) + ' ' + (roomText.isEmpty() ? QString() : roomText + ' ') +
+                 nameOf(static_cast<LoadKind>(key.kind)) + season + " : " + schedule.Namn + Strings(2630) +
+                 averageText(schedule.Avg(DayPart::Day)) + perArea + Strings(2631) +
+                 averageText(schedule.Avg(DayPart::Night)) + perArea,
              1.5, 17);
         const double graphBottom = y_ + 0.5 + graphHeight;
         PrintScheduleGraph(*page_, schedule, key.kind, {1.6, y_ + 0.5, 5, graphHeight});
@@ -181,8 +182,7 @@ bool hasSchedules(const Project& project, DayType dayType) {
     return std::ranges::any_of(project.schedules.all(), [&](const auto& entry) {
         const auto& [key, schedule] = entry;
         if (key.dayType != dayType) return false;
-        if (key.kind == ScheduleKind::Fan)
-            return key == fanKey(dayType);
+        if (key.kind == ScheduleKind::Fan) return key == fanKey(dayType);
         return key.kind != ScheduleKind::ExtraLoad && key.roomType >= 1 && key.roomType <= roomTypes;
     });
 }

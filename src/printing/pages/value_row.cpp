@@ -51,7 +51,8 @@ void PrintValueRow(const Page& page, double row, const QString& label, const QLi
     style.frame = layout.label.frame;
     style.struck = layout.kind == ValueKind::Struck;
     // Heaviness classes and struck-through numbers keep the standard height in a lower row.
-    const bool standardHeight = layout.kind == ValueKind::HeavinessByClass || layout.kind == ValueKind::Struck;
+    const bool standardHeight =
+        layout.kind == ValueKind::HeavinessByClass || layout.kind == ValueKind::Struck;
     for (int column = 0; column < values.size(); ++column) {
         const QString text = valueCellText(values[column], layout.kind, layout.decimals);
         const double from = layout.xValues + width * column;

@@ -96,7 +96,8 @@ Chart supplyChart(const Run& run, SupplyQuantity quantity, bool perArea, bool bl
         // Each figure cut, not rounded, to seven decimals.
         for (HeatConsumer consumer : heatConsumers)
             chart.bars[HeatConsumers::offset(consumer)].values
-                << std::floor(double(supplyFigure(run, index, quantity, consumer, perArea)) * toKWh * 1e7) / 1e7;
+                << std::floor(double(supplyFigure(run, index, quantity, consumer, perArea)) * toKWh * 1e7) /
+                       1e7;
     }
     return chart;
 }

@@ -275,11 +275,13 @@ void Builder::addPrintedProductionRows(MonthTable& table, int units) const {
         const QString& consumer = consumerCaptions.at(static_cast<std::size_t>(i % 4));
         MonthTableRow row{.number = number,
                           .group = MonthRowGroup::Production,
-                          .caption = units == 1 || i == 3 ? first + ' ' + consumer
-                                                          : QString("Enhet%1 %2").arg(1 + i / 4).arg(consumer),
+                          .caption = units == 1 || i == 3
+                                         ? first + ' ' + consumer
+                                         : QString("Enhet%1 %2").arg(1 + i / 4).arg(consumer),
                           .shown = i < 4 || units == 2};
         for (int column = 0; row.shown && column < monthTableColumns; ++column) {
-            const float raw = column == 0 ? values_.EValTotal(number, part) : values_.EVal1(number, column, part);
+            const float raw =
+                column == 0 ? values_.EValTotal(number, part) : values_.EVal1(number, column, part);
             const float value =
                 EnergyInPresentationUnit(raw, energyUnitOf(choice_.unit), project_.building.Bv_Totalyta);
             row.values[column] = value;
@@ -292,7 +294,8 @@ void Builder::addPrintedProductionRows(MonthTable& table, int units) const {
 void Builder::addProductionRows(MonthTable& table) const {
     const int step = static_cast<int>(choice_.production) + 2;  // produced, bought, cost
     const int units = static_cast<int>(project_.HeatingSystem.units.size());
-    if (style_ == MonthTableStyle::Print && (units == 1 || units == 2)) return addPrintedProductionRows(table, units);
+    if (style_ == MonthTableStyle::Print && (units == 1 || units == 2))
+        return addPrintedProductionRows(table, units);
     const auto consumerCaption = [](int i) { return consumerCaptions.at(static_cast<std::size_t>(i)); };
     std::array<MonthTableRow, 8> rows;
     for (int i = 0; i < 8; ++i)

@@ -131,13 +131,14 @@ void SiteMap::draw(const Canvas& canvas) const {
     const double radius = zones_.isEmpty() ? 4 : 2.2;
     if (sitesShown)
         for (const QPointF site : sites_)
-            map.dot(site, degreeMarks ? 0.2 * pixelsPerDegree(map.mapping(), site) : radius, {QColor(255, 0, 0)},
-                    {Qt::black, 0.6});
+            map.dot(site, degreeMarks ? 0.2 * pixelsPerDegree(map.mapping(), site) : radius,
+                    {QColor(255, 0, 0)}, {Qt::black, 0.6});
     if (!zones_.isEmpty()) drawLegend(canvas, paleZones);
     if (chosen_ && targetMark)
         drawTarget(canvas, map.mapping(), chosen_->place);
     else if (chosen_ && degreeMarks)
-        map.dot(chosen_->place, 0.5 * pixelsPerDegree(map.mapping(), chosen_->place), {Qt::yellow}, {Qt::black, 1});
+        map.dot(chosen_->place, 0.5 * pixelsPerDegree(map.mapping(), chosen_->place), {Qt::yellow},
+                {Qt::black, 1});
     else if (chosen_)
         drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
     if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);

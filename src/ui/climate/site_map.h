@@ -31,8 +31,9 @@ public:
     bool paleZones = true;          ///< the zones in a paler shade of their colours, as a background
     /// The chosen place is a red disc in a white ring, a degree of longitude across, without its name.
     bool targetMark = false;
-    /// Sites as dots 0.2 degrees of longitude across and the chosen one a yellow disc of 0.5 without its name;
-    /// the pointer read out in the top left corner, on the map of Sweden in the climate files' sign (east negative).
+    /// Sites as dots 0.2 degrees of longitude across and the chosen one a yellow disc of 0.5 without its
+    /// name; the pointer read out in the top left corner, on the map of Sweden in the climate files' sign
+    /// (east negative).
     bool degreeMarks = false;
 
     std::function<void(QPointF)> onClick;

@@ -145,26 +145,26 @@ void ExportTemplateDialog::addOptions(Form form) {
 void ExportTemplateDialog::addProjectGroup(Form form) {
     Form project = form.group(Strings(32429));  // Project mode
     project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
-    project.line(
-        {bindings().button(
-             Strings(32431),  // Create the Excel document and the first run
-             [this] {
-                 if (draft_.Exceldok.isEmpty()) return noWorkbook();
-                 // This starts a new set of runs
-                 if (!Prompts(this, Strings(23215)).askYesNo(Strings(32434).arg(draft_.Exceldok))) return;
-                 startRunWorkbook(session_, draft_, this);
-                 handBack();
-                 Dialog::accept();
-             }),
-         bindings().button(
-             Strings(32435),  // Add a run
-             [this] {
-                 if (draft_.Exceldok.isEmpty()) return noWorkbook();
-                 addRunToWorkbook(session_, draft_, this);
-                 handBack();
-                 Dialog::accept();
-             },
-             [this] { return draft_.NextFreeColumn > 0; })});
+    project.line({bindings().button(
+                      Strings(32431),  // Create the Excel document and the first run
+                      [this] {
+                          if (draft_.Exceldok.isEmpty()) return noWorkbook();
+                          // This starts a new set of runs
+                          if (!Prompts(this, Strings(23215)).askYesNo(Strings(32434).arg(draft_.Exceldok)))
+                              return;
+                          startRunWorkbook(session_, draft_, this);
+                          handBack();
+                          Dialog::accept();
+                      }),
+                  bindings().button(
+                      Strings(32435),  // Add a run
+                      [this] {
+                          if (draft_.Exceldok.isEmpty()) return noWorkbook();
+                          addRunToWorkbook(session_, draft_, this);
+                          handBack();
+                          Dialog::accept();
+                      },
+                      [this] { return draft_.NextFreeColumn > 0; })});
     project
         .text(Strings(32436),  // Name of the run
               draft_.KörningsID)
@@ -288,7 +288,7 @@ void ExportTemplateDialog::addMenus() {
         ->setObjectName("MNUSaveAs");
     file->addSeparator();
     addEntry(file, Strings(32450), [] {});  // Save and close, which has no command of its own
-    addEntry(file, Strings(23233),  // Exit
+    addEntry(file, Strings(23233),          // Exit
              [this] { reject(); });
     addMenu(Strings(32451));  // Earlier templates, with no entries of its own
     previewEntry_ = addEntry(Strings(32452), [this] { togglePreview(); });  // Preview

@@ -1,9 +1,9 @@
 #include "ui/printing/sheet_run.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <algorithm>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -54,7 +54,8 @@ int SheetRun::total(const QList<SheetChoice>& chosen, const Tables& tables) {
     return total;
 }
 
-Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables, ProgressHandler progress) {
+Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables,
+                            ProgressHandler progress) {
     auto all = std::make_shared<SheetSources>(sources(tables));
     const Printout sheets = selectionPrintout(
         *all, chosen,

@@ -150,7 +150,8 @@ void CopyGraphForm::addSizeSetButtons(Form form) {
     QPushButton* load = bindings().button("Hämta storlek", [this] { openSets(SetMode::Load); });
     QPushButton* remove = bindings().button("Delete", [this] { openSets(SetMode::Delete); });
     QPushButton* help = bindings().button("?", [] {});  // stands in the row, and does nothing
-    form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove), named("Help", help)});
+    form.line(
+        {named("SaveData", save), named("LoadData", load), named("Deletedata", remove), named("Help", help)});
 }
 
 void CopyGraphForm::addSizeSetPanel(Form form) {

@@ -2,8 +2,8 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/index_names.h"
@@ -92,9 +92,11 @@ std::optional<CurveDescription> DurationView::descriptionAt(QPointF position) co
     const double hours = diagram->shareAt(position) * diagram->hours;
     return CurveDescription{
         .lines = {Strings(1213),  // Nearest curve
-                  reading->name, Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215),  // At … hours
+                  reading->name,
+                  Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215),  // At … hours
                   formatFixed(reading->value, 2) + "  " + reading->unit,
-                  "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)},
+                  "X=" + formatFixed(hours, 2) +
+                      " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)},
         .colour = reading->colour,
         // The last line in the curve's colour, on a ground that it stands out from.
         .ground = reading->colour.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white),
@@ -118,7 +120,8 @@ void DurationView::describe(const CurveDescription& description) {
         }
     }
     for (int line = 0; line < 5; ++line)
-        box_->findChild<QLabel*>(QString("DescriptionBox_text%1").arg(line))->setText(description.lines[line]);
+        box_->findChild<QLabel*>(QString("DescriptionBox_text%1").arg(line))
+            ->setText(description.lines[line]);
     auto* last = box_->findChild<QLabel*>("DescriptionBox_text4");
     last->setAutoFillBackground(true);
     QPalette colours = last->palette();
@@ -131,7 +134,8 @@ void DurationView::describe(const CurveDescription& description) {
     box_->raise();
     // Shown only while the user wants it and the view has room for it beside the curves.
     constexpr double smallest = 5000.0 / 15;  // 5000 twips in pixels
-    box_->setVisible(workspace_.settings().results.Pl_ChartHelpBox && width() > smallest && height() > smallest);
+    box_->setVisible(workspace_.settings().results.Pl_ChartHelpBox && width() > smallest &&
+                     height() > smallest);
 }
 
 void DurationView::mouseMoveEvent(QMouseEvent* event) {

@@ -9,9 +9,9 @@ struct GridRow {
     QStringList cells;  ///< a label, then figures
     Style style = Style::Plain;
     QColor ground = Qt::white;
-    QColor ink;        ///< of the text; the usual text colour when not given
-    QStringList tips;  ///< for the pointer, cell by cell
-    QString help;      ///< gives the row a "?"
+    QColor ink;                 ///< of the text; the usual text colour when not given
+    QStringList tips;           ///< for the pointer, cell by cell
+    QString help;               ///< gives the row a "?"
     bool helpStaysPut = false;  ///< its help shows where the last one stood
 };
 

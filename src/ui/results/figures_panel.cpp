@@ -177,7 +177,8 @@ private:
 void helpInPanel(FigureGrid& grid) {
     grid.onHelp = [&grid](const GridRow& row) {
         QWidget* window = &grid;
-        while (window->parentWidget() && !dynamic_cast<ResultsWindow*>(window)) window = window->parentWidget();
+        while (window->parentWidget() && !dynamic_cast<ResultsWindow*>(window))
+            window = window->parentWidget();
         auto* panel = window->findChild<RowHelpPanel*>("HelpMenu", Qt::FindDirectChildrenOnly);
         if (!panel) panel = new RowHelpPanel(window);
         panel->show(row, grid);
@@ -340,7 +341,8 @@ QWidget* netNeedFigures(Bindings& bindings, Workspace& workspace) {
         const ProgramSettings& settings = workspace.settings();
         const FigureKind kind = figureKindOf(settings.results);
         const Run* run = workspace.run();
-        const QList<GridRow> rows = run ? gridRows(snapshotOf(*run), kind, settings, false, true) : QList<GridRow>();
+        const QList<GridRow> rows =
+            run ? gridRows(snapshotOf(*run), kind, settings, false, true) : QList<GridRow>();
         grid->setRows(QStringList{tableScale(kind, settings).tableHeading()} + figureColumnHeadings(), rows);
         grid->setFixedHeight(grid->verticalHeader()->length() + grid->horizontalHeader()->height() +
                              2 * grid->frameWidth());

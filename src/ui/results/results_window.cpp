@@ -101,8 +101,9 @@ public:
         layout->addLayout(body, 1);
 
         // The choice of duration diagrams drops down over the view's button, above whatever is shown.
-        QWidget* choices = durationChoices(
-            bindings_, workspace, [this](DiagramKind kind, DayType dayType) { window_.chooseDuration(kind, dayType); });
+        QWidget* choices = durationChoices(bindings_, workspace, [this](DiagramKind kind, DayType dayType) {
+            window_.chooseDuration(kind, dayType);
+        });
         choices->setParent(this);
         choices_ = choices;
         tabs_->installEventFilter(this);
@@ -148,8 +149,10 @@ protected:
     /// The choices follow their button wherever the layout puts it, once the bar has placed its tabs.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            QMetaObject::invokeMethod(this, [this] { placeChoices(); }, Qt::QueuedConnection);
-        if (event->type() == QEvent::MouseMove) pointerOver(watched, static_cast<QMouseEvent*>(event)->position());
+            QMetaObject::invokeMethod(
+                this, [this] { placeChoices(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::MouseMove)
+            pointerOver(watched, static_cast<QMouseEvent*>(event)->position());
         return QWidget::eventFilter(watched, event);
     }
 
@@ -183,7 +186,6 @@ private:
     }
 
 public:
-
 private:
     using ViewTest = std::function<bool(ResultView)>;
 
@@ -394,12 +396,11 @@ void ResultsWindow::printTables() {
     // units of this window's bar charts.
     const int chosen = workspace.settings().bars.StaplesprintX.at(0);
     const auto shown = static_cast<int>(shownRuns(workspace.project()).size());
-    const SheetSources sources{workspace.project(),
-                               workspace.run(),
-                               workspace.climate(),
-                               workspace.settings(),
-                               &workspace.libraries(),
-                               {ResultTableChoice{chosen >= 0 && chosen <= shown ? chosen : 0}},
-                               workspace.previousRun()};
-    print(this, workspace, selectionPrintout(sources, {SheetChoice{PrintedSheet::ResultTable, DayType::Workday, 0}}));
+    const SheetSources sources{
+        workspace.project(),    workspace.run(),
+        workspace.climate(),    workspace.settings(),
+        &workspace.libraries(), {ResultTableChoice{chosen >= 0 && chosen <= shown ? chosen : 0}},
+        workspace.previousRun()};
+    print(this, workspace,
+          selectionPrintout(sources, {SheetChoice{PrintedSheet::ResultTable, DayType::Workday, 0}}));
 }

@@ -14,8 +14,8 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/bar_view.h"
-#include "ui/results/figures_panel.h"
 #include "ui/results/figure_grid.h"
+#include "ui/results/figures_panel.h"
 #include "ui/results/tariff_box.h"
 
 namespace {

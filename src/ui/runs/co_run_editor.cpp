@@ -117,10 +117,11 @@ public:
             .help(Strings(298));
         form()
             .number(Strings(23365), draft().value,
-                    {.unit = [this, withUnit] {
-                        if (!withUnit) return QString();
-                        return QString(draft().choice == int(AreaChoice::SquareMetres) ? "m²" : "%");
-                    }})
+                    {.unit =
+                         [this, withUnit] {
+                             if (!withUnit) return QString();
+                             return QString(draft().choice == int(AreaChoice::SquareMetres) ? "m²" : "%");
+                         }})
             .visibleIf([this] { return draft().choice != int(AreaChoice::FileArea); });
         form()
             .button(Strings(23366),  // make the files add up to 100 %
@@ -323,7 +324,8 @@ void CoRunEditor::chooseTimeZones(int count) {
 }
 
 void CoRunEditor::editAreaZone(int zone) {
-    if (const std::optional<AreaDraft> edited = AreaPanel(draft_, zone, mode_ == Mode::RunAtOk, this).edit()) {
+    if (const std::optional<AreaDraft> edited =
+            AreaPanel(draft_, zone, mode_ == Mode::RunAtOk, this).edit()) {
         confirmAreaZone(draft_, zone, static_cast<AreaChoice>(edited->choice),
                         static_cast<float>(edited->value));
         redraw();
@@ -399,7 +401,8 @@ void CoRunEditor::checkTime() {
         if (QLayoutItem* item = cells_->itemAtPosition(1, *chosen + 2))
             if (auto* button = qobject_cast<QPushButton*>(item->widget())) {
                 const CoRunEntry& zone = draft_.timeZone(*chosen + 1);
-                button->setText(formatFixed(zone.Time, 1) + (zone.TimeSort == 1 ? QString("%") : Strings(255)));
+                button->setText(formatFixed(zone.Time, 1) +
+                                (zone.TimeSort == 1 ? QString("%") : Strings(255)));
             }
     // Any answer, "No change" too, takes the notice away until the grid is drawn anew.
     if (chosen) {

@@ -111,15 +111,17 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     digitBox(7471, significant_, Digits::Significant);
     // The automatic prefixes have no box here: they follow the setting as the settings file holds it.
     // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
-    QWidget* area = options.number(Strings(376),
-                   Bound<double>([this] { return session_.result->Bv_Totalyta; },
-                                 [this](double area) {
-                                     if (!(area > 0.001)) return;
-                                     session_.result->Bv_Totalyta = float(area);
-                                     // Printouts, the economy and the energy supply read the area typed.
-                                     building_->setTotalArea(float(area));
-                                 }),
-                   {.min = 0})
+    QWidget* area = options
+                        .number(Strings(376),
+                                Bound<double>([this] { return session_.result->Bv_Totalyta; },
+                                              [this](double area) {
+                                                  if (!(area > 0.001)) return;
+                                                  session_.result->Bv_Totalyta = float(area);
+                                                  // Printouts, the economy and the energy supply read the
+                                                  // area typed.
+                                                  building_->setTotalArea(float(area));
+                                              }),
+                                {.min = 0})
                         .control();
     area->setObjectName("TArea");
     form().note(Strings(23402) + result.climateText);  // Climate file for:

@@ -161,7 +161,8 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
 
     Form options = sides[2];
     // The project file and its change stamp, each on a white label of its own
-    for (const LiveText& text : {LiveText([this] { return projectText(); }), LiveText([this] { return stampText(); })})
+    for (const LiveText& text :
+         {LiveText([this] { return projectText(); }), LiveText([this] { return stampText(); })})
         setColours(options.note(text).control(), Qt::black, Qt::white);
     options.button([this] { return Strings(netNeedShown_ ? 2919 : 2877); },  // Show or hide the net needs
                    [this] { netNeedShown_ = !netNeedShown_; });

@@ -420,14 +420,16 @@ TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
     EXPECT_TRUE(find(straight, 1221)->readOut);
 
     // The exhaust-air system reads out the lowest room temperature but draws no box below the mean.
-    const DiagramContent exhaust = contentOf(runOf(ventilatedOffice(SystemType::ExhaustAir)), DayPart::Day,
-                                             {.kind = DiagramKind::ClimateControl}, {.Pl_CurvesAsBars = true});
+    const DiagramContent exhaust =
+        contentOf(runOf(ventilatedOffice(SystemType::ExhaustAir)), DayPart::Day,
+                  {.kind = DiagramKind::ClimateControl}, {.Pl_CurvesAsBars = true});
     EXPECT_TRUE(find(exhaust.main.curves, 1218));
     EXPECT_EQ(std::ranges::count(exhaust.main.bands, true, &Band::sliced), 1);
 
     // Without a system the intake is drawn over every class and the flow alone is read out.
     const ::Run plain = runOf(ventilatedOffice(SystemType::None));
-    const QList<Curve> none = contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {}).main.curves;
+    const QList<Curve> none =
+        contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {}).main.curves;
     ASSERT_TRUE(find(none, 17807) && find(none, 1217));
     EXPECT_FALSE(find(none, 1217)->shown);
     const ClassStatistics& classes = plain.statistics;

@@ -104,7 +104,8 @@ TEST(PrintJob, EachHeaderLineKeepsItsPlaceWhenTheLinesAboveItAreEmpty) {
     FormHeader header;
     for (int line : {0, 5}) {
         HeaderRow& row = header.rows(line);
-        row = {.BlanketHeader = line == 0 ? "Första" : "Sjätte", .BlanketHeaderVisible = true,
+        row = {.BlanketHeader = line == 0 ? "Första" : "Sjätte",
+               .BlanketHeaderVisible = true,
                .item = HeaderItem::ProjectFile};
     }
     workspace.settings().header = header;

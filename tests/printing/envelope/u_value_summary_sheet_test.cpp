@@ -40,7 +40,8 @@ TEST(UValueSummarySheet, PrintsAreasGreyAndUaValuesDarkRed) {
             for (int x = pixels(figure.left); x < pixels(figure.left + 0.4); ++x)
                 for (int y = pixels(figure.top); y < pixels(figure.top + 0.35); ++y) {
                     const QColor ink = page.pixelColor(x, y);
-                    if (ink.red() + ink.green() + ink.blue() < darkest.red() + darkest.green() + darkest.blue())
+                    if (ink.red() + ink.green() + ink.blue() <
+                        darkest.red() + darkest.green() + darkest.blue())
                         darkest = ink;
                 }
             return darkest;
@@ -48,7 +49,8 @@ TEST(UValueSummarySheet, PrintsAreasGreyAndUaValuesDarkRed) {
         ADD_FAILURE() << "no row ending " << last.toStdString();
         return QColor();
     };
-    const QColor area = inkAfter("area", "[m²]"), ua = inkAfter("UA", "[W/°C]"), u = inkAfter("Um", "[W/m²·°C]");
+    const QColor area = inkAfter("area", "[m²]"), ua = inkAfter("UA", "[W/°C]"),
+                 u = inkAfter("Um", "[W/m²·°C]");
     EXPECT_GT(area.green(), 90) << "grey, not black";
     EXPECT_LT(std::abs(area.red() - area.blue()), 20);
     EXPECT_GT(ua.red(), ua.green() + 60) << "dark red";

@@ -6,8 +6,8 @@
 #include <QWhatsThis>
 
 #include "climate/climate.h"
-#include "climate/climate_folders.h"
 #include "climate/climate_data_settings.h"
+#include "climate/climate_folders.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
 #include "core/settings/program_settings.h"

@@ -97,7 +97,8 @@ TEST(ExportTemplateDialog, SaveAsWritesOnlyWhenANameIsChosenAndKeepsItsFolder) {
               QDir(folder.path()).canonicalPath());
 }
 
-// With no workbook named, a series says so with OK and Cancel and the dialog stays open; "Spara och Avsluta" has no command of its own.
+// With no workbook named, a series says so with OK and Cancel and the dialog stays open; "Spara och Avsluta"
+// has no command of its own.
 TEST(ExportTemplateDialog, AMissingWorkbookIsToldAndSaveAndCloseDoesNothing) {
     Exchange exchange;
     exchange.session.exportTemplate.MakeExcelSheet = 1;
@@ -418,8 +419,8 @@ TEST(CurveExportDialog, ItsOwnCaptionsStaySwedish) {
     CurveExportDialog dialog(exchange.session, nullptr);
     dialog.show();
     const QStringList captions = captionsIn(dialog);
-    for (const char* fixed : {"Dygn", "Dag", "Natt", "Dag och Natt", "Årsdata", "Januari", "December", "granska",
-                              "Välj alla månaderna", "Energi", "E&xportera till MS-Excel"})
+    for (const char* fixed : {"Dygn", "Dag", "Natt", "Dag och Natt", "Årsdata", "Januari", "December",
+                              "granska", "Välj alla månaderna", "Energi", "E&xportera till MS-Excel"})
         EXPECT_TRUE(captions.contains(fixed)) << fixed;
     QStringList groups;
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();

@@ -3,8 +3,8 @@
 
 #include "printing/hvac/loss_figures.h"
 #include "printing/hvac/loss_sheet.h"
-#include "support/gui/gallery.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/hvac/heat_exchanger_dialog.h"
 #include "ui/hvac/temperature_rise_dialog.h"
@@ -39,8 +39,7 @@ TEST(FanLosses, TheSheetWritesTheRisesAndTheInletTemperature) {
     TestWorkspace workspace;
     const LossInputs inputs{
         SystemType::VariableAirVolume, 75, 18, -99, 2, {{30, 10, 20}, {25, 10, 5}, {90, 70}, {90, 70}, 40}};
-    const QString text =
-        printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, inputs); });
+    const QString text = printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, inputs); });
     for (const char* expected : {"0,31°C", "0,59°C", "0,30°C", "18,41 °C", ": 18°C"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }

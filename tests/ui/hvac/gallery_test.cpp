@@ -278,7 +278,8 @@ TEST(VentilationLossSheet, PrintsThePlaceThatEachFanHas) {
         if (word.page == 1 && word.top < unitTop) lefts[word.text] << word.left;
     for (const char* word : {"före", "efter", "uppvärmt", "kanal"}) ASSERT_EQ(lefts[word].size(), 1) << word;
     EXPECT_TRUE(lefts["ouppvärmt"].isEmpty());
-    EXPECT_LT(lefts["före"][0], lefts["efter"][0]) << "the supply fan's column stands left of the exhaust fan's";
+    EXPECT_LT(lefts["före"][0], lefts["efter"][0])
+        << "the supply fan's column stands left of the exhaust fan's";
     EXPECT_LT(lefts["uppvärmt"][0], lefts["kanal"][0]);
 }
 

@@ -294,7 +294,8 @@ TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {
     EXPECT_TRUE(pages[0].contains(Strings(5378) + " 1")) << "the heat pump, unit 1";
     EXPECT_TRUE(pages[1].contains(Strings(5378) + " 2")) << "the boiler, unit 2";
 
-    workspace.change([](Project& project) { project.HeatingSystem.units[1].Heater_TypeNr = UnitKind::Plain; });
+    workspace.change(
+        [](Project& project) { project.HeatingSystem.units[1].Heater_TypeNr = UnitKind::Plain; });
     const QStringList framed = pagesOf(printedText(workspace, dialog.printout()));
     ASSERT_EQ(framed.size(), 2) << "a unit of no kind keeps its page";
     EXPECT_TRUE(framed[1].contains(Strings(3611)));
@@ -377,8 +378,7 @@ TEST(PrintSelection, TheBarChartSheetsCarryTheirOwnTitlesInEveryLanguage) {
     EXPECT_TRUE(text.contains("Stapeldiagram Effekt"));
     // With no run stored the chart is printed all the same, empty.
     TestWorkspace none;
-    const QString empty =
-        printedText(none, selectionPrintout(sourcesOf(none), {{PrintedSheet::EnergyBars}}));
+    const QString empty = printedText(none, selectionPrintout(sourcesOf(none), {{PrintedSheet::EnergyBars}}));
     EXPECT_TRUE(empty.contains("Stapeldiagram Energi")) << empty.toStdString();
 }
 
@@ -469,5 +469,6 @@ TEST(PrintSelection, ApartEachStoredRunsResultTableIsADocumentOfItsOwn) {
     dialog.show();
     pressOk(dialog);
     for (int run = 1; run <= 3; ++run)
-        EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3) << run;
+        EXPECT_EQ(pagesOf(textOfPdf(QString("%1/table%2.pdf").arg(folder).arg(run))).size(), pages / 3)
+            << run;
 }

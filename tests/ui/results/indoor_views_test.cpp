@@ -1,5 +1,5 @@
-#include <QRegularExpression>
 #include <gmock/gmock.h>
+#include <QRegularExpression>
 
 #include <QApplication>
 #include <QComboBox>

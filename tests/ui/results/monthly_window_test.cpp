@@ -147,7 +147,7 @@ TEST(MonthlySheet, NamesItsChoicesQuantityAndUnitInItsOwnWords) {
     for (const char* fixed : {"Månadsdata", "Tabell typ", "Del av dygn", "Storhet", "Sort", "Totalt",
                               "Energi", "Radiator", "Total El"})
         EXPECT_TRUE(printed.contains(fixed)) << fixed;
-    EXPECT_FALSE(printed.contains("Typ av värmeproduktion"));  // the paper's panel has four frames
+    EXPECT_FALSE(printed.contains("Typ av värmeproduktion"));   // the paper's panel has four frames
     EXPECT_EQ(groupCaption(MonthRowGroup::Heat), "V Ä R M E");  // drawn letter-spaced, so looked up here
     choose(window, "Types_1");
     choose(window, "Sort_2");
@@ -252,11 +252,14 @@ TEST(MonthlySheet, ItsHeatProductionRowsHoldTheFirstTwoUnitsWithoutAUnitColumn) 
     EXPECT_GT(*table.row(19).values[0], 0);
     EXPECT_NEAR(months, *table.row(19).values[0], 1e-3 * *table.row(19).values[0]);
 
-    workspace.change([](Project& project) { project.HeatingSystem.units.push_back(project.HeatingSystem.units.front()); });
+    workspace.change(
+        [](Project& project) { project.HeatingSystem.units.push_back(project.HeatingSystem.units.front()); });
     table = paper();
-    const std::pair<int, const char*> captions[]{
-        {16, "Enhet1 Radiatorer"}, {18, "Enhet1 Tappvarmvatten"}, {19, "Panna Totalt"}, {20, "Enhet2 Radiatorer"},
-        {23, "Enhet2 Totalt"}};
+    const std::pair<int, const char*> captions[]{{16, "Enhet1 Radiatorer"},
+                                                 {18, "Enhet1 Tappvarmvatten"},
+                                                 {19, "Panna Totalt"},
+                                                 {20, "Enhet2 Radiatorer"},
+                                                 {23, "Enhet2 Totalt"}};
     for (const auto& [number, caption] : captions) {
         EXPECT_EQ(table.row(number).caption, caption);
         EXPECT_TRUE(table.row(number).shown);

@@ -241,7 +241,8 @@ TEST(PowerDuration, PointerReadsPowerAndTime) {
     EXPECT_EQ(panel.pos(), place);
     QElapsedTimer clock;
     clock.start();
-    while (panel.isVisible() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (panel.isVisible() && clock.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_GE(clock.elapsed(), 900);
 }

@@ -29,7 +29,6 @@
 #include "results/figures/figure_rows.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
-#include "ui/rules/rule_panel.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 #include "support/common/scoped_language.h"
@@ -43,6 +42,7 @@
 #include "ui/results/figures_panel.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/results/supply_power_diagram.h"
+#include "ui/rules/rule_panel.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST_F(Results, TheRulePanelComesUpTwoSecondsAfterTheWindow) {
     EXPECT_TRUE(rules->isHidden());
     QElapsedTimer waited;
     waited.start();
-    while (rules->isHidden() && waited.elapsed() < 4000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (rules->isHidden() && waited.elapsed() < 4000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(rules->isHidden());
     EXPECT_GE(waited.elapsed(), ResultsWindow::rulesDelay - 500);
 }
@@ -404,7 +405,8 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const BarPiece piece = barPieces(bars().chart()).last();
     QApplication::processEvents();
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
-    EXPECT_THAT(bars().tipAt(middle).toStdString(), testing::StartsWith("Kyla\n")) << "the series, not the run";
+    EXPECT_THAT(bars().tipAt(middle).toStdString(), testing::StartsWith("Kyla\n"))
+        << "the series, not the run";
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
@@ -419,10 +421,12 @@ TEST_F(Results, TheBarsBoxNeedsRoomAndEveryButtonButTheLeftAsksForTheOptions) {
     BarView& view = bars();
     QApplication::processEvents();
     const BarPiece piece = barPieces(view.chart()).last();
-    const auto middle = [&] { return view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2)); };
+    const auto middle = [&] {
+        return view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
+    };
     // 5000 twips are 333 pixels: the box wants more each way.
-    for (const auto& [size, shown] : {std::pair{QSize(333, 500), false}, {QSize(500, 333), false},
-                                      {QSize(334, 334), true}}) {
+    for (const auto& [size, shown] :
+         {std::pair{QSize(333, 500), false}, {QSize(500, 333), false}, {QSize(334, 334), true}}) {
         view.setFixedSize(size);
         EXPECT_EQ(!view.tipAt(middle()).isEmpty(), shown) << size.width() << "x" << size.height();
     }
@@ -455,7 +459,9 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     EXPECT_EQ(drawn.pixelColor(0, view.height() / 2), QColor(Qt::black)) << "white within a black frame";
     EXPECT_EQ(drawn.pixelColor(3, view.height() / 2), QColor(Qt::white));
     const auto box = [&] { return view.findChild<QFrame*>("DescriptionBox"); };
-    const auto line = [&](int number) { return shownText(view, QString("DescriptionBox_text%1").arg(number)); };
+    const auto line = [&](int number) {
+        return shownText(view, QString("DescriptionBox_text%1").arg(number));
+    };
     mouse(view, QEvent::MouseMove, inDayDiagram);
     ASSERT_TRUE(box());
     EXPECT_TRUE(box()->isVisible());
@@ -552,7 +558,8 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     // The chart's figures per m² are cut to seven decimals.
     click(window, "Graf1");
     for (const BarSeries& consumer : bars("supplyChart").chart().bars)
-        for (double value : consumer.values) EXPECT_NEAR(value * 1e7, std::floor(value * 1e7 + 0.5), 1e-3) << value;
+        for (double value : consumer.values)
+            EXPECT_NEAR(value * 1e7, std::floor(value * 1e7 + 0.5), 1e-3) << value;
 }
 
 TEST_F(Results, TheSupplyViewsChoicesReadTheSameInEveryLanguage) {
@@ -679,8 +686,8 @@ TEST_F(Results, OptionsOpenOnTheStoredPrecisionAndNameOneBarAtATime) {
         type(dialog, "Nameto0", "Före");
         choose(dialog, "count0", 1);
         EXPECT_TRUE(control<QCheckBox>(dialog, "AutoSetData").isChecked()) << "one bar is always stored into";
-        // The bar that takes the latest run is offered exactly while the run is stored by itself; with one bar
-        // neither is a choice.
+        // The bar that takes the latest run is offered exactly while the run is stored by itself; with one
+        // bar neither is a choice.
         EXPECT_TRUE(control(dialog, "autoSlot").isVisible());
         EXPECT_EQ(shownText(dialog, "autoSlot"), "1");
         EXPECT_FALSE(control(dialog, "AutoSetData").isEnabled());
@@ -771,8 +778,9 @@ TEST_F(Results, TheDurationButtonOffersTheKindsByDayTypeAndAChoicePutsThemAway) 
     EXPECT_EQ(captions("TypeOfDurSelV"),
               (QStringList{"Temperatur Arbetsdag", "Effekt Arbetsdag", "Klimathållningssystem Arbetsdag",
                            "Inomhustemperatur Arbetsdag", "Flöde Arbetsdag"}));
-    EXPECT_EQ(captions("TypeOfDurSelH"), (QStringList{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
-                                                      "Inomhustemperatur Helg", "Flöde Helg"}));
+    EXPECT_EQ(captions("TypeOfDurSelH"),
+              (QStringList{"Temperatur Helg", "Effekt Helg", "Klimathållningssystem Helg",
+                           "Inomhustemperatur Helg", "Flöde Helg"}));
     click(window, "TypeOfDurSelH4");
     EXPECT_EQ(settings.duration.Pl_DiagramKind, DiagramKind::AirFlows);
     EXPECT_EQ(settings.duration.Pl_DiagramDayType, DayType::Weekend);
@@ -910,7 +918,8 @@ TEST_F(Results, PrintTablesPrintsTheFirstResultTableOfThePrintSelectionForTheRun
     ASSERT_GT(second.count('\f'), 0);
     EXPECT_TRUE(second.contains(Strings(2570))) << "the result table's peak power";
     EXPECT_EQ(printed(0).count('\f'), 3 * second.count('\f')) << "all bars: a table for each stored run";
-    EXPECT_EQ(printed(7).count('\f'), second.count('\f') * 3) << "a choice beyond the shown runs is all of them";
+    EXPECT_EQ(printed(7).count('\f'), second.count('\f') * 3)
+        << "a choice beyond the shown runs is all of them";
 }
 
 TEST_F(Results, TheSupplyPowerDiagramIsShownOnlyWhileTheDeveloperSettingAsksForIt) {

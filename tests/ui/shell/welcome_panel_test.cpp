@@ -55,7 +55,8 @@ TEST(WelcomePanel, FiguresShowOnlyBesideAView) {
         EXPECT_EQ(figuresShown(settings), shown) << code;
     }
     // Beside the duration diagrams, a stored code of no energy or power figures hides them.
-    for (const auto& [mode, shown] : {std::pair{1, true}, {2, true}, {3, true}, {4, true}, {5, false}, {6, false}}) {
+    for (const auto& [mode, shown] :
+         {std::pair{1, true}, {2, true}, {3, true}, {4, true}, {5, false}, {6, false}}) {
         ResultSettings settings;
         settings.Precentation_Mode_G = 3;
         settings.Precentation_Mode_D = mode;

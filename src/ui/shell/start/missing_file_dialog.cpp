@@ -66,7 +66,7 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
                                                                                      : currentLanguage());
     flag->setVisible(hasFlag(currentLanguage()));
     QWidget* greeting = form().heading(translated(7554, 10)).append(flag).control();  // Welcome to QH5
-    form().note(LStrings(17) + " " + missing.name);                                  // Missing file for
+    form().note(LStrings(17) + " " + missing.name);                                   // Missing file for
     QWidget* description = form().note(LStrings(21) + "\n" + missing.description).control();  // Description
     paintInItsOwnColours(qobject_cast<QLabel*>(greeting), qobject_cast<QLabel*>(description));
     form()
