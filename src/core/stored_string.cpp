@@ -33,7 +33,9 @@ void DecodeStringCode(int code, QByteArray& ansi) {
 }
 
 /// Gives `take` the text as several lines are filed, piece by piece: a line break of either kind, or a pair
-/// of them, becomes the tag. Notes can hold millions of lines, so this is done in one pass.
+/// of them, becomes the tag. A carriage return and line feed make a pair first, so a line feed before such a
+/// pair stands alone ("\n\r\n\r" is three breaks). Notes can hold millions of lines, so this is done in one
+/// pass.
 template <class Take>
 void takeTaggedLines(QStringView text, Take take) {
     qsizetype from = 0;
@@ -42,8 +44,8 @@ void takeTaggedLines(QStringView text, Take take) {
         if (c != '\r' && c != '\n') continue;
         take(text.sliced(from, i - from));
         take(lineBreakTag);
-        const char16_t other = c == '\r' ? '\n' : '\r';
-        if (i + 1 < text.size() && text[i + 1] == other) ++i;
+        const auto at = [text](qsizetype j) { return j < text.size() ? text[j].unicode() : u'\0'; };
+        if (c == '\r' ? at(i + 1) == '\n' : at(i + 1) == '\r' && at(i + 2) != '\n') ++i;
         from = i + 1;
     }
     take(text.sliced(from));

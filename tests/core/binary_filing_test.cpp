@@ -29,6 +29,23 @@ TEST(BinaryFiling, TextsComeBack) {
     EXPECT_TRUE(reader.atEnd());
 }
 
+/// A carriage return and line feed make one break first, then a line feed and carriage return, then each
+/// alone.
+TEST(BinaryFiling, LineBreaksArePairedCarriageReturnFirst) {
+    const QList<std::pair<QString, QString>> cases{{"x\r\n\r\ny", "x\n\ny"},
+                                                   {"a\n\rb", "a\nb"},
+                                                   {"a\rb\nc", "a\nb\nc"},
+                                                   {"\n\r\n\r", "\n\n\n"},
+                                                   {"\n\r\n", "\n\n"}};
+    for (const auto& [text, back] : cases) {
+        BinaryWriter writer;
+        WriteCodedLines(writer, text);
+        EXPECT_EQ(writer.bytes().size(), codedLinesBytes(text)) << text.toStdString();
+        BinaryReader reader(writer.bytes());
+        EXPECT_EQ(ReadCodedLines(reader), back) << text.toStdString();
+    }
+}
+
 // Plain notes of three million lines, as much as a project file holds of them, took 0.8 s to file and 2.8 s
 // to read back: each line break was put in by a search of the whole text, and each character read was a
 // text of its own.

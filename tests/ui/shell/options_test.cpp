@@ -13,6 +13,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "running_program.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/shell/dialogs/options_dialog.h"
 
@@ -148,7 +149,8 @@ TEST_F(RunningProgram, TheFolderPageShowsEveryKindAlike) {
 }
 
 /// "Läs fil" reads the catalogue of the folder shown, in the program's language, and keeps it also when the
-/// dialog is cancelled. Its button is there from the catalogue's row on, and acts on that row alone.
+/// dialog is cancelled; a missing one is told in Swedish whatever the language. Its button is there from the
+/// catalogue's row on, and acts on that row alone.
 TEST_F(RunningProgram, TheEnergyCatalogueIsReadAgainFromTheFolderShown) {
     startWith("new1");
     const QString name = "Data [Svenska].QH5HPData";
@@ -167,7 +169,11 @@ TEST_F(RunningProgram, TheEnergyCatalogueIsReadAgainFromTheFolderShown) {
                 EXPECT_FALSE(control(dialog, "readFile").isHidden());
             }
             type(dialog, "folder", empty);
-            click(dialog, "readFile");
+            {
+                const InEnglish english;  // the button and its message are Swedish in every language
+                EXPECT_EQ(shownText(dialog, "readFile"), "Läs fil");
+                click(dialog, "readFile");
+            }
             type(dialog, "folder", folder);
             click(dialog, "readFile");
             pressCancel(dialog);
@@ -176,7 +182,8 @@ TEST_F(RunningProgram, TheEnergyCatalogueIsReadAgainFromTheFolderShown) {
     entry(options).trigger();
     user.handleShownBeside();
     ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_EQ(user.messages[0], "Filen " + QDir::toNativeSeparators(empty + '/' + name) + " finns ej!");
+    const QString english = "Data [English].QH5HPData";
+    EXPECT_EQ(user.messages[0], "Filen " + QDir::toNativeSeparators(empty + '/' + english) + " finns ej!");
     EXPECT_EQ(workspace().libraries().EnergyCatalogue.Fuels.Unit(4).Name, "Gasol från förrådet");
     EXPECT_EQ(workspace().settings().folders(FileKind::HeatPlant).Dir, catalogueFolder);
 }

@@ -78,13 +78,9 @@ void addFolderPage(Form page, Adress& folders, const CatalogueReading& readCatal
 
     Form details = side[1].group([state] { return state->kind ? labelOf(*state->kind) : QString(); }, 1);
     details.note([state] { return state->kind ? explanationOf(*state->kind) : QString(); });
-    const auto browse = [entry, list] {
-        if (const QString folder = Prompts(list).folder(entry().Dir); !folder.isEmpty()) entry().Dir = folder;
-    };
     details
         .text([] { return Strings(7555); }, [entry]() -> QString& { return entry().Dir; })  // Folder
-        .named("folder")
-        .append(page.bindings().button([] { return Strings(10046); }, browse));  // Browse
+        .named("folder");
     details.text([] { return Strings(18361); }, [entry]() -> QString& { return entry().FileName; })
         .named("standardFile");  // Standard file
     details
@@ -113,7 +109,7 @@ void addFolderPage(Form page, Adress& folders, const CatalogueReading& readCatal
         }
     };
     details
-        .add(page.bindings().button([] { return Strings(20602); }, readFile))  // Read file
+        .add(page.bindings().button([] { return Strings(20602); }, readFile))  // "Läs fil"
         .named("readFile")
         .visibleIf([state] { return state->kind >= HeatPlant && state->kind <= TypeStart3; });
     details.note([state] { return state->fullName; }).named("fullName");
