@@ -177,7 +177,10 @@ bool ProjectDocument::saveTo(QString path) {
         else
             WriteProjectFile(project_, path, notesPath);
     } catch (const Error& error) {
-        messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
+        // The reason, twice, under the title that the project could not be saved.
+        messages_.setTitle(Strings(1727));
+        messages_.warn(error.message() + '\n' + error.message());
+        messages_.setTitle({});
         return false;
     }
     keepPath(path);

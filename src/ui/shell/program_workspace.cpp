@@ -1,5 +1,6 @@
 #include "ui/shell/program_workspace.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -247,6 +248,9 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     if (const QString found = resolvePath(path); fileExists(found))
         settings_.recent.SetMemory(QFileInfo(found).absoluteFilePath());
     if (!document_.OpenProject(path, options)) return false;
+    // A file of a newer program is told with a sound too.
+    if (constexpr int firstFutureVersion = 220001; project().Pl_FileVersion >= firstFutureVersion)
+        QApplication::beep();
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());

@@ -108,6 +108,11 @@ TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
         EXPECT_FALSE(document.saveTo(folder + "/Annan.qh5"));
     }
     EXPECT_EQ(messages.told.size(), 2);
+    // The reason twice, under the title that the project could not be saved.
+    EXPECT_EQ(messages.titles.mid(1), QStringList(2, Strings(1727)));  // after the question
+    const QStringList lines = messages.told[0].split('\n');
+    ASSERT_EQ(lines.size() % 2, 0);
+    EXPECT_EQ(lines.mid(0, lines.size() / 2), lines.mid(lines.size() / 2));
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(readFile(path) == before);
