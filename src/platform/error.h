@@ -15,3 +15,9 @@ class FileError : public Error {
 public:
     using Error::Error;
 };
+
+/// A file that is not where it was looked for.
+class MissingFileError : public FileError {
+public:
+    using FileError::FileError;
+};

@@ -100,10 +100,19 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
             messages_.warn(
                 QStringList{Strings(22262), kept.join('\n')}.join('\n'));  // Some values were outside
         return project;
+    } catch (const MissingFileError& error) {
+        warnTitled(Strings(1446), error.message());  // Opening a project
+        return std::nullopt;
     } catch (const Error& error) {
-        messages_.warn(error.message());
+        warnTitled(Strings(1464) + ")", error.message());  // Read error (project file)
         return std::nullopt;
     }
+}
+
+void ProjectDocument::warnTitled(const QString& title, const QString& text) {
+    messages_.setTitle(title);
+    messages_.warn(text);
+    messages_.setTitle({});
 }
 
 bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& options) {
@@ -178,9 +187,7 @@ bool ProjectDocument::saveTo(QString path) {
             WriteProjectFile(project_, path, notesPath);
     } catch (const Error& error) {
         // The reason, twice, under the title that the project could not be saved.
-        messages_.setTitle(Strings(1727));
-        messages_.warn(error.message() + '\n' + error.message());
-        messages_.setTitle({});
+        warnTitled(Strings(1727), error.message() + '\n' + error.message());
         return false;
     }
     keepPath(path);

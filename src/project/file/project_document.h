@@ -63,6 +63,8 @@ public:
 
 private:
     std::optional<Project> readReporting(const QString& path, const ReadOptions& options);
+    /// A warning under its own title, the boxes after it under the program's.
+    void warnTitled(const QString& title, const QString& text);
     bool ReadTemplateFile(const QString& path);
     bool WriteTemplateFile(const QString& path);
     /// The file's path from now on; the title that a template gave goes with another path.

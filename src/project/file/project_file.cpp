@@ -165,8 +165,8 @@ void WriteProjectFile(const Project& project, const QString& path, const QString
 Project ReadProjectFile(const QString& path, const PrimEnergyData& catalogue, const ReadOptions& options) {
     const QString found = resolvePath(path);
     if (!fileExists(found))
-        throw FileError(Strings(1445) + '\n' + QDir::toNativeSeparators(path) +
-                        " !");  // Cannot find the file
+        throw MissingFileError(Strings(1445) + '\n' + QDir::toNativeSeparators(path) +
+                               " !");  // Cannot find the file
     return projectFromBytes(readFile(found), found, catalogue, options);
 }
 

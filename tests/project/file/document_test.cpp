@@ -126,10 +126,14 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     writeFile(folder + "/kort.qh5", readFile(path).left(5000));
     writeFile(folder + "/1995.qh5", QByteArray::fromHex("40D34248"));
     writeFile(folder + "/tom.qh5", {});
+    // A file that cannot be read is told under the title of a read error, a missing one under opening.
     for (const char* name : {"/kort.qh5", "/1995.qh5", "/tom.qh5", "/saknas.qh5"}) {
         EXPECT_FALSE(document.OpenProject(folder + name));
         EXPECT_TRUE(messages.told.takeLast().contains(name));
+        const bool missing = QString(name) == "/saknas.qh5";
+        EXPECT_EQ(messages.titles.takeLast(), missing ? Strings(1446) : Strings(1464) + ")") << name;
     }
+    EXPECT_EQ(messages.title, "");
     EXPECT_EQ(area(), 100);
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(document.isChanged());
