@@ -315,7 +315,6 @@ void ClimateEditor::addSimplePage(Form page) {
     }
     form.cells({}, wholeYear);
     form.button("OK", [] {}).named("SimpleDataOk");  // it has no action: the description is a preview
-    form.note(Strings(27591));                       // The description is a preview
     side[1].add(
         boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_.hours); },
                      {380, 300}),
