@@ -108,7 +108,7 @@ CoefficientDialog::CoefficientDialog(int& exposure, int& shielding, QWidget* par
     for (int r = 0; r < 3; ++r) {
         QList<QWidget*> cells;
         for (int c = 0; c < 2; ++c)
-            cells << cell(formatFixed(values[r][c], 2),
+            cells << cell(QString::number(values[r][c], 'f', 2),  // the panel's own texts, with a point
                           [this, r, c] { return shielding_ == r && exposure_ == c; });
         QWidget* box = chosenBox(shielding_, r, shields[r]);
         box->setObjectName("CheckKoeff_2" + QString::number(r));

@@ -123,9 +123,9 @@ TEST_F(PassiveHouseWindows, TheCoefficientPanelStartsFromTheEInUse) {
     };
     user.inDialog([&](QDialog& panel) {
             EXPECT_EQ(ticked(panel), "10 21") << "a new record's 0.07: several sides, moderate shielding";
-            QStringList figures;  // with the decimal comma
+            QStringList figures;  // with a point whatever the language
             for (const QLabel* label : panel.findChildren<QLabel*>()) figures << label->text();
-            EXPECT_TRUE(figures.contains("0,07") && figures.contains("0,02"))
+            EXPECT_TRUE(figures.contains("0.07") && figures.contains("0.02"))
                 << figures.join("|").toStdString();
             click(panel, "CheckKoeff_11");
             click(panel, "CheckKoeff_22");
