@@ -230,7 +230,7 @@ Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSou
         print({valueLeft, 480}, climateZoneCaption(check.Klimatzon()));
         print({nameLeft, 840}, Strings(31823));  // DVUT of the site
         print({valueLeft, 840}, numberText(check.DVUT_12()));
-        print({unitLeft, 840}, "°C");
+        print({unitLeft, 840}, "C");
         print({rightLeft + 1440, 840}, stationCaption(check.Ort()));
         print({nameLeft, 1200}, Strings(31827));  // Operating time
         print({valueLeft, 1200}, numberText(shown.Verksamhetstid));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
 #include "core/texts.h"
@@ -89,7 +90,17 @@ void applyIndoorTemperature(Project& project) {
     for (ClimateControl& control : project.control) control.setPoints.Lv_MinTillatenTemp.fill(normIndoorTemp);
 }
 
-void applyPersonHeat(Project& project, const StandardPersonHeat& heat, float dayShare, bool asNumber) {
+namespace {
+
+/// A figure as the window shows it, with two decimals: what is put into the building is what was read there.
+float asShown(float value) { return static_cast<float>(TextToValue(formatFixed(value, 2))); }
+
+}  // namespace
+
+void applyPersonHeat(Project& project, StandardPersonHeat heat, float dayShare, bool asNumber) {
+    heat.persons = asShown(heat.persons);
+    heat.dayPerM2 = asShown(heat.dayPerM2);
+    heat.nightPerM2 = asShown(heat.nightPerM2);
     const float day = dayShare * heat.present(), night = (100 - dayShare) * heat.present();
     project.loads.Lv_PersonAntal = asNumber;
     if (asNumber) project.loads.Lv_PersonVärmeValue = heatPerPerson;

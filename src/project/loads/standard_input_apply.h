@@ -45,8 +45,8 @@ void applyHotWater(Project& project, bool consumption, bool metered);
 /// The norm's lowest indoor temperature, 21 °C, for both day types and day parts.
 void applyIndoorTemperature(Project& project);
 /// The persons of the flats in every room type, on both day types and in both seasons: as a number shared out
-/// by the room types' areas, or as W/m².
-void applyPersonHeat(Project& project, const StandardPersonHeat& heat, float dayShare, bool asNumber);
+/// by the room types' areas, or as W/m². The persons and the W/m² count with the two decimals shown.
+void applyPersonHeat(Project& project, StandardPersonHeat heat, float dayShare, bool asNumber);
 /// One figure for the persons of a room type. `button` 0..7 is the day type (0..3 working day, 4..7 weekend),
 /// the day part (even the day) and the season (0, 1 summer; 2, 3 winter).
 void applyRoomPersonHeat(Project& project, int button, int roomType, float value);

@@ -8,8 +8,8 @@
 
 struct PassiveHouseStation {
     const char* Ort;          ///< name
-    float latitude;           ///< degrees north
-    float longitude;          ///< degrees, east counted negative
+    const char* latitude;     ///< degrees north, kept as the decimal text the table gives
+    const char* longitude;    ///< degrees, east counted negative, kept as text like the latitude
     std::array<float, 12> H;  ///< design outdoor temperature for heaviness steps 1 (coldest) to 12, °C
     float DUT_max;            ///< carried with the table; nothing reads it
     float DUT_Tmark;          ///< carried with the table; −999 where the table has none

@@ -1,5 +1,6 @@
 #include "ui/climate/climate_data_window.h"
 
+#include <QEvent>
 #include <QTabWidget>
 
 #include "core/texts.h"
@@ -24,4 +25,11 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
     connect(tabs, &QTabWidget::currentChanged, this,
             [this, title](int page) { setWindowTitle(page == 0 ? title : Strings(page == 1 ? 535 : 537)); });
     addHelp(climateDataHelp());
+    tabs_ = tabs;
+}
+
+bool ClimateDataWindow::event(QEvent* event) {
+    // Each time the window becomes active again it shows the present climate file.
+    if (event->type() == QEvent::WindowActivate && tabs_) tabs_->setCurrentIndex(0);
+    return Dialog::event(event);
 }

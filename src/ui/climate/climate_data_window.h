@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QTabWidget>
+
 #include "ui/climate/climate_sheet.h"
 #include "ui/kit/dialog.h"
 
@@ -10,7 +12,11 @@ class ClimateDataWindow : public Dialog {
 public:
     ClimateDataWindow(const ClimateClass& climate, const ClimateLibClass& libraries, QWidget* parent);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    QTabWidget* tabs_ = nullptr;
     ClimateClass climate_;
     ClimateSheet sheet_;
     DegreeHourChoice degreeHours_;

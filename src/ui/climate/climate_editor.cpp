@@ -71,14 +71,16 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
     connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int page) {
         if (page >= 0) showPage(static_cast<Page>(page));
     });
-    addEntry("Info", [this] { showInformation(this, "Info", climateDataHelp()); });
+    // Here "Info" and "?" both show the reference data for energy calculation.
+    addEntry("Info", [this] { showPage(EnergyStations); });
     addEntry("Gradtimmar", [this] { showPage(DegreeHourPage); });
     addEntry("Skapa Klimat", [this] { showPage(Create); });
     addEntry("Månadsvärden", [this] { showPage(MonthValues); });
     addEntry("Enkel beskrivning", [this] { showPage(Simple); });
     bindings().afterEdit([this] { recompute(); });
     recompute();
-    addHelp(climateDataHelp());
+    QPushButton* energyFigures = addButton(QString("?"), [this] { showPage(EnergyStations); });
+    energyFigures->setObjectName("hlp");
     if (own_ && own_->Kl_OwnClimateMode >= 10 && own_->Kl_OwnClimateMode <= 13) showPage(MonthValues);
 }
 
@@ -315,7 +317,6 @@ void ClimateEditor::addSimplePage(Form page) {
     }
     form.cells({}, wholeYear);
     form.button("OK", [] {}).named("SimpleDataOk");  // it has no action: the description is a preview
-    form.note(Strings(27591));                       // The description is a preview
     side[1].add(
         boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_.hours); },
                      {380, 300}),

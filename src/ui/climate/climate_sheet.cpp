@@ -36,8 +36,9 @@ void ClimateSheet::addClimateFile(Form form) {
     QList<Form> side = form.columns({1, 1}, 0);
     Form place = side[0].group(Strings(489));  // Data för klimatfil
     place.heading(c.Name).named("climateName");
-    place.figure(Strings(511), general(-c.Longitude), Strings(18221));      // Longitude, degrees east
-    place.figure(Strings(510), general(c.Latitude), "°");                   // Latitude
+    // Longitude and latitude in degrees as the file gives them, east longitudes negative
+    place.figure(Strings(511), general(c.Longitude));
+    place.figure(Strings(510), general(c.Latitude));
     if (c.Altitude != -1) place.figure(Strings(499), general(c.Altitude));  // Height above the sea
     const auto wmo = static_cast<int>(c.Station);
     QWidget* wmoNumber =
@@ -84,24 +85,18 @@ void ClimateSheet::addDesignStations(Form form) {
                                      })
                              .control();
     if (!libraries_.Ashrae.empty()) wmoNumber->setToolTip(Strings(514));
-    form.figure(
-        Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); }, "°");
-    form.figure(
-        Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); }, "°");
+    form.figure(Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); });
+    form.figure(Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); });
     form.figure(Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); })
         .visibleIf([station] { return station() && station()->Elevation() != -1; });
-    // Without a station, or without its years, there is no period to show: "00 - 00" would pass for one.
-    form.figure(Strings(498),
-                [station] {
-                    return station() && station()->Dates() != 0 ? period(station()->Dates()) : Strings(538);
-                })
+    // A station without its years, or no station at all, shows 00 - 00.
+    form.figure(Strings(498), [station] { return period(station() ? station()->Dates() : 0); })
         .named("Dates");  // Years
     form.figure(Strings(504), value(25), "°C");
     form.figure(Strings(503), value(27), "°C");
     form.figure(Strings(502), value(29), "°C");
     form.figure(Strings(505), value(9), "°C");
     form.figure(Strings(506), value(8), "°C");
-    if (libraries_.Ashrae.empty()) form.note(Strings(27533));  // The library of design data is empty
 }
 
 void ClimateSheet::addEnergyStations(Form form) {

@@ -84,7 +84,7 @@ void StandardInputWindow::addPersons(Form page) {
     page.headings({Strings(32161), Strings(32162)},
                   Strings(32163));  // Number, number of people, size of flat
     for (int size = 0; size < flatSizes; ++size) {
-        QWidget* count = bindings().number(choices.Bv_AntalLägenheter(size), {.min = 0});
+        QWidget* count = bindings().number(choices.Bv_AntalLägenheter(size));
         count->setObjectName("AntalLägenheter" + QString::number(size));
         QLabel* persons = bindings().figure([this, size] {
             const std::optional<float> row = personsOfRow(project().standardInput, size);
@@ -218,7 +218,7 @@ void StandardInputWindow::addActivities(Form page) {
     table->setMinimumHeight(190);
     page.add(table, 1);
     page.number(Strings(32203),  // Square metres per person
-                draft().areaPerPerson, {.unit = "m²", .min = 0})
+                draft().areaPerPerson, {.unit = "m²"})
         .named("PersonPerM2");
     const auto value = [this, rows] {
         const float heat = tableFigure(rows[draft().peopleRow][1]);

@@ -1,5 +1,6 @@
 #include "ui/rules/passive_house_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QApplication>
@@ -57,17 +58,19 @@ Swedish_Roules_Class linksOf(Workspace& workspace, QWidget* parent) {
 class CoefficientDialog : public Dialog {
 public:
     /// The boxes are the window's: they start cleared when it opens and keep their states while it stays
-    /// open.
+    /// open, beside the pair that the e in use ticks.
     CoefficientDialog(int& exposure, int& shielding, QWidget* parent);
     float e() const { return values[shielding_][exposure_]; }
     float f() const { return exposure_ == 0 ? 15 : 20; }
+
+    /// e by shielding (none, moderate, heavy) and exposure (several sides, one side)
+    static constexpr float values[3][2]{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
 
 protected:
     /// OK shows only once both are chosen.
     bool confirm() override { return exposure_ >= 0 && shielding_ >= 0; }
 
 private:
-    static constexpr float values[3][2]{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
     int& exposure_;   ///< 0 several sides, 1 one side
     int& shielding_;  ///< 0 none, 1 moderate, 2 heavy
 };
@@ -105,7 +108,7 @@ CoefficientDialog::CoefficientDialog(int& exposure, int& shielding, QWidget* par
     for (int r = 0; r < 3; ++r) {
         QList<QWidget*> cells;
         for (int c = 0; c < 2; ++c)
-            cells << cell(formatFixed(values[r][c], 2),
+            cells << cell(QString::number(values[r][c], 'f', 2),  // the panel's own texts, with a point
                           [this, r, c] { return shielding_ == r && exposure_ == c; });
         QWidget* box = chosenBox(shielding_, r, shields[r]);
         box->setObjectName("CheckKoeff_2" + QString::number(r));
@@ -118,6 +121,19 @@ CoefficientDialog::CoefficientDialog(int& exposure, int& shielding, QWidget* par
     ok->setText(Strings(31856));                                             // OK
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(31857));  // Cancel
     bindings().showIf(ok, [this] { return exposure_ >= 0 && shielding_ >= 0; });
+}
+
+/// Ticks the pair whose e is the one in use, beside what is ticked already; where a group then has two ticks,
+/// the first box of the group keeps its tick. Any other e clears all five boxes.
+void presetCoefficients(float e, int& exposure, int& shielding) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (e == CoefficientDialog::values[r][c]) {
+                exposure = exposure < 0 ? c : std::min(exposure, c);
+                shielding = shielding < 0 ? r : std::min(shielding, r);
+                return;
+            }
+    exposure = shielding = -1;
 }
 
 }  // namespace
@@ -152,7 +168,11 @@ PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& works
             .note([this, line] { return passiveHouseLines(passiveHouseFigures(draft(), sources()))[line]; })
             .named("Label6" + QString::number(line));
 
-    addPrintButton(*this, workspace_, [this](PrintJob& job) { passiveHouseSheet(draft(), sources())(job); });
+    addPrintButton(
+        *this, workspace_, [this](PrintJob& job) { passiveHouseSheet(draft(), sources())(job); },
+        literalCaption("Skriv ut"));
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(literalCaption("Ok"));
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(literalCaption("Avbryt"));
     connect(this, &QDialog::accepted, this, [this] { store(); });
 }
 
@@ -186,7 +206,7 @@ void PassiveHouseWindow::addSite(Form form) {
     list->setObjectName("DVUT_12_Lista");
     NumberField* design = bindings().number({[this] { return check().DVUT_12(); }, setDesign});
     design->setObjectName("DVUT_12");
-    form.cells(Strings(31823), {design}, "°C").append(list);  // DVUT of the site
+    form.cells(Strings(31823), {design}, "C").append(list);  // DVUT of the site
 }
 
 void PassiveHouseWindow::addOperatingTime(Form form) {
@@ -277,6 +297,7 @@ void PassiveHouseWindow::addHeating(Form form) {
 }
 
 void PassiveHouseWindow::chooseCoefficients() {
+    presetCoefficients(draft().Koefficient_E, exposure_, shielding_);
     CoefficientDialog choice(exposure_, shielding_, this);
     if (choice.exec() != QDialog::Accepted) return;
     draft().Koefficient_E = choice.e();

@@ -45,11 +45,12 @@ TEST(StandardInput, SpreadsThePersonsHeatOverDayAndNight) {
             EXPECT_NEAR(first(DayPart::Day, season) + second(DayPart::Day, season), 17.5, 1e-3);
             EXPECT_NEAR(second(DayPart::Night, season), 0.75 * 40.833, 1e-2);
         }
+    // As W/m², the figure put in is the one shown with two decimals, 6.53 and not 6.5333.
     applyPersonHeat(project, heat, 30, false);
-    EXPECT_NEAR(project.loads.roomType(2)
-                    .load(DayType::Weekend, LoadKind::Persons)
-                    .Lv_Load(DayPart::Night, Season::Winter),
-                6.533, 1e-3);
+    EXPECT_FLOAT_EQ(project.loads.roomType(2)
+                        .load(DayType::Weekend, LoadKind::Persons)
+                        .Lv_Load(DayPart::Night, Season::Winter),
+                    6.53f);
 }
 
 TEST(StandardInput, GivesTheNormsHotWaterAndIndoorTemperature) {

@@ -171,6 +171,12 @@ TEST(ClimateEditor, TheMeanBoxLastPressedWithTheMouseLeadsAndTheMenuBarTurnsTheP
     QStringList shown;
     for (QAction* entry : editor.findChild<QMenuBar*>()->actions()) shown << entry->text();
     EXPECT_EQ(shown, entries);
+    // Info and the "?" button show the reference data for energy calculation.
+    editor.findChild<QMenuBar*>()->actions()[0]->trigger();
+    EXPECT_TRUE(control(editor, "energy").isVisible());
+    editor.showPage(ClimateEditor::Create);
+    click(editor, "hlp");
+    EXPECT_TRUE(control(editor, "energy").isVisible());
     editor.findChild<QMenuBar*>()->actions()[2]->trigger();  // Skapa Klimat
     ASSERT_TRUE(control(editor, "AverageTemp").isVisible());
 

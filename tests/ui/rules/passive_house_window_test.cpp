@@ -109,35 +109,45 @@ TEST_F(PassiveHouseWindows, TheHeatingDecidesWhichEnergiesAreShownAndSummed) {
     EXPECT_EQ(shownText(window, "ET4"), "30" + QString(decimalSign()) + "0");
 }
 
-/// The panel's boxes start cleared when the window opens, whatever e is in use, and keep their states while
-/// it stays open, a cancelled panel's too.
-TEST_F(PassiveHouseWindows, TheCoefficientBoxesStartClearedAndStayWhileTheWindowIsOpen) {
+/// The panel ticks the pair of the e in use, beside what is ticked already, where the first box of a group
+/// wins; an e of no pair clears all five boxes.
+TEST_F(PassiveHouseWindows, TheCoefficientPanelStartsFromTheEInUse) {
     PassiveHouseWindow window(Passivhus, workspace, nullptr);
     window.show();
-    user.inDialog([](QDialog& panel) {
-            for (const char* box : {"CheckKoeff_10", "CheckKoeff_11", "CheckKoeff_20", "CheckKoeff_21"})
-                EXPECT_FALSE(control<QCheckBox>(panel, box).isChecked()) << box;
-            click(panel, "CheckKoeff_10");
-            click(panel, "CheckKoeff_21");
-            pressCancel(panel);
-        })
-        .inDialog([](QDialog& panel) {
-            // Several sides with moderate shielding, then one side: 0.02 and 20.
-            EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
-            EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_21").isChecked());
-            QStringList figures;  // with the decimal comma
+    const auto ticked = [](QDialog& panel) {
+        QString boxes;
+        for (const char* box :
+             {"CheckKoeff_10", "CheckKoeff_11", "CheckKoeff_20", "CheckKoeff_21", "CheckKoeff_22"})
+            if (control<QCheckBox>(panel, box).isChecked()) boxes += QString(box).right(2) + ' ';
+        return boxes.trimmed();
+    };
+    user.inDialog([&](QDialog& panel) {
+            EXPECT_EQ(ticked(panel), "10 21") << "a new record's 0.07: several sides, moderate shielding";
+            QStringList figures;  // with a point whatever the language
             for (const QLabel* label : panel.findChildren<QLabel*>()) figures << label->text();
-            EXPECT_TRUE(figures.contains("0,07") && figures.contains("0,02"))
+            EXPECT_TRUE(figures.contains("0.07") && figures.contains("0.02"))
                 << figures.join("|").toStdString();
             click(panel, "CheckKoeff_11");
-            EXPECT_FALSE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
+            click(panel, "CheckKoeff_22");
+            pressCancel(panel);
+        })
+        .inDialog([&](QDialog& panel) {
+            EXPECT_EQ(ticked(panel), "10 21") << "beside the cancelled one side and heavy shielding";
+            pressCancel(panel);
+        })
+        .inDialog([&](QDialog& panel) {
+            EXPECT_EQ(ticked(panel), "");
+            click(panel, "CheckKoeff_11");
+            const QPushButton* ok = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            EXPECT_FALSE(ok->isVisibleTo(&panel)) << "only once both are chosen";
+            click(panel, "CheckKoeff_22");
             pressOk(panel);
         });
-    const float before = window.draft().Koefficient_E;
     click(window, "Select_E_and_F");
-    EXPECT_FLOAT_EQ(window.draft().Koefficient_E, before);
     click(window, "Select_E_and_F");
-    EXPECT_FLOAT_EQ(window.draft().Koefficient_E, 0.02f);
+    type(window, "ET9", "0,05");
+    click(window, "Select_E_and_F");
+    EXPECT_FLOAT_EQ(window.draft().Koefficient_E, 0.01f);
     EXPECT_FLOAT_EQ(window.draft().Koefficient_F, 20);
 }
 
@@ -187,8 +197,15 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyWindowAndPageKeepTheirSwedishWordsInAny
     EXPECT_TRUE(text.contains(typed + "  ")) << "the box's value as the box shows it";
     EXPECT_EQ(text.count(typed + "0"), 1) << "only the sum has two decimals";
 
-    // The passive-house verdict's lines and printed title are Swedish too.
-    const PassiveHouseWindow passive(Passivhus, workspace, nullptr);
+    // The passive-house window, its verdict's lines and printed title are Swedish too.
+    PassiveHouseWindow passive(Passivhus, workspace, nullptr);
+    passive.show();
+    EXPECT_EQ(passive.windowTitle(), "FEBY12 Passivhus");
+    const QStringList captions = captionsIn(passive);
+    for (const char* words : {"Medel uvärde", "Läckage flöde 50pa", "Obalanserat flöde", "Ortens DVUT",
+                              "Skriv ut", "Ok", "Avbryt", "Blandade bränslen", "Använd krav byggt på DVUT"})
+        EXPECT_TRUE(captions.contains(words)) << words << '\n' << captions.join("|").toStdString();
+    EXPECT_EQ(climateZoneCaption(1), "I - Norra Sverige");
     const QStringList lines = passiveHouseLines(passiveHouseFigures(passive.draft(), passive.sources()));
     EXPECT_TRUE(lines.value(2).startsWith("Byggnadens värmeförlusttal är ")) << lines.value(2).toStdString();
     EXPECT_TRUE(lines.value(3).startsWith("Byggnadens energiförbrukning är "));
