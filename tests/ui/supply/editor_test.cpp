@@ -377,6 +377,9 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
             const QString before = shownText(editor, "description");
             type(editor, "ratedCop", "50");
             EXPECT_NE(shownText(editor, "description"), before) << "the typed heat factor counts";
+            EXPECT_FALSE(shown("description")) << "it goes with a limited source";
+            click(editor, "limitSource");
+            EXPECT_TRUE(shown("description"));
 
             chooseRow(editor, "units", 2);
             showTab(editor, 5370);
@@ -628,10 +631,13 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
     edit(
         [](QDialog& editor) {
             type(editor, "LimitedPower", "7");
+            trigger(editor, "saveUnit");  // not before the edit is stored
             trigger(editor, "saveUnit");
             trigger(editor, "saveUnits");
         },
-        [&](User& user) { user.picksFile(folder + "/one.huu").picksFile(folder + "/both.hsu"); });
+        [&](User& user) {
+            user.answers("Nej").answers("Ja").picksFile(folder + "/one.huu").picksFile(folder + "/both.hsu");
+        });
     const auto saved = units();
     writeFile(folder + "/short.hsu", readFile(folder + "/both.hsu").chopped(500));
 
