@@ -19,6 +19,7 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
     form().choice(Strings(20091), fluid.Media, {{Air, Strings(20092)}, {Water, Strings(20093)}});  // Medium
     form()
         .number(Strings(20094), fluid.Flow)  // Flow
+        .named("Flow")
         .append(bindings().choice(fluid.Flowsort,
                                   {{LitresPerSecondAndArea, "l/s·m²"}, {CubicMetresPerHour, "m³/h"}}));
     form().number(Strings(20095), fluid.High_temp, {.unit = "°C"});  // Before the heat pump
