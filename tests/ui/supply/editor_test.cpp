@@ -441,7 +441,7 @@ TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
         for (const char* caption :
              {"Enheten är avstängd", "Enheten värmer alla enheter samtidigt", "Tappvarmvatten", "Fast pris",
               "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning", "Höjdvinkel",
-              "Horisontavskärmning", "Skriv ut", "Ange", "Test på byggnad"})
+              "Horisontavskärmning", "Skriv ut", "Ange", "Test på byggnad", "Inget köpt bränsle"})
             EXPECT_TRUE(shown.contains(caption)) << caption;
     });
 }

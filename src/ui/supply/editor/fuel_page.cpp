@@ -94,9 +94,9 @@ void addInvestment(Form group, EnergiTillforsel& editor) {
 
 void fillFuelPage(Form page, EnergiTillforsel& editor) {
     const auto buysFuel = [&editor] { return editor.unit().FuelsMenyNr != 0; };
-    page.note(Strings(5397)).visibleIf([buysFuel] { return !buysFuel(); });  // No fuel is bought
+    page.note(QString("Inget köpt bränsle")).visibleIf([buysFuel] { return !buysFuel(); });
     page.button(
-            Strings(20163),  // Choose a fuel
+            QString("..."),  // the fuels of the catalogue
             [&editor] {
                 if (const auto chosen = FuelDialog(editor.unit().FuelNr, editor.catalogue(), &editor).edit())
                     setFuel(editor.unit(), editor.catalogue(), *chosen);

@@ -88,8 +88,7 @@ void addSource(Form group, EnergiTillforsel& editor) {
     const NumberOptions power{.unit = "kW", .min = 0};
 
     group.check(Strings(8005), sourceChoice(editor, &Pump::LimetedSourcePower, &Pump::LimetedPowerOfAir))
-        .named("limitSource")
-        .help(Strings(20075));  // Limit the power from the source
+        .named("limitSource");  // Limit the power from the source
     QPushButton* calculator =
         group.bindings().button(Strings(8008), [&editor] { calculateSourcePower(editor); });
     calculator->setObjectName("calculator");
@@ -108,8 +107,7 @@ void addSource(Form group, EnergiTillforsel& editor) {
     group
         .check(QString("Använd max energiinnehåll i frånluft"),
                sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
-        .named("exhaustAir")
-        .help(Strings(20080));  // What the exhaust air is used for
+        .named("exhaustAir");
     group
         .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
                 {.unit = "% av flöde"})
