@@ -383,7 +383,11 @@ const std::vector<ReferenceStationRow>& PostNr_Class::stations() {
 
 bool PostNr_Class::GetList(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 4'000'000) return false;
+    // The longest file that the counts allow: every name of the greatest length.
+    constexpr qint64 longestText = 2 + 32767;
+    constexpr qint64 longest =
+        2 + mostCounties * longestText + 2 + mostPlaces * longestText + 4 + mostRecords * 16;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > longest) return false;
     const QByteArray bytes = file.readAll();
     try {
         PostCodeReader in(bytes);

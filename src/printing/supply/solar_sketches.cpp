@@ -56,8 +56,9 @@ std::pair<QString, QString> sideNamesOf(double direction) {
 void DrawCompassDirection(const Canvas& canvas, double direction) {
     const Canvas area = sketchArea(canvas, Strings(5483), false);  // View from above
     area.ellipse({-1, -1, 2, 2}, {}, {.colour = colours::grid});
-    area.text({0, -1.18}, Strings(617), caption);  // North
-    area.text({0, 1.18}, Strings(620), caption);   // South
+    // The compass points of the view from above are its own, the same in every language.
+    area.text({0, -1.18}, QString("Norr"), caption);
+    area.text({0, 1.18}, QString("Söder"), caption);
 
     const QLineF back = chord(direction, 4);
     const QLineF front = chord(direction, 40);

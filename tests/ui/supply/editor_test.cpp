@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
@@ -359,6 +361,36 @@ TEST_F(SupplyEditor, EitherSourceLimitShowsItsOwnValuesAndDropsTheOther) {
         std::tuple(false, true, 22.0f));
 }
 
+/// What is typed into the calculator of a source's power is there again the next time the editor opens it,
+/// also after Cancel.
+TEST_F(SupplyEditor, TheSourceCalculatorKeepsItsFiguresFromOneOpeningToTheNext) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) { p.HeatingSystem.units[0].heatPump.LimetedSourcePower = true; });
+    const auto calculate = [&](const std::function<void(QDialog&)>& work) {
+        edit(
+            [](QDialog& editor) {
+                showTab(editor, 5370);  // Power
+                click(editor, "calculator");
+            },
+            [&](User& user) { user.inDialog(work); });
+    };
+    calculate([](QDialog& calculator) {
+        type(calculator, "Flow", "0,7");
+        pressCancel(calculator);
+    });
+    calculate([](QDialog& calculator) {
+        click(calculator, "winter");
+        pressOk(calculator);
+    });
+    calculate([](QDialog& calculator) {  // back to where it started, for the other tests
+        type(calculator, "Flow", "0,35");
+        pressCancel(calculator);
+    });
+    // 0.7 l/s·m² of air cooled from 22 to -15 °C, defrosting 3 minutes an hour: 31.98 W/m².
+    EXPECT_NEAR(units()[0].heatPump.LimetedSourcePowerValue_v,
+                0.7 * 1.293 * 1.005 * 37 * 57 / 60 / 1000 * workspace.project().building.Bv_Totalyta, 0.01);
+}
+
 /// Adding stays offered with a full system and says so; the collector's own horizon is entered only while
 /// it is chosen; the heat factor of a limited heat pump stays open whichever power is given, since the
 /// description of its power starts from it.
@@ -377,6 +409,9 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
             const QString before = shownText(editor, "description");
             type(editor, "ratedCop", "50");
             EXPECT_NE(shownText(editor, "description"), before) << "the typed heat factor counts";
+            EXPECT_FALSE(shown("description")) << "it goes with a limited source";
+            click(editor, "limitSource");
+            EXPECT_TRUE(shown("description"));
 
             chooseRow(editor, "units", 2);
             showTab(editor, 5370);
@@ -394,6 +429,21 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
         [](User& user) { user.acknowledges(); });
     EXPECT_EQ(messages, QStringList{Strings(5410)});
     EXPECT_EQ(units().size(), 25);
+}
+
+/// The editor's own captions, which carry no number, read the same in every language.
+TEST_F(SupplyEditor, ItsOwnCaptionsStandInSwedishInEveryLanguage) {
+    const InEnglish english;
+    installPlant(workspace, {groundPump, solarCollectorHeater});
+    edit([](QDialog& editor) {
+        EXPECT_EQ(editor.findChild<QMenuBar*>()->actions().value(0)->text(), "Arkiv");
+        const QStringList shown = captionsIn(editor);
+        for (const char* caption :
+             {"Enheten är avstängd", "Enheten värmer alla enheter samtidigt", "Tappvarmvatten", "Fast pris",
+              "Effekttaxa", "Energi-Pris", "Bränsle", "KortNamn", "CO2 utsläpp", "Riktning", "Höjdvinkel",
+              "Horisontavskärmning", "Skriv ut", "Ange", "Test på byggnad", "Inget köpt bränsle"})
+            EXPECT_TRUE(shown.contains(caption)) << caption;
+    });
 }
 
 TEST_F(SupplyEditor, UpKeepsTheMovedUnitChosenAndDownKeepsTheRow) {
@@ -628,10 +678,13 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
     edit(
         [](QDialog& editor) {
             type(editor, "LimitedPower", "7");
+            trigger(editor, "saveUnit");  // not before the edit is stored
             trigger(editor, "saveUnit");
             trigger(editor, "saveUnits");
         },
-        [&](User& user) { user.picksFile(folder + "/one.huu").picksFile(folder + "/both.hsu"); });
+        [&](User& user) {
+            user.answers("Nej").answers("Ja").picksFile(folder + "/one.huu").picksFile(folder + "/both.hsu");
+        });
     const auto saved = units();
     writeFile(folder + "/short.hsu", readFile(folder + "/both.hsu").chopped(500));
 

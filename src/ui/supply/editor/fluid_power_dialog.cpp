@@ -18,7 +18,8 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
 
     form().choice(Strings(20091), fluid.Media, {{Air, Strings(20092)}, {Water, Strings(20093)}});  // Medium
     form()
-        .number(Strings(20094), fluid.Flow, {.min = 0})  // Flow
+        .number(Strings(20094), fluid.Flow)  // Flow
+        .named("Flow")
         .append(bindings().choice(fluid.Flowsort,
                                   {{LitresPerSecondAndArea, "l/s·m²"}, {CubicMetresPerHour, "m³/h"}}));
     form().number(Strings(20095), fluid.High_temp, {.unit = "°C"});  // Before the heat pump
@@ -38,7 +39,6 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
         .figure(Strings(20100), [&fluid, floorArea] { return formatFixed(fluid.Calculate(floorArea), 2); })
         .named("result")  // Result
         .append(bindings().choice(fluid.ResultSort, {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));
-    form().note(Strings(20101));  // Only the sensible heat counts
 
     Form use = form().group(Strings(20102));                    // Use the result as the limit
     use.check(Strings(10023), draft().winter).named("winter");  // Winter

@@ -43,20 +43,21 @@ QComboBox* sortBox(Bindings& bindings, EnergiTillforsel& editor) {
 
 void addFuelData(Form group, EnergiTillforsel& editor) {
     const auto fuel = editor.field(&Unit::Fuel);
-    group.text(Strings(10051), [fuel]() -> QString& { return fuel().Name; }).named("fuelName");  // Name
-    group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; });               // Short name
-    group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");  // Unit of quantity
+    // The section's captions are its own, the same in every language.
+    group.text(QString("Bränsle"), [fuel]() -> QString& { return fuel().Name; }).named("fuelName");
+    group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; });  // Short name
+    group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");     // Unit of quantity
     group
-        .number(Strings(5506),
+        .number(QString("Energi-innehåll"),
                 mirrored(editor.field(&Unit::Energy), [fuel]() -> float& { return fuel().Energi; }),
                 {.unit = [&editor] { return "kWh/" + quantityOf(editor.unit()); }, .min = 0.001})
-        .named("Energy");  // Energy content
+        .named("Energy");
     group
         .number(Strings(20162),
                 mirrored(editor.field(&Unit::FuelCO2), [fuel]() -> float& { return fuel().Co2; }),
                 {.unit = "kg/kWh"})
-        .named("FuelCO2");                                                              // CO2 emission
-    group.check(Strings(20164), editor.field(&Unit::UseOwnFuel)).help(Strings(20165));  // Own data
+        .named("FuelCO2");                                         // CO2 emission
+    group.check(Strings(20164), editor.field(&Unit::UseOwnFuel));  // Own data
 }
 
 void addPrice(Form group, EnergiTillforsel& editor) {
@@ -68,7 +69,7 @@ void addPrice(Form group, EnergiTillforsel& editor) {
     group.radios({}, byTariff, {{false, Strings(20166)}, {true, Strings(20167)}}, Qt::Horizontal)
         .named("priceKind");  // Fixed price, Power tariff
     group
-        .number(Strings(20166),
+        .number(QString("Energi-Pris"),
                 mirrored([price]() -> float& { return price().Value; },
                          [&editor]() -> float& { return editor.unit().Fuel.PriceA.Value; }),
                 {.unit = priceUnit})
@@ -93,9 +94,9 @@ void addInvestment(Form group, EnergiTillforsel& editor) {
 
 void fillFuelPage(Form page, EnergiTillforsel& editor) {
     const auto buysFuel = [&editor] { return editor.unit().FuelsMenyNr != 0; };
-    page.note(Strings(5397)).visibleIf([buysFuel] { return !buysFuel(); });  // No fuel is bought
+    page.note(QString("Inget köpt bränsle")).visibleIf([buysFuel] { return !buysFuel(); });
     page.button(
-            Strings(20163),  // Choose a fuel
+            QString("..."),  // the fuels of the catalogue
             [&editor] {
                 if (const auto chosen = FuelDialog(editor.unit().FuelNr, editor.catalogue(), &editor).edit())
                     setFuel(editor.unit(), editor.catalogue(), *chosen);

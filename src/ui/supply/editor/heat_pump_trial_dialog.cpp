@@ -58,7 +58,7 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
         table.figures(Strings(caption), cellsOf(cell, true), "MWh");
     };
     const auto heatFactor = [&](HeatConsumer consumer) {
-        return formatFixed(trial.meanHeatFactor(consumer), 2);
+        return formatFixed(trial.meanHeatFactor(consumer), consumer == All ? 1 : 2);
     };
     table.headings(cellsOf(heading, true));
     addRow(5356, trial.need);         // The building's need
@@ -74,7 +74,6 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
 
 HeatPumpTrialDialog::HeatPumpTrialDialog(const HeatPumpTrial& trial, QWidget* parent)
     : Dialog(Strings(20127), parent, Buttons::Cancel) {  // Test on the building
-    form().note(Strings(20130));
-    addPowers(form().group(Strings(5490)), trial);    // The highest power
-    addEnergies(form().group(Strings(5484)), trial);  // Heat to the building
+    addPowers(form().group(Strings(5490)), trial);       // The highest power
+    addEnergies(form().group(Strings(5484)), trial);     // Heat to the building
 }

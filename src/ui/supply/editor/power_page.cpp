@@ -55,12 +55,18 @@ void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
         .visibleIf(hasRange);  // Highest
 }
 
+/// The calculator of a source's power keeps what was typed into it for as long as the program runs.
+CalculateMaxPFF_Class& fluidCalculator() {
+    static CalculateMaxPFF_Class fluid;
+    return fluid;
+}
+
 void calculateSourcePower(EnergiTillforsel& editor) {
     const double floorArea = editor.workspace().project().building.Bv_Totalyta;
-    FluidPowerDialog dialog(editor.scratch.fluid, floorArea, editor.workspace().settings(), &editor);
+    CalculateMaxPFF_Class& fluid = fluidCalculator();
+    FluidPowerDialog dialog(fluid, floorArea, editor.workspace().settings(), &editor);
     if (const std::optional<SourceSeasons> seasons = dialog.edit()) {
-        const float power =
-            static_cast<float>(std::round(editor.scratch.fluid.kilowatts(floorArea) * 100) / 100);
+        const float power = static_cast<float>(std::round(fluid.kilowatts(floorArea) * 100) / 100);
         if (seasons->winter) editor.unit().heatPump.LimetedSourcePowerValue_v = power;
         if (seasons->summer) editor.unit().heatPump.LimetedSourcePowerValue_s = power;
     }
@@ -82,8 +88,7 @@ void addSource(Form group, EnergiTillforsel& editor) {
     const NumberOptions power{.unit = "kW", .min = 0};
 
     group.check(Strings(8005), sourceChoice(editor, &Pump::LimetedSourcePower, &Pump::LimetedPowerOfAir))
-        .named("limitSource")
-        .help(Strings(20075));  // Limit the power from the source
+        .named("limitSource");  // Limit the power from the source
     QPushButton* calculator =
         group.bindings().button(Strings(8008), [&editor] { calculateSourcePower(editor); });
     calculator->setObjectName("calculator");
@@ -102,8 +107,7 @@ void addSource(Form group, EnergiTillforsel& editor) {
     group
         .check(QString("Använd max energiinnehåll i frånluft"),
                sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
-        .named("exhaustAir")
-        .help(Strings(20080));  // What the exhaust air is used for
+        .named("exhaustAir");
     group
         .number(QString("Luftflöde"), editor.field(&Pump::LimetedSourcePower_AirFlowPart),
                 {.unit = "% av flöde"})
@@ -129,8 +133,12 @@ void fillPowerPage(Form page, EnergiTillforsel& editor) {
     };
     addSource(page.group(Strings(20074)).visibleIf(hasSource), editor);  // Heat source
 
+    // The description goes with the source: it shows while either way of describing it is ticked.
     page.group(Strings(20081))  // Power at the best heat factor
-        .visibleIf([&editor] { return isLimitedPump(editor.unit()); })
+        .visibleIf([&editor] {
+            const HeatPumpData& pump = editor.unit().heatPump;
+            return isLimitedPump(editor.unit()) && (pump.LimetedSourcePower || pump.LimetedPowerOfAir);
+        })
         .note([&editor] { return DescribePower(editor.unit()); })
         .named("description");
     page.alignGroups();

@@ -70,7 +70,8 @@ void addLevel(Form page, EnergiTillforsel& editor, int level, Condition hasChoic
         const int c = static_cast<int>(consumer) - 1;
         const LiveText caption = [frames, consumer] {
             if (consumer == Radiators) return Strings(frames().entryCaption);
-            return consumer == Ventilation ? Strings(5470) : Strings(818);  // Ventilation, Hot water
+            // The other two boxes keep the page's own captions, the same in every language.
+            return QString(consumer == Ventilation ? "Ventilation" : "Tappvarmvatten");
         };
         QCheckBox* box = bindings.check(
             caption, {[&editor, level, consumer] { return bool(editor.unit().Prior(level + 1, consumer)); },
@@ -132,5 +133,4 @@ void fillPriorityPage(Form page, EnergiTillforsel& editor) {
 
     Form tanks = page.group(Strings(20139)).visibleIf([=] { return circuitCount() > 0; });  // Accumulation
     for (HeatConsumer consumer : heatConsumers) addTank(tanks, editor, consumer);
-    tanks.note(Strings(20140));
 }

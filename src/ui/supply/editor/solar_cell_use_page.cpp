@@ -106,7 +106,7 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor) {
         stored<bool>(editor, {[use] { return use().Solceller_YearAcumulate; },
                               [use](bool) { use().Solceller_YearAcumulate = use().Solceller_Export; }}));
     accumulated->setObjectName("accumulate");
-    form.line({exported}).help(Strings(20156));
+    form.line({exported});
     form.line({accumulated});
     addUsers(form, editor,
              {{"Light_B", "Använd insamlad sol för fastighetsbelysning", &Use::Solceller_UseForLight_B},

@@ -52,24 +52,23 @@ void printSheet(EnergiTillforsel& editor) {
 }
 
 void addPlacing(Form form, EnergiTillforsel& editor) {
-    const QString degrees = Strings(7345);
+    // The page's captions are its own, the same in every language.
+    const QString degrees = "grader";
     form.number([&editor] { return Strings(hasCellModel(editor.unit()) ? 20038 : 5441); },  // Area
                 editor.field(&Panel::SolarArea), {.unit = "m²", .min = 0})
         .named("SolarArea");
-    form.number(Strings(5435), editor.field(&Panel::SolarDirection),
+    form.number(QString("Riktning"), editor.field(&Panel::SolarDirection),
                 {.unit = degrees, .min = -32000, .max = 32000})
-        .named("SolarDirection")  // Direction
-        .help(Strings(20170));
-    form.number(Strings(5393), editor.field(&Panel::SolarInClin),
+        .named("SolarDirection");
+    form.number(QString("Höjdvinkel"), editor.field(&Panel::SolarInClin),
                 {.unit = degrees, .min = 0, .max = 180, .clamp = true})
-        .named("SolarInClin")  // Tilt
-        .help(Strings(20171));
+        .named("SolarInClin");
 
-    QPushButton* horizon = form.bindings().button(Strings(20172), [&editor] {  // Enter
+    QPushButton* horizon = form.bindings().button(QString("Ange"), [&editor] {
         editCollectorHorizon(&editor, editor.workspace(), editor.draft().collectorHorizon);
     });
     horizon->setObjectName("horizon");
-    form.choice(Strings(20045), editor.field(&Panel::UseHorisont),  // Horizon shading
+    form.choice(QString("Horisontavskärmning"), editor.field(&Panel::UseHorisont),
                 {{HorizonChoice::None, Strings(805)},
                  {HorizonChoice::Building, Strings(806)},
                  {HorizonChoice::Collectors, Strings(807)}})
@@ -119,7 +118,7 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
     QList<Form> sides = page.columns({1, 0, 0}, 0);
     addPlacing(sides[0], editor);
     sides[0]
-        .button(Strings(38), [&editor] { printSheet(editor); })  // Print
+        .button(QString("Skriv ut"), [&editor] { printSheet(editor); })
         .named("print")
         .enabledIf([&editor] { return editor.workspace().run() != nullptr; });
     for (int side : {1, 2}) {
@@ -128,7 +127,6 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
         sides[side].add(view);
     }
     page.check(Strings(20173), editor.field(&SolarCellUse::NoLimitSolarCell))  // Can be exported or stored
-        .help(Strings(20174))
         .visibleIf([&editor] { return hasCellModel(editor.unit()); });
     addSolarYield(page, editor);
 }

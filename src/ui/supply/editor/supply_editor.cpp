@@ -137,7 +137,7 @@ void EnergiTillforsel::addFileMenu() {
         return FileChoice(this, workspace_.settings().folders,
                           fileType(Strings(20066), suffixOf(SystemFile::Combination)));
     };
-    QMenu* menu = addMenu(Strings(20002));  // File
+    QMenu* menu = addMenu(QString("Arkiv"));  // the editor's own menu, the same in every language
     const auto add = [this, menu](const QString& name, int caption, Action action) {
         named(name, addEntry(menu, Strings(caption), std::move(action)));
     };
@@ -157,12 +157,21 @@ void EnergiTillforsel::addFileMenu() {
         });
     });
     menu->addSeparator();
+    // A file holds stored units only: edits not yet stored are stored first, if the user will.
+    const auto storeFirst = [this] {
+        if (!bindings().confirmFields()) return false;
+        // Unit %1 has changes that are not stored. Store them before saving?
+        if (unit() != shown_ && !Prompts(this, Strings(26981)).askYesNo(Strings(26980).arg(place_)))
+            return false;
+        leaveShown();
+        return true;
+    };
     add("saveUnit", 20062, [=, this] {  // Save a unit
-        if (!bindings().confirmFields()) return;
+        if (!storeFirst()) return;
         unitFile().save([this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
     });
     add("saveUnits", 20063, [=, this] {  // Save a combination
-        if (!bindings().confirmFields()) return;
+        if (!storeFirst()) return;
         combinationFile().save(
             [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
     });

@@ -54,7 +54,6 @@ public:
     struct Scratch {
         bool testMode = false;        ///< the heat pump's read-outs are shown
         float testTemperature = -10;  ///< outdoors, for a heat pump's read-outs, °C
-        CalculateMaxPFF_Class fluid;  ///< the calculator of a source's power
         /// The heater whose use of solar electricity is shown, once the user has chosen one; 0 for all.
         std::optional<int> heaterPosition;
         /// The heat-pump panel has the captions of a heat factor that follows the power alone.

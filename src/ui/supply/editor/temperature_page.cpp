@@ -172,6 +172,7 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
         brine(7550);  // Current brine temperature
         return;
     }
+    group.note(Strings(26982));     // See the tab of the system temperatures
     brine(22751);                   // Current brine temperature
     group.heading(Strings(22750));  // Current heat-carrier temperature
     rows("Carrier", &HeatPumpReadout::carrier, "°C");
