@@ -680,6 +680,14 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
+    EXPECT_EQ(nameScore("Malmo.clm", "Malmö.clm"), 5);  // they differ at the fifth letter
+    EXPECT_EQ(nameScore("Malmo.clm", "Lund.clm"), 0);
+    EXPECT_EQ(closestName({"Lund.clm", "Malmö.clm"}, "Malmo.clm"), "Malmö.clm");
+    EXPECT_EQ(closestName({"Malmy.clm", "Malmö.clm"}, "Malmo.clm"), "Malmy.clm") << "the first of equals";
+    // The sought name runs on in a's: a name that goes on with an "a" where it ends scores higher.
+    EXPECT_EQ(nameScore("Lund.clm", "Lund.clma.clm"), 10);
+    EXPECT_EQ(nameScore("Lund.clm", "Lund.clmb.clm"), 9);
+    EXPECT_EQ(closestName({"Lund.clmb.clm", "Lund.clma.clm"}, "Lund.clm"), "Lund.clma.clm");
 }
 
 /// The locator shows the flag of the language in use: Swedish, English and German have theirs, any other

@@ -387,9 +387,11 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
                 EXPECT_EQ(shown("horizon"), offered) << static_cast<int>(choice);
             }
 
-            type(editor, "count", "25");
+            type(editor, "count", "24");
             EXPECT_TRUE(shown("add"));
-            click(editor, "add");
+            click(editor, "add");  // one short of the most: refused
+            type(editor, "count", "25");
+            EXPECT_FALSE(shown("add"));
         },
         [](User& user) { user.acknowledges(); });
     EXPECT_EQ(messages, QStringList{Strings(5410)});
@@ -469,7 +471,7 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
         {}, false);
 }
 
-TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
+TEST_F(SupplyEditor, ANewUnitIsNumberedOneAboveTheCountAndARemovalShowsTheLastUnit) {
     installPlant(workspace, {districtHeating, oilBoiler});
     QStringList proposed;
     QString shownAfterRemoval;
@@ -495,9 +497,9 @@ TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
                 .answers("Ja");
         });
     const QString pump = workspace.libraries().EnergyCatalogue.Heaters.Unit(groundPump).Name;
-    EXPECT_EQ(proposed, QStringList({"Enhet 1: " + pump, "Enhet 2: " + pump, "Enhet 3: " + pump}));
+    EXPECT_EQ(proposed, QStringList(3, "Enhet:3 " + pump)) << "two units: the new one is number 3";
     EXPECT_EQ(heaters(), (std::vector{oilBoiler, groundPump}));
-    EXPECT_EQ(shownAfterRemoval, "Enhet 3: " + pump);
+    EXPECT_EQ(shownAfterRemoval, "Enhet:3 " + pump);
 }
 
 TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {

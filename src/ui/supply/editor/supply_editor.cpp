@@ -68,7 +68,7 @@ void EnergiTillforsel::addUnitList(Form side) {
     bindings().showIf(list, several);
 
     // Removing and moving show only where they can act: no removing the last unit, no moving past either
-    // end. Adding is always offered, and a full system says so.
+    // end. Adding is offered below the most units, and with one short of them it says so.
     const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
         const Action checked = [this, action] {
             if (!bindings().confirmFields()) return;
@@ -81,7 +81,8 @@ void EnergiTillforsel::addUnitList(Form side) {
     };
     group.line({
         button(
-            "add", 20057, [] { return true; }, [this] { addUnit(); }),
+            "add", 20057, [this] { return system().UnitNr() < Primärenergi::maxUnits; },
+            [this] { addUnit(); }),
         button(
             "remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
         button(
@@ -188,7 +189,7 @@ void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
 }
 
 void EnergiTillforsel::addUnit() {
-    if (system().UnitNr() >= Primärenergi::maxUnits) {
+    if (system().UnitNr() >= Primärenergi::maxUnits - 1) {
         prompts().inform(Strings(5410));  // at most 25 units
         return;
     }
