@@ -33,6 +33,7 @@
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
 #include "ui/shell/tools/notes_window.h"
+#include "ui/shell/update/update_server.h"
 #include "ui/shell/window_placement.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 
@@ -404,6 +405,16 @@ TEST_F(RunningProgram, TheSecondStartFormHasItsOwnAboutWindow) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shownText(*shown.front(), "Label4"), "2017");
     EXPECT_EQ(shown.front()->findChildren<QCheckBox*>().size(), 2) << "the start choices as in the usual one";
+}
+
+TEST_F(RunningProgram, TheAboutWindowLinksTheHomePageByItsAddressInCapitals) {
+    storeWebAddresses({{}, "https://qh5.example/start"});
+    ProgramSettings settings;
+    AboutDialog about(settings, nullptr);
+    const auto& link = control<QLabel>(about, "Label2");
+    EXPECT_EQ(link.text(),
+              R"(<a href="https://qh5.example/start">qh5's hemsida HTTPS://QH5.EXAMPLE/START</a>)");
+    EXPECT_EQ(about.findChildren<QPushButton*>().size(), 1) << "Avbryt alone";
 }
 
 TEST(About, TheOldWindowNamesOnlyItsVersionAndItsNews) {
