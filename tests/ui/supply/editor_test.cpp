@@ -500,6 +500,8 @@ TEST_F(SupplyEditor, ANewUnitIsNumberedOneAboveTheCountAndARemovalShowsTheLastUn
     EXPECT_EQ(proposed, QStringList(3, "Enhet:3 " + pump)) << "two units: the new one is number 3";
     EXPECT_EQ(heaters(), (std::vector{oilBoiler, groundPump}));
     EXPECT_EQ(shownAfterRemoval, "Enhet:3 " + pump);
+    EXPECT_TRUE(messages.contains("Vill du ta bort enhet 1 Fjärrvärme?"))
+        << "the place, a blank and the name";
 }
 
 TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
