@@ -64,6 +64,9 @@ void EnergiTillforsel::addUnitList(Form side) {
     list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
+    // The list's order is the order of priority, from the top down.
+    QWidget* priority = group.note(Strings(5430) + " \u2193").named("PrioritetLabel").control();  // Priority
+    bindings().showIf(priority, several);
     group.add(list, 1).named("units");
     bindings().showIf(list, several);
 
