@@ -198,6 +198,18 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
     EXPECT_EQ(heaters(), (std::vector{groundPump, oilBoiler, districtHeating}));
 }
 
+TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
+    installPlant(workspace, {solarCellHeater, solarCollectorHeater});
+    QStringList titles;
+    edit([&titles](QDialog& editor) {
+        for (int row : {0, 1}) {
+            chooseRow(editor, "units", row);
+            titles << shownText(editor, "Solartext");
+        }
+    });
+    EXPECT_EQ(titles, QStringList({Strings(5319), Strings(5440)}));
+}
+
 TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
     const RuleCheck before = workspace.run()->ruleCheck.value();
     QString tried;
