@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/common/scoped_language.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/update/version.h"
 
@@ -16,4 +17,6 @@ TEST(About, NamesTrialEditionsForTheirRevision) {
         EXPECT_EQ(versionLine(version), line);
         EXPECT_EQ(dateLine(version, "2026-12-26"), date);
     }
+    const InEnglish english;  // the date's word is the window's own
+    EXPECT_EQ(dateLine({2016, 5, 3}, "2026-12-26"), "Datum: 2026-12-26");
 }

@@ -33,6 +33,7 @@
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
 #include "ui/shell/tools/notes_window.h"
+#include "ui/shell/update/update_server.h"
 #include "ui/shell/window_placement.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 
@@ -406,6 +407,16 @@ TEST_F(RunningProgram, TheSecondStartFormHasItsOwnAboutWindow) {
     EXPECT_EQ(shown.front()->findChildren<QCheckBox*>().size(), 2) << "the start choices as in the usual one";
 }
 
+TEST_F(RunningProgram, TheAboutWindowLinksTheHomePageByItsAddressInCapitals) {
+    storeWebAddresses({{}, "https://qh5.example/start"});
+    ProgramSettings settings;
+    AboutDialog about(settings, nullptr);
+    const auto& link = control<QLabel>(about, "Label2");
+    EXPECT_EQ(link.text(),
+              R"(<a href="https://qh5.example/start">qh5's hemsida HTTPS://QH5.EXAMPLE/START</a>)");
+    EXPECT_EQ(about.findChildren<QPushButton*>().size(), 1) << "Avbryt alone";
+}
+
 TEST(About, TheOldWindowNamesOnlyItsVersionAndItsNews) {
     ProgramSettings settings;
     AboutDialog old(settings, nullptr, AboutWindow::Old);
@@ -680,6 +691,14 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
+    EXPECT_EQ(nameScore("Malmo.clm", "Malmö.clm"), 5);  // they differ at the fifth letter
+    EXPECT_EQ(nameScore("Malmo.clm", "Lund.clm"), 0);
+    EXPECT_EQ(closestName({"Lund.clm", "Malmö.clm"}, "Malmo.clm"), "Malmö.clm");
+    EXPECT_EQ(closestName({"Malmy.clm", "Malmö.clm"}, "Malmo.clm"), "Malmy.clm") << "the first of equals";
+    // The sought name runs on in a's: a name that goes on with an "a" where it ends scores higher.
+    EXPECT_EQ(nameScore("Lund.clm", "Lund.clma.clm"), 10);
+    EXPECT_EQ(nameScore("Lund.clm", "Lund.clmb.clm"), 9);
+    EXPECT_EQ(closestName({"Lund.clmb.clm", "Lund.clma.clm"}, "Lund.clm"), "Lund.clma.clm");
 }
 
 /// The locator shows the flag of the language in use: Swedish, English and German have theirs, any other

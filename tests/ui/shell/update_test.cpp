@@ -83,6 +83,9 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     user.answers("Avbryt");
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
     EXPECT_EQ(readFile(local), "abc");
+    user.messages.clear();
+    EXPECT_FALSE(installUpdate(nullptr, workspace(), "saknas.exe"));
+    EXPECT_EQ(user.messages, QStringList()) << "an installer that does not come is not told of";
 
     // An older installer that cannot be removed stops the update before anything is fetched.
     QFile::remove(local);

@@ -200,6 +200,18 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
     EXPECT_EQ(heaters(), (std::vector{groundPump, oilBoiler, districtHeating}));
 }
 
+TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
+    installPlant(workspace, {solarCellHeater, solarCollectorHeater});
+    QStringList titles;
+    edit([&titles](QDialog& editor) {
+        for (int row : {0, 1}) {
+            chooseRow(editor, "units", row);
+            titles << shownText(editor, "Solartext");
+        }
+    });
+    EXPECT_EQ(titles, QStringList({Strings(5319), Strings(5440)}));
+}
+
 TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
     const RuleCheck before = workspace.run()->ruleCheck.value();
     QString tried;
@@ -422,9 +434,11 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
                 EXPECT_EQ(shown("horizon"), offered) << static_cast<int>(choice);
             }
 
-            type(editor, "count", "25");
+            type(editor, "count", "24");
             EXPECT_TRUE(shown("add"));
-            click(editor, "add");
+            click(editor, "add");  // one short of the most: refused
+            type(editor, "count", "25");
+            EXPECT_FALSE(shown("add"));
         },
         [](User& user) { user.acknowledges(); });
     EXPECT_EQ(messages, QStringList{Strings(5410)});
@@ -519,7 +533,7 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
         {}, false);
 }
 
-TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
+TEST_F(SupplyEditor, ANewUnitIsNumberedOneAboveTheCountAndARemovalShowsTheLastUnit) {
     installPlant(workspace, {districtHeating, oilBoiler});
     QStringList proposed;
     QString shownAfterRemoval;
@@ -545,9 +559,11 @@ TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
                 .answers("Ja");
         });
     const QString pump = workspace.libraries().EnergyCatalogue.Heaters.Unit(groundPump).Name;
-    EXPECT_EQ(proposed, QStringList({"Enhet 1: " + pump, "Enhet 2: " + pump, "Enhet 3: " + pump}));
+    EXPECT_EQ(proposed, QStringList(3, "Enhet:3 " + pump)) << "two units: the new one is number 3";
     EXPECT_EQ(heaters(), (std::vector{oilBoiler, groundPump}));
-    EXPECT_EQ(shownAfterRemoval, "Enhet 3: " + pump);
+    EXPECT_EQ(shownAfterRemoval, "Enhet:3 " + pump);
+    EXPECT_TRUE(messages.contains("Vill du ta bort enhet 1 Fjärrvärme?"))
+        << "the place, a blank and the name";
 }
 
 TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {

@@ -1,5 +1,7 @@
 #include "ui/shell/dialogs/about_dialog.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "core/settings/program_settings.h"
@@ -60,10 +62,19 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
     start.check(Strings(18320), startMenuShown(settings));             // Choose a project
     start.check(Strings(18374), settings.CheckVersionStatus);          // Check for new versions
     if (addresses.updateServer.isEmpty()) start.note(Strings(18437));  // No update server is set
-    if (!addresses.homePage.isEmpty())                                 // QH5's home page
-        addButton(Strings(18375), [this, addresses] {
-            openWithDesktop(this, QUrl::fromUserInput(addresses.homePage).toString());
-        });
+    if (addresses.homePage.isEmpty()) return;
+    // The home page as a link: its name and its address in capitals.
+    const QString shown = Strings(18375) + ' ' + addresses.homePage.toUpper();  // QH5's home page
+    auto* Label2 = new QLabel(
+        QString("<a href=\"%1\">%2</a>")
+            .arg(QUrl::fromUserInput(addresses.homePage).toString().toHtmlEscaped(), shown.toHtmlEscaped()));
+    Label2->setObjectName("Label2");
+    Label2->setTextFormat(Qt::RichText);
+    connect(Label2, &QLabel::linkActivated, this, [this](const QString& page) {
+        QApplication::beep();
+        openWithDesktop(this, page);
+    });
+    text.add(Label2);
 }
 
 // A key or a mouse button on the window itself, not on one of its controls, closes it.

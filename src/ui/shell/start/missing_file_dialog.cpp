@@ -19,10 +19,21 @@
 #include "ui/kit/list_view.h"
 #include "ui/shell/start/reset_question.h"
 
+int nameScore(const QString& sought, const QString& name) {
+    const qsizetype n = std::min(sought.size(), name.size());
+    // Each name runs on in letters of its own, so a name that ends where the other goes on differs there.
+    const QString a = (sought + "aaaa").toUpper(), b = (name + "bbbb").toUpper();
+    if (a[0] != b[0]) return 0;
+    qsizetype p = 1;  // counted from 1: the score is the place of the first letter that differs
+    while (p < n + 2 && a[p - 1] == b[p - 1]) ++p;
+    return static_cast<int>(p);
+}
+
 QString closestName(const QStringList& names, const QString& sought) {
     if (names.isEmpty() || names.contains(sought)) return names.isEmpty() ? QString() : sought;
-    return *std::ranges::max_element(names, {}, [wanted = sought.toUpper()](const QString& name) {
-        return std::ranges::mismatch(wanted, name.toUpper()).in1 - wanted.begin();
+    // The first of the best, where several score alike.
+    return *std::ranges::max_element(names, [&sought](const QString& one, const QString& other) {
+        return nameScore(sought, one) < nameScore(sought, other);
     });
 }
 

@@ -41,5 +41,8 @@ private:
 /// Gives nothing when the user goes on without the file. Throws StartAbandoned.
 std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut);
 
-/// The name that is `sought`, or else the first that has the longest beginning in common with it.
+/// How far `name` begins as `sought` does, letter case aside: one more than the letters they share from the
+/// start, at most two more than the shorter has; 0 when they begin differently.
+int nameScore(const QString& sought, const QString& name);
+/// The name that is `sought`, or else the first with the highest score.
 QString closestName(const QStringList& names, const QString& sought);

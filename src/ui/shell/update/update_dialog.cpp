@@ -140,18 +140,20 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     const QString address = webAddresses().updateServer;
     std::optional<UpdateInformation> information;
     QList<UpdateLogRecord> log;
-    try {
-        const BusyCursor busy;
-        if (!address.isEmpty()) {
-            const UpdateServer server(address);
-            information = server.information();
-            log = server.log();
+    // A file that cannot be read is fetched and read once more: it may have been caught while it was written.
+    for (int attempt = 1;; ++attempt) try {
+            const BusyCursor busy;
+            if (!address.isEmpty()) {
+                const UpdateServer server(address);
+                information = server.information();
+                log = server.log();
+            }
+            break;
+        } catch (const DownloadFailed&) {
+            return Prompts(parent).warn("Kan inte få kontakt med internet! Kan inte hämta fil");
+        } catch (const Error& error) {
+            if (attempt == 2) return Prompts(parent).warn(error.message());
         }
-    } catch (const DownloadFailed&) {
-        return Prompts(parent).warn("Kan inte få kontakt med internet! Kan inte hämta fil");
-    } catch (const Error& error) {
-        return Prompts(parent).warn(error.message());
-    }
     auto* window = new UpdateDialog(
         information, log,
         [parent, &workspace, endProgram = std::move(endProgram)](const QString& installer) {
@@ -165,7 +167,12 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
 
 bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer) try {
     const BusyCursor busy;
-    const QString path = UpdateServer(webAddresses().updateServer).fetchInstaller(installer);
+    QString path;
+    try {
+        path = UpdateServer(webAddresses().updateServer).fetchInstaller(installer);
+    } catch (const DownloadFailed&) {
+        return false;  // an installer that did not come is not told: the window stays for another try
+    }
     if (!workspace.AskSaveChanges()) return false;
     if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
     return true;

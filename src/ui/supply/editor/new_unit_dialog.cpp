@@ -29,11 +29,11 @@ Options heaterOptions(const PrimEnergyData& catalogue) {
 
 NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& catalogue, QWidget* parent)
     : DraftDialog(Strings(5482), {}, parent) {  // New unit of heat supply
-    // The name says the number that the unit will have, where it is placed.
-    const auto proposeName = [this, &catalogue] {
+    // The name numbers the unit as one more than there are, wherever it is placed.
+    const auto proposeName = [this, &catalogue, number = system.UnitNr() + 1] {
         if (nameIsTyped_) return;
         const QString type = catalogue.Heaters.Unit(draft().heaterNr).Name;
-        draft().name = QString("%1 %2: %3").arg(Strings(3059)).arg(draft().place()).arg(type);  // Unit
+        draft().name = QString("%1:%2 %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
     };
     const auto chooseType = [this, &system, &catalogue, proposeName](int heaterNr) {
         draft().heaterNr = heaterNr;

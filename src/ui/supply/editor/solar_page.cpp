@@ -115,6 +115,8 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
         DrawTiltSketch(canvas, panel().SolarInClin, panel().SolarDirection);
     };
 
+    page.heading([&editor] { return Strings(hasCellModel(editor.unit()) ? 5319 : 5440); })
+        .named("Solartext");  // Solar cells, Solar collector
     QList<Form> sides = page.columns({1, 0, 0}, 0);
     addPlacing(sides[0], editor);
     sides[0]

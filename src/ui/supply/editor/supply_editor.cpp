@@ -64,30 +64,44 @@ void EnergiTillforsel::addUnitList(Form side) {
     list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     list->setWordWrap(true);
     list->setUniformRowHeights(false);
+    // The list's order is the order of priority, from the top down.
+    QWidget* priority = group.note(Strings(5430) + " \u2193").named("PrioritetLabel").control();  // Priority
+    bindings().showIf(priority, several);
     group.add(list, 1).named("units");
     bindings().showIf(list, several);
 
     // Removing and moving show only where they can act: no removing the last unit, no moving past either
-    // end. Adding is always offered, and a full system says so.
-    const auto button = [this](const QString& name, int caption, Condition possible, Action action) {
+    // end. Adding is offered below the most units, and with one short of them it says so.
+    const auto button = [this](const QString& name, const QString& caption, Condition possible,
+                               Action action) {
         const Action checked = [this, action] {
             if (!bindings().confirmFields()) return;
             leaveShown();
             action();
         };
-        QPushButton* made = named(name, bindings().button(Strings(caption), checked));
+        QPushButton* made = named(name, bindings().button(caption, checked));
         bindings().showIf(made, std::move(possible));
+        return made;
+    };
+    // The arrows move the chosen unit up or down in priority.
+    const auto arrow = [&button](const QString& name, const QString& shape, int tip, Condition possible,
+                                 Action action) {
+        QPushButton* made = button(name, shape, std::move(possible), std::move(action));
+        made->setToolTip(Strings(tip));
         return made;
     };
     group.line({
         button(
-            "add", 20057, [] { return true; }, [this] { addUnit(); }),
+            "add", Strings(26940), [this] { return system().UnitNr() < Primärenergi::maxUnits; },
+            [this] { addUnit(); }),  // Add
         button(
-            "remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
-        button(
-            "up", 20055, [this] { return place_ > 1; }, [this] { moveSelected(-1); }),
-        button(
-            "down", 20056, [this] { return place_ < system().UnitNr(); }, [this] { moveSelected(+1); }),
+            "remove", Strings(51), [this] { return system().UnitNr() > 1; },
+            [this] { removeSelected(); }),  // Remove
+        arrow(
+            "up", "\u2191", 20055, [this] { return place_ > 1; }, [this] { moveSelected(-1); }),  // Move up
+        arrow(
+            "down", "\u2193", 20056, [this] { return place_ < system().UnitNr(); },
+            [this] { moveSelected(+1); }),  // Move down
     });
     group
         .number(Strings(5213),  // Number of units
@@ -197,7 +211,7 @@ void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
 }
 
 void EnergiTillforsel::addUnit() {
-    if (system().UnitNr() >= Primärenergi::maxUnits) {
+    if (system().UnitNr() >= Primärenergi::maxUnits - 1) {
         prompts().inform(Strings(5410));  // at most 25 units
         return;
     }
@@ -209,9 +223,10 @@ void EnergiTillforsel::addUnit() {
 }
 
 void EnergiTillforsel::removeSelected() {
-    // Do you want to remove unit %1, %2?
+    // Do you want to remove unit %1 %2?
     // Then the last unit is shown, as when the editor opens.
-    if (prompts().askYesNo(Strings(5478).arg(place_).arg(unit().Name)) && removeUnit(system(), place_))
+    Prompts asking(this, Strings(26941));  // Remove a unit
+    if (asking.askYesNo(Strings(5478).arg(place_).arg(unit().Name)) && removeUnit(system(), place_))
         select(system().UnitNr());
 }
 
