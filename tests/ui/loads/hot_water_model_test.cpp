@@ -1,6 +1,7 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +157,51 @@ TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedEnergyStandOnLightYellow) {
     choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
     EXPECT_NE(ground("Volym"), lightYellow);
     EXPECT_EQ(ground("Energy_Building"), lightYellow);
+}
+
+TEST(HotWaterBen, TheLinksOfThePowerChainAfterTheTypedOneStandLockedOnLightYellow) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    const auto ground = [&](const char* name) {
+        QWidget& box = control<QWidget>(dialog, name);
+        return box.grab().toImage().pixelColor(box.width() / 2, 3);
+    };
+    const QColor lightYellow(255, 255, 192);
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::NormFlow));
+    EXPECT_NE(ground("Flow_Norm"), lightYellow);
+    for (const char* derived : {"Flow_Expected", "Power_Building", "Power_Spec"})
+        EXPECT_EQ(ground(derived), lightYellow) << derived;
+}
+
+// The standard values of the building type, and the units that the count and the flow per unit are given in:
+// other buildings show no standard values and keep the units of the type before.
+TEST(HotWaterBen, TheBuildingTypeShowsItsStandardValuesAndUnits) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    const auto standard = [&] {
+        return QStringList{shownText(dialog, "Allmantext2"), shownText(dialog, "Allmantext4"),
+                           shownText(dialog, "Allmantext6")};
+    };
+    const auto flowPerUnit = [&] {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().startsWith("Normflöde ")) return label->text();
+        return QString();
+    };
+    click(dialog, "typval1");  // a block of flats
+    EXPECT_EQ(standard(), (QStringList{"Flerbostadshus", "30 kWh/m²,år", "20 -40"}));
+    click(dialog, "typval2");  // an office
+    EXPECT_EQ(standard(), (QStringList{"Kontor", "  5 kWh/m²,år", "1-10"}));
+    EXPECT_EQ(flowPerUnit(), "Normflöde per tappställe");
+    click(dialog, "typval3");  // another building
+    EXPECT_EQ(standard(), (QStringList{"", "", ""}));
+    EXPECT_EQ(flowPerUnit(), "Normflöde per tappställe");
+    auto& inputs = control<QComboBox>(dialog, "Power_DataType");
+    EXPECT_EQ(inputs.itemText(1), Strings(2861));  // Number of taps
+    click(dialog, "typval0");                      // a detached house
+    EXPECT_EQ(flowPerUnit(), "Normflöde per lägenhet");
+    EXPECT_EQ(inputs.itemText(1), Strings(966));  // Number of flats
 }
 
 TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
@@ -422,13 +468,13 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
     EXPECT_NEAR(shares * area, detail.YearHeat, detail.YearHeat * 1e-4);
 }
 GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
-GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, nullptr))
+GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, false, nullptr))
 
 // The sizing tips keep a single button of their own, the water-use wizard its "Ok" and "Avbryt"; Qt would
 // name them in English whatever the user's language.
 TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
     SizingTipsDialog tips(20, nullptr);
-    WaterUseWizard wizard(20, 100, 45, nullptr);
+    WaterUseWizard wizard(20, 100, 45, false, nullptr);
     EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
@@ -442,7 +488,7 @@ TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
 }
 
 TEST(HotWaterBen, TheWizardCountsTheWater) {
-    WaterUseWizard wizard(20, 100, 45, nullptr);
+    WaterUseWizard wizard(20, 100, 45, false, nullptr);
     EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
     EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
 }
