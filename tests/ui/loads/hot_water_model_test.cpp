@@ -141,7 +141,7 @@ TEST(HotWaterBen, AnAreaOfZeroIsSaidWhereTheSpecificEnergyWouldFollowFromIt) {
 }
 
 // The energy is typed in one box, on white; the others show what follows, on light yellow.
-TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedEnergyStandOnLightYellow) {
+TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedOnesStandOnLightYellow) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     dialog.show();
@@ -157,17 +157,7 @@ TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedEnergyStandOnLightYellow) {
     choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
     EXPECT_NE(ground("Volym"), lightYellow);
     EXPECT_EQ(ground("Energy_Building"), lightYellow);
-}
-
-TEST(HotWaterBen, TheLinksOfThePowerChainAfterTheTypedOneStandLockedOnLightYellow) {
-    TestWorkspace workspace(DefaultBuilding::Apartments);
-    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
-    dialog.show();
-    const auto ground = [&](const char* name) {
-        QWidget& box = control<QWidget>(dialog, name);
-        return box.grab().toImage().pixelColor(box.width() / 2, 3);
-    };
-    const QColor lightYellow(255, 255, 192);
+    // So do the links of the power chain after the typed one.
     choose(dialog, "Power_DataType", static_cast<int>(ChainInput::NormFlow));
     EXPECT_NE(ground("Flow_Norm"), lightYellow);
     for (const char* derived : {"Flow_Expected", "Power_Building", "Power_Spec"})
