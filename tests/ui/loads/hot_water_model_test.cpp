@@ -550,6 +550,28 @@ TEST(HotWaterModel, TheEntryOpensTheModelThatServesTheCalculation) {
     }
 }
 
+// The standard use is shown in whole numbers, a worked-out energy with its fixed decimals.
+TEST(HotWaterBen, TheEnergiesShowTheirFormats) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 1234;
+        project.hotWaterRecord.TempKallvatten = 5;
+        project.hotWaterRecord.TempVarmvatten = 55;
+    });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    click(dialog, "typval1");  // a block of flats: 25 kWh/m² a year
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Standard));
+    // 25 × 1234 / 1000 = 30.85 MWh, over 58.06 kWh/m³ 531.4 m³
+    EXPECT_EQ((QStringList{shownText(dialog, "Energy_Spec"), shownText(dialog, "Energy_Building"),
+                           shownText(dialog, "Volym")}),
+              (QStringList{"25", "31", "531"}));
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
+    type(dialog, "Volym", "100");
+    EXPECT_EQ(shownText(dialog, "Energy_Building"), "5,81");  // 100 m³ × 58.06 kWh/m³
+    EXPECT_EQ(shownText(dialog, "Energy_Spec"), "4,7");       // 5.806 MWh over 1234 m²
+}
+
 TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     workspace.change([](Project& project) {

@@ -269,13 +269,25 @@ void HotWaterBenDialog::addEnergy(Form form) {
         });
         return row;
     };
+    // A worked-out energy shows its fixed decimals, the standard use whole numbers; a typed one stands as
+    // typed.
+    const auto shown = [this](EnergyInput kind, int decimals) {
+        return [this, kind, decimals](double value) {
+            const EnergyInput input = draft().energyInput;
+            if (input == kind) return numberText(value);
+            return formatFixed(value, input == EnergyInput::Standard ? 0 : decimals);
+        };
+    };
     input(
-        form.number(Strings(31306), d.volume, {.unit = Strings(27303), .decimals = 0, .min = 0}),  // m³/year
+        form.number(Strings(31306), d.volume,
+                    {.unit = Strings(27303), .min = 0, .format = shown(EnergyInput::Volume, 0)}),  // m³/year
         EnergyInput::Volume, "Volym");
-    input(form.number(Strings(31311), d.yearEnergy, {.unit = Strings(27304), .decimals = 2, .min = 0}),
+    input(form.number(Strings(31311), d.yearEnergy,
+                      {.unit = Strings(27304), .min = 0, .format = shown(EnergyInput::YearEnergy, 2)}),
           EnergyInput::YearEnergy, "Energy_Building");  // MWh/year
     Row specific = input(
-        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(27302), .decimals = 1, .min = 0}),
+        form.number(Strings(31312), d.specificEnergy,
+                    {.unit = Strings(27302), .min = 0, .format = shown(EnergyInput::SpecificEnergy, 1)}),
         EnergyInput::SpecificEnergy, "Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
     specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
