@@ -109,13 +109,18 @@ TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
     EXPECT_TRUE(headShown(31325));
 }
 
-TEST(HotWaterBen, TwentyFlatsByHand) {
-    TestWorkspace workspace(DefaultBuilding::Apartments);
-    workspace.change([](Project& project) {
-        project.building.Bv_Totalyta = 2000;
+/// A building of this floor area whose hot water is warmed from 5 to 55 °C.
+void warmedFrom5To55(TestWorkspace& workspace, float area) {
+    workspace.change([area](Project& project) {
+        project.building.Bv_Totalyta = area;
         project.hotWaterRecord.TempKallvatten = 5;
         project.hotWaterRecord.TempVarmvatten = 55;
     });
+}
+
+TEST(HotWaterBen, TwentyFlatsByHand) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    warmedFrom5To55(workspace, 2000);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
     type(dialog, "NrOfUnits", "20");
@@ -553,11 +558,7 @@ TEST(HotWaterModel, TheEntryOpensTheModelThatServesTheCalculation) {
 // The standard use is shown in whole numbers, a worked-out energy with its fixed decimals.
 TEST(HotWaterBen, TheEnergiesShowTheirFormats) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
-    workspace.change([](Project& project) {
-        project.building.Bv_Totalyta = 1234;
-        project.hotWaterRecord.TempKallvatten = 5;
-        project.hotWaterRecord.TempVarmvatten = 55;
-    });
+    warmedFrom5To55(workspace, 1234);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     dialog.show();
     click(dialog, "typval1");  // a block of flats: 25 kWh/m² a year
@@ -574,11 +575,7 @@ TEST(HotWaterBen, TheEnergiesShowTheirFormats) {
 
 TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
-    workspace.change([](Project& project) {
-        project.building.Bv_Totalyta = 1000;
-        project.hotWaterRecord.TempKallvatten = 5;
-        project.hotWaterRecord.TempVarmvatten = 55;
-    });
+    warmedFrom5To55(workspace, 1000);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     click(dialog, "UseBen");
     const BenDraft& draft = dialog.draft();
