@@ -587,6 +587,13 @@ TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Volym")), 431);
     EXPECT_TRUE(draft.standardLock);
     EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
+    // The design power and the energy input stay, without their captions.
+    for (const int caption : {16213, 31305})
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Strings(caption)) {
+                EXPECT_FALSE(label->isVisibleTo(&dialog)) << caption;
+            }
+    EXPECT_TRUE(control<QWidget>(dialog, "Power_Building").isVisibleTo(&dialog));
     EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
     // "Use" stays offered and leaves the locked standard use as it is.
     type(dialog, "Minput_textbox", "2,5");

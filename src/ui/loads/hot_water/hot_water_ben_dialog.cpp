@@ -1,5 +1,6 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -105,6 +106,21 @@ HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
                                 [this](bool on) { setStandardLock(this->draft(), on); }})
         .named("UseBen");
     addHelp(Strings(3507));
+    // Under the lock the design power and the energy input stand without their captions.
+    const Condition unlocked = [this] { return !this->draft().standardLock; };
+    for (const char* name : {"Power_Building", "Energy_DataType"}) {
+        // The cell of the form's grid that holds the control, alone or with a button beside it.
+        QWidget* cell = findChild<QWidget*>(name);
+        while (cell->parentWidget() && !qobject_cast<QGridLayout*>(cell->parentWidget()->layout()))
+            cell = cell->parentWidget();
+        auto* grid = qobject_cast<QGridLayout*>(cell->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(cell), &row, &column, &rows, &columns);
+        for (int other = 0; other < grid->columnCount(); ++other)
+            if (QLayoutItem* item = grid->itemAtPosition(row, other);
+                item && item->widget() != cell && qobject_cast<QLabel*>(item->widget()))
+                bindings().showIf(item->widget(), unlocked);
+    }
 }
 
 QString HotWaterBenDialog::energyUnit() const {
