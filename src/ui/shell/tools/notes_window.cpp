@@ -255,7 +255,7 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     fields->addRow(Strings(27424), indent_);         // Left indent
     fields->addRow(Strings(27425), hangingIndent_);  // Hanging indent
     fields->addRow(Strings(27426), charOffset_);     // Raised / lowered
-    auto* apply = new QPushButton(Strings(16));      // OK
+    auto* apply = new QPushButton(Strings(23226));   // Ok
     apply->setObjectName("Ok_Form");
     connect(apply, &QPushButton::clicked, this, [this] { applyFormatPanel(); });
     fields->addRow(apply);
