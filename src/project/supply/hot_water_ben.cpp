@@ -77,9 +77,9 @@ double BenDraft::yearFromMonth() const {
     double mean = 0;
     switch (spread) {
         case YearSpread::TypicalEnergy:
-            // The typical spread adds 0.07 MWh to the year, the other spreads nothing.
+            // The month's share of the year alone: no fixed amount is added, whatever the building.
             for (int m : months) mean += energyProfile(m) / 12.0;
-            return divideOr(12 * monthValue * mean, double{energyProfile(month)}) + 0.07;
+            return divideOr(12 * monthValue * mean, double{energyProfile(month)});
         case YearSpread::ConstantFlow:
             for (int m : months) mean += lift(m) / 12.0;
             return divideOr(12 * monthValue * mean, double{lift(month)});

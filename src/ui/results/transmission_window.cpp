@@ -42,7 +42,7 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(indoor_, 0, inputColumn);
     units_ << new QLabel("°C");
     grid->addWidget(units_.back(), 0, unitColumn);
-    fromRun_->setText("Använd data från QH5");
+    fromRun_->setText("Använd data från qh5");
     fromRun_->setObjectName("ADV");
     grid->addWidget(fromRun_, 1, 0, 1, 3);
 

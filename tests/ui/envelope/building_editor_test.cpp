@@ -123,6 +123,17 @@ TEST(LotDialog, TheClientsLockHoldsTheSixDrawingBoxes) {
     EXPECT_EQ(dialog.draft().GraphicRights, 0);
 }
 
+TEST(LotDialog, OpensOnTheBuildingsDataEachTimeItComesToTheFront) {
+    LotDialog dialog({}, nullptr);
+    dialog.show();
+    auto* tabs = dialog.findChild<QTabWidget*>();
+    tabs->setCurrentIndex(0);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&dialog, &activated);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(captionsIn(dialog).contains("Luftläckage i byggnads stommen uttryckt i [oms/tim]"));
+}
+
 /// The boxes take any figure but those that the drawing divides by or steps with.
 TEST(LotDialog, TakesAnyFigureButAGridOrLotOfNothing) {
     LotDialog dialog({}, nullptr);

@@ -1,6 +1,7 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -108,13 +109,18 @@ TEST(HotWaterBen, AnEvenSpreadLeavesOnlyItsTickInView) {
     EXPECT_TRUE(headShown(31325));
 }
 
-TEST(HotWaterBen, TwentyFlatsByHand) {
-    TestWorkspace workspace(DefaultBuilding::Apartments);
-    workspace.change([](Project& project) {
-        project.building.Bv_Totalyta = 2000;
+/// A building of this floor area whose hot water is warmed from 5 to 55 °C.
+void warmedFrom5To55(TestWorkspace& workspace, float area) {
+    workspace.change([area](Project& project) {
+        project.building.Bv_Totalyta = area;
         project.hotWaterRecord.TempKallvatten = 5;
         project.hotWaterRecord.TempVarmvatten = 55;
     });
+}
+
+TEST(HotWaterBen, TwentyFlatsByHand) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    warmedFrom5To55(workspace, 2000);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
     type(dialog, "NrOfUnits", "20");
@@ -140,7 +146,7 @@ TEST(HotWaterBen, AnAreaOfZeroIsSaidWhereTheSpecificEnergyWouldFollowFromIt) {
 }
 
 // The energy is typed in one box, on white; the others show what follows, on light yellow.
-TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedEnergyStandOnLightYellow) {
+TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedOnesStandOnLightYellow) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     dialog.show();
@@ -156,6 +162,41 @@ TEST(HotWaterBen, TheBoxesThatFollowFromTheTypedEnergyStandOnLightYellow) {
     choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
     EXPECT_NE(ground("Volym"), lightYellow);
     EXPECT_EQ(ground("Energy_Building"), lightYellow);
+    // So do the links of the power chain after the typed one.
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::NormFlow));
+    EXPECT_NE(ground("Flow_Norm"), lightYellow);
+    for (const char* derived : {"Flow_Expected", "Power_Building", "Power_Spec"})
+        EXPECT_EQ(ground(derived), lightYellow) << derived;
+}
+
+// The standard values of the building type, and the units that the count and the flow per unit are given in:
+// other buildings show no standard values and keep the units of the type before.
+TEST(HotWaterBen, TheBuildingTypeShowsItsStandardValuesAndUnits) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    const auto standard = [&] {
+        return QStringList{shownText(dialog, "Allmantext2"), shownText(dialog, "Allmantext4"),
+                           shownText(dialog, "Allmantext6")};
+    };
+    const auto flowPerUnit = [&] {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().startsWith("Normflöde ")) return label->text();
+        return QString();
+    };
+    click(dialog, "typval1");  // a block of flats
+    EXPECT_EQ(standard(), (QStringList{"Flerbostadshus", "30 kWh/m²,år", "20 -40"}));
+    click(dialog, "typval2");  // an office
+    EXPECT_EQ(standard(), (QStringList{"Kontor", "  5 kWh/m²,år", "1-10"}));
+    EXPECT_EQ(flowPerUnit(), "Normflöde per tappställe");
+    click(dialog, "typval3");  // another building
+    EXPECT_EQ(standard(), (QStringList{"", "", ""}));
+    EXPECT_EQ(flowPerUnit(), "Normflöde per tappställe");
+    auto& inputs = control<QComboBox>(dialog, "Power_DataType");
+    EXPECT_EQ(inputs.itemText(1), Strings(2861));  // Number of taps
+    click(dialog, "typval0");                      // a detached house
+    EXPECT_EQ(flowPerUnit(), "Normflöde per lägenhet");
+    EXPECT_EQ(inputs.itemText(1), Strings(966));  // Number of flats
 }
 
 TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
@@ -228,11 +269,11 @@ TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
     EXPECT_DOUBLE_EQ(draft.yearFromMonth(), 30);
     draft.spread = YearSpread::TypicalEnergy;
     draft.month = 1;
-    draft.monthValue = 2.6;  // January, 1.3 times the mean: 12 × 2.6 / 1.3 + 0.07
-    EXPECT_NEAR(draft.yearFromMonth(), 24.07, 1e-5);
+    draft.monthValue = 2.6;  // January, 1.3 times the mean: 12 × 2.6 / 1.3
+    EXPECT_NEAR(draft.yearFromMonth(), 24, 1e-5);
     draft.month = 7;
     draft.monthValue = 1.2;  // July, 0.6 times the mean
-    EXPECT_NEAR(draft.yearFromMonth(), 24.07, 1e-5);
+    EXPECT_NEAR(draft.yearFromMonth(), 24, 1e-5);
     draft.month = 1;
     draft.monthValue = 2.6;
     draft.spread = YearSpread::ConstantFlow;  // cold water the same all year: every month alike
@@ -422,13 +463,13 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
     EXPECT_NEAR(shares * area, detail.YearHeat, detail.YearHeat * 1e-4);
 }
 GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
-GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, nullptr))
+GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, false, nullptr))
 
 // The sizing tips keep a single button of their own, the water-use wizard its "Ok" and "Avbryt"; Qt would
 // name them in English whatever the user's language.
 TEST(HotWaterModel, TheHelpersNameTheirButtonsInTheUsersLanguage) {
     SizingTipsDialog tips(20, nullptr);
-    WaterUseWizard wizard(20, 100, 45, nullptr);
+    WaterUseWizard wizard(20, 100, 45, false, nullptr);
     EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
     EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
@@ -442,7 +483,7 @@ TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
 }
 
 TEST(HotWaterBen, TheWizardCountsTheWater) {
-    WaterUseWizard wizard(20, 100, 45, nullptr);
+    WaterUseWizard wizard(20, 100, 45, false, nullptr);
     EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
     EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
 }
@@ -514,13 +555,27 @@ TEST(HotWaterModel, TheEntryOpensTheModelThatServesTheCalculation) {
     }
 }
 
+// The standard use is shown in whole numbers, a worked-out energy with its fixed decimals.
+TEST(HotWaterBen, TheEnergiesShowTheirFormats) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    warmedFrom5To55(workspace, 1234);
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    dialog.show();
+    click(dialog, "typval1");  // a block of flats: 25 kWh/m² a year
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Standard));
+    // 25 × 1234 / 1000 = 30.85 MWh, over 58.06 kWh/m³ 531.4 m³
+    EXPECT_EQ((QStringList{shownText(dialog, "Energy_Spec"), shownText(dialog, "Energy_Building"),
+                           shownText(dialog, "Volym")}),
+              (QStringList{"25", "31", "531"}));
+    choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::Volume));
+    type(dialog, "Volym", "100");
+    EXPECT_EQ(shownText(dialog, "Energy_Building"), "5,81");  // 100 m³ × 58.06 kWh/m³
+    EXPECT_EQ(shownText(dialog, "Energy_Spec"), "4,7");       // 5.806 MWh over 1234 m²
+}
+
 TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
-    workspace.change([](Project& project) {
-        project.building.Bv_Totalyta = 1000;
-        project.hotWaterRecord.TempKallvatten = 5;
-        project.hotWaterRecord.TempVarmvatten = 55;
-    });
+    warmedFrom5To55(workspace, 1000);
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     click(dialog, "UseBen");
     const BenDraft& draft = dialog.draft();
@@ -532,6 +587,13 @@ TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Volym")), 431);
     EXPECT_TRUE(draft.standardLock);
     EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
+    // The design power and the energy input stay, without their captions.
+    for (const int caption : {16213, 31305})
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Strings(caption)) {
+                EXPECT_FALSE(label->isVisibleTo(&dialog)) << caption;
+            }
+    EXPECT_TRUE(control<QWidget>(dialog, "Power_Building").isVisibleTo(&dialog));
     EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
     // "Use" stays offered and leaves the locked standard use as it is.
     type(dialog, "Minput_textbox", "2,5");

@@ -59,17 +59,23 @@ LotDialog::LotDialog(const LotTerms& terms, QWidget* parent) : DraftDialog(Strin
                     {{StorageClass::Heavy, Strings(371)},
                      {StorageClass::Normal, Strings(370)},
                      {StorageClass::Light, Strings(369)}});
-    interior.number(Strings(11473), draft().Lv_MaxStoreEffekt, {.min = 0}).named("fleffekt");
-    building.number(Strings(20910), draft().leakage.Bv_Leaking, {.unit = Strings(11472), .min = 0})
-        .named("leaking");
-    building.number(Strings(367), draft().leakage.Bv_Leaking2, {.unit = Strings(11472), .min = 0})
-        .named("leakfakt");
+    interior.number({}, draft().Lv_MaxStoreEffekt, {.min = 0}).named("fleffekt");
+    // The air changes of the frame, and those at 20 K between inside and outside.
+    building.number(Strings(366), draft().leakage.Bv_Leaking, {.min = 0}).named("leaking");
+    building.number(Strings(367), draft().leakage.Bv_Leaking2, {.min = 0}).named("leakfakt");
+    tabs_ = tabs;
     tabs->setCurrentIndex(1);
 
     form()
         .check(Strings(3561), {[this] { return draft().GraphicRights != 0; },
                                [this](bool locked) { draft().GraphicRights = locked ? 1 : 0; }})
         .named("LockValues");
+}
+
+bool LotDialog::event(QEvent* event) {
+    // Each time the window comes to the front it opens on the building's data.
+    if (event->type() == QEvent::WindowActivate) tabs_->setCurrentIndex(1);
+    return DraftDialog::event(event);
 }
 
 void applyLotTerms(LotTerms terms, QH5ArchFile& model, Building& building) {

@@ -16,9 +16,17 @@ struct LotTerms {
     bool operator==(const LotTerms&) const = default;
 };
 
+class QTabWidget;
+
 class LotDialog : public DraftDialog<LotTerms> {
 public:
     LotDialog(const LotTerms& terms, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QTabWidget* tabs_ = nullptr;
 };
 
 /// The standard heat storage figures of a heavy, medium and light interior.

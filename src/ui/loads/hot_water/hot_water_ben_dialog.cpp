@@ -1,6 +1,8 @@
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <cmath>
 
 #include "core/calendar.h"
@@ -91,12 +93,12 @@ HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
     bindings().afterEdit([this] { updateBen(this->draft()); });
     QList<Form> columns = form().columns({1, 1, 1}, 1);
     addBuilding(columns[0]);
-    addPower(columns[0].group(Strings(989)));           // Power
-    addEnergy(columns[1].group(Strings(2786)));         // Energy
+    addPower(columns[0].group(Strings(27300)));         // Power
+    addEnergy(columns[1].group(Strings(27301)));        // Energy
     addTemperatures(columns[1].group(Strings(31314)));  // Temperature profile
     addDay(columns[2].group(Strings(2810)));            // Over the day
     addWeek(columns[2].group(Strings(31323)));          // Over the week
-    addYear(columns[2].group(Strings(31331)));          // Over the year
+    addYear(columns[2].group(Strings(27305)));          // Over the year
     addMonth(columns[0].group(Strings(31337)));         // The year from one month
     // Normalised input: lock the data to the rules' standard use
     form()
@@ -104,21 +106,43 @@ HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
                                 [this](bool on) { setStandardLock(this->draft(), on); }})
         .named("UseBen");
     addHelp(Strings(3507));
+    // Under the lock the design power and the energy input stand without their captions.
+    const Condition unlocked = [this] { return !this->draft().standardLock; };
+    for (const char* name : {"Power_Building", "Energy_DataType"}) {
+        // The cell of the form's grid that holds the control, alone or with a button beside it.
+        QWidget* cell = findChild<QWidget*>(name);
+        while (cell->parentWidget() && !qobject_cast<QGridLayout*>(cell->parentWidget()->layout()))
+            cell = cell->parentWidget();
+        auto* grid = qobject_cast<QGridLayout*>(cell->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(cell), &row, &column, &rows, &columns);
+        for (int other = 0; other < grid->columnCount(); ++other)
+            if (QLayoutItem* item = grid->itemAtPosition(row, other);
+                item && item->widget() != cell && qobject_cast<QLabel*>(item->widget()))
+                bindings().showIf(item->widget(), unlocked);
+    }
 }
 
 QString HotWaterBenDialog::energyUnit() const {
-    return draft().energyInput == EnergyInput::Volume ? Strings(31212)
-                                                      : Strings(10028);  // MWh/year, kWh/m²,year
+    return draft().energyInput == EnergyInput::Volume ? Strings(27304)
+                                                      : Strings(27302);  // MWh/year, kWh/m²,year
 }
 
 void HotWaterBenDialog::addBuilding(Form form) {
     const Bound<int> building{[this] { return draft().building; },
-                              [this](int code) { setBenBuilding(draft(), static_cast<BenBuilding>(code)); }};
+                              [this](int code) {
+                                  const auto type = static_cast<BenBuilding>(code);
+                                  setBenBuilding(draft(), type);
+                                  if (type != BenBuilding::Other)
+                                      units_ = type == BenBuilding::Office ? Units::Taps : Units::Flats;
+                              }};
+    if (draft().building != BenBuilding::Other)
+        units_ = draft().building == BenBuilding::Office ? Units::Taps : Units::Flats;
     // Detached house, Block of flats, Office, Other
     form.group(Strings(2803))
         .radios({}, building,
                 {{BenBuilding::SmallHouse, Strings(31300)},
-                 {BenBuilding::BlockOfFlats, Strings(2788)},
+                 {BenBuilding::BlockOfFlats, Strings(27313)},
                  {BenBuilding::Office, Strings(2811)},
                  {BenBuilding::Other, Strings(2864)}},
                 Qt::Horizontal)
@@ -126,16 +150,29 @@ void HotWaterBenDialog::addBuilding(Form form) {
     // Results per m², for the whole building
     form.radios({}, draft().wholeBuilding, {{false, Strings(2809)}, {true, Strings(2808)}}, Qt::Horizontal)
         .named("sorv");
-    form.note([this] {
+    // Standard values: the building, its yearly energy and the normal range; none for other buildings.
+    const auto standard = [this](const char* flats, const char* office) {
+        return [this, flats, office] {
+            const BenBuilding type = draft().building;
+            if (type == BenBuilding::Other) return QString();
+            return type == BenBuilding::Office ? QString::fromUtf8(office) : QString::fromUtf8(flats);
+        };
+    };
+    QLabel* typeName = bindings().figure([this] {
         const BenBuilding type = draft().building;
-        if (type == BenBuilding::Other) return QString();
-        const bool flats = type != BenBuilding::Office;
-        // Standard values: the building, its yearly energy and the normal range
-        return Strings(31355) + ": " +
-               Strings(23641).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
+        return type == BenBuilding::Other ? QString() : Strings(type == BenBuilding::Office ? 2811 : 2788);
     });
-    form.line({bindings().button(Strings(2378) + "…", [this] { showWizard(); }),    // Calculate
-               bindings().button(Strings(2807) + "…", [this] { editDetails(); })})  // Detailed input
+    QLabel* energy = bindings().figure([this, standard] {
+        const QString figure = standard("30 ", "  5 ")();
+        return figure.isEmpty() ? figure : figure + Strings(27302);  // kWh/m²,year
+    });
+    QLabel* range = bindings().figure(standard("20 -40", "1-10"));
+    typeName->setObjectName("Allmantext2");
+    energy->setObjectName("Allmantext4");
+    range->setObjectName("Allmantext6");
+    form.line({bindings().label(Strings(31355)), typeName, energy, bindings().label(Strings(27311)), range});
+    form.line({bindings().button(Strings(2378), [this] { showWizard(); }),    // Calculate
+               bindings().button(Strings(2807), [this] { editDetails(); })})  // Detailed input
         .named("Wizard");
 }
 
@@ -143,15 +180,18 @@ void HotWaterBenDialog::addPower(Form form) {
     BenDraft& d = draft();
     QVV_Class& r = d.hot.record;
     const auto input = [this] { return draft().input; };
-    const auto flats = [this] { return draft().building != BenBuilding::Office; };
+    const auto flats = [this] { return units_ != Units::Taps; };
     const auto unlocked = [this] { return !draft().standardLock; };
-    Options inputs{{Area, Strings(16208)},         {Flats, Strings(966)}, {NormFlow, Strings(16211)},
-                   {ProbableFlow, Strings(16212)}, {Power, Strings(989)}, {SpecificPower, Strings(31349)}};
+    Options inputs{{Area, Strings(16208)},         {Flats, Strings(966)},   {NormFlow, Strings(16211)},
+                   {ProbableFlow, Strings(16212)}, {Power, Strings(27300)}, {SpecificPower, Strings(31349)}};
     form.choice(Strings(31305),
                 {[this] { return draft().input; },
                  [this](int code) { draft().input = static_cast<ChainInput>(code); }},
-                [flats, inputs]() mutable {
-                    inputs[1].caption = Strings(flats() ? 966 : 2861);  // Number of flats, of taps
+                [this, inputs]() mutable {
+                    const BenBuilding type = draft().building;
+                    const bool dwellings =
+                        type == BenBuilding::SmallHouse || type == BenBuilding::BlockOfFlats;
+                    inputs[1].caption = Strings(dwellings ? 966 : 2861);  // Number of flats, of taps
                     return inputs;
                 })
         .visibleIf(unlocked)
@@ -172,8 +212,12 @@ void HotWaterBenDialog::addPower(Form form) {
     units.append(zeroNote(Strings(23642), "NoAreaPerFlat", [this] {  // The area per flat is zero
         return draft().input != Flats && std::abs(draft().hot.record.YtaPerlagenh) < 1e-20;
     }));
-    form.number([flats] { return Strings(flats() ? 16209 : 16210); }, r.Normflper,
-                {.unit = "l/s", .decimals = 3, .min = 0})
+    form.number(
+            [this] {
+                return units_ == Units::AsOpened ? Strings(27312)
+                                                 : Strings(units_ == Units::Flats ? 16209 : 16210);
+            },
+            r.Normflper, {.unit = "l/s", .decimals = 3, .min = 0})
         .visibleIf(upTo(Flats))
         .named("Flow_Norm_Per_Units");
     form.number(Strings(16211), r.Normfl, {.unit = "l/s", .decimals = 2, .min = 0})
@@ -202,6 +246,11 @@ void HotWaterBenDialog::addPower(Form form) {
         .append(zeroNote(Strings(23640), "PowerAreaIsZero", [this] {  // The area is zero
             return draft().input != SpecificPower && std::abs(draft().hot.record.Area) < 1e-20;
         }));
+    // A link that is worked out stands locked on light yellow; the typed one is open, on white.
+    for (const char* link :
+         {"HotWater_BuildingArea", "NrOfUnits", "Flow_Norm", "Flow_Expected", "Power_Building", "Power_Spec"})
+        if (auto* field = form.widget()->findChild<QLineEdit*>(link))
+            field->setStyleSheet("QLineEdit:disabled { background: rgb(255, 255, 192); color: black; }");
 }
 
 QLabel* HotWaterBenDialog::zeroNote(const QString& text, const QString& name, std::function<bool()> shown) {
@@ -236,13 +285,25 @@ void HotWaterBenDialog::addEnergy(Form form) {
         });
         return row;
     };
+    // A worked-out energy shows its fixed decimals, the standard use whole numbers; a typed one stands as
+    // typed.
+    const auto shown = [this](EnergyInput kind, int decimals) {
+        return [this, kind, decimals](double value) {
+            const EnergyInput input = draft().energyInput;
+            if (input == kind) return numberText(value);
+            return formatFixed(value, input == EnergyInput::Standard ? 0 : decimals);
+        };
+    };
     input(
-        form.number(Strings(31306), d.volume, {.unit = Strings(31209), .decimals = 0, .min = 0}),  // m³/year
+        form.number(Strings(31306), d.volume,
+                    {.unit = Strings(27303), .min = 0, .format = shown(EnergyInput::Volume, 0)}),  // m³/year
         EnergyInput::Volume, "Volym");
-    input(form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0}),
+    input(form.number(Strings(31311), d.yearEnergy,
+                      {.unit = Strings(27304), .min = 0, .format = shown(EnergyInput::YearEnergy, 2)}),
           EnergyInput::YearEnergy, "Energy_Building");  // MWh/year
     Row specific = input(
-        form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0}),
+        form.number(Strings(31312), d.specificEnergy,
+                    {.unit = Strings(27302), .min = 0, .format = shown(EnergyInput::SpecificEnergy, 1)}),
         EnergyInput::SpecificEnergy, "Energy_Spec");
     // Where it would be worked out from the energy of an area of 0
     specific.append(zeroNote(Strings(23640), "AreaIsZero", [this] {  // The area is zero
@@ -250,7 +311,7 @@ void HotWaterBenDialog::addEnergy(Form form) {
         return (input == EnergyInput::Volume || input == EnergyInput::YearEnergy) &&
                std::abs(draft().hot.record.Area) < 1e-20;
     }));
-    form.number(Strings(31351), d.losses, {.unit = Strings(10028), .min = 0}).named("VVSLossis");
+    form.number(Strings(31351), d.losses, {.unit = Strings(27302), .min = 0}).named("VVSLossis");
     form.note(Strings(31353));  // on top of the use above
     form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");
 }
@@ -391,15 +452,20 @@ void HotWaterBenDialog::addMonth(Form form) {
 
 void HotWaterBenDialog::showWizard() {
     const HotWaterDraft& hot = draft().hot;
-    WaterUseWizard(hot.record.Lägenh, hot.waterPerFlat, hot.hotWaterShare * 100, this).exec();  // an aid only
+    WaterUseWizard(hot.record.Lägenh, hot.waterPerFlat, hot.hotWaterShare * 100,
+                   draft().building == BenBuilding::Office || draft().building == BenBuilding::Other, this)
+        .exec();  // an aid only
 }
 
-WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, QWidget* parent)
+WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, bool taps, QWidget* parent)
     : DraftDialog(Strings(31337), {flats, perFlat, share}, parent) {
     // An aid only: its OK, like its Cancel, closes it and writes nothing.
     setCaptions(Strings(286), Strings(287));  // OK, Cancel
     Wizard& w = draft();
-    form().number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
+    // Number of flats, or of taps; counted in pieces
+    form()
+        .number(Strings(taps ? 2861 : 966), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0})
+        .named("HelpTT0");
     form()
         .number(Strings(3634), w.perFlat, {.unit = Strings(3641), .decimals = 0, .min = 0})
         .named("HelpTT1");

@@ -12,7 +12,7 @@ struct Wizard {
 };
 class WaterUseWizard : public DraftDialog<Wizard> {
 public:
-    WaterUseWizard(double flats, double perFlat, double share, QWidget* parent);
+    WaterUseWizard(double flats, double perFlat, double share, bool taps, QWidget* parent);
 };
 
 /// Domestic hot water by the normalised user input of the building rules.
@@ -39,4 +39,8 @@ private:
     QString energyUnit() const;
     /// A note beside a figure that cannot be worked out, shown while `shown` holds.
     QLabel* zeroNote(const QString& text, const QString& name, std::function<bool()> shown);
+    /// The unit the count and the flow per unit are given in: flats, taps, or as the window first names them
+    /// ("Övriga" keeps what the type before it set).
+    enum class Units { AsOpened, Flats, Taps };
+    Units units_ = Units::AsOpened;
 };

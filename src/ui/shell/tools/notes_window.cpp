@@ -255,7 +255,7 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     fields->addRow(Strings(27424), indent_);         // Left indent
     fields->addRow(Strings(27425), hangingIndent_);  // Hanging indent
     fields->addRow(Strings(27426), charOffset_);     // Raised / lowered
-    auto* apply = new QPushButton(Strings(16));      // OK
+    auto* apply = new QPushButton(Strings(23226));   // Ok
     apply->setObjectName("Ok_Form");
     connect(apply, &QPushButton::clicked, this, [this] { applyFormatPanel(); });
     fields->addRow(apply);
@@ -291,11 +291,11 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     pages_->addWidget(help);
     form().add(pages_, 1);
 
-    QMenu* file = addMenu(Strings(30));                                                         // File
-    addEntry(file, Strings(18801), [this] { openNotesFile(); })->setObjectName("MNUOpen");      // Open
+    QMenu* file = addMenu(Strings(27306));                                                      // File
+    addEntry(file, Strings(27307), [this] { openNotesFile(); })->setObjectName("MNUOpen");      // Open
     addEntry(file, Strings(27401), [this] { saveNotesFileAs(); })->setObjectName("MNUSaveAs");  // Save as
     file->addSeparator();
-    addEntry(file, Strings(18873), [this] { print(); })->setObjectName("MNUPrint");  // Print
+    addEntry(file, Strings(27308), [this] { print(); })->setObjectName("MNUPrint");  // Print
     file->addSeparator();
     file->addAction(Strings(27402))->setObjectName("MNUCancel");                  // Cancel: does nothing
     QMenu* edit = addMenu(Strings(27403));                                        // Edit
@@ -317,7 +317,7 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
             insertSpecialSign(i);
         })->setObjectName(QString("MNUSpecialSign%1").arg(i));
     auto* menus = static_cast<QMenuBar*>(layout()->menuBar());
-    QAction* helpEntry = menus->addAction(Strings(10041));  // Help
+    QAction* helpEntry = menus->addAction(Strings(27309));  // Help
     helpEntry->setObjectName("MNUHelp");
     connect(helpEntry, &QAction::triggered, this, [this] { showHelp(); });
 
@@ -503,7 +503,7 @@ void NotesWindow::openNotesFile() {
     Prompts ask(this, Strings(27435));                                               // Import of notes
     if (holdsText && !ask.askYesNo(Strings(27433) + '\n' + Strings(27434))) return;  // Replaced! Right?
     const QString filter =
-        QStringList{Strings(27437) + " (*.rtf)", Strings(27438) + " (*.txt)", Strings(10056) + " (*)"}.join(
+        QStringList{Strings(27437) + " (*.rtf)", Strings(27438) + " (*.txt)", Strings(27310) + " (*)"}.join(
             ";;");  // Rich text, text, all files
     const QString path = Prompts(this, Strings(27436))
                              .fileToOpen(workspace_.settings().folders.DirName(FileKind::Project),
@@ -539,7 +539,7 @@ void NotesWindow::openNotesFile() {
 
 void NotesWindow::saveNotesFileAs() {
     const QString filter =
-        QStringList{Strings(27437) + " (*.rtf)", Strings(27438) + " (*.txt)", Strings(10056) + " (*)"}.join(
+        QStringList{Strings(27437) + " (*.rtf)", Strings(27438) + " (*.txt)", Strings(27310) + " (*)"}.join(
             ";;");
     AdressSpec& folder = workspace_.settings().folders(FileKind::Project);
     const QString path =
@@ -560,7 +560,7 @@ void NotesWindow::saveNotesFileAs() {
 
 void NotesWindow::insertPicture() {
     const QString filter =
-        QStringList{Strings(27440) + " (*.bmp)", Strings(27441) + " (*.jpg)", Strings(10056) + " (*)"}.join(
+        QStringList{Strings(27440) + " (*.bmp)", Strings(27441) + " (*.jpg)", Strings(27310) + " (*)"}.join(
             ";;");  // BMP, JPG, all files
     const QString path = Prompts(this, Strings(27439))
                              .fileToOpen(workspace_.settings().folders.DirName(FileKind::Project), filter);
