@@ -158,9 +158,10 @@ TEST(HotWater, TheWindowsOwnCaptionsStaySwedishAndItsPanelClosesByOkAlone) {
     for (const char* caption :
          {"Byggnadsarea", "Normflöde per lägenhet", "sannolikt flöde", "Dimensionerande effekt",
           "Årlig förbrukning", "Del av värmeenergin som värmer byggnaden", "[%]", "Energiförbrukning",
-          "Jämn fördelning över året", "Dela upp i varmv. o. vvc förl."})
+          "Jämn fördelning över året", "Dela upp i varmv. o. vvc förl.", "Bostadshus", "Kontor", "Övriga"})
         EXPECT_TRUE(shown.contains(caption)) << caption;
-    EXPECT_FALSE(shown.contains(Strings(16221)));  // no caption of its own for the shares
+    EXPECT_FALSE(shown.contains(Strings(16221)));        // no caption of its own for the shares
+    EXPECT_EQ(shownText(dialog, "Selec"), "Dwellings");  // the type chosen
     FlowParametersDialog details(flatsOf(1000), nullptr);
     details.show();
     EXPECT_TRUE(captionsIn(details).contains("faktor (sannolikhet för överskridande av qm)"));

@@ -59,12 +59,16 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     const Bound<int> building{
         [this] { return draft().building(); },
         [this](int code) { setBuilding(draft(), static_cast<HotWaterBuilding>(code)); }};
-    // Type of building: Dwellings, Office, Other
-    side[0]
-        .group(Strings(2803))
-        .radios({}, building, {{Dwellings, Strings(2857)}, {Office, Strings(2811)}, {Other, Strings(2864)}},
+    // Type of building: the options in Swedish, the type chosen beside them in the language in use
+    Form type = side[0].group(Strings(2803));
+    type.radios({}, building,
+                {{Dwellings, Strings(27269)}, {Office, Strings(27270)}, {Other, Strings(27271)}},
                 Qt::Horizontal)
         .named("typval");
+    type.note([this] {
+            return Strings(std::array{2857, 2811, 2864}[std::size_t(draft().building())]);
+        })
+        .named("Selec");  // Dwellings, Office, Other
     // Power and energy are given: per area, for the whole building
     side[1]
         .group()
