@@ -1,8 +1,11 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "core/number_format.h"
+#include "support/common/scoped_language.h"
 #include "through_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_pictures.h"
@@ -131,6 +134,38 @@ TEST(HotWater, EnergyFromTheUseOfWater) {
     }));
     click(dialog, "Wizard0");
     EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,10");
+}
+
+TEST(HotWater, GivingUpTheUseOfWaterKeepsItsWaterPerFlatAndShare) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    User user;
+    user.inDialog([](QDialog& wizard) {
+        type(wizard, "perFlat", "120");
+        type(wizard, "share", "50");
+        pressCancel(wizard);
+    });
+    click(dialog, "Wizard0");
+    EXPECT_EQ(dialog.draft().waterPerFlat, 120);
+    EXPECT_FLOAT_EQ(dialog.draft().hotWaterShare, 0.5f);
+    EXPECT_FLOAT_EQ(dialog.draft().record.Ene(DayPart::WholeDay), 30);  // the energy stays as it was
+}
+
+TEST(HotWater, TheWindowsOwnCaptionsStaySwedishAndItsPanelClosesByOkAlone) {
+    const InEnglish english;
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    dialog.show();
+    const QStringList shown = captionsIn(dialog);
+    for (const char* caption :
+         {"Byggnadsarea", "Normflöde per lägenhet", "sannolikt flöde", "Dimensionerande effekt",
+          "Årlig förbrukning", "Del av värmeenergin som värmer byggnaden", "[%]", "Energiförbrukning",
+          "Jämn fördelning över året", "Dela upp i varmv. o. vvc förl.", "Bostadshus", "Kontor", "Övriga"})
+        EXPECT_TRUE(shown.contains(caption)) << caption;
+    EXPECT_FALSE(shown.contains(Strings(16221)));        // no caption of its own for the shares
+    EXPECT_EQ(shownText(dialog, "Selec"), "Dwellings");  // the type chosen
+    FlowParametersDialog details(flatsOf(1000), nullptr);
+    details.show();
+    EXPECT_TRUE(captionsIn(details).contains("faktor (sannolikhet för överskridande av qm)"));
+    EXPECT_FALSE(details.buttonBox()->button(QDialogButtonBox::Cancel));
 }
 
 TEST(HotWater, ADayShareAboveAHundredIsRefused) {

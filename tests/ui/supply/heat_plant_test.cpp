@@ -7,7 +7,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
@@ -161,6 +163,37 @@ TEST_F(HeatPlantEditor, AStoredUnitBringsBackTheLayoutOfTheCountAndCancelKeepsTh
     EXPECT_EQ(editor.draft().layout, PlantLayout::TwoSources);
 }
 
+TEST_F(HeatPlantEditor, TheLibraryListsTheUnitFilesThatItsFolderHeldWhenTheEditorOpened) {
+    install(false, 1);
+    const QString folder = workspace.settings().folders.DirName(FileKind::HeatPlant);
+    QDir().mkpath(folder);
+    const qsizetype before = libraryNames(folder).size();
+    System& editor = open();
+    writeFile(folder + "/added.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
+    int rows = 0;
+    User user;
+    user.inDialog([&rows](QDialog& library) {
+        rows = control<QTreeWidget>(library, "BaseEnergyProd").topLevelItemCount();
+        pressCancel(library);
+    });
+    click(editor, "Change");
+    EXPECT_EQ(rows, before);  // the file came after the opening
+}
+
+TEST_F(HeatPlant, OneKindOfPrimaryEnergyCountsEveryUnitsFuelInTheFirstUnitsUnit) {
+    install(true, 2);
+    workspace.change([](Project& p) {
+        p.HeatingSystem.units[0].sort = "m³";
+        p.HeatingSystem.units[1].sort = "kg";
+    });
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    EXPECT_TRUE(captionsIn(editor).contains("kg"));
+    click(editor, "SamePrimEnergi");
+    EXPECT_FALSE(captionsIn(editor).contains("kg"));
+    EXPECT_TRUE(captionsIn(editor).contains("m³"));
+}
+
 TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesItSo) {
     install(false, 1);
     System& editor = open();
@@ -288,7 +321,7 @@ TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) 
     EXPECT_EQ(workspace.run()->supply.units.size(), 4u);
 }
 
-TEST_F(HeatPlant, ADamagedPartIsRefusedWithItsNameAndChangesNothing) {
+TEST_F(HeatPlant, ADamagedPartIsRefusedAndChangesNothing) {
     install(true, 3);
     const QString whole = freshFolder() + "/whole.qhp", damaged = freshFolder() + "/damaged.qhp";
     saveUnitFile(whole, UnitFile::Part, system().units[1]);
@@ -297,8 +330,7 @@ TEST_F(HeatPlant, ADamagedPartIsRefusedWithItsNameAndChangesNothing) {
     User user;
     user.acknowledges();
     dialog.readPart(damaged);
-    ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("damaged.qhp"));
+    EXPECT_EQ(user.messages, QStringList{Strings(29493)});  // Failed to load the heating system
     EXPECT_FALSE(dialog.draft().part);
     EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
     EXPECT_EQ(dialog.draft().system, system());
@@ -566,6 +598,30 @@ TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBrin
     EXPECT_EQ(ticks(), (std::array{true, true, true}));
     click(dialog, "PrioUsesim1");
     EXPECT_EQ(dialog.draft().priorities.served, 0);  // as shown
+}
+
+TEST_F(HeatPlantPanels, ALimitsFieldsStandUnderItsBoxWithTheirUnitsAlone) {
+    PlantUnitDraft draft = boiler();
+    draft.unit.curves.PowerType = 4;  // by the solar radiation
+    draft.unit.curves.MinPowerCH = draft.unit.curves.MinPowerTempCH = 1;
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    control<QTabWidget>(dialog, {}).setCurrentIndex(0);
+    const QStringList shown = captionsIn(dialog);
+    EXPECT_TRUE(shown.contains("W/m2")) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains("effekt under denna Solinstrålning är"));
+    for (int added : {29677, 29684, 29726, 29732}) EXPECT_FALSE(shown.contains(Strings(added))) << added;
+    const InEnglish english;
+    PlantUnitDialog again(draft, workspace, nullptr);
+    again.show();
+    EXPECT_EQ(again.buttonBox()->button(QDialogButtonBox::Ok)->text(), "ok");
+}
+
+TEST_F(HeatPlantPanels, TheHotWaterFlowReadsOkAndCancel) {
+    HotWaterFlowDialog dialog(60, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), "Ok");
+    EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Cancel");
 }
 
 TEST_F(HeatPlantPanels, OneBreakPointStandsWithoutItsNumberAndTwoBringTheBarBesideIt) {

@@ -4,7 +4,7 @@
 #include "core/texts.h"
 
 FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent)
-    : DraftDialog(Strings(2807), hotWater, parent) {  // Detailed input
+    : DraftDialog(Strings(2807), hotWater, parent, Buttons::Ok) {  // Detailed input, closed by its Ok
     QVV_Class& record = draft().record;
     const bool flats = hotWater.building() == HotWaterBuilding::Dwellings;
     form()
@@ -42,7 +42,6 @@ void FlowParametersDialog::addMethod(Form form) {
     form.choice(Strings(16233), {[&record] { return record.DimType; }, choose},
                 methods)  // Parameters according to
         .named("DimMetod")
-        .help(Strings(2819))
         .enabledIf([this] { return draft().building() == HotWaterBuilding::Dwellings; });
 
     // A method's own parameters stand on yellow, closed; only the user's own values are open to typing.

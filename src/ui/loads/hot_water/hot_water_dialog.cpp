@@ -59,23 +59,27 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     const Bound<int> building{
         [this] { return draft().building(); },
         [this](int code) { setBuilding(draft(), static_cast<HotWaterBuilding>(code)); }};
-    // Type of building: Dwellings, Office, Other
-    side[0]
-        .group(Strings(2803))
-        .radios({}, building, {{Dwellings, Strings(2857)}, {Office, Strings(2811)}, {Other, Strings(2864)}},
+    // Type of building: the options in Swedish, the type chosen beside them in the language in use
+    Form type = side[0].group(Strings(2803));
+    type.radios({}, building,
+                {{Dwellings, Strings(27269)}, {Office, Strings(27270)}, {Other, Strings(27271)}},
                 Qt::Horizontal)
         .named("typval");
+    type.note([this] {
+            return Strings(std::array{2857, 2811, 2864}[std::size_t(draft().building())]);
+        })
+        .named("Selec");  // Dwellings, Office, Other
     // Power and energy are given: per area, for the whole building
     side[1]
-        .group(Strings(16205))
+        .group()
         .radios({}, record().sorv, {{false, Strings(2809)}, {true, Strings(2808)}}, Qt::Horizontal)
         .named("sorv");
     QList<Form> figures = form().columns({1, 1}, 0);
     addPower(figures[0].group(Strings(989), 1));    // Power
     addEnergy(figures[1].group(Strings(2786), 1));  // Energy
     QList<Form> spread = form().columns({1, 1});
-    addDayDistribution(spread[0].group(Strings(2810), 1));    // Distribution over the day
-    addYearDistribution(spread[1].group(Strings(16206), 1));  // Distribution over the year
+    addDayDistribution(spread[0].group(Strings(2810), 1));  // Distribution over the day
+    addYearDistribution(spread[1].group({}, 1));            // over the year
     for (const QList<Form>& pair : {side, figures, spread})
         for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     addHelp(Strings(3507));
@@ -132,15 +136,16 @@ void HotWaterDialog::addPower(Form form) {
     const auto byBuilding = [this](int dwellings, int premises) {
         return [=, this] { return Strings(draft().building() == Dwellings ? dwellings : premises); };
     };
-    addLinked(form, "Area", Strings(16208), r.Area, r.AreaC, {.unit = "m²"});  // Building area
+    // The window's own captions are Swedish in every language, but for the counted units.
+    addLinked(form, "Area", Strings(27260), r.Area, r.AreaC, {.unit = "m²"});  // Building area
     addLinked(form, "Lagenh", byBuilding(966, 2861), r.Lägenh, r.Lägenhc,
-              {.unit = Strings(3640), .decimals = 0});  // Flats, Taps
+              {.unit = Strings(27268), .decimals = 0});  // Flats, Taps; "st"
     // Norm flow per flat or per tap; Norm flow; Probable flow; Design power
-    addLinked(form, "Normflper", byBuilding(16209, 16210), r.Normflper, r.NormflperC,
+    addLinked(form, "Normflper", byBuilding(27261, 27262), r.Normflper, r.NormflperC,
               {.unit = "l/s", .decimals = 3});
-    addLinked(form, "Normfl", Strings(16211), r.Normfl, r.Normflc, {.unit = "l/s", .decimals = 1});
-    addLinked(form, "sannofl", Strings(16212), r.sannofl, r.sannoflc, {.unit = "l/s", .decimals = 3});
-    addLinked(form, "QtvvPow", Strings(16213), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
+    addLinked(form, "Normfl", Strings(27263), r.Normfl, r.Normflc, {.unit = "l/s", .decimals = 1});
+    addLinked(form, "sannofl", Strings(27264), r.sannofl, r.sannoflc, {.unit = "l/s", .decimals = 3});
+    addLinked(form, "QtvvPow", Strings(27265), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
         .help(joinedTexts(3500, 3503));
     form.button(Strings(2807) + "…", [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
@@ -155,21 +160,31 @@ void HotWaterDialog::addEnergy(Form form) {
     QList<QWidget*> typical;
     for (int i = 0; i < 3; ++i)
         typical << bindings().label([this, i] { return typicalEnergy(draft().building()).value(i); });
-    form.line({bindings().button(Strings(2378) + "…",
-                                 [this] { WaterUseDialog(draft(), this).editInto(draft()); }),  // Calculate
+    form.line({bindings().button(Strings(2378) + "…", [this] { useWater(); }),  // Calculate
                typical[0], typical[1], typical[2]})
         .named("Wizard");
     for (int i = 0; i < 3; ++i) typical[i]->setObjectName("Allmäntext" + QString::number(2 + 2 * i));
     addCirculation(form);
     // Share that heats the building
-    form.number(Strings(16215), draft().HeatBalance, {.unit = "%", .min = 0, .max = 100})
-        .named("HeatBalance")
-        .help(Strings(16216));
+    form.number(Strings(27266), draft().HeatBalance, {.unit = "[%]", .min = 0, .max = 100})
+        .named("HeatBalance");
     const auto volume = [this] {
         const std::optional<double> litres = accumulatorVolume(draft());
         return litres ? formatFixed(*litres, 0) : "-";
     };
     form.figure(Strings(16217), volume, Strings(16218)).named("DayNeed");  // Accumulator for one day, litres
+}
+
+void HotWaterDialog::useWater() {
+    WaterUseDialog wizard(draft(), this);
+    if (wizard.exec() == QDialog::Accepted) {
+        draft() = wizard.draft();
+    } else {
+        // What the wizard counts with stays for the next time, and OK stores it.
+        draft().waterPerFlat = wizard.draft().waterPerFlat;
+        draft().hotWaterShare = wizard.draft().hotWaterShare;
+    }
+    refresh();
 }
 
 void HotWaterDialog::addCirculation(Form form) {
@@ -185,10 +200,10 @@ void HotWaterDialog::addCirculation(Form form) {
         };
         return form
             .number(Strings(label), {[&part] { return part; }, set},
-                    {.unit = "kWh/m²," + yearWord(), .min = 0, .applyOnLeave = true})
+                    {.unit = "kWh/m²,år", .min = 0, .applyOnLeave = true})
             .visibleIf([&options] { return options.Bl_VvcSplit; });
     };
-    addPart(16200, options.Bv_VvcValue2).named("VVCIN_2");  // Hot water
+    addPart(27267, options.Bv_VvcValue2).named("VVCIN_2");  // Hot water
     addPart(16220, options.Bv_VvcValue1).named("VVCIN_1");  // Circulation losses
 }
 
@@ -202,11 +217,9 @@ void HotWaterDialog::addDayDistribution(Form form) {
                                2);
         };
     };
-    form.headings({nameOf(DayPart::Day) + " 08–18", nameOf(DayPart::Night) + " 18–08"});
-    form.numbers(Strings(16221), {dayShare, nightShare},
-                 {.unit = "%", .decimals = 2, .min = 0, .max = 100})  // Share
-        .named("ford")
-        .help(Strings(16222));
+    form.headings({nameOf(DayPart::Day), nameOf(DayPart::Night)});
+    form.numbers({}, {dayShare, nightShare}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+        .named("ford");
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 

@@ -18,6 +18,8 @@ private:
     void addPower(Form form);
     void addEnergy(Form form);
     void addCirculation(Form form);
+    /// The energy from the use of water. Given up, it still keeps the water per flat and its hot share.
+    void useWater();
     void addDayDistribution(Form form);
     void addYearDistribution(Form form);
     /// A quantity of the chain, with its Auto box.

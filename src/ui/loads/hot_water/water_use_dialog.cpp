@@ -25,12 +25,12 @@ WaterUseDialog::WaterUseDialog(const HotWaterDraft& hotWater, QWidget* parent)
     // Number of flats or taps, and the water that each uses. The record packs the latter with the share into
     // one float, hence their limits.
     form()
-        .number(Strings(dwellings ? 3633 : 2861), followedBy(flats_, fromFlats),
+        .number(Strings(dwellings ? 966 : 2861), followedBy(flats_, fromFlats),
                 {.unit = Strings(3640), .min = 0})
         .named("flats");
     form()
-        .number(Strings(dwellings ? 3634 : 16241), followedBy(draft().waterPerFlat, fromFlats),
-                {.unit = Strings(3642), .min = 0, .max = 8000})
+        .number(Strings(3634), followedBy(draft().waterPerFlat, fromFlats),
+                {.unit = Strings(3641), .min = 0, .max = 8000})
         .named("perFlat");
     form().number(Strings(3635), followedBy(water_, fromWater), volume).named("water");  // Use of water
     form()

@@ -33,7 +33,7 @@ FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidge
             named(name + "Retur", bindings().number([point]() -> float& { return point().Retur; }));
         bindings().showIf(back, returns);
         cells << back;
-        return form().cells(std::move(label), cells, "°C");
+        return form().cells(std::move(label), cells, "[°C]");
     };
     // Flow, return temperature; the row heads name the outdoor column
     form().headings(
@@ -104,6 +104,7 @@ bool FlowCurveDialog::confirm() {
 
 HotWaterFlowDialog::HotWaterFlowDialog(float FrWaterFram, QWidget* parent)
     : DraftDialog(Strings(29762), FrWaterFram, parent) {  // Flow and return temperatures for hot water
+    setCaptions(Strings(23226), Strings(23222));          // Ok, Cancel
     form().heading(Strings(29762)).named("Label1");
     form().number(Strings(29763), draft(), {.unit = "[°C]"}).named("FramWater");  // Flow temperature
 }

@@ -75,7 +75,8 @@ System::System(const Primärenergi& system, Workspace& workspace, QWidget* paren
                    .SelSys3 = std::clamp(system.UnitNr(), 1, Primärenergi::maxUnits)},
                   parent),  // Heating systems
       workspace_(workspace),
-      blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()) {
+      blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()),
+      library_(libraryNames(workspace.settings().folders.DirName(FileKind::HeatPlant))) {
     setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     fitUnitCount(draft().system, draft().unitCount, blank_);
     addTop();
@@ -195,6 +196,11 @@ void System::addCircuits(Form frame) {
         .named("PrintBuild");  // Print
 }
 
+QString System::firstSort() const {
+    const std::vector<PrimärEnergiUnits>& units = draft().system.units;
+    return units.empty() ? QString("kWh") : units.front().sort;
+}
+
 CircuitSheet System::circuitSheet() const {
     const CircuitTemperatures& circuits = draft().system.circuits;
     const bool ventilation = FrCircuit == 1;
@@ -264,7 +270,7 @@ void System::addTable(PlantLayout layout) {
                 totals << [this, consumer] {
                     return formatNumber(cell(0, DayPart::WholeDay, consumer, EnergyStep::Bought), u"0");
                 };
-            Row total = table.figures(QString(tableRows[5].caption), totals, "kWh");
+            Row total = table.figures(QString(tableRows[5].caption), totals, [this] { return firstSort(); });
             total.named(QString("total%1").arg(static_cast<int>(layout) + 1)).visibleIf([this] {
                 return draft().SamePrimEnergi;
             });
@@ -305,9 +311,11 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         const LiveText caption = bought && row.part == DayPart::WholeDay && !lastCaption.isNone()
                                      ? lastCaption
                                      : QString(row.caption);
-        const LiveText unitText = [unit, unitOf, bought] {
+        // With one kind of primary energy for all, every unit's fuel counts in the first unit's.
+        const LiveText unitText = [this, unit, unitOf, bought] {
             const PrimärEnergiUnits* shown = unitOf();
-            return bought && unit() != 0 && shown ? shown->sort : QString("kWh");
+            if (!bought || unit() == 0 || !shown) return QString("kWh");
+            return draft().SamePrimEnergi ? firstSort() : shown->sort;
         };
         Row line = block.figures(caption, values, unitText);
         line.named(QString("cell%1_%2").arg(static_cast<int>(row.step)).arg(static_cast<int>(row.part)));
@@ -326,8 +334,7 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
 }
 
 void System::change(int place) {
-    const QString folder = workspace_.settings().folders.DirName(FileKind::HeatPlant);
-    const auto chosen = ChangeFrame(libraryNames(folder), this).edit();
+    const auto chosen = ChangeFrame(library_, this).edit();
     // Only "New" leads on: the library knows its units by name alone.
     if (chosen != 0) return;
     // The unit shows in its detailed panel; it becomes detailed when that panel's OK stores it.

@@ -51,12 +51,15 @@ private:
                   LiveText lastCaption);
     void addCircuits(Form frame);
     PlantLayout shownLayout() const;
+    /// The fuel's unit of the first unit, in which all units count with one kind of primary energy.
+    QString firstSort() const;
     const PrimärEnergiUnits& blank() const;
 
     Workspace& workspace_;
     std::optional<SupplyResults> results_;
     PrimärEnergiUnits blank_;
-    int FrCircuit = 0;  ///< the circuit last opened: 0 radiators, 1 ventilation heating
+    QStringList library_;  ///< the unit library as the heat-plant folder held it when the editor opened
+    int FrCircuit = 0;     ///< the circuit last opened: 0 radiators, 1 ventilation heating
 };
 
 /// "New", then the names of the heat-plant text files in a folder.

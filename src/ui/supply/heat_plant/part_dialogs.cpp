@@ -91,9 +91,8 @@ void LoadHeatSystemParForm::readPart(const QString& path) {
         PrimärEnergiUnits unit = loadUnitFile(path, UnitFile::Part, workspace_.libraries().EnergyCatalogue);
         draft().part = std::move(unit);
         draft().fileName = name;
-    } catch (const Error& error) {
-        // Failed to load the heating system
-        prompts().warn(Strings(29493) + "\n" + name + "\n" + error.message());
+    } catch (const Error&) {
+        prompts().warn(Strings(29493));  // Failed to load the heating system
     }
     refresh();
 }
@@ -101,8 +100,7 @@ void LoadHeatSystemParForm::readPart(const QString& path) {
 bool LoadHeatSystemParForm::confirm() {
     if (!draft().part) return false;
     if (!draft().system.Add_SpecItem(*draft().part, draft().place)) {
-        prompts().warn(Strings(29493) + "\n" +
-                       Strings(29494).arg(Primärenergi::maxUnits));  // At most %1 units
+        prompts().warn(Strings(29493));  // Failed to load the heating system
         return false;
     }
     return true;

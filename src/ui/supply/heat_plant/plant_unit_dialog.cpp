@@ -19,6 +19,11 @@
 
 namespace {
 
+/// Names a field that stands without a caption after what it belongs to.
+void nameFor(Bindings& bindings, QWidget* field, LiveText name) {
+    bindings.watch(field, [field, name] { field->setAccessibleName(plainText(name())); });
+}
+
 QString consumerName(HeatConsumer consumer) {
     switch (consumer) {
         case HeatConsumer::Radiators: return Strings(29467);    // Radiators
@@ -98,13 +103,17 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
     sides[1].add(bar, 0).visibleIf([shared] { return shared->count() >= 4; });
 }
 
-/// A limit: a check box, and the fields that it shows.
+/// A limit: a check box, and the fields that it shows. A field without a caption of its own is named for
+/// the box, for the keyboard and the screen reader.
 void addLimit(Form form, LiveText title, LiveText caption, std::int16_t& check,
               QList<std::tuple<LiveText, float*, LiveText>> fields, const QString& name) {
     Form group = form.group(std::move(title));
-    group.check(std::move(caption), check).named(name);
-    for (auto& [label, value, unit] : fields)
-        group.number(label, *value, {.unit = unit}).visibleIf([&check] { return check == 1; });
+    group.check(caption, check).named(name);
+    for (auto& [label, value, unit] : fields) {
+        Row row = group.number(label, *value, {.unit = unit});
+        row.visibleIf([&check] { return check == 1; });
+        if (label.isNone()) nameFor(form.bindings(), row.control(), caption);
+    }
 }
 
 }  // namespace
@@ -130,7 +139,6 @@ PlantUnitDialog::PlantUnitDialog(PlantUnitDraft draft, Workspace& workspace, QWi
     grid->getItemPosition(grid->indexOf(simple.widget()), &row, &column, &rows, &columns);
     grid->removeWidget(advanced.widget());
     grid->addWidget(advanced.widget(), row, column, rows, columns);
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(29662));  // OK
 }
 
 PrimärEnergiUnits PlantUnitDialog::accepted() const {
@@ -206,22 +214,22 @@ void PlantUnitDialog::addPowerTab(Form page) {
     sides[0].figure(Strings(29654), Strings(29675)).visibleIf([type] { return type() == 0; });  // unlimited
     Form limits = sides[0].group();
     limits.visibleIf(isCurve);
-    const LiveText xUnit = [solar] { return QString(solar() ? "W/m²" : "°C"); };
-    addLimit(limits, {}, Strings(29676), curves.MinPowerCH, {{Strings(29677), &curves.MinPower, "kW"}},
+    const LiveText xUnit = [solar] { return QString(solar() ? "W/m2" : "°C"); };
+    addLimit(limits, {}, Strings(29676), curves.MinPowerCH, {{{}, &curves.MinPower, "kW"}},
              "MinPowerCH");  // Lower bound of the power curve; Lowest power
-    addLimit(limits, {}, Strings(29678), curves.MaxPowerCH, {{Strings(29679), &curves.MaxPower, "kW"}},
+    addLimit(limits, {}, Strings(29678), curves.MaxPowerCH, {{{}, &curves.MaxPower, "kW"}},
              "MaxPowerCH");  // Upper bound …; Highest power
     // Lowest temperature / solar radiation; Limited output below it; at; power below it
     addLimit(
         limits, [solar] { return Strings(solar() ? 29680 : 29681); },
         [solar] { return Strings(solar() ? 29682 : 29683); }, curves.MinPowerTempCH,
-        {{Strings(29684), &curves.MinTempP, xUnit},
+        {{{}, &curves.MinTempP, xUnit},
          {[solar] { return Strings(solar() ? 29685 : 29686); }, &curves.MinTempPP, "kW"}},
         "MinPowerTempCH");
     addLimit(
         limits, [solar] { return Strings(solar() ? 29687 : 29688); },
         [solar] { return Strings(solar() ? 29689 : 29690); }, curves.MaxPowerTempCH,
-        {{Strings(29684), &curves.MaxTempP, xUnit},
+        {{{}, &curves.MaxTempP, xUnit},
          {[solar] { return Strings(solar() ? 29691 : 29692); }, &curves.MaxTempPP, "kW"}},
         "MaxPowerTempCH");
     sides[1]
@@ -277,21 +285,20 @@ void PlantUnitDialog::addEfficiencyTab(Form page) {
     Form limits = sides[0].group();
     limits.visibleIf(isCurve);
     const LiveText xUnit = [byPower] { return QString(byPower() ? "kW" : "°C"); };
-    addLimit(limits, {}, Strings(29702), curves.MinEffiCH, {{Strings(29703), &curves.MinEffi, effiUnit}},
+    addLimit(limits, {}, Strings(29702), curves.MinEffiCH, {{{}, &curves.MinEffi, effiUnit}},
              "MinEffiCH");  // Lower bound of the efficiency curve; Lowest efficiency
-    addLimit(limits, {}, Strings(29704), curves.MaxEffiCH, {{Strings(29705), &curves.MaxEffi, effiUnit}},
-             "MaxEffiCH");
+    addLimit(limits, {}, Strings(29704), curves.MaxEffiCH, {{{}, &curves.MaxEffi, effiUnit}}, "MaxEffiCH");
     // Lowest temperature / power; Limited below it; at; efficiency below it
     addLimit(
         limits, [byPower] { return Strings(byPower() ? 29706 : 29681); },
         [byPower] { return Strings(byPower() ? 29707 : 29683); }, curves.MinEffiTempCH,
-        {{Strings(29684), &curves.MinTempE, xUnit},
+        {{{}, &curves.MinTempE, xUnit},
          {[byPower] { return Strings(byPower() ? 29708 : 29709); }, &curves.MinTempEE, "-"}},
         "MinEffiTempCH");
     addLimit(
         limits, [byPower] { return Strings(byPower() ? 29710 : 29688); },
         [byPower] { return Strings(byPower() ? 29711 : 29690); }, curves.MaxEffiTempCH,
-        {{Strings(29684), &curves.MaxTempE, xUnit},
+        {{{}, &curves.MaxTempE, xUnit},
          {[byPower] { return Strings(byPower() ? 29712 : 29713); }, &curves.MaxTempEE, "-"}},
         "MaxEffiTempCH");
     sides[1]
@@ -338,20 +345,25 @@ void PlantUnitDialog::addSolarTab(Form page) {
                  {4, Strings(29725)}},
                 Qt::Horizontal)
         .named("DirectionOption");
-    facing.number(Strings(29726), draft().RiktningDegree, {.unit = Strings(29727)})
-        .named("RiktningDegree");            // Angle; degrees
+    nameFor(
+        page.bindings(),
+        facing.number({}, draft().RiktningDegree, {.unit = Strings(29727)}).named("RiktningDegree").control(),
+        Strings(29720));                     // degrees
     Form tilt = page.group(Strings(29728));  // Inclination
     // Horizontal, Vertical, own
     tilt.radios({}, inclination, {{0, Strings(29729)}, {1, Strings(29730)}, {2, Strings(29725)}},
                 Qt::Horizontal)
         .named("InclinationOption");
-    tilt.number(Strings(29726), draft().InclinationDegree, {.unit = Strings(29727)})
-        .named("InclinationDegree");
+    nameFor(page.bindings(),
+            tilt.number({}, draft().InclinationDegree, {.unit = Strings(29727)})
+                .named("InclinationDegree")
+                .control(),
+            Strings(29728));
 }
 
 void PlantUnitDialog::addPriorities(Form page, const QString& prefix) {
-    page.note(Strings(29731));                                        // The unit produces heat for
-    page.headings({Strings(29732), Strings(29733)}, Strings(29667));  // Consumer, Used; Priority
+    page.note(Strings(29731));                                   // The unit produces heat for
+    page.headings({QString(), Strings(29733)}, Strings(29667));  // Used; Priority
     for (int level = 1; level <= 3; ++level) {
         QLabel* name =
             page.bindings().label([this, level] { return consumerName(draft().priorities.at(level)); });
