@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/auto_backup.h"
+#include "project/file/first_layout.h"
 #include "project/file/notes_file.h"
 #include "project/file/project_file.h"
 #include "project/file/template_file.h"
@@ -86,13 +87,19 @@ void ProjectDocument::startNew(Project project) {
 }
 
 std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options) {
+    QStringList notices;
+    // The boxes of the reader of the oldest layouts say so in their title.
+    const auto tellNotices = [&](bool oldestLayout) {
+        if (oldestLayout) messages_.setTitle(Strings(1260));  // Older project file
+        for (const QString& notice : notices) messages_.inform(notice);
+        if (oldestLayout) messages_.setTitle({});
+    };
     try {
-        QStringList notices;
         ReadOptions reading = options;
         reading.notices = &notices;
         Project project = ReadProjectFile(path, catalogue_, reading);
-        for (const QString& notice : notices) messages_.inform(notice);
         const int version = project.Pl_FileVersion;
+        tellNotices(version < secondLayoutVersion);
         if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
         if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
         if (version >= 200401) checkLeakage(project.building.leakage, messages_);
@@ -101,6 +108,7 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
                 QStringList{Strings(22262), kept.join('\n')}.join('\n'));  // Some values were outside
         return project;
     } catch (const Error& error) {
+        tellNotices(true);  // only the oldest layouts' reader tells what it saw before it failed
         messages_.warn(error.message());
         return std::nullopt;
     }

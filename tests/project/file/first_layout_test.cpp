@@ -248,8 +248,22 @@ TEST(FirstLayout, OpeningTellsWhatWasMendedAndWhichProgramWroteIt) {
     ProjectDocument document(messages, catalogue(), {});
     ASSERT_TRUE(document.OpenProject(path));
     EXPECT_EQ(messages.told.value(0), Strings(1259));
+    EXPECT_EQ(messages.titles.value(0), Strings(1260)) << "the reader's own boxes are titled as such";
     EXPECT_TRUE(messages.told.value(1).startsWith(Strings(1452) + "1996)"));
+    EXPECT_EQ(messages.titles.value(1), "");
     EXPECT_TRUE(describeProjectFile(path, 199602).endsWith(" QH5-1996"));
+
+    // A closing code out of step is told in its own box before the failure.
+    QByteArray relabelled = oldFile({.version = 199703});
+    qToLittleEndian(199704.0F, relabelled.data() + relabelled.size() - 4);
+    writeFile(path, relabelled);
+    RecordedMessages failing;
+    ProjectDocument other(failing, catalogue(), {});
+    EXPECT_FALSE(other.OpenProject(path));
+    ASSERT_EQ(failing.told.size(), 2);
+    EXPECT_EQ(failing.told[0], Strings(1263) + "199703 - 199704\n");
+    EXPECT_EQ(failing.titles[0], Strings(1260));
+    EXPECT_TRUE(failing.told[1].contains(failing.told[0])) << "the failure names its reason";
 }
 
 TEST(ProjectFilePreview, GivesTheDescriptionsAndTheSiteOfEveryLayout) {
