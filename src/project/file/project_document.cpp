@@ -126,21 +126,36 @@ bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& option
 
 bool ProjectDocument::ReadTemplateFile(const QString& path) {
     if (!fileExists(path)) {
-        messages_.warn(Strings(1445) + " !\n" + QDir::toNativeSeparators(path));  // Cannot find the file
+        messages_.setTitle(Strings(26820));    // Template file
+        messages_.warn(Strings(1445) + " !");  // Cannot find the file
+        messages_.setTitle({});
         return false;
     }
+    QStringList notices;
+    // The mends of the envelope and the end marker out of step are told under the older files' title.
+    const auto tellNotices = [&] {
+        const auto older = [](const QString& notice) {
+            return notice == Strings(1259) || notice == Strings(1261) || notice == Strings(1262) ||
+                   notice.startsWith(Strings(1263));
+        };
+        for (const QString& notice : notices) {
+            if (older(notice)) messages_.setTitle(Strings(1260));  // Older project file
+            messages_.inform(notice);
+            messages_.setTitle({});
+        }
+    };
     try {
-        QStringList notices;
         QString storedPath;
         Project project = withTemplate(project_, readFile(path), DayType::Workday, notices, &storedPath);
         deriveUnstoredInputs(project, catalogue_);
-        for (const QString& notice : notices) messages_.inform(notice);
+        tellNotices();
         startNew(std::move(project));
         path_ = QFileInfo(path).absoluteFilePath();
         // A template is titled by the path it was written to, until it is saved under another name.
         storedTitle_ = storedPath;
         return true;
     } catch (const Error& error) {
+        tellNotices();
         messages_.warn(error.message() + '\n' + QDir::toNativeSeparators(path));
         return false;
     }
@@ -198,7 +213,10 @@ bool ProjectDocument::WriteTemplateFile(const QString& path) {
     try {
         writeFile(path, templateFileBytes(project_, path, DayType::Workday));
     } catch (const Error& error) {
-        messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
+        // The reason, twice, under the title "The project could not be saved"
+        messages_.setTitle(Strings(1727));
+        messages_.warn(error.message() + '\n' + error.message());
+        messages_.setTitle({});
         return false;
     }
     // Saved as a template, the project is titled by the path the template holds.

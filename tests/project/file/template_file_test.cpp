@@ -253,6 +253,19 @@ TEST_F(TemplateDocument, AnUnreadableTemplateIsToldAndTheOpenProjectStays) {
     EXPECT_FALSE(document.isChanged());
 }
 
+TEST_F(TemplateDocument, ItsBoxesAreTitledAsTheReaderOfTemplatesTitlesThem) {
+    EXPECT_FALSE(document.OpenProject(folder + "/saknas.mall"));
+    EXPECT_EQ(messages.told.value(0), Strings(1445) + " !");
+    EXPECT_EQ(messages.titles.value(0), Strings(26820));  // Template file
+
+    Project source = office();
+    source.building.Bv_Totalyta = 0;
+    writeFile(folder + "/noll.mall", templateFileBytes(source, templatePath, Workday));
+    ASSERT_TRUE(document.OpenProject(folder + "/noll.mall"));
+    EXPECT_EQ(messages.told.value(1), Strings(1259));  // the heated floor area was 0
+    EXPECT_EQ(messages.titles.value(1), Strings(1260));
+}
+
 TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
     document.change(office());
     const QString written = folder + "/kontor.mall", copy = folder + "/kopia.mall";
