@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "project/defaults/new_project.h"
 #include "project/file/project_document.h"
+#include "project/file/report_fields.h"
 #include "project/file/template_file.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
@@ -264,6 +265,15 @@ TEST_F(TemplateDocument, ItsBoxesAreTitledAsTheReaderOfTemplatesTitlesThem) {
     ASSERT_TRUE(document.OpenProject(folder + "/noll.mall"));
     EXPECT_EQ(messages.told.value(1), Strings(1259));  // the heated floor area was 0
     EXPECT_EQ(messages.titles.value(1), Strings(1260));
+}
+
+TEST(TemplateFile, ASiteNumberGivenAsTextIsRoundedToAWholeNumber) {
+    BinaryWriter written(201621);
+    written(QString("17.6"), QString("Ort"), QString("Ort"), QString("Ort"), std::int16_t{6});
+    BinaryReader file(written.bytes(), 201621);
+    ProjectSite site;
+    siteNumberFields(file, site);
+    EXPECT_EQ(site.climate.Kl_SiteNr, 18);
 }
 
 TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
