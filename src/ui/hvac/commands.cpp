@@ -186,6 +186,11 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
     std::optional<Project> loaded;
     const auto load = [&](const QString& path) {
         Prompts messages(parent);
+        if (layout == SystemFileLayout::MainWindow && !namePart(path).contains(".qhs", Qt::CaseInsensitive) &&
+            !namePart(path).contains(".qh5", Qt::CaseInsensitive)) {
+            messages.inform(Strings(14036));  // The file cannot be interpreted; nothing changes
+            return;
+        }
         loaded = withSystemIn(path, project, workspace.libraries(), layout, &messages);
     };
     // The main window fetches the system of another project too.
