@@ -12,6 +12,7 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
@@ -654,6 +655,7 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
 }
 
 TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
+    const InEnglish english;  // the file commands' texts stand in Swedish in every language
     const QString path = freshFolder() + "/plant.qhh";
     installPlant(workspace, {solarCollectorHeater, groundPump, electricBoiler});
     QStringList titles;
@@ -675,11 +677,11 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     writeFile(path, readFile(path).chopped(500));
     LoadHeatingSystem(nullptr, other);
     EXPECT_EQ(other.project().HeatingSystem.units, units());
-    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta uppvärmningssystem\n"));
+    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta Uppvärmningssystem\n"));
 
     SaveHeatingSystemPart(nullptr, workspace, 1);
-    EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta uppvärmningssystem",
-                                   "Hämta uppvärmningssystem", "Spara uppvärmningssystems del"}));
+    EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta Uppvärmningssystem",
+                                   "Hämta Uppvärmningssystem", "Spara uppvärmningssystems del"}));
 
     // Leaving the file dialog without a file is told as a failure and changes nothing.
     const auto cancels = [](QDialog& dialog) { dialog.reject(); };
@@ -687,8 +689,8 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     user.inDialog(cancels).acknowledges().inDialog(cancels).acknowledges();
     LoadHeatingSystem(nullptr, other);
     SaveHeatingSystemPart(nullptr, workspace, 1);
-    EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta uppvärmningssystem",
-                                          "Misslyckades att lagra uppvärmningssystem"}));
+    EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta Uppvärmningssystem",
+                                          "Misslyckades att lagra Uppvärmningssystem"}));
     EXPECT_EQ(other.project().HeatingSystem.units, units());
 }
 
