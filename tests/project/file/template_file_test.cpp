@@ -12,6 +12,7 @@
 #include "project/file/project_document.h"
 #include "project/file/report_fields.h"
 #include "project/file/template_file.h"
+#include "project/file/writable_path.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/common/time_budget.h"
@@ -287,6 +288,16 @@ TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
     EXPECT_EQ(document.path(), copy) << "it is still saved to its own file";
     ASSERT_TRUE(document.saveTo(folder + "/projekt.qh5"));
     EXPECT_EQ(document.title(), "projekt.qh5");
+}
+
+TEST(WritablePath, AskedForAnotherNameUnderItsTitleInSwedish) {
+    const QString folder = freshFolder();
+    RecordedMessages messages;
+    messages.answer = Answer::No;
+    EXPECT_EQ(EnsureWritablePath(folder, "Anteckningsfil", messages, {}), QString());
+    EXPECT_EQ(messages.asked.value(0),
+              "Filen " + QDir::toNativeSeparators(folder) + " kan ej lagras, vill du byta namn?");
+    EXPECT_EQ(messages.titles.value(0), "Kan inte lagra Anteckningsfil!");
 }
 
 }  // namespace
