@@ -67,8 +67,10 @@ std::int16_t optionalWord(BinaryReader& file) {
     return file.remaining() >= 2 ? file.next<std::int16_t>() : std::int16_t{0};
 }
 
-/// After the curves a file may hold either further sets of them or the site's climate zones.
-void readTail(BinaryReader& file, ClimateClass& climate, QStringList& oddities) {
+/// After the curves a file may hold either further sets of them or the site's climate zones. Without further
+/// sets, the word after the tag is taken in place of the closing marker `end`, as the check of the markers
+/// has always read it.
+void readTail(BinaryReader& file, ClimateClass& climate, std::int16_t& end, QStringList& oddities) {
     for (Radiation kind : radiationKinds)
         for (Direction direction : directions)
             for (GlassReflection set : {GlassReflection::None, GlassReflection::SolarProtectionGlass})
@@ -81,7 +83,9 @@ void readTail(BinaryReader& file, ClimateClass& climate, QStringList& oddities) 
         if (optionalWord(file) != solarProtectionTag) return;
         curveFields(file, climate, GlassReflection::SolarProtectionGlass);
         climate.Kl_ReflectionSets += 100;
-    } else if (optionalWord(file) == zoneTag) {
+    } else if (file.remaining() >= 2) {
+        end = file.next<std::int16_t>();
+        if (end != zoneTag) return;
         file.bounded(climate.Kl_BBRZone2006, 0, 2, "Kl_BBRZone2006");
         file.bounded(climate.Kl_BBRZone2008, 0, 3, "Kl_BBRZone2008");
         if (optionalWord(file) != zoneTag) oddities << Strings(12221);  // error last part of 2010
@@ -93,10 +97,10 @@ void readBody(BinaryReader& file, ClimateClass& climate, QStringList& oddities) 
     checkClassHours(climate.Kl_ClassHoursHeavy);
     const auto begin = file.next<std::int16_t>();
     curveFields(file, climate, GlassReflection::OrdinaryGlass);
-    const auto end = file.next<std::int16_t>();
+    auto end = file.next<std::int16_t>();
+    readTail(file, climate, end, oddities);
     if (begin != curvesBegin && end != curvesEnd)  // The climate file's check values are wrong
         oddities << Strings(1252) + QString("\n<%1> -< %2>").arg(begin).arg(end);
-    readTail(file, climate, oddities);
 }
 
 ClimateClass readClimate(const QString& path, bool hasHeader, Messages* messages) {
@@ -113,7 +117,8 @@ ClimateClass readClimate(const QString& path, bool hasHeader, Messages* messages
         climate.AverageTemperature = meanTemperature(climate.Kl_ClassHoursHeavy);
     climate.FileName = QFileInfo(path).fileName();
     climate.FilenameFull = path;
-    if (messages && !oddities.isEmpty()) messages->warn(oddities.join('\n') + '\n' + path);
+    if (messages)
+        for (const QString& oddity : oddities) messages->warn(oddity);
     return climate;
 }
 

@@ -17,6 +17,7 @@ constexpr qsizetype keySize = sizeof(std::int16_t);
 constexpr qsizetype recordSize = keySize + sizeof(StoredSeries);
 constexpr std::int16_t closingKey = -1;
 constexpr std::size_t mostHours = 8799;
+constexpr std::size_t mostDays = 370;
 constexpr float notLoaded = -999;
 
 void checkIndex(int index, int first, int last) {
@@ -43,6 +44,7 @@ std::vector<DetailedTemperatures::Day> dayMeans(const std::vector<Hour>& hours) 
         for (DayPart part : {DayPart::WholeDay, dayPartOfHour(hour)})
             for (int series : smoothedSeries) sums(part, series) += temperatures(series);
         if (hour <= (i + 1 < hours.size() ? hours[i + 1].HourOfDay : 0)) continue;
+        if (days.size() == mostDays) throw FileError(Strings(12217).arg(i + 1));  // record %1 makes no sense
         DetailedTemperatures::Day& day = days.emplace_back();
         for (DayPart part : dayPartsAndWhole)
             for (int series : smoothedSeries)
@@ -85,6 +87,8 @@ DetailedTemperatures parseDetailedTemperatures(const QByteArray& contents) {
         if (left < recordSize) throw FileError(Strings(12218));  // it ends too early
         hours.push_back(parseRecord(record, hours.size()));
     }
+    // A last hour at midnight begins a day that the file does not hold.
+    if (!hours.empty() && hours.back().HourOfDay == 0) hours.pop_back();
     std::vector<DetailedTemperatures::Day> days = dayMeans(hours);
     return {std::move(hours), std::move(days)};
 }

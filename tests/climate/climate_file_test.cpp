@@ -4,6 +4,7 @@
 
 #include "climate/statistics_files.h"
 #include "core/binary_filing.h"
+#include "core/texts.h"
 #include "platform/files.h"
 #include "support/climates/climates.h"
 #include "support/common/recorded_messages.h"
@@ -89,7 +90,12 @@ TEST(ClimateFile, OnlyTwoWrongMarkersGiveAWarning) {
     readBody(plainBody(1111, 9999), &messages);
     EXPECT_TRUE(messages.told.isEmpty());
     readBody(plainBody(1234, 9999), &messages);
-    EXPECT_TRUE(messages.told.join("").contains("<1234> -< 9999>"));
+    EXPECT_EQ(messages.told, QStringList{Strings(1252) + "\n<1234> -< 9999>"});
+    // Behind a zone block the word after the tag stands in the closing marker's place, and each message
+    // has its own box, the zone block's first.
+    RecordedMessages zoned;
+    readBody(plainBody(1234, 2222) + words({0, 20101, 2, 3, 5}), &zoned);
+    EXPECT_EQ(zoned.told, QStringList({Strings(12221), Strings(1252) + "\n<1234> -< 20101>"}));
 }
 
 TEST(ClimateFile, HeaderHasItsFixedLayout) {

@@ -179,3 +179,16 @@ TEST(AverageYear, FactorsMoveTheMeanOverThePartsHoursToTheTarget) {
 }
 
 }  // namespace
+
+TEST(HourlyYear, DetailedTemperaturesHoldAtMost370DaysAndNoLoneMidnightAtTheEnd) {
+    const auto daysOfTwoHours = [](int days, bool midnightAfter) {
+        std::vector<DetailedTemperatures::Hour> hours;
+        for (int day = 0; day < days; ++day) hours.push_back({1, {}}), hours.push_back({0, {}});
+        if (!midnightAfter) hours.pop_back();
+        return formatDetailedTemperatures(hours);
+    };
+    const DetailedTemperatures detail = parseDetailedTemperatures(daysOfTwoHours(370, true));
+    EXPECT_EQ(detail.DetailedDayTemp.size(), 370u);
+    EXPECT_EQ(detail.DetailedHourTemp.size(), 739u) << "the last midnight begins no day of the file";
+    EXPECT_THROW(parseDetailedTemperatures(daysOfTwoHours(371, false)), FileError);
+}

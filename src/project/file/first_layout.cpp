@@ -213,9 +213,12 @@ private:
             notices_ << Strings(1262);  // No areas
             roof.area = 1;
         }
-        if (closing != static_cast<float>(version))
-            throw FileError(Strings(1263) + QString::number(version) + " - " + QString::number(closing) +
-                            '\n');
+        if (closing != static_cast<float>(version)) {
+            const QString mismatch =
+                Strings(1263) + QString::number(version) + " - " + QString::number(closing) + '\n';
+            notices_ << mismatch;
+            throw FileError(mismatch);
+        }
     }
 
     BinaryReader& file_;

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/auto_backup.h"
+#include "project/file/first_layout.h"
 #include "project/file/notes_file.h"
 #include "project/file/project_file.h"
 #include "project/file/template_file.h"
@@ -86,13 +87,19 @@ void ProjectDocument::startNew(Project project) {
 }
 
 std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options) {
+    QStringList notices;
+    // The boxes of the reader of the oldest layouts say so in their title.
+    const auto tellNotices = [&](bool oldestLayout) {
+        if (oldestLayout) messages_.setTitle(Strings(1260));  // Older project file
+        for (const QString& notice : notices) messages_.inform(notice);
+        if (oldestLayout) messages_.setTitle({});
+    };
     try {
-        QStringList notices;
         ReadOptions reading = options;
         reading.notices = &notices;
         Project project = ReadProjectFile(path, catalogue_, reading);
-        for (const QString& notice : notices) messages_.inform(notice);
         const int version = project.Pl_FileVersion;
+        tellNotices(version < secondLayoutVersion);
         if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
         if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
         if (version >= 200401) checkLeakage(project.building.leakage, messages_);
@@ -101,9 +108,10 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
                 QStringList{Strings(22262), kept.join('\n')}.join('\n'));  // Some values were outside
         return project;
     } catch (const MissingFileError& error) {
-        warnTitled(Strings(1446), error.message());  // Opening a project
+        warnTitled(Strings(1446), error.message());  // Opening a file
         return std::nullopt;
     } catch (const Error& error) {
+        tellNotices(true);  // only the oldest layouts' reader tells what it saw before it failed
         warnTitled(Strings(1464) + ")", error.message());  // Read error (project file)
         return std::nullopt;
     }
@@ -127,21 +135,34 @@ bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& option
 
 bool ProjectDocument::ReadTemplateFile(const QString& path) {
     if (!fileExists(path)) {
-        messages_.warn(Strings(1445) + " !\n" + QDir::toNativeSeparators(path));  // Cannot find the file
+        warnTitled(Strings(1446), Strings(1445) + " !");  // Cannot find the file
         return false;
     }
+    QStringList notices;
+    // The mends of the envelope and the end marker out of step are told under the older files' title.
+    const auto tellNotices = [&] {
+        const auto older = [](const QString& notice) {
+            return notice == Strings(1259) || notice == Strings(1261) || notice == Strings(1262) ||
+                   notice.startsWith(Strings(1263));
+        };
+        for (const QString& notice : notices) {
+            if (older(notice)) messages_.setTitle(Strings(1260));  // Older project file
+            messages_.inform(notice);
+            messages_.setTitle({});
+        }
+    };
     try {
-        QStringList notices;
         QString storedPath;
         Project project = withTemplate(project_, readFile(path), DayType::Workday, notices, &storedPath);
         deriveUnstoredInputs(project, catalogue_);
-        for (const QString& notice : notices) messages_.inform(notice);
+        tellNotices();
         startNew(std::move(project));
         path_ = QFileInfo(path).absoluteFilePath();
         // A template is titled by the path it was written to, until it is saved under another name.
         storedTitle_ = storedPath;
         return true;
     } catch (const Error& error) {
+        tellNotices();
         messages_.warn(error.message() + '\n' + QDir::toNativeSeparators(path));
         return false;
     }
@@ -200,7 +221,10 @@ bool ProjectDocument::WriteTemplateFile(const QString& path) {
     try {
         writeFile(path, templateFileBytes(project_, path, DayType::Workday));
     } catch (const Error& error) {
-        messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
+        // The reason, twice, under the title "The project could not be saved"
+        messages_.setTitle(Strings(1727));
+        messages_.warn(error.message() + '\n' + error.message());
+        messages_.setTitle({});
         return false;
     }
     // Saved as a template, the project is titled by the path the template holds.

@@ -86,6 +86,8 @@ Project projectOfFirstLayout(BinaryReader& file, const QString& shownPath, const
         completeSiteRuleData(project, file.version());
         deriveUnstoredInputs(project, catalogue);
     } catch (const Error& error) {
+        // What the reader told before it stopped is told too, ahead of the failure.
+        if (options.notices) *options.notices << notices;
         throw FileError(unreadableFile(shownPath, error.message()));
     }
     if (options.notices) *options.notices << notices;

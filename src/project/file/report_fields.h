@@ -7,6 +7,7 @@
 
 #include "core/filing_steps.h"
 #include "core/number_input.h"
+#include "core/rounding.h"
 #include "core/stored_string.h"
 #include "project/economy.h"
 #include "project/project_site.h"
@@ -30,7 +31,7 @@ void siteNumberFields(Filer& file, Filed<Filer, ProjectSite> site, QString* stor
         if (storedText && hasTexts) *storedText = text;
         const double siteNr = hasTexts && number >= seeText ? TextToValue(text) : number;
         if (std::abs(siteNr) > std::numeric_limits<std::int32_t>::max()) file.fail("impossible site number");
-        site.climate.Kl_SiteNr = static_cast<std::int32_t>(siteNr);
+        site.climate.Kl_SiteNr = roundToInt(siteNr);
     }
 }
 

@@ -225,8 +225,11 @@ Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayT
         notices << Strings(1262);  // No areas
         project.building.Bv_Roof.area = 1;
     }
-    if (marker != static_cast<float>(version))
-        throw FileError(Strings(1263) + QString::number(version) + " - " + number(marker) + '\n');
+    if (marker != static_cast<float>(version)) {
+        const QString mismatch = Strings(1263) + QString::number(version) + " - " + number(marker) + '\n';
+        notices << mismatch;
+        throw FileError(mismatch);
+    }
     return project;
 }
 

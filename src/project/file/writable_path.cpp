@@ -17,9 +17,12 @@ bool isBlocked(const QFileInfo& target) {
 QString EnsureWritablePath(QString target, const QString& title, Messages& messages,
                            const SavePathChooser& chooseAnother) {
     while (!target.isEmpty() && isBlocked(QFileInfo(target))) {
-        // Cannot store …! The file … cannot be stored, do you want another name?
-        if (!messages.askYesNo(Strings(10500).arg(title, QDir::toNativeSeparators(target)))) return {};
-        target = chooseAnother(Strings(10501).arg(title), target);  // Choose …
+        // Under "Kan inte lagra …!": Filen … kan ej lagras, vill du byta namn?
+        messages.setTitle(Strings(26821).arg(title));
+        const bool another = messages.askYesNo(Strings(10500).arg(QDir::toNativeSeparators(target)));
+        messages.setTitle({});
+        if (!another) return {};
+        target = chooseAnother(Strings(10501).arg(title), target);  // Välj …
     }
     return target;
 }

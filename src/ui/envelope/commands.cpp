@@ -25,6 +25,7 @@
 #include "ui/envelope/windows/window_type_dialog.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -133,7 +134,10 @@ void showHeatStorageCurve(QWidget* parent, Workspace&) {
 
 void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
     const auto take = [&](const QString& path) {
-        const Project other = readScratchCopy(path, workspace.libraries().EnergyCatalogue);
+        QStringList notices;
+        const Project other =
+            readScratchCopy(path, workspace.libraries().EnergyCatalogue, {.notices = &notices});
+        for (const QString& notice : notices) Prompts(parent).inform(notice);
         workspace.commit(withPartOf(workspace.project(), other, part),
                          Strings(18023));  // Load part of a building
     };

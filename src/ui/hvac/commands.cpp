@@ -148,14 +148,18 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
 }
 
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,
-                     SystemFileLayout layout) {
+                     SystemFileLayout layout, Messages* messages) {
     const QString name = namePart(path);
     if (name.contains(".qhs", Qt::CaseInsensitive))
         return layout == SystemFileLayout::Dialog ? withDialogSystemFile(project, readFile(path))
                                                   : withSystemFile(project, readFile(path));
     // The file cannot be interpreted.
     if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
-    return withSystemOf(project, readScratchCopy(path, libraries.EnergyCatalogue));
+    QStringList notices;
+    const Project other = readScratchCopy(path, libraries.EnergyCatalogue, {.notices = &notices});
+    if (messages)
+        for (const QString& notice : notices) messages->inform(notice);
+    return withSystemOf(project, other);
 }
 
 bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {
@@ -181,7 +185,13 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
                                        SystemFileLayout layout) {
     std::optional<Project> loaded;
     const auto load = [&](const QString& path) {
-        loaded = withSystemIn(path, project, workspace.libraries(), layout);
+        Prompts messages(parent);
+        if (layout == SystemFileLayout::MainWindow && !namePart(path).contains(".qhs", Qt::CaseInsensitive) &&
+            !namePart(path).contains(".qh5", Qt::CaseInsensitive)) {
+            messages.inform(Strings(14036));  // The file cannot be interpreted; nothing changes
+            return;
+        }
+        loaded = withSystemIn(path, project, workspace.libraries(), layout, &messages);
     };
     // The main window fetches the system of another project too.
     const FileType type{layout == SystemFileLayout::Dialog ? orAllFiles(filterOf(layout))

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class Messages;
 class QString;
 class QWidget;
 class Workspace;
@@ -31,8 +32,9 @@ void LoadClimateControlSystem(QWidget* parent, Workspace& workspace);
 enum class SystemFileLayout { MainWindow, Dialog };
 
 /// `project` with the system of a system file or of another project. Throws when the file cannot be read.
+/// What the reading of another project tells on its way goes to `messages`.
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,
-                     SystemFileLayout layout = SystemFileLayout::MainWindow);
+                     SystemFileLayout layout = SystemFileLayout::MainWindow, Messages* messages = nullptr);
 /// Saves the system of `project` in a file that the user chooses. Gives whether it was saved.
 bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
                   SystemFileLayout layout = SystemFileLayout::MainWindow);

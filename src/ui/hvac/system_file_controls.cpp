@@ -39,7 +39,8 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
         if (!Prompts(window, Strings(30413)).askYesNo(Strings(30414).arg(name))) return;
         const QString path = resolvePath(workspace.settings().folders(FileKind::ClimateControl).Dir, name);
         try {
-            take(withSystemIn(path, shown(), workspace.libraries(), SystemFileLayout::Dialog));
+            Prompts messages(window);
+            take(withSystemIn(path, shown(), workspace.libraries(), SystemFileLayout::Dialog, &messages));
         } catch (const Error& error) {
             Prompts(window).warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
         }

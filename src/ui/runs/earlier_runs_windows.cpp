@@ -20,24 +20,24 @@
 
 VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
-    setWindowTitle(Strings(32564));  // Change the version date of a file
+    // The dialog's texts stand in Swedish in every language.
+    setWindowTitle(Strings(32564));  // Ändra versionsdatum på fil
     setObjectName("ReadFileWhithDate");
     fileName_ = new QLineEdit;
     fileName_->setMinimumWidth(360);
     auto* select = new QPushButton("...");
     versions_ = new QListWidget;
-    for (const int code : readableVersions())
-        versions_->addItem(Strings(2431) + " " + QString::number(code));  // Version
-    load_ = new QPushButton(Strings(32565));
+    for (const int code : readableVersions()) versions_->addItem("Version " + QString::number(code));
+    load_ = new QPushButton(Strings(32565));  // Läs in filen med denna versionsdatum
     load_->hide();
-    auto* cancel = new QPushButton(Strings(5020));
+    auto* cancel = new QPushButton("Avbryt");
     fileName_->setObjectName("FileName");
     select->setObjectName("SelectFile");
     versions_->setObjectName("VersionPoss");
     load_->setObjectName("LoadFile");
     cancel->setObjectName("Cancel");
     auto* file = new QHBoxLayout;
-    file->addWidget(new QLabel(Strings(27727)));
+    file->addWidget(new QLabel("Fil"));
     file->addWidget(fileName_, 1);
     file->addWidget(select);
     auto* buttons = new QHBoxLayout;

@@ -10,7 +10,9 @@
 #include "platform/files.h"
 #include "project/defaults/new_project.h"
 #include "project/file/project_document.h"
+#include "project/file/report_fields.h"
 #include "project/file/template_file.h"
+#include "project/file/writable_path.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/common/time_budget.h"
@@ -253,6 +255,28 @@ TEST_F(TemplateDocument, AnUnreadableTemplateIsToldAndTheOpenProjectStays) {
     EXPECT_FALSE(document.isChanged());
 }
 
+TEST_F(TemplateDocument, ItsBoxesAreTitledAsTheReaderOfTemplatesTitlesThem) {
+    EXPECT_FALSE(document.OpenProject(folder + "/saknas.mall"));
+    EXPECT_EQ(messages.told.value(0), Strings(1445) + " !");
+    EXPECT_EQ(messages.titles.value(0), Strings(1446));  // Opening a file
+
+    Project source = office();
+    source.building.Bv_Totalyta = 0;
+    writeFile(folder + "/noll.mall", templateFileBytes(source, templatePath, Workday));
+    ASSERT_TRUE(document.OpenProject(folder + "/noll.mall"));
+    EXPECT_EQ(messages.told.value(1), Strings(1259));  // the heated floor area was 0
+    EXPECT_EQ(messages.titles.value(1), Strings(1260));
+}
+
+TEST(TemplateFile, ASiteNumberGivenAsTextIsRoundedToAWholeNumber) {
+    BinaryWriter written(201621);
+    written(QString("17.6"), QString("Ort"), QString("Ort"), QString("Ort"), std::int16_t{6});
+    BinaryReader file(written.bytes(), 201621);
+    ProjectSite site;
+    siteNumberFields(file, site);
+    EXPECT_EQ(site.climate.Kl_SiteNr, 18);
+}
+
 TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
     document.change(office());
     const QString written = folder + "/kontor.mall", copy = folder + "/kopia.mall";
@@ -264,6 +288,16 @@ TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {
     EXPECT_EQ(document.path(), copy) << "it is still saved to its own file";
     ASSERT_TRUE(document.saveTo(folder + "/projekt.qh5"));
     EXPECT_EQ(document.title(), "projekt.qh5");
+}
+
+TEST(WritablePath, AskedForAnotherNameUnderItsTitleInSwedish) {
+    const QString folder = freshFolder();
+    RecordedMessages messages;
+    messages.answer = Answer::No;
+    EXPECT_EQ(EnsureWritablePath(folder, "Anteckningsfil", messages, {}), QString());
+    EXPECT_EQ(messages.asked.value(0),
+              "Filen " + QDir::toNativeSeparators(folder) + " kan ej lagras, vill du byta namn?");
+    EXPECT_EQ(messages.titles.value(0), "Kan inte lagra Anteckningsfil!");
 }
 
 }  // namespace

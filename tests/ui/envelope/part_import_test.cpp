@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "project/file/project_file.h"
 #include "project/file/project_parts.h"
+#include "support/common/old_project_file.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/envelope/commands.h"
@@ -48,6 +49,19 @@ TEST(PartImport, ADamagedFileChangesNothingAndIsNamed) {
     EXPECT_EQ(office.project(), before);
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].contains("trasig.qh5")) << user.messages[0].toStdString();
+}
+
+TEST(PartImport, WhatTheReaderTellsOfTheOtherFileIsShown) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("KONTOR.QH5");
+    writeFile(path, oldFile({.heatedArea = 0}));
+    TestWorkspace office;
+    User user;
+    user.picksFile(path).acknowledges();
+    ImportProjectParts(nullptr, office, ProjectPart::Windows);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(1259));  // the heated floor area was 0
+    EXPECT_EQ(office.project().building.windows.Bv_Window(Facade::South).area, 40);
 }
 
 }  // namespace

@@ -1010,6 +1010,17 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
     EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta klimathållningssystem",
                                           "Misslyckades att lagra klimathållningssystem"}));
     EXPECT_EQ(office.project(), before);
+
+    // A file that is neither a system file nor a project is only said to be so, in every language.
+    const InEnglish english;
+    const QString other = folder.filePath("skola.txt");
+    writeFile(other, readFile(path));
+    user.messages.clear();
+    user.picksFile(other).acknowledges();
+    const auto actions = office.actions.size();
+    LoadClimateControlSystem(nullptr, office);
+    EXPECT_EQ(user.messages, QStringList{"Ej tolkbar fil!"});
+    EXPECT_EQ(office.actions.size(), actions);
 }
 
 }  // namespace

@@ -449,6 +449,11 @@ TEST(VersionDate, FindsTheFilesOwnVersionOrSaysWhichItIs) {
         emit control<QLineEdit>(dialog, "FileName").returnPressed();
         EXPECT_EQ(user.messages.size(), 1);
     }
+    const InEnglish english;  // the dialog's texts stand in Swedish in every language
+    VersionDateDialog dialog(services);
+    EXPECT_EQ(dialog.windowTitle(), "Ändra versionsdatum på fil");
+    EXPECT_EQ(captionsIn(dialog),
+              QStringList({"Fil", "...", "Läs in filen med denna versionsdatum", "Avbryt"}));
 }
 
 GALLERY_WINDOW(BuildingStudy, new BuildingStudyWindow(workspace))

@@ -723,6 +723,7 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
 }
 
 TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
+    const InEnglish english;  // the file commands' texts stand in Swedish in every language
     const QString path = freshFolder() + "/plant.qhh";
     installPlant(workspace, {solarCollectorHeater, groundPump, electricBoiler});
     QStringList titles;
@@ -744,11 +745,11 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     writeFile(path, readFile(path).chopped(500));
     LoadHeatingSystem(nullptr, other);
     EXPECT_EQ(other.project().HeatingSystem.units, units());
-    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta uppvärmningssystem\n"));
+    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta Uppvärmningssystem\n"));
 
     SaveHeatingSystemPart(nullptr, workspace, 1);
-    EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta uppvärmningssystem",
-                                   "Hämta uppvärmningssystem", "Spara uppvärmningssystems del"}));
+    EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta Uppvärmningssystem",
+                                   "Hämta Uppvärmningssystem", "Spara uppvärmningssystems del"}));
 
     // Leaving the file dialog without a file is told as a failure and changes nothing.
     const auto cancels = [](QDialog& dialog) { dialog.reject(); };
@@ -756,8 +757,8 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     user.inDialog(cancels).acknowledges().inDialog(cancels).acknowledges();
     LoadHeatingSystem(nullptr, other);
     SaveHeatingSystemPart(nullptr, workspace, 1);
-    EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta uppvärmningssystem",
-                                          "Misslyckades att lagra uppvärmningssystem"}));
+    EXPECT_EQ(user.messages, QStringList({"Misslyckades att hämta Uppvärmningssystem",
+                                          "Misslyckades att lagra Uppvärmningssystem"}));
     EXPECT_EQ(other.project().HeatingSystem.units, units());
 }
 

@@ -79,11 +79,12 @@ FileBrowserDialog::FileBrowserDialog(QWidget* parent)
     shown_->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    fields->addRow(Strings(32095), mask);    // Mask
-    fields->addRow(Strings(32094), shown_);  // Folder
+    // The browser's lists and boxes carry no captions of their own.
+    fields->addRow(mask);
+    fields->addRow(shown_);
     layout->addLayout(fields);
     layout->addWidget(okAndCancel(this));
-    addLists(Strings(32093), Strings(32094), Strings(32096));  // Drive, Folder, Files
+    addLists(QString(), QString(), QString());
     connect(mask, &QLineEdit::textChanged, this, [this](const QString& text) {
         mask_ = text == "*.*" ? "*" : text;
         showFolder(folder());
@@ -102,7 +103,7 @@ ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
     info->setObjectName("infotext");
     layout->addWidget(info);
     auto* fields = new QFormLayout;
-    fields->addRow(Strings(32095), filter);  // Mask
+    fields->addRow(filter);  // the mask, without a caption
     layout->addLayout(fields);
     auto* buttons = new QDialogButtonBox;
     ok_ = buttons->addButton(plainText(Strings(286)), QDialogButtonBox::AcceptRole);  // OK
