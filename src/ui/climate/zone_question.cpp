@@ -32,16 +32,18 @@ ZoneQuestion::ZoneQuestion(const ZoneAnswer& answer, QWidget* parent)
 
 void askForZones(QWidget* parent, ClimateClass& climate, bool& GetBBRZone) {
     if (!GetBBRZone || climate.Kl_BBRZone2008 != 0) return;
-    const std::optional<ZoneAnswer> answer = ZoneQuestion({.GetBBRZone = GetBBRZone}, parent).edit();
-    if (!answer) return;  // the close box changes nothing
-    if (answer->skipped) {
+    ZoneQuestion question({.GetBBRZone = GetBBRZone}, parent);
+    const bool ok = question.exec() == QDialog::Accepted;
+    const ZoneAnswer& answer = question.draft();
+    if (ok && answer.skipped) {
         // The file's zones are dropped, and the ask setting stays as it was.
         climate.Kl_BBRZone2006 = 0;
         climate.Kl_BBRZone2008 = 0;
         return;
     }
-    // A division left unanswered keeps the zone it had.
-    if (answer->Kl_BBRZone2006 != 0) climate.Kl_BBRZone2006 = answer->Kl_BBRZone2006;
-    if (answer->Kl_BBRZone2008 != 0) climate.Kl_BBRZone2008 = answer->Kl_BBRZone2008;
-    GetBBRZone = answer->GetBBRZone;
+    // A click answers its division at once, so the close box keeps it too; a division left unanswered keeps
+    // the zone it had. Only OK stores the ask setting.
+    if (answer.Kl_BBRZone2006 != 0) climate.Kl_BBRZone2006 = answer.Kl_BBRZone2006;
+    if (answer.Kl_BBRZone2008 != 0) climate.Kl_BBRZone2008 = answer.Kl_BBRZone2008;
+    if (ok) GetBBRZone = answer.GetBBRZone;
 }

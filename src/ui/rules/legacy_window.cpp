@@ -521,7 +521,20 @@ void LegacyRuleWindow::printReport() {
 }
 
 void LegacyRuleWindow::showBBR19Requirements() {
-    showInformation(this, "Information BBR19", requirementsOfBBR19(isPremises(draft().buildingType)));
+    // The panel of the kind of building chosen, with the requirements of BBR 19 laid out as a page.
+    const bool premises = isPremises(draft().buildingType);
+    Dialog panel("Information BBR19", this, Dialog::Buttons::Cancel);
+    panel.setObjectName(premises ? "Lokalinfo" : "BostadInfo");
+    panel.setCaptions({}, "Avbryt");
+    QLabel* page = plainLabel(requirementsOfBBR19(premises));
+    page->setObjectName("Image");
+    page->setWordWrap(true);
+    page->setFixedWidth(640);
+    page->setMargin(12);
+    page->setAutoFillBackground(true);
+    setColours(page, Qt::black, Qt::white);
+    panel.form().add(page, 1);
+    panel.exec();
 }
 
 Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, bool premises,

@@ -252,6 +252,22 @@ TEST(ZoneQuestion, OkSetsTheChosenZonesAndSkippingClearsBoth) {
     askForZones(nullptr, climate, ask);
 }
 
+TEST(ZoneQuestion, TheCloseBoxKeepsTheZonesClickedAndNotTheAskSetting) {
+    ClimateClass climate;
+    climate.Kl_BBRZone2006 = 1;
+    bool ask = true;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        clickZone(dialog, "BBR2008_Option", 3);
+        click(dialog, "BBRZon");
+        dialog.reject();
+    });
+    askForZones(nullptr, climate, ask);
+    EXPECT_EQ(climate.Kl_BBRZone2006, 1);
+    EXPECT_EQ(climate.Kl_BBRZone2008, 3);
+    EXPECT_TRUE(ask);
+}
+
 }  // namespace
 
 namespace {

@@ -251,13 +251,19 @@ TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
         withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Premises, false, 1), nullptr);
     window.show();
     click(window, "ShowSetting");
-    QStringList captions;
-    QString title;
+    // The premises' panel, whose one button puts it away; its page names the kind.
     User user;
-    user.looksAt(title, captions);
+    user.inDialog([](QDialog& panel) {
+        EXPECT_EQ(panel.objectName(), "Lokalinfo");
+        EXPECT_EQ(panel.windowTitle(), "Information BBR19");
+        QStringList buttons;
+        for (const QPushButton* button : panel.findChildren<QPushButton*>())
+            if (button->isVisible()) buttons << button->text();
+        EXPECT_EQ(buttons, QStringList{"Avbryt"});
+        EXPECT_TRUE(shownText(panel, "Image").startsWith("Byggnadstyp: LOKALER"));
+        pressCancel(panel);
+    });
     click(window, "ViewInfo");
-    EXPECT_EQ(title, "Information BBR19");
-    EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
 }
 
 TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {
