@@ -213,7 +213,8 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
     const QString household = premises ? S(7426) : S(7427);
     report.lightingCaption = S(7429);
     report.machineCaption = S(7430);
-    report.restCaption = premises ? S(7431) + withinSentence(S(7426)) : S(7426) + " / " + S(7427);
+    // The two texts run together as the window words them, with the blank between them that they lack.
+    report.restCaption = premises ? S(7431) + S(7426) : S(7426) + " " + S(7427);
     report.lightingShare = shareText(choices.lightingShare, 7421, household);
     report.machineShare = shareText(choices.machineShare, 7467, household);
 

@@ -160,6 +160,21 @@ TEST(LegacyRuleWindow, SharesAreExplainedInWords) {
     EXPECT_EQ(QString(all).replace(property, "#").replace(tenants, property).replace("#", tenants), none);
 }
 
+TEST(LegacyRuleWindow, TheRestOfEitherShareIsNamedInTheWindowsWords) {
+    TestWorkspace workspace;
+    const auto restOf = [&](LegacyVersion version, LegacyBuildingType type) {
+        return LegacyRuleWindow(withChoices(workspace, version, type, false, 1), nullptr)
+            .report()
+            .restCaption;
+    };
+    EXPECT_EQ(restOf(LegacyVersion::BBR19, LegacyBuildingType::Premises),
+              "Resten räknas som Verksamhets- och hushållsel");
+    EXPECT_EQ(restOf(LegacyVersion::BBR19, LegacyBuildingType::Flats),
+              "Verksamhets- och hushållsel Hushållsel");
+    EXPECT_EQ(restOf(LegacyVersion::Estonia, LegacyBuildingType::Premises),
+              "Verksamhets- och hushållsel Hushållsel");
+}
+
 TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     TestWorkspace workspace;  // a decimal comma
     const LegacyReport premises =
