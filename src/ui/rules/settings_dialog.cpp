@@ -1,6 +1,7 @@
 #include "ui/rules/settings_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
 
 #include "climate/sites.h"
@@ -86,13 +87,13 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
     bindings().afterEdit([this] { settle(); });
 
     auto side = form().columns({1, 1});
-    addVersion(side[0].group("Regler och ort", 1));
-    addBuilding(side[0].group("Byggnad"));
-    addInstalledPower(side[0].group("Eleffekt"));
-    addNormalUse(side[0].group("Normalt brukande (BEN)"));
-    addAirFlows(side[1].group("Luftflöde"));
-    addPropertyElectricity(side[1].group("Fastighetsel och frikyla"));
-    addLimits(side[1].group("Krav med dessa val", 1));
+    addVersion(side[0].group());
+    addBuilding(side[0].group());
+    addInstalledPower(side[0].group());
+    addNormalUse(side[0].group());
+    addAirFlows(side[1].group());
+    addPropertyElectricity(side[1].group());
+    addLimits(side[1].group());
     for (Form& column : side) column.alignGroups();
     addButtons();
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
@@ -134,9 +135,6 @@ void RuleSettingsDialog::addVersion(Form group) {
     group.add({" "}, bySite)
         .enabledIf([this] { return limits_.edition() >= RuleEdition::BBR22; })
         .visibleIf(hasZones);
-    group.note(Strings(19409)).visibleIf([=, this] {
-        return hasZones() && basis_.site == 0;
-    });  // Choose the zone
 
     group
         .number("Geografisk justeringsfaktor", rules().Primärenergifaktor_Ort,
@@ -144,7 +142,6 @@ void RuleSettingsDialog::addVersion(Form group) {
                  .min = geographicFactorRange.min,
                  .max = geographicFactorRange.max})
         .named("Primärenergifaktor_Text")
-        .help(Strings(19462))
         .visibleIf(hasFactor);
     group.note(siteFactorText(basis_.site)).named("Primärenergifaktor_Tip_Label").visibleIf([=, this] {
         return hasFactor() && basis_.site >= 1;
@@ -165,11 +162,9 @@ void RuleSettingsDialog::addBuilding(Form group) {
         return group.cells({}, {box, autoBox});
     };
     flagAndAuto("StorCheck", "Större än 50m²", rules().NormalStorlek, "Auto från A-Temp",
-                rules().NormalStorlek_Auto, [this] { return forcedSize().has_value(); })
-        .help(Strings(19413));
+                rules().NormalStorlek_Auto, [this] { return forcedSize().has_value(); });
     flagAndAuto("ElCheck", "Eluppvärmd", rules().ElUppvärmt, "Auto från värmesystem", rules().ElUppvärmt_Auto,
-                [] { return false; })
-        .help(Strings(19415));
+                [] { return false; });
 
     // Whether a block of flats holds small flats decides its additions for a high air flow.
     const auto isFlats = [this] {
@@ -180,7 +175,6 @@ void RuleSettingsDialog::addBuilding(Form group) {
         .number(Strings(19465), rules().Atemp_LägenhetMax,
                 {.unit = "m²", .decimals = 1, .min = 1, .max = 10000})
         .named("FlatArea")
-        .help(Strings(19467))
         .enabledIf([this] { return !rules().Atemp_LägenhetMax_Auto; })
         .visibleIf(isFlats);
     group
@@ -196,7 +190,6 @@ void RuleSettingsDialog::addInstalledPower(Form group) {
                  [this](double power) { rules().Effekt_MaxInstallerad_Eget = power; }},
                 {.decimals = 1, .min = 0})
         .named("InstalledPower")
-        .help(Strings(19417))
         .enabledIf([this] { return !rules().Effekt_MaxInstallerad_Auto; });
     group.check("Auto värde", rules().Effekt_MaxInstallerad_Auto).named("InstalledPower_Auto");
 }
@@ -209,8 +202,7 @@ void RuleSettingsDialog::addAirFlows(Form group) {
                  {WhileHeatIsAdded, "medelflöde när värme aktivt behöver tillföras"},
                  {WhileHeatIsNeeded, "medelflöde vid uppvärmningsbehov"},
                  {Own, "matat in eget värde"}})
-        .named("AirFlowSel")
-        .help(Strings(19429));
+        .named("AirFlowSel");
     const NumberOptions flow{.unit = flowUnit, .decimals = 3, .min = 0};
     group
         .number(
@@ -240,8 +232,7 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
     group
         .radios({}, rules().Fastighetsel_Sort, {{Values, "kWh/m²,år"}, {Shares, "% av förbrukning"}},
                 Qt::Horizontal)
-        .named("BuilElOption")
-        .help(Strings(19439));
+        .named("BuilElOption");
     group.note("Totala värden för byggnaden [kWh/m²,år], med det angivna inom parentes");
     static const std::array<QString, 3> amountCaptions{"Fastighetsbelysning [kWh/m²,år]",
                                                        "Fastighets-maskinel [kWh/m²,år]",
@@ -272,8 +263,7 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
     group
         .number("Frikyla till kylanläggningen från egen anläggning", rules().Frikyla_ÄrVärde,
                 {.unit = "[kWh/m²]", .min = 0})
-        .named("MyCool")
-        .help(Strings(19463));
+        .named("MyCool");
 }
 
 void RuleSettingsDialog::addNormalUse(Form group) {
@@ -316,8 +306,8 @@ void RuleSettingsDialog::addLimits(Form group) {
     const auto meanU = [this] {
         return limitLine("Max Um värde : ", limits_, Requirement::MeanUValue, {}, "W/m²,C");
     };
-    group.note(energy).named("energyLimit").help(Strings(19455));
-    group.note(power).named("powerLimit").help(Strings(19456));
+    group.note(energy).named("energyLimit");
+    group.note(power).named("powerLimit");
     group.note(meanU).named("uValueLimit");
 }
 
@@ -328,15 +318,14 @@ void RuleSettingsDialog::addButtons() {
             this, [this] { return new PE_Faktor_Form(draft().factors, this); },
             [this](const PE_Faktor_Form& factors) { draft().factors = factors.draft(); });
     })->setObjectName("PE_Command");
-    addButton("Hämta standardvärden", [this] {
+    addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
+    QMenu* standard = addMenu("Standardvärden");
+    addEntry(standard, "Hämta standardvärden", [this] {
         if (!loadStandardRules(rules())) prompts().inform(Strings(19473));  // None have been saved
     })->setObjectName("MNUGet");
-    addButton("Sätt standardvärden", [this] {
-        if (!bindings().confirmFields()) return;
-        saveStandardRules(rules());
-        prompts().inform(Strings(22600));  // They are saved as the standard values
+    addEntry(standard, "Sätt standardvärden", [this] {
+        if (bindings().confirmFields()) saveStandardRules(rules());
     })->setObjectName("MNUSet");
-    addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
 }
 
 bool RuleSettingsDialog::confirm() {

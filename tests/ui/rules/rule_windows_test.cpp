@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 
 #include "core/number_format.h"
@@ -82,14 +83,13 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
         type(dialog, "Primärenergifaktor_Text", "1,5");
         EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         EXPECT_TRUE(shownText(dialog, "powerLimit").endsWith("= 43,8 kW"));
-        click(dialog, "MNUSet");
+        dialog.findChild<QAction*>("MNUSet")->trigger();  // stored without a word
         choose(dialog, "VerCom", 16);
         EXPECT_EQ(shownText(dialog, "BuiCom"), "Lokal");
-        click(dialog, "MNUGet");
+        dialog.findChild<QAction*>("MNUGet")->trigger();
         EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         pressCancel(dialog);
     });
-    user.acknowledges();
     editRuleSettings(nullptr, workspace);
 }
 
