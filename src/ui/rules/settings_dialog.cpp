@@ -312,11 +312,14 @@ void RuleSettingsDialog::addLimits(Form group) {
 }
 
 void RuleSettingsDialog::addButtons() {
-    // The factors stand beside this dialog; their OK brings back only the factors.
+    // The factors stand beside this dialog, and their own OK stores them, whatever becomes of the settings.
     addButton("PE tal", [this] {
         editBesideOpener<PE_Faktor_Form>(
             this, [this] { return new PE_Faktor_Form(draft().factors, this); },
-            [this](const PE_Faktor_Form& factors) { draft().factors = factors.draft(); });
+            [this](const PE_Faktor_Form& factors) {
+                draft().factors = factors.draft();
+                if (storeFactors_) storeFactors_(factors.draft());
+            });
     })->setObjectName("PE_Command");
     addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
     QMenu* standard = addMenu("Standardvärden");

@@ -54,11 +54,16 @@ TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
             finish(dialog);
         });
     };
+    // Only the factors, stored by their own OK.
     editAnd(pressCancel);
-    EXPECT_TRUE(workspace.project() == before);
+    BBR_Class kept = workspace.project().rules;
+    kept.lastCheck = before.rules.lastCheck;  // the check made anew with the factors
+    EXPECT_EQ(kept, before.rules);
+    EXPECT_EQ(workspace.project().primaryEnergyFactors.TAL(2), 0.7f);
+    EXPECT_EQ(workspace.actions.size(), 1);
 
     editAnd(pressOk);
-    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_EQ(workspace.actions.size(), 3);
     const BBR_Class rules = workspace.project().rules;
     EXPECT_EQ(rules.Primärenergifaktor_Ort, 1.9f);
     EXPECT_EQ(rules.Fastighetsel_Belysning, 3);
