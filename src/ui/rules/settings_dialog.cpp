@@ -78,6 +78,7 @@ QString limitLine(const QString& caption, const RuleCheck& limits, Requirement r
 RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* parent)
     : DraftDialog("BBR beräkningens inställningar",
                   {workspace.project().rules, workspace.project().primaryEnergyFactors}, parent),
+      stored_(workspace.project().rules),
       basis_(ruleBasis(workspace.project(), ruleSite(workspace.project(), workspace.climate()),
                        workspace.run())) {
     if (const Run* run = workspace.run())
@@ -152,19 +153,27 @@ void RuleSettingsDialog::addBuilding(Form group) {
     group.choice("Byggnadstyp", rules().Byggnads_Index, [this] { return typeOptions(limits_.edition()); })
         .named("BuiCom");
 
+    // Switched off, an automatic flag goes back to what the project holds.
     const auto flagAndAuto = [&](const QString& name, const QString& caption, bool& flag,
-                                 const QString& autoCaption, bool& isAuto, std::function<bool()> locked) {
+                                 const QString& autoCaption, bool& isAuto, std::function<bool()> locked,
+                                 bool stored) {
         QCheckBox* box = bindings().check(caption, flag);
         box->setObjectName(name);
         bindings().enableIf(box, [&isAuto, locked] { return !isAuto && !locked(); });
-        QCheckBox* autoBox = bindings().check(autoCaption, isAuto);
+        QCheckBox* autoBox = bindings().check(autoCaption, {[&isAuto] { return isAuto; },
+                                                            [&isAuto, &flag, stored](bool on) {
+                                                                isAuto = on;
+                                                                if (!on) flag = stored;
+                                                            }});
         autoBox->setObjectName(name + "Auto");
         return group.cells({}, {box, autoBox});
     };
-    flagAndAuto("StorCheck", "Större än 50m²", rules().NormalStorlek, "Auto från A-Temp",
-                rules().NormalStorlek_Auto, [this] { return forcedSize().has_value(); });
-    flagAndAuto("ElCheck", "Eluppvärmd", rules().ElUppvärmt, "Auto från värmesystem", rules().ElUppvärmt_Auto,
-                [] { return false; });
+    flagAndAuto(
+        "StorCheck", "Större än 50m²", rules().NormalStorlek, "Auto från A-Temp", rules().NormalStorlek_Auto,
+        [this] { return forcedSize().has_value(); }, stored_.NormalStorlek);
+    flagAndAuto(
+        "ElCheck", "Eluppvärmd", rules().ElUppvärmt, "Auto från värmesystem", rules().ElUppvärmt_Auto,
+        [] { return false; }, stored_.ElUppvärmt);
 
     // Whether a block of flats holds small flats decides its additions for a high air flow.
     const auto isFlats = [this] {

@@ -43,6 +43,7 @@ private:
     void addLimits(Form group);
     void addButtons();
 
+    const BBR_Class stored_;  ///< the project's settings as the dialog found them
     RuleBasis basis_;
     Array<float, SharedUses> yearlyUse_;  ///< of the whole building, kWh/m²
     RuleCheck limits_;

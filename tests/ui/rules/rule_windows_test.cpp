@@ -157,6 +157,32 @@ TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore)
     });
 }
 
+TEST(RuleSettings, AnAutomaticFlagSwitchedOffGoesBackToWhatTheProjectHolds) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 1000;
+        project.rules.Byggnads_Index = 0;  // a house, whose size is the user's to set
+        project.rules.NormalStorlek = false;
+        project.rules.NormalStorlek_Auto = false;
+        project.rules.ElUppvärmt = true;  // the office is heated by district heating
+        project.rules.ElUppvärmt_Auto = false;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        for (const auto& [flag, automatic] : {std::pair{"StorCheck", true}, std::pair{"ElCheck", false}}) {
+            SCOPED_TRACE(flag);
+            const auto& box = control<QCheckBox>(dialog, flag);
+            const bool stored = box.isChecked();
+            click(dialog, QString(flag) + "Auto");
+            EXPECT_EQ(box.isChecked(), automatic);
+            EXPECT_FALSE(box.isEnabled());
+            click(dialog, QString(flag) + "Auto");
+            EXPECT_EQ(box.isChecked(), stored);
+            EXPECT_TRUE(box.isEnabled());
+        }
+        pressCancel(dialog);
+    });
+}
+
 TEST(RulePanel, ShowsTheZoneAndOpensTheSettingsBesideIt) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {
