@@ -238,8 +238,14 @@ void RuleSettingsDialog::addAirFlows(Form group) {
 void RuleSettingsDialog::addPropertyElectricity(Form group) {
     using enum PropertyElectricityEntry;
     const auto inShares = [this] { return rules().Fastighetsel_Sort == Shares; };
+    // The building's use stands alone, as a whole number, until its entry or the unit is changed.
+    const auto unit = [this](int sort) {
+        rules().Fastighetsel_Sort = static_cast<PropertyElectricityEntry>(sort);
+        sharesTouched_.fill(true);
+    };
     group
-        .radios({}, rules().Fastighetsel_Sort, {{Values, "kWh/m²,år"}, {Shares, "% av förbrukning"}},
+        .radios({}, {[this] { return static_cast<int>(rules().Fastighetsel_Sort); }, unit},
+                {{static_cast<int>(Values), "kWh/m²,år"}, {static_cast<int>(Shares), "% av förbrukning"}},
                 Qt::Horizontal)
         .named("BuilElOption");
     group.note("Totala värden för byggnaden [kWh/m²,år], med det angivna inom parentes");
@@ -255,18 +261,24 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
             return rules().*(inShares() ? fields.percent : fields.amount);
         };
         // The building's use, and the entered value with its counterpart in the other unit.
-        const auto used = [=, all = yearlyUse_(use)] {
+        const auto index = static_cast<std::size_t>(use) - 1;
+        const auto used = [=, this, all = yearlyUse_(use)] {
+            if (!sharesTouched_.at(index)) return formatFixed(all, 0);
             const QString whole = formatFixed(all, 1);
             const QString typed = numberText(entered());
             if (inShares()) return whole + " (" + typed + "%=" + formatFixed(entered() * all / 100, 1) + ")";
             if (all <= 0) return whole;
             return whole + " (" + typed + "=" + formatFixed(entered() / all * 100, 1) + "%)";
         };
-        const auto index = static_cast<std::size_t>(use) - 1;
         const auto label = [=] { return (inShares() ? shareCaptions : amountCaptions)[index]; };
         static const std::array<QString, 3> useNames{"BuilLightEl_Act", "BuilAuxEl_Act", "BuilXtraEl_Act"};
+        const Bound<double> typed{[=] { return entered(); },
+                                  [=, this](double value) {
+                                      entered() = static_cast<float>(value);
+                                      sharesTouched_.at(index) = true;
+                                  }};
         const Row row =
-            group.number(label, entered, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
+            group.number(label, typed, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
         row.unit()->setObjectName(useNames[index]);
     }
     group

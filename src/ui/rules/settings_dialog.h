@@ -45,7 +45,8 @@ private:
 
     const BBR_Class stored_;  ///< the project's settings as the dialog found them
     RuleBasis basis_;
-    Array<float, SharedUses> yearlyUse_;  ///< of the whole building, kWh/m²
+    Array<float, SharedUses> yearlyUse_;   ///< of the whole building, kWh/m²
+    std::array<bool, 3> sharesTouched_{};  ///< whether each entry of property electricity has been changed
     RuleCheck limits_;
     std::function<void(const PE_Faktorer_Class&)> storeFactors_;
 };

@@ -104,6 +104,7 @@ TEST(RuleSettings, EachPropertyEntryStandsBesideTheBuildingsUseAndItsCounterpart
     const double r = workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay) / 1000;
     ASSERT_GT(r, 1);
     open(workspace, editRuleSettings, [&](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "BuilLightEl_Act"), formatFixed(r, 0)) << "alone until changed";
         type(dialog, "BuilEl0", "3");  // kWh/m², so 3 / r of the use
         EXPECT_EQ(shownText(dialog, "BuilLightEl_Act"),
                   formatFixed(r, 1) + " (3=" + formatFixed(300 / r, 1) + "%)");
