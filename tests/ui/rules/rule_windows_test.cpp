@@ -10,6 +10,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/number_field.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
 #include "ui/rules/legacy_window.h"
@@ -576,7 +577,7 @@ TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
 }
 
 TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
-    RequirementsWindow window({}, nullptr);
+    RequirementsWindow window({}, 0, nullptr);
     window.show();
     const auto cell = [&](int type, int demand) {
         chooseRow(window, "Byggnadstyp_List", type);
@@ -606,7 +607,7 @@ TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
 }
 
 TEST(Requirements, WorksOutTheLimitForTriedValues) {
-    RequirementsWindow window({}, nullptr);
+    RequirementsWindow window({}, 0, nullptr);
     window.show();
     // The first type and the first requirement are chosen at the start.
     EXPECT_EQ(shownText(window, "limit"), "90 [kWh/m² Atemp och år]");
@@ -673,6 +674,19 @@ TEST(Requirements, OpenBesideTheReportOnce) {
     ASSERT_EQ(open.size(), 1);
     EXPECT_TRUE(open[0]->isVisible());
     EXPECT_FALSE(open[0]->isModal());
+    // The mean flow of the heating season and the own flow at DVUT, whichever the check counts with.
+    const ::Run& run = *workspace.run();
+    EXPECT_EQ(shownText(*open[0], "qmedel"), fieldText(run.Lv_BBRFlows(FlowAverage::HeatingSeason), 3));
+    EXPECT_EQ(shownText(*open[0], "q"), fieldText(run.ruleCheck->settings.Luftflöde_DVUT_Eget, 3));
+}
+
+TEST(Requirements, KeepTheirSwedishCaptionsInEveryLanguage) {
+    const InEnglish english;
+    RequirementsWindow window({}, 0, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "BBR krav för BBR25");
+    chooseRow(window, "Byggnadstyp_List", 1);
+    EXPECT_EQ(shownText(window, "limit"), "Inget krav");
 }
 
 }  // namespace
