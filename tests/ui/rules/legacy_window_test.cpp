@@ -8,6 +8,7 @@
 #include "printing/rules/legacy_report.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/rules/legacy_rule_texts.h"
@@ -122,6 +123,19 @@ TEST(LegacyRuleWindow, CancelKeepsTheRecordAndOkStoresIt) {
     EXPECT_TRUE(pressOk(window));
     EXPECT_EQ(workspace.project().legacyRules.BBRMinne.zone, 2);
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}
+
+TEST(LegacyRuleWindow, ItsCommandsKeepTheirWordsInEveryLanguageAndNoneCancels) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    QStringList buttons;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible()) buttons << button->text();
+    for (const char* caption : {"Settings", "Skriv ut", "Visa BB's krav", "Ok"})
+        EXPECT_TRUE(buttons.contains(caption)) << caption << " in " << buttons.join('|').toStdString();
+    EXPECT_FALSE(buttons.contains("Cancel")) << "the frame closes it";
 }
 
 TEST(LegacyRuleWindow, TheZoneOf2006ThatTheSettingsKeepIsTheLoadedClimatesUntilItIsLoadedAgain) {
