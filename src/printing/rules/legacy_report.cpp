@@ -254,7 +254,7 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
                 report.flowLines << S(7462) << S(7461);
             report.flowAdditionText = S(7463) + " = " + general(r.flowFactor) + " * ( " +
                                       report.meanFlowText + " - " + fixed(0.35F, 2) +
-                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m²";
+                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m2";
         }
         if (r.hasPowerLimit)
             report.powerLines =

@@ -196,7 +196,7 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
                          nullptr)
             .report();
     // 45 × (0,6 − 0,35) = 11,25 kWh/m² for the flow above the hygienic 0,35 l/s·m²
-    EXPECT_TRUE(premises.flowAdditionText.contains(" - 0,35) = 11,25 "))
+    EXPECT_TRUE(premises.flowAdditionText.endsWith(" - 0,35) = 11,25 kWh/m2"))  // the unit as the line has it
         << premises.flowAdditionText.toStdString();
     EXPECT_TRUE(premises.flowLines.join("|").contains(" - 0,35)"))
         << premises.flowLines.join("|").toStdString();
