@@ -79,6 +79,7 @@ QList<LegacyTableGroup> tableGroups(const LegacyEnergyTable& table, const Legacy
                           {line("", S(2892), table[Radiators]), line("+", S(2889), table[HeatingCoil]),
                            line("+", S(2882), table[HotWater]), line("=>", S(7415), table[HeatSum], true)}};
     LegacyTableGroup cooling{S(7416), {line("", S(7417), table[DistrictCooling])}};
+    if (!table.districtCoolingCounted) cooling.lines[0].whole = "0";  // none to count, rather than 0,00 of it
     if (table.ownCoolingShown)
         cooling.lines << line("-", S(19125), table[OwnCooling]);  // Free cooling on site
     cooling.lines << line("=>", S(7415), table[CoolingSum], true);

@@ -208,6 +208,8 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     for (const LegacyTableGroup& group : estonia.groups)
         for (const LegacyTableLine& line : group.lines) signs << line.sign;
     EXPECT_TRUE(signs.contains("*  1,5  =")) << signs.join("|").toStdString();  // the property's weight
+    // The office is cooled by its own machines: the Estonian rules see no district cooling.
+    EXPECT_EQ(estonia.groups[1].lines[0].whole, "0");
 }
 
 /// Under the Estonian rules the zones stay open to a click, which snaps back: one requirement holds for the
