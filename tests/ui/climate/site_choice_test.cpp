@@ -253,18 +253,16 @@ TEST(ZoneQuestion, OkSetsTheChosenZonesAndSkippingClearsBoth) {
 }
 
 TEST(ZoneQuestion, TheCloseBoxKeepsTheZonesClickedAndNotTheAskSetting) {
-    ClimateClass climate;
-    climate.Kl_BBRZone2006 = 1;
+    ClimateClass climate{.Kl_BBRZone2006 = 1};
     bool ask = true;
     User user;
     user.inDialog([](QDialog& dialog) {
-        clickZone(dialog, "BBR2008_Option", 3);
+        clickZone(dialog, "BBR2008_Option", 3);  // answered at once
         click(dialog, "BBRZon");
         dialog.reject();
     });
     askForZones(nullptr, climate, ask);
-    EXPECT_EQ(climate.Kl_BBRZone2006, 1);
-    EXPECT_EQ(climate.Kl_BBRZone2008, 3);
+    EXPECT_EQ(QList<int>({climate.Kl_BBRZone2006, climate.Kl_BBRZone2008}), QList<int>({1, 3}));
     EXPECT_TRUE(ask);
 }
 
