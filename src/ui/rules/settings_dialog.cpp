@@ -280,6 +280,8 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
         const Row row =
             group.number(label, typed, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
         row.unit()->setObjectName(useNames[index]);
+        // Room for the building's use with the entered value and its counterpart, so that nothing moves.
+        row.unit()->setMinimumWidth(row.unit()->fontMetrics().horizontalAdvance("9999,9 (999,9%=9999,9)"));
     }
     group
         .number("Frikyla till kylanläggningen från egen anläggning", rules().Frikyla_ÄrVärde,
