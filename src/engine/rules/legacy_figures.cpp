@@ -281,6 +281,7 @@ LegacyEnergyTable legacyEnergyTable(const LegacyChoices& choices, const Run& run
     };
     district = {cooling(DayPart::Day), cooling(DayPart::Night), cooling(DayPart::WholeDay)};
     table[DistrictCooling] = {.whole = district.whole, .dayAndNight = false};
+    table.districtCoolingCounted = !estonia || districtCooled;
     const float own = choices.ownFreeCooling;
     table.ownCoolingShown = own != 0 && (!estonia || districtCooled);
     if (table.ownCoolingShown) district.whole -= own;

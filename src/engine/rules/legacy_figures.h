@@ -140,6 +140,7 @@ enum class LegacyRow {
 struct LegacyEnergyTable {
     std::array<LegacyCell, 21> cells;
     bool ownCoolingShown = false;
+    bool districtCoolingCounted = true;  ///< false where the Estonian rules see no district cooling
     const LegacyCell& operator[](LegacyRow row) const { return cells.at(static_cast<std::size_t>(row)); }
     LegacyCell& operator[](LegacyRow row) { return cells.at(static_cast<std::size_t>(row)); }
 };

@@ -79,6 +79,7 @@ QList<LegacyTableGroup> tableGroups(const LegacyEnergyTable& table, const Legacy
                           {line("", S(2892), table[Radiators]), line("+", S(2889), table[HeatingCoil]),
                            line("+", S(2882), table[HotWater]), line("=>", S(7415), table[HeatSum], true)}};
     LegacyTableGroup cooling{S(7416), {line("", S(7417), table[DistrictCooling])}};
+    if (!table.districtCoolingCounted) cooling.lines[0].whole = "0";  // none to count, rather than 0,00 of it
     if (table.ownCoolingShown)
         cooling.lines << line("-", S(19125), table[OwnCooling]);  // Free cooling on site
     cooling.lines << line("=>", S(7415), table[CoolingSum], true);
@@ -213,7 +214,8 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
     const QString household = premises ? S(7426) : S(7427);
     report.lightingCaption = S(7429);
     report.machineCaption = S(7430);
-    report.restCaption = premises ? S(7431) + withinSentence(S(7426)) : S(7426) + " / " + S(7427);
+    // The two texts run together as the window words them, with the blank between them that they lack.
+    report.restCaption = premises ? S(7431) + S(7426) : S(7426) + " " + S(7427);
     report.lightingShare = shareText(choices.lightingShare, 7421, household);
     report.machineShare = shareText(choices.machineShare, 7467, household);
 
@@ -253,7 +255,7 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
                 report.flowLines << S(7462) << S(7461);
             report.flowAdditionText = S(7463) + " = " + general(r.flowFactor) + " * ( " +
                                       report.meanFlowText + " - " + fixed(0.35F, 2) +
-                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m²";
+                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m2";
         }
         if (r.hasPowerLimit)
             report.powerLines =

@@ -111,17 +111,25 @@ float BEN_Class::AntalPersoner_Totalt(float area) const {
     return persons;
 }
 
+// The names are the normal-use rules' own Swedish words in every language.
 QString ByggnadstypsNamn(NormalUseType type) {
-    // Undefined, Single-family house, Block of flats, Offices, Preschools, Schools, Universities
-    constexpr Array<int, Types> names{19040, 32491, 32492, 19041, 19042, 19043, 19044};
-    return Strings(names(known(type)));
+    static const QStringList names{"Odefinierad",
+                                   "Småhus",
+                                   "Flerbostadshus",
+                                   "Kontorslokaler",
+                                   "Förskolor",
+                                   "Grund o Gymnasieskolor",
+                                   "Högskolor o Universitet"};
+    return names[static_cast<int>(known(type))];
 }
 
 QString BrukarAreadelsNamn(NormalUseType type, int Areadel) {
     const int count = buildings(known(type)).AntalRumsTyper;
     if (count <= 1 || Areadel < 1 || Areadel > count)
         return QString("OdefDel:%1:%2").arg(static_cast<int>(type)).arg(Areadel);
-    if (Areadel == count) return Strings(19045);  // Other spaces
-    const int first = type == Preschool ? 19046 : type == School ? 19048 : 19051;
-    return Strings(first + Areadel - 1);  // Kitchen … Offices and the like
+    if (Areadel == count) return "Övriga utr., teknikrum, förråd m.m.";
+    static const QStringList preschool{"Kök", "Avdelningar och annat"};
+    static const QStringList school{"Kök och matsal", "Idrott, dusch m.m.", "Klassrum, grupprum m.m."};
+    static const QStringList university{"Undervisning och tillhörande utrymmen", "Kontor och dylikt"};
+    return (type == Preschool ? preschool : type == School ? school : university)[Areadel - 1];
 }

@@ -19,17 +19,32 @@ void storeRuleSettings(Workspace& workspace, const RuleSettings& settings, const
     workspace.commit(project, action);
 }
 
+/// The weighting factors, stored by the OK of their own window.
+void storeFactorsOf(RuleSettingsDialog& dialog, Workspace& workspace) {
+    dialog.storeFactorsBy([&workspace](const PE_Faktorer_Class& factors) {
+        Project project = workspace.project();
+        project.primaryEnergyFactors = factors;
+        workspace.commit(project, "PE tal");
+    });
+}
+
 }  // namespace
 
 void editRuleSettings(QWidget* parent, Workspace& workspace) {
     RuleSettingsDialog dialog(workspace, parent);
+    storeFactorsOf(dialog, workspace);
     if (const std::optional<RuleSettings> settings = dialog.edit())
         storeRuleSettings(workspace, *settings, dialog.windowTitle());
 }
 
 void showRuleSettings(QWidget* parent, Workspace& workspace) {
     openBeside<RuleSettingsDialog>(
-        parent, [&] { return new RuleSettingsDialog(workspace, parent); },
+        parent,
+        [&] {
+            auto* dialog = new RuleSettingsDialog(workspace, parent);
+            storeFactorsOf(*dialog, workspace);
+            return dialog;
+        },
         [&workspace](RuleSettingsDialog& dialog) {
             storeRuleSettings(workspace, dialog.draft(), dialog.windowTitle());
         });

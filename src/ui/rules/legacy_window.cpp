@@ -164,7 +164,7 @@ private:
 }  // namespace
 
 LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(7450), {}, parent),  // Specific energy use
+    : DraftDialog(Strings(7450), {}, parent, Buttons::Ok),  // Specific energy use; closed by its frame too
       workspace_(workspace),
       site_(ruleSite(workspace.project(), workspace.climate())) {
     const Project& project = workspace.project();
@@ -181,17 +181,16 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     auto* reportFace = new QWidget;
     auto* settingsFace = new QWidget;
     addReport(Form(bindings(), reportFace));
-    addSettings(Form(bindings(), settingsFace).group(Strings(314)));  // Settings
+    addSettings(Form(bindings(), settingsFace).group(QString()));
     faces->addWidget(reportFace);
     faces->addWidget(settingsFace);
     bindings().watch(faces, [this, faces] { faces->setCurrentIndex(settingsShown_ ? 1 : 0); });
     form().add(faces, 1);
 
-    QPushButton* settingsButton =
-        addButton(Strings(314) + "…", [this] { settingsShown_ = true; });  // Settings
+    QPushButton* settingsButton = addButton("Settings", [this] { settingsShown_ = true; });
     settingsButton->setObjectName("ShowSetting");
     bindings().showIf(settingsButton, [this] { return !settingsShown_; });
-    QPushButton* printButton = addButton(Strings(38), [this] { printReport(); });  // Print
+    QPushButton* printButton = addButton("Skriv ut", [this] { printReport(); });
     printButton->setObjectName("CmdPrint");
     bindings().enableIf(printButton, [this] { return !printWait_ && workspace_.run(); });
     // It stands with the report's buttons, and has never had a command: the requirements open from the
@@ -202,6 +201,7 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
                   showRulesWebPage(this);
               })
         ->setObjectName("ViewInfo_BBR");
+    setCaptions("Ok");
     connect(this, &QDialog::accepted, this, [this] { store(); });
 }
 
@@ -238,8 +238,7 @@ void LegacyRuleWindow::addReport(Form form) {
     form.heading([this] { return report_.title; }).named("ShowType").append(badge);
     form.note([this] { return report_.buildingType; }).named("BuildingTypesLa").visibleIf(rules);
     form.note([this] { return report_.zone; }).named("ZonSelLa").visibleIf(rules);
-    form.note("Byggreglernas krav visas inte. Kryssa i ”Visa BBR's krav för denna byggnad” under " +
-              Strings(314) + ".")
+    form.note("Byggreglernas krav visas inte. Kryssa i ”Visa BBR's krav för denna byggnad” under Settings.")
         .named("NoBBr")
         .visibleIf([this] { return !report_.showsRules; });
 
@@ -521,7 +520,20 @@ void LegacyRuleWindow::printReport() {
 }
 
 void LegacyRuleWindow::showBBR19Requirements() {
-    showInformation(this, "Information BBR19", requirementsOfBBR19(isPremises(draft().buildingType)));
+    // The panel of the kind of building chosen, with the requirements of BBR 19 laid out as a page.
+    const bool premises = isPremises(draft().buildingType);
+    Dialog panel("Information BBR19", this, Dialog::Buttons::Cancel);
+    panel.setObjectName(premises ? "Lokalinfo" : "BostadInfo");
+    panel.setCaptions({}, "Avbryt");
+    QLabel* page = plainLabel(requirementsOfBBR19(premises));
+    page->setObjectName("Image");
+    page->setWordWrap(true);
+    page->setFixedWidth(640);
+    page->setMargin(12);
+    page->setAutoFillBackground(true);
+    setColours(page, Qt::black, Qt::white);
+    panel.form().add(page, 1);
+    panel.exec();
 }
 
 Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, bool premises,

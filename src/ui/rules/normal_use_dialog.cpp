@@ -14,17 +14,22 @@ bool hasFlats(NormalUseType type) { return type == House || type == Flats; }
 bool hasParts(NormalUseType type) { return type == Preschool || type == School || type == University; }
 int partsOf(NormalUseType type) { return type == School ? 4 : 3; }
 
-/// "21°C i kök och 18°C i idrott", for the user parts of the building.
+// The window's sentences are its own Swedish words in every language.
+
+/// "22°C i Kök°C och 18°C i …°C " for the user parts of the building: each part's name carries the unit too,
+/// and the last "och " is dropped.
 QString temperaturesByPart(const BEN_Class& record, float NormalUseOfPart::*temperature) {
-    QStringList parts;
+    QString text;
     for (int part = 1; part <= record.building().AntalRumsTyper; ++part)
-        parts << Strings(32236).arg(numberText(record.part(part).*temperature),  // %1°C in %2
-                                    BrukarAreadelsNamn(record.ByggnadsIndex, part));
-    return parts.join(" " + Strings(31638) + " ");  // and
+        text += numberText(record.part(part).*temperature) + "°C i " +
+                BrukarAreadelsNamn(record.ByggnadsIndex, part) + "°C och ";
+    text.chop(4);
+    return text;
 }
 
-/// ". The mean temperature if the simulation does not divide the building into rooms is" `mean`.
-QString meanText(float mean) { return ". " + Strings(32238).arg(formatFixed(mean, 1) + " °C"); }
+QString meanText(float mean) {
+    return ". Medeltemperatur om man inte rumsuppdelar vid simulering blir " + formatFixed(mean, 1) + "°C";
+}
 
 }  // namespace
 
@@ -32,53 +37,56 @@ NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) 
     const NormalUseType type = record.ByggnadsIndex;
     NormalUseSentences said;
     said.Minbyggnad =
-        Strings(32220).arg(ByggnadstypsNamn(type), numberText(totalArea));  // The building is of type
+        "Byggnaden är av typ " + ByggnadstypsNamn(type) + " Total storlek är " + numberText(totalArea) + "m2";
 
     float flats = 0;
     for (int rooms : Range<1, 5>{}) flats += record.AntalLägenheter(rooms);
     if (hasFlats(type)) {
-        // One flat of one to five rooms or more, then several of them
-        constexpr int one = 32222, many = 32227;
-        QString list;
+        static const std::array<const char*, 5> one{" etta,", " tvåa,", " trea,", " fyra,",
+                                                    " femma eller större,"};
+        static const std::array<const char*, 5> many{" st ettor,", " st tvåer,", " st treor,", " st fyror,",
+                                                     " st femmor eller större,"};
+        QString text = "Byggnaden har ";
         for (int rooms : Range<1, 5>{}) {
             const float count = record.AntalLägenheter(rooms);
-            if (count == 1) list += Strings(one + rooms - 1).arg(1);
-            if (count > 1) list += Strings(many + rooms - 1).arg(numberText(count));
+            const auto size = static_cast<std::size_t>(rooms - 1);
+            if (count == 1) text += "1" + QString(one.at(size));
+            if (count > 1) text += numberText(count) + many.at(size);
         }
-        QString text = Strings(32221).arg(list);  // The building has
         text.back() = '.';
         said.AntalLägenheter = text;
     }
     if (hasFlats(type) && flats == 0) {
-        said.AntalLägenheter = Strings(32232);  // The building has no dwellings!
-        said.AntalPeroner = Strings(32233);     // No people!
+        said.AntalLägenheter = "Byggnaden har inga Bostäder!";
+        said.AntalPeroner = "Noll personer!";
     } else {
         // Counted by flat in dwellings, else by the building's whole floor area.
-        said.AntalPeroner =
-            Strings(32234).arg(numberText(record.AntalPersoner_Totalt(totalArea)));  // Number of people
+        said.AntalPeroner = "Antal personer som vistas i byggnaden ska vara " +
+                            numberText(record.AntalPersoner_Totalt(totalArea)) + " st";
     }
     if (hasParts(type)) {
         const int count = partsOf(type);
         QStringList shares;
         for (int part = 1; part <= count; ++part)
-            shares << BrukarAreadelsNamn(type, part) + ": " + numberText(record.AndelArea(part)) + " %";
+            shares << BrukarAreadelsNamn(type, part) + ":" + numberText(record.AndelArea(part)) + "%";
         said.Uppdelning =
-            Strings(32235).arg(QString::number(count), shares.join(", "));  // consists of user parts
+            "Byggnaden består av " + QString::number(count) + " olika brukardelar, " + shares.join(", ");
     }
 
     const NormalUseOfBuilding building = record.building();
     const NormalUseOfPart mean = record.mean();
     if (building.AntalRumsTyper > 1)
-        said.Innomhustemperatur = Strings(32239).arg(  // Indoor temperature shall be at least
-            temperaturesByPart(record, &NormalUseOfPart::Innetemperatur) + meanText(mean.Innetemperatur));
+        said.Innomhustemperatur = "Innetemperatur ska vara minst " +
+                                  temperaturesByPart(record, &NormalUseOfPart::Innetemperatur) +
+                                  meanText(mean.Innetemperatur);
     else
-        said.Innomhustemperatur = Strings(32239).arg(numberText(mean.Innetemperatur_EjDrift) + " °C");
+        said.Innomhustemperatur =
+            "Innetemperatur ska vara minst " + numberText(mean.Innetemperatur_EjDrift) + "°C";
     if (building.Innetemperatur_Tid != 24)
-        // Indoor temperature when nobody is there; the hours people are present
-        said.Innomhustemperatur_Of =
-            Strings(32240).arg(temperaturesByPart(record, &NormalUseOfPart::Innetemperatur_EjDrift) +
-                               meanText(mean.Innetemperatur_EjDrift)) +
-            ". " + Strings(32241).arg(numberText(building.Innetemperatur_Tid));
+        said.Innomhustemperatur_Of = "Innetemperatur när ingen vistas i lokalerna ska vara minst " +
+                                     temperaturesByPart(record, &NormalUseOfPart::Innetemperatur_EjDrift) +
+                                     meanText(mean.Innetemperatur_EjDrift) + ". Vistelsetiden är " +
+                                     numberText(building.Innetemperatur_Tid) + " timmar per dag,";
     return said;
 }
 
@@ -102,27 +110,26 @@ NormalUseValues::NormalUseValues(const BEN_Class& record, float totalArea, QWidg
 
 NormalUseDialog::NormalUseDialog(const BEN_Class& working, float totalArea, QWidget* parent)
     : DraftDialog("Ben", working, parent), totalArea_(totalArea) {
-    form().heading(Strings(32242));  // The building's energy use in normal use and a normal year
+    form().heading("Byggnadens energianvändning vid normalt brukande och ett normalår");
     form().heading("BEN");
     Options types;
     for (int type = 0; type <= static_cast<int>(University); ++type)
         types << Option(type, ByggnadstypsNamn(static_cast<NormalUseType>(type)));
-    form().choice(Strings(32243) /* Type of building */, draft().ByggnadsIndex, types).named("BType");
+    form().choice("Typ av byggnad", draft().ByggnadsIndex, types).named("BType");
     form()
-        .choice(Strings(32244) /* Version of BEN */, {[] { return 0; }, [](int) {}},
-                {{0, BEN_Class::BEN_Version}})
+        .choice("Variant av BEN", {[] { return 0; }, [](int) {}}, {{0, BEN_Class::BEN_Version}})
         .named("BenVariant");
 
-    Form flats = form().group(Strings(32245));  // Number of flats in the building
-    constexpr int sizes = 32246;                // one-room flats to flats of five rooms or more
+    Form flats = form().group("Antal lägenheter i byggnaden");
+    static const QStringList sizes{"Ettor", "Tvåor", "Treor", "Fyror", "Femmor och lägenheter med fler rum"};
     for (int rooms : Range<1, 5>{})
         flats
-            .number(Strings(sizes + rooms - 1),
-                    [this, rooms]() -> float& { return draft().AntalLägenheter(rooms); }, {.min = 0})
+            .number(sizes[rooms - 1], [this, rooms]() -> float& { return draft().AntalLägenheter(rooms); },
+                    {.min = 0})
             .named("AntalLägenheter" + QString::number(rooms));
     flats.visibleIf([this] { return hasFlats(draft().ByggnadsIndex); });
 
-    Form shares = form().group(Strings(32251));  // Share of area
+    Form shares = form().group("Areafördelning [%]");
     for (int part : Range<1, 4>{}) {
         Row row = shares.number([this, part] { return BrukarAreadelsNamn(draft().ByggnadsIndex, part); },
                                 [this, part]() -> float& { return draft().AndelArea(part); }, {.unit = "%"});
@@ -131,13 +138,12 @@ NormalUseDialog::NormalUseDialog(const BEN_Class& working, float totalArea, QWid
     }
     shares.visibleIf([this] { return hasParts(draft().ByggnadsIndex); });
 
-    form().note(Strings(32252));  // In dwellings 4 kWh/m² is added for airing
+    form().note("I bostäder ska ett påslag på 4 kWh/m² göras för vädring.");
     // The levels stand beside this dialog, as they were when asked for.
-    addButton(Strings(32253) /* Show the levels for my building */, [this] {
+    addButton("Visa nivåer för min byggnad", [this] {
         showBeside<NormalUseValues>(this, [this] { return new NormalUseValues(draft(), totalArea_, this); });
     })->setObjectName("ShowBEN");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32254));     // Put these values into the input
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(3361));  // Cancel
+    setCaptions("Lägg in dessa värden i indata", "Avbryt");
 }
 
 NormalUseDialog* editNormalUse(Dialog* opener, std::function<BEN_Class&()> record, float totalArea) {

@@ -163,7 +163,10 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
               })
         ->setObjectName("ShowSetting");
     QPushButton* table = addButton("BBR Krav", [this] {
-        showOnceBeside<RequirementsWindow>(this, [this] { return new RequirementsWindow(*check(), this); });
+        showOnceBeside<RequirementsWindow>(this, [this] {
+            return new RequirementsWindow(*check(), workspace_.run()->Lv_BBRFlows(FlowAverage::HeatingSeason),
+                                          this);
+        });
     });
     table->setObjectName("BBRKrav");
     for (QPushButton* button : {printButton, table}) bindings().enableIf(button, [this] { return check(); });

@@ -43,11 +43,11 @@ QString BBRTEXT(Type type, Demand demand) {
     return paragraphs.join("\n\n");
 }
 
-QTreeWidget* textList(Bindings& bindings, int title, int firstText, int count, int& current) {
+QTreeWidget* textList(Bindings& bindings, const QString& title, int firstText, int count, int& current) {
     QList<QStringList> rows;
     for (int index = 0; index < count; ++index) rows << QStringList{Strings(firstText + index)};
     QTreeWidget* list =
-        boundList(bindings, {{Strings(title)}}, rows,
+        boundList(bindings, {{title}}, rows,
                   {[&current] { return current; }, [&current](int row) { current = std::max(row, 0); }});
     list->setFixedSize(460, 34 + 22 * count);
     return list;
@@ -55,12 +55,13 @@ QTreeWidget* textList(Bindings& bindings, int title, int firstText, int count, i
 
 }  // namespace
 
-RequirementsWindow::RequirementsWindow(const RuleCheck& check, QWidget* parent)
-    : Dialog(Strings(19323), parent, Buttons::None),  // BBR krav för BBR25; closed by its close box
+RequirementsWindow::RequirementsWindow(const RuleCheck& check, float heatingSeasonFlow, QWidget* parent)
+    : Dialog("BBR krav för BBR25", parent, Buttons::None),  // closed by its close box
       Atemp_(check.TotalArea),
+      // The factor as the check counts it: the site's own where the settings ask for it.
       Fgeo_(check.settings.Primärenergifaktor_Ort),
-      qmedel_(check.Luftflöde_ÄrVärde),
-      q_(check.Luftflöde_DVUT_ÄrVärde) {
+      qmedel_(heatingSeasonFlow),
+      q_(check.settings.Luftflöde_DVUT_Eget) {
     setModal(false);  // a scratch calculation beside the report
     const auto side = form().columns({0, 1});
     addLists(side[0]);
@@ -68,8 +69,8 @@ RequirementsWindow::RequirementsWindow(const RuleCheck& check, QWidget* parent)
 }
 
 void RequirementsWindow::addLists(Form side) {
-    side.add(textList(bindings(), 19324, typeNames, 5, type_)).named("Byggnadstyp_List");  // Building type
-    side.add(textList(bindings(), 19204, demandNames, 4, demand_)).named("Krav_List");     // Requirement
+    side.add(textList(bindings(), "Byggnadstyp", typeNames, 5, type_)).named("Byggnadstyp_List");
+    side.add(textList(bindings(), "Krav", demandNames, 4, demand_)).named("Krav_List");
     // The weighting factors of the 2017 rules as they stand, whatever the carriers' own factors are.
     auto* names =
         new QLabel(QStringList{"Energibärare Primärenergifaktor(PEi)", "El(PEel)", "Fjärrvärme(PEfjv)",
@@ -123,7 +124,7 @@ QString RequirementsWindow::limitLine() const {
     const Demand demand{demand_};
     const QString unit = ' ' + Strings(demandUnits + demand_);
     const auto two = [](double value) { return formatFixed(value, 2); };
-    if (isSmall(type) && demand <= Power) return Strings(19111);  // Inget krav
+    if (isSmall(type) && demand <= Power) return "Inget krav";
     switch (demand) {
         case Energy: {
             if (type == House) return "90" + unit;

@@ -6,8 +6,9 @@
 /// The requirements of BBR 25 in words, with a limit worked out for values that the user may try.
 class RequirementsWindow : public Dialog {
 public:
-    /// The values start as those of `check`. Nothing is written back.
-    RequirementsWindow(const RuleCheck& check, QWidget* parent);
+    /// The values start as those of `check`, the mean flow as that of the heating season. Nothing is written
+    /// back.
+    RequirementsWindow(const RuleCheck& check, float heatingSeasonFlow, QWidget* parent);
 
     enum class Type { House, SmallHouse, Flats, Premises, SmallPremises };
     enum class Demand { Energy, Power, MeanUValue, Leakage };

@@ -1,6 +1,7 @@
 #include "ui/rules/settings_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
 
 #include "climate/sites.h"
@@ -77,6 +78,7 @@ QString limitLine(const QString& caption, const RuleCheck& limits, Requirement r
 RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* parent)
     : DraftDialog("BBR beräkningens inställningar",
                   {workspace.project().rules, workspace.project().primaryEnergyFactors}, parent),
+      stored_(workspace.project().rules),
       basis_(ruleBasis(workspace.project(), ruleSite(workspace.project(), workspace.climate()),
                        workspace.run())) {
     if (const Run* run = workspace.run())
@@ -86,13 +88,13 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
     bindings().afterEdit([this] { settle(); });
 
     auto side = form().columns({1, 1});
-    addVersion(side[0].group("Regler och ort", 1));
-    addBuilding(side[0].group("Byggnad"));
-    addInstalledPower(side[0].group("Eleffekt"));
-    addNormalUse(side[0].group("Normalt brukande (BEN)"));
-    addAirFlows(side[1].group("Luftflöde"));
-    addPropertyElectricity(side[1].group("Fastighetsel och frikyla"));
-    addLimits(side[1].group("Krav med dessa val", 1));
+    addVersion(side[0].group());
+    addBuilding(side[0].group());
+    addInstalledPower(side[0].group());
+    addNormalUse(side[0].group());
+    addAirFlows(side[1].group());
+    addPropertyElectricity(side[1].group());
+    addLimits(side[1].group());
     for (Form& column : side) column.alignGroups();
     addButtons();
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
@@ -134,9 +136,6 @@ void RuleSettingsDialog::addVersion(Form group) {
     group.add({" "}, bySite)
         .enabledIf([this] { return limits_.edition() >= RuleEdition::BBR22; })
         .visibleIf(hasZones);
-    group.note(Strings(19409)).visibleIf([=, this] {
-        return hasZones() && basis_.site == 0;
-    });  // Choose the zone
 
     group
         .number("Geografisk justeringsfaktor", rules().Primärenergifaktor_Ort,
@@ -144,7 +143,6 @@ void RuleSettingsDialog::addVersion(Form group) {
                  .min = geographicFactorRange.min,
                  .max = geographicFactorRange.max})
         .named("Primärenergifaktor_Text")
-        .help(Strings(19462))
         .visibleIf(hasFactor);
     group.note(siteFactorText(basis_.site)).named("Primärenergifaktor_Tip_Label").visibleIf([=, this] {
         return hasFactor() && basis_.site >= 1;
@@ -155,21 +153,27 @@ void RuleSettingsDialog::addBuilding(Form group) {
     group.choice("Byggnadstyp", rules().Byggnads_Index, [this] { return typeOptions(limits_.edition()); })
         .named("BuiCom");
 
+    // Switched off, an automatic flag goes back to what the project holds.
     const auto flagAndAuto = [&](const QString& name, const QString& caption, bool& flag,
-                                 const QString& autoCaption, bool& isAuto, std::function<bool()> locked) {
+                                 const QString& autoCaption, bool& isAuto, std::function<bool()> locked,
+                                 bool stored) {
         QCheckBox* box = bindings().check(caption, flag);
         box->setObjectName(name);
         bindings().enableIf(box, [&isAuto, locked] { return !isAuto && !locked(); });
-        QCheckBox* autoBox = bindings().check(autoCaption, isAuto);
+        QCheckBox* autoBox = bindings().check(autoCaption, {[&isAuto] { return isAuto; },
+                                                            [&isAuto, &flag, stored](bool on) {
+                                                                isAuto = on;
+                                                                if (!on) flag = stored;
+                                                            }});
         autoBox->setObjectName(name + "Auto");
         return group.cells({}, {box, autoBox});
     };
-    flagAndAuto("StorCheck", "Större än 50m²", rules().NormalStorlek, "Auto från A-Temp",
-                rules().NormalStorlek_Auto, [this] { return forcedSize().has_value(); })
-        .help(Strings(19413));
-    flagAndAuto("ElCheck", "Eluppvärmd", rules().ElUppvärmt, "Auto från värmesystem", rules().ElUppvärmt_Auto,
-                [] { return false; })
-        .help(Strings(19415));
+    flagAndAuto(
+        "StorCheck", "Större än 50m²", rules().NormalStorlek, "Auto från A-Temp", rules().NormalStorlek_Auto,
+        [this] { return forcedSize().has_value(); }, stored_.NormalStorlek);
+    flagAndAuto(
+        "ElCheck", "Eluppvärmd", rules().ElUppvärmt, "Auto från värmesystem", rules().ElUppvärmt_Auto,
+        [] { return false; }, stored_.ElUppvärmt);
 
     // Whether a block of flats holds small flats decides its additions for a high air flow.
     const auto isFlats = [this] {
@@ -180,7 +184,6 @@ void RuleSettingsDialog::addBuilding(Form group) {
         .number(Strings(19465), rules().Atemp_LägenhetMax,
                 {.unit = "m²", .decimals = 1, .min = 1, .max = 10000})
         .named("FlatArea")
-        .help(Strings(19467))
         .enabledIf([this] { return !rules().Atemp_LägenhetMax_Auto; })
         .visibleIf(isFlats);
     group
@@ -196,7 +199,6 @@ void RuleSettingsDialog::addInstalledPower(Form group) {
                  [this](double power) { rules().Effekt_MaxInstallerad_Eget = power; }},
                 {.decimals = 1, .min = 0})
         .named("InstalledPower")
-        .help(Strings(19417))
         .enabledIf([this] { return !rules().Effekt_MaxInstallerad_Auto; });
     group.check("Auto värde", rules().Effekt_MaxInstallerad_Auto).named("InstalledPower_Auto");
 }
@@ -209,8 +211,7 @@ void RuleSettingsDialog::addAirFlows(Form group) {
                  {WhileHeatIsAdded, "medelflöde när värme aktivt behöver tillföras"},
                  {WhileHeatIsNeeded, "medelflöde vid uppvärmningsbehov"},
                  {Own, "matat in eget värde"}})
-        .named("AirFlowSel")
-        .help(Strings(19429));
+        .named("AirFlowSel");
     const NumberOptions flow{.unit = flowUnit, .decimals = 3, .min = 0};
     group
         .number(
@@ -237,11 +238,16 @@ void RuleSettingsDialog::addAirFlows(Form group) {
 void RuleSettingsDialog::addPropertyElectricity(Form group) {
     using enum PropertyElectricityEntry;
     const auto inShares = [this] { return rules().Fastighetsel_Sort == Shares; };
+    // The building's use stands alone, as a whole number, until its entry or the unit is changed.
+    const auto unit = [this](int sort) {
+        rules().Fastighetsel_Sort = static_cast<PropertyElectricityEntry>(sort);
+        sharesTouched_.fill(true);
+    };
     group
-        .radios({}, rules().Fastighetsel_Sort, {{Values, "kWh/m²,år"}, {Shares, "% av förbrukning"}},
+        .radios({}, {[this] { return static_cast<int>(rules().Fastighetsel_Sort); }, unit},
+                {{static_cast<int>(Values), "kWh/m²,år"}, {static_cast<int>(Shares), "% av förbrukning"}},
                 Qt::Horizontal)
-        .named("BuilElOption")
-        .help(Strings(19439));
+        .named("BuilElOption");
     group.note("Totala värden för byggnaden [kWh/m²,år], med det angivna inom parentes");
     static const std::array<QString, 3> amountCaptions{"Fastighetsbelysning [kWh/m²,år]",
                                                        "Fastighets-maskinel [kWh/m²,år]",
@@ -255,25 +261,32 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
             return rules().*(inShares() ? fields.percent : fields.amount);
         };
         // The building's use, and the entered value with its counterpart in the other unit.
-        const auto used = [=, all = yearlyUse_(use)] {
+        const auto index = static_cast<std::size_t>(use) - 1;
+        const auto used = [=, this, all = yearlyUse_(use)] {
+            if (!sharesTouched_.at(index)) return formatFixed(all, 0);
             const QString whole = formatFixed(all, 1);
             const QString typed = numberText(entered());
             if (inShares()) return whole + " (" + typed + "%=" + formatFixed(entered() * all / 100, 1) + ")";
             if (all <= 0) return whole;
             return whole + " (" + typed + "=" + formatFixed(entered() / all * 100, 1) + "%)";
         };
-        const auto index = static_cast<std::size_t>(use) - 1;
         const auto label = [=] { return (inShares() ? shareCaptions : amountCaptions)[index]; };
         static const std::array<QString, 3> useNames{"BuilLightEl_Act", "BuilAuxEl_Act", "BuilXtraEl_Act"};
+        const Bound<double> typed{[=] { return entered(); },
+                                  [=, this](double value) {
+                                      entered() = static_cast<float>(value);
+                                      sharesTouched_.at(index) = true;
+                                  }};
         const Row row =
-            group.number(label, entered, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
+            group.number(label, typed, {.unit = used, .min = 0}).named(QString("BuilEl%1").arg(index));
         row.unit()->setObjectName(useNames[index]);
+        // Room for the building's use with the entered value and its counterpart, so that nothing moves.
+        row.unit()->setMinimumWidth(row.unit()->fontMetrics().horizontalAdvance("9999,9 (999,9%=9999,9)"));
     }
     group
         .number("Frikyla till kylanläggningen från egen anläggning", rules().Frikyla_ÄrVärde,
                 {.unit = "[kWh/m²]", .min = 0})
-        .named("MyCool")
-        .help(Strings(19463));
+        .named("MyCool");
 }
 
 void RuleSettingsDialog::addNormalUse(Form group) {
@@ -316,27 +329,29 @@ void RuleSettingsDialog::addLimits(Form group) {
     const auto meanU = [this] {
         return limitLine("Max Um värde : ", limits_, Requirement::MeanUValue, {}, "W/m²,C");
     };
-    group.note(energy).named("energyLimit").help(Strings(19455));
-    group.note(power).named("powerLimit").help(Strings(19456));
+    group.note(energy).named("energyLimit");
+    group.note(power).named("powerLimit");
     group.note(meanU).named("uValueLimit");
 }
 
 void RuleSettingsDialog::addButtons() {
-    // The factors stand beside this dialog; their OK brings back only the factors.
+    // The factors stand beside this dialog, and their own OK stores them, whatever becomes of the settings.
     addButton("PE tal", [this] {
         editBesideOpener<PE_Faktor_Form>(
             this, [this] { return new PE_Faktor_Form(draft().factors, this); },
-            [this](const PE_Faktor_Form& factors) { draft().factors = factors.draft(); });
+            [this](const PE_Faktor_Form& factors) {
+                draft().factors = factors.draft();
+                if (storeFactors_) storeFactors_(factors.draft());
+            });
     })->setObjectName("PE_Command");
-    addButton("Hämta standardvärden", [this] {
+    addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
+    QMenu* standard = addMenu("Standardvärden");
+    addEntry(standard, "Hämta standardvärden", [this] {
         if (!loadStandardRules(rules())) prompts().inform(Strings(19473));  // None have been saved
     })->setObjectName("MNUGet");
-    addButton("Sätt standardvärden", [this] {
-        if (!bindings().confirmFields()) return;
-        saveStandardRules(rules());
-        prompts().inform(Strings(22600));  // They are saved as the standard values
+    addEntry(standard, "Sätt standardvärden", [this] {
+        if (bindings().confirmFields()) saveStandardRules(rules());
     })->setObjectName("MNUSet");
-    addButton("Gå till boverkets hemsida om BBR", [this] { showRulesWebPage(this); });
 }
 
 bool RuleSettingsDialog::confirm() {

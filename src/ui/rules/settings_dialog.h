@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/rules/rule_limits.h"
 #include "project/supply/primary_energy_factors.h"
 #include "results/rules/property_shares.h"
@@ -16,6 +18,11 @@ struct RuleSettings {
 class RuleSettingsDialog : public DraftDialog<RuleSettings> {
 public:
     RuleSettingsDialog(const Workspace& workspace, QWidget* parent);
+
+    /// Where the weighting factors go at the OK of their own window, whatever becomes of these settings.
+    void storeFactorsBy(std::function<void(const PE_Faktorer_Class&)> store) {
+        storeFactors_ = std::move(store);
+    }
 
 protected:
     bool confirm() override;
@@ -36,7 +43,10 @@ private:
     void addLimits(Form group);
     void addButtons();
 
+    const BBR_Class stored_;  ///< the project's settings as the dialog found them
     RuleBasis basis_;
-    Array<float, SharedUses> yearlyUse_;  ///< of the whole building, kWh/m²
+    Array<float, SharedUses> yearlyUse_;   ///< of the whole building, kWh/m²
+    std::array<bool, 3> sharesTouched_{};  ///< whether each entry of property electricity has been changed
     RuleCheck limits_;
+    std::function<void(const PE_Faktorer_Class&)> storeFactors_;
 };

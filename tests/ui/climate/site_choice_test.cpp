@@ -1,3 +1,4 @@
+#include <QGroupBox>
 
 #include <QImage>
 #include <QRadioButton>
@@ -250,6 +251,31 @@ TEST(ZoneQuestion, OkSetsTheChosenZonesAndSkippingClearsBoth) {
     }
     EXPECT_FALSE(ask);
     askForZones(nullptr, climate, ask);
+}
+
+TEST(ZoneQuestion, TheCloseBoxKeepsTheZonesClickedAndNotTheAskSetting) {
+    ClimateClass climate{.Kl_BBRZone2006 = 1};
+    bool ask = true;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        clickZone(dialog, "BBR2008_Option", 3);  // answered at once
+        click(dialog, "BBRZon");
+        dialog.reject();
+    });
+    askForZones(nullptr, climate, ask);
+    EXPECT_EQ(QList<int>({climate.Kl_BBRZone2006, climate.Kl_BBRZone2008}), QList<int>({1, 3}));
+    EXPECT_TRUE(ask);
+}
+
+TEST(ZoneQuestion, KeepsItsSwedishWordsInEveryLanguage) {
+    const InEnglish english;
+    ZoneQuestion question({}, nullptr);
+    question.show();
+    EXPECT_EQ(question.windowTitle(), "Välj tillhörande zon för BBR beräkning");
+    QStringList captions = captionsIn(question);
+    for (const QGroupBox* frame : question.findChildren<QGroupBox*>()) captions << frame->title();
+    for (const char* caption : {"Zonindelning enligt BBR 2008", "ZON 3", "Hoppa över", "Ok"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join('|').toStdString();
 }
 
 }  // namespace

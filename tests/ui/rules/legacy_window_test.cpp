@@ -8,6 +8,7 @@
 #include "printing/rules/legacy_report.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/rules/legacy_rule_texts.h"
@@ -124,6 +125,19 @@ TEST(LegacyRuleWindow, CancelKeepsTheRecordAndOkStoresIt) {
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
 }
 
+TEST(LegacyRuleWindow, ItsCommandsKeepTheirWordsInEveryLanguageAndNoneCancels) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    QStringList buttons;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible()) buttons << button->text();
+    for (const char* caption : {"Settings", "Skriv ut", "Visa BB's krav", "Ok"})
+        EXPECT_TRUE(buttons.contains(caption)) << caption << " in " << buttons.join('|').toStdString();
+    EXPECT_FALSE(buttons.contains("Cancel")) << "the frame closes it";
+}
+
 TEST(LegacyRuleWindow, TheZoneOf2006ThatTheSettingsKeepIsTheLoadedClimatesUntilItIsLoadedAgain) {
     TestWorkspace workspace;
     withChoices(workspace, LegacyVersion::BBR15, LegacyBuildingType::Flats, false, 1);
@@ -160,6 +174,21 @@ TEST(LegacyRuleWindow, SharesAreExplainedInWords) {
     EXPECT_EQ(QString(all).replace(property, "#").replace(tenants, property).replace("#", tenants), none);
 }
 
+TEST(LegacyRuleWindow, TheRestOfEitherShareIsNamedInTheWindowsWords) {
+    TestWorkspace workspace;
+    const auto restOf = [&](LegacyVersion version, LegacyBuildingType type) {
+        return LegacyRuleWindow(withChoices(workspace, version, type, false, 1), nullptr)
+            .report()
+            .restCaption;
+    };
+    EXPECT_EQ(restOf(LegacyVersion::BBR19, LegacyBuildingType::Premises),
+              "Resten räknas som Verksamhets- och hushållsel");
+    EXPECT_EQ(restOf(LegacyVersion::BBR19, LegacyBuildingType::Flats),
+              "Verksamhets- och hushållsel Hushållsel");
+    EXPECT_EQ(restOf(LegacyVersion::Estonia, LegacyBuildingType::Premises),
+              "Verksamhets- och hushållsel Hushållsel");
+}
+
 TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     TestWorkspace workspace;  // a decimal comma
     const LegacyReport premises =
@@ -167,7 +196,7 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
                          nullptr)
             .report();
     // 45 × (0,6 − 0,35) = 11,25 kWh/m² for the flow above the hygienic 0,35 l/s·m²
-    EXPECT_TRUE(premises.flowAdditionText.contains(" - 0,35) = 11,25 "))
+    EXPECT_TRUE(premises.flowAdditionText.endsWith(" - 0,35) = 11,25 kWh/m2"))  // the unit as the line has it
         << premises.flowAdditionText.toStdString();
     EXPECT_TRUE(premises.flowLines.join("|").contains(" - 0,35)"))
         << premises.flowLines.join("|").toStdString();
@@ -179,6 +208,8 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     for (const LegacyTableGroup& group : estonia.groups)
         for (const LegacyTableLine& line : group.lines) signs << line.sign;
     EXPECT_TRUE(signs.contains("*  1,5  =")) << signs.join("|").toStdString();  // the property's weight
+    // The office is cooled by its own machines: the Estonian rules see no district cooling.
+    EXPECT_EQ(estonia.groups[1].lines[0].whole, "0");
 }
 
 /// Under the Estonian rules the zones stay open to a click, which snaps back: one requirement holds for the
@@ -251,13 +282,19 @@ TEST(LegacyRuleWindow, TheRequirementsOfBBR19AreShownUntilAvbryt) {
         withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Premises, false, 1), nullptr);
     window.show();
     click(window, "ShowSetting");
-    QStringList captions;
-    QString title;
+    // The premises' panel, whose one button puts it away; its page names the kind.
     User user;
-    user.looksAt(title, captions);
+    user.inDialog([](QDialog& panel) {
+        EXPECT_EQ(panel.objectName(), "Lokalinfo");
+        EXPECT_EQ(panel.windowTitle(), "Information BBR19");
+        QStringList buttons;
+        for (const QPushButton* button : panel.findChildren<QPushButton*>())
+            if (button->isVisible()) buttons << button->text();
+        EXPECT_EQ(buttons, QStringList{"Avbryt"});
+        EXPECT_TRUE(shownText(panel, "Image").startsWith("Byggnadstyp: LOKALER"));
+        pressCancel(panel);
+    });
     click(window, "ViewInfo");
-    EXPECT_EQ(title, "Information BBR19");
-    EXPECT_TRUE(captions.contains("Avbryt")) << captions.join(", ").toStdString();
 }
 
 TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {

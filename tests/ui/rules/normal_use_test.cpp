@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -21,47 +22,58 @@ GALLERY_WINDOW(NormalUse, new NormalUseDialog(school(), 1000, nullptr))
 GALLERY_WINDOW(NormalUseValues, new NormalUseValues(school(), 1000, nullptr))
 
 TEST(NormalUseSentences, NameTheFlatsOneByOne) {
-    BEN_Class flats{.ByggnadsIndex = Flats};
+    const InEnglish english;  // the window's own Swedish words
+    BEN_Class flats{.ByggnadsIndex = House};
     flats.AntalLägenheter(1) = 1;
     flats.AntalLägenheter(3) = 3;
-    // The building has one flat of one room and three of three rooms
-    const QString list = Strings(32222).arg(1) + Strings(32229).arg(3);
-    EXPECT_EQ(normalUseSentences(flats, 600).AntalLägenheter, Strings(32221).arg(list.chopped(1)) + ".");
+    const NormalUseSentences said = normalUseSentences(flats, 120);
+    EXPECT_EQ(said.Minbyggnad, "Byggnaden är av typ Småhus Total storlek är 120m2");
+    EXPECT_EQ(said.AntalLägenheter, "Byggnaden har 1 etta,3 st treor.");
 
     flats.AntalLägenheter = {};
     flats.AntalLägenheter(1) = 0.5f;
     const NormalUseSentences half = normalUseSentences(flats, 600);
-    EXPECT_EQ(half.AntalLägenheter, Strings(32221).arg("").chopped(1) + ".");
+    EXPECT_EQ(half.AntalLägenheter, "Byggnaden har.");
     // Half a flat of one room holds 0.71 persons.
-    EXPECT_EQ(half.AntalPeroner, Strings(32234).arg(numberText(0.71f)));  // The number of people
+    EXPECT_EQ(half.AntalPeroner,
+              "Antal personer som vistas i byggnaden ska vara " + numberText(0.71f) + " st");
 
     flats.AntalLägenheter = {};
     const NormalUseSentences none = normalUseSentences(flats, 600);
-    EXPECT_EQ(none.AntalLägenheter, Strings(32232));  // The building has no dwellings!
-    EXPECT_EQ(none.AntalPeroner, Strings(32233));     // No people!
+    EXPECT_EQ(none.AntalLägenheter, "Byggnaden har inga Bostäder!");
+    EXPECT_EQ(none.AntalPeroner, "Noll personer!");
 }
 
 TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
+    const InEnglish english;
     const NormalUseSentences said = normalUseSentences(school(), 1000);
-    // The building consists of 4 different user parts
-    EXPECT_TRUE(said.Uppdelning.startsWith(Strings(32235).arg("4", ""))) << said.Uppdelning.toStdString();
+    EXPECT_EQ(said.Uppdelning,
+              "Byggnaden består av 4 olika brukardelar, Kök och matsal:25%, Idrott, dusch m.m.:25%, "
+              "Klassrum, grupprum m.m.:25%, Övriga utr., teknikrum, förråd m.m.:25%");
     EXPECT_TRUE(said.AntalLägenheter.isEmpty());
-    EXPECT_TRUE(said.Innomhustemperatur.contains(Strings(32238).section("%1", 0, 0)))  // Mean temperature
-        << said.Innomhustemperatur.toStdString();
+    // 22, 22, 22 and 18 °C in equal shares: a mean of 21.0; each part's name carries the unit as well.
+    EXPECT_EQ(
+        said.Innomhustemperatur,
+        "Innetemperatur ska vara minst 22°C i Kök och matsal°C och 22°C i Idrott, dusch m.m.°C och 22°C i "
+        "Klassrum, grupprum m.m.°C och 18°C i Övriga utr., teknikrum, förråd m.m.°C . Medeltemperatur om "
+        "man inte rumsuppdelar vid simulering blir " +
+            formatFixed(21, 1) + "°C");
+    EXPECT_TRUE(said.Innomhustemperatur_Of.isEmpty());
 
     const NormalUseSentences university = normalUseSentences({.ByggnadsIndex = University}, 1000);
-    EXPECT_TRUE(university.Uppdelning.startsWith(Strings(32235).arg("3", "")));
-    EXPECT_TRUE(university.Innomhustemperatur_Of.endsWith(". " + Strings(32241).arg(15)))  // present 15 hours
+    EXPECT_TRUE(university.Uppdelning.startsWith("Byggnaden består av 3 olika brukardelar, "));
+    EXPECT_TRUE(university.Innomhustemperatur_Of.startsWith(
+        "Innetemperatur när ingen vistas i lokalerna ska vara minst 20°C i "));
+    EXPECT_TRUE(university.Innomhustemperatur_Of.endsWith("°C. Vistelsetiden är 15 timmar per dag,"))
         << university.Innomhustemperatur_Of.toStdString();
-    EXPECT_TRUE(normalUseSentences(school(), 1000).Innomhustemperatur_Of.isEmpty());
 
     // Offices have 0.05 persons to the square metre of the whole building.
     const NormalUseSentences office = normalUseSentences({.ByggnadsIndex = Office}, 600);
-    EXPECT_EQ(office.AntalPeroner, Strings(32234).arg(30));
+    EXPECT_EQ(office.AntalPeroner, "Antal personer som vistas i byggnaden ska vara 30 st");
     EXPECT_TRUE(office.AntalLägenheter.isEmpty());
 
     const NormalUseSentences unknown = normalUseSentences({}, 1000);
-    EXPECT_EQ(unknown.Innomhustemperatur, Strings(32239).arg("21 °C"));  // Indoor temperature at least
+    EXPECT_EQ(unknown.Innomhustemperatur, "Innetemperatur ska vara minst 21°C");
 }
 
 TEST(NormalUseWindow, StandsBesideItsOpenerGivesBackTheTypeAndKeepsItsOwnFlatsAndShares) {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 
 #include "core/number_format.h"
@@ -9,6 +10,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "ui/kit/children_of_kind.h"
+#include "ui/kit/number_field.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
 #include "ui/rules/legacy_window.h"
@@ -53,11 +55,16 @@ TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
             finish(dialog);
         });
     };
+    // Only the factors, stored by their own OK.
     editAnd(pressCancel);
-    EXPECT_TRUE(workspace.project() == before);
+    BBR_Class kept = workspace.project().rules;
+    kept.lastCheck = before.rules.lastCheck;  // the check made anew with the factors
+    EXPECT_EQ(kept, before.rules);
+    EXPECT_EQ(workspace.project().primaryEnergyFactors.TAL(2), 0.7f);
+    EXPECT_EQ(workspace.actions.size(), 1);
 
     editAnd(pressOk);
-    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_EQ(workspace.actions.size(), 3);
     const BBR_Class rules = workspace.project().rules;
     EXPECT_EQ(rules.Primärenergifaktor_Ort, 1.9f);
     EXPECT_EQ(rules.Fastighetsel_Belysning, 3);
@@ -82,14 +89,13 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
         type(dialog, "Primärenergifaktor_Text", "1,5");
         EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         EXPECT_TRUE(shownText(dialog, "powerLimit").endsWith("= 43,8 kW"));
-        click(dialog, "MNUSet");
+        dialog.findChild<QAction*>("MNUSet")->trigger();  // stored without a word
         choose(dialog, "VerCom", 16);
         EXPECT_EQ(shownText(dialog, "BuiCom"), "Lokal");
-        click(dialog, "MNUGet");
+        dialog.findChild<QAction*>("MNUGet")->trigger();
         EXPECT_EQ(shownText(dialog, "energyLimit"), "Max specifik energi : 80,0 + 10,5 = 90,5 kWh/m²");
         pressCancel(dialog);
     });
-    user.acknowledges();
     editRuleSettings(nullptr, workspace);
 }
 
@@ -99,6 +105,7 @@ TEST(RuleSettings, EachPropertyEntryStandsBesideTheBuildingsUseAndItsCounterpart
     const double r = workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay) / 1000;
     ASSERT_GT(r, 1);
     open(workspace, editRuleSettings, [&](QDialog& dialog) {
+        EXPECT_EQ(shownText(dialog, "BuilLightEl_Act"), formatFixed(r, 0)) << "alone until changed";
         type(dialog, "BuilEl0", "3");  // kWh/m², so 3 / r of the use
         EXPECT_EQ(shownText(dialog, "BuilLightEl_Act"),
                   formatFixed(r, 1) + " (3=" + formatFixed(300 / r, 1) + "%)");
@@ -148,6 +155,32 @@ TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore)
         click(dialog, "StorCheckAuto");
         EXPECT_TRUE(control<QCheckBox>(dialog, "StorCheck").isChecked());
         EXPECT_FALSE(control<QCheckBox>(dialog, "StorCheck").isEnabled());
+        pressCancel(dialog);
+    });
+}
+
+TEST(RuleSettings, AnAutomaticFlagSwitchedOffGoesBackToWhatTheProjectHolds) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 1000;
+        project.rules.Byggnads_Index = 0;  // a house, whose size is the user's to set
+        project.rules.NormalStorlek = false;
+        project.rules.NormalStorlek_Auto = false;
+        project.rules.ElUppvärmt = true;  // the office is heated by district heating
+        project.rules.ElUppvärmt_Auto = false;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        for (const auto& [flag, automatic] : {std::pair{"StorCheck", true}, std::pair{"ElCheck", false}}) {
+            SCOPED_TRACE(flag);
+            const auto& box = control<QCheckBox>(dialog, flag);
+            const bool stored = box.isChecked();
+            click(dialog, QString(flag) + "Auto");
+            EXPECT_EQ(box.isChecked(), automatic);
+            EXPECT_FALSE(box.isEnabled());
+            click(dialog, QString(flag) + "Auto");
+            EXPECT_EQ(box.isChecked(), stored);
+            EXPECT_TRUE(box.isEnabled());
+        }
         pressCancel(dialog);
     });
 }
@@ -544,7 +577,7 @@ TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
 }
 
 TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
-    RequirementsWindow window({}, nullptr);
+    RequirementsWindow window({}, 0, nullptr);
     window.show();
     const auto cell = [&](int type, int demand) {
         chooseRow(window, "Byggnadstyp_List", type);
@@ -574,7 +607,7 @@ TEST(Requirements, StateTheRulesInTheirOwnSwedishWords) {
 }
 
 TEST(Requirements, WorksOutTheLimitForTriedValues) {
-    RequirementsWindow window({}, nullptr);
+    RequirementsWindow window({}, 0, nullptr);
     window.show();
     // The first type and the first requirement are chosen at the start.
     EXPECT_EQ(shownText(window, "limit"), "90 [kWh/m² Atemp och år]");
@@ -641,6 +674,19 @@ TEST(Requirements, OpenBesideTheReportOnce) {
     ASSERT_EQ(open.size(), 1);
     EXPECT_TRUE(open[0]->isVisible());
     EXPECT_FALSE(open[0]->isModal());
+    // The mean flow of the heating season and the own flow at DVUT, whichever the check counts with.
+    const ::Run& run = *workspace.run();
+    EXPECT_EQ(shownText(*open[0], "qmedel"), fieldText(run.Lv_BBRFlows(FlowAverage::HeatingSeason), 3));
+    EXPECT_EQ(shownText(*open[0], "q"), fieldText(run.ruleCheck->settings.Luftflöde_DVUT_Eget, 3));
+}
+
+TEST(Requirements, KeepTheirSwedishCaptionsInEveryLanguage) {
+    const InEnglish english;
+    RequirementsWindow window({}, 0, nullptr);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "BBR krav för BBR25");
+    chooseRow(window, "Byggnadstyp_List", 1);
+    EXPECT_EQ(shownText(window, "limit"), "Inget krav");
 }
 
 }  // namespace

@@ -155,6 +155,8 @@ const QStringList mayDoNothing{
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
+    // Stores the settings as the standard values in a file of the user's, without a word.
+    "BBR beräkningens inställningar: Standardvärden > Sätt standardvärden",
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
 };
 
