@@ -18,6 +18,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
+#include "ui/supply/editor/heat_pump_trial_dialog.h"
 #include "ui/supply/editor/pages.h"
 #include "ui/supply/editor/supply_editor.h"
 
@@ -852,3 +853,30 @@ TEST_F(SupplyEditor, TheExtendedTableSwitchesTheTestOnAndNeverOff) {
 }
 
 }  // namespace
+
+TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwnButton) {
+    int tests = 0;
+    const auto test = [&tests] {
+        HeatPumpTrial trial;
+        trial.powers[0].heatPower(HeatConsumer::Radiators) = tests == 0 ? 12.34F : 20;
+        trial.powers[0].need = std::nullopt;  // the site is never that cold
+        trial.powers[1].heatPower(HeatConsumer::HotWater) = unlimitedPower;
+        trial.powers[1].need.emplace();
+        (*trial.powers[1].need)(HeatConsumer::Radiators) = 5;
+        ++tests;
+        return trial;
+    };
+    HeatPumpTrialDialog window(test, nullptr);
+    const auto shown = [&window](const QString& name) { return shownText(window, name).replace(',', '.'); };
+    EXPECT_EQ(shown("power01"), "12.3");
+    EXPECT_EQ(shown("need01"), "0.0");
+    EXPECT_EQ(shown("need11"), "5.0");
+    EXPECT_EQ(shown("power10"), "Obegränsad") << "no stand-in figure for an unlimited unit";
+    EXPECT_EQ(control<QLabel>(window, "need11").palette().color(QPalette::WindowText), QColor(0x808080));
+    EXPECT_EQ(control<QLabel>(window, "power11").palette().color(QPalette::WindowText),
+              window.palette().color(QPalette::WindowText));
+
+    click(window, "testAgain");
+    EXPECT_EQ(tests, 2);
+    EXPECT_EQ(shown("power01"), "20.0");
+}
