@@ -651,6 +651,21 @@ TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
     EXPECT_EQ(units()[0].Connect, WorkMode::Off);
 }
 
+TEST_F(SupplyEditor, TheCollectorIsTestedAsItsTiltIsTypedAndHoldsItWithinAHalfTurn) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    edit([](QDialog& editor) {
+        type(editor, "SolarInClin", "180");
+        const QString lying = shownText(editor, "yield4");
+        type(editor, "SolarInClin", "200");
+        EXPECT_EQ(shownText(editor, "SolarInClin"), "200") << "the box keeps what was typed";
+        EXPECT_NE(shownText(editor, "yield4"), lying) << "tested at 200, not at the 180 held";
+        const QString typed = shownText(editor, "yield4");
+        click(editor, "testCollector");
+        EXPECT_EQ(shownText(editor, "yield4"), typed);
+    });
+    EXPECT_EQ(units()[1].solar.SolarInClin, 180);
+}
+
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     const ShadingFactor open = workspace.project().collectorHorizon;

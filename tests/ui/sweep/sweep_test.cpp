@@ -34,6 +34,8 @@ const QStringList mayDoNothing{
     "Solskydds Parametrar: ReadData4",
     "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
                                   // none.
+    // The collector test and the heat-pump test on the building run again on the same unit: the same figures.
+    "Värmeproduktion: testCollector", "Test på byggnad: testAgain",
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
     "Um: AddPoint", "Um: DeletePoint", "Um: Command1", "Um: Command2", "Um: Command3", "Um: UvalDelete",
     "Um: Command5", "Um: Command6",
