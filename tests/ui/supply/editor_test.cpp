@@ -651,6 +651,56 @@ TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
     EXPECT_EQ(units()[0].Connect, WorkMode::Off);
 }
 
+/// The picker shows the fuel that it stands on in the panel beneath. Choosing it keeps the unit's tariff, and
+/// so does cancelling, where the preview's fixed price would otherwise stay.
+TEST_F(SupplyEditor, ThePickedFuelShowsInThePanelAndNeitherChoiceNorCancelTakesTheTariff) {
+    installPlant(workspace, {oilBoiler});
+    workspace.change([](Project& p) { p.HeatingSystem.units[0].Price.TaxeSystem = true; });
+    const PrimärEnergiUnits before = units()[0];
+    const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+    const CatalogueFuel& fuel = catalogue.Fuels.Unit(17);
+    const QString sort = catalogue.Sorts.Unit(fuel.FuelsSortNr).Name;
+    ASSERT_NE(fuel.FuelsEnergy, before.Energy);
+    for (const bool chosen : {false, true}) {
+        edit(
+            [&](QDialog& editor) {
+                const auto& menu = control<QComboBox>(editor, "FuelMenyLista");
+                EXPECT_EQ(menu.currentText(), "Köpt bränsle");
+                EXPECT_FALSE(menu.isEnabled());
+                EXPECT_FALSE(control(editor, "CO2Seek").isHidden());
+                click(editor, "chooseFuel");
+            },
+            [&](User& user) {
+                user.inDialog([&](QDialog& fuels) {
+                    click(fuels, "showAll");
+                    chooseRow(fuels, "fuels", 18);
+                    auto& editor = *fuels.parentWidget();
+                    EXPECT_EQ(shownText(editor, "Energy"), fieldText(fuel.FuelsEnergy));
+                    EXPECT_EQ(shownText(editor, "price"), fieldText(fuel.FuelsPrice));
+                    EXPECT_EQ(shownText(editor, "FuelCO2"), fieldText(before.FuelCO2)) << "not previewed";
+                    EXPECT_TRUE(control<QRadioButton>(editor, "priceKind0").isChecked());
+                    const QString quantity = sort + " " + before.Fuel.NameShort;
+                    QStringList captions;
+                    for (const QLabel* label : editor.findChildren<QLabel*>()) captions << label->text();
+                    EXPECT_TRUE(captions.contains("[kWh energi /" + quantity + "]"));
+                    EXPECT_EQ(shownText(fuels, "HelpLine"),
+                              "Bränsle:" + fuel.Name + " (" + fuel.FuelsShortName + ") räknas i " + sort +
+                                  ", Energiinnehåll " + fieldText(fuel.FuelsEnergy) + "kWh/" + sort +
+                                  ", pris " + fieldText(fuel.FuelsPrice) + "kr/" + sort);
+                    chosen ? void(pressOk(fuels)) : fuels.reject();
+                });
+            });
+        const PrimärEnergiUnits& unit = units()[0];
+        EXPECT_TRUE(unit.Price.TaxeSystem);
+        if (chosen)
+            EXPECT_EQ(std::tuple(unit.FuelNr, unit.Energy, unit.FuelCO2, unit.sort),
+                      std::tuple(17, fuel.FuelsEnergy, fuel.FuelsCO2, sort));
+        else
+            EXPECT_EQ(std::tuple(unit.FuelNr, unit.Energy, unit.Price.Value, unit.sort),
+                      std::tuple(before.FuelNr, before.Energy, before.Price.Value, before.sort));
+    }
+}
+
 TEST_F(SupplyEditor, TheCollectorIsTestedAsItsTiltIsTypedAndHoldsItWithinAHalfTurn) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     edit([](QDialog& editor) {
