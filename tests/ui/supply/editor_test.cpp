@@ -491,8 +491,10 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
                 return control(editor, name).isVisibleTo(&editor);
             };
             showTab(editor, 5472);  // Efficiency
-            EXPECT_FALSE(shown("pumpTemperature"));
+            EXPECT_FALSE(shown("pumpTemperature") || shown("ResLine5"));
             click(editor, "pumpTest");
+            // The read-outs' marker lines: three on this panel, two on the other.
+            for (const QString line : {"ResLine5", "ResLine7", "ResLine8"}) EXPECT_TRUE(shown(line));
             EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "pumpTemperature").toDouble(), -10) << "the first temperature";
             for (const QString row : {"Carrier1", "Carrier2", "Carrier3", "Cop1", "Cop2", "Cop3"})
@@ -513,9 +515,10 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "systemCarrier10").replace(',', '.'), "40.00");
             EXPECT_EQ(shownText(editor, "systemBrine0").replace(',', '.'), "1.50");
+            EXPECT_TRUE(shown("ResLine0") && shown("ResLine1"));
             click(editor, "systemCancel");  // Cancel
             EXPECT_EQ(shownText(editor, "systemTest"), Strings(5453));
-            EXPECT_FALSE(shown("systemBrine0"));
+            EXPECT_FALSE(shown("systemBrine0") || shown("ResLine0") || shown("ResLine1"));
         },
         {}, false);
 }

@@ -58,7 +58,7 @@ void addFuelData(Form group, EnergiTillforsel& editor) {
     // A search for the factor was never built: its button stays without an action.
     QPushButton* seek = group.bindings().button(QString("..."), [] {});
     seek->setObjectName("CO2Seek");
-    seek->setFixedWidth(seek->fontMetrics().horizontalAdvance("...") + 24);
+    seek->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     group
         .number(Strings(20162),
                 mirrored(editor.field(&Unit::FuelCO2), [fuel]() -> float& { return fuel().Co2; }),
