@@ -619,6 +619,22 @@ TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
         {}, false);
 }
 
+TEST_F(SupplyEditor, AUnitThatServesNothingHasTheTanksOfOneThatWorksSeparately) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) {
+        PrimärEnergiUnits& unit = p.HeatingSystem.units[0];
+        unit.DoRad = unit.DoVent = unit.DoWater = 0;
+    });
+    edit([](QDialog& editor) {
+        showTab(editor, 5430);  // Priority
+        for (const auto& [box, caption] :
+             {std::pair{"DayAcc1", 5367}, {"DayAcc2", 5369}, {"DayAcc3", 5366}}) {
+            EXPECT_TRUE(control(editor, box).isVisibleTo(&editor)) << box;
+            EXPECT_EQ(shownText(editor, box), Strings(caption));
+        }
+    });
+}
+
 TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
     installPlant(workspace, {groundPump});
     edit([](QDialog& editor) {
