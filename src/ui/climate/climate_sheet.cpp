@@ -2,9 +2,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
+#include <algorithm>
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/canvas/style.h"
+#include "ui/kit/canvas_view.h"
 
 namespace {
 
@@ -17,6 +21,75 @@ QString period(double years) {
     const int first = static_cast<int>(years / 100);
     const int last = static_cast<int>(years - 100.0 * first);
     return formatNumber(first, u"00") + " - " + formatNumber(last, u"00");
+}
+
+/// The rows of the hourly values that point into the sketch of the duration curve: the highest, the mean and
+/// the lowest temperature. Without them the sketch stands alone.
+struct LeaderRows {
+    QPointer<QWidget> highest, mean, lowest;
+};
+
+/// How high a row's middle stands in `view`, as a share of its height; `otherwise` where it cannot be told.
+double heightIn(const QWidget* view, const QWidget* row, double otherwise) {
+    if (!view || !row || view->height() <= 0 || row->window() != view->window()) return otherwise;
+    const QWidget* window = view->window();
+    const double y = view->mapFrom(window, row->mapTo(window, QPoint(0, row->height() / 2))).y();
+    return std::clamp(y / view->height(), 0.02, 0.98);
+}
+
+/// A sketch of the year's outdoor temperatures sorted from the warmest hour to the coldest, with the mean
+/// marked. Its leader lines come in from the rows of the highest, the mean and the lowest temperature, at
+/// their heights; the curve starts, crosses the mean and ends at those heights.
+Drawing durationSketch(QPointer<QWidget> view, LeaderRows rows) {
+    return [view, rows](const Canvas& canvas) {
+        const QRectF area = canvas.area();
+        const bool leaders = rows.highest && rows.mean && rows.lowest;
+        const double top = heightIn(view, rows.highest, 0.15);
+        const double bottom = heightIn(view, rows.lowest, 0.85);
+        const double middle = heightIn(view, rows.mean, 0.5);
+        const auto at = [&](double x, double y) {
+            return QPointF(area.left() + x * area.width(), area.top() + y * area.height());
+        };
+        // Where the sketch's frame stands, as shares of the width: the leader lines come in from the left.
+        const double left = leaders ? 0.3 : 0.08, right = 0.92;
+        const QRectF frame(at(left, top - 0.06), at(right, bottom + 0.06));
+        canvas.box(frame, Fill{}, {Qt::darkGray});
+        // From the warmest hour the temperatures fall fast, then slowly through the mean, and fast again at
+        // the coldest hours.
+        const auto curveAt = [&](double share, double fall) {
+            return at(left + 0.04 + share * (right - left - 0.08), top + fall * (bottom - top));
+        };
+        const double toMean = (middle - top) / (bottom - top);
+        QPolygonF curve;
+        for (const auto& [share, fall] :
+             std::initializer_list<std::pair<double, double>>{{0, 0},
+                                                              {0.04, 0.35 * toMean},
+                                                              {0.15, 0.7 * toMean},
+                                                              {0.5, toMean},
+                                                              {0.85, toMean + 0.4 * (1 - toMean)},
+                                                              {0.96, toMean + 0.7 * (1 - toMean)},
+                                                              {1, 1}})
+            curve << curveAt(share, fall);
+        canvas.polyline(curve, {colours::heat, 2});
+        canvas.line(at(left, middle), at(right, middle), {Qt::darkGray, 1, Qt::DashLine});
+        canvas.text(at(right, middle), Strings(497), {.align = Qt::AlignRight | Qt::AlignBottom},
+                    {-3, -2});  // mean
+        if (!leaders) return;
+        const Stroke leader{Qt::black, 1, Qt::DotLine};
+        canvas.line(at(0, top), curve.front(), leader);
+        canvas.line(at(0, middle), curve[3], leader);
+        canvas.line(at(0, bottom), curve.back(), leader);
+    };
+}
+
+/// The sketch beside the hourly values.
+void addSketch(Form form, const LeaderRows& rows) {
+    auto* view = new CanvasView({}, {220, 200});
+    view->setDrawing(durationSketch(view, rows));
+    view->setMinimumSize(180, 180);
+    view->setMaximumWidth(260);
+    view->setObjectName("durationSketch");
+    form.add(view, 1);
 }
 
 }  // namespace
@@ -53,19 +126,30 @@ void ClimateSheet::addClimateFile(Form form) {
     description->setMinimumHeight(description->heightForWidth(340));
 
     const TempLimits year = partLimits(c.Kv_HeavyTempLimits, DayPart::WholeDay);
-    Form hours = side[1].group(Strings(501));                 // Hourly values
-    hours.figure(Strings(508), general(year.highest), "°C");  // Highest
-    hours.figure(Strings(504), shown(exceeded_.during04), "°C");
-    hours.figure(Strings(503), shown(exceeded_.during1), "°C");
-    hours.figure(Strings(502), shown(exceeded_.during2), "°C");
-    hours.figure(Strings(509), statistics_.MeanTemp ? oneDecimal(*statistics_.MeanTemp) : QString("–"), "°C")
-        .named("mean");
-    hours.figure(Strings(505), shown(exceeded_.during99), "°C");
-    hours.figure(Strings(506), shown(exceeded_.during996), "°C").named("during996");
-    hours.figure(Strings(507), general(year.lowest), "°C");  // Lowest
+    Form hours = side[1].group(Strings(501));  // Hourly values
+    QList<Form> valuesAndSketch = hours.columns({0, 1}, 0);
+    Form values = valuesAndSketch[0];
+    LeaderRows rows;
+    rows.highest = values.figure(Strings(508), general(year.highest), "°C").control();  // Highest
+    values.figure(Strings(504), shown(exceeded_.during04), "°C");
+    values.figure(Strings(503), shown(exceeded_.during1), "°C");
+    values.figure(Strings(502), shown(exceeded_.during2), "°C");
+    rows.mean = values
+                    .figure(Strings(509),
+                            statistics_.MeanTemp ? oneDecimal(*statistics_.MeanTemp) : QString("–"), "°C")
+                    .named("mean")
+                    .control();
+    values.figure(Strings(505), shown(exceeded_.during99), "°C");
+    values.figure(Strings(506), shown(exceeded_.during996), "°C").named("during996");
+    rows.lowest = values.figure(Strings(507), general(year.lowest), "°C").control();  // Lowest
+    addSketch(valuesAndSketch[1], rows);
 }
 
-void ClimateSheet::addDesignStations(Form form) {
+void ClimateSheet::addDesignStations(Form page) {
+    // The duration curve's sketch stands beside the values, without the rows that point into it.
+    QList<Form> valuesAndSketch = page.columns({0, 1}, 0);
+    Form form = valuesAndSketch[0];
+    addSketch(valuesAndSketch[1], {});
     form.note(Strings(490));  // Reference data from ASHRAE Fundamentals Handbook 2001
     const auto station = [this]() -> const ClimateRefAshraeClass* {
         return ashrae_ >= 0 && ashrae_ < std::ssize(libraries_.Ashrae) ? &libraries_.Ashrae[ashrae_]

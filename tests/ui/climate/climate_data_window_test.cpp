@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "climate/reference_libraries.h"
@@ -9,6 +10,7 @@
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/climate/climate_data_window.h"
+#include "ui/kit/canvas_view.h"
 
 // A design station's period is its first and last year, two digits each; without a station, or without its
 // years, both are 00.
@@ -51,4 +53,44 @@ TEST(ClimateDataWindow, ShowsThePresentFileEachTimeItIsActivated) {
     QApplication::sendEvent(&window, &activated);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_TRUE(window.windowTitle().startsWith(Strings(536)));
+}
+
+// The sketch of the duration curve beside the hourly values has leader lines from the rows of the highest,
+// the mean and the lowest temperature, at their heights, and from no other row. The design stations' sketch,
+// beside rows without a mean, has none.
+TEST(ClimateDataWindow, LeaderLinesRunIntoTheSketchFromTheHighestTheMeanAndTheLowestRow) {
+    TestWorkspace workspace;
+    ClimateLibClass libraries;
+    ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+    window.show();
+    const QList<CanvasView*> sketches = window.findChildren<CanvasView*>("durationSketch");
+    ASSERT_EQ(sketches.size(), 2);
+    // The present climate file's page is the one in view.
+    const bool fileFirst = sketches[0]->isVisible();
+    CanvasView& sketch = *sketches[fileFirst ? 0 : 1];
+    const auto heightOf = [&](const QString& caption) {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == caption)
+                return sketch.mapFrom(&window, label->mapTo(&window, QPoint(0, label->height() / 2))).y();
+        ADD_FAILURE() << caption.toStdString();
+        return 0;
+    };
+    // Something dark at the sketch's left edge, in the first fifth of its width or, for the design stations'
+    // sketch, before its frame, at this height.
+    const auto ledAt = [](const QImage& image, int y, int share = 5) {
+        for (int x = 2; x < image.width() / share; ++x)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(image.pixel(x, y + dy)) < 170) return true;
+        return false;
+    };
+    const QImage drawn = sketch.grab().toImage();
+    const int highest = heightOf(Strings(508)), mean = heightOf(Strings(509)),
+              lowest = heightOf(Strings(507));
+    EXPECT_TRUE(ledAt(drawn, highest) && ledAt(drawn, mean) && ledAt(drawn, lowest));
+    EXPECT_FALSE(ledAt(drawn, heightOf(Strings(503)))) << "the 1 % row has no leader";
+    EXPECT_FALSE(ledAt(drawn, heightOf(Strings(505)))) << "nor the 99 % row";
+
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);  // Power dimensioning
+    const QImage design = sketches[fileFirst ? 1 : 0]->grab().toImage();
+    for (int y = 2; y < design.height() - 2; ++y) ASSERT_FALSE(ledAt(design, y, 20)) << y;
 }

@@ -18,6 +18,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/editor/fuel_dialog.h"
+#include "ui/supply/editor/heat_pump_trial_dialog.h"
 #include "ui/supply/editor/pages.h"
 #include "ui/supply/editor/supply_editor.h"
 
@@ -504,8 +505,10 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
                 return control(editor, name).isVisibleTo(&editor);
             };
             showTab(editor, 5472);  // Efficiency
-            EXPECT_FALSE(shown("pumpTemperature"));
+            EXPECT_FALSE(shown("pumpTemperature") || shown("ResLine5"));
             click(editor, "pumpTest");
+            // The read-outs' marker lines: three on this panel, two on the other.
+            for (const QString line : {"ResLine5", "ResLine7", "ResLine8"}) EXPECT_TRUE(shown(line));
             EXPECT_EQ(shownText(editor, "pumpTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "pumpTemperature").toDouble(), -10) << "the first temperature";
             for (const QString row : {"Carrier1", "Carrier2", "Carrier3", "Cop1", "Cop2", "Cop3"})
@@ -526,9 +529,10 @@ TEST_F(SupplyEditor, TheHeatPumpTestShowsItsReadOutsOnBothPanelsUntilStopped) {
             EXPECT_EQ(shownText(editor, "systemTest"), "Stop test");
             EXPECT_EQ(shownText(editor, "systemCarrier10").replace(',', '.'), "40.00");
             EXPECT_EQ(shownText(editor, "systemBrine0").replace(',', '.'), "1.50");
+            EXPECT_TRUE(shown("ResLine0") && shown("ResLine1"));
             click(editor, "systemCancel");  // Cancel
             EXPECT_EQ(shownText(editor, "systemTest"), Strings(5453));
-            EXPECT_FALSE(shown("systemBrine0"));
+            EXPECT_FALSE(shown("systemBrine0") || shown("ResLine0") || shown("ResLine1"));
         },
         {}, false);
 }
@@ -631,6 +635,22 @@ TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
         {}, false);
 }
 
+TEST_F(SupplyEditor, AUnitThatServesNothingHasTheTanksOfOneThatWorksSeparately) {
+    installPlant(workspace, {groundPump});
+    workspace.change([](Project& p) {
+        PrimärEnergiUnits& unit = p.HeatingSystem.units[0];
+        unit.DoRad = unit.DoVent = unit.DoWater = 0;
+    });
+    edit([](QDialog& editor) {
+        showTab(editor, 5430);  // Priority
+        for (const auto& [box, caption] :
+             {std::pair{"DayAcc1", 5367}, {"DayAcc2", 5369}, {"DayAcc3", 5366}}) {
+            EXPECT_TRUE(control(editor, box).isVisibleTo(&editor)) << box;
+            EXPECT_EQ(shownText(editor, box), Strings(caption));
+        }
+    });
+}
+
 TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
     installPlant(workspace, {groundPump});
     edit([](QDialog& editor) {
@@ -664,6 +684,71 @@ TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
         EXPECT_FALSE(shown("prior1_1") || shown("DayAcc1"));
     });
     EXPECT_EQ(units()[0].Connect, WorkMode::Off);
+}
+
+/// The picker shows the fuel that it stands on in the panel beneath. Choosing it keeps the unit's tariff, and
+/// so does cancelling, where the preview's fixed price would otherwise stay.
+TEST_F(SupplyEditor, ThePickedFuelShowsInThePanelAndNeitherChoiceNorCancelTakesTheTariff) {
+    installPlant(workspace, {oilBoiler});
+    workspace.change([](Project& p) { p.HeatingSystem.units[0].Price.TaxeSystem = true; });
+    const PrimärEnergiUnits before = units()[0];
+    const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+    const CatalogueFuel& fuel = catalogue.Fuels.Unit(17);
+    const QString sort = catalogue.Sorts.Unit(fuel.FuelsSortNr).Name;
+    ASSERT_NE(fuel.FuelsEnergy, before.Energy);
+    for (const bool chosen : {false, true}) {
+        edit(
+            [&](QDialog& editor) {
+                const auto& menu = control<QComboBox>(editor, "FuelMenyLista");
+                EXPECT_EQ(menu.currentText(), "Köpt bränsle");
+                EXPECT_FALSE(menu.isEnabled());
+                EXPECT_FALSE(control(editor, "CO2Seek").isHidden());
+                click(editor, "chooseFuel");
+            },
+            [&](User& user) {
+                user.inDialog([&](QDialog& fuels) {
+                    click(fuels, "showAll");
+                    chooseRow(fuels, "fuels", 18);
+                    auto& editor = *fuels.parentWidget();
+                    EXPECT_EQ(shownText(editor, "Energy"), fieldText(fuel.FuelsEnergy));
+                    EXPECT_EQ(shownText(editor, "price"), fieldText(fuel.FuelsPrice));
+                    EXPECT_EQ(shownText(editor, "FuelCO2"), fieldText(before.FuelCO2)) << "not previewed";
+                    EXPECT_TRUE(control<QRadioButton>(editor, "priceKind0").isChecked());
+                    const QString quantity = sort + " " + before.Fuel.NameShort;
+                    QStringList captions;
+                    for (const QLabel* label : editor.findChildren<QLabel*>()) captions << label->text();
+                    EXPECT_TRUE(captions.contains("[kWh energi /" + quantity + "]"));
+                    EXPECT_EQ(shownText(fuels, "HelpLine"),
+                              "Bränsle:" + fuel.Name + " (" + fuel.FuelsShortName + ") räknas i " + sort +
+                                  ", Energiinnehåll " + fieldText(fuel.FuelsEnergy) + "kWh/" + sort +
+                                  ", pris " + fieldText(fuel.FuelsPrice) + "kr/" + sort);
+                    chosen ? void(pressOk(fuels)) : fuels.reject();
+                });
+            });
+        const PrimärEnergiUnits& unit = units()[0];
+        EXPECT_TRUE(unit.Price.TaxeSystem);
+        if (chosen)
+            EXPECT_EQ(std::tuple(unit.FuelNr, unit.Energy, unit.FuelCO2, unit.sort),
+                      std::tuple(17, fuel.FuelsEnergy, fuel.FuelsCO2, sort));
+        else
+            EXPECT_EQ(std::tuple(unit.FuelNr, unit.Energy, unit.Price.Value, unit.sort),
+                      std::tuple(before.FuelNr, before.Energy, before.Price.Value, before.sort));
+    }
+}
+
+TEST_F(SupplyEditor, TheCollectorIsTestedAsItsTiltIsTypedAndHoldsItWithinAHalfTurn) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    edit([](QDialog& editor) {
+        type(editor, "SolarInClin", "180");
+        const QString lying = shownText(editor, "yield4");
+        type(editor, "SolarInClin", "200");
+        EXPECT_EQ(shownText(editor, "SolarInClin"), "200") << "the box keeps what was typed";
+        EXPECT_NE(shownText(editor, "yield4"), lying) << "tested at 200, not at the 180 held";
+        const QString typed = shownText(editor, "yield4");
+        click(editor, "testCollector");
+        EXPECT_EQ(shownText(editor, "yield4"), typed);
+    });
+    EXPECT_EQ(units()[1].solar.SolarInClin, 180);
 }
 
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
@@ -869,3 +954,30 @@ TEST_F(SupplyEditor, TheExtendedTableSwitchesTheTestOnAndNeverOff) {
 }
 
 }  // namespace
+
+TEST(HeatPumpTrialWindow, ShowsEachNeedInGreyBesideItsPowerAndTestsAgainByItsOwnButton) {
+    int tests = 0;
+    const auto test = [&tests] {
+        HeatPumpTrial trial;
+        trial.powers[0].heatPower(HeatConsumer::Radiators) = tests == 0 ? 12.34F : 20;
+        trial.powers[0].need = std::nullopt;  // the site is never that cold
+        trial.powers[1].heatPower(HeatConsumer::HotWater) = unlimitedPower;
+        trial.powers[1].need.emplace();
+        (*trial.powers[1].need)(HeatConsumer::Radiators) = 5;
+        ++tests;
+        return trial;
+    };
+    HeatPumpTrialDialog window(test, nullptr);
+    const auto shown = [&window](const QString& name) { return shownText(window, name).replace(',', '.'); };
+    EXPECT_EQ(shown("power01"), "12.3");
+    EXPECT_EQ(shown("need01"), "0.0");
+    EXPECT_EQ(shown("need11"), "5.0");
+    EXPECT_EQ(shown("power10"), "Obegränsad") << "no stand-in figure for an unlimited unit";
+    EXPECT_EQ(control<QLabel>(window, "need11").palette().color(QPalette::WindowText), QColor(0x808080));
+    EXPECT_EQ(control<QLabel>(window, "power11").palette().color(QPalette::WindowText),
+              window.palette().color(QPalette::WindowText));
+
+    click(window, "testAgain");
+    EXPECT_EQ(tests, 2);
+    EXPECT_EQ(shown("power01"), "20.0");
+}

@@ -76,10 +76,12 @@ GALLERY_WINDOW(SupplyNewUnit,
                new NewUnitDialog(workspace.project().HeatingSystem, catalogueOf(workspace), nullptr))
 GALLERY_WINDOW(SupplyFuels, new FuelDialog(2, catalogueOf(workspace), nullptr))
 GALLERY_WINDOW(SupplyFluid, new FluidPowerDialog(fluid, 1000, workspace.settings(), nullptr))
-GALLERY_WINDOW(SupplyTrial,
-               new HeatPumpTrialDialog(tryHeatPump(standardUnit(catalogueOf(workspace), groundPump),
-                                                   *workspace.run()),
-                                       nullptr))
+GALLERY_WINDOW(SupplyTrial, new HeatPumpTrialDialog(
+                                [&workspace] {
+                                    return tryHeatPump(standardUnit(catalogueOf(workspace), groundPump),
+                                                       *workspace.run());
+                                },
+                                nullptr))
 GALLERY_WINDOW(SupplyPrices, new PriceDialog({}, nullptr))
 GALLERY_WINDOW(SupplyElectricityPrices, new ElectricityPriceDialog(Economy{}.Pv_ElPrice, nullptr))
 GALLERY_WINDOW(SupplyTariff, new TariffDialog({}, workspace.settings().folders, nullptr))

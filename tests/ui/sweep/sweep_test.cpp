@@ -34,6 +34,9 @@ const QStringList mayDoNothing{
     "Solskydds Parametrar: ReadData4",
     "Multikommandon: DelAllSc1",  // Lists the schedules of the loads, of which the default buildings have
                                   // none.
+    // The collector test and the heat-pump test on the building run again on the same unit: the same figures.
+    "Värmeproduktion: testCollector", "Test på byggnad: testAgain",
+    "Värmeproduktion: CO2Seek",  // a search for the CO2 factor, never built
     // The older thermal-bridge window's adding and removing do nothing: its bridges are its own scratch.
     "Um: AddPoint", "Um: DeletePoint", "Um: Command1", "Um: Command2", "Um: Command3", "Um: UvalDelete",
     "Um: Command5", "Um: Command6",
@@ -163,8 +166,9 @@ const QStringList mayDoNothing{
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
 /// on this system, as README.md's "What it doesn't do" names it.
 const QStringList unavailable{
-    "Verktyg > Miniräknare",     // no calculator program: the sweep empties the search path
-    "Totalanalys: Välj denna.",  // no use is made of a chosen alternative
+    "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
+    "Värmeproduktion: FuelMenyLista",  // whether a unit buys a fuel follows its type; the menu only shows it
+    "Totalanalys: Välj denna.",        // no use is made of a chosen alternative
     // The internal-load editor's buttons that were never given an action.
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",

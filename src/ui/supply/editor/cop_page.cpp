@@ -220,8 +220,12 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
     Bindings& bindings = form.bindings();
     QPushButton* onBuilding = bindings.button(Strings(20119), [&editor] {  // Test on the building
         if (!editor.bindings().confirmFields()) return;
-        const Run* run = editor.workspace().run();
-        HeatPumpTrialDialog(run ? tryHeatPump(editor.unit(), *run) : tryHeatPump(editor.unit()), &editor)
+        HeatPumpTrialDialog(
+            [&editor] {
+                const Run* run = editor.workspace().run();
+                return run ? tryHeatPump(editor.unit(), *run) : tryHeatPump(editor.unit());
+            },
+            &editor)
             .exec();
     });
     onBuilding->setObjectName("tryOnBuilding");

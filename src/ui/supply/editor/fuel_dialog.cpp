@@ -19,9 +19,12 @@ QStringList rowOf(const PrimEnergyData& catalogue, int number) {
 
 }  // namespace
 
-FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent)
-    : DraftDialog(Strings(5355), fuelNr, parent), catalogue_(catalogue) {  // Fuel
-    setCaptions(Strings(30317));                                           // Choose
+FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent,
+                       std::function<void(int)> preview)
+    : DraftDialog(Strings(5355), fuelNr, parent),
+      catalogue_(catalogue),
+      preview_(std::move(preview)) {  // Fuel
+    setCaptions(Strings(30317));      // Choose
     showAll_ = catalogue.Fuels.contains(fuelNr) && !listed().contains(fuelNr);
     const auto rows = [this] {
         QList<QStringList> all;
@@ -41,6 +44,12 @@ FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* par
     list->setMinimumSize(680, 320);
     form().add(list, 1).named("fuels");
     form().check(Strings(20169), showAll_).named("showAll");  // Show the complete list
+    form().note([this] { return helpLine(); }).named("HelpLine");
+    bindings().watch(list, [this] {
+        if (!preview_ || !listed().contains(draft()) || previewed_ == draft()) return;
+        previewed_ = draft();
+        preview_(draft());
+    });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return listed().contains(draft()); });
 }
@@ -48,4 +57,14 @@ FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* par
 QList<int> FuelDialog::listed() const {
     const std::vector<int> numbers = catalogue_.Lista_Fuel(showAll_);
     return {numbers.begin(), numbers.end()};
+}
+
+QString FuelDialog::helpLine() const {
+    if (!listed().contains(draft())) return {};
+    const CatalogueFuel& fuel = catalogue_.Fuels.Unit(draft());
+    const QString sort = catalogue_.Sorts.Unit(fuel.FuelsSortNr).Name;
+    // Fuel: name (short name) counted in …, energy content … kWh/…, price … kr/…
+    return Strings(5355) + ":" + fuel.Name + " (" + fuel.FuelsShortName + ") " + Strings(5505) + sort + ", " +
+           Strings(5506) + " " + fieldText(fuel.FuelsEnergy) + "kWh/" + sort + Strings(5507) +
+           fieldText(fuel.FuelsPrice) + Strings(-7) + sort;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "ui/kit/dialog.h"
 
 struct PrimEnergyData;
@@ -7,11 +10,17 @@ struct PrimEnergyData;
 /// Picks a fuel of the catalogue. The draft is its number.
 class FuelDialog : public DraftDialog<int> {
 public:
-    FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent);
+    /// `preview` is told each fuel that the list comes to stand on, the first one too.
+    FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent,
+               std::function<void(int)> preview = {});
 
 private:
     QList<int> listed() const;
+    /// What the fuel that the list stands on is, in one line; empty where it stands on none.
+    QString helpLine() const;
 
     const PrimEnergyData& catalogue_;
     bool showAll_ = false;
+    std::function<void(int)> preview_;
+    std::optional<int> previewed_;
 };

@@ -1,5 +1,6 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/library/energy_catalogue.h"
 #include "project/library/standard_units.h"
 #include "project/supply/unit_editing.h"
 #include "ui/kit/workspace.h"
@@ -48,15 +49,22 @@ void addFuelData(Form group, EnergiTillforsel& editor) {
     group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; });  // Short name
     group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");     // Unit of quantity
     group
-        .number(QString("Energi-innehåll"),
-                mirrored(editor.field(&Unit::Energy), [fuel]() -> float& { return fuel().Energi; }),
-                {.unit = [&editor] { return "kWh/" + quantityOf(editor.unit()); }, .min = 0.001})
-        .named("Energy");
+        .number(
+            QString("Energi-innehåll"),
+            mirrored(editor.field(&Unit::Energy), [fuel]() -> float& { return fuel().Energi; }),
+            {.unit = [&editor] { return "[kWh " + Strings(5328) + " /" + quantityOf(editor.unit()) + "]"; },
+             .min = 0.001})
+        .named("Energy");  // kWh of energy per unit of quantity
+    // A search for the factor was never built: its button stays without an action.
+    QPushButton* seek = group.bindings().button(QString("..."), [] {});
+    seek->setObjectName("CO2Seek");
+    seek->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     group
         .number(Strings(20162),
                 mirrored(editor.field(&Unit::FuelCO2), [fuel]() -> float& { return fuel().Co2; }),
                 {.unit = "kg/kWh"})
-        .named("FuelCO2");                                         // CO2 emission
+        .named("FuelCO2")
+        .append(seek);                                             // CO2 emission
     group.check(Strings(20164), editor.field(&Unit::UseOwnFuel));  // Own data
 }
 
@@ -90,17 +98,45 @@ void addInvestment(Form group, EnergiTillforsel& editor) {
                  {.unit = Strings(5329), .min = 0});  // Service life
 }
 
+/// Shows a fuel of the catalogue in the panel's boxes while the picker stands on it: its unit of quantity,
+/// its energy content and its price, at a fixed price.
+void preview(EnergiTillforsel& editor, int number) {
+    const PrimEnergyData& catalogue = editor.catalogue();
+    if (!catalogue.Fuels.contains(number)) return;
+    const CatalogueFuel& entry = catalogue.Fuels.Unit(number);
+    Unit& unit = editor.unit();
+    setFuelSort(unit, catalogue, catalogue.Sorts.Unit(entry.FuelsSortNr).Name);
+    unit.Energy = unit.Fuel.Energi = entry.FuelsEnergy;
+    unit.Price.Value = unit.Fuel.PriceA.Value = entry.FuelsPrice;
+    unit.Price.TaxeSystem = false;
+    editor.refresh();
+}
+
+void chooseFuel(EnergiTillforsel& editor) {
+    const Unit before = editor.unit();
+    const std::optional<int> chosen =
+        FuelDialog(before.FuelNr, editor.catalogue(), &editor, [&editor](int number) {
+            preview(editor, number);
+        }).edit();
+    // What the preview showed goes; a chosen fuel keeps the unit's price kind, and so does a cancelled
+    // choice, which would otherwise turn a tariff into a fixed price unasked.
+    editor.unit() = before;
+    if (chosen) setFuel(editor.unit(), editor.catalogue(), *chosen);
+}
+
 }  // namespace
 
 void fillFuelPage(Form page, EnergiTillforsel& editor) {
     const auto buysFuel = [&editor] { return editor.unit().FuelsMenyNr != 0; };
+    // Whether the unit buys a fuel follows its type; the menu shows it and takes no choice.
+    page.choice({},
+                {[&editor] { return std::min<int>(editor.unit().FuelsMenyNr, 1); },
+                 [&editor](int row) { editor.unit().FuelsMenyNr = static_cast<std::int16_t>(row); }},
+                {{0, Strings(5397)}, {1, Strings(5402)}})  // No fuel is bought, A fuel is bought
+        .named("FuelMenyLista")
+        .enabledIf([] { return false; });
     page.note(QString("Inget köpt bränsle")).visibleIf([buysFuel] { return !buysFuel(); });
-    page.button(
-            QString("..."),  // the fuels of the catalogue
-            [&editor] {
-                if (const auto chosen = FuelDialog(editor.unit().FuelNr, editor.catalogue(), &editor).edit())
-                    setFuel(editor.unit(), editor.catalogue(), *chosen);
-            })
+    page.button(QString("..."), [&editor] { chooseFuel(editor); })  // the fuels of the catalogue
         .named("chooseFuel")
         .visibleIf([&editor] { return editor.unit().Heater_TypeNr != UnitKind::Solar; });
     addFuelData(page.group(Strings(5355)).visibleIf(buysFuel), editor);  // Fuel

@@ -1,5 +1,7 @@
 #include "ui/supply/editor/heat_pump_trial_dialog.h"
 
+#include <QHBoxLayout>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/supply/unit_texts.h"
@@ -9,9 +11,11 @@ namespace {
 using enum HeatConsumer;
 using Cell = std::function<QString(HeatConsumer)>;
 
+/// The columns' cells, each read again at every refresh.
 QList<LiveText> cellsOf(const Cell& cell, bool withSum) {
-    QList<LiveText> cells{cell(HotWater), cell(Radiators), cell(Ventilation)};
-    if (withSum) cells << cell(All);
+    QList<LiveText> cells;
+    for (const HeatConsumer consumer : {HotWater, Radiators, Ventilation, All})
+        if (withSum || consumer != All) cells << LiveText([cell, consumer] { return cell(consumer); });
     return cells;
 }
 
@@ -25,55 +29,87 @@ QString heading(HeatConsumer consumer) {
     return Strings(5448);  // Sum
 }
 
+/// A power beside the building's need, which stands to its right in grey.
+QWidget* powerAndNeed(Bindings& bindings, LiveText power, LiveText need, const QString& name) {
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel* needLabel = bindings.figure(std::move(need));
+    QPalette grey = needLabel->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    needLabel->setPalette(grey);
+    QLabel* powerLabel = bindings.figure(std::move(power));
+    powerLabel->setObjectName("power" + name);
+    needLabel->setObjectName("need" + name);
+    layout->addWidget(powerLabel);
+    layout->addWidget(needLabel);
+    return cell;
+}
+
 void addPowers(Form table, const HeatPumpTrial& trial) {
+    table.note(Strings(5351));  // The need in grey
     table.headings(cellsOf(heading, false));
     // At an outdoor temperature of -20, -10, 0, 10 and 20 °C
     const std::array captions{5477, 5475, 5473, 5474, 5476};
     for (std::size_t index = 0; index < trial.powers.size(); ++index) {
-        const HeatPumpTrial::PowerRow& row = trial.powers[index];
-        const auto powerAndNeed = [&row](HeatConsumer consumer) {
-            const float power = row.heatPower(consumer);
-            const QString given =
-                power < unlimitedPower / 100 ? formatFixed(power, 1) : Strings(20034);  // Unlimited
-            return QString("  %1 (%2)").arg(given, row.need ? formatFixed((*row.need)(consumer), 1) : "-");
-        };
-        table.figures(Strings(captions[index]), cellsOf(powerAndNeed, false), "kW");
+        const auto* powers = &trial.powers;
+        QList<QWidget*> cells;
+        for (const HeatConsumer consumer : {HotWater, Radiators, Ventilation}) {
+            const auto power = [powers, index, consumer] {
+                const float given = (*powers)[index].heatPower(consumer);
+                // An unlimited unit has no highest power: its stand-in figure would read as a real one.
+                return given < unlimitedPower / 100 ? formatFixed(given, 1) : Strings(20034);  // Unlimited
+            };
+            // Where the site is never that warm or cold, the need is none.
+            const auto need = [powers, index, consumer] {
+                const auto& row = (*powers)[index];
+                return formatFixed(row.need ? (*row.need)(consumer) : 0.0F, 1);
+            };
+            cells << powerAndNeed(table.bindings(), power, need,
+                                  QString("%1%2").arg(index).arg(static_cast<int>(cells.size())));
+        }
+        table.cells(Strings(captions[index]), cells, "kW");
     }
-    table.note(Strings(5351));  // The need is in brackets
 }
 
 void addEnergies(Form table, const HeatPumpTrial& trial) {
+    const HeatPumpTrial* tried = &trial;
     const auto megawattHours = [](double energy) { return formatFixed(energy / 1000, 1); };
-    const auto addRow = [&](int caption, const HeatPumpTrial::Energies& energies) {
-        table.figures(Strings(caption),
-                      cellsOf([&](HeatConsumer consumer) { return megawattHours(energies(consumer)); }, true),
-                      "MWh");
+    const auto addRow = [&](int caption, HeatPumpTrial::Energies HeatPumpTrial::*energies) {
+        const auto cell = [=](HeatConsumer consumer) { return megawattHours((tried->*energies)(consumer)); };
+        table.figures(Strings(caption), cellsOf(cell, true), "MWh");
     };
     // Each consumer alone, on a row of its own; the sum is not one.
     const auto aloneRow = [&](int caption, HeatConsumer alone) {
-        const auto cell = [&](HeatConsumer consumer) {
+        const auto cell = [=](HeatConsumer consumer) {
             if (consumer == All) return QString(alone == Ventilation ? "-" : "");
-            return consumer == alone ? megawattHours(trial.alone(consumer)) : QString();
+            return consumer == alone ? megawattHours(tried->alone(consumer)) : QString();
         };
         table.figures(Strings(caption), cellsOf(cell, true), "MWh");
     };
-    const auto heatFactor = [&](HeatConsumer consumer) {
-        return formatFixed(trial.meanHeatFactor(consumer), consumer == All ? 1 : 2);
+    const auto heatFactor = [tried](HeatConsumer consumer) {
+        return formatFixed(tried->meanHeatFactor(consumer), consumer == All ? 1 : 2);
     };
     table.headings(cellsOf(heading, true));
-    addRow(5356, trial.need);         // The building's need
-    aloneRow(5493, HotWater);         // The heat pump's production for hot water only
-    aloneRow(5492, Radiators);        // for radiator heat only
-    aloneRow(20129, Ventilation);     // for heating the ventilation air only
-    addRow(5491, trial.produced);     // With the priorities entered
-    addRow(5340, trial.electricity);  // Electricity used
+    addRow(5356, &HeatPumpTrial::need);         // The building's need
+    aloneRow(5493, HotWater);                   // The heat pump's production for hot water only
+    aloneRow(5492, Radiators);                  // for radiator heat only
+    aloneRow(20129, Ventilation);               // for heating the ventilation air only
+    addRow(5491, &HeatPumpTrial::produced);     // With the priorities entered
+    addRow(5340, &HeatPumpTrial::electricity);  // Electricity used
     table.figures(Strings(5416), cellsOf(heatFactor, true)).named("heatFactor");  // Mean heat factor
 }
 
 }  // namespace
 
-HeatPumpTrialDialog::HeatPumpTrialDialog(const HeatPumpTrial& trial, QWidget* parent)
-    : Dialog(Strings(20127), parent, Buttons::Cancel) {  // Test on the building
-    addPowers(form().group(Strings(5490)), trial);       // The highest power
-    addEnergies(form().group(Strings(5484)), trial);     // Heat to the building
+HeatPumpTrialDialog::HeatPumpTrialDialog(std::function<HeatPumpTrial()> test, QWidget* parent)
+    : Dialog(Strings(20127), parent, Buttons::Cancel),
+      test_(std::move(test)),
+      trial_(test_()) {                                // Test on the building
+    addPowers(form().group(Strings(5490)), trial_);    // The highest power
+    addEnergies(form().group(Strings(5484)), trial_);  // Heat to the building
+    // The window's own way to test again, as its opener does.
+    addButton(Strings(20119), [this] {
+        trial_ = test_();
+    })->setObjectName("testAgain");  // Test on the building
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/texts.h"
 #include "project/supply/priorities.h"
@@ -91,21 +92,27 @@ void addLevel(Form page, EnergiTillforsel& editor, int level, Condition hasChoic
     frame.line(line);
 }
 
+/// The three boxes of daily accumulation that a unit working separately has, with their captions.
+constexpr std::array separateTanks{5367, 5369, 5366};
+
 void addTank(Form group, EnergiTillforsel& editor, HeatConsumer consumer) {
     const auto c = static_cast<std::size_t>(consumer) - 1;
-    const auto single = [&editor] { return servableConsumers(editor.unit()) == 1; };
+    const auto servable = [&editor] { return servableConsumers(editor.unit()); };
     group
         .check(
-            [&editor, consumer, c, single] {
-                return single() ? tankCaption(editor.unit(), consumer)
-                                : Strings(priorityFrames(editor.unit()).tankCaption.at(c));
+            [&editor, consumer, c, servable] {
+                // A unit that serves nothing has the panel of one that works separately.
+                if (servable() == 0) return Strings(separateTanks.at(c));
+                return servable() == 1 ? tankCaption(editor.unit(), consumer)
+                                       : Strings(priorityFrames(editor.unit()).tankCaption.at(c));
             },
             {[&editor, consumer] { return accumulatesDaily(editor.unit(), consumer); },
              [&editor, consumer](bool on) { setDailyAccumulation(editor.unit(), consumer, on); }})
         .named(QString("DayAcc%1").arg(static_cast<int>(consumer)))
-        .visibleIf([&editor, consumer, c, single] {
-            if (single()) return editor.unit().canServe(consumer);
-            return servableConsumers(editor.unit()) > 1 && priorityFrames(editor.unit()).tank.at(c);
+        .visibleIf([&editor, consumer, c, servable] {
+            if (servable() == 0) return true;
+            if (servable() == 1) return editor.unit().canServe(consumer);
+            return priorityFrames(editor.unit()).tank.at(c);
         })
         .enabledIf([&editor] { return !mustAccumulate(editor.unit()); });
 }
@@ -131,6 +138,8 @@ void fillPriorityPage(Form page, EnergiTillforsel& editor) {
     page.add(picture(page.bindings(), drawOff, off, "ImageOff"));
     for (int level = 0; level < 3; ++level) addLevel(page, editor, level, hasChoice);
 
-    Form tanks = page.group(Strings(20139)).visibleIf([=] { return circuitCount() > 0; });  // Accumulation
+    Form tanks = page.group(Strings(20139)).visibleIf([=, &editor] {  // Accumulation
+        return circuitCount() > 0 || servableConsumers(editor.unit()) == 0;
+    });
     for (HeatConsumer consumer : heatConsumers) addTank(tanks, editor, consumer);
 }

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <memory>
 
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/supply/unit_trials.h"
 #include "printing/supply/solar_sheet.h"
@@ -20,6 +22,30 @@ using Panel = SolarPanelData;
 
 bool isSolar(const PrimärEnergiUnits& unit) { return unit.TypeNr == ProductionType::Solar; }
 
+/// The tilt as the user typed it, degrees. The unit keeps it within 0..180; the box, the side view and the
+/// collector test keep what was typed, for as long as the unit holds what it became.
+double typedTilt(EnergiTillforsel& editor) {
+    const std::optional<double>& typed = editor.scratch.typedTilt;
+    const std::int16_t stored = editor.unit().solar.SolarInClin;
+    return typed && std::clamp<double>(roundToInt16(*typed), 0, 180) == stored ? *typed : stored;
+}
+
+Bound<double> tiltBox(EnergiTillforsel& editor) {
+    return {[&editor] { return typedTilt(editor); },
+            [&editor](double typed) {
+                const std::int16_t whole = roundToInt16(typed);
+                editor.scratch.typedTilt = typed;
+                editor.unit().solar.SolarInClin = std::clamp<std::int16_t>(whole, 0, 180);
+            }};
+}
+
+/// The collector as the page describes it, its tilt as typed.
+PrimärEnergiUnits testedUnit(EnergiTillforsel& editor) {
+    PrimärEnergiUnits unit = editor.unit();
+    unit.solar.SolarInClin = roundToInt16(typedTilt(editor));
+    return unit;
+}
+
 /// The project as it was last calculated, behind the draft's horizon.
 Project surroundings(EnergiTillforsel& editor) {
     Project project = *editor.workspace().run()->inputs;
@@ -29,13 +55,13 @@ Project surroundings(EnergiTillforsel& editor) {
 
 SolarUnitYield yieldIn(const Project& project, EnergiTillforsel& editor) {
     const Run& run = *editor.workspace().run();
-    return trySolarUnit(editor.unit(), supplySite(project, editor.workspace().climate(), run.statistics),
+    return trySolarUnit(testedUnit(editor), supplySite(project, editor.workspace().climate(), run.statistics),
                         run);
 }
 
 QList<YieldRow> yieldRows(EnergiTillforsel& editor) {
     if (editor.workspace().run() && isSolar(editor.unit()))
-        return SolarCollectorSummaryTexts(editor.unit(), yieldIn(surroundings(editor), editor));
+        return SolarCollectorSummaryTexts(testedUnit(editor), yieldIn(surroundings(editor), editor));
     QList<YieldRow> rows = SolarCollectorSummaryTexts(editor.unit(), {});
     for (YieldRow& row : rows) row.value = "-";
     return rows;
@@ -47,7 +73,7 @@ void printSheet(EnergiTillforsel& editor) {
     const SolarUnitYield yield = yieldIn(project, editor);
     const QString title = Strings(hasCellModel(editor.unit()) ? 5319 : 5440);  // Solar cells, Solar collector
     print(&editor, editor.workspace(), [&](PrintJob& job) {
-        printSolarUnit(job, title, editor.unit(), editor.place(), yield, project, editor.catalogue());
+        printSolarUnit(job, title, testedUnit(editor), editor.place(), yield, project, editor.catalogue());
     });
 }
 
@@ -60,8 +86,7 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
     form.number(QString("Riktning"), editor.field(&Panel::SolarDirection),
                 {.unit = degrees, .min = -32000, .max = 32000})
         .named("SolarDirection");
-    form.number(QString("Höjdvinkel"), editor.field(&Panel::SolarInClin),
-                {.unit = degrees, .min = 0, .max = 180, .clamp = true})
+    form.number(QString("Höjdvinkel"), tiltBox(editor), {.unit = degrees, .min = -32768, .max = 32767})
         .named("SolarInClin");
 
     QPushButton* horizon = form.bindings().button(QString("Ange"), [&editor] {
@@ -91,10 +116,14 @@ void addSolarParameters(Form group, EnergiTillforsel& editor) {
     }
 }
 
-void addSolarYield(Form form, EnergiTillforsel& editor) {
+void addSolarYield(Form form, EnergiTillforsel& editor, bool withButton) {
     Form group = form.group(Strings(5354));  // Calculated output
     const auto rows = std::make_shared<QList<YieldRow>>(yieldRows(editor));
     group.bindings().watch(group.widget(), [rows, &editor] { *rows = yieldRows(editor); });
+    // Every change tests the collector again; the button does so at the user's word.
+    if (withButton)
+        group.button(QString("beräkna"), [rows, &editor] { *rows = yieldRows(editor); })
+            .named("testCollector");
     for (int index = 0; index < yieldRowCount; ++index)
         group
             .figure([=] { return rows->at(index).title; }, [=] { return rows->at(index).value; },
@@ -111,8 +140,9 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
     const Drawing fromAbove = [panel](const Canvas& canvas) {
         DrawCompassDirection(canvas, panel().SolarDirection);
     };
-    const Drawing fromSide = [panel](const Canvas& canvas) {
-        DrawTiltSketch(canvas, panel().SolarInClin, panel().SolarDirection);
+    // The sketches follow the boxes: a tilt typed beyond 180 is drawn as typed.
+    const Drawing fromSide = [panel, &editor](const Canvas& canvas) {
+        DrawTiltSketch(canvas, typedTilt(editor), panel().SolarDirection);
     };
 
     page.heading([&editor] { return Strings(hasCellModel(editor.unit()) ? 5319 : 5440); })
@@ -130,12 +160,12 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
     }
     page.check(Strings(20173), editor.field(&SolarCellUse::NoLimitSolarCell))  // Can be exported or stored
         .visibleIf([&editor] { return hasCellModel(editor.unit()); });
-    addSolarYield(page, editor);
+    addSolarYield(page, editor, true);
 }
 
 void fillSolarParameterPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return isSolar(editor.unit()); });
     const auto setName = [&editor] { return entryName(editor.catalogue().COPs, editor.unit().COPMenyNr); };
     addSolarParameters(page.group(setName), editor);
-    addSolarYield(page, editor);
+    addSolarYield(page, editor, false);
 }

@@ -194,6 +194,7 @@ void EnergiTillforsel::addFileMenu() {
 void EnergiTillforsel::select(int place) {
     place_ = std::clamp(place, 1, system().UnitNr());
     scratch.heaterPosition.reset();
+    scratch.typedTilt.reset();
     normalise(unit());
     shown_ = unit();
 }

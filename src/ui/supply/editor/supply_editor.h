@@ -58,6 +58,8 @@ public:
         std::optional<int> heaterPosition;
         /// The heat-pump panel has the captions of a heat factor that follows the power alone.
         bool copByPower = false;
+        /// The collector's tilt as last typed, which may lie beyond what the unit holds, degrees.
+        std::optional<double> typedTilt;
         /// The developer's button for the note on the Carnot model is offered.
         bool carnotNote = startedWithDeveloperWord();
     } scratch;

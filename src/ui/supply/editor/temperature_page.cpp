@@ -1,4 +1,6 @@
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPointer>
 
 #include "core/number_format.h"
@@ -8,6 +10,7 @@
 #include "project/supply/unit_editing.h"
 #include "project/supply/unit_texts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
 #include "ui/supply/editor/pages.h"
 
 namespace {
@@ -163,20 +166,38 @@ void addHeatPumpReadouts(Form form, EnergiTillforsel& editor, ReadoutPanel panel
                 .named(panelName + name + QString::number(static_cast<int>(consumer)));
     };
     const auto brine = [&](int caption) {
-        group.figures(Strings(caption), {[=] { return readingText(readout().brine); }}, "°C")
+        return group.figures(Strings(caption), {[=] { return readingText(readout().brine); }}, "°C")
             .named(panelName + "Brine");
     };
+    // Each read-out's caption has a short rule beside it, shown with the test.
+    const auto marker = [](int index) {
+        auto* line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setFixedWidth(120);
+        line->setObjectName("ResLine" + QString::number(index));
+        return line;
+    };
+    const auto markedHeading = [&](int caption, int index) {
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(headingLabel(Strings(caption)));
+        layout->addWidget(marker(index));
+        layout->addStretch();
+        group.add(row);
+    };
     if (panel == ReadoutPanel::SystemTemperatures) {
-        group.heading(Strings(5334));  // Current heat-carrier temperatures
+        markedHeading(5334, 0);  // Current heat-carrier temperatures
         rows("Carrier", &HeatPumpReadout::carrier, "°C");
-        brine(7550);  // Current brine temperature
+        brine(7550).append(marker(1));  // Current brine temperature
         return;
     }
-    group.note(Strings(26982));     // See the tab of the system temperatures
-    brine(22751);                   // Current brine temperature
-    group.heading(Strings(22750));  // Current heat-carrier temperature
+    group.note(Strings(26982));      // See the tab of the system temperatures
+    brine(22751).append(marker(5));  // Current brine temperature
+    markedHeading(22750, 7);         // Current heat-carrier temperature
     rows("Carrier", &HeatPumpReadout::carrier, "°C");
-    group.heading(Strings(7552));  // Current heat factors
+    markedHeading(7552, 8);  // Current heat factors
     rows("Cop", &HeatPumpReadout::cop, {});
 }
 
