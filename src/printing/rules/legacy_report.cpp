@@ -279,11 +279,12 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
         fourZones && !estonia ? S(7460) + shortTypeName(choices.buildingType) : S(7460) + typeName;
     report.groups = tableGroups(table, choices, household, requirementText);
     report.groups[3].heading = heading;
-    if (r.oversizedOpenings)
-        report.otherLines
-            << "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela "
-               "delytan!";
+    report.oversizedOpenings = r.oversizedOpenings;
     return report;
+}
+
+QString oversizedOpeningsWarning() {
+    return "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!";
 }
 
 void printLegacyReport(PrintJob& job, const LegacyReport& report) {

@@ -30,6 +30,7 @@ struct LegacyReport {
     QStringList flowLines;           ///< the addition for a high air flow
     QStringList powerLines;          ///< the installed electric power and its limit
     QStringList otherLines;          ///< mean U-value, power, electric heating
+    bool oversizedOpenings = false;  ///< a part's openings and area bridges exceed its area
     QString lightingShare;           ///< what the share of the lighting means
     QString machineShare;            ///< the same of the equipment
 
@@ -63,3 +64,6 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
                           const QString& climateName);
 
 void printLegacyReport(PrintJob& job, const LegacyReport& report);
+
+/// The warning that a part's windows, doors and area bridges exceed its area, in Swedish in every language.
+QString oversizedOpeningsWarning();

@@ -19,6 +19,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
@@ -221,6 +222,8 @@ void LegacyRuleWindow::settle() {
     if (choices.designFlowAsMean) choices.designFlow = legacyMeanFlow(choices, *run);
     const QString climate = run->ruleCheck ? run->ruleCheck->MyClimate_Name : QString();
     report_ = legacyReport(choices, project, *run, climate);
+    // Told at every refresh while it lasts; the mean U-value is worked out all the same.
+    if (report_.oversizedOpenings) Prompts(this).inform(oversizedOpeningsWarning());
 }
 
 void LegacyRuleWindow::addReport(Form form) {

@@ -314,3 +314,18 @@ TEST(LegacyRuleWindow, TheRequirementPanelTurnsToTheOtherKindAndClosesByOk) {
 }
 
 }  // namespace
+
+TEST(LegacyRuleWindow, OpeningsLargerThanTheirPartAreToldAtEveryRefresh) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.windows.Bv_Window(Facade::South).area =
+            project.building.walls.Bv_Wall(Facade::South).area + 5;
+    });
+    User user;
+    user.acknowledges().acknowledges().acknowledges();
+    LegacyRuleWindow window(workspace, nullptr);
+    window.showSettings();
+    type(window, "LightPartFVal", "40");
+    // Once as the window opens, and again at each of the two keystrokes.
+    EXPECT_EQ(user.messages, QStringList(3, oversizedOpeningsWarning()));
+}
