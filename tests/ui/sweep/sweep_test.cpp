@@ -156,6 +156,8 @@ const QStringList mayDoNothing{
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
+    // The edit commands act on the control that has the focus, and the main window holds no text to act on.
+    "Redigera > Radera", "Redigera > Klipp ut", "Redigera > Kopiera", "Redigera > Klistra in",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
