@@ -155,10 +155,14 @@ const QStringList mayDoNothing{
     // The heat source's checks read the page into a unit that nothing looks at.
     "Värmekälla: TestPC", "Värmekälla: TestEC",
     "Specifik energianvändning: Visa BB's krav",  // The older report's button that has no command.
+    // Stores the settings as the standard values in a file of the user's, without a word.
+    "BBR beräkningens inställningar: Standardvärden > Sätt standardvärden",
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
-    // The edit commands act on the control that has the focus, and the main window holds no text to act on.
-    "Redigera > Radera", "Redigera > Klipp ut", "Redigera > Kopiera", "Redigera > Klistra in",
 };
+
+/// The edit commands act on the control that has the focus, and the main window holds no text to act on.
+const QStringList editCommands{"Redigera > Radera", "Redigera > Klipp ut", "Redigera > Kopiera",
+                               "Redigera > Klistra in"};
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
 /// on this system, as README.md's "What it doesn't do" names it.
@@ -267,7 +271,8 @@ protected:
         // The "?" beside each row of the monthly table has no action of its own.
         static const QRegularExpression monthRowHelp("^Månadsdata: HelpE\\d+$");
         for (const QString& control : sweeper.idle)
-            EXPECT_TRUE(mayDoNothing.contains(control) || monthRowHelp.match(control).hasMatch())
+            EXPECT_TRUE(mayDoNothing.contains(control) || editCommands.contains(control) ||
+                        monthRowHelp.match(control).hasMatch())
                 << "does nothing: " << control.toStdString();
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());
