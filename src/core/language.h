@@ -48,6 +48,9 @@ void setCurrencySymbol(const QString& symbol);
 /// From now on Strings follows `terminology`, when that is switched on.
 void useTerminology(const BenämningarClass& terminology);
 
+/// Start-up text `number`, `text`, as the terminology names it while that is switched on.
+QString startUpTextInTerminology(int number, const QString& text);
+
 /// While on, every text shows as its number between bars: an aid for translators.
 void setViewTextCodes(bool on);
 bool viewTextCodes();

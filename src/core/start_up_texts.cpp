@@ -133,8 +133,11 @@ constexpr Array<Wordings, Numbers> texts{
 
 QString LStrings(int number, const QString& language) {
     if (!Numbers::contains(number)) return {};
-    if (language.compare(swedishLanguage, Qt::CaseInsensitive) == 0) return texts(number).swedish;
-    if (language.compare(estonianLanguage, Qt::CaseInsensitive) == 0) return texts(number).estonian;
-    if (language.compare(germanLanguage, Qt::CaseInsensitive) == 0) return texts(number).german;
-    return texts(number).english;
+    const Wordings& wordings = texts(number);
+    const char* const text = language.compare(swedishLanguage, Qt::CaseInsensitive) == 0 ? wordings.swedish
+                             : language.compare(estonianLanguage, Qt::CaseInsensitive) == 0
+                                 ? wordings.estonian
+                             : language.compare(germanLanguage, Qt::CaseInsensitive) == 0 ? wordings.german
+                                                                                          : wordings.english;
+    return startUpTextInTerminology(number, text);
 }

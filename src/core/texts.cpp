@@ -167,6 +167,12 @@ void useTerminology(const BenämningarClass& terminology) {
     language().takeStandardWords();
 }
 
+QString startUpTextInTerminology(int number, const QString& text) {
+    const std::shared_lock lock(languageMutex);
+    const BenämningarClass& terminology = language().terminology;
+    return terminology.UseThis ? terminology.Benämning(number, text) : text;
+}
+
 void setViewTextCodes(bool on) {
     const std::unique_lock lock(languageMutex);
     language().showNumbers = on;

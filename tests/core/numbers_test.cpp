@@ -162,7 +162,8 @@ TEST(Arithmetic, Rounding) {
     EXPECT_EQ(RoundToLeadingDigit(3400, AxisEnd::Min), 3000);
     EXPECT_EQ(SnapToStep(0.26f, 0.1f), 0.3f);
     EXPECT_EQ(SnapToStep(2.26f, 0.5f), 2.5f);
-    EXPECT_EQ(SnapToStep(-2.26f, 0.5f), -2.5f);
+    EXPECT_EQ(SnapToStep(-2.26f, 0.5f), -2.5f) << "the nearest point below the axis too";
+    EXPECT_EQ(SnapToStep(-1.4f, 2), -2);
     EXPECT_EQ(SnapToStep(-2, 0.5f), -2);
     EXPECT_EQ(FractionalPart(-2.25), -0.25f);
     EXPECT_EQ(ReduceModulo(725, 360), 5);

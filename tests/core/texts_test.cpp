@@ -157,7 +157,13 @@ TEST(Terminology, ActsOnStringsOnlyWhenSwitchedOn) {
     useTerminology(terminology);
     EXPECT_EQ(Strings(2872), "Summa");
     EXPECT_EQ(Strings(441), "");
+
+    // The start-up texts go through it as well.
+    terminology.entries(27) = {.OrtginalNamn = "simulering", .MittNamn = "körning"};
+    useTerminology(terminology);
+    EXPECT_EQ(LStrings(52, "Svenska"), "Senaste körning");
     useTerminology(BenämningarClass{});
+    EXPECT_EQ(LStrings(52, "Svenska"), "Senaste simulering");
 }
 
 TEST(Terminology, SurvivesItsFileAndTheProjectFile) {

@@ -16,11 +16,22 @@ CanvasView::CanvasView(Drawing drawing, QSize preferred)
 
 void CanvasView::setDrawing(Drawing drawing) {
     drawing_ = std::move(drawing);
+    pasted_ = {};
     update();
 }
 
 void CanvasView::copyToClipboard() const {
-    if (drawing_) QApplication::clipboard()->setImage(renderImage(drawing_, size()));
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    if (!pasted_.isNull())
+        clipboard->setImage(pasted_);
+    else if (drawing_)
+        clipboard->setImage(renderImage(drawing_, size()));
+}
+
+void CanvasView::pasteFromClipboard() {
+    pasted_ = QApplication::clipboard()->image();
+    update();
 }
 
 void CanvasView::paintEvent(QPaintEvent*) {
@@ -28,7 +39,10 @@ void CanvasView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     const Canvas canvas(painter, rect());
     try {
-        if (drawing_) drawing_(canvas);
+        if (!pasted_.isNull())
+            painter.drawImage(0, 0, pasted_);
+        else if (drawing_)
+            drawing_(canvas);
     } catch (const Error& error) {
         // No box can be shown while painting.
         qWarning("Drawing failed: %s", error.what());

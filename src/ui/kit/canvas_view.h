@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -15,7 +16,10 @@ public:
 
     void setDrawing(Drawing drawing);
     const Drawing& drawing() const { return drawing_; }
+    /// Puts the picture on the clipboard as an image; an empty picture leaves the clipboard empty.
     void copyToClipboard() const;
+    /// Shows the clipboard's image in place of the drawing until a drawing is set anew. A chart takes none.
+    virtual void pasteFromClipboard();
     /// The one-pixel frame round the picture; light grey unless a picture asks for another.
     void setFrameColour(QColor colour) { frame_ = colour; }
     QSize sizeHint() const override { return preferred_; }
@@ -27,6 +31,7 @@ protected:
 
 private:
     Drawing drawing_;
+    QImage pasted_;
     QSize preferred_;
     QColor frame_;
 };
@@ -40,6 +45,7 @@ public:
     const Chart& chart() const { return chart_; }
     /// Further marks, drawn on the plot in the chart's own values.
     void setOverlay(Drawing overlay);
+    void pasteFromClipboard() override {}
 
     /// Between the widget's pixels and the chart's values, at the widget's present size.
     const Mapping& plot() const;

@@ -44,8 +44,8 @@ void editText(TextBox& box, EditAction action) {
 void EditActiveControl(EditAction action) {
     QWidget* control = QApplication::focusWidget();
     if (auto* picture = dynamic_cast<CanvasView*>(control)) {
-        // A picture is drawn from the project, so what is pasted onto it would be drawn over at once.
         if (action == EditAction::Copy || action == EditAction::Cut) picture->copyToClipboard();
+        if (action == EditAction::Paste) picture->pasteFromClipboard();
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         editLine(*line, action);
     } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
@@ -53,11 +53,12 @@ void EditActiveControl(EditAction action) {
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         editText(*plain, action);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        // Cut and Delete take the selected part out of the label until it is shown anew; nothing is pasted.
+        // Cut, Delete and Paste change the selected part of the label until it is shown anew.
         const QString selected = label->selectedText();
         if (action == EditAction::Copy || action == EditAction::Cut) putOnClipboard(selected);
-        if ((action == EditAction::Cut || action == EditAction::Delete) && !selected.isEmpty())
-            label->setText(label->text().remove(label->selectionStart(), selected.size()));
+        if (selected.isEmpty() || action == EditAction::Copy) return;
+        const QString put = action == EditAction::Paste ? QGuiApplication::clipboard()->text() : QString();
+        label->setText(label->text().replace(label->selectionStart(), selected.size(), put));
     } else if (qobject_cast<QAbstractItemView*>(control)) {
         // A list has no selected text to act on. The command cannot be carried out; Error in <window>
         Prompts(control, Strings(1190) + plainText(control->window()->windowTitle()))

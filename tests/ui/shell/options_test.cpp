@@ -16,6 +16,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/shell/dialogs/options_dialog.h"
+#include "ui/shell/dialogs/terminology_dialog.h"
 
 namespace {
 
@@ -268,6 +269,21 @@ TEST_F(RunningProgram, TerminologyTravelsWithTheProject) {
     EXPECT_EQ(Strings(440), "Fasader");
     ASSERT_TRUE(start(path));
     EXPECT_EQ(Strings(440), "Ytterväggar");
+}
+
+TEST(TerminologyEditor, SpeaksSwedishInEveryLanguageAndHasARowForEachStandardEntry) {
+    const InEnglish english;
+    TerminologyDialog dialog({}, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Benämningar");
+    const QStringList captions = captionsIn(dialog);
+    for (const char* caption :
+         {"Fasader", "Kylmaskiner", "Lokal elproduktion", "Total Fjärrkyla", "Tappvarmv", "Byt all förekomst",
+          "Ord som ska ersättas", "Ersättningsord", "Använd standard-text", "Avbryt", "Ok"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_EQ(captions.count("Totalt"), 3) << "heating, electricity and cooling";
+    for (const int position : BenämningarClass::standardEntries)
+        EXPECT_NO_THROW(control<QLineEdit>(dialog, "name" + QString::number(position))) << position;
 }
 
 TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {

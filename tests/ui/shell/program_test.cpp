@@ -27,6 +27,7 @@
 #include "project/supply/supply_unit.h"
 #include "running_program.h"
 #include "support/common/scoped_language.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/project_commands.h"
@@ -306,7 +307,7 @@ TEST_F(RunningProgram, AnOpenedProjectKeepsTheComfortCoolingPowerLastLeft) {
     EXPECT_EQ(project().control(DayType::Workday).cooling.Bv_KomCool, 100);
 }
 
-TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
+TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuStandsWithTheProjectMenus) {
     startWith("new1");
     const auto shownOnTheBar = [this] {
         program->window().refresh();
@@ -322,13 +323,14 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     moved.building.Bv_Totalyta = 701;
     workspace().commit(moved, "Move");
     workspace().commit(project(), "Again");
-    EXPECT_EQ(shownOnTheBar(), QStringList({"&Arkiv", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
-                                            "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
+    EXPECT_EQ(shownOnTheBar(),
+              QStringList({"&Arkiv", "R&edigera", "&Ångra", "&Projekt", "&Verktyg", "&Ort och klimat",
+                           "&Byggnad", "&Resultat", "&Totalanalys", "&Hjälp"}));
     QAction& undoEntry = entry(undo);
     EXPECT_EQ(undoEntry.parent(), program->window().menuBar());
     EXPECT_EQ(undoEntry.menu(), nullptr);
 
-    // The hidden edit menu's commands work on the control that has the focus.
+    // The edit menu's commands work on the control that has the focus.
     QLineEdit box("Kv. Älgen");
     box.show();
     QApplication::setActiveWindow(&box);
@@ -353,7 +355,8 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     EXPECT_EQ(box.text(), "ÄlgenÄlgen") << "a read-only box is only copied";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ÄlgenÄlgen");
 
-    // Cut takes the selected part of a label out; a list has no text to act on, and says so.
+    // Cut takes the selected part of a label out and Paste puts the clipboard's text in its place; a list has
+    // no text to act on, and says so.
     QLabel label("Kv. Älgen");
     label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label.setFocusPolicy(Qt::StrongFocus);
@@ -364,6 +367,36 @@ TEST_F(RunningProgram, UndoIsAnEntryOfTheMenuBarAndTheEditMenuIsNeverShown) {
     edit(47);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Kv. ");
     EXPECT_EQ(label.text(), "Älgen");
+    QGuiApplication::clipboard()->setText("Hus ");
+    label.setSelection(0, 1);
+    edit(49);
+    EXPECT_EQ(label.text(), "Hus lgen");
+
+    // A picture takes the clipboard's image until it is drawn anew; a chart takes none.
+    const Drawing blue = [](const Canvas& canvas) { canvas.box(canvas.area(), {.colour = Qt::blue}); };
+    CanvasView picture(blue, {60, 40});
+    picture.resize(60, 40);
+    picture.show();
+    QApplication::setActiveWindow(&picture);
+    picture.setFocus();
+    QImage red(60, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(red);
+    edit(49);
+    EXPECT_EQ(picture.grab().toImage().pixelColor(30, 20), QColor(Qt::red));
+    QGuiApplication::clipboard()->clear();
+    edit(48);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(30, 20), QColor(Qt::red));
+    picture.setDrawing(blue);
+    EXPECT_EQ(picture.grab().toImage().pixelColor(30, 20), QColor(Qt::blue));
+    ChartView chart({60, 40});
+    chart.show();
+    QApplication::setActiveWindow(&chart);
+    chart.setFocus();
+    const QImage unpasted = chart.grab().toImage();
+    QGuiApplication::clipboard()->setImage(red);
+    edit(49);
+    EXPECT_EQ(chart.grab().toImage(), unpasted);
 
     QListWidget list;
     list.setWindowTitle("Listan");

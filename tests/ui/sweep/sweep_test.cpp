@@ -163,6 +163,10 @@ const QStringList mayDoNothing{
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
 };
 
+/// The edit commands act on the control that has the focus, and the main window holds no text to act on.
+const QStringList editCommands{"Redigera > Radera", "Redigera > Klipp ut", "Redigera > Kopiera",
+                               "Redigera > Klistra in"};
+
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
 /// on this system, as README.md's "What it doesn't do" names it.
 const QStringList unavailable{
@@ -271,7 +275,8 @@ protected:
         // The "?" beside each row of the monthly table has no action of its own.
         static const QRegularExpression monthRowHelp("^Månadsdata: HelpE\\d+$");
         for (const QString& control : sweeper.idle)
-            EXPECT_TRUE(mayDoNothing.contains(control) || monthRowHelp.match(control).hasMatch())
+            EXPECT_TRUE(mayDoNothing.contains(control) || editCommands.contains(control) ||
+                        monthRowHelp.match(control).hasMatch())
                 << "does nothing: " << control.toStdString();
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());

@@ -89,8 +89,8 @@ MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     const Condition noDesignPower = [this] { return !designPowerOpen(&window_); };
     state_.rules.push_back([this, noDesignPower] { window_.results().setEnabled(noDesignPower()); });
     addFileMenu(topMenu(30).enabledIf(noDesignPower));
-    // The edit menu is never shown; its commands serve the windows that call them.
-    addEditMenu(topMenu(45).visibleIf(never));
+    // The edit menu stands with the project's menus, so that its entries can always be reached.
+    addEditMenu(topMenu(45));
     // Undo takes the project back to the backup before the newest, and is offered while there is one.
     Menu::barEntry(state_, window_.menuBar(), 18041, [this] { workspace_.undo(); }).visibleIf([this] {
         return workspace_.canUndo();
@@ -271,7 +271,7 @@ void MainMenu::addRecentFiles(Menu file) {
 
 void MainMenu::addEditMenu(Menu edit) {
     const auto onFocus = [](EditAction action) { return [action] { EditActiveControl(action); }; };
-    // The keys of a menu that is never shown do nothing, so they are the menu's own.
+    // The keys act only while the menu has the focus, so that a text box keeps its own.
     const auto key = [](QKeyCombination keys) { return QKeySequence(keys); };
     edit.separator();
     edit.add(46, onFocus(EditAction::Delete));  // Delete

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "ui/kit/language_flag.h"
 #include "ui/kit/prompts.h"
+#include "ui/shell/emblem.h"
 #include "ui/shell/start/missing_file_dialog.h"
 
 namespace {
@@ -84,8 +85,14 @@ LanguageChoiceDialog::LanguageChoiceDialog(const QString& folder, const QString&
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
+    auto* picture = new QLabel;
+    picture->setObjectName("Image1");
+    picture->setPixmap(programIcon().pixmap(32, 32));
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addWidget(welcome_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(welcome_);
+    layout->addLayout(top);
     layout->addWidget(heading_);
     layout->addLayout(choice, 1);
     layout->addLayout(buttons);

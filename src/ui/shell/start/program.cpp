@@ -73,7 +73,14 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     if (!setUp(reset) || !chooseProject(path)) return false;
     applyWorkingMode(workspace_->settings());
     workspace_->aboutWindow = options.about;
-    window_ = std::make_unique<MainWindow>(*workspace_);
+    try {
+        window_ = std::make_unique<MainWindow>(*workspace_);
+    } catch (const std::exception& error) {
+        // The main window cannot be made: the texts are read by now, so this is said in the chosen language,
+        // and the program ends. The program has to end after an error:
+        Prompts(nullptr, Strings(26725)).inform(Strings(26724) + QString::fromUtf8(error.what()) + '\n');
+        return false;
+    }
     window_->show();
     // A project file that is not there is told of once more when the main window stands with the project that
     // was chosen in its place: The file given at start cannot be found
