@@ -648,6 +648,10 @@ TEST_F(SupplyEditor, AUnitThatServesNothingHasTheTanksOfOneThatWorksSeparately) 
             EXPECT_TRUE(control(editor, box).isVisibleTo(&editor)) << box;
             EXPECT_EQ(shownText(editor, box), Strings(caption));
         }
+        // ... and its first level, the others closed until something is ticked there.
+        EXPECT_TRUE(control(editor, "prior1_1").isVisibleTo(&editor));
+        EXPECT_TRUE(control(editor, "prior1_2").isVisibleTo(&editor));
+        EXPECT_FALSE(control(editor, "prior2_1").isVisibleTo(&editor));
     });
 }
 

@@ -59,12 +59,23 @@ QWidget* picture(Bindings& bindings, Drawing drawing, Condition shown, const QSt
     return view;
 }
 
+/// The levels as they are shown: a unit that serves nothing has the panel of one that works separately.
+PriorityFrames shownFrames(const PrimärEnergiUnits& unit) {
+    if (servableConsumers(unit) != 0) return priorityFrames(unit);
+    PrimärEnergiUnits separately = unit;
+    separately.Connect = WorkMode::Separately;
+    return priorityFrames(separately);
+}
+
 /// The boxes of one level, and the picture of what goes on to the next.
 void addLevel(Form page, EnergiTillforsel& editor, int level, Condition hasChoice) {
-    const auto frames = [&editor] { return priorityFrames(editor.unit()); };
+    const auto frames = [&editor] { return shownFrames(editor.unit()); };
+    const Condition levelsShown = [&editor, hasChoice] {
+        return hasChoice() || servableConsumers(editor.unit()) == 0;
+    };
     // Heating with 1st, 2nd, 3rd priority
     Form frame =
-        page.group(Strings(23920 + level)).visibleIf([=] { return hasChoice() && frames().frame[level]; });
+        page.group(Strings(23920 + level)).visibleIf([=] { return levelsShown() && frames().frame[level]; });
     Bindings& bindings = frame.bindings();
     QList<QWidget*> line;
     for (HeatConsumer consumer : heatConsumers) {
