@@ -74,9 +74,8 @@ void readHumidityAndDetail(ClimateClass& climate) {
 ClimateClass loadBuiltIn(int siteNr, const ClimateFolders& folders, Messages* messages) {
     const BuiltInSite& site = builtInSite(siteNr);
     const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
-    if (path.isEmpty())  // The older climate file is missing
-        failMissing(Strings(1228) + ' ' + site.FileName + '\n' + Strings(1229) + '\n' + Strings(1230),
-                    folders);
+    // The older climate file is missing: it belongs in the folder klm, and the climate stays as it was.
+    if (path.isEmpty()) throw Error(Strings(1228) + '\n' + Strings(1229) + '\n' + Strings(1230));
     ClimateClass climate = readKlmFile(path, messages);
     climate.Name = site.FileIdText();
     climate.SiteName = site.SiteName();

@@ -599,10 +599,15 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     user.acknowledges();
     moveTo(svebyIdentity(findSvebySite("Kiruna")));
     user.answers("Nej");  // Look in another folder?
+    user.acknowledges();  // and then which files it was looked for by
     moveTo(svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015));
-    ASSERT_EQ(user.messages.size(), 2);
+    ASSERT_EQ(user.messages.size(), 3);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
     EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
+    EXPECT_EQ(user.messages[2],
+              "Klimatfilen saknas: " +
+                  QDir::toNativeSeparators(workspace().settings().folders.DirName(FileKind::Climate) +
+                                           "/Sveby15/Lund*.csv"));
 }
 
 TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
@@ -615,7 +620,12 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
         for (const QLabel* label : missing.findChildren<QLabel*>()) described += label->text();
         pressCancel(missing);  // skip the search
     });
+    user.acknowledges();
     workspace().commit(moved, "Site");
+    EXPECT_EQ(user.messages.value(0),
+              "Klimatfilen saknas: " +
+                  QDir::toNativeSeparators(workspace().settings().folders.DirName(FileKind::Climate) +
+                                           "/99999*.CLM"));
     EXPECT_THAT(
         described.toStdString(),
         testing::HasSubstr("The climate file with idnr=99999 is missing. Find the file or use another "

@@ -57,7 +57,8 @@ TEST(StartMenu, TheSecondStartsChoicesAreBrown) {
     EXPECT_EQ(backgroundOf(menu.choices()[0]), QColor(255, 0, 0));
 }
 
-/// A newer version is told on a rust-red panel with its button; without one the line has no ground.
+/// A newer version is told on a rust-red panel with its button, and the line below still tells when this
+/// version was made; a failed check is told on that line, and without news the line has no ground.
 TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     TestWorkspace source;
     StartMenu menu(newOffice(source), false, {"En ny version finns att uppdatera till", true});
@@ -66,7 +67,10 @@ TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->grab().toImage().pixelColor(1, 1), QColor(192, 64, 0));
     EXPECT_NE(panel->findChild<QPushButton*>("update"), nullptr);
+    EXPECT_TRUE(shownText(menu, "Released").startsWith("Skapad "));
 
     StartMenu plain(newOffice(source), false);
     EXPECT_EQ(plain.findChild<QWidget*>("NewVersionSquar"), nullptr);
+    StartMenu offline(newOffice(source), false, {"Kan inte få kontakt med internet!"});
+    EXPECT_EQ(shownText(offline, "Released"), "Kan inte få kontakt med internet!");
 }
