@@ -109,6 +109,7 @@ bool Program::setUp(bool reset) {
     // The start window's status line: what is being read while the libraries load.
     QSplashScreen status(startStatusFace());
     status.setObjectName("VadSker");
+    status.showMessage("QH5\n\n" + Strings(26861), Qt::AlignCenter);  // QH5 is starting
     status.show();
     const auto locate = [&status](const MissingFile& file) {
         status.hide();  // it would stand over the question
