@@ -453,17 +453,19 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     entry(undo).trigger();
     ASSERT_TRUE(workspace().run());
 
-    // The missing climate's search is skipped.
+    // The missing climate's search is skipped, and the files it was looked for by are told.
     const auto skip = [](QDialog& missing) { pressCancel(missing); };
     Project elsewhere = project();
     elsewhere.site.climate = {.Kl_SiteNr = 555};
     user.inDialog(skip);
+    user.acknowledges();
     workspace().commit(elsewhere, "Site");
     EXPECT_TRUE(project().site.climate.isSveby());
 
     const QString folder = freshFolder();
     WriteProjectFile(elsewhere, folder + "/Hus.qh5");
     user.inDialog(skip);
+    user.acknowledges();
     ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
     EXPECT_FALSE(workspace().run());
 
