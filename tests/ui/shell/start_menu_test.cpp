@@ -1,3 +1,5 @@
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "office_workspace.h"
@@ -73,4 +75,20 @@ TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     EXPECT_EQ(plain.findChild<QWidget*>("NewVersionSquar"), nullptr);
     StartMenu offline(newOffice(source), false, {"Kan inte få kontakt med internet!"});
     EXPECT_EQ(shownText(offline, "Released"), "Kan inte få kontakt med internet!");
+}
+
+/// A press of the mouse beside the choices, on the menu's words included, closes it: the program ends.
+TEST(StartMenu, APressBesideTheChoicesClosesIt) {
+    TestWorkspace source;
+    StartMenu menu(newOffice(source), false);
+    menu.show();
+    QLabel* words = nullptr;
+    for (QLabel* label : menu.findChildren<QLabel*>())
+        if (label->text().startsWith("Välj typhus")) words = label;
+    ASSERT_NE(words, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), words->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(words, &press);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(menu.outcome(), StartMenu::Outcome::Exit);
 }

@@ -115,6 +115,8 @@ bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void StartMenu::mousePressEvent(QMouseEvent* /*event*/) { reject(); }
+
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
     // What the update check found, or else when this version was made. A newer version is told on a panel of
     // its own, and the line below still says when this one was made.
