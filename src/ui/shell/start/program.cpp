@@ -175,8 +175,11 @@ bool Program::runStartMenu(bool interrupted) {
     std::optional<QRect> former;
     while (true) {
         // Asked again each time, so that the notice speaks the language just chosen.
-        StartMenu menu(*workspace_, interrupted, CheckAndUpdate(workspace_->settings().CheckVersionStatus),
-                       options_.menuColour);
+        const int year = options_.captionYear != 0 ? options_.captionYear : runningVersion.year;
+        StartMenu menu(
+            *workspace_, interrupted,
+            CheckAndUpdate(workspace_->settings().CheckVersionStatus, hasNetworkConnection(), year),
+            options_.menuColour);
         // The menu in another language stays where it was, as large as it was unless its texts need more.
         if (former) {
             menu.move(former->topLeft());

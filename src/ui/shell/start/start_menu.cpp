@@ -134,8 +134,8 @@ void StartMenu::addUpdateNotice(const UpdateNotice& update) {
         QLabel* note = noteLabel(update.text);
         note->setStyleSheet("color: white");
         line->addWidget(note, 1);
-        const auto install = [this] {
-            return installUpdate(this, workspace_, UpdateServer::newestInstaller());
+        const auto install = [this, year = update.year] {
+            return installUpdate(this, workspace_, UpdateServer::newestInstaller(year), year);
         };
         line->addWidget(button("UPPDATERA", "update", Outcome::Exit, install));
         column_->addWidget(panel);

@@ -163,9 +163,9 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     window->show();
 }
 
-bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer) try {
+bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer, int year) try {
     const BusyCursor busy;
-    const QString path = UpdateServer(webAddresses().updateServer).fetchInstaller(installer);
+    const QString path = UpdateServer(webAddresses().updateServer, year).fetchInstaller(installer);
     if (!workspace.AskSaveChanges()) return false;
     if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
     return true;
@@ -174,7 +174,7 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
     return false;
 }
 
-UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected, int year) {
     if (CheckVersionStatus != 1) return {};
     const QString address = webAddresses().updateServer;
     // No update server is set: nothing is asked for.
@@ -183,7 +183,7 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
     if (!connected && !QUrl(address).isLocalFile()) return {"Kan inte få kontakt med internet!"};
     UpdateInformation information;
     try {
-        information = UpdateServer(address).information();
+        information = UpdateServer(address, year).information();
     } catch (const DownloadFailed&) {
         return {"Kan inte uppdatera information är låst!"};
     } catch (const Error& error) {
@@ -193,5 +193,5 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
     // A new version to update to. Available version …. Made:…
     return {"En ny version finns att uppdatera till\nTillgänglig version " + information.newest.text() +
                 ". Tillverkad:" + information.date,
-            true};
+            true, year};
 }

@@ -43,12 +43,16 @@ QListWidget* updateLogList(const QList<UpdateLogRecord>& log, QPlainTextEdit* ch
 /// server the window opens all the same, and says that none is set.
 void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram);
 /// Gives true when an installer has been started, after the question about unsaved changes.
-bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer);
+bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer,
+                   int year = runningVersion.year);
 
 /// What the check at the start has to say.
 struct UpdateNotice {
-    QString text;        ///< empty when there is nothing
-    bool newer = false;  ///< there is a version to update to
+    QString text;                    ///< empty when there is nothing
+    bool newer = false;              ///< there is a version to update to
+    int year = runningVersion.year;  ///< whose versions were asked for
 };
 /// Asks the update server only when `CheckVersionStatus` is 1, an address is set and there is a connection.
-UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected = hasNetworkConnection());
+/// `year` names the versions asked for: the second start form asks for those of its own year.
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected = hasNetworkConnection(),
+                            int year = runningVersion.year);
