@@ -457,6 +457,7 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     const auto skip = [](QDialog& missing) { pressCancel(missing); };
     Project elsewhere = project();
     elsewhere.site.climate = {.Kl_SiteNr = 555};
+    user.acknowledges();
     user.inDialog(skip);
     user.acknowledges();
     workspace().commit(elsewhere, "Site");
@@ -464,12 +465,14 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
 
     const QString folder = freshFolder();
     WriteProjectFile(elsewhere, folder + "/Hus.qh5");
+    user.acknowledges();
     user.inDialog(skip);
     user.acknowledges();
     ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
     EXPECT_FALSE(workspace().run());
 
     QFile::copy(programFolder() + "/Climate/37416 Stockholm.clm", folder + "/555 Egen.clm");
+    user.acknowledges();
     user.inDialog([&folder](QDialog& missing) {
         type(missing, "folder", folder);
         chooseRow(missing, "files", 0);
@@ -618,13 +621,15 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 99999};
     QString described;
+    user.acknowledges();
     user.inDialog([&described](QDialog& missing) {
         for (const QLabel* label : missing.findChildren<QLabel*>()) described += label->text();
         pressCancel(missing);  // skip the search
     });
     user.acknowledges();
     workspace().commit(moved, "Site");
-    EXPECT_EQ(user.messages.value(0),
+    EXPECT_EQ(user.messages.value(0), "Kan inte hitta klimat med nr 99999");
+    EXPECT_EQ(user.messages.value(1),
               "Klimatfilen saknas: " +
                   QDir::toNativeSeparators(workspace().settings().folders.DirName(FileKind::Climate) +
                                            "/99999*.CLM"));
@@ -639,6 +644,7 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
     for (const QString& name : listFiles(shippedClimateFolder(), "37416 Stockholm*"))
         QFile::copy(shippedClimateFolder() + '/' + name,
                     folder + '/' + QString(name).replace("37416", "99999"));
+    user.acknowledges();
     user.inDialog([&folder](QDialog& missing) {
         type(missing, "folder", folder);
         chooseRow(missing, "files", 0);
