@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The catalogue has room for a thousand climates.
+constexpr std::size_t mostEntries = 1000;
+
 /// A date in the standard form or the system's own; a null date where the text is neither.
 QDate parseDate(const QString& text) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
@@ -20,6 +23,7 @@ ClimatInfoClass parseCatalogue(const QByteArray& contents) {
     // The last line closes the list, and only a field that ends in a tab counts.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].empty()) continue;  // The list has none; a file of nothing but could fill the memory.
+        if (catalogue.entries.size() == mostEntries) break;  // the climates listed above it keep their names
         const TextFields fields = SplitAtTabs(lines[i]);
         ClimatInfoClass::Entry& entry = catalogue.entries.emplace_back();
         if (fields.size() > 1) entry.IdNr = roundToInt(leadingNumber(fields[0]));

@@ -16,17 +16,24 @@
 #include "core/messages.h"
 #include "core/texts.h"
 #include "platform/code_page.h"
+#include "platform/paths.h"
 
 namespace {
 
 const QString normalYearFolder = SVEBY16_GenerationPlace(SvebyGeneration::NormalYear);
 
+/// A file that was found but is gone when it is to be read.
+void tellGone(const QString& path, Messages* messages) {
+    if (messages && !fileExists(path)) messages->inform("NoFile:" + path);
+}
+
 /// What the folders' catalogue calls the climate `number`, or an empty text.
-QString cataloguedName(const ClimateFolders& folders, int number) {
+QString cataloguedName(const ClimateFolders& folders, int number, Messages* messages) {
     const QString path = findClimateFile(folders, climateCatalogueName);
     try {
         return path.isEmpty() ? QString() : readClimateCatalogue(path).Name(number);
     } catch (const FileError&) {
+        tellGone(path, messages);
         return {};  // The missing climate is what the user needs to hear of.
     }
 }
@@ -49,7 +56,7 @@ ClimateClass readNumbered(const ClimateFolders& folders, int number, const QStri
                           Messages* messages) {
     const QString path = findNumberedClimate(folders, number, subfolder);
     if (!path.isEmpty()) return readClmFile(path, messages);
-    const QString name = cataloguedName(folders, number);
+    const QString name = cataloguedName(folders, number, messages);
     failMissing(
         Strings(12224).arg(number) + (name.isEmpty() ? "" : " (" + name + ')'),  // Cannot find climate no. %1
         folders);
@@ -62,9 +69,14 @@ void SetMonthHours_FromFile(ClimateClass& climate, const QString& path) {
     if (climate.Kl_StaFileRead) climate.Kl_MonthClassHours = parseFile(sta, parseMonthStatistics);
 }
 
-void readHumidityAndDetail(ClimateClass& climate) {
+void readHumidityAndDetail(ClimateClass& climate, Messages* messages) {
     const QString hum = findCompanion(climate.FilenameFull, ".hum");
     climate.Kl_HumFileRead = !hum.isEmpty();
+    // Humidity statistics that went after they were found are done without.
+    if (climate.Kl_HumFileRead && !fileExists(hum)) {
+        tellGone(hum, messages);
+        climate.Kl_HumFileRead = false;
+    }
     if (climate.Kl_HumFileRead) climate.Kl_HumidityHours = parseFile(hum, parseHumidityStatistics);
     if (const QString stf = findCompanion(climate.FilenameFull, ".stf"); !stf.isEmpty())
         climate.DetaljedTemp =
@@ -74,9 +86,8 @@ void readHumidityAndDetail(ClimateClass& climate) {
 ClimateClass loadBuiltIn(int siteNr, const ClimateFolders& folders, Messages* messages) {
     const BuiltInSite& site = builtInSite(siteNr);
     const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
-    if (path.isEmpty())  // The older climate file is missing
-        failMissing(Strings(1228) + ' ' + site.FileName + '\n' + Strings(1229) + '\n' + Strings(1230),
-                    folders);
+    // The older climate file is missing: it belongs in the folder klm, and the climate stays as it was.
+    if (path.isEmpty()) throw Error(Strings(1228) + '\n' + Strings(1229) + '\n' + Strings(1230));
     ClimateClass climate = readKlmFile(path, messages);
     climate.Name = site.FileIdText();
     climate.SiteName = site.SiteName();
@@ -101,7 +112,7 @@ ClimateClass loadNumbered(int siteNr, const ClimateFolders& folders, Messages* m
     // A climate whose mean temperature the user moved looks up its sun at the temperatures before the move.
     if (const auto own = ownClimateRecord(climate)) climate.Kv_ClimateChange(0) = own->shift;
     SetMonthHours_FromFile(climate, climate.FilenameFull);
-    readHumidityAndDetail(climate);
+    readHumidityAndDetail(climate, messages);
     return climate;
 }
 
@@ -109,7 +120,7 @@ ClimateClass loadNumbered(int siteNr, const ClimateFolders& folders, Messages* m
 ClimateClass stationWithYear(const ReferenceStation& station, SVEBY16_ClimateClass year, const QString& path,
                              const ClimateFolders& folders, Messages* messages) {
     ClimateClass climate = readNumbered(folders, station.QH5_NR, normalYearFolder, messages);
-    readHumidityAndDetail(climate);
+    readHumidityAndDetail(climate, messages);
     SetMonthHours_FromFile(climate, path);
     climate.Kl_ClassHoursHeavy = year.heaviness.Frequency;
     // The run drops the hours beyond the limits, so the station's would rob a colder site of its coldest.

@@ -1,5 +1,6 @@
 #include "climate/radiation_tables.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -9,36 +10,50 @@
 namespace {
 
 using DayCounts = Array<int, YearAndMonths, TempClasses>;
+/// The radiation of one day hour by hour, as the day's lines left it.
+using DayProfile = std::array<DirectAndDiffuse, HoursOfDay::size>;
+/// The profiles of the days of each class, in the order of its day list.
+using DayProfiles = PerClass<std::vector<DayProfile>>;
 
-void gatherHours(RadiationTables& tables, const ClimateHours& hours) {
+/// An hour that a day's lines lack keeps the radiation of the last line at that hour.
+DayProfiles gatherHours(RadiationTables& tables, const ClimateHours& hours) {
+    DayProfiles profiles;
+    DayProfile profile{};
     float temperatureSum = 0;
     for (const ClimateHour& hour : hours) {
         const DirectAndDiffuse radiation{hour.direct, hour.diffuse};
         tables.Radiation_Clean(hour.month, hour.day, hour.hour) = radiation;
         tables.RadTot(dayPartOfHour(hour.hour), roundToInt(2 * hour.temperature)) += radiation;
         tables.STRL += radiation;
+        profile[static_cast<std::size_t>(hour.hour)] = radiation;
         if (hour.hour == HoursOfDay::first) temperatureSum = 0;
         temperatureSum += hour.temperature;
         if (hour.hour != HoursOfDay::last) continue;
-        tables.DayList(roundToInt(temperatureSum / 12)).push_back({hour.month, hour.day});
+        const int c = roundToInt(temperatureSum / 12);
+        tables.DayList(c).push_back({hour.month, hour.day});
+        profiles(c).push_back(profile);
         temperatureSum = 0;
     }
+    return profiles;
 }
 
 /// Adds every day to its month's and the year's tables.
-DayCounts sumDays(RadiationTables& tables) {
+DayCounts sumDays(RadiationTables& tables, const DayProfiles& profiles) {
     DayCounts counts;
     for (int c : tempClasses)
-        for (const auto [month, day] : tables.DayList(c))
+        for (std::size_t n = 0; n < tables.DayList(c).size(); ++n) {
+            const auto [month, day] = tables.DayList(c)[n];
             for (int period : {0, month}) {
                 ++counts(period, c);
                 for (int hour : hoursOfDay) {
-                    tables.meanProfile(period, c, hour) += tables.Radiation_Clean(month, day, hour);
-                    tables.daySums(period, c) += tables.Radiation_Clean(month, day, hour);
+                    const DirectAndDiffuse radiation = profiles(c)[n][static_cast<std::size_t>(hour)];
+                    tables.meanProfile(period, c, hour) += radiation;
+                    tables.daySums(period, c) += radiation;
                 }
                 for (int group : hourGroups)
                     tables.Rad_Simplified(period, c, group) += tables.Rad_Simplified_Clean(month, day, group);
             }
+        }
     return counts;
 }
 
@@ -121,8 +136,7 @@ int HourIndex(int hour) {
 }
 
 RadiationTables::RadiationTables(const ClimateHours& hours) {
-    gatherHours(*this, hours);
-    const DayCounts counts = sumDays(*this);
+    const DayCounts counts = sumDays(*this, gatherHours(*this, hours));
     for (int month : yearAndMonths) averageDays(*this, counts, month);
     splitDays(*this, hours);
 }

@@ -127,6 +127,8 @@ TEST(StatisticsFiles, LastFieldCountsInMonthLinesButNotInHumidityLines) {
     EXPECT_EQ(humidity(-4, 2), 0);
     for (const char* empty : {"", "heading\n", "heading\nno tab\n\n"})
         EXPECT_THROW(parseHumidityStatistics(empty), FileError) << empty;
+    EXPECT_NO_THROW(parseHumidityStatistics("heading\n1\t" + QByteArray("0\t").repeated(254) + "\n"));
+    EXPECT_THROW(parseHumidityStatistics("heading\n1\t" + QByteArray("0\t").repeated(255) + "\n"), FileError);
 }
 
 TEST(StatisticsFiles, CountsThatAreNoNumbersAreRefused) {

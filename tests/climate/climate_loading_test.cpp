@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "climate/built_in_sites.h"
+#include "climate/climate_catalogue.h"
 #include "climate/climate_folders.h"
 #include "climate/hourly_year.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
 #include "core/settings/folder_table.h"
+#include "core/texts.h"
 #include "platform/files.h"
 #include "support/climates/climates.h"
 #include "support/common/recorded_messages.h"
@@ -120,6 +122,19 @@ TEST_F(ClimateLoading, TheCatalogueNamesTheClimatesListedBeforeAnUnreadableDate)
     EXPECT_TRUE(message(503).endsWith("503"));  // after the date that ends the list
 }
 
+/// The catalogue holds a thousand climates; those listed after them are not read.
+TEST_F(ClimateLoading, TheCatalogueHoldsAThousandClimates) {
+    QByteArray list;
+    for (int number = 1; number <= 1001; ++number)
+        list += QByteArray::number(number) + "\t" + QByteArray::number(number) + ".clm\tPlace " +
+                QByteArray::number(number) + "\t\r\n";
+    put("ClimateFiles.qhi", list + "END\r\n");
+    const ClimatInfoClass catalogue = readClimateCatalogue(own + "/ClimateFiles.qhi");
+    EXPECT_EQ(catalogue.entries.size(), 1000u);
+    EXPECT_EQ(catalogue.Name(1000), "Place 1000");
+    EXPECT_EQ(catalogue.Name(1001), "");
+}
+
 TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
     ClimateIdentity identity = site("Österåker");
     identity.SVEBY16 = 5;
@@ -132,8 +147,10 @@ TEST_F(ClimateLoading, MissingFilesAreReportedWhenTheSiteIsChosen) {
     put("ClimateFiles.qhi", shipped("ClimateFiles.qhi"));
     EXPECT_THAT([&] { LoadClimate({.Kl_SiteNr = 337418}, {own}); },
                 ThrowsMessage<MissingClimate>(HasSubstr("337418 (Tallinn)")));
+    // An older climate file is not looked for elsewhere: the message says where it belongs.
     EXPECT_THAT([&] { LoadClimate({.Kl_SiteNr = 3}, {own}); },
-                ThrowsMessage<MissingClimate>(HasSubstr("Stokholm.klm")));
+                ThrowsMessage<Error>(testing::Eq(
+                    (::Strings(1228) + '\n' + ::Strings(1229) + '\n' + ::Strings(1230)).toStdString())));
     EXPECT_THAT([&] { LoadClimate(site("Ed"), {own}); }, ThrowsMessage<MissingClimate>(HasSubstr("Ed.csv")));
 
     // Without the station's hourly file the site still loads, with its sun uncorrected.

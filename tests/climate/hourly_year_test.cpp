@@ -154,6 +154,20 @@ TEST(HourlyYear, RadiationIsGatheredByTheDaysMeanTemperature) {
     for (int c : {-100, 2, 6, 100}) EXPECT_FLOAT_EQ(tables.Kv_SolarDaySplit(DayPart::Day, c), 0.8f) << c;
 }
 
+/// A day whose line of an hour is missing takes that hour's radiation from the last line at that hour into
+/// the mean profile of its class, while its own table of hours keeps nothing there.
+TEST(HourlyYear, AnHourThatADayLacksKeepsTheLastRadiationOfThatHour) {
+    ClimateHours hours = yearWith([](ClimateHour& at) {
+        at.temperature = at.month == 3 && at.day == 3 ? 3 : 1;
+        at.direct = at.hour == 12 ? 300 : 0;
+    });
+    std::erase_if(hours, [](const ClimateHour& at) { return at.month == 3 && at.day == 3 && at.hour == 12; });
+    const RadiationTables tables(hours);
+    EXPECT_EQ(tables.Radiation_Clean(3, 3, 12).direct, 0);
+    EXPECT_FLOAT_EQ(tables.meanProfile(3, 6, 12).direct, 300);  // 2 March's noon, not 0
+    EXPECT_FLOAT_EQ(tables.daySums(0, 6).direct, 300);
+}
+
 // Hours at -10 and +10 °C. Aiming at 1 °C, the window runs from class -38 to 42, so the sine is 0.98764 at
 // class -20 and -0.98741 at class 20. The mean is counted over the day part's hours, 3650 or 5110, whatever
 // the table holds: A = 0 and B = (1.98764 · -20 + 0.01259 · 20) · 1000 / hours / 2, so r = 1 / B. Outside the

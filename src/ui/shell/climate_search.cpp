@@ -1,15 +1,46 @@
 #include "ui/shell/climate_search.h"
 
+#include <QDir>
+
 #include "climate/built_in_sites.h"
+#include "climate/climate_folders.h"
 #include "climate/climate_loading.h"
+#include "climate/sites.h"
 #include "core/settings/program_settings.h"
 #include "ui/kit/prompts.h"
 #include "ui/shell/start/missing_file_dialog.h"
+
+namespace {
+
+/// The files that the climate of `identity` was looked for by, in the folder the user came to: a Sveby site's
+/// hourly year, or else its station's climate file.
+QString searchPattern(const ClimateIdentity& identity, const Adress& folders) {
+    const QString folder = folders.DirName(FileKind::Climate) + '/';
+    const SvebyGeneration generation = identity.SVEBY16_Generation;
+    QString pattern = QString::number(identity.Kl_SiteNr) + "*.CLM";
+    if (identity.isSveby() && generation == SvebyGeneration::SpecialSite)
+        pattern = SVEBY16_GenerationPlace(generation) + '/' + identity.SVEBY16_SiteName + ".csv";
+    else if (identity.isSveby() && SvebySites::contains(identity.SVEBY16))
+        pattern =
+            findHourlyFile(climateFolders(folders), identity.SVEBY16, generation).isEmpty()
+                ? SVEBY16_GenerationPlace(generation) + '/' + hourlyFileStem(identity.SVEBY16) + "*.csv"
+                : SVEBY16_GenerationPlace(SvebyGeneration::NormalYear) + '/' +
+                      QString::number(referenceStation(svebySite(identity.SVEBY16).referenceStation).QH5_NR) +
+                      "*.CLM";
+    return QDir::toNativeSeparators(folder + pattern);
+}
+
+}  // namespace
 
 std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& identity,
                                         ProgramSettings& settings) {
     Prompts prompts(parent);
     Adress folders = settings.folders;
+    // The climate stays as it was, and the user hears which files it was looked for by.
+    const auto tellMissing = [&]() -> std::optional<ClimateClass> {
+        prompts.inform(Strings(26860) + searchPattern(identity, folders));  // The climate file is missing:
+        return std::nullopt;
+    };
     while (true) {
         try {
             ClimateClass climate = LoadClimate(identity, climateFolders(folders), &prompts);
@@ -20,19 +51,20 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
             // number. Only the folder is taken: another climate's file would leave the project naming one
             // climate and calculated with another.
             if (!identity.isSveby() && !BuiltInSites::contains(identity.Kl_SiteNr)) {
+                prompts.inform(missing.message().section('\n', 0, 0));  // Cannot find the climate with number
                 const QString number = QString::number(identity.Kl_SiteNr);
                 const MissingFile file{folders.DirName(FileKind::Climate), number + "*.clm",
                                        "The climate file with idnr=" + number +
                                            " is missing. Find the file or use another climatefile"};
                 const std::optional<LocatedFile> located = locateMissingFile(parent, file, WaysOut::SkipOnly);
-                if (!located) return std::nullopt;
+                if (!located) return tellMissing();
                 folders(FileKind::Climate).Dir = located->folder;
                 continue;
             }
             // Look in another folder?
-            if (!prompts.askYesNo(missing.message() + "\n\n" + Strings(18010))) return std::nullopt;
+            if (!prompts.askYesNo(missing.message() + "\n\n" + Strings(18010))) return tellMissing();
             const QString folder = prompts.folder(folders.DirName(FileKind::Climate));
-            if (folder.isEmpty()) return std::nullopt;
+            if (folder.isEmpty()) return tellMissing();
             folders(FileKind::Climate).Dir = folder;
         } catch (const Error& error) {
             prompts.warn(error.message());

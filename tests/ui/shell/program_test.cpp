@@ -497,21 +497,26 @@ TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
     entry(undo).trigger();
     ASSERT_TRUE(workspace().run());
 
-    // The missing climate's search is skipped.
+    // The missing climate's search is skipped, and the files it was looked for by are told.
     const auto skip = [](QDialog& missing) { pressCancel(missing); };
     Project elsewhere = project();
     elsewhere.site.climate = {.Kl_SiteNr = 555};
+    user.acknowledges();
     user.inDialog(skip);
+    user.acknowledges();
     workspace().commit(elsewhere, "Site");
     EXPECT_TRUE(project().site.climate.isSveby());
 
     const QString folder = freshFolder();
     WriteProjectFile(elsewhere, folder + "/Hus.qh5");
+    user.acknowledges();
     user.inDialog(skip);
+    user.acknowledges();
     ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
     EXPECT_FALSE(workspace().run());
 
     QFile::copy(programFolder() + "/Climate/37416 Stockholm.clm", folder + "/555 Egen.clm");
+    user.acknowledges();
     user.inDialog([&folder](QDialog& missing) {
         type(missing, "folder", folder);
         chooseRow(missing, "files", 0);
@@ -643,10 +648,15 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     user.acknowledges();
     moveTo(svebyIdentity(findSvebySite("Kiruna")));
     user.answers("Nej");  // Look in another folder?
+    user.acknowledges();  // and then which files it was looked for by
     moveTo(svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015));
-    ASSERT_EQ(user.messages.size(), 2);
+    ASSERT_EQ(user.messages.size(), 3);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
     EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
+    EXPECT_EQ(user.messages[2],
+              "Klimatfilen saknas: " +
+                  QDir::toNativeSeparators(workspace().settings().folders.DirName(FileKind::Climate) +
+                                           "/Sveby15/Lund*.csv"));
 }
 
 TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
@@ -655,11 +665,18 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 99999};
     QString described;
+    user.acknowledges();
     user.inDialog([&described](QDialog& missing) {
         for (const QLabel* label : missing.findChildren<QLabel*>()) described += label->text();
         pressCancel(missing);  // skip the search
     });
+    user.acknowledges();
     workspace().commit(moved, "Site");
+    EXPECT_EQ(user.messages.value(0), "Kan inte hitta klimat med nr 99999");
+    EXPECT_EQ(user.messages.value(1),
+              "Klimatfilen saknas: " +
+                  QDir::toNativeSeparators(workspace().settings().folders.DirName(FileKind::Climate) +
+                                           "/99999*.CLM"));
     EXPECT_THAT(
         described.toStdString(),
         testing::HasSubstr("The climate file with idnr=99999 is missing. Find the file or use another "
@@ -671,6 +688,7 @@ TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolder
     for (const QString& name : listFiles(shippedClimateFolder(), "37416 Stockholm*"))
         QFile::copy(shippedClimateFolder() + '/' + name,
                     folder + '/' + QString(name).replace("37416", "99999"));
+    user.acknowledges();
     user.inDialog([&folder](QDialog& missing) {
         type(missing, "folder", folder);
         chooseRow(missing, "files", 0);

@@ -1,3 +1,5 @@
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "office_workspace.h"
@@ -57,7 +59,8 @@ TEST(StartMenu, TheSecondStartsChoicesAreBrown) {
     EXPECT_EQ(backgroundOf(menu.choices()[0]), QColor(255, 0, 0));
 }
 
-/// A newer version is told on a rust-red panel with its button; without one the line has no ground.
+/// A newer version is told on a rust-red panel with its button, and the line below still tells when this
+/// version was made; a failed check is told on that line, and without news the line has no ground.
 TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     TestWorkspace source;
     StartMenu menu(newOffice(source), false, {"En ny version finns att uppdatera till", true});
@@ -66,7 +69,26 @@ TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->grab().toImage().pixelColor(1, 1), QColor(192, 64, 0));
     EXPECT_NE(panel->findChild<QPushButton*>("update"), nullptr);
+    EXPECT_TRUE(shownText(menu, "Released").startsWith("Skapad "));
 
     StartMenu plain(newOffice(source), false);
     EXPECT_EQ(plain.findChild<QWidget*>("NewVersionSquar"), nullptr);
+    StartMenu offline(newOffice(source), false, {"Kan inte få kontakt med internet!"});
+    EXPECT_EQ(shownText(offline, "Released"), "Kan inte få kontakt med internet!");
+}
+
+/// A press of the mouse beside the choices, on the menu's words included, closes it: the program ends.
+TEST(StartMenu, APressBesideTheChoicesClosesIt) {
+    TestWorkspace source;
+    StartMenu menu(newOffice(source), false);
+    menu.show();
+    QLabel* words = nullptr;
+    for (QLabel* label : menu.findChildren<QLabel*>())
+        if (label->text().startsWith("Välj typhus")) words = label;
+    ASSERT_NE(words, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), words->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(words, &press);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(menu.outcome(), StartMenu::Outcome::Exit);
 }

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +66,17 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
         EXPECT_EQ(CheckAndUpdate(1, false).text, "Kan inte få kontakt med internet!");
     }
     EXPECT_THROW(UpdateServer("http://example.com"), Error);
+}
+
+/// The second start form asks for the versions of its own year, in that year's folder of the server.
+TEST_F(RunningProgram, TheSecondStartAsksForTheVersionsOfItsYear) {
+    const QString folder = serve(announcing({2017, 1, 0}));
+    QDir(folder).rename(folder, folderPart(folder) + "/2017");
+    const UpdateNotice second = CheckAndUpdate(1, true, 2017);
+    EXPECT_TRUE(second.newer);
+    EXPECT_EQ(second.year, 2017);
+    EXPECT_EQ(CheckAndUpdate(1).text, "Kan inte uppdatera information är låst!");  // nothing under 2016
+    EXPECT_EQ(UpdateServer::newestInstaller(2017), "Qh5_Update_2017.exe");
 }
 
 TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {

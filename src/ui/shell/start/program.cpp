@@ -67,6 +67,7 @@ Program::~Program() {
 
 bool Program::start(const QString& commandText, const StartOptions& options) try {
     options_ = options;
+    StartStep = 0;
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     const bool namesFile = !reset && commandText != developerWord;
     const QString path = namesFile ? QString(commandText).remove('"').trimmed() : QString();
@@ -92,7 +93,8 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     return false;
 } catch (const std::exception& error) {
     // In the same words in every language, as the start's other messages before the texts are read.
-    Prompts().warn("Error in starting the program :" + QString::fromUtf8(error.what()));
+    Prompts().warn("Error in starting the program :" + QString::fromUtf8(error.what()) + ' ' +
+                   QString::number(StartStep));
     return false;
 }
 
@@ -100,17 +102,21 @@ bool Program::setUp(bool reset) {
     Prompts prompts;
     const std::optional<ProgramLocation> location = locateProgram(askProgramLocation);
     if (!location) return false;
+    StartStep = 1;
     std::optional<StartUp> start =
         Initialize({}, prompts, GetSystemValues(), location->SROOTDIR, startWindows());
     if (!start) return false;
     translateStandardDialogs();
+    StartStep = 7;
     if (reset && resetSettings(nullptr, resetQuestion(GetSystemValues()), "ERROR")) return false;
     Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
+    StartStep = 10;
 
     // The start window's status line: what is being read while the libraries load.
     QSplashScreen status(startStatusFace());
     status.setObjectName("VadSker");
+    status.showMessage("QH5\n\n" + Strings(26861), Qt::AlignCenter);  // QH5 is starting
     status.show();
     const auto locate = [&status](const MissingFile& file) {
         status.hide();  // it would stand over the question
@@ -122,6 +128,7 @@ bool Program::setUp(bool reset) {
         status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
         QCoreApplication::processEvents();
     };
+    StartStep = 40;
     Libraries libraries =
         loadLibraries(start->settings.folders, prompts, {.progress = progress, .locate = locate});
     status.close();
@@ -142,7 +149,9 @@ bool Program::wasInterrupted() {
 
 bool Program::chooseProject(const QString& path) {
     // Whatever is opened pushes the backups down, so an interrupted project is always offered first.
+    StartStep = 30;
     const bool interrupted = wasInterrupted();
+    StartStep = 50;
     if (!path.isEmpty() && !fileExists(path)) {
         // Every character with its code, so that a stray blank or quote in the command shows.
         QString listing;
@@ -173,8 +182,11 @@ bool Program::runStartMenu(bool interrupted) {
     std::optional<QRect> former;
     while (true) {
         // Asked again each time, so that the notice speaks the language just chosen.
-        StartMenu menu(*workspace_, interrupted, CheckAndUpdate(workspace_->settings().CheckVersionStatus),
-                       options_.menuColour);
+        const int year = options_.captionYear != 0 ? options_.captionYear : runningVersion.year;
+        StartMenu menu(
+            *workspace_, interrupted,
+            CheckAndUpdate(workspace_->settings().CheckVersionStatus, hasNetworkConnection(), year),
+            options_.menuColour);
         // The menu in another language stays where it was, as large as it was unless its texts need more.
         if (former) {
             menu.move(former->topLeft());

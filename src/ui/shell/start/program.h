@@ -54,6 +54,9 @@ private:
     bool runStartMenu(bool interrupted);
 
     StartOptions options_;
+    /// How far the start came, as its failure message tells: 0 the command line, 1 to 7 the settings and
+    /// texts, 10 the number format, 30 the check for an interrupted run, 40 the libraries, 50 the project.
+    int StartStep = 0;
     ProgramBackup_Class backups_;
     QLockFile firstCopy_;  ///< held by the copy of QH5 that the marker belongs to
     std::unique_ptr<ProgramWorkspace> workspace_;

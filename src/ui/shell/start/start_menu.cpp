@@ -115,25 +115,33 @@ bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void StartMenu::mousePressEvent(QMouseEvent* /*event*/) { reject(); }
+
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
-    auto* panel = new QWidget;
-    auto* line = new QHBoxLayout(panel);
-    line->setContentsMargins({});
-    // What the update check found, or else when this version was made.
-    const QString text = update.text.isEmpty() ? releaseCaption(runningVersion, releaseDate) : update.text;
-    QLabel* note = noteLabel(text);
-    line->addWidget(note, 1);
-    const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
+    // What the update check found, or else when this version was made. A newer version is told on a panel of
+    // its own, and the line below still says when this one was made.
+    const bool told = !update.text.isEmpty() && !update.newer;
+    QLabel* released = noteLabel(told ? update.text : releaseCaption(runningVersion, releaseDate));
+    released->setObjectName("Released");
     if (update.newer) {
-        // A newer version stands out on a panel of its own, rust red.
+        // Rust red, with the button that fetches the new version.
+        auto* panel = new QWidget;
         panel->setObjectName("NewVersionSquar");
         panel->setAttribute(Qt::WA_StyledBackground);
         panel->setStyleSheet("#NewVersionSquar { background: rgb(192, 64, 0) }");
+        auto* line = new QHBoxLayout(panel);
         line->setContentsMargins(6, 4, 6, 4);
+        QLabel* note = noteLabel(update.text);
         note->setStyleSheet("color: white");
+        line->addWidget(note, 1);
+        const auto install = [this, year = update.year] {
+            return installUpdate(this, workspace_, UpdateServer::newestInstaller(year), year,
+                                 MissingInstaller::Told);
+        };
         line->addWidget(button("UPPDATERA", "update", Outcome::Exit, install));
+        column_->addWidget(panel);
     }
-    column_->addWidget(panel);
+    column_->addWidget(released);
 }
 
 QLayout* StartMenu::languageLine() {

@@ -11,6 +11,7 @@ class ProgramWorkspace;
 /// The note of the backups that the start makes of the project it begins with, the same in every language.
 inline constexpr auto startingNote = "Starting QH5";
 class QLayout;
+class QMouseEvent;
 class QPushButton;
 class QVBoxLayout;
 
@@ -35,6 +36,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// A press of the mouse beside the choices closes the menu, and so ends the program.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void addUpdateNotice(const UpdateNotice& update);

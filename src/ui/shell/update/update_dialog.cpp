@@ -165,13 +165,15 @@ void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function
     window->show();
 }
 
-bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer) try {
+bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer, int year,
+                   MissingInstaller missing) try {
     const BusyCursor busy;
     QString path;
     try {
-        path = UpdateServer(webAddresses().updateServer).fetchInstaller(installer);
+        path = UpdateServer(webAddresses().updateServer, year).fetchInstaller(installer);
     } catch (const DownloadFailed&) {
-        return false;  // an installer that did not come is not told: the window stays for another try
+        if (missing == MissingInstaller::Told) throw;
+        return false;  // not told: the window stays for another try
     }
     if (!workspace.AskSaveChanges()) return false;
     if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
@@ -181,7 +183,7 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
     return false;
 }
 
-UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected, int year) {
     if (CheckVersionStatus != 1) return {};
     const QString address = webAddresses().updateServer;
     // No update server is set: nothing is asked for.
@@ -190,7 +192,7 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
     if (!connected && !QUrl(address).isLocalFile()) return {"Kan inte få kontakt med internet!"};
     UpdateInformation information;
     try {
-        information = UpdateServer(address).information();
+        information = UpdateServer(address, year).information();
     } catch (const DownloadFailed&) {
         return {"Kan inte uppdatera information är låst!"};
     } catch (const Error& error) {
@@ -200,5 +202,5 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
     // A new version to update to. Available version …. Made:…
     return {"En ny version finns att uppdatera till\nTillgänglig version " + information.newest.text() +
                 ". Tillverkad:" + information.date,
-            true};
+            true, year};
 }

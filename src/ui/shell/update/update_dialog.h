@@ -42,13 +42,19 @@ QListWidget* updateLogList(const QList<UpdateLogRecord>& log, QPlainTextEdit* ch
 /// after the question about unsaved changes, so that the program's files can be replaced. Without an update
 /// server the window opens all the same, and says that none is set.
 void checkForUpdates(QWidget* parent, ProgramWorkspace& workspace, std::function<void()> endProgram);
+/// Whether an installer that does not come is told of: at the start it is, in the update window it is not.
+enum class MissingInstaller { Told, Passed };
 /// Gives true when an installer has been started, after the question about unsaved changes.
-bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer);
+bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer,
+                   int year = runningVersion.year, MissingInstaller missing = MissingInstaller::Passed);
 
 /// What the check at the start has to say.
 struct UpdateNotice {
-    QString text;        ///< empty when there is nothing
-    bool newer = false;  ///< there is a version to update to
+    QString text;                    ///< empty when there is nothing
+    bool newer = false;              ///< there is a version to update to
+    int year = runningVersion.year;  ///< whose versions were asked for
 };
 /// Asks the update server only when `CheckVersionStatus` is 1, an address is set and there is a connection.
-UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected = hasNetworkConnection());
+/// `year` names the versions asked for: the second start form asks for those of its own year.
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected = hasNetworkConnection(),
+                            int year = runningVersion.year);

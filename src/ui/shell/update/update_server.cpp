@@ -42,14 +42,13 @@ void checkUpdateServer(const QString& address) {
         throw Error(Strings(18421));  // Must be https
 }
 
-UpdateServer::UpdateServer(const QString& address) : address_(address) {
+UpdateServer::UpdateServer(const QString& address, int year) : address_(address), year_(year) {
     checkUpdateServer(address);
     if (address_.endsWith('/')) address_.chop(1);
 }
 
 QUrl UpdateServer::addressOf(const QString& name) const {
-    return address_ + "/Program/" + QString::number(runningVersion.year) + '/' +
-           QUrl::toPercentEncoding(namePart(name));
+    return address_ + "/Program/" + QString::number(year_) + '/' + QUrl::toPercentEncoding(namePart(name));
 }
 
 QByteArray UpdateServer::fetch(const QString& name) const {
@@ -111,10 +110,10 @@ QList<UpdateLogRecord> UpdateServer::log() const {
     return records;
 }
 
-QString UpdateServer::newestInstaller() { return QString("Qh5_Update_%1.exe").arg(runningVersion.year); }
+QString UpdateServer::newestInstaller(int year) { return QString("Qh5_Update_%1.exe").arg(year); }
 
 QString UpdateServer::fetchInstaller(const QString& name) const {
-    const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
+    const QString path = resolvePath(ProgramTempFolder(), newestInstaller(year_));
     // An earlier installer that cannot go, as it may still be running, is not fetched over.
     if (QFileInfo::exists(path) && !QFile::remove(path))
         throw Error(("Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan " +

@@ -51,7 +51,8 @@ public:
 /// file that could not be fetched.
 class UpdateServer {
 public:
-    explicit UpdateServer(const QString& address);
+    /// `year` names the folder of the versions on the server, and the installer.
+    explicit UpdateServer(const QString& address, int year = runningVersion.year);
 
     UpdateInformation information() const;
     /// Empty when there is none to be had.
@@ -60,12 +61,13 @@ public:
     /// Fetches an installer, checks it against the SHA-256 in "<name>.sha256" beside it, and gives its local
     /// path. One that fails the check never reaches the disk.
     QString fetchInstaller(const QString& name) const;
-    /// The installer of the newest version.
-    static QString newestInstaller();
+    /// The installer of the newest version of `year`.
+    static QString newestInstaller(int year = runningVersion.year);
 
 private:
     QUrl addressOf(const QString& name) const;
     QByteArray fetch(const QString& name) const;
 
     QString address_;
+    int year_;
 };
