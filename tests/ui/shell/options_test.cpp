@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -347,4 +350,30 @@ TEST_F(RunningProgram, RecentFilesAreEditedApartAndEveryEntryIsKept) {
     entry(5224).trigger();  // New school
     saveAs("C.qh5");
     EXPECT_TRUE(entry(recentFiles).isVisible());
+}
+
+/// The captions without a number of their own are the dialog's Swedish ones in every language; the manual
+/// scale is the first of the two scale choices.
+TEST_F(RunningProgram, TheOptionsKeepTheirOwnSwedishCaptionsInEveryLanguage) {
+    startWith("new1");
+    const InEnglish english;
+    OptionsDialog dialog(optionsOf(workspace()), nullptr);
+    dialog.show();
+    EXPECT_THAT(captionsIn(dialog),
+                testing::IsSupersetOf(
+                    {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Fil administration",
+                     "National settings", "Antal dagar av veckan som är vardagar",
+                     "Fri solenergi när utetemp är kallare än", "Avancerad indata", "Rita kurvor som staplar",
+                     "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
+                     "Använd version 2 av excelexport", "Minneskurvor från tidigare körning",
+                     "Start Av Effekt Axeln", "Blanketthuvud", "Färg", "&Ändra", "Balance temperature"}));
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
+    EXPECT_THAT(groups, testing::IsSupersetOf({"&Typsnitt", "&Marginaler"}));
+    const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+    const auto manual = std::ranges::find(radios, "Manual scale", &QRadioButton::text);
+    const auto automatic =
+        std::ranges::find(radios, "Automatic scale on power diagrams", &QRadioButton::text);
+    ASSERT_TRUE(manual != radios.end() && automatic != radios.end());
+    EXPECT_LT(manual - radios.begin(), automatic - radios.begin());
 }

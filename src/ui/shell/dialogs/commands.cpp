@@ -69,7 +69,7 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
             const bool climateMoved = options.settings.folders(FileKind::Climate) !=
                                       workspace.settings().folders(FileKind::Climate);
             applySettings(workspace, options);
-            workspace.commit(withOptions(workspace.project(), options), Strings(314));  // Settings
+            workspace.commit(withOptions(workspace.project(), options), "Inställningar");
             if (climateMoved) workspace.recalculate();
         });
 }
