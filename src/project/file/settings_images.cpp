@@ -6,6 +6,7 @@
 
 #include "core/binary_filing.h"
 #include "core/field_filing.h"
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
@@ -221,7 +222,9 @@ QByteArray settingsDump(const ProgramSettings& settings) {
     for (const int value : {window.Grunden_Top, window.Grunden_Left, window.Grunden_Height,
                             window.Grunden_Width, static_cast<int>(window.Grunden_WindowState)})
         dump.number(value);
-    dump.number(settings.DefinedLanguage == "English" ? 1 : 0);  // the menu language's number
+    // The menu language's number: its place among the language files, as the options list them.
+    dump.number(std::max<qsizetype>(
+        0, languagesIn(settings.folders.DirName(FileKind::Language)).indexOf(settings.DefinedLanguage)));
     dump.number(settings.OptionTap);
     for (const int i : Range<0, 10>{})
         for (const int j : Range<0, 10>{}) dump.number(diagrams.LineColor(i, j));
