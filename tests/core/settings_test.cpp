@@ -317,7 +317,7 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
                                             QDir::toNativeSeparators(root + "/Language/Deutsch.cod")));
 }
 
-TEST_F(Start, ALanguageWithoutItsFileGivesWayToSwedishAtTheStartAndIsRefusedWhenChosen) {
+TEST_F(Start, ALanguageWithoutItsFileGivesWayToSwedishAtTheStartAndToTheFolderFirstWhenChosen) {
     // Without Swedish, the first of the folder as it lists its files.
     ProgramSettings settings = start().value().settings;
     settings.DefinedLanguage = "Suomi";
@@ -326,14 +326,14 @@ TEST_F(Start, ALanguageWithoutItsFileGivesWayToSwedishAtTheStartAndIsRefusedWhen
     QFile::remove(root + "/Language/Svenska.cod");
     EXPECT_EQ(start().value().settings.DefinedLanguage, "Deutsch");
 
-    settings.DefinedLanguage = "English";
-    settings.folders(FileKind::Language).FileName = "English.cod";
-    const ProgramSettings before = settings;
-    EXPECT_THROW(chooseLanguage(settings, "svenska"), FileError);
-    EXPECT_TRUE(settings == before);
+    // A language chosen whose file is missing gives way to the first of the folder.
+    QFile::remove(root + "/Language/Deutsch.cod");
+    chooseLanguage(settings, "svenska");
+    EXPECT_EQ(settings.DefinedLanguage, "Eesti");
+    EXPECT_EQ(settings.folders(FileKind::Language).FileName, "Eesti.cod");
 }
 
-TEST_F(Start, ALanguageWithoutAnyFileIsToldInItsOwnWordsOrEnglish) {
+TEST_F(Start, ALanguageWithoutAnyFileIsToldInSwedishOrEnglish) {
     ProgramSettings settings = start().value().settings;
     for (const char* missing : {"Svenska", "Eesti", "Deutsch", "English"})
         QFile::remove(root + "/Language/" + missing + ".cod");

@@ -282,8 +282,11 @@ void chooseLanguage(ProgramSettings& settings, const QString& name) {
                          : upper == "SVENSKA" ? "svenska.cod"
                          : upper == "DEUTSCH" ? "deutsch.cod"
                                               : name + ".cod";
+    // A language whose file is missing gives way to the first language file of the folder.
+    const QStringList present = languagesIn(folder);
+    const bool missing = !present.contains(name, Qt::CaseInsensitive);
     try {
-        SetLanguage(name, folder);
+        SetLanguage(missing && !present.isEmpty() ? present.first() : name, folder);
     } catch (const FileError&) {
         // The texts of the new language are what is missing, so this is said in Swedish or English alone.
         throw FileError(upper == "SVENSKA"
