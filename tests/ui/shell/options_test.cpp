@@ -41,7 +41,6 @@ TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
     user.handleShownBeside();
     user.inDialog([](QDialog& dialog) {
         type(dialog, "workdays", "9");
-        click(dialog, "bold");
         chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
         type(dialog, "folder", "/nowhere");
         pressCancel(dialog);
@@ -376,4 +375,20 @@ TEST_F(RunningProgram, TheOptionsKeepTheirOwnSwedishCaptionsInEveryLanguage) {
         std::ranges::find(radios, "Automatic scale on power diagrams", &QRadioButton::text);
     ASSERT_TRUE(manual != radios.end() && automatic != radios.end());
     EXPECT_LT(manual - radios.begin(), automatic - radios.begin());
+}
+
+/// The printing font's style and the millimetre scale act at once, and stay when the dialog is cancelled.
+TEST_F(RunningProgram, ThePrintingFontAndScaleHoldAtOnceAndAfterCancel) {
+    startWith("new1");
+    const PrinterProp before = workspace().settings().prints;
+    user.inDialog([](QDialog& dialog) {
+        click(dialog, "bold");
+        click(dialog, "millimetres");
+        pressCancel(dialog);
+    });
+    entry(options).trigger();
+    user.handleShownBeside();
+    const PrinterProp& after = workspace().settings().prints;
+    EXPECT_EQ(after.FontBold, !before.FontBold);
+    EXPECT_EQ(after.mm_scale, !before.mm_scale);
 }

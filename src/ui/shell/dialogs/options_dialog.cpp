@@ -54,11 +54,12 @@ void followLanguage(Bindings& bindings, const Row& row, const QList<int>& captio
 }  // namespace
 
 OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue,
-                             LanguageChange changeLanguage)
+                             LanguageChange changeLanguage, PrintingChange changePrinting)
     : DraftDialog(Strings(314), std::move(options), parent),  // Settings
       settingsFolder_(settings().folders(FileKind::Ini).Dir),
       readCatalogue_(std::move(readCatalogue)),
-      changeLanguage_(std::move(changeLanguage)) {
+      changeLanguage_(std::move(changeLanguage)),
+      changePrinting_(std::move(changePrinting)) {
     bindings().watch(this, [this] { setWindowTitle(Strings(314)); });  // Settings
     QTabWidget* tabs = form().tabs();
     // The pages' own titles are the dialog's Swedish ones in every language.
@@ -186,7 +187,7 @@ void OptionsDialog::addPrintingPage(Form page) {
         addNameChoice(printer, live(18340), settings().printerName, names,
                       live(18341));                         // The default one
     printer.check(live(3431), settings().SelectedPrinter);  // Choose the printer at every printout
-    printer.check(live(2141), prints.mm_scale);             // Draw diagrams in mm
+    printer.check(live(2141), printingAtOnce(prints.mm_scale)).named("millimetres");  // Draw diagrams in mm
     printer.button("Blanketthuvud", [this] {
         // Beside this window, which stays in use.
         editBesideOpener<HeaderLayoutDialog>(
@@ -219,11 +220,12 @@ void OptionsDialog::addPrintingPage(Form page) {
         prints.FontSize = static_cast<std::int16_t>(std::lround(font.pointSizeF()));
         prints.FontBold = font.bold();
         prints.FontItalic = font.italic();
+        printingChanged();
     });
     change->setObjectName("changeFont");
     font.line({name, size, change});
-    font.check(live(2139), prints.FontBold).named("bold");  // Bold
-    font.check(live(2140), prints.FontItalic);              // Italic
+    font.check(live(2139), printingAtOnce(prints.FontBold)).named("bold");  // Bold
+    font.check(live(2140), printingAtOnce(prints.FontItalic));              // Italic
 
     Form margins = side[1].group("&Marginaler", 1);
     const NumberOptions centimetres{.unit = "cm", .min = -10, .max = 10};
@@ -231,6 +233,18 @@ void OptionsDialog::addPrintingPage(Form page) {
     margins.number(live(18347), prints.Xo, centimetres);  // From the left
     margins.number(live(18348), prints.Xs, centimetres);  // Correction of the width
     margins.number(live(18349), prints.Ys, centimetres);  // Correction of the height
+}
+
+Bound<bool> OptionsDialog::printingAtOnce(bool& field) {
+    return {[&field] { return field; },
+            [this, &field](bool on) {
+                field = on;
+                printingChanged();
+            }};
+}
+
+void OptionsDialog::printingChanged() {
+    if (changePrinting_) changePrinting_(settings().prints);
 }
 
 QWidget* OptionsDialog::colourButton(int curve) {
