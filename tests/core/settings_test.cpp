@@ -41,6 +41,32 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
                                               "StaplesPropCool\tTrue"}));
 }
 
+TEST(SettingsFile, GivesBackTheLinesThatNothingReadsAsTheyWereRead) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    SaveIniFile(settings);
+    const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
+    QStringList lines = readLines(path);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Timbas\t5", "Tidskonstant\t250", "MScale\t40", "TypeStart2\t",
+                                              "lPs_directory(3,0)\t", "StaplesPropPNrSi\t1"}));
+
+    const std::map<QString, QString> own{{"Timbas", "7"},
+                                         {"lPs_directory(3,0)", "C:\\Hus"},
+                                         {"TypeStart2", "Villa.QH5"},
+                                         {"AnserString2", "D:\\Projekt"},
+                                         {"isa", "3"},
+                                         {"StaplesPropPNrSi", "2"}};
+    for (QString& line : lines)
+        if (const auto kept = own.find(line.section('\t', 0, 0)); kept != own.end())
+            line = kept->first + '\t' + kept->second;
+    writeLines(path, lines);
+    ProgramSettings read = loadSettings(path);
+    SaveIniFile(read);
+    EXPECT_THAT(readLines(path),
+                testing::IsSupersetOf({"Timbas\t7", "lPs_directory(3,0)\tC:\\Hus", "TypeStart2\tVilla.QH5",
+                                       "AnserString2\tD:\\Projekt", "isa\t3", "StaplesPropPNrSi\t2"}));
+}
+
 TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
     const QString root = freshFolder();
     Adress table(root);
@@ -215,18 +241,14 @@ TEST_F(Start, AFailedStepAsksWhetherToGoOn) {
     EXPECT_TRUE(messages.asked[1].startsWith("There is an error("));
     EXPECT_TRUE(messages.asked[1].endsWith(") in reading reg step 6. Do you want to continue?"));
 
-    // Estonian and German ask in their own words; a language that the program does not ship asks in English.
-    const struct {
-        const char* locale;
-        QString begins, ends;
-    } languages[] = {{"et_EE", "Viga programmi käivitamise etapis 6 (", "). Kas jätkata?"},
-                     {"de_DE", "Fehler beim Programmstart in Schritt 6 (", "). Fortfahren?"},
-                     {"fi_FI", "There is an error(", ") in reading reg step 6. Do you want to continue?"}};
-    for (const auto& [locale, begins, ends] : languages) {
+    EXPECT_TRUE(messages.titles.contains("ERROR"));
+    // Every language but Swedish is asked in English.
+    for (const char* locale : {"et_EE", "de_DE", "fi_FI"}) {
         messages.asked.clear();
         EXPECT_TRUE(start(locale));
         ASSERT_EQ(messages.asked.size(), 1) << locale;
-        EXPECT_TRUE(messages.asked[0].startsWith(begins) && messages.asked[0].endsWith(ends))
+        EXPECT_TRUE(messages.asked[0].startsWith("There is an error(") &&
+                    messages.asked[0].endsWith(") in reading reg step 6. Do you want to continue?"))
             << messages.asked[0].toStdString();
     }
     QDir(settingsPath).removeRecursively();
@@ -267,6 +289,7 @@ TEST_F(Start, ASettingsFileCutShortAsksWhetherToMakeThemAfresh) {
     EXPECT_FALSE(kept.AutoCalc);
     EXPECT_FALSE(kept.ExcelExportToClipboard);
     EXPECT_EQ(messages.asked, QStringList{"Corrupt inifile. Do you want to recreate it?"});
+    EXPECT_TRUE(messages.titles.contains("Error in reading inifile"));
     EXPECT_TRUE(messages.told.isEmpty());
 
     // Yes starts from the defaults, and the cut file is set aside.
@@ -290,36 +313,41 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     ASSERT_EQ(messages.told.size(), 3);
     EXPECT_TRUE(messages.told[0].contains("Svenska.cod"));
     EXPECT_TRUE(messages.told[1].contains("Svenska.cod"));
-    EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen"));
+    EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen " +
+                                            QDir::toNativeSeparators(root + "/Language/Deutsch.cod")));
 }
 
-TEST_F(Start, ALanguageWithoutItsFileGivesWayToTheFirstOfTheFolder) {
-    // At the start, and when a language is chosen, in the order that the folder lists its files.
+TEST_F(Start, ALanguageWithoutItsFileGivesWayToSwedishAtTheStartAndToTheFolderFirstWhenChosen) {
+    // Without Swedish, the first of the folder as it lists its files.
     ProgramSettings settings = start().value().settings;
     settings.DefinedLanguage = "Suomi";
     SaveIniFile(settings);
+    EXPECT_EQ(start().value().settings.DefinedLanguage, "Svenska");
+    QFile::remove(root + "/Language/Svenska.cod");
     EXPECT_EQ(start().value().settings.DefinedLanguage, "Deutsch");
-    for (const char* missing : {"Svenska", "Deutsch"}) QFile::remove(root + "/Language/" + missing + ".cod");
+
+    // A language chosen whose file is missing gives way to the first of the folder.
+    QFile::remove(root + "/Language/Deutsch.cod");
     chooseLanguage(settings, "svenska");
     EXPECT_EQ(settings.DefinedLanguage, "Eesti");
     EXPECT_EQ(settings.folders(FileKind::Language).FileName, "Eesti.cod");
 }
 
-TEST_F(Start, ALanguageWithoutAnyFileIsToldInItsOwnWordsOrEnglish) {
+TEST_F(Start, ALanguageWithoutAnyFileIsToldInSwedishOrEnglish) {
     ProgramSettings settings = start().value().settings;
     for (const char* missing : {"Svenska", "Eesti", "Deutsch", "English"})
         QFile::remove(root + "/Language/" + missing + ".cod");
     const std::pair<QString, QString> cases[] = {
-        {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngarna för QH5\n\n"},
-        {"Eesti", "Ei leia faili Eesti.cod mis sisaldab QH5 tekstistringe\n\n"},
-        {"Deutsch", "Die Datei wurde nicht gefunden: Deutsch.cod mit den Texten von QH5\n\n"},
-        {"Suomi", "Can't find the file Suomi.cod that's include the text strings for QH5\n\n"}};
+        {"svenska", "Kan inte hitta filen svenska.cod som innehåller text strängar för QH5"},
+        {"Eesti", "Can't find the file Eesti.cod that's include the textstrings for QH5"},
+        {"DEUTSCH", "Can't find the file deutsch.cod that's include the textstrings for QH5"},
+        {"English", "Can't find the file english.cod that's include the textstrings for QH5"}};
     for (const auto& [name, message] : cases) {
         try {
             chooseLanguage(settings, name);
             ADD_FAILURE() << name.toStdString();
         } catch (const FileError& error) {
-            EXPECT_TRUE(error.message().startsWith(message)) << error.message().toStdString();
+            EXPECT_EQ(error.message(), message);
         }
     }
     EXPECT_EQ(settings.DefinedLanguage, "Svenska");
@@ -497,8 +525,9 @@ TEST(RegionalSettings, OneSignForBothIsChangedWithTheUsersConsent) {
     EXPECT_FALSE(CheckNumSign(regional, refusing));
     ASSERT_EQ(refusing.asked.size(), 1);
     EXPECT_EQ(refusing.asked[0],
-              "Sign settings\n\nThis system is set with same sign for decimalsign and for "
+              "This system is set with same sign for decimalsign and for "
               "thousand number sign! QH5 don't work with this setting. Do you want to change?");
+    EXPECT_EQ(refusing.titles, QStringList{"Sign settings"});
     EXPECT_FALSE(Initialize({}, refusing, regional, freshFolder()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -100,6 +101,9 @@ struct ProgramSettings {
     std::int16_t CheckVersionStatus = 1;    ///< state of the check for a newer version
     std::int16_t ExcelExportVersion = 0;    ///< 2: the second layout of the workbook export
     bool ExcelExportToClipboard = false;    ///< the export also goes to the clipboard
+    /// Values of the settings file that nothing in QH5 reads any more, by label, kept so that saving gives
+    /// them back as they were read. Only those that differ from their first value are here.
+    QMap<QString, QString> carried;
 
     // Not kept between starts.
     QString printerName;                   ///< the printer chosen in the options; empty for the default one

@@ -14,6 +14,21 @@ namespace {
 
 constexpr int minusOne = -1;  ///< how the options that are on from the start are filed
 
+/// A line that nothing reads: written back as it was read, or as `first` when it never was.
+void carry(FieldWriter& file, const QMap<QString, QString>& carried, const QString& label,
+           const QString& first = {}) {
+    file(label, carried.value(label, first));
+}
+void carry(FieldReader& file, QMap<QString, QString>& carried, const QString& label,
+           const QString& first = {}) {
+    QString value = carried.value(label, first);
+    file(label, value);
+    if (value == first)
+        carried.remove(label);
+    else
+        carried[label] = value;
+}
+
 void record(FieldWriter& file, const auto& value) { write(file, value); }
 void record(FieldReader& file, auto& value) { read(file, value); }
 
@@ -55,8 +70,9 @@ void recentFiles(Filer& file, Filed<Filer, RecentFiles> recent) {
 template <class Filer>
 void opening(Filer& file, Filed<Filer, ProgramSettings> settings) {
     file.spare("ProgramSettings:", "QH5programsettings");
-    for (const char* label : {"Name", "AnserString", "AnserString2", "AnserString3"}) file.spare(label);
-    file.spare("AnserLogical", "0");
+    for (const char* label : {"Name", "AnserString", "AnserString2", "AnserString3"})
+        carry(file, settings.carried, label);
+    carry(file, settings.carried, "AnserLogical", "0");
     scheduleRecord(file, settings.GS);
     file("PrimEnergySort", settings.results.PrimEnergySort);
     file.flag("DontUseReg", settings.DontUseReg);
@@ -76,9 +92,9 @@ void opening(Filer& file, Filed<Filer, ProgramSettings> settings) {
 template <class Filer>
 void options(Filer& file, Filed<Filer, ProgramSettings> settings) {
     auto& diagrams = settings.diagrams;
-    file.spare("Pver");
-    file.spare("Timbas", "5");
-    file.spare("Tidskonstant", "250");
+    carry(file, settings.carried, "Pver");
+    carry(file, settings.carried, "Timbas", "5");
+    carry(file, settings.carried, "Tidskonstant", "250");
     file.flag("toolbar", settings.toolbar);
     file.flag("AutoCalc", settings.AutoCalc, minusOne);
     file.flag("AutoView", settings.AutoView, minusOne);
@@ -86,22 +102,22 @@ void options(Filer& file, Filed<Filer, ProgramSettings> settings) {
     file.flag("ColorMeny", diagrams.ColorMeny, minusOne);
     record(file, settings.prints);
     file.flag("Raster", diagrams.Raster, minusOne);
-    file.spare("SelHoleCoke", "0");
+    carry(file, settings.carried, "SelHoleCoke", "0");
     file.flag("ManuelScale", diagrams.ManuelScale);
-    file.spare("MScale", "40");
+    carry(file, settings.carried, "MScale", "40");
     file.flag("ResPer_m2", settings.results.ResPer_m2, minusOne);
     file.flag("ResPer_m2Co", settings.results.ResPer_m2Co);
     file("ResDecimals", settings.results.ResDecimals);
-    file.spare("ResPrefix", "0");
+    carry(file, settings.carried, "ResPrefix", "0");
     file("ResPrefixCo", settings.results.ResPrefixCo);
-    file.spare("ResTArea", "0");
+    carry(file, settings.carried, "ResTArea", "0");
     file("Temptyp", diagrams.Temptyp);
     file("FixTyp", diagrams.FixTyp);
     for (const int i : Range<1, 5>{})
         for (const int kind : Range<1, 2>{})
             file(indexed("LLimitValue", i, kind), diagrams.LimitValue(i, kind));
     for (const int i : Range<0, 3>{})
-        for (const int j : Range<0, 3>{}) file.spare(indexed("lPs_directory", i, j));
+        for (const int j : Range<0, 3>{}) carry(file, settings.carried, indexed("lPs_directory", i, j));
     file.flag("NewStart", settings.NewStart, minusOne);
     for (const int i : Range<0, 10>{})
         file.flag(indexed("LDiagOption_m2", i), diagrams.DiagOption_m2(i), minusOne);
@@ -133,22 +149,22 @@ void windows(Filer& file, Filed<Filer, ProgramSettings> settings) {
     for (const int i : Range<0, 20>{}) file(indexed("LCount_Form_Max", i), settings.Count_Form_Max(i));
     file("EkonomiMode", settings.EkonomiMode);
     file("EkonomiFärg", settings.EkonomiFärg);
-    file.spare("isa", "0");
+    carry(file, settings.carried, "isa", "0");
     file("ClimatInputMode", settings.ClimatInputMode);
 }
 
 template <class Filer>
-void barAxes(Filer& file, Filed<Filer, BarChartSettings> bars) {
+void barAxes(Filer& file, Filed<Filer, BarChartSettings> bars, Filed<Filer, QMap<QString, QString>> carried) {
     file("StaplesPropEMax", bars.StaplesPropEMax);
     file("StaplesPropEMin", bars.StaplesPropEMin);
-    file.spare("StaplesPropENrSi", "1");
+    carry(file, carried, "StaplesPropENrSi", "1");
     file("StaplesPropPMax", bars.StaplesPropPMax);
     file("StaplesPropPTic", bars.StaplesPropPTic);
     file("StaplesPropELab", bars.StaplesPropELab);
     file("StaplesPropETic", bars.StaplesPropETic);
     file("StaplesPropPLab", bars.StaplesPropPLab);
     file("StaplesPropPMin", bars.StaplesPropPMin);
-    file.spare("StaplesPropPNrSi", "1");
+    carry(file, carried, "StaplesPropPNrSi", "1");
     file.flag("StaplesPropEAuto", bars.StaplesPropEAuto);
     file.flag("StaplesPropPAuto", bars.StaplesPropPAuto);
     file.bounded("StaplesPropESort", bars.StaplesPropESort, 0, energyUnits.size - 1);
@@ -248,7 +264,7 @@ void closing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     for (const char* label : {"SortIndex_max", "SortIndex_low", "SortIndex_HygDay", "SortIndex_HygNight"})
         file.spare(label, "0");
     file("WorkingMode", settings.WorkingMode);
-    for (const char* label : {"TypeStart1", "TypeStart2", "TypeStart3"}) file.spare(label);
+    for (const char* label : {"TypeStart1", "TypeStart2", "TypeStart3"}) carry(file, settings.carried, label);
     standardPrint(file, settings.standardPrint);
     file.flag("GetBBRZone", settings.GetBBRZone);
     listSize(file, "TotalAnalys_Fav_ant", settings.favourites, AnalysisFavourite::most);
@@ -271,7 +287,7 @@ void filing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     opening(file, settings);
     options(file, settings);
     windows(file, settings);
-    barAxes(file, settings.bars);
+    barAxes(file, settings.bars, settings.carried);
     barsAndCosts(file, settings.bars, settings.costs);
     presentation(file, settings);
     formHeader(file, settings.header);

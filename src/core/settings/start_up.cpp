@@ -43,10 +43,10 @@ struct LanguageOutcome {
     QString fault;  ///< why the wanted file would not do; empty when it did
 };
 
-/// Loads `wanted` from the first of `folders` that has it. Where its file is missing, the first language file
-/// of the folders as they list them serves instead; past a damaged one, the next.
+/// Loads `wanted` from the first of `folders` that has it. Where its file is missing, Swedish serves instead,
+/// and past that the language files of the folders as they list them.
 LanguageOutcome loadAnyLanguage(const QString& wanted, const QStringList& folders) {
-    QStringList names{wanted};
+    QStringList names{wanted, swedishLanguage};
     for (const QString& folder : folders) names << languagesIn(folder);
     names.removeDuplicates();
     QString firstFault;
@@ -68,7 +68,7 @@ QString describeSettingsFile(const QString& folder) {
     // <path> of date <date> Programversion = <code>
     return QString("%1 %2 %3 %4 = %5")
         .arg(QDir::toNativeSeparators(path), LStrings(44),
-             QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm"), LStrings(46),
+             QLocale::system().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat), LStrings(46),
              QString::number(settingsFileVersion(path)));
 }
 
@@ -120,7 +120,12 @@ std::optional<FirstRunChoice> askFirstRun(const StartWindows& windows, const QSt
 std::optional<ProgramSettings> readSettings(const QString& path, Messages& messages, QStringList& warnings) {
     if (!fileExists(path)) return std::nullopt;
     // Yes makes the settings afresh; No keeps those that were read.
-    const auto keepShortFile = [&] { return !messages.askYesNo(LStrings(50)); };  // Corrupt settings file …
+    const auto keepShortFile = [&] {
+        messages.setTitle(LStrings(51));                      // Error in reading inifile
+        const bool afresh = messages.askYesNo(LStrings(50));  // Corrupt inifile. Do you want to recreate it?
+        messages.setTitle({});
+        return !afresh;
+    };
     try {
         return loadSettings(path, keepShortFile);
     } catch (const Error& error) {
@@ -160,11 +165,11 @@ bool guardedStep(int step, const RegionalSettings& regional, Messages& messages,
         const QString language = regional.SLANGUAGE.toLower();
         const QString question =
             language == "svenska" ? "Fel vid start av program steg %1 (%2) . Vill du fortsätta?"
-            : language == "eesti" ? "Viga programmi käivitamise etapis %1 (%2). Kas jätkata?"
-            : language == "deutsch"
-                ? "Fehler beim Programmstart in Schritt %1 (%2). Fortfahren?"
-                : "There is an error(%2) in reading reg step %1. Do you want to continue?";
-        return messages.askYesNo(question.arg(QString::number(step), error.message()));
+                                  : "There is an error(%2) in reading reg step %1. Do you want to continue?";
+        messages.setTitle("ERROR");
+        const bool goOn = messages.askYesNo(question.arg(QString::number(step), error.message()));
+        messages.setTitle({});
+        return goOn;
     }
 }
 
@@ -189,9 +194,10 @@ void forgetSettings(Messages& messages) {
 bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
     if (regional.SDECIMAL != regional.STHOUSAND) return true;
     // Sign settings: This system is set with same sign for decimalsign and for thousand number sign! …
-    if (!messages.askYesNo(LStrings(28, systemLanguage(regional)) + "\n\n" +
-                           LStrings(27, systemLanguage(regional))))
-        return false;
+    messages.setTitle(LStrings(28, systemLanguage(regional)));
+    const bool change = messages.askYesNo(LStrings(27, systemLanguage(regional)));
+    messages.setTitle({});
+    if (!change) return false;
     if (regional.SDECIMAL == " ") {
         regional.SDECIMAL = ",";
         regional.SDECIMALINV = ".";
@@ -216,29 +222,34 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 
     // The system's language serves until the settings have told which one the user wants.
     const QString shippedTexts = Adress(programRoot).DirName(FileKind::Language);
-    LanguageOutcome language = loadAnyLanguage(systemLanguage(regional), {shippedTexts});
+    QString wanted = systemLanguage(regional), wantedIn = shippedTexts;
+    LanguageOutcome language = loadAnyLanguage(wanted, {wantedIn});
     QString root = programRoot;
     if (firstStart) {
         const std::optional<FirstRunChoice> first = askFirstRun(windows, programRoot);
         if (!first) return std::nullopt;  // End QH5
         if (first->DefaultCheck) root = first->RootDir;
         // The language of the flags, from the program folder chosen or else from the one that ships.
-        if (root != programRoot || first->language.compare(currentLanguage(), Qt::CaseInsensitive) != 0)
-            language =
-                loadAnyLanguage(first->language, {Adress(root).DirName(FileKind::Language), shippedTexts});
+        if (root != programRoot || first->language.compare(currentLanguage(), Qt::CaseInsensitive) != 0) {
+            wanted = first->language;
+            wantedIn = Adress(root).DirName(FileKind::Language);
+            language = loadAnyLanguage(wanted, {wantedIn, shippedTexts});
+        }
     }
     const QString IniFileFolder = chooseSettingsFolder(firstStart, windows);
     QStringList warnings;
     std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), messages, warnings);
     if (stored) {
         stored->folders.moveProgramTo(root);
-        language = loadAnyLanguage(stored->DefinedLanguage,
-                                   {stored->folders.DirName(FileKind::Language), shippedTexts});
+        wanted = stored->DefinedLanguage;
+        wantedIn = stored->folders.DirName(FileKind::Language);
+        language = loadAnyLanguage(wanted, {wantedIn, shippedTexts});
     }
     if (!language.loaded) {
-        // Can't find the file <name> that holds the texts of QH5
+        // Can't find the file <folder>\<name>.cod that holds the texts of QH5
         const QString name = systemLanguage(regional);
-        messages.warn(LStrings(2, name) + name + ".cod" + LStrings(3, name) + ".\n\n" + language.fault);
+        messages.warn(LStrings(2, name) + QDir::toNativeSeparators(resolvePath(wantedIn, wanted + ".cod")) +
+                      LStrings(3, name));
         return std::nullopt;
     }
     // The language file cannot be read: %1 QH5 uses %2 instead.
@@ -266,15 +277,21 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
     const std::vector<AnalysisFavourite> standardBefore = standardFavourites();
     const QString folder = settings.folders.DirName(FileKind::Language);
+    const QString upper = name.toUpper();
+    const QString file = upper == "ENGLISH"   ? "english.cod"
+                         : upper == "SVENSKA" ? "svenska.cod"
+                         : upper == "DEUTSCH" ? "deutsch.cod"
+                                              : name + ".cod";
     // A language whose file is missing gives way to the first language file of the folder.
     const QStringList present = languagesIn(folder);
     const bool missing = !present.contains(name, Qt::CaseInsensitive);
     try {
         SetLanguage(missing && !present.isEmpty() ? present.first() : name, folder);
-    } catch (const FileError& error) {
-        // The new language's texts are what is missing, so this is said in the start-up texts of that
-        // language, or in English.
-        throw FileError(LStrings(2, name) + name + ".cod" + LStrings(3, name) + "\n\n" + error.message());
+    } catch (const FileError&) {
+        // The texts of the new language are what is missing, so this is said in Swedish or English alone.
+        throw FileError(upper == "SVENSKA"
+                            ? "Kan inte hitta filen " + file + " som innehåller text strängar för QH5"
+                            : "Can't find the file " + file + " that's include the textstrings for QH5");
     }
     noteLanguage(settings);
     settings.header = ResetBlanket(settings.header);

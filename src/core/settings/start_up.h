@@ -60,8 +60,8 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 /// comma), and gives true; refused, the program is to end. The system's own setting stays as it is.
 bool CheckNumSign(RegionalSettings& regional, Messages& messages);
 
-/// Changes to another language while the program runs. The form header follows it. Throws a FileError, and
-/// then nothing has changed.
+/// Changes to another language while the program runs. The form header follows it. A language whose file
+/// cannot be read throws a FileError, and then nothing has changed.
 void chooseLanguage(ProgramSettings& settings, const QString& name);
 
 /// Deletes the settings file and the program's registry values, and what the earlier versions left in the

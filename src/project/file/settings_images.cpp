@@ -6,6 +6,7 @@
 
 #include "core/binary_filing.h"
 #include "core/field_filing.h"
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
@@ -41,6 +42,17 @@ private:
 };
 
 std::int16_t integer(BinaryReader& file) { return file.next<std::int16_t>(); }
+
+/// A value that nothing in QH5 reads, which the settings file carries on.
+double carried(const ProgramSettings& settings, const QString& label, double first) {
+    return settings.carried.value(label, QString::number(first)).toDouble();
+}
+void carry(ProgramSettings& settings, const QString& label, int value, int first) {
+    if (value == first)
+        settings.carried.remove(label);
+    else
+        settings.carried[label] = QString::number(value);
+}
 bool truth(BinaryReader& file) { return integer(file) != 0; }
 float single(BinaryReader& file) { return file.next<float>(); }
 QString coded(BinaryReader& file) { return file.next<QString>(); }
@@ -139,9 +151,9 @@ void readSlab(BinaryReader& file, UvalBaseType& slab) {
 /// From the hole choice to the limits of the extreme-temperature views.
 void readScales(BinaryReader& file, ProgramSettings& settings) {
     DiagramSettings& diagrams = settings.diagrams;
-    integer(file);  // hole choice
+    carry(settings, "SelHoleCoke", integer(file), 0);
     diagrams.ManuelScale = truth(file);
-    integer(file);  // manual scale
+    carry(settings, "MScale", integer(file), 40);
     settings.results.ResPer_m2 = truth(file);
     diagrams.Temptyp = integer(file), diagrams.FixTyp = integer(file);
     for (const int i : Range<1, 5>{})
@@ -187,16 +199,17 @@ QByteArray settingsDump(const ProgramSettings& settings) {
     const DiagramSettings& diagrams = settings.diagrams;
     Dump dump;
     dump.number(lastKnownVersion);
-    dump.number(5), dump.number(250);  // time base and time constant of the oldest calculation
+    // Time base and time constant of the oldest calculation.
+    dump.number(carried(settings, "Timbas", 5)), dump.number(carried(settings, "Tidskonstant", 250));
     for (const bool value :
          {settings.toolbar, settings.AutoCalc, settings.AutoView, settings.CheckChange, diagrams.ColorMeny})
         dump.integer(value);
     dumpPrinter(dump, settings.prints);
     dump.number(static_cast<double>(settings.recent.files().size()));
     dump.integer(diagrams.Raster);
-    dump.number(0);  // hole choice
+    dump.number(carried(settings, "SelHoleCoke", 0));
     dump.integer(diagrams.ManuelScale);
-    dump.number(40);  // manual scale
+    dump.number(carried(settings, "MScale", 40));
     dump.integer(settings.results.ResPer_m2);
     dump.number(diagrams.Temptyp), dump.number(diagrams.FixTyp);
     for (const int kind : Range<1, 2>{})
@@ -209,7 +222,9 @@ QByteArray settingsDump(const ProgramSettings& settings) {
     for (const int value : {window.Grunden_Top, window.Grunden_Left, window.Grunden_Height,
                             window.Grunden_Width, static_cast<int>(window.Grunden_WindowState)})
         dump.number(value);
-    dump.number(settings.DefinedLanguage == "English" ? 1 : 0);  // the menu language's number
+    // The menu language's number: its place among the language files, as the options list them.
+    dump.number(std::max<qsizetype>(
+        0, languagesIn(settings.folders.DirName(FileKind::Language)).indexOf(settings.DefinedLanguage)));
     dump.number(settings.OptionTap);
     for (const int i : Range<0, 10>{})
         for (const int j : Range<0, 10>{}) dump.number(diagrams.LineColor(i, j));
@@ -273,7 +288,8 @@ ImageEnd Get_ProgramImage(ProgramSettings& target, const QString& path) {
     ProgramSettings settings = target;
     DiagramSettings& diagrams = settings.diagrams;
     const int version = integer(file);
-    file.spare<std::int16_t>(2);  // time base and time constant
+    carry(settings, "Timbas", integer(file), 5);
+    carry(settings, "Tidskonstant", integer(file), 250);
     settings.toolbar = truth(file), settings.AutoCalc = truth(file), settings.AutoView = truth(file);
     settings.CheckChange = truth(file), diagrams.ColorMeny = truth(file);
     readPrinter(file, settings.prints);
@@ -312,7 +328,8 @@ ImageEnd Get_ProgramImage(ProgramSettings& target, const QString& path) {
 ImageEnd Get_ProgramImage_OLD(ProgramSettings& target, BinaryReader& file, int version) {
     ProgramSettings settings = target;
     DiagramSettings& diagrams = settings.diagrams;
-    file.spare<std::int16_t>(2);  // time base and time constant
+    carry(settings, "Timbas", integer(file), 5);
+    carry(settings, "Tidskonstant", integer(file), 250);
     settings.toolbar = truth(file), settings.AutoCalc = truth(file), settings.AutoView = truth(file);
     settings.CheckChange = truth(file), diagrams.ColorMeny = truth(file);
     settings.prints.FontName = coded(file);

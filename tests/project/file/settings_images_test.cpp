@@ -202,6 +202,10 @@ TEST(SettingsDump, WritesOneValueALineAndTheOptionsFiveTimes) {
     EXPECT_TRUE(dump.contains("\r\n" + five + " 100 \r\n"));  // the window's top follows
     EXPECT_FALSE(dump.contains(five + options));
     EXPECT_TRUE(dump.endsWith("Svenska\r\n0\r\n 0 \r\n 0 \r\n 0 \r\n"));
+
+    // The values that the settings file carries for nothing are dumped as they were read.
+    settings.carried = {{"Timbas", "7"}, {"Tidskonstant", "300"}};
+    EXPECT_TRUE(QString::fromLatin1(settingsDump(settings)).startsWith(" 20031 \r\n 7 \r\n 300 \r\n"));
 }
 
 TEST(SettingsDump, TheSlabCalculatorsInputIn38BytesAndInLinesWithTheDecimalSign) {

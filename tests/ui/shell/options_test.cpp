@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -39,7 +42,6 @@ TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
     user.handleShownBeside();
     user.inDialog([](QDialog& dialog) {
         type(dialog, "workdays", "9");
-        click(dialog, "bold");
         chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
         type(dialog, "folder", "/nowhere");
         pressCancel(dialog);
@@ -363,4 +365,46 @@ TEST_F(RunningProgram, RecentFilesAreEditedApartAndEveryEntryIsKept) {
     entry(5224).trigger();  // New school
     saveAs("C.qh5");
     EXPECT_TRUE(entry(recentFiles).isVisible());
+}
+
+/// The captions without a number of their own are the dialog's Swedish ones in every language; the manual
+/// scale is the first of the two scale choices.
+TEST_F(RunningProgram, TheOptionsKeepTheirOwnSwedishCaptionsInEveryLanguage) {
+    startWith("new1");
+    const InEnglish english;
+    OptionsDialog dialog(optionsOf(workspace()), nullptr);
+    dialog.show();
+    EXPECT_THAT(captionsIn(dialog),
+                testing::IsSupersetOf(
+                    {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Fil administration",
+                     "National settings", "Antal dagar av veckan som är vardagar",
+                     "Fri solenergi när utetemp är kallare än", "Avancerad indata", "Rita kurvor som staplar",
+                     "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
+                     "Använd version 2 av excelexport", "Minneskurvor från tidigare körning",
+                     "Start Av Effekt Axeln", "Blanketthuvud", "Färg", "&Ändra", "Balance temperature"}));
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups << group->title();
+    EXPECT_THAT(groups, testing::IsSupersetOf({"&Typsnitt", "&Marginaler"}));
+    const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+    const auto manual = std::ranges::find(radios, "Manual scale", &QRadioButton::text);
+    const auto automatic =
+        std::ranges::find(radios, "Automatic scale on power diagrams", &QRadioButton::text);
+    ASSERT_TRUE(manual != radios.end() && automatic != radios.end());
+    EXPECT_LT(manual - radios.begin(), automatic - radios.begin());
+}
+
+/// The printing font's style and the millimetre scale act at once, and stay when the dialog is cancelled.
+TEST_F(RunningProgram, ThePrintingFontAndScaleHoldAtOnceAndAfterCancel) {
+    startWith("new1");
+    const PrinterProp before = workspace().settings().prints;
+    user.inDialog([](QDialog& dialog) {
+        click(dialog, "bold");
+        click(dialog, "millimetres");
+        pressCancel(dialog);
+    });
+    entry(options).trigger();
+    user.handleShownBeside();
+    const PrinterProp& after = workspace().settings().prints;
+    EXPECT_EQ(after.FontBold, !before.FontBold);
+    EXPECT_EQ(after.mm_scale, !before.mm_scale);
 }

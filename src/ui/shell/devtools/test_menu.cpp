@@ -211,7 +211,14 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
         const QString path =
             prompts.fileToOpen(settings.folders.DirName(FileKind::Ini), "QH5.INI (*.INI);;* (*)");
         if (path.isEmpty()) return;
-        if (reader(settings, path) == ImageEnd::Unknown) prompts.inform(Strings(1741));
+        const QString language = settings.DefinedLanguage;
+        const ImageEnd end = reader(settings, path);
+        // The language that the image names becomes the program's, as choosing it does.
+        if (const QString named = settings.DefinedLanguage; named != language) {
+            settings.DefinedLanguage = language;
+            panel.workspace.changeLanguage(named);
+        }
+        if (end == ImageEnd::Unknown) prompts.inform(Strings(1741));
     };
 }
 

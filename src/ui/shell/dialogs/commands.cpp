@@ -59,17 +59,27 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         edited.favourites = changed.favourites;
         return true;
     };
+    // The printing font and the millimetre scale hold as soon as they are changed, Cancel or not.
+    const auto changePrinting = [&workspace](const PrinterProp& edited) {
+        PrinterProp& prints = workspace.settings().prints;
+        prints.FontName = edited.FontName;
+        prints.FontSize = edited.FontSize;
+        prints.FontBold = edited.FontBold;
+        prints.FontItalic = edited.FontItalic;
+        prints.mm_scale = edited.mm_scale;
+    };
     // Beside the main window, which stays in use; its OK takes over what was changed in the dialog into the
     // settings and the project as they stand then.
     const ProgramOptions opened = optionsOf(workspace);
     openBeside<OptionsDialog>(
-        parent, [&] { return new OptionsDialog(opened, parent, readCatalogue, changeLanguage); },
+        parent,
+        [&] { return new OptionsDialog(opened, parent, readCatalogue, changeLanguage, changePrinting); },
         [opened, &workspace](const OptionsDialog& dialog) {
             const ProgramOptions options = optionsEditedSince(optionsOf(workspace), opened, dialog.draft());
             const bool climateMoved = options.settings.folders(FileKind::Climate) !=
                                       workspace.settings().folders(FileKind::Climate);
             applySettings(workspace, options);
-            workspace.commit(withOptions(workspace.project(), options), Strings(314));  // Settings
+            workspace.commit(withOptions(workspace.project(), options), "Inställningar");
             if (climateMoved) workspace.recalculate();
         });
 }

@@ -6,8 +6,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFontDialog>
 #include <QIcon>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QTabWidget>
 
@@ -53,22 +54,34 @@ void followLanguage(Bindings& bindings, const Row& row, const QList<int>& captio
 }  // namespace
 
 OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue,
-                             LanguageChange changeLanguage)
+                             LanguageChange changeLanguage, PrintingChange changePrinting)
     : DraftDialog(Strings(314), std::move(options), parent),  // Settings
       settingsFolder_(settings().folders(FileKind::Ini).Dir),
       readCatalogue_(std::move(readCatalogue)),
-      changeLanguage_(std::move(changeLanguage)) {
+      changeLanguage_(std::move(changeLanguage)),
+      changePrinting_(std::move(changePrinting)) {
     bindings().watch(this, [this] { setWindowTitle(Strings(314)); });  // Settings
     QTabWidget* tabs = form().tabs();
-    QList<Form> side = page(tabs, 314).columns({1, 1});                   // Settings
-    addProjectInputs(side[0].group(live(18311)));                         // The open project
-    addProgramOptions(side[0].group(live(18312), 1));                     // The program
-    addDiagramOptions(side[1].group(live(18313)));                        // Diagrams
-    addPowerAxis(side[1].group(live(18314), 1));                          // Power axis
-    addPrintingPage(page(tabs, 2130));                                    // Page and printing
-    addTemperaturePage(page(tabs, 2131));                                 // Indoor-temperature diagram
-    addFolderPage(page(tabs, 2132), settings().folders, readCatalogue_);  // Files and folders
-    addNationalPage(page(tabs, 4996));                                    // Language and region
+    // The pages' own titles are the dialog's Swedish ones in every language.
+    Form general = page(tabs, 314);  // Settings
+    general.heading("Inställningar");
+    QList<Form> side = general.columns({1, 1});
+    addProjectInputs(side[0].group(live(18311)));      // The open project
+    addProgramOptions(side[0].group(live(18312), 1));  // The program
+    addDiagramOptions(side[1].group(live(18313)));     // Diagrams
+    addPowerAxis(side[1].group(live(18314), 1));       // Power axis
+    Form printing = page(tabs, 2130);                  // Page and printing
+    printing.heading("Sidbeskrivning");
+    addPrintingPage(printing);
+    Form temperatures = page(tabs, 2131);  // Indoor-temperature diagram
+    temperatures.heading("Innetemp-diagram");
+    addTemperaturePage(temperatures);
+    Form files = page(tabs, 2132);  // Files and folders
+    files.heading("Fil administration");
+    addFolderPage(files, settings().folders, readCatalogue_);
+    Form national = page(tabs, 4996);  // Language and region
+    national.heading("National settings");
+    addNationalPage(national);
     tabs->setCurrentIndex(settings().OptionTap);
     connect(tabs, &QTabWidget::currentChanged, this,
             [this](int page) { settings().OptionTap = static_cast<std::int16_t>(page); });
@@ -82,14 +95,14 @@ Form OptionsDialog::page(QTabWidget* tabs, int title) {
 }
 
 void OptionsDialog::addProjectInputs(Form form) {
-    // Working days per week
-    form.number(live(18315), draft().workdays, {.unit = live(18316), .min = 0, .max = 7, .clamp = true})
+    // The captions without a number are the dialog's own, in Swedish whatever the language.
+    form.number("Antal dagar av veckan som är vardagar", draft().workdays,
+                {.min = 0, .max = 7, .clamp = true})
         .named("workdays");
-    // The sun, and people, give free heat when it is colder outdoors than
-    form.number(live(18317), draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"})
-        .help(live(18319))
+    form.number("Fri solenergi när utetemp är kallare än", draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"})
         .named("freeSun");
-    form.number(live(18318), draft().freeHeat.Bv_FreePersonalHeat, {.unit = "°C"}).help(live(18319));
+    form.number("Fri personvärme när utetemp är kallare än", draft().freeHeat.Bv_FreePersonalHeat,
+                {.unit = "°C"});
     const auto editPrices = [this] {
         ElectricityPriceDialog(draft().electricityPrices, this).editInto(draft().electricityPrices);
     };
@@ -98,15 +111,16 @@ void OptionsDialog::addProjectInputs(Form form) {
 }
 
 void OptionsDialog::addProgramOptions(Form form) {
-    form.check(live(18320), startMenuShown(settings()));                     // Choose a project at start
-    form.check(live(18321), settings().Pl_AdvancedInput).named("advanced");  // Advanced input
+    form.check(live(18320), startMenuShown(settings()));  // Choose a project at start
+    form.check("Avancerad indata", settings().Pl_AdvancedInput).named("advanced");
     const auto secondLayout = [this] { return settings().ExcelExportVersion > 1; };
-    // Copy the Excel data to paste it into a common file
-    form.check(live(18322), settings().ExcelExportToClipboard)
+    form.check("Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemensam fil",
+               settings().ExcelExportToClipboard)
         .enabledIf([secondLayout] { return !secondLayout(); })
         .named("clipboard");
-    form.check(live(18323), {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
-        .named("exportVersion");  // Use version 2 of the Excel export
+    form.check("Använd version 2 av excelexport",
+               {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
+        .named("exportVersion");
     form.text(live(18324), draft().addresses.updateServer)
         .help(live(18325))
         .named("server");                                // Update server
@@ -125,17 +139,17 @@ void OptionsDialog::addDiagramOptions(Form form) {
     form.check(live(2134), diagrams.HourScale)
         .named("hours")
         .control()
-        ->setToolTip(Strings(24452));                                  // Scale in hours
-    form.check(live(17885), diagrams.Pl_CurvesAsBars).named("steps");  // Draw curves as bars
+        ->setToolTip(Strings(24452));  // Scale in hours
+    form.check("Rita kurvor som staplar", diagrams.Pl_CurvesAsBars).named("steps");
     form.check(live(3428), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
     DiagramSettings* both = &diagrams;
     form.check(live(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
                             [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
-    form.check(live(3429), settings().results.Pl_ShowInfoMenu);      // Information panel at a click
-    form.heading(live(18330));                                       // Curves of the previous run
-    form.line({bindings().check(live(18331), diagrams.Pl_BalMem),    // Balance curve
-               bindings().check(live(18332), diagrams.Pl_RetMem),    // Room temperature
-               bindings().check(live(18333), diagrams.Pl_OutMem)});  // Outdoor temperature
+    form.check(live(3429), settings().results.Pl_ShowInfoMenu);  // Information panel at a click
+    form.heading("Minneskurvor från tidigare körning");
+    form.line({bindings().check(live(1011), diagrams.Pl_BalMem),    // Balance temperature
+               bindings().check(live(18332), diagrams.Pl_RetMem),   // Room temperature
+               bindings().check(live(1004), diagrams.Pl_OutMem)});  // Outdoor temperature
 }
 
 void OptionsDialog::addPowerAxis(Form form) {
@@ -145,10 +159,10 @@ void OptionsDialog::addPowerAxis(Form form) {
         diagrams.ManuelScale = manual;
         if (manual && diagrams.SKALA < 1) diagrams.SKALA = usualTop;
     };
-    // Automatic scale, manual scale
+    // Manual scale, automatic scale
     const Row scale = form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale},
-                                  {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
-    followLanguage(bindings(), scale, {2086, 2087});
+                                  {{1, Strings(2087)}, {0, Strings(2086)}}, Qt::Horizontal);
+    followLanguage(bindings(), scale, {2087, 2086});
     // Typing a top chooses the manual scale; a stored top that no axis can have shows as the usual 40.
     form.number(live(18334),  // Top of the axis
                 Bound<double>{[&diagrams] {
@@ -160,7 +174,7 @@ void OptionsDialog::addPowerAxis(Form form) {
                               }},
                 {.unit = "W/m²", .min = 1, .max = 20000})
         .named("powerTop");
-    form.number(live(18335), diagrams.Pv_Enlarge, {.unit = "%", .min = 0, .max = 99});  // Start of the axis
+    form.number("Start Av Effekt Axeln", diagrams.Pv_Enlarge, {.unit = "%", .min = 0, .max = 99});
 }
 
 void OptionsDialog::addPrintingPage(Form page) {
@@ -173,21 +187,47 @@ void OptionsDialog::addPrintingPage(Form page) {
         addNameChoice(printer, live(18340), settings().printerName, names,
                       live(18341));                         // The default one
     printer.check(live(3431), settings().SelectedPrinter);  // Choose the printer at every printout
-    printer.check(live(2141), prints.mm_scale);             // Draw diagrams in mm
-    printer.button(live(18342), [this] {                    // Form header
+    printer.check(live(2141), printingAtOnce(prints.mm_scale)).named("millimetres");  // Draw diagrams in mm
+    printer.button("Blanketthuvud", [this] {
         // Beside this window, which stays in use.
         editBesideOpener<HeaderLayoutDialog>(
             this, [this] { return new HeaderLayoutDialog(settings().header, this); },
             [this](HeaderLayoutDialog& layout) { settings().header = layout.draft(); });
     });
 
-    Form font = side[0].group(live(18343), 1);  // Font
-    addNameChoice(font, live(18343), prints.FontName, QFontDatabase::families());
-    font.number(live(18344), prints.FontSize, {.unit = "pt", .min = 4, .max = 24});  // Size
-    font.check(live(2139), prints.FontBold).named("bold");                           // Bold
-    font.check(live(2140), prints.FontItalic);                                       // Italic
+    // The printing font, its name written in it; the system's font dialog changes it.
+    Form font = side[0].group("&Typsnitt", 1);
+    auto* name = new QLabel;
+    name->setObjectName("fontName");
+    bindings().watch(name, [name, &prints] {
+        QFont shown(prints.FontName);
+        shown.setBold(prints.FontBold);
+        shown.setItalic(prints.FontItalic);
+        name->setFont(shown);
+        name->setText(prints.FontName);
+    });
+    auto* size = new QLabel;
+    size->setObjectName("fontSize");
+    bindings().watch(size, [size, &prints] { size->setText(QString::number(prints.FontSize)); });
+    QPushButton* change = bindings().button("&Ändra", [this, &prints] {
+        bool chosen = false;
+        QFont current(prints.FontName, prints.FontSize);
+        current.setBold(prints.FontBold);
+        current.setItalic(prints.FontItalic);
+        const QFont font = QFontDialog::getFont(&chosen, current, this);
+        if (!chosen) return;
+        prints.FontName = font.family();
+        prints.FontSize = static_cast<std::int16_t>(std::lround(font.pointSizeF()));
+        prints.FontBold = font.bold();
+        prints.FontItalic = font.italic();
+        printingChanged();
+    });
+    change->setObjectName("changeFont");
+    font.line({name, size, change});
+    font.check(live(2139), printingAtOnce(prints.FontBold)).named("bold");  // Bold
+    font.check(live(2140), printingAtOnce(prints.FontItalic));              // Italic
 
-    Form margins = side[1].group(live(18345), 1);  // Margins
+    Form margins = side[1].group("&Marginaler", 1);
     const NumberOptions centimetres{.unit = "cm", .min = -10, .max = 10};
     margins.number(live(18346), prints.Yo, centimetres);  // From the top
     margins.number(live(18347), prints.Xo, centimetres);  // From the left
@@ -195,9 +235,21 @@ void OptionsDialog::addPrintingPage(Form page) {
     margins.number(live(18349), prints.Ys, centimetres);  // Correction of the height
 }
 
+Bound<bool> OptionsDialog::printingAtOnce(bool& field) {
+    return {[&field] { return field; },
+            [this, &field](bool on) {
+                field = on;
+                printingChanged();
+            }};
+}
+
+void OptionsDialog::printingChanged() {
+    if (changePrinting_) changePrinting_(settings().prints);
+}
+
 QWidget* OptionsDialog::colourButton(int curve) {
     StoredColour& colour = settings().diagrams.LineColor(DiagramSettings::temperatureCurves, curve);
-    QPushButton* button = bindings().button(live(18350), [this, &colour] {  // Colour
+    QPushButton* button = bindings().button("Färg", [this, &colour] {
         const QColor chosen = QColorDialog::getColor(colourFromNumber(colour), this);
         if (chosen.isValid()) colour = numberOfColour(chosen);
     });

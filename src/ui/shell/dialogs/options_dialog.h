@@ -8,12 +8,15 @@
 /// them. False where the language could not be read.
 using LanguageChange = std::function<bool(const QString& name, ProgramSettings& edited)>;
 
+/// Takes the printing font and the millimetre scale, as the dialog now has them, into the settings in use.
+using PrintingChange = std::function<void(const PrinterProp& edited)>;
+
 class OptionsDialog : public DraftDialog<ProgramOptions> {
 public:
-    /// `readCatalogue` reads the energy catalogue and `changeLanguage` changes the language at once, whether
-    /// the dialog ends with OK or not.
+    /// `readCatalogue` reads the energy catalogue, and `changeLanguage` and `changePrinting` change the
+    /// language and the printing font and scale at once, whether the dialog ends with OK or not.
     OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue = {},
-                  LanguageChange changeLanguage = {});
+                  LanguageChange changeLanguage = {}, PrintingChange changePrinting = {});
 
 private:
     bool confirm() override;
@@ -28,8 +31,12 @@ private:
     void addTemperaturePage(Form page);
     void addNationalPage(Form page);
     QWidget* colourButton(int curve);
+    /// A box of the printing font or scale, which acts at once.
+    Bound<bool> printingAtOnce(bool& field);
+    void printingChanged();
 
     QString settingsFolder_;  ///< when the dialog opened
     CatalogueReading readCatalogue_;
     LanguageChange changeLanguage_;
+    PrintingChange changePrinting_;
 };
