@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -213,31 +214,71 @@ TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesIt
     }
 }
 
-TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
+TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowThatOutlivesTheEditor) {
     install(true, 1);
     workspace.change([](Project& p) {
         p.HeatingSystem.circuits.FrVentCurv.design = {-20, 45, 35};
         p.HeatingSystem.circuits.FrWaterFram = 55;
     });
-    System editor(system(), workspace, nullptr);
-    editor.show();
-    const auto sheets = [&] { return childrenOfKind<Systemprint>(&editor); };
-    click(editor, "PrintBuild");
+    const auto sheets = [] {
+        QList<Systemprint*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* sheet = dynamic_cast<Systemprint*>(window)) found << sheet;
+        return found;
+    };
+    auto editor = std::make_unique<System>(system(), workspace, nullptr);
+    editor->show();
+    click(*editor, "PrintBuild");
     ASSERT_EQ(sheets().size(), 1);
-    const Systemprint& sheet = *sheets().front();
-    EXPECT_TRUE(sheet.isVisible());
-    EXPECT_FALSE(sheet.isModal());
-    EXPECT_EQ(sheet.sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
-    EXPECT_EQ(sheet.sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
-    EXPECT_EQ(sheet.sheet().FrWaterFram, 55);
+    const QPointer<Systemprint> sheet = sheets().front();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->isModal());
+    EXPECT_EQ(sheet->parentWidget(), nullptr);
+    EXPECT_EQ(sheet->sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
+    EXPECT_EQ(sheet->sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet->sheet().FrWaterFram, 55);
 
     User user;
     user.inDialog([](QDialog& curve) { pressCancel(curve); });
-    click(editor, "Framledninsopt1");
-    click(editor, "PrintBuild");
+    click(*editor, "Framledninsopt1");
+    click(*editor, "PrintBuild");
     ASSERT_EQ(sheets().size(), 1);  // the same sheet, filled anew
-    EXPECT_EQ(sheets().front()->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
-    EXPECT_EQ(sheets().front()->sheet().upperHeading, 29870);
+    EXPECT_EQ(sheets().front(), sheet.data());
+    EXPECT_EQ(sheet->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet->sheet().upperHeading, 29870);
+    editor.reset();
+    ASSERT_TRUE(sheet) << "the sheet stays when the editor closes";
+    EXPECT_TRUE(sheet->isVisible());
+    delete sheet.data();
+}
+
+/// The panel's break points outlive the count: those cut off, and those typed beyond a circuit's own count,
+/// come back at a later opening that raises it, whichever circuit it is for. Only OK changes a curve.
+TEST_F(HeatPlant, BreakPointsBeyondTheCountComeBackAtTheNextOpening) {
+    install(true, 1);
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    User user;
+    user.inDialog([](QDialog& curve) {
+            type(curve, "FramLedningsBryt", "2");
+            control<QScrollBar>(curve, "VScroll2").setValue(2);
+            type(curve, "breakOut", "7");
+            type(curve, "breakFram", "33");
+            type(curve, "FramLedningsBryt", "1");
+            pressOk(curve);
+        })
+        .inDialog([](QDialog& curve) {
+            EXPECT_EQ(shownText(curve, "FramLedningsBryt"), "0");
+            type(curve, "FramLedningsBryt", "2");
+            control<QScrollBar>(curve, "VScroll2").setValue(2);
+            EXPECT_EQ(shownText(curve, "breakOut"), "7");
+            EXPECT_EQ(shownText(curve, "breakFram"), "33");
+            pressCancel(curve);
+        });
+    click(editor, "Framledninsopt0");
+    EXPECT_EQ(editor.draft().system.circuits.FrRadCurv.breakPoints.size(), 1);
+    click(editor, "Framledninsopt1");  // the ventilation curve, with no break points of its own
+    EXPECT_TRUE(editor.draft().system.circuits.FrVentCurv.breakPoints.empty());
 }
 
 TEST_F(HeatPlant, DayAndNightShowTheBoughtRowsOfASolarUnitWhoseTotalStandsOutOrStaysHidden) {

@@ -148,7 +148,7 @@ void HotWaterDialog::addPower(Form form) {
     addLinked(form, "QtvvPow", Strings(27265), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
         .help(joinedTexts(3500, 3503));
-    form.button(Strings(2807) + "…", [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
+    form.button(Strings(2807), [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
         .named("Detalj");  // Details
 }
 
@@ -160,7 +160,7 @@ void HotWaterDialog::addEnergy(Form form) {
     QList<QWidget*> typical;
     for (int i = 0; i < 3; ++i)
         typical << bindings().label([this, i] { return typicalEnergy(draft().building()).value(i); });
-    form.line({bindings().button(Strings(2378) + "…", [this] { useWater(); }),  // Calculate
+    form.line({bindings().button(Strings(2378), [this] { useWater(); }),  // Calculate
                typical[0], typical[1], typical[2]})
         .named("Wizard");
     for (int i = 0; i < 3; ++i) typical[i]->setObjectName("Allmäntext" + QString::number(2 + 2 * i));
