@@ -223,10 +223,15 @@ void HotWaterDialog::addDayDistribution(Form form) {
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 
-    // Evenly over the day. The tick goes when another share is typed; clearing it leaves the even share,
-    // so the tick comes back.
-    const auto isEven = [&dayShare] { return std::abs(dayShare - evenDayShare) < 0.009f; };
-    form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }}).named("Same");
+    // Evenly over the day: ticked while the day share lies strictly within 41.66 and 41.68 %. Ticking it
+    // writes the even share; clearing it changes nothing, so with the even share in force the tick comes
+    // back.
+    const auto isEven = [&dayShare] { return dayShare > 41.66f && dayShare < 41.68f; };
+    form.check(Strings(3456), {isEven,
+                               [&dayShare](bool even) {
+                                   if (even) dayShare = evenDayShare;
+                               }})
+        .named("Same");
     form.note(Strings(7551));  // Day 10 hours, night 14
     form.add(
             boundDrawing(bindings(),
