@@ -220,20 +220,16 @@ TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowThatOutliv
         p.HeatingSystem.circuits.FrVentCurv.design = {-20, 45, 35};
         p.HeatingSystem.circuits.FrWaterFram = 55;
     });
-    const auto sheets = [] {
-        QList<Systemprint*> found;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* sheet = dynamic_cast<Systemprint*>(window)) found << sheet;
-        return found;
-    };
-    auto editor = std::make_unique<System>(system(), workspace, nullptr);
+    QWidget main;
+    const auto sheets = [&main] { return childrenOfKind<Systemprint>(&main, Qt::FindDirectChildrenOnly); };
+    auto editor = std::make_unique<System>(system(), workspace, &main);
     editor->show();
     click(*editor, "PrintBuild");
     ASSERT_EQ(sheets().size(), 1);
     const QPointer<Systemprint> sheet = sheets().front();
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_FALSE(sheet->isModal());
-    EXPECT_EQ(sheet->parentWidget(), nullptr);
+    EXPECT_TRUE(sheet->isWindow());
     EXPECT_EQ(sheet->sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
     EXPECT_EQ(sheet->sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
     EXPECT_EQ(sheet->sheet().FrWaterFram, 55);
@@ -249,7 +245,6 @@ TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowThatOutliv
     editor.reset();
     ASSERT_TRUE(sheet) << "the sheet stays when the editor closes";
     EXPECT_TRUE(sheet->isVisible());
-    delete sheet.data();
 }
 
 /// The panel's break points outlive the count: those cut off, and those typed beyond a circuit's own count,
@@ -686,6 +681,28 @@ TEST_F(HeatPlantPanels, OneBreakPointStandsWithoutItsNumberAndTwoBringTheBarBesi
     EXPECT_EQ(shownText(dialog, "breakOut"), "-5");
     type(dialog, "FramLedningsBryt", "0");
     EXPECT_FALSE(shown("breakOut"));
+}
+
+// A red line runs down the flow column and a blue one down the return column, between the boxes; the blue one
+// goes with the return column.
+TEST_F(HeatPlantPanels, LinesRunDownTheFlowAndReturnColumns) {
+    FlowCurve curve;
+    curve.ReturShow = true;
+    FlowCurveDialog dialog("Radiatorer", curve, nullptr);
+    dialog.show();
+    const auto colourBetweenTheEnds = [&dialog](const char* column) {
+        const QWidget& cold = control(dialog, QString("cold") + column);
+        const QWidget& warm = control(dialog, QString("warm") + column);
+        const QPoint below = cold.mapTo(&dialog, QPoint(cold.width() / 2, cold.height() + 2));
+        const QPoint above = warm.mapTo(&dialog, QPoint(warm.width() / 2, -2));
+        const QImage picture = dialog.grab().toImage();
+        return std::pair(picture.pixelColor(below), picture.pixelColor(above));
+    };
+    EXPECT_EQ(colourBetweenTheEnds("Fram"), std::pair(QColor(Qt::red), QColor(Qt::red)));
+    EXPECT_EQ(colourBetweenTheEnds("Retur"), std::pair(QColor(Qt::blue), QColor(Qt::blue)));
+    click(dialog, "ReturShow");
+    EXPECT_NE(colourBetweenTheEnds("Retur").first, QColor(Qt::blue));
+    EXPECT_EQ(colourBetweenTheEnds("Fram").first, QColor(Qt::red));
 }
 
 TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {

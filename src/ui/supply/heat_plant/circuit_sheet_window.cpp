@@ -23,15 +23,18 @@ void Systemprint::PrintIt(const CircuitSheet& sheet) {
     view_->update();
 }
 
-Systemprint* showCircuitSheet(const CircuitSheet& sheet) {
-    // The sheet belongs to no window: it stays open when the editor closes, and the next print fills it anew.
+Systemprint* showCircuitSheet(QWidget* editor, const CircuitSheet& sheet) {
+    // The sheet is not the editor's: it stays open when the editor closes, and the next print fills it anew.
+    // It stands beside the main window, as the program's other windows do, and closes with the program.
+    QWidget* main = editor->parentWidget() ? editor->parentWidget()->window() : nullptr;
+    const QList<QWidget*> windows =
+        main ? childrenOfKind<QWidget>(main, Qt::FindDirectChildrenOnly) : QApplication::topLevelWidgets();
     Systemprint* open = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : windows)
         if (auto* found = dynamic_cast<Systemprint*>(window); found && !open) open = found;
     if (!open) {
-        open = new Systemprint(nullptr);
+        open = new Systemprint(main);
         open->setAttribute(Qt::WA_DeleteOnClose);
-        open->setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window all the same
     }
     open->PrintIt(sheet);
     bringForward(open);

@@ -21,6 +21,6 @@ private:
     CanvasView* view_;
 };
 
-/// Shows the program's one sheet, made on first use, filled with `sheet`. It outlives the editor that printed
-/// it.
-Systemprint* showCircuitSheet(const CircuitSheet& sheet);
+/// Shows the one sheet beside the editor's main window, made on first use, filled with `sheet`. It outlives
+/// the editor that printed it.
+Systemprint* showCircuitSheet(QWidget* editor, const CircuitSheet& sheet);

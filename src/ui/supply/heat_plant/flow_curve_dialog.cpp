@@ -56,8 +56,8 @@ private:
 
 FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidget* parent,
                                  std::vector<CircuitPoint>* working)
-    : DraftDialog(Strings(29750), std::move(curve), parent),
-      working_(working) {  // Flow and return temperatures
+    : DraftDialog(Strings(29750), std::move(curve), parent),  // Flow and return temperatures
+      working_(working) {
     if (working_ && working_->size() > draft().breakPoints.size())
         spare_.assign(working_->begin() + static_cast<std::ptrdiff_t>(draft().breakPoints.size()),
                       working_->end());

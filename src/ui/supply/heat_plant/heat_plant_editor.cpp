@@ -192,7 +192,8 @@ void System::addCircuits(Form frame) {
                     HotWaterFlowDialog(circuits.FrWaterFram, this).editInto(circuits.FrWaterFram);
                 })
         .named("Framledninsopt2");
-    frame.button(Strings(22100), [this] { showCircuitSheet(circuitSheet()); }).named("PrintBuild");  // Print
+    frame.button(Strings(22100), [this] { showCircuitSheet(this, circuitSheet()); })
+        .named("PrintBuild");  // Print
 }
 
 QString System::firstSort() const {
