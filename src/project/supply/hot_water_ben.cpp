@@ -128,6 +128,7 @@ BenDraft benDraftOf(const Project& project) {
     draft.hot.rounding = {.flowSteps = 10, .powerInKilowatts = true, .powerSteps = 1000};
     QVV_Class& record = draft.hot.record;
     draft.building = benBuildingOf(draft.hot.building(), project.Bv_Byggnad_Typ);
+    if (draft.building == BenBuilding::BlockOfFlats) setFirstMethod(draft.hot);
     draft.input = inputOf(record);
     draft.areaSameAsBuilding = record.AreaC;
     record.NormflperC = false;
@@ -203,9 +204,11 @@ void updateBen(BenDraft& draft) {
     UpdateLinkedValues(draft.hot);
 }
 
-void setBenBuilding(BenDraft& draft, BenBuilding building) {
+bool setBenBuilding(BenDraft& draft, BenBuilding building) {
     draft.building = building;
     setBuilding(draft.hot, recordBuildingOf(building));
+    // A block of flats is dimensioned by the first method only, as an office is.
+    return building != BenBuilding::BlockOfFlats || !setFirstMethod(draft.hot);
 }
 
 void setStandardLock(BenDraft& draft, bool on) {

@@ -70,6 +70,7 @@ struct BenDraft {
 BenDraft benDraftOf(const Project& project);
 /// Everything that follows from what is typed.
 void updateBen(BenDraft& draft);
-void setBenBuilding(BenDraft& draft, BenBuilding building);
+/// Gives false when the building took the first method in place of the one it had, as a block of flats does.
+bool setBenBuilding(BenDraft& draft, BenBuilding building);
 void setStandardLock(BenDraft& draft, bool on);
 void storeBen(Project& project, const BenDraft& draft);

@@ -163,6 +163,19 @@ bool setMethod(HotWaterDraft& draft, int method) {
     return allowed == method;
 }
 
+bool setFirstMethod(HotWaterDraft& draft) {
+    QVV_Class& record = draft.record;
+    if (record.DimType == premisesMethod) return false;
+    if (record.DimType == ownValuesMethod) draft.ownValues = parametersOf(record);
+    const FlowParameters parameters = methods(premisesMethod);
+    record.DimType = record.DimMode = premisesMethod;
+    record.gm = parameters.gm;
+    record.Qm = parameters.Qm;
+    record.Fi = parameters.Fi;
+    record.a = parameters.a;
+    return true;
+}
+
 void setCirculationSplit(HotWaterDraft& draft, bool split) {
     HotWaterOptions& options = draft.options;
     options.Bl_VvcSplit = split;

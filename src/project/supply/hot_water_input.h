@@ -83,6 +83,8 @@ FlowParameters methodParameters(int method);
 void setBuilding(HotWaterDraft& draft, HotWaterBuilding building);
 /// Gives false when the method does not suit the building, and the first that does was taken instead.
 bool setMethod(HotWaterDraft& draft, int method);
+/// Takes the first method, whatever the building; gives false when it was the method already.
+bool setFirstMethod(HotWaterDraft& draft);
 
 void setCirculationSplit(HotWaterDraft& draft, bool split);
 /// The circulation losses warm the building, so HeatBalance is raised to at least their share.

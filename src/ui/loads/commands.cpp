@@ -96,7 +96,13 @@ void editOlderHotWater(QWidget* parent, Workspace& workspace) {
         if (dialog.switchRequested()) editHotWaterModel(parent, workspace);
         return;
     }
-    commitHotWater(workspace, opened, *draft, storeHotWater);
+    // Its OK stores what the window shows, marks the project as changed and calculates the year, whether or
+    // not anything was edited.
+    Project project = workspace.project();
+    storeHotWater(project, *draft);
+    const bool same = project == workspace.project();
+    workspace.commit(project, "Varmvatten");
+    if (same) workspace.markChanged("Varmvatten");
 }
 
 void editHotWaterModel(QWidget* parent, Workspace& workspace) {

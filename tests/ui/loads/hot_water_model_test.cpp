@@ -37,10 +37,11 @@ HotWaterModelDialog* modelDialog(TestWorkspace& workspace, bool detailed) {
                                    project.Bv_Byggnad_Typ, nullptr);
 }
 
-/// Flats of 80 m² with 0.2 l/s each, hot water warmed from 5 to 55 °C and a tank of 500 l, on a floor of
-/// `area`.
+/// Flats of 80 m² with 0.2 l/s each and flow parameters of their own, hot water warmed from 5 to 55 °C and a
+/// tank of 500 l, on a floor of `area`. Dwellings of detached houses, which may keep parameters of their own.
 void useFlatsByHand(Project& project, float area) {
     project.building.Bv_Totalyta = area;
+    project.Bv_Byggnad_Typ.kind = BuildingKind::DetachedHouse;
     QVV_Class& record = project.hotWaterRecord;
     record.TempKallvatten = 5;
     record.TempVarmvatten = 55;
@@ -118,17 +119,38 @@ void warmedFrom5To55(TestWorkspace& workspace, float area) {
     });
 }
 
+// A block of flats is dimensioned by the first method alone (qm 0.2, Qm 0.2, Fi 0.015, a 3.1), whichever it
+// came with; another method chosen for it is refused with its message, a detached house may keep it.
 TEST(HotWaterBen, TwentyFlatsByHand) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     warmedFrom5To55(workspace, 2000);
+    ASSERT_EQ(hotWaterDraftOf(workspace.project()).record.DimType, 1);  // as the older window has it
     HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
     choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
     type(dialog, "NrOfUnits", "20");
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Norm")), 4.0);
-    // 0.496 l/s shown as 0.5, and the power worked out from what is shown: 0.5 l/s warmed from 5 to 55 °C at
-    // 4.18 kJ/l·K
+    // 0.2 + 0.015 × 3.8 + 3.1 × √0.003 × √3.8 = 0.588 l/s shown as 0.6, and the power worked out from what is
+    // shown: 0.6 l/s warmed from 5 to 55 °C at 4.18 kJ/l·K
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 0.6);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
+
+    User user;
+    user.inDialog([](QDialog& details) {
+            choose(details, "DimMetod", 2);
+            EXPECT_EQ(control<QComboBox>(details, "DimMetod").currentIndex(), 0);
+            pressOk(details);
+        })
+        .acknowledges()
+        .acknowledges();
+    click(dialog, "Wizard1");  // Detailed input
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(2819));
+    click(dialog, "typval0");  // a detached house: method 1, 0.5 l/s and 104.5 kW
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 0.5);
     EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 104.5);
+    click(dialog, "typval1");  // and back: told again
+    EXPECT_EQ(user.messages.size(), 2);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 125.4);
 }
 
 TEST(HotWaterBen, AnAreaOfZeroIsSaidWhereTheSpecificEnergyWouldFollowFromIt) {
@@ -322,15 +344,25 @@ TEST(HotWaterModel, TheSeasonLimitsLieOverTheirPageAndCountAtOnce) {
 
 TEST(HotWaterModel, OkWithoutEditsChangesNothing) {
     for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments})
-        for (Command command : {&editHotWater, &editHotWaterModel, &editHotWaterBen}) {
-            SCOPED_TRACE(command == &editHotWater        ? "older"
-                         : command == &editHotWaterModel ? "model"
-                                                         : "ben");
+        for (Command command : {&editHotWaterModel, &editHotWaterBen}) {
+            SCOPED_TRACE(command == &editHotWaterModel ? "model" : "ben");
             TestWorkspace workspace(building);
             const Project before = workspace.project();
             EXPECT_EQ(confirmed(workspace, command), before);
             EXPECT_TRUE(workspace.actions.isEmpty());
         }
+}
+
+// The older window's OK calculates the year and marks the project as changed even when nothing was edited.
+TEST(HotWaterModel, TheOlderWindowsOkAlwaysCalculatesAndMarksTheProject) {
+    for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments}) {
+        TestWorkspace workspace(building);
+        const Project before = workspace.project();
+        const bool same = confirmed(workspace, editHotWater) == before;
+        EXPECT_EQ(workspace.actions, QStringList{"Varmvatten"});
+        // A project that the commit left as it was is marked all the same.
+        EXPECT_EQ(workspace.markedChanged, same ? QStringList{"Varmvatten"} : QStringList{});
+    }
 }
 
 TEST(HotWaterModel, CancelForgetsTheEdits) {

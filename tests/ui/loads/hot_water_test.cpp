@@ -1,5 +1,6 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -197,6 +198,15 @@ TEST(HotWater, TheEvenDayTickStaysLiveAndOtherBuildingsHaveNoTypicalEnergy) {
     EXPECT_TRUE(control<QWidget>(dialog, "Same").isEnabled());
     click(dialog, "Same");
     EXPECT_EQ(shownText(dialog, "ford0"), "41,67");
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Same").isChecked());
+    // Even is strictly between 41.66 and 41.68 %; a share near it is kept as typed when the box is cleared.
+    for (const auto& [share, even] :
+         {std::pair{"41,66", false}, {"41,665", true}, {"41,675", true}, {"41,68", false}}) {
+        type(dialog, "ford0", share);
+        EXPECT_EQ(control<QCheckBox>(dialog, "Same").isChecked(), even) << share;
+        if (even) click(dialog, "Same");
+        EXPECT_EQ(dialog.draft().record.ford, QString(share).replace(',', '.').toFloat()) << share;
+    }
     click(dialog, "typval2");
     EXPECT_EQ(shownText(dialog, "Allmäntext4"), "");
     click(dialog, "typval1");

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -213,31 +214,66 @@ TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesIt
     }
 }
 
-TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowBesideTheEditor) {
+TEST_F(HeatPlant, TheSheetShowsTheCircuitLastOpenedAboveAndIsOneWindowThatOutlivesTheEditor) {
     install(true, 1);
     workspace.change([](Project& p) {
         p.HeatingSystem.circuits.FrVentCurv.design = {-20, 45, 35};
         p.HeatingSystem.circuits.FrWaterFram = 55;
     });
-    System editor(system(), workspace, nullptr);
-    editor.show();
-    const auto sheets = [&] { return childrenOfKind<Systemprint>(&editor); };
-    click(editor, "PrintBuild");
+    QWidget main;
+    const auto sheets = [&main] { return childrenOfKind<Systemprint>(&main, Qt::FindDirectChildrenOnly); };
+    auto editor = std::make_unique<System>(system(), workspace, &main);
+    editor->show();
+    click(*editor, "PrintBuild");
     ASSERT_EQ(sheets().size(), 1);
-    const Systemprint& sheet = *sheets().front();
-    EXPECT_TRUE(sheet.isVisible());
-    EXPECT_FALSE(sheet.isModal());
-    EXPECT_EQ(sheet.sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
-    EXPECT_EQ(sheet.sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
-    EXPECT_EQ(sheet.sheet().FrWaterFram, 55);
+    const QPointer<Systemprint> sheet = sheets().front();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->isModal());
+    EXPECT_TRUE(sheet->isWindow());
+    EXPECT_EQ(sheet->sheet().upper, system().circuits.FrRadCurv);  // nothing opened yet: the radiators
+    EXPECT_EQ(sheet->sheet().FrVentCurv.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet->sheet().FrWaterFram, 55);
 
     User user;
     user.inDialog([](QDialog& curve) { pressCancel(curve); });
-    click(editor, "Framledninsopt1");
-    click(editor, "PrintBuild");
+    click(*editor, "Framledninsopt1");
+    click(*editor, "PrintBuild");
     ASSERT_EQ(sheets().size(), 1);  // the same sheet, filled anew
-    EXPECT_EQ(sheets().front()->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
-    EXPECT_EQ(sheets().front()->sheet().upperHeading, 29870);
+    EXPECT_EQ(sheets().front(), sheet.data());
+    EXPECT_EQ(sheet->sheet().upper.design, (CircuitPoint{-20, 45, 35}));
+    EXPECT_EQ(sheet->sheet().upperHeading, 29870);
+    editor.reset();
+    ASSERT_TRUE(sheet) << "the sheet stays when the editor closes";
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+/// The panel's break points outlive the count: those cut off, and those typed beyond a circuit's own count,
+/// come back at a later opening that raises it, whichever circuit it is for. Only OK changes a curve.
+TEST_F(HeatPlant, BreakPointsBeyondTheCountComeBackAtTheNextOpening) {
+    install(true, 1);
+    System editor(system(), workspace, nullptr);
+    editor.show();
+    User user;
+    user.inDialog([](QDialog& curve) {
+            type(curve, "FramLedningsBryt", "2");
+            control<QScrollBar>(curve, "VScroll2").setValue(2);
+            type(curve, "breakOut", "7");
+            type(curve, "breakFram", "33");
+            type(curve, "FramLedningsBryt", "1");
+            pressOk(curve);
+        })
+        .inDialog([](QDialog& curve) {
+            EXPECT_EQ(shownText(curve, "FramLedningsBryt"), "0");
+            type(curve, "FramLedningsBryt", "2");
+            control<QScrollBar>(curve, "VScroll2").setValue(2);
+            EXPECT_EQ(shownText(curve, "breakOut"), "7");
+            EXPECT_EQ(shownText(curve, "breakFram"), "33");
+            pressCancel(curve);
+        });
+    click(editor, "Framledninsopt0");
+    EXPECT_EQ(editor.draft().system.circuits.FrRadCurv.breakPoints.size(), 1);
+    click(editor, "Framledninsopt1");  // the ventilation curve, with no break points of its own
+    EXPECT_TRUE(editor.draft().system.circuits.FrVentCurv.breakPoints.empty());
 }
 
 TEST_F(HeatPlant, DayAndNightShowTheBoughtRowsOfASolarUnitWhoseTotalStandsOutOrStaysHidden) {
@@ -645,6 +681,28 @@ TEST_F(HeatPlantPanels, OneBreakPointStandsWithoutItsNumberAndTwoBringTheBarBesi
     EXPECT_EQ(shownText(dialog, "breakOut"), "-5");
     type(dialog, "FramLedningsBryt", "0");
     EXPECT_FALSE(shown("breakOut"));
+}
+
+// A red line runs down the flow column and a blue one down the return column, between the boxes; the blue one
+// goes with the return column.
+TEST_F(HeatPlantPanels, LinesRunDownTheFlowAndReturnColumns) {
+    FlowCurve curve;
+    curve.ReturShow = true;
+    FlowCurveDialog dialog("Radiatorer", curve, nullptr);
+    dialog.show();
+    const auto colourBetweenTheEnds = [&dialog](const char* column) {
+        const QWidget& cold = control(dialog, QString("cold") + column);
+        const QWidget& warm = control(dialog, QString("warm") + column);
+        const QPoint below = cold.mapTo(&dialog, QPoint(cold.width() / 2, cold.height() + 2));
+        const QPoint above = warm.mapTo(&dialog, QPoint(warm.width() / 2, -2));
+        const QImage picture = dialog.grab().toImage();
+        return std::pair(picture.pixelColor(below), picture.pixelColor(above));
+    };
+    EXPECT_EQ(colourBetweenTheEnds("Fram"), std::pair(QColor(Qt::red), QColor(Qt::red)));
+    EXPECT_EQ(colourBetweenTheEnds("Retur"), std::pair(QColor(Qt::blue), QColor(Qt::blue)));
+    click(dialog, "ReturShow");
+    EXPECT_NE(colourBetweenTheEnds("Retur").first, QColor(Qt::blue));
+    EXPECT_EQ(colourBetweenTheEnds("Fram").first, QColor(Qt::red));
 }
 
 TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {

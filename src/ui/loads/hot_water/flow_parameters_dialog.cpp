@@ -3,8 +3,10 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
-FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent)
-    : DraftDialog(Strings(2807), hotWater, parent, Buttons::Ok) {  // Detailed input, closed by its Ok
+FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent,
+                                           bool firstMethodOnly)
+    : DraftDialog(Strings(2807), hotWater, parent, Buttons::Ok),  // Detailed input, closed by its Ok
+      firstMethodOnly_(firstMethodOnly) {
     QVV_Class& record = draft().record;
     const bool flats = hotWater.building() == HotWaterBuilding::Dwellings;
     form()
@@ -36,8 +38,12 @@ void FlowParametersDialog::addMethod(Form form) {
         methods << Option(method, name);
     }
     const auto choose = [this](int method) {
-        if (!setMethod(draft(), method))
+        if (firstMethodOnly_) {
+            if (method != premisesMethod) prompts().inform(Strings(2819));  // Only the first method applies
+            setFirstMethod(draft());
+        } else if (!setMethod(draft(), method)) {
             prompts().inform(Strings(2818));  // That method is not for dwellings.
+        }
     };
     form.choice(Strings(16233), {[&record] { return record.DimType; }, choose},
                 methods)  // Parameters according to

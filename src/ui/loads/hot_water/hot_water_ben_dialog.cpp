@@ -132,7 +132,8 @@ void HotWaterBenDialog::addBuilding(Form form) {
     const Bound<int> building{[this] { return draft().building; },
                               [this](int code) {
                                   const auto type = static_cast<BenBuilding>(code);
-                                  setBenBuilding(draft(), type);
+                                  if (!setBenBuilding(draft(), type))  // Only the first method applies
+                                      prompts().inform(Strings(2819));
                                   if (type != BenBuilding::Other)
                                       units_ = type == BenBuilding::Office ? Units::Taps : Units::Flats;
                               }};
@@ -485,7 +486,8 @@ WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, bool 
 
 void HotWaterBenDialog::editDetails() {
     HotWaterDraft details = draft().hot;
-    if (!FlowParametersDialog(details, this).editInto(details)) return;
+    const bool firstMethodOnly = draft().building == BenBuilding::BlockOfFlats;
+    if (!FlowParametersDialog(details, this, firstMethodOnly).editInto(details)) return;
     BenDraft& d = draft();
     if (details.record.TempKallvatten != d.hot.record.TempKallvatten)
         d.coldSummer = d.coldWinter = details.record.TempKallvatten;

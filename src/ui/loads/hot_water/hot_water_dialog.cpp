@@ -148,7 +148,7 @@ void HotWaterDialog::addPower(Form form) {
     addLinked(form, "QtvvPow", Strings(27265), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
         .help(joinedTexts(3500, 3503));
-    form.button(Strings(2807) + "…", [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
+    form.button(Strings(2807), [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
         .named("Detalj");  // Details
 }
 
@@ -160,7 +160,7 @@ void HotWaterDialog::addEnergy(Form form) {
     QList<QWidget*> typical;
     for (int i = 0; i < 3; ++i)
         typical << bindings().label([this, i] { return typicalEnergy(draft().building()).value(i); });
-    form.line({bindings().button(Strings(2378) + "…", [this] { useWater(); }),  // Calculate
+    form.line({bindings().button(Strings(2378), [this] { useWater(); }),  // Calculate
                typical[0], typical[1], typical[2]})
         .named("Wizard");
     for (int i = 0; i < 3; ++i) typical[i]->setObjectName("Allmäntext" + QString::number(2 + 2 * i));
@@ -223,10 +223,15 @@ void HotWaterDialog::addDayDistribution(Form form) {
     form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
         .named("Energi");  // Energy use
 
-    // Evenly over the day. The tick goes when another share is typed; clearing it leaves the even share,
-    // so the tick comes back.
-    const auto isEven = [&dayShare] { return std::abs(dayShare - evenDayShare) < 0.009f; };
-    form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }}).named("Same");
+    // Evenly over the day: ticked while the day share lies strictly within 41.66 and 41.68 %. Ticking it
+    // writes the even share; clearing it changes nothing, so with the even share in force the tick comes
+    // back.
+    const auto isEven = [&dayShare] { return dayShare > 41.66f && dayShare < 41.68f; };
+    form.check(Strings(3456), {isEven,
+                               [&dayShare](bool even) {
+                                   if (even) dayShare = evenDayShare;
+                               }})
+        .named("Same");
     form.note(Strings(7551));  // Day 10 hours, night 14
     form.add(
             boundDrawing(bindings(),

@@ -1,13 +1,14 @@
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/open_once.h"
 
-Systemprint::Systemprint(QWidget* editor)
-    : QWidget(editor, Qt::Window),
+Systemprint::Systemprint(QWidget* owner)
+    : QWidget(owner, Qt::Window),
       view_(new CanvasView({}, (circuitSheetSize / 20).toSize())) {  // three quarters of the sheet's size
     setObjectName("Systemprint");
     setWindowTitle(Strings(29990));  // Building data
@@ -23,8 +24,18 @@ void Systemprint::PrintIt(const CircuitSheet& sheet) {
 }
 
 Systemprint* showCircuitSheet(QWidget* editor, const CircuitSheet& sheet) {
-    QPointer<Systemprint> open = childrenOfKind<Systemprint>(editor, Qt::FindDirectChildrenOnly).value(0);
-    if (!open) open = new Systemprint(editor);
+    // The sheet is not the editor's: it stays open when the editor closes, and the next print fills it anew.
+    // It stands beside the main window, as the program's other windows do, and closes with the program.
+    QWidget* main = editor->parentWidget() ? editor->parentWidget()->window() : nullptr;
+    const QList<QWidget*> windows =
+        main ? childrenOfKind<QWidget>(main, Qt::FindDirectChildrenOnly) : QApplication::topLevelWidgets();
+    Systemprint* open = nullptr;
+    for (QWidget* window : windows)
+        if (auto* found = dynamic_cast<Systemprint*>(window); found && !open) open = found;
+    if (!open) {
+        open = new Systemprint(main);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+    }
     open->PrintIt(sheet);
     bringForward(open);
     return open;

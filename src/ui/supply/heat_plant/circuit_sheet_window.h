@@ -6,11 +6,11 @@
 
 class CanvasView;
 
-/// The building-data sheet of the heat-plant editor, on screen beside it. It keeps nothing of its own: each
+/// The building-data sheet of the heat-plant editor, a window of its own. It keeps nothing of its own: each
 /// showing copies what the editor holds at that moment.
 class Systemprint : public QWidget {
 public:
-    explicit Systemprint(QWidget* editor);
+    explicit Systemprint(QWidget* owner);
 
     /// Fills the sheet anew.
     void PrintIt(const CircuitSheet& sheet);
@@ -21,5 +21,6 @@ private:
     CanvasView* view_;
 };
 
-/// Shows the editor's one sheet, made on first use, filled with `sheet`.
+/// Shows the one sheet beside the editor's main window, made on first use, filled with `sheet`. It outlives
+/// the editor that printed it.
 Systemprint* showCircuitSheet(QWidget* editor, const CircuitSheet& sheet);

@@ -1,6 +1,8 @@
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "core/texts.h"
@@ -13,11 +15,53 @@ namespace {
 
 constexpr int mostBreakPoints = 256;
 
+/// Draws the red line down the flow column and the blue one down the return column, behind the boxes, from
+/// just below the column heads, so as not to strike them through, to below the warm end. The blue one goes
+/// with the return column.
+class ColumnLines : public QObject {
+public:
+    ColumnLines(QWidget* area, QWidget* top, QWidget* flow, QWidget* back, QWidget* bottom)
+        : QObject(area), area_(area), top_(top), flow_(flow), back_(back), bottom_(bottom) {
+        area->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == area_ && event->type() == QEvent::Paint) {
+            QPainter painter(area_);
+            const auto inArea = [this](QWidget* widget, QPoint point) {
+                return area_->mapFromGlobal(widget->mapToGlobal(point));
+            };
+            const int top = inArea(top_, {0, -top_->height() / 4}).y();
+            const int bottom = inArea(bottom_, {0, bottom_->height() * 3 / 2}).y();
+            const auto line = [&](QWidget* column, const QColor& colour) {
+                const int x = inArea(column, {column->width() / 2, 0}).x();
+                painter.setPen(QPen(colour, 2));
+                painter.drawLine(x, top, x, bottom);
+            };
+            line(flow_, Qt::red);
+            if (back_->isVisibleTo(area_)) line(back_, Qt::blue);
+        }
+        return false;
+    }
+
+private:
+    QWidget* area_;
+    QWidget* top_;
+    QWidget* flow_;
+    QWidget* back_;
+    QWidget* bottom_;
+};
+
 }  // namespace
 
-FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidget* parent)
-    : DraftDialog(Strings(29750), std::move(curve), parent) {  // Flow and return temperatures
-    setCaptions(Strings(23226), Strings(23222));               // Ok, Cancel
+FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidget* parent,
+                                 std::vector<CircuitPoint>* working)
+    : DraftDialog(Strings(29750), std::move(curve), parent),  // Flow and return temperatures
+      working_(working) {
+    if (working_ && working_->size() > draft().breakPoints.size())
+        spare_.assign(working_->begin() + static_cast<std::ptrdiff_t>(draft().breakPoints.size()),
+                      working_->end());
+    setCaptions(Strings(23226), Strings(23222));  // Ok, Cancel
     form().heading(heading).named("Namv");
     form()
         .add(boundChart(bindings(), [this] { return flowCurveChart(draft()); }, {460, 240}), 1)
@@ -73,6 +117,15 @@ FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidge
         Strings(29759), [this]() -> CircuitPoint& { return draft().warmEnd; },
         "warm");                                                         // Highest outdoor temperature
     form().check(Strings(29760), draft().HighConst).named("HighConst");  // Constant above this value
+    QWidget* flow = findChild<QWidget*>("coldFram");
+    new ColumnLines(flow->parentWidget()->parentWidget(), flow, flow, findChild<QWidget*>("coldRetur"),
+                    findChild<QWidget*>("warmFram"));
+}
+
+FlowCurveDialog::~FlowCurveDialog() {
+    if (!working_) return;
+    *working_ = draft().breakPoints;
+    working_->insert(working_->end(), spare_.begin(), spare_.end());
 }
 
 CircuitPoint& FlowCurveDialog::shown() {

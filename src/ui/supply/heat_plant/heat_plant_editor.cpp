@@ -179,7 +179,7 @@ void System::addCircuits(Form frame) {
     const auto curve = [this](FlowCurve& target, int circuit, int heading) {
         return [this, &target, circuit, heading] {
             FrCircuit = circuit;
-            FlowCurveDialog(Strings(heading), target, this).editInto(target);
+            FlowCurveDialog(Strings(heading), target, this, &workingBreakPoints_).editInto(target);
         };
     };
     frame.button(Strings(29866), curve(circuits.FrRadCurv, 0, 29869))
@@ -326,7 +326,7 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
             line.visibleIf(buysFuel);
         if (bought && !dayPart) setAsTotal(line, wholeSystem);
     }
-    // Properties…, Change…
+    // Properties, Change
     block.line(
         {named("UnitOptionSet",
                bindings().button(Strings(29875), [this, unit] { OpenSystem(std::max(unit(), 1)); })),

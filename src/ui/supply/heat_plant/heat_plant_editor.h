@@ -60,6 +60,9 @@ private:
     PrimärEnergiUnits blank_;
     QStringList library_;  ///< the unit library as the heat-plant folder held it when the editor opened
     int FrCircuit = 0;     ///< the circuit last opened: 0 radiators, 1 ventilation heating
+    /// The break points of the curve panel as it was last left, both circuits sharing it: those beyond a
+    /// circuit's own count come back when a later opening raises the count.
+    std::vector<CircuitPoint> workingBreakPoints_;
 };
 
 /// "New", then the names of the heat-plant text files in a folder.
