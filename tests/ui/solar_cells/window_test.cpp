@@ -209,7 +209,7 @@ TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     officeWithCells(workspace);
     const QStringList lines = solarCellSummary(*workspace.run()->solarCells, workspace.project());
     ASSERT_GT(lines.size(), 40);
-    EXPECT_TRUE(lines[0].startsWith(Strings(29732) + "\t" + Strings(10024) + "\t"));
+    EXPECT_TRUE(lines[0].startsWith("Förbrukare\tÅr\t"));
     EXPECT_EQ(lines[0].count('\t'), 13);
     EXPECT_TRUE(lines[1].isEmpty());
     EXPECT_TRUE(lines[2].startsWith(Strings(31379) + "\t"));
@@ -220,9 +220,11 @@ TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     EXPECT_EQ(lines[2].count('\t'), 14);
     EXPECT_EQ(lines[3].count('\t'), 13);
     {
-        const InEnglish english;  // the file speaks the chosen language
+        const InEnglish english;  // the names are Swedish in every language
         const QStringList inEnglish = solarCellSummary(*workspace.run()->solarCells, workspace.project());
-        EXPECT_TRUE(inEnglish[5].startsWith("Total yield to the building\t"));
+        EXPECT_TRUE(inEnglish[0].startsWith("Förbrukare\tÅr\t"));
+        EXPECT_TRUE(inEnglish[5].startsWith("Total insamling till byggnad\t"));
+        EXPECT_TRUE(inEnglish[9].startsWith("belysning,maskiner,fläktar och extrael fastighet\t"));
         EXPECT_EQ(inEnglish[5].count('\t'), lines[5].count('\t'));
     }
 }
