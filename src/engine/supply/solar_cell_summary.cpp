@@ -28,7 +28,8 @@ QStringList solarCellSummary(const SolarCellYear& year, const Project& project) 
     QStringList lines;
     for (const SolarCellUnitYear& unit : year.units) {
         const PrimärEnergiUnits& cells = system.units.at(static_cast<std::size_t>(unit.position - 1));
-        QString header = field(Strings(29732)) + '\t' + field(Strings(10024));  // Consumer, Year
+        // The names of the lines are the same in every language.
+        QString header = QString("Förbrukare\tÅr");
         for (int month : months) header += '\t' + field(MonthName(month));
         lines << header << QString();
         const QString demand = field(Strings(31378));  // demand

@@ -132,7 +132,7 @@ Chart solarCellChart(const Run& run, const SolarCellChoices& choices) {
 
 void printSolarCells(PrintJob& job, const Run& run, const SolarCellChoices& choices) {
     const Chart chart = solarCellChart(run, choices);
-    PageFlow flow(job, {Strings(29322)});  // Solar cell
+    PageFlow flow(job, {"Solcell"});  // the page's title is the same in every language
     flow.space(1);
     flow.drawing([&](const Canvas& canvas) { drawChart(canvas, chart); }, 13.4);
 }

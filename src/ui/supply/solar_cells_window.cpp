@@ -22,7 +22,7 @@ int writeBlock(Sheet& sheet, int row, const Run& run, const std::function<double
     sheet.setText(row, 2, heading);
     for (int month : yearAndMonths) sheet.setText(row, month + 3, MonthName(month));
     ++row;
-    sheet.setText(row, 2, Strings(2538));  // Solar cells
+    sheet.setText(row, 2, "Solceller");  // the sheet's row names are the same in every language
     for (std::size_t index : solarCellFields(run)) {
         for (int month : months)
             sheet.setNumber(row, month + 3,
@@ -68,7 +68,6 @@ Sheet solarCellSheet(const Run& run, const SolarCellChoices& choices) {
         sheet, 2, run, [](double v) { return v; }, choices, "kWh", 1);
     writeBlock(
         sheet, below + 2, run, [area](double v) { return v / area; }, choices, "kWh/m2", area);
-    sheet.columnWidths[2] = 28;
     return sheet;
 }
 

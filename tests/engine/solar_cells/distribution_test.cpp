@@ -181,7 +181,7 @@ TEST_F(SolarCellPriorities, TheSecondOrderingMarksEachLevelAndTakesTenFieldsAtMo
     ASSERT_EQ(fields.size(), 10u);
     EXPECT_EQ(fields[7].levels.size(), 101u);
     EXPECT_TRUE(fields[8].levels.empty());
-    EXPECT_EQ(messages.told, QStringList(2, Strings(22752)));  // Too many solar cells
+    EXPECT_EQ(messages.told, QStringList(2, "För många solceller! max 10 stycken!"));
     EXPECT_TRUE(sorter.GetPrioryty(system, messages)[0].levels.empty());
 }
 

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,7 +86,16 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
     const auto panelShown = [](QDialog& dialog) { return control(dialog, "ChangeMenu").isVisible(); };
     user.inDialog([&](QDialog& dialog) {
             EXPECT_FALSE(control(dialog, "NewCon").isVisible());
+            // The note over the store buttons stands in both modes; only the buttons come and go.
+            const auto note = [&] {
+                for (const QLabel* label : dialog.findChildren<QLabel*>())
+                    if (label->text() == "Add to typical building simulating specified data")
+                        return label->isVisible();
+                return false;
+            };
+            EXPECT_TRUE(note());
             click(dialog, "I_Advanced");
+            EXPECT_TRUE(note());
             EXPECT_TRUE(control(dialog, "NewCon").isVisible());
             click(dialog, "NewCon");
             EXPECT_TRUE(panelShown(dialog));

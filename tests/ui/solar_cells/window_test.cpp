@@ -183,6 +183,7 @@ TEST(SolarCellProduction, TheSheetHasABlockInKwhAndOnePerSquareMetre) {
         project.HeatingSystem.units.insert(project.HeatingSystem.units.begin(), standardUnit(catalogue, 3));
     });
     const ::Run& run = *workspace.run();
+    const InEnglish english;  // the sheet's own words stay Swedish
     const Sheet sheet = solarCellSheet(run, {});
     const auto text = [&](int row, int column) {
         return std::get<QString>(sheet.cells.at({row, column}).value);
@@ -191,11 +192,11 @@ TEST(SolarCellProduction, TheSheetHasABlockInKwhAndOnePerSquareMetre) {
         return std::get<double>(sheet.cells.at({row, column}).value);
     };
     EXPECT_EQ(text(2, 2), "kWh");
-    EXPECT_EQ(text(3, 2), Strings(2538));
+    EXPECT_EQ(text(3, 2), "Solceller");
     EXPECT_EQ(text(12, 2), solarUseCaption(9));  // one production row and nine uses
     EXPECT_EQ(sheet.cells.count({13, 2}), 0u);
     EXPECT_EQ(text(15, 2), "kWh/m2");
-    EXPECT_EQ(text(16, 2), Strings(2538));
+    EXPECT_EQ(text(16, 2), "Solceller");
     const float area = run.inputs->building.Bv_Totalyta;
     EXPECT_NEAR(number(3, 7), solarCellProduction(run, 1, 4) * area / 1000, 1e-3);  // April
     EXPECT_NEAR(number(16, 7), number(3, 7) / area, 1e-6);
@@ -209,7 +210,7 @@ TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     officeWithCells(workspace);
     const QStringList lines = solarCellSummary(*workspace.run()->solarCells, workspace.project());
     ASSERT_GT(lines.size(), 40);
-    EXPECT_TRUE(lines[0].startsWith(Strings(29732) + "\t" + Strings(10024) + "\t"));
+    EXPECT_TRUE(lines[0].startsWith("Förbrukare\tÅr\t"));
     EXPECT_EQ(lines[0].count('\t'), 13);
     EXPECT_TRUE(lines[1].isEmpty());
     EXPECT_TRUE(lines[2].startsWith(Strings(31379) + "\t"));
@@ -220,9 +221,11 @@ TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     EXPECT_EQ(lines[2].count('\t'), 14);
     EXPECT_EQ(lines[3].count('\t'), 13);
     {
-        const InEnglish english;  // the file speaks the chosen language
+        const InEnglish english;  // the names are Swedish in every language
         const QStringList inEnglish = solarCellSummary(*workspace.run()->solarCells, workspace.project());
-        EXPECT_TRUE(inEnglish[5].startsWith("Total yield to the building\t"));
+        EXPECT_TRUE(inEnglish[0].startsWith("Förbrukare\tÅr\t"));
+        EXPECT_TRUE(inEnglish[5].startsWith("Total insamling till byggnad\t"));
+        EXPECT_TRUE(inEnglish[9].startsWith("belysning,maskiner,fläktar och extrael fastighet\t"));
         EXPECT_EQ(inEnglish[5].count('\t'), lines[5].count('\t'));
     }
 }

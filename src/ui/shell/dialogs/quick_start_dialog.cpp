@@ -181,7 +181,7 @@ void QuickStartDialog::addEditing(Form types, Form constructions, Form descripti
         .visibleIf(editing);
     // The library's own buttons and notes have the same words in every language. The two that store stay
     // open with no construction chosen, and then store nothing: there is nothing to store over.
-    description.note("Add to typical building simulating specified data").visibleIf(editing);
+    description.note("Add to typical building simulating specified data");
     const auto always = [] { return true; };
     description
         .line({button(
