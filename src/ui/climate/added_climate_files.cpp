@@ -1,7 +1,9 @@
 #include "ui/climate/added_climate_files.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include "climate/sites.h"
@@ -20,7 +22,8 @@ QStringList AddedClimateFiles::filesIn(const QString& folder) {
 
 AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* parent)
     : DraftDialog(Strings(27720), source, parent) {
-    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
+    setCaptions(Strings(23226), Strings(23227));       // Ok, Avbryt
+    addButton("?", [] {})->setObjectName("Command1");  // it has never had an explanation behind it
     file_ = static_cast<int>(filesIn(draft().CustomCimate_Dir).indexOf(draft().CustomCimate_fileName));
     form()
         .radios({}, {[this] { return draft().CustomCimate_Source; }, [this](int v) { chooseSource(v); }},
@@ -39,23 +42,24 @@ AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* 
     QList<Form> side = form().columns({1, 0});
     side[0].heading([this] { return Strings(draft().CustomCimate_Source == 0 ? 27725 : 27726); });
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(27727)}},
+        bindings(), {{QString()}},
         [this] {
             QList<QStringList> rows;
             for (const QString& name : filesIn(draft().CustomCimate_Dir)) rows << QStringList{name};
             return rows;
         },
         file_);
+    list->setHeaderHidden(true);
     list->setMinimumSize(300, 240);
     side[0].add(list, 1).named("files");
     Form kind = side[1].group(Strings(27728));  // Kind of file
     kind.radios({}, kindOfFile_, {{0, Strings(27729)}, {1, Strings(27730)}});
-    Form place = side[1].group(Strings(27731));  // Position of the site
+    Form place = side[1];
     place.number(Strings(27743), latitude_, {.unit = "°", .decimals = 3, .min = -90, .max = 90})
         .named("latitude");
     place.number(Strings(27744), longitude_, {.unit = Strings(18221), .decimals = 3, .min = -180, .max = 180})
         .named("longitude");
-    place.text(Strings(27732), referenceSite_).named("referenceSite");  // Reference site
+    place.text(QString(), referenceSite_).named("referenceSite");
     place.button(Strings(27733), [this] { chooseReferenceSite(); });
     side[1].alignGroups();
 }
@@ -84,6 +88,10 @@ void AddedClimateFiles::chooseReferenceSite() {
     QTreeWidget* list =
         boundList(chooser.bindings(), {{Strings(486)}}, rows, chosen, [&chooser] { chooser.accept(); });
     list->setMinimumSize(320, 360);
+    // Its OK shows once a site is clicked.
+    QPushButton* ok = chooser.buttonBox()->button(QDialogButtonBox::Ok);
+    ok->hide();
+    QObject::connect(list, &QTreeWidget::itemClicked, ok, &QWidget::show);
     chooser.form().add(list, 1);
     if (chooser.exec() == QDialog::Accepted && chosen >= 0) takeReferenceSite(chosen + 1);
 }

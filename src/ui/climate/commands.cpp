@@ -62,10 +62,12 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     const ProjectSite& site = workspace.project().site;
     const StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
                                      settings.ClimatInputMode != 1};
-    const auto chosen = StandardSiteDialog(current, list, parent).edit();
+    StandardSiteDialog dialog(current, list, parent);
+    const auto chosen = dialog.edit();
+    // Switching between the map and the list alone is remembered, also when the choice is cancelled.
+    settings.ClimatInputMode = dialog.draft().onMap ? 0 : 1;
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
-    settings.ClimatInputMode = chosen->onMap ? 0 : 1;
     // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            chosen->onMap ? "Val av ort" : "Ortval");

@@ -142,6 +142,7 @@ void SiteMap::draw(const Canvas& canvas) const {
     else if (chosen_)
         drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
     if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);
+    if (!pointerShown) return;
     if (pointer_ && degreeMarks)
         drawReadout(canvas, *pointer_, country_ == Country::Sweden ? -pointer_->x() : pointer_->x());
     else if (pointer_)  // %1° N, %2° E

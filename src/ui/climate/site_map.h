@@ -35,6 +35,7 @@ public:
     /// name; the pointer read out in the top left corner, on the map of Sweden in the climate files' sign
     /// (east negative).
     bool degreeMarks = false;
+    bool pointerShown = true;  ///< the position under the pointer read out on the map
 
     std::function<void(QPointF)> onClick;
     /// Gets nothing when the pointer leaves.

@@ -150,10 +150,9 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
 void SvebySiteDialog::addSpecialSites(Form form, const ClimateFolders& folders) {
     const QStringList names = specialSiteNames(folders).mid(0, 2);
     if (names.isEmpty()) return;
-    Form group = form.group(Strings(18217));  // Own hourly files
     for (int place = 1; place <= names.size(); ++place) {
         const QString name = names[place - 1];
-        group.button(literalCaption(name), [this, place, name] {
+        form.button(literalCaption(name), [this, place, name] {
             site_ = 0;
             draft() = {draft().Kl_SiteNr, static_cast<std::int16_t>(place), SpecialSite, name};
             accept();

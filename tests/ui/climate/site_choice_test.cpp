@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 
 #include <QImage>
 #include <QRadioButton>
@@ -18,10 +20,12 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/site_map.h"
 #include "ui/climate/standard_site_dialog.h"
+#include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/zone_question.h"
 
 namespace {
@@ -309,4 +313,48 @@ TEST(SiteChoice, TheChosenSiteIsAYellowDiscOfHalfADegree) {
     EXPECT_EQ(colourAt(göteborg), QColor(Qt::yellow));
     EXPECT_EQ(colourAt(göteborg + QPointF(0.35, 0)), QColor(Qt::yellow));
     EXPECT_NE(colourAt(göteborg + QPointF(0.8, 0)), QColor(Qt::yellow)) << "no label beside it";
+}
+
+// Words that the site windows were given in Swedish alone stay Swedish; the older files' figures are shown
+// as the files hold them, east negative.
+TEST(SiteChoice, TheSiteWindowsKeepTheirSwedishWordsAndShowTheFiguresOfTheFiles) {
+    const InEnglish english;
+    const auto expectCaptions = [](const QWidget& window, const QStringList& expected) {
+        QStringList captions = captionsIn(window);
+        for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) captions << frame->title();
+        for (const QString& caption : expected)
+            EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
+    };
+    StandardSiteDialog older({.climate = {0}}, FillSiteList({shippedClimateFolder()}), nullptr);
+    older.show();
+    expectCaptions(older, {"Korr av temp", "Fråga efter BBR zon vid byte av ort"});
+    EXPECT_EQ(shownText(older, "longitude").replace(',', '.'), "-13.22");  // Malmö
+    // A right click on the description copies it.
+    auto& description = control<QLabel>(older, "description");
+    ASSERT_FALSE(description.text().isEmpty());
+    emit description.customContextMenuRequested({});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), description.text());
+
+    SvebySiteDialog sveby({}, {shippedClimateFolder()}, nullptr);
+    sveby.show();
+    expectCaptions(sveby, {"Alfabetisk ordning", "från söder till norr", "Klimatfilstyp", "Standard",
+                           "Sveby test klimat för år 2015", "Sveby test klimat för år 2016"});
+
+    AddedClimateFiles added({}, nullptr);
+    added.show();
+    EXPECT_EQ(added.windowTitle(), "Välj en tillagd klimatfil");
+    expectCaptions(added,
+                   {"Data på fil", "Data i excelblad", "Typ av fil", "Lista med utetemperaturer",
+                    "Hämta ortens läge genom att välja närmaste klimatfil i QH5", "?", "Ok", "Avbryt"});
+}
+
+TEST(SiteChoice, TheListOrTheMapLastShownIsRememberedAlsoAfterCancel) {
+    TestWorkspace workspace;
+    workspace.settings().ClimatInputMode = 0;
+    open(workspace, chooseStandardSite, [](QDialog& dialog) {
+        click(dialog, "nompa");
+        pressCancel(dialog);
+    });
+    EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
+    EXPECT_EQ(workspace.actions.size(), 0);
 }

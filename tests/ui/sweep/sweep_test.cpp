@@ -158,6 +158,7 @@ const QStringList mayDoNothing{
     // Stores the settings as the standard values in a file of the user's, without a word.
     "BBR beräkningens inställningar: Standardvärden > Sätt standardvärden",
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
+    "Välj en tillagd klimatfil: Command1",  // the added climate files' "?", which never explained anything
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
