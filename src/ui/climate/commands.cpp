@@ -20,6 +20,7 @@
 #include "ui/climate/user_climate_window.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/open_once.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -60,6 +61,12 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
 
     const ProjectSite& site = workspace.project().site;
+    // Each file passed over, and a climate that is not among the files, is told before the list opens.
+    Prompts told(parent);
+    for (const QString& problem : list.problems) told.warn(problem);
+    const bool listed = std::ranges::count(list.sites, site.climate.Kl_SiteNr, &SiteEntry::SiteNr) > 0;
+    // The project's climate, no. %1, is not in the list
+    if (!site.climate.isSveby() && !listed) told.warn(Strings(2944).arg(site.climate.Kl_SiteNr));
     const StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
                                      settings.ClimatInputMode != 1};
     StandardSiteDialog dialog(current, list, parent);

@@ -33,10 +33,6 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
     addCorrection(side[0]);
     addMap(side[1]);
 
-    QStringList problems = list.problems;
-    // The project's climate, no. %1, is not in the list
-    if (!choice.climate.isSveby() && !chosenSite()) problems << Strings(2944).arg(choice.climate.Kl_SiteNr);
-    if (!problems.isEmpty()) form().note(problems.mid(0, 3).join('\n')).named("problems");
     addHelp(Strings(2934) + "\n\n" + Strings(12233));
     // Show the list only, Show the map
     addButton([this] { return Strings(draft().onMap ? 4995 : 4994); },

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 
@@ -357,4 +358,20 @@ TEST(SiteChoice, TheListOrTheMapLastShownIsRememberedAlsoAfterCancel) {
     });
     EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
     EXPECT_EQ(workspace.actions.size(), 0);
+}
+
+TEST(SiteChoice, AClimateThatIsNotAmongTheFilesIsToldBeforeTheListOpens) {
+    TestWorkspace workspace;
+    // A climate of the user's own that has gone from the folder since it was chosen.
+    const QString folder = climateFolders(workspace.settings().folders).first();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString own = folder + "/99999 Borta.clm";
+    ASSERT_TRUE(QFile::copy(shippedClimateFolder() + "/37405 Göteborg.clm", own));
+    workspace.change([](Project& project) { project.site.climate = {.Kl_SiteNr = 99999}; });
+    QFile::remove(own);
+    User user;
+    user.acknowledges().inDialog(pressCancel);
+    chooseStandardSite(nullptr, workspace);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains("99999")) << user.messages[0].toStdString();
 }
