@@ -58,15 +58,19 @@ void SvebySiteDialog::addMap(Form form) {
     map->setSites(places);
     map->setZones(zones);
     map->paleZones = false;  // the zones in the colours that the zone beside the name has
+    // The site shown beside the map is a yellow disc of 0.3 degrees; the name of the one nearest to the
+    // pointer stays by the pointer where it last was, and stands in the map's lower left at first.
+    map->degreeMarks = true;
+    map->pointerShown = false;
+    map->chosenRadius = 0.3;
+    map->setNote(SiteMap::Label{{9.04, 58.03}, "Show_site"});
     map->onClick = [this, map](QPointF place) { bindings().edit(map, [&] { site_ = siteNear(place); }); };
-    map->onHover = [this](std::optional<QPointF> place) {
+    map->onHover = [this, map](std::optional<QPointF> place) {
         const int site = place ? siteNear(*place) : 0;
+        if (place) map->setNote(SiteMap::Label{*place, svebySite(site).name});
         if (std::exchange(hovered_, site) != site) refresh();
     };
-    bindings().watch(map, [this, map] {
-        map->setChosen(labelOf(site_));
-        map->setHovered(labelOf(hovered_ == site_ ? 0 : hovered_));
-    });
+    bindings().watch(map, [this, map] { map->setChosen(labelOf(hovered_ ? hovered_ : site_)); });
     form.add(map, 1);
 }
 

@@ -375,3 +375,23 @@ TEST(SiteChoice, AClimateThatIsNotAmongTheFilesIsToldBeforeTheListOpens) {
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].contains("99999")) << user.messages[0].toStdString();
 }
+
+// In the north-east the name of the site nearest to the pointer stands below it and to its left, a degree
+// away; further south-west above it and to its right.
+TEST(SiteChoice, TheSvebyMapNamesTheNearestSiteADegreeFromThePointer) {
+    TestWorkspace workspace;
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        auto& map = static_cast<SiteMap&>(control(dialog, "map"));
+        // The box's top edge lies a degree below or above the pointer.
+        for (const auto& [pointer, inside] :
+             {std::pair{QPointF(21, 61), QPointF(-1.1, -1.05)}, {QPointF(17.5, 56.5), QPointF(1.1, 0.95)}}) {
+            mouse(map, QEvent::MouseMove, map.mapping().toPixels(pointer));
+            const QImage picture = map.grab().toImage();
+            const auto colourAt = [&](QPointF offset) {
+                return picture.pixelColor(map.mapping().toPixels(pointer + offset).toPoint());
+            };
+            EXPECT_EQ(colourAt(inside), QColor(Qt::white));
+            EXPECT_NE(colourAt(-inside), QColor(Qt::white));
+        }
+    });
+}
