@@ -267,8 +267,11 @@ protected:
         EXPECT_GE(sweeper.windowCount(), 60);
         // The "?" beside each row of the monthly table has no action of its own.
         static const QRegularExpression monthRowHelp("^Månadsdata: HelpE\\d+$");
+        // The header fields' several-lines marks are shown and never stored.
+        static const QRegularExpression severalLines("^Blankett: Multiline\\d+$");
         for (const QString& control : sweeper.idle)
-            EXPECT_TRUE(mayDoNothing.contains(control) || monthRowHelp.match(control).hasMatch())
+            EXPECT_TRUE(mayDoNothing.contains(control) || monthRowHelp.match(control).hasMatch() ||
+                        severalLines.match(control).hasMatch())
                 << "does nothing: " << control.toStdString();
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());
