@@ -75,6 +75,8 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     settings.ClimatInputMode = dialog.draft().onMap ? 0 : 1;
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
+    // Every OK with the map asks which bar the run goes into, whether or not the site changed.
+    if (chosen->onMap) workspace.StapleChoicePending = true;
     // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            chosen->onMap ? "Val av ort" : "Ortval");

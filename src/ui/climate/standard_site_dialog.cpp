@@ -100,7 +100,7 @@ void StandardSiteDialog::addSitePanel(Form form) {
 
 void StandardSiteDialog::addCorrection(Form form) {
     // Korr av temp, and the degrees beside it
-    NumberField* correction = bindings().number(draft().temperatureCorrection, {.min = -30, .max = 30});
+    NumberField* correction = bindings().number(draft().temperatureCorrection);
     correction->setObjectName("correction");
     bindings().enableIf(correction, [this] { return corrected_; });
     form.check(Strings(18223), corrected_)
@@ -120,8 +120,10 @@ void StandardSiteDialog::addMap(Form form) {
         QList<QPointF> places;
         for (const SiteEntry& site : listedSites()) places << placeOf(site);
         map->setSites(places);
+        // A site of the other kind of files than those listed is not marked.
         const SiteEntry* site = chosenSite();
-        map->setChosen(site ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
+        const bool marked = site && site->isBuiltIn() == olderFiles_;
+        map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
         const bool estonian =
             site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);

@@ -40,7 +40,10 @@ SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFo
     addMap(side[0]);
     addList(side[1]);
     side[2].widget()->setFixedWidth(330);
-    addSitePanel(side[2].group(Strings(2928)));              // Chosen site
+    Form panel = side[2].group(Strings(2928));  // Chosen site
+    addSitePanel(panel);
+    // It shows from the first site chosen or pointed at on.
+    panel.visibleIf([this] { return panelShown_ = panelShown_ || site_ || hovered_; });
     addGenerations(side[2].group(Strings(18203)), folders);  // Kind of climate file
     addSpecialSites(side[2], folders);
     side[2].note(Strings(12233));  // The shipped years are not the official files

@@ -136,6 +136,8 @@ TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
             chooseRow(dialog, "sites", onMap ? 0 : 1);
         });
         EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
+        // Only the dialog with the map asks which bar the run goes into.
+        EXPECT_EQ(std::exchange(workspace.StapleChoicePending, false), onMap);
     }
     // Another mode opens nothing.
     workspace.settings().ClimatInputMode = 2;
@@ -382,6 +384,8 @@ TEST(SiteChoice, TheSvebyMapNamesTheNearestSiteADegreeFromThePointer) {
     TestWorkspace workspace;
     use(workspace, chooseSvebySite, [](QDialog& dialog) {
         auto& map = static_cast<SiteMap&>(control(dialog, "map"));
+        // Without a Sveby site the chosen site's panel waits for the pointer.
+        EXPECT_FALSE(control(dialog, "name").isVisible());
         // The box's top edge lies a degree below or above the pointer.
         for (const auto& [pointer, inside] :
              {std::pair{QPointF(21, 61), QPointF(-1.1, -1.05)}, {QPointF(17.5, 56.5), QPointF(1.1, 0.95)}}) {
@@ -393,5 +397,6 @@ TEST(SiteChoice, TheSvebyMapNamesTheNearestSiteADegreeFromThePointer) {
             EXPECT_EQ(colourAt(inside), QColor(Qt::white));
             EXPECT_NE(colourAt(-inside), QColor(Qt::white));
         }
+        EXPECT_TRUE(control(dialog, "name").isVisible());
     });
 }
