@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTreeWidget>
 
 #include "climate/sites.h"
 #include "core/texts.h"
@@ -50,6 +51,10 @@ AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* 
         },
         file_);
     list->setHeaderHidden(true);
+    // The pointer resting on a row shows the file's whole name.
+    list->setMouseTracking(true);
+    connect(list, &QTreeWidget::itemEntered, list,
+            [](QTreeWidgetItem* item) { item->setToolTip(0, item->text(0)); });
     list->setMinimumSize(300, 240);
     side[0].add(list, 1).named("files");
     Form kind = side[1].group(Strings(27728));  // Kind of file
