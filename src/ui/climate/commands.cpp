@@ -82,11 +82,14 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
            chosen->onMap ? "Val av ort" : "Ortval");
 }
 
+ClimateDataSettings& climateStatisticsChoices() {
+    static ClimateDataSettings choices;
+    return choices;
+}
+
 void showClimateData(QWidget* parent, Workspace& workspace) {
-    // The statistics window keeps its choices for as long as the program runs.
-    static ClimateDataSettings statisticsChoices;
     if (workspace.project().site.climate.isSveby())
-        ClimateStatisticsWindow(workspace.climate(), statisticsChoices, parent).exec();
+        ClimateStatisticsWindow(workspace.climate(), climateStatisticsChoices(), parent).exec();
     else
         ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
 }

@@ -15,6 +15,7 @@
 #include "running_program.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "ui/climate/commands.h"
 #include "ui/shell/dialogs/options_dialog.h"
 
 namespace {
@@ -347,4 +348,13 @@ TEST_F(RunningProgram, RecentFilesAreEditedApartAndEveryEntryIsKept) {
     entry(5224).trigger();  // New school
     saveAs("C.qh5");
     EXPECT_TRUE(entry(recentFiles).isVisible());
+}
+
+TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsChoicesAfresh) {
+    startWith("new1");
+    climateStatisticsChoices().setPoint = 21;
+    climateStatisticsChoices().shares(0) = 5;
+    entry(5224).trigger();  // New school
+    EXPECT_EQ(climateStatisticsChoices().setPoint, 20);
+    EXPECT_EQ(climateStatisticsChoices().shares(0), 0.4f);
 }

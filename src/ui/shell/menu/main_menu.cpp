@@ -112,10 +112,12 @@ Menu MainMenu::topMenu(int text) { return {state_, window_.menuBar(), text}; }
 void MainMenu::addFileMenu(Menu file) {
     const auto startNew = [this](DefaultBuilding building) {
         return [this, building] {
-            // A new project starts the export menu afresh too.
-            if (newProject(&window_, workspace_, building))
+            // A new project starts the export menu and the climate statistics' choices afresh too.
+            if (newProject(&window_, workspace_, building)) {
                 ExchangeSession::of(window_, workspace_).ExportSettings =
                     ExchangeSession::defaultExportSettings;
+                climateStatisticsChoices() = {};
+            }
         };
     };
     Menu fresh = file.submenu(31);                           // New project
