@@ -16,6 +16,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/climate/commands.h"
+#include "ui/exchange/exchange_session.h"
 #include "ui/shell/dialogs/options_dialog.h"
 
 namespace {
@@ -350,11 +351,15 @@ TEST_F(RunningProgram, RecentFilesAreEditedApartAndEveryEntryIsKept) {
     EXPECT_TRUE(entry(recentFiles).isVisible());
 }
 
-TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsChoicesAfresh) {
+TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsAndTheFirstCurveScopeAfresh) {
     startWith("new1");
     climateStatisticsChoices().setPoint = 21;
     climateStatisticsChoices().shares(0) = 5;
+    CurveChoice& curves = ExchangeSession::of(program->window(), workspace()).curves;
+    curves.scopes = {false, true};
     entry(5224).trigger();  // New school
+    EXPECT_TRUE(curves.scopes[0]);
+    EXPECT_TRUE(curves.scopes[1]);
     EXPECT_EQ(climateStatisticsChoices().setPoint, 20);
     EXPECT_EQ(climateStatisticsChoices().shares(0), 0.4f);
 }
