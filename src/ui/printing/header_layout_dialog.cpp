@@ -106,13 +106,10 @@ HeaderLayoutDialog::HeaderLayoutDialog(const FormHeader& header, QWidget* parent
     auto* grid = new QWidget;
     auto* layout = new QGridLayout(grid);
     layout->setHorizontalSpacing(8);
-    for (int column = 0; column < 3; ++column)
-        layout->addWidget(headingLabel(Strings(28086).arg(column + 1)), 0, column + 1);  // Column n
-    for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
-        layout->addWidget(plainLabel(Strings(28087).arg(line + 1)), line + 1, 0);  // Line n
+    // Ten lines of three columns, the first column's fields 0..9 from the top down.
+    for (int line = 0; line < FormHeader::rowsPerColumn; ++line)
         for (int column = 0; column < 3; ++column)
-            layout->addWidget(fieldCell(column * FormHeader::rowsPerColumn + line), line + 1, column + 1);
-    }
+            layout->addWidget(fieldCell(column * FormHeader::rowsPerColumn + line), line, column);
     form().add(grid, 1);
     // Preview: of the window as it stands, or with the right button of the stored layout
     QPushButton* preview = addButton(Strings(28079), [this] { showPreview(draft()); });
