@@ -119,6 +119,9 @@ void MainMenu::addFileMenu(Menu file) {
                 session.ExportSettings = ExchangeSession::defaultExportSettings;
                 session.curves.scopes[0] = true;  // the year's data; the other scopes stay as they were
                 climateStatisticsChoices() = {};
+                // The office and the school leave the co-run's seventh time zone as it was.
+                startCoRunAfresh(CoRunSession::of(window_, workspace_).layout,
+                                 building == DefaultBuilding::Apartments ? mostTimeZones : mostTimeZones - 1);
             }
         };
     };
