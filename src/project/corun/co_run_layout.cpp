@@ -14,11 +14,21 @@ std::pair<int, int> CoRunLayout::firstCellWithoutFile() const {
 }
 
 CoRunLayout newProjectCoRunLayout() {
-    CoRunLayout layout{.Bv_ZonAntalArea = 1, .Bv_ZonAntalTime = 2};
+    CoRunLayout layout;
+    startCoRunAfresh(layout, mostTimeZones);
+    return layout;
+}
+
+void startCoRunAfresh(CoRunLayout& layout, int lastTimeZone) {
+    layout.Bv_ZonAntalTime = 2;
+    layout.Bv_ZonAntalArea = 1;
+    for (int t = 1; t <= lastTimeZone; ++t) layout.timeZone(t).Time = layout.timeZone(t).TimeSort = 0;
     layout.timeZone(1).Time = 5;
     layout.timeZone(2).Time = 2;
-    for (int a = 1; a <= mostAreaZones; ++a) layout.areaZone(a).Area = 100;
-    return layout;
+    for (int a = 1; a <= mostAreaZones; ++a) {
+        layout.areaZone(a).Area = 100;
+        layout.areaZone(a).AreaSort = 0;
+    }
 }
 
 namespace {

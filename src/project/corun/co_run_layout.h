@@ -70,6 +70,9 @@ struct CoRunLayout {
 /// The table a new project starts with: two time zones, weekdays (5 days a week) and weekend (2), and one
 /// area zone in which every file keeps its own area (100 %). Zone 7 and the zone cells stay empty.
 CoRunLayout newProjectCoRunLayout();
+/// Brings the table back to that start as a new project does: the zone counts, time zones 1 to
+/// `lastTimeZone` and the area zones' shares. The file names, the total area and the zone cells stay.
+void startCoRunAfresh(CoRunLayout& layout, int lastTimeZone);
 
 /// The contents of a co-run description file (".qhs", a text file of field lines).
 QByteArray coRunLayoutBytes(const CoRunLayout& layout);

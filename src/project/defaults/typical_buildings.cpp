@@ -89,7 +89,10 @@ Project typicalProject(DefaultBuilding building, const QString& file, const Prim
     use.apartments = dwelling ? std::max<std::int16_t>(use.apartments, 1) : 0;
     project.legacyRules.BBR_Text.buildingCode = dwelling;
     project.Pv_ChangeTime = neverChanged;
-    if (!project.site.climate.isSveby()) placeInGöteborg(project, dwelling);
+    // A new project is checked against the rules in force, which count with a site's normal year; in Estonian
+    // it keeps the Estonian site that it was made with.
+    if (!project.site.climate.isSveby() && currentLanguage().toUpper() != "EESTI")
+        placeInGöteborg(project, dwelling);
     return project;
 }
 

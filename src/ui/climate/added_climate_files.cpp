@@ -1,8 +1,11 @@
 #include "ui/climate/added_climate_files.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTreeWidget>
 
 #include "climate/sites.h"
 #include "core/texts.h"
@@ -20,7 +23,8 @@ QStringList AddedClimateFiles::filesIn(const QString& folder) {
 
 AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* parent)
     : DraftDialog(Strings(27720), source, parent) {
-    setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
+    setCaptions(Strings(23226), Strings(23227));       // Ok, Avbryt
+    addButton("?", [] {})->setObjectName("Command1");  // it has never had an explanation behind it
     file_ = static_cast<int>(filesIn(draft().CustomCimate_Dir).indexOf(draft().CustomCimate_fileName));
     form()
         .radios({}, {[this] { return draft().CustomCimate_Source; }, [this](int v) { chooseSource(v); }},
@@ -39,23 +43,28 @@ AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* 
     QList<Form> side = form().columns({1, 0});
     side[0].heading([this] { return Strings(draft().CustomCimate_Source == 0 ? 27725 : 27726); });
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(27727)}},
+        bindings(), {{QString()}},
         [this] {
             QList<QStringList> rows;
             for (const QString& name : filesIn(draft().CustomCimate_Dir)) rows << QStringList{name};
             return rows;
         },
         file_);
+    list->setHeaderHidden(true);
+    // The pointer resting on a row shows the file's whole name.
+    list->setMouseTracking(true);
+    connect(list, &QTreeWidget::itemEntered, list,
+            [](QTreeWidgetItem* item) { item->setToolTip(0, item->text(0)); });
     list->setMinimumSize(300, 240);
     side[0].add(list, 1).named("files");
     Form kind = side[1].group(Strings(27728));  // Kind of file
     kind.radios({}, kindOfFile_, {{0, Strings(27729)}, {1, Strings(27730)}});
-    Form place = side[1].group(Strings(27731));  // Position of the site
+    Form place = side[1];
     place.number(Strings(27743), latitude_, {.unit = "°", .decimals = 3, .min = -90, .max = 90})
         .named("latitude");
     place.number(Strings(27744), longitude_, {.unit = Strings(18221), .decimals = 3, .min = -180, .max = 180})
         .named("longitude");
-    place.text(Strings(27732), referenceSite_).named("referenceSite");  // Reference site
+    place.text(QString(), referenceSite_).named("referenceSite");
     place.button(Strings(27733), [this] { chooseReferenceSite(); });
     side[1].alignGroups();
 }
@@ -84,6 +93,10 @@ void AddedClimateFiles::chooseReferenceSite() {
     QTreeWidget* list =
         boundList(chooser.bindings(), {{Strings(486)}}, rows, chosen, [&chooser] { chooser.accept(); });
     list->setMinimumSize(320, 360);
+    // Its OK shows once a site is clicked.
+    QPushButton* ok = chooser.buttonBox()->button(QDialogButtonBox::Ok);
+    ok->hide();
+    QObject::connect(list, &QTreeWidget::itemClicked, ok, &QWidget::show);
     chooser.form().add(list, 1);
     if (chooser.exec() == QDialog::Accepted && chosen >= 0) takeReferenceSite(chosen + 1);
 }

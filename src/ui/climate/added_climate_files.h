@@ -30,6 +30,6 @@ private:
     int file_ = -1;
     double latitude_ = 0;
     double longitude_ = 0;
-    QString referenceSite_;
+    QString referenceSite_ = "RefSite_TextBox";  ///< the box's first text, until a site is taken
     int kindOfFile_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "ui/climate/user_climate_window.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/open_once.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -60,22 +61,35 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
 
     const ProjectSite& site = workspace.project().site;
+    // Each file passed over, and a climate that is not among the files, is told before the list opens.
+    Prompts told(parent);
+    for (const QString& problem : list.problems) told.warn(problem);
+    const bool listed = std::ranges::count(list.sites, site.climate.Kl_SiteNr, &SiteEntry::SiteNr) > 0;
+    // The project's climate, no. %1, is not in the list
+    if (!site.climate.isSveby() && !listed) told.warn(Strings(2944).arg(site.climate.Kl_SiteNr));
     const StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
                                      settings.ClimatInputMode != 1};
-    const auto chosen = StandardSiteDialog(current, list, parent).edit();
+    StandardSiteDialog dialog(current, list, parent);
+    const auto chosen = dialog.edit();
+    // Switching between the map and the list alone is remembered, also when the choice is cancelled.
+    settings.ClimatInputMode = dialog.draft().onMap ? 0 : 1;
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
-    settings.ClimatInputMode = chosen->onMap ? 0 : 1;
+    // Every OK with the map asks which bar the run goes into, whether or not the site changed.
+    if (chosen->onMap) workspace.StapleChoicePending = true;
     // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            chosen->onMap ? "Val av ort" : "Ortval");
 }
 
+ClimateDataSettings& climateStatisticsChoices() {
+    static ClimateDataSettings choices;
+    return choices;
+}
+
 void showClimateData(QWidget* parent, Workspace& workspace) {
-    // The statistics window keeps its choices for as long as the program runs.
-    static ClimateDataSettings statisticsChoices;
     if (workspace.project().site.climate.isSveby())
-        ClimateStatisticsWindow(workspace.climate(), statisticsChoices, parent).exec();
+        ClimateStatisticsWindow(workspace.climate(), climateStatisticsChoices(), parent).exec();
     else
         ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "climate/climate_data_settings.h"
+
 // The menu entries that choose the project's site.
 
 class QWidget;
@@ -10,6 +12,8 @@ void chooseSvebySite(QWidget* parent, Workspace& workspace);
 void chooseStandardSite(QWidget* parent, Workspace& workspace);
 /// The climate of the project beside reference data.
 void showClimateData(QWidget* parent, Workspace& workspace);
+/// The Sveby climate statistics' choices, kept from one opening to the next until a new project is made.
+ClimateDataSettings& climateStatisticsChoices();
 /// The climate editor, which makes own climates.
 void editClimate(QWidget* parent, Workspace& workspace);
 /// The post-code and municipality viewer, beside the main window.

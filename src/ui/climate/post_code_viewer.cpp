@@ -68,6 +68,7 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
     map_->sitesShown = false;
     map_->zoneBordersShown = true;
     map_->targetMark = true;
+    map_->pointerShown = false;
     map_->onClick = [this](QPointF place) { clickMap(place); };
     side[1].add(map_, 1);
     connect(ways_, &QComboBox::activated, this, [this](int way) { chooseWay(way); });

@@ -45,6 +45,17 @@ double pixelsPerDegree(const Mapping& degrees, QPointF at) {
     return degrees.toPixels(at + QPointF(1, 0)).x() - degrees.toPixels(at).x();
 }
 
+void drawNote(const Canvas& canvas, const Mapping& degrees, const SiteMap::Label& note) {
+    const QPointF at = note.place;
+    const QSizeF size = canvas.textSize(note.text, {}) + QSizeF(4, 2);
+    const double width = size.width() / pixelsPerDegree(degrees, at);
+    const QPointF corner(at.x() >= 20 ? at.x() - 1 - width : at.x() + 1,
+                         at.y() >= 60 ? at.y() - 1 : at.y() + 1);
+    const QRectF box(degrees.toPixels(corner), size);
+    canvas.box(box, {Qt::white}, {Qt::white, 0});
+    canvas.text(box.center(), note.text, {.align = Qt::AlignCenter});
+}
+
 void drawTarget(const Canvas& canvas, const Mapping& degrees, QPointF at) {
     const QPointF centre = degrees.toPixels(at);
     const double perDegree = pixelsPerDegree(degrees, at);
@@ -105,6 +116,11 @@ void SiteMap::setHovered(std::optional<Label> hovered) {
     update();
 }
 
+void SiteMap::setNote(std::optional<Label> note) {
+    note_ = std::move(note);
+    update();
+}
+
 /// The country's frame, widened so that the map keeps its shape.
 Scale SiteMap::scaleFor(QSizeF size) const {
     const QRectF frame = country_ == Country::Sweden ? swedenFrame : estoniaFrame;
@@ -137,11 +153,13 @@ void SiteMap::draw(const Canvas& canvas) const {
     if (chosen_ && targetMark)
         drawTarget(canvas, map.mapping(), chosen_->place);
     else if (chosen_ && degreeMarks)
-        map.dot(chosen_->place, 0.5 * pixelsPerDegree(map.mapping(), chosen_->place), {Qt::yellow},
+        map.dot(chosen_->place, chosenRadius * pixelsPerDegree(map.mapping(), chosen_->place), {Qt::yellow},
                 {Qt::black, 1});
     else if (chosen_)
         drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
     if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);
+    if (note_) drawNote(canvas, map.mapping(), *note_);
+    if (!pointerShown) return;
     if (pointer_ && degreeMarks)
         drawReadout(canvas, *pointer_, country_ == Country::Sweden ? -pointer_->x() : pointer_->x());
     else if (pointer_)  // %1° N, %2° E

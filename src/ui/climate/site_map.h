@@ -21,6 +21,9 @@ public:
     void setZones(const QList<int>& zones);
     void setChosen(std::optional<Label> chosen);
     void setHovered(std::optional<Label> hovered);
+    /// A name in a white box a degree from its place: below it from 60° N, above it further south; to its
+    /// left from 20° E, to its right further west.
+    void setNote(std::optional<Label> note);
 
     static bool liesInEstonia(QPointF place);
     /// Between the widget's pixels and degrees.
@@ -35,6 +38,8 @@ public:
     /// name; the pointer read out in the top left corner, on the map of Sweden in the climate files' sign
     /// (east negative).
     bool degreeMarks = false;
+    double chosenRadius = 0.5;  ///< with degree marks, in degrees of longitude
+    bool pointerShown = true;   ///< the position under the pointer read out on the map
 
     std::function<void(QPointF)> onClick;
     /// Gets nothing when the pointer leaves.
@@ -57,5 +62,6 @@ private:
     QList<QLineF> zoneBorders_;
     std::optional<Label> chosen_;
     std::optional<Label> hovered_;
+    std::optional<Label> note_;
     std::optional<QPointF> pointer_;
 };

@@ -1,5 +1,7 @@
 #include "ui/climate/standard_site_dialog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTreeWidget>
 
 #include "core/language.h"
@@ -8,6 +10,7 @@
 #include "platform/error.h"
 #include "ui/climate/site_map.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -30,14 +33,11 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
     addCorrection(side[0]);
     addMap(side[1]);
 
-    QStringList problems = list.problems;
-    // The project's climate, no. %1, is not in the list
-    if (!choice.climate.isSveby() && !chosenSite()) problems << Strings(2944).arg(choice.climate.Kl_SiteNr);
-    if (!problems.isEmpty()) form().note(problems.mid(0, 3).join('\n')).named("problems");
     addHelp(Strings(2934) + "\n\n" + Strings(12233));
     // Show the list only, Show the map
     addButton([this] { return Strings(draft().onMap ? 4995 : 4994); },
-              [this] { draft().onMap = !draft().onMap; });
+              [this] { draft().onMap = !draft().onMap; })
+        ->setObjectName("nompa");
 }
 
 QList<SiteEntry> StandardSiteDialog::listedSites() const {
@@ -81,28 +81,33 @@ void StandardSiteDialog::addSitePanel(Form form) {
     // None: the project keeps its climate
     form.heading([this] { return chosenSite() ? chosenSite()->ListName : Strings(18218); }).named("name");
     form.figure(Strings(2931), about([](const SiteEntry& site) { return site.FileId; }));  // File id
-    form.figure(Strings(2930), about([](const SiteEntry& site) { return formatFixed(site.Latitude, 2); }),
-                "° N");
-    form.figure(Strings(496), about([](const SiteEntry& site) { return formatFixed(-site.Longitude, 2); }),
-                Strings(18221));
+    // As the climate files hold them: the longitude with east negative.
+    form.figure(Strings(2930), about([](const SiteEntry& site) { return numberText(site.Latitude); }), "°");
+    form.figure(Strings(496), about([](const SiteEntry& site) { return numberText(site.Longitude); }), "°")
+        .named("longitude");
     // Mean temperature of the year
-    form.figure(Strings(469), about([](const SiteEntry& site) { return formatFixed(site.MeanTemp, 1); }),
-                "°C");
+    form.figure(Strings(469), about([](const SiteEntry& site) { return numberText(site.MeanTemp); }), "°C");
     auto* description = static_cast<QLabel*>(
         form.note([this] { return chosenSite() ? chosenSite()->Description : QString(); }).control());
-    description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    description->setObjectName("description");
+    // A right click puts the description on the clipboard.
+    description->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(description, &QWidget::customContextMenuRequested, description,
+            [description] { QGuiApplication::clipboard()->setText(description->text()); });
     description->setAlignment(Qt::AlignTop);
     description->setMinimumHeight(66);
 }
 
 void StandardSiteDialog::addCorrection(Form form) {
+    // Korr av temp, and the degrees beside it
+    NumberField* correction = bindings().number(draft().temperatureCorrection);
+    correction->setObjectName("correction");
+    bindings().enableIf(correction, [this] { return corrected_; });
     form.check(Strings(18223), corrected_)
         .named("corrected")
-        .help(Strings(18224));  // Correct the temperature
-    form.number(Strings(18225), draft().temperatureCorrection,
-                {.unit = "°C", .min = -30, .max = 30})  // Correction
-        .named("correction")
-        .enabledIf([this] { return corrected_; });
+        .append(correction)
+        .append(plainLabel("°C"))
+        .help(Strings(18224));
     form.check(Strings(18226), draft().GetBBRZone)
         .named("askZone");  // Ask for the zone when the site changes
 }
@@ -115,8 +120,10 @@ void StandardSiteDialog::addMap(Form form) {
         QList<QPointF> places;
         for (const SiteEntry& site : listedSites()) places << placeOf(site);
         map->setSites(places);
+        // A site of the other kind of files than those listed is not marked.
         const SiteEntry* site = chosenSite();
-        map->setChosen(site ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
+        const bool marked = site && site->isBuiltIn() == olderFiles_;
+        map->setChosen(marked ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
         const bool estonian =
             site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);

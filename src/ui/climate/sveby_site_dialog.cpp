@@ -40,7 +40,10 @@ SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFo
     addMap(side[0]);
     addList(side[1]);
     side[2].widget()->setFixedWidth(330);
-    addSitePanel(side[2].group(Strings(2928)));              // Chosen site
+    Form panel = side[2].group(Strings(2928));  // Chosen site
+    addSitePanel(panel);
+    // It shows from the first site chosen or pointed at on.
+    panel.visibleIf([this] { return panelShown_ = panelShown_ || site_ || hovered_; });
     addGenerations(side[2].group(Strings(18203)), folders);  // Kind of climate file
     addSpecialSites(side[2], folders);
     side[2].note(Strings(12233));  // The shipped years are not the official files
@@ -58,15 +61,19 @@ void SvebySiteDialog::addMap(Form form) {
     map->setSites(places);
     map->setZones(zones);
     map->paleZones = false;  // the zones in the colours that the zone beside the name has
+    // The site shown beside the map is a yellow disc of 0.3 degrees; the name of the one nearest to the
+    // pointer stays by the pointer where it last was, and stands in the map's lower left at first.
+    map->degreeMarks = true;
+    map->pointerShown = false;
+    map->chosenRadius = 0.3;
+    map->setNote(SiteMap::Label{{9.04, 58.03}, "Show_site"});
     map->onClick = [this, map](QPointF place) { bindings().edit(map, [&] { site_ = siteNear(place); }); };
-    map->onHover = [this](std::optional<QPointF> place) {
+    map->onHover = [this, map](std::optional<QPointF> place) {
         const int site = place ? siteNear(*place) : 0;
+        if (place) map->setNote(SiteMap::Label{*place, svebySite(site).name});
         if (std::exchange(hovered_, site) != site) refresh();
     };
-    bindings().watch(map, [this, map] {
-        map->setChosen(labelOf(site_));
-        map->setHovered(labelOf(hovered_ == site_ ? 0 : hovered_));
-    });
+    bindings().watch(map, [this, map] { map->setChosen(labelOf(hovered_ ? hovered_ : site_)); });
     form.add(map, 1);
 }
 
@@ -150,10 +157,9 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
 void SvebySiteDialog::addSpecialSites(Form form, const ClimateFolders& folders) {
     const QStringList names = specialSiteNames(folders).mid(0, 2);
     if (names.isEmpty()) return;
-    Form group = form.group(Strings(18217));  // Own hourly files
     for (int place = 1; place <= names.size(); ++place) {
         const QString name = names[place - 1];
-        group.button(literalCaption(name), [this, place, name] {
+        form.button(literalCaption(name), [this, place, name] {
             site_ = 0;
             draft() = {draft().Kl_SiteNr, static_cast<std::int16_t>(place), SpecialSite, name};
             accept();

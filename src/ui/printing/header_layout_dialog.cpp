@@ -100,19 +100,26 @@ private:
 }  // namespace
 
 HeaderLayoutDialog::HeaderLayoutDialog(const FormHeader& header, QWidget* parent, Workspace* workspace)
-    : DraftDialog(Strings(28077), header, parent), workspace_(workspace) {  // Form
+    : DraftDialog(Strings(28077), header, parent), workspace_(workspace), stored_(header) {  // Form
+    for (int row : FormHeader::Rows{})
+        multiline_.at(static_cast<std::size_t>(row)) = header.rows(row).BlanketHeaderMLine;
     auto* grid = new QWidget;
     auto* layout = new QGridLayout(grid);
     layout->setHorizontalSpacing(8);
-    for (int column = 0; column < 3; ++column)
-        layout->addWidget(headingLabel(Strings(28086).arg(column + 1)), 0, column + 1);  // Column n
-    for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
-        layout->addWidget(plainLabel(Strings(28087).arg(line + 1)), line + 1, 0);  // Line n
+    // Ten lines of three columns, the first column's fields 0..9 from the top down.
+    for (int line = 0; line < FormHeader::rowsPerColumn; ++line)
         for (int column = 0; column < 3; ++column)
-            layout->addWidget(fieldCell(column * FormHeader::rowsPerColumn + line), line + 1, column + 1);
-    }
+            layout->addWidget(fieldCell(column * FormHeader::rowsPerColumn + line), line, column);
     form().add(grid, 1);
-    addButton(Strings(28079), [this] { showPreview(); })->setObjectName("PrewievL");  // Preview
+    // Preview: of the window as it stands, or with the right button of the stored layout
+    QPushButton* preview = addButton(Strings(28079), [this] { showPreview(draft()); });
+    preview->setObjectName("PrewievL");
+    preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(preview, &QWidget::customContextMenuRequested, this, [this] { showPreview(stored_); });
+    // Set visibility, and OK to go back to the fields
+    addButton([this] { return Strings(settingVisibility_ ? 286 : 27020); },
+              [this] { settingVisibility_ = !settingVisibility_; })
+        ->setObjectName("SetVisiblity");
     addButton(Strings(28080),
               [this] {  // Restore original; All header will be reset, is this right?
                   if (Prompts(this, "RESET").askYesNo(Strings(28081))) draft() = ResetBlanket(draft());
@@ -161,18 +168,33 @@ QWidget* HeaderLayoutDialog::fieldCell(int row) {
         if (shows->itemData(index).toInt() == static_cast<int>(HeaderItem::InputValue)) chooseInputValue(row);
     });
     shows->setAccessibleName(Strings(28085));  // Shows
-    // A field left out of the print keeps its heading, greyed, and shows no choice of contents; its place in
-    // the grid is kept, so that the lines stay in step.
+    QCheckBox* multiline = bindings().check(Strings(27021), multiline_.at(static_cast<std::size_t>(row)));
+    multiline->setObjectName(QString("Multiline%1").arg(row));
+    // Only the fields that are printed show. The "Visible" boxes are out while the visibility is set, and
+    // then the fields' contents and headings are put away. A field hidden keeps its place in the grid, so
+    // that the lines stay in step.
     const auto printed = [this, row] { return draft().rows(row).BlanketHeaderVisible; };
-    bindings().enableIf(headingBox, printed);
-    QSizePolicy keepsItsPlace = shows->sizePolicy();
-    keepsItsPlace.setRetainSizeWhenHidden(true);
-    shows->setSizePolicy(keepsItsPlace);
-    bindings().showIf(shows, printed);
+    const auto editing = [this, printed] { return !settingVisibility_ && printed(); };
+    const auto keepPlace = [](QWidget* widget) {
+        QSizePolicy keepsItsPlace = widget->sizePolicy();
+        keepsItsPlace.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(keepsItsPlace);
+    };
+    for (QWidget* widget : {static_cast<QWidget*>(visible), static_cast<QWidget*>(headingBox),
+                            static_cast<QWidget*>(shows), static_cast<QWidget*>(multiline)})
+        keepPlace(widget);
+    bindings().showIf(visible, [this] { return settingVisibility_; });
+    bindings().showIf(headingBox, printed);
+    bindings().enableIf(headingBox, [this] { return !settingVisibility_; });
+    bindings().showIf(shows, editing);
+    // The last line's boxes never show.
+    const bool lastLine = row % FormHeader::rowsPerColumn == FormHeader::rowsPerColumn - 1;
+    bindings().showIf(multiline, [editing, lastLine] { return editing() && !lastLine; });
     headingBox->setMinimumWidth(150);
     layout->addWidget(visible, 0, 0);
     layout->addWidget(headingBox, 0, 1);
     layout->addWidget(shows, 1, 1);
+    layout->addWidget(multiline, 1, 0);
     return cell;
 }
 
@@ -192,9 +214,9 @@ void HeaderLayoutDialog::chooseInputValue(int row) {
 }
 
 /// The top of a page as the printer will have it with this layout.
-void HeaderLayoutDialog::showPreview() {
+void HeaderLayoutDialog::showPreview(const FormHeader& header) {
     ProgramSettings settings;
-    settings.header = draft();
+    settings.header = header;
     const Project fresh;
     const ClimateClass noClimate;
     const Letterhead letterhead =

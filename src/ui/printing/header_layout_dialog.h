@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/settings/form_header.h"
 #include "ui/kit/dialog.h"
 
@@ -15,7 +17,11 @@ public:
 private:
     QWidget* fieldCell(int row);
     void chooseInputValue(int row);
-    void showPreview();
+    void showPreview(const FormHeader& header);
 
     Workspace* workspace_;
+    FormHeader stored_;               ///< as the settings hold it
+    bool settingVisibility_ = false;  ///< the "Visible" boxes are out, the rest of each field put away
+    /// Shown with each field and never stored back.
+    std::array<bool, FormHeader::Rows::size> multiline_{};
 };

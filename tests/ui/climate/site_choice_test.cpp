@@ -1,4 +1,7 @@
+#include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 
 #include <QImage>
 #include <QRadioButton>
@@ -18,10 +21,12 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/site_map.h"
 #include "ui/climate/standard_site_dialog.h"
+#include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/zone_question.h"
 
 namespace {
@@ -131,6 +136,8 @@ TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
             chooseRow(dialog, "sites", onMap ? 0 : 1);
         });
         EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
+        // Only the dialog with the map asks which bar the run goes into.
+        EXPECT_EQ(std::exchange(workspace.StapleChoicePending, false), onMap);
     }
     // Another mode opens nothing.
     workspace.settings().ClimatInputMode = 2;
@@ -309,4 +316,87 @@ TEST(SiteChoice, TheChosenSiteIsAYellowDiscOfHalfADegree) {
     EXPECT_EQ(colourAt(göteborg), QColor(Qt::yellow));
     EXPECT_EQ(colourAt(göteborg + QPointF(0.35, 0)), QColor(Qt::yellow));
     EXPECT_NE(colourAt(göteborg + QPointF(0.8, 0)), QColor(Qt::yellow)) << "no label beside it";
+}
+
+// Words that the site windows were given in Swedish alone stay Swedish; the older files' figures are shown
+// as the files hold them, east negative.
+TEST(SiteChoice, TheSiteWindowsKeepTheirSwedishWordsAndShowTheFiguresOfTheFiles) {
+    const InEnglish english;
+    const auto expectCaptions = [](const QWidget& window, const QStringList& expected) {
+        QStringList captions = captionsIn(window);
+        for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) captions << frame->title();
+        for (const QString& caption : expected)
+            EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
+    };
+    StandardSiteDialog older({.climate = {0}}, FillSiteList({shippedClimateFolder()}), nullptr);
+    older.show();
+    expectCaptions(older, {"Korr av temp", "Fråga efter BBR zon vid byte av ort"});
+    EXPECT_EQ(shownText(older, "longitude").replace(',', '.'), "-13.22");  // Malmö
+    // A right click on the description copies it.
+    auto& description = control<QLabel>(older, "description");
+    ASSERT_FALSE(description.text().isEmpty());
+    emit description.customContextMenuRequested({});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), description.text());
+
+    SvebySiteDialog sveby({}, {shippedClimateFolder()}, nullptr);
+    sveby.show();
+    expectCaptions(sveby, {"Alfabetisk ordning", "från söder till norr", "Klimatfilstyp", "Standard",
+                           "Sveby test klimat för år 2015", "Sveby test klimat för år 2016"});
+
+    AddedClimateFiles added({}, nullptr);
+    added.show();
+    EXPECT_EQ(added.windowTitle(), "Välj en tillagd klimatfil");
+    expectCaptions(added,
+                   {"Data på fil", "Data i excelblad", "Typ av fil", "Lista med utetemperaturer",
+                    "Hämta ortens läge genom att välja närmaste klimatfil i QH5", "?", "Ok", "Avbryt"});
+}
+
+TEST(SiteChoice, TheListOrTheMapLastShownIsRememberedAlsoAfterCancel) {
+    TestWorkspace workspace;
+    workspace.settings().ClimatInputMode = 0;
+    open(workspace, chooseStandardSite, [](QDialog& dialog) {
+        click(dialog, "nompa");
+        pressCancel(dialog);
+    });
+    EXPECT_EQ(workspace.settings().ClimatInputMode, 1);
+    EXPECT_EQ(workspace.actions.size(), 0);
+}
+
+TEST(SiteChoice, AClimateThatIsNotAmongTheFilesIsToldBeforeTheListOpens) {
+    TestWorkspace workspace;
+    // A climate of the user's own that has gone from the folder since it was chosen.
+    const QString folder = climateFolders(workspace.settings().folders).first();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString own = folder + "/99999 Borta.clm";
+    ASSERT_TRUE(QFile::copy(shippedClimateFolder() + "/37405 Göteborg.clm", own));
+    workspace.change([](Project& project) { project.site.climate = {.Kl_SiteNr = 99999}; });
+    QFile::remove(own);
+    User user;
+    user.acknowledges().inDialog(pressCancel);
+    chooseStandardSite(nullptr, workspace);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains("99999")) << user.messages[0].toStdString();
+}
+
+// In the north-east the name of the site nearest to the pointer stands below it and to its left, a degree
+// away; further south-west above it and to its right.
+TEST(SiteChoice, TheSvebyMapNamesTheNearestSiteADegreeFromThePointer) {
+    TestWorkspace workspace;
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        auto& map = static_cast<SiteMap&>(control(dialog, "map"));
+        // Without a Sveby site the chosen site's panel waits for the pointer.
+        EXPECT_FALSE(control(dialog, "name").isVisible());
+        // The box's top edge lies a degree below or above the pointer.
+        for (const auto& [pointer, inside] :
+             {std::pair{QPointF(21, 61), QPointF(-1.1, -1.05)}, {QPointF(17.5, 56.5), QPointF(1.1, 0.95)}}) {
+            mouse(map, QEvent::MouseMove, map.mapping().toPixels(pointer));
+            const QImage picture = map.grab().toImage();
+            const auto colourAt = [&](QPointF offset) {
+                return picture.pixelColor(map.mapping().toPixels(pointer + offset).toPoint());
+            };
+            EXPECT_EQ(colourAt(inside), QColor(Qt::white));
+            EXPECT_NE(colourAt(-inside), QColor(Qt::white));
+        }
+        EXPECT_TRUE(control(dialog, "name").isVisible());
+    });
 }

@@ -151,19 +151,36 @@ TEST(HeaderLayout, AHeadingIsTypedOrPickedAmongTheStandardOnes) {
     EXPECT_EQ(dialog.draft().rows(3).BlanketHeader, "Fastighet");
 }
 
-TEST(HeaderLayout, AFieldLeftOutOfThePrintKeepsItsHeadingButHidesItsContents) {
+TEST(HeaderLayout, OnlyPrintedFieldsShowAndTheirVisibilityIsSetApart) {
     TestWorkspace workspace;
     HeaderLayoutDialog dialog(workspace.settings().header, nullptr, &workspace);
     dialog.show();
     dialog.draft().rows(3).BlanketHeaderVisible = true;
+    dialog.draft().rows(9).BlanketHeaderVisible = true;
+    dialog.draft().rows(4).BlanketHeaderVisible = false;
     dialog.bindings().refresh();
-    EXPECT_TRUE(control(dialog, "FrameIndata3").isVisible());
-    EXPECT_TRUE(control(dialog, "InsetStadard3").isEnabled());
-    click(dialog, "FrameBoxVisible3");
-    EXPECT_FALSE(dialog.draft().rows(3).BlanketHeaderVisible);
+    for (const char* name : {"InsetStadard3", "FrameIndata3", "Multiline3", "InsetStadard9"})
+        EXPECT_TRUE(control(dialog, name).isVisible()) << name;
+    for (const char* name : {"FrameBoxVisible3", "Multiline9"})
+        EXPECT_FALSE(control(dialog, name).isVisible()) << name;
+    EXPECT_FALSE(control(dialog, "InsetStadard4").isVisible());  // not printed
+
+    click(dialog, "SetVisiblity");
+    EXPECT_TRUE(control(dialog, "FrameBoxVisible4").isVisible());
     EXPECT_FALSE(control(dialog, "FrameIndata3").isVisible());
-    EXPECT_TRUE(control(dialog, "InsetStadard3").isVisible());
-    EXPECT_FALSE(control(dialog, "InsetStadard3").isEnabled());
+    EXPECT_FALSE(control(dialog, "Multiline3").isVisible());
+    click(dialog, "FrameBoxVisible3");  // its field goes at once, and keeps its heading and contents
+    EXPECT_FALSE(control(dialog, "InsetStadard3").isVisible());
+    click(dialog, "FrameBoxVisible4");
+    EXPECT_TRUE(control(dialog, "InsetStadard4").isVisible());
+    click(dialog, "SetVisiblity");
+    EXPECT_FALSE(control(dialog, "FrameBoxVisible4").isVisible());
+    EXPECT_TRUE(control(dialog, "FrameIndata4").isVisible());
+
+    // The several-lines mark is shown, not stored back.
+    click(dialog, "Multiline4");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_FALSE(dialog.draft().rows(4).BlanketHeaderMLine);
 }
 
 // Writing over a header file takes a Yes; the panel closes after either answer.

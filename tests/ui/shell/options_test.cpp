@@ -18,6 +18,9 @@
 #include "running_program.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "ui/climate/commands.h"
+#include "ui/exchange/exchange_session.h"
+#include "ui/runs/co_run_session.h"
 #include "ui/shell/dialogs/options_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 
@@ -407,4 +410,28 @@ TEST_F(RunningProgram, ThePrintingFontAndScaleHoldAtOnceAndAfterCancel) {
     const PrinterProp& after = workspace().settings().prints;
     EXPECT_EQ(after.FontBold, !before.FontBold);
     EXPECT_EQ(after.mm_scale, !before.mm_scale);
+}
+
+TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsTheFirstCurveScopeAndTheCoRunZonesAfresh) {
+    startWith("new1");
+    climateStatisticsChoices().setPoint = 21;
+    climateStatisticsChoices().shares(0) = 5;
+    CurveChoice& curves = ExchangeSession::of(program->window(), workspace()).curves;
+    curves.scopes = {false, true};
+    CoRunLayout& coRun = CoRunSession::of(program->window(), workspace()).layout;
+    coRun.Bv_ZonAntalTime = 4;
+    for (int t = 1; t <= 7; ++t) coRun.timeZone(t).Time = 9;
+    coRun.areaZone(3).Area = 50;
+    coRun.entry(1, 1).Filname = "a.qh5";
+    entry(5224).trigger();  // New school
+    EXPECT_EQ(coRun.Bv_ZonAntalTime, 2);
+    EXPECT_EQ(QList<float>({coRun.timeZone(1).Time, coRun.timeZone(2).Time, coRun.timeZone(6).Time,
+                            coRun.timeZone(7).Time}),
+              QList<float>({5, 2, 0, 9}));  // a school leaves the seventh
+    EXPECT_EQ(coRun.areaZone(3).Area, 100);
+    EXPECT_EQ(coRun.entry(1, 1).Filname, "a.qh5");
+    EXPECT_TRUE(curves.scopes[0]);
+    EXPECT_TRUE(curves.scopes[1]);
+    EXPECT_EQ(climateStatisticsChoices().setPoint, 20);
+    EXPECT_EQ(climateStatisticsChoices().shares(0), 0.4f);
 }

@@ -161,6 +161,7 @@ const QStringList mayDoNothing{
     // Stores the settings as the standard values in a file of the user's, without a word.
     "BBR beräkningens inställningar: Standardvärden > Sätt standardvärden",
     "Lagra / hämta: StorLoad_Store",  // stores nothing under a name with wildcards, the one it opens with
+    "Välj en tillagd klimatfil: Command1",  // the added climate files' "?", which never explained anything
 };
 
 /// The edit commands act on the control that has the focus, and the main window holds no text to act on.
@@ -274,9 +275,11 @@ protected:
         EXPECT_GE(sweeper.windowCount(), 60);
         // The "?" beside each row of the monthly table has no action of its own.
         static const QRegularExpression monthRowHelp("^Månadsdata: HelpE\\d+$");
+        // The header fields' several-lines marks are shown and never stored.
+        static const QRegularExpression severalLines("^Blankett: Multiline\\d+$");
         for (const QString& control : sweeper.idle)
             EXPECT_TRUE(mayDoNothing.contains(control) || editCommands.contains(control) ||
-                        monthRowHelp.match(control).hasMatch())
+                        monthRowHelp.match(control).hasMatch() || severalLines.match(control).hasMatch())
                 << "does nothing: " << control.toStdString();
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());
