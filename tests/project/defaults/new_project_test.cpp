@@ -1,4 +1,5 @@
 #include "project/defaults/new_project.h"
+#include "project/defaults/typical_buildings.h"
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "project/project.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -97,4 +99,15 @@ TEST(NewProject, TheGuideLinesOfDiagramsStayAsTheUserHadThem) {
         for (const int option : {0, 2, 3, 4, 5}) EXPECT_TRUE(fresh.Partdesk(option));
         EXPECT_EQ(fresh.Partdesk(DiagramSettings::auxiliaryLines), guideLines);
     }
+}
+
+TEST(NewProject, TakesGöteborgsNormalYearOrInEstonianTallinn) {
+    Adress folders;
+    RecordedMessages messages;
+    const PrimEnergyData catalogue = loadLibraries(folders, messages).EnergyCatalogue;
+    EXPECT_TRUE(typicalProject(Office, "", catalogue, messages).site.climate.isSveby());
+    const InLanguage estonian(estonianLanguage, ',');
+    const Project project = typicalProject(Office, "", catalogue, messages);
+    EXPECT_FALSE(project.site.climate.isSveby());
+    EXPECT_EQ(project.site.climate.Kl_SiteNr, 337418);
 }
