@@ -440,6 +440,9 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     closesWithProject(this);
     bindings().afterEdit([this] {
         if (!(cells() == distributed_)) keepPriorities();
+        // A month chosen outside 2016 tells the year once for each of its days, as its day list is filled.
+        for (; yearNotesDue_ > 0; --yearNotesDue_)
+            Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
         // The calendar of the month and year diagrams is that of 2016.
         if (year_ && year_->ThisYear != 2016 && view_.CurveType >= MonthByDays &&
             view_.CurveType <= YearByDays)
@@ -586,6 +589,7 @@ void SolarCellDetailWindow::addChoices(Form& below) {
                                    SolarCalendar::NrOfDays(chosen + 1, year_ ? year_->ThisYear : 2016);
                                if (view_.Day > days) view_.Day = static_cast<std::int16_t>(days);
                                if (view_.Day < 0) view_.Day = 1;
+                               if (year_ && year_->ThisYear != 2016) yearNotesDue_ = days;
                            }};
     QList<Form> columns = below.columns({1, 1, 1}, 0);
     columns[0].choice("Diagramtyp", view_.CurveType, diagrams);
@@ -593,6 +597,7 @@ void SolarCellDetailWindow::addChoices(Form& below) {
     columns[1]
         .choice([this] { return QString("År:%1    Månad:").arg(year_ ? year_->ThisYear : 2016); }, month,
                 monthNames)
+        .named("month")
         .visibleIf([this] { return view_.CurveType <= MonthByHours; });
     columns[1].choice("Dag:", view_.Day, dayOptions).visibleIf([this] {
         return view_.CurveType == DayByHours;

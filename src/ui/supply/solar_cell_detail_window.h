@@ -71,6 +71,7 @@ private:
     std::size_t field_ = 0;  ///< the first field of solar cells in use
     std::shared_ptr<const SolarCellYear> year_;
     SolarCellUse distributed_;  ///< the priorities that `year_` was made with
+    int yearNotesDue_ = 0;      ///< days of a month just chosen outside 2016, each told of the year
 };
 
 /// Opens the window, or says why there is nothing to show.

@@ -3,6 +3,10 @@
 #include <optional>
 #include <tuple>
 
+#include <QDir>
+#include <QFile>
+
+#include "climate/climate_folders.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/supply/solar_cell_summary.h"
@@ -66,6 +70,33 @@ TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {
     }
     EXPECT_EQ(workspace.settings().solarCellView.CurveType, 3);
     EXPECT_EQ(workspace.settings().solarCellView.Month, 1);
+}
+
+/// Outside 2016 a chosen month tells the year once for each of its days; a month or year diagram tells it
+/// once more as it is drawn.
+TEST(SolarCellDetail, AMonthChosenOutside2016TellsTheYearForEachOfItsDays) {
+    const std::tuple<SvebyGeneration, int, int, int> cases[]{
+        {SvebyGeneration::TestYear2015, 0, 1, 28},      // February 2015 beside the day diagram
+        {SvebyGeneration::TestYear2015, 1, 3, 30 + 1},  // April, then the month diagram of it
+        {SvebyGeneration::NormalYear, 1, 1, 0}};
+    for (const auto& [generation, diagram, month, told] : cases) {
+        TestWorkspace workspace;
+        officeWithCells(workspace);
+        // A test year's hours come from the user's own files: Lund's normal year serves as one here.
+        const QString own = climateFolders(workspace.settings().folders).first() + "/Sveby15";
+        QDir().mkpath(own);
+        QFile::copy(shippedClimateFolder() + "/Sveby16/Lund.csv", own + "/Lund.csv");
+        workspace.change([&](Project& project) {
+            project.site.climate = svebyIdentity(findSvebySite("Lund"), generation);
+            SetSiteRuleData(project);
+        });
+        SolarCellDetailWindow window(workspace, nullptr);
+        window.view().CurveType = static_cast<std::int16_t>(diagram);
+        User user;
+        for (int box = 0; box < told; ++box) user.acknowledges();
+        choose(window, "month", month);
+        EXPECT_EQ(user.messages, QStringList(told, "ÅR 2015")) << month;
+    }
 }
 
 TEST(SolarCellDetail, PeriodsAreMeansOfTheirHours) {
