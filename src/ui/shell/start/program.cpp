@@ -98,27 +98,33 @@ bool Program::setUp(bool reset) {
     if (!start) return false;
     translateStandardDialogs();
     if (reset && resetSettings(nullptr, resetQuestion(GetSystemValues()), "ERROR")) return false;
-    Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
-    if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
-
-    // The start window's status line: what is being read while the libraries load.
-    QSplashScreen status(startStatusFace());
+    // The start window's status line: what is being done while the program is made ready.
+    QPixmap unlit(startStatusFace().size());
+    unlit.fill(Qt::white);
+    QSplashScreen status(unlit);
     status.setObjectName("VadSker");
+    const auto progress = [&status](const QString& text) {
+        status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
+        QCoreApplication::processEvents();
+    };
     status.show();
+    progress(Strings(26900));                      // Checking the number format
+    Prompts aboutNumbers(&status, Strings(1419));  // Number format: its question stands over the status
+    if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
+    status.setPixmap(startStatusFace());
+    progress(Strings(26901));  // Preparing the calculation
+    progress(Strings(26902));  // Reading the reference data
     const auto locate = [&status](const MissingFile& file) {
         status.hide();  // it would stand over the question
         const auto located = locateMissingFile(nullptr, file, WaysOut::All);
         status.show();
         return located;
     };
-    const auto progress = [&status](const QString& text) {
-        status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
-        QCoreApplication::processEvents();
-    };
     Libraries libraries =
         loadLibraries(start->settings.folders, prompts, {.progress = progress, .locate = locate});
-    status.close();
+    progress(Strings(26903));  // Making the default project
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
+    status.close();
     return true;
 }
 
