@@ -663,6 +663,17 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
 }
 
+TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithoutShowingAllMenus) {
+    startWith("new1");
+    EXPECT_TRUE(entry(82).isVisible());  // Calculation variables
+    auto& sensitivity = control<QAction>(program->window(), "sensitivity");
+    EXPECT_TRUE(sensitivity.isVisible() && sensitivity.isEnabled());
+    EXPECT_EQ(sensitivity.text(), "Känslighet (INTERN)");
+    user.acknowledges();
+    sensitivity.trigger();
+    EXPECT_EQ(user.messages, QStringList{"Not implemented yet"});
+}
+
 TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
     EXPECT_FALSE(entry(7600).isVisible());
