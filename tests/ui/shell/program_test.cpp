@@ -19,6 +19,7 @@
 #include "core/settings/settings_file.h"
 #include "core/texts.h"
 #include "platform/files.h"
+#include "platform/registry.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
 #include "project/envelope/horizon_input.h"
@@ -661,6 +662,19 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
     EXPECT_TRUE(entry(18052).isVisible());  // About humidity
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
+}
+
+TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidIt) {
+    for (const bool forbidden : {true, false}) {
+        startWith("new1");
+        workspace().settings().DontUseReg = forbidden;
+        ASSERT_TRUE(workspace().storeSettings());
+        RegWriteString("People_Dir", "nowhere");
+        program.reset();
+        startWith("new1");
+        EXPECT_EQ(RegReadString("People_Dir") == "nowhere", forbidden);
+        program.reset();
+    }
 }
 
 TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithoutShowingAllMenus) {

@@ -7,6 +7,7 @@
 #include <QSplashScreen>
 #include <memory>
 
+#include "core/settings/settings_file.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
 #include "ui/kit/appearance.h"
@@ -122,6 +123,8 @@ bool Program::setUp(bool reset) {
     };
     Libraries libraries =
         loadLibraries(start->settings.folders, prompts, {.progress = progress, .locate = locate});
+    // The settings go to the registry with the folders that the search for the libraries settled on.
+    if (!start->settings.DontUseReg) saveToRegistry(start->settings);
     progress(Strings(26903));  // Making the default project
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
     status.close();
