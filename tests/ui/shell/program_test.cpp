@@ -529,6 +529,7 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
 
     newProject(nullptr, workspace(), DefaultBuilding::Office);
     EXPECT_EQ(floorArea(), 701);
+    EXPECT_EQ(workspace().title(), "Nytt kontor");
     EXPECT_EQ(workspace().projectPath(), "");
     EXPECT_TRUE(workspace().isChanged()) << "it has not been saved as a project of its own";
     saveAs("Kontor.qh5");
