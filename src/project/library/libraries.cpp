@@ -110,9 +110,9 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
     if (!located) return {};
     const bool chosen = located->asDefault && !located->name.isEmpty();
     const QString path = resolvePath(located->folder, chosen ? located->name : missing.name);
-    // The next start looks there too. A name that follows the language stays as it was unless another file
-    // was chosen.
-    folders(kind).Dir = located->folder;
+    // Only a place ticked as the default is kept for the next start. A name that follows the language stays
+    // as it was unless another file was chosen.
+    if (located->asDefault) folders(kind).Dir = located->folder;
     if (chosen) folders(kind).FileName = located->name;
     if (!fileExists(path)) {
         messages.warn("No File: " + QDir::toNativeSeparators(path));  // in the same words in every language

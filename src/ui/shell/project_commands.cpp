@@ -21,8 +21,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
         DiagramSettings& diagrams = workspace.settings().diagrams;
         diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = false;
     }
-    workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file),
-                       action);
+    // A building of the list is named as new. The built-in one starts untitled, unless the start made it.
+    const QString title = type.file.isEmpty() && action.isEmpty() ? Strings(222) : newProjectTitle(building);
+    workspace.startNew(std::move(project), title, typicalStartText(building, type.file), action);
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();
     return true;

@@ -77,19 +77,20 @@ TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays)
     EXPECT_EQ(missing.size(), 2) << "the place is remembered";
     EXPECT_EQ(messages.told, QStringList());
 
-    // Without the box ticked the missing name is looked for in the folder, which is remembered too.
-    folders(FileKind::Window).Dir = freshFolder();
+    // Without the box ticked the missing name is looked for in the folder, and the folder table keeps its
+    // own folder and name: the next start asks again.
+    const QString windows = folders(FileKind::Window).Dir = freshFolder();
     answer = LocatedFile{freshFolder(), "Annat.QHI", false};
     writeLines(answer->folder + "/Window [Svenska].QHI", {"Treglas\t0,9\t0,5"});
     EXPECT_EQ(load().WindowTypeList.value(0).Name, "Treglas");
     EXPECT_EQ(load().WindowTypeList.size(), 1);
-    EXPECT_EQ(missing.size(), 3);
+    EXPECT_EQ(missing.size(), 4);
+    EXPECT_EQ(folders(FileKind::Window).Dir, windows);
     EXPECT_EQ(folders(FileKind::Window).FileName, Adress()(FileKind::Window).FileName);
 
-    folders(FileKind::Window).Dir = freshFolder();
     answer = LocatedFile{freshFolder(), {}, false};
     EXPECT_TRUE(load().WindowTypeList.isEmpty());
-    EXPECT_EQ(folders(FileKind::Window).Dir, answer->folder);
+    EXPECT_EQ(folders(FileKind::Window).Dir, windows);
     EXPECT_EQ(messages.told, QStringList{"No File: " + answer->folder + "/Window [Svenska].QHI"});
 }
 

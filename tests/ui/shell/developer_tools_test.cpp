@@ -601,6 +601,14 @@ TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
     click(*welcome, "PrecentationMode0");
     EXPECT_TRUE(program->window().menuBar()->isEnabled());
     EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
+
+    // With the choice kept for the next start the panel applies it and does not show.
+    workspace().settings().Precentation_Mode_Select = true;
+    click(openPanel(), "Välkomstpanel");
+    const auto* kept = program->window().findChild<QWidget*>("welcome");
+    EXPECT_FALSE(kept && kept->isVisible());
+    EXPECT_TRUE(program->window().menuBar()->isEnabled());
+    EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
 }
 
 TEST_F(TestPanel, TheOlderCurveExportKeepsTheMainWindowWaitingWhileItIsOpen) {

@@ -24,8 +24,9 @@ TEST_F(RunningProgram, ANewProjectKeepsTheGuideLinesOfDiagramsAndTurnsTheOtherOp
 TEST_F(RunningProgram, EachNewProjectIsToldByItsOwnStartUntilItIsChanged) {
     startWith("new2");  // a dwelling
     EXPECT_EQ(changeLine(project(), workspace().start()), "Ny bostad");
-    entry(5222).trigger();  // a new office
+    entry(5222).trigger();  // a new office, built in: untitled
     EXPECT_EQ(changeLine(project(), workspace().start()), "Nytt kontor");
+    EXPECT_EQ(workspace().title(), "Namnlös");
     setFloorArea(2 * floorArea());
     EXPECT_NE(changeLine(project(), workspace().start()), "Nytt kontor");
 }

@@ -19,6 +19,7 @@
 #include "core/settings/settings_file.h"
 #include "core/texts.h"
 #include "platform/files.h"
+#include "platform/registry.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
 #include "project/envelope/horizon_input.h"
@@ -566,6 +567,7 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
 
     newProject(nullptr, workspace(), DefaultBuilding::Office);
     EXPECT_EQ(floorArea(), 701);
+    EXPECT_EQ(workspace().title(), "Nytt kontor");
     EXPECT_EQ(workspace().projectPath(), "");
     EXPECT_TRUE(workspace().isChanged()) << "it has not been saved as a project of its own";
     saveAs("Kontor.qh5");
@@ -714,14 +716,37 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
 }
 
+TEST_F(RunningProgram, EveryStartWritesTheSettingsToTheRegistryUnlessTheyForbidIt) {
+    for (const bool forbidden : {true, false}) {
+        startWith("new1");
+        workspace().settings().DontUseReg = forbidden;
+        ASSERT_TRUE(workspace().storeSettings());
+        RegWriteString("People_Dir", "nowhere");
+        program.reset();
+        startWith("new1");
+        EXPECT_EQ(RegReadString("People_Dir") == "nowhere", forbidden);
+        program.reset();
+    }
+}
+
+TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithoutShowingAllMenus) {
+    startWith("new1");
+    EXPECT_TRUE(entry(82).isVisible());  // Calculation variables
+    auto& sensitivity = control<QAction>(program->window(), "sensitivity");
+    EXPECT_TRUE(sensitivity.isVisible() && sensitivity.isEnabled());
+    EXPECT_EQ(sensitivity.text(), "Känslighet (INTERN)");
+    user.acknowledges();
+    sensitivity.trigger();
+    EXPECT_EQ(user.messages, QStringList{"Not implemented yet"});
+}
+
 TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
-    EXPECT_FALSE(entry(7600).isVisible());
+    EXPECT_TRUE(entry(7600).isVisible());
     Project edited = project();
     setSimpleHorizonAngle(edited.buildingHorizon, 20);
     edited.buildingHorizon.WorkingMode = HorizonMode::Detailed;
     workspace().commit(edited, "Horizon");
-    ASSERT_TRUE(entry(7600).isVisible());
     const ShadingFactor entered = project().buildingHorizon;
     user.answers("Nej");
     entry(7600).trigger();
@@ -735,7 +760,7 @@ TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
               "De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du fortsätta?");
     EXPECT_FALSE(project().buildingHorizon.EditData);
     EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
-    EXPECT_FALSE(entry(7600).isVisible()) << "offered only while there is a horizon to remove";
+    EXPECT_TRUE(entry(7600).isVisible()) << "offered whether or not there is a horizon to remove";
 }
 
 TEST(MissingFile, ProposesTheClosestName) {

@@ -484,7 +484,8 @@ const std::vector<Key>& keys() {
              showWithoutWaiting(new LanguageFileTool(nullptr, settings.folders.DirName(FileKind::Language),
                                                      settings.DefinedLanguage, &panel.window));
          }},
-        {"Välkomstpanel", [](Panel& panel) { openWelcomePanel(panel.window, panel.workspace.settings()); }},
+        // A choice kept for the next start is applied at once, and the panel does not show.
+        {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
         {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form

@@ -317,8 +317,7 @@ void MainMenu::addSiteMenu(Menu site) {
     choice.add(18047, chooseStandardSite);  // Older climate files
     choice.add(72, showClimateData);        // Climate data
     site.add(67, editHorizon);              // Horizon
-    site.add(7600, removeHorizon)           // Remove the horizon, offered once one has been entered
-        .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
+    site.add(7600, removeHorizon);          // Remove the horizon
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234, editClimate);                          // Create or change a climate
@@ -373,7 +372,6 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })
-        .visibleIf(showAll_)
         .enabledIf(calculated_);  // Calculation variables
     building.add(5236, [this] { tryMeanUValue(&window_, workspace_); }).visibleIf(showAll_);  // Mean U-value
     building.separator();
@@ -398,12 +396,12 @@ void MainMenu::addResultsMenu(Menu results) {
         .enabledIf([this] {
             return workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
         });  // Areas of the climate-control diagram
-    // The sensitivity has no diagram: hidden, and greyed.
-    results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity", [] {}).visibleIf(never).enabledIf(never);
-    results.add(3544, showEnergyDistribution).enabledIf(calculated_);  // Energy distribution
-    results.add(5244, showRuleReport).enabledIf(calculated_);          // Specific energy use
-    results.add(18060, showMonthlyTable).visibleIf(monthly_);          // Monthly values
-    Menu balance = results.submenu(18061);                             // Heat balance
+    results.add(fixedCaption("Känslighet (INTERN)"), "sensitivity",
+                [this] { Prompts(&window_).inform(Strings(18092)); });  // Not implemented yet
+    results.add(3544, showEnergyDistribution).enabledIf(calculated_);   // Energy distribution
+    results.add(5244, showRuleReport).enabledIf(calculated_);           // Specific energy use
+    results.add(18060, showMonthlyTable).visibleIf(monthly_);           // Monthly values
+    Menu balance = results.submenu(18061);                              // Heat balance
     const auto balanceView = [this](BalanceViewKind kind, bool modal) {
         return [this, kind, modal] { showBalanceView(kind, workspace_, &window_, modal); };
     };

@@ -7,6 +7,7 @@
 #include <QSplashScreen>
 #include <memory>
 
+#include "core/settings/settings_file.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
 #include "ui/kit/appearance.h"
@@ -109,30 +110,38 @@ bool Program::setUp(bool reset) {
     translateStandardDialogs();
     StartStep = 7;
     if (reset && resetSettings(nullptr, resetQuestion(GetSystemValues()), "ERROR")) return false;
-    Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
+    // The start window's status line: what is being done while the program is made ready.
+    QPixmap unlit(startStatusFace().size());
+    unlit.fill(Qt::white);
+    QSplashScreen status(unlit);
+    status.setObjectName("VadSker");
+    const auto progress = [&status](const QString& text) {
+        status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
+        QCoreApplication::processEvents();
+    };
+    status.show();
+    progress(Strings(26861));                      // QH5 is starting
+    progress(Strings(26900));                      // Checking the number format
+    Prompts aboutNumbers(&status, Strings(1419));  // Number format: its question stands over the status
     if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
     StartStep = 10;
-
-    // The start window's status line: what is being read while the libraries load.
-    QSplashScreen status(startStatusFace());
-    status.setObjectName("VadSker");
-    status.showMessage("QH5\n\n" + Strings(26861), Qt::AlignCenter);  // QH5 is starting
-    status.show();
+    status.setPixmap(startStatusFace());
+    progress(Strings(26901));  // Preparing the calculation
+    progress(Strings(26902));  // Reading the reference data
     const auto locate = [&status](const MissingFile& file) {
         status.hide();  // it would stand over the question
         const auto located = locateMissingFile(nullptr, file, WaysOut::All);
         status.show();
         return located;
     };
-    const auto progress = [&status](const QString& text) {
-        status.showMessage("QH5\n\n" + text, Qt::AlignCenter);
-        QCoreApplication::processEvents();
-    };
     StartStep = 40;
     Libraries libraries =
         loadLibraries(start->settings.folders, prompts, {.progress = progress, .locate = locate});
-    status.close();
+    // The settings go to the registry with the folders that the search for the libraries settled on.
+    if (!start->settings.DontUseReg) saveToRegistry(start->settings);
+    progress(Strings(26903));  // Making the default project
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
+    status.close();
     return true;
 }
 
