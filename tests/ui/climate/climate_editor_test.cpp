@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/climate/climate_editor.h"
@@ -153,6 +154,33 @@ TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     EXPECT_EQ(workspace.project().site.climate, before);
     // The preview is the editor's own: the project's climate keeps its hours.
     EXPECT_EQ(hoursOfYear(workspace.climate()), 8760);
+}
+
+// The made climate's name, the backup notes and the refusals of a mean out of reach keep their Swedish words.
+TEST(ClimateEditor, ItsNamesNotesAndRefusalsStaySwedishInEnglish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    for (int month : months) editor.monthInputs()(1, month) = editor.monthInputs()(2, month) = 5;
+    editor.setMode(MonthInputMode::MeanOnly);
+    editor.createFromMonths();
+    EXPECT_EQ(workspace.climate().Name, "Eget klimat månadsvärden(1)");
+    EXPECT_EQ(workspace.actions.last(), "Klimatdata 21");
+    for (const auto& [shift, refusal] :
+         {std::pair{80.0, "För högt medelvärde!"}, {-80.0, "För lågt medelvärde!"}}) {
+        ClimateEditor shifted(workspace, nullptr);
+        shifted.setShift(shift);
+        try {
+            shifted.createShifted();
+            ADD_FAILURE() << shift;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), refusal);
+        }
+    }
+    ClimateEditor unchanged(workspace, nullptr);
+    unchanged.setShift(0);
+    unchanged.createShifted();
+    EXPECT_EQ(workspace.actions.last(), "Klimatdata 2");
 }
 
 void pressMouseIn(QWidget& widget) {

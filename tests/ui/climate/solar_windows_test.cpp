@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -254,6 +255,14 @@ TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
         EXPECT_TRUE(control<QRadioButton>(window, "scale0").isEnabled()) << button;
         EXPECT_TRUE(control(window, "applyLevel").isEnabled()) << button << ": the mode's panel stays open";
     }
+}
+
+/// The lower-limit, level and upper-limit panels give their temperatures in "grC".
+TEST(UserClimatePattern, ThePanelsBesideTheFixedValueGiveTheirTemperaturesInGrC) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(captionsIn(window).filter(QRegularExpression("^grC$")).size(), 3);
 }
 
 /// The scale's ends are open whichever scale is chosen: typed under the automatic scale, they stand when
