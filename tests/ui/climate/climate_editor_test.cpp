@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <cmath>
@@ -261,4 +262,25 @@ TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     click(editor, "SetYear0");
     EXPECT_EQ(shownText(editor, "hours0"), "3650");
     EXPECT_EQ(shownText(editor, "hours1"), "100");
+    // From a lowest of -10 and a highest of 20 °C the mean shows one decimal, the day's half-width two.
+    type(editor, "lowest0", "-10");
+    type(editor, "highest0", "20");
+    EXPECT_EQ(shownText(editor, "mean0"), "5,0");
+    EXPECT_EQ(shownText(editor, "halfWidth0"), "15,00");
+}
+
+// The label of the month last edited stands out in light red, the others in the colour of a button.
+TEST(ClimateEditor, TheMonthShownStandsOutInLightRed) {
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    editor.show();
+    editor.showPage(ClimateEditor::MonthValues);
+    type(editor, "month2_5", "4");
+    const auto ground = [&](const QString& month) {
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->text() == month) return label->palette().color(QPalette::Window);
+        return QColor();
+    };
+    EXPECT_EQ(ground("Maj"), QColor(255, 192, 192));
+    EXPECT_EQ(ground("Juni"), QApplication::palette().color(QPalette::Button));
 }
