@@ -74,7 +74,12 @@ TEST(SolarLoadWindow, StandsBesideTheMainWindowOnceInItsOwnWords) {
     ASSERT_EQ(open.size(), 1);
     EXPECT_FALSE(open[0]->isModal());
     EXPECT_EQ(open[0]->windowTitle(), "Sollastfördelning");
-    EXPECT_TRUE(captionsIn(*open[0]).contains("Återställ standard värden"));
+    const QStringList captions = captionsIn(*open[0]);
+    for (const char* caption :
+         {"Återställ standard värden", "Direkt strålning", "Lattitude", "Sol", "Sommar"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_FALSE(captions.filter(QRegularExpression("^Andel av sol = [0-9]+%$")).isEmpty())
+        << captions.join('|').toStdString();
     open[0]->close();
 }
 
@@ -92,7 +97,17 @@ TEST(SolarLoadWindow, RecommendsByStorageAndCurtains) {
             p.building.Lv_MaxStoreEffekt = c.store;
             p.building.windows.Lv_InternalShade = c.curtains;
         });
-        EXPECT_EQ(SolarLoadWindow(workspace, nullptr).recommended(), c.recommended) << c.store;
+        SolarLoadWindow window(workspace, nullptr);
+        window.show();
+        EXPECT_EQ(window.recommended(), c.recommended) << c.store;
+        // The recommended kind stands out in light red, and the building's own is the one chosen.
+        const int kind = static_cast<int>(c.recommended);
+        EXPECT_THAT(control(window, "storage" + QString::number(kind)).styleSheet().toStdString(),
+                    testing::HasSubstr("#ffc0c0"))
+            << c.store;
+        EXPECT_THAT(
+            control(window, "storage" + QString::number(kind == 0 ? 1 : 0)).styleSheet().toStdString(),
+            testing::Not(testing::HasSubstr("#ffc0c0")));
     }
     EXPECT_EQ(SolarLoadWindow::olderDayShare(StorageClass::Heavy, SolarSurface::East), 60);
     EXPECT_EQ(SolarLoadWindow::olderDayShare(StorageClass::None, SolarSurface::South), 83);
