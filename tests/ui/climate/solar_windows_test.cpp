@@ -160,10 +160,20 @@ TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperatur
     EXPECT_TRUE(captionsIn(table).contains("Temp = -0,5 °C"));
 }
 
+// The angle and the reflectance are the building's once typed: the close box keeps them as OK does. The only
+// button is OK.
 TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
     TestWorkspace workspace;
-    open(workspace, showSunData, confirmed([](QDialog& dialog) { type(dialog, "angle", "-10"); }));
+    open(workspace, showSunData, confirmed([](QDialog& dialog) {
+             EXPECT_EQ(static_cast<SunDataTable&>(dialog).buttonBox()->buttons().size(), 1);
+             type(dialog, "angle", "-10");
+         }));
     EXPECT_FLOAT_EQ(workspace.project().building.Omgivning.ByggnadsVinkel, 350);
+    open(workspace, showSunData, [](QDialog& dialog) {
+        type(dialog, "reflectance", "1,5");
+        dialog.reject();  // the close box
+    });
+    EXPECT_FLOAT_EQ(workspace.project().building.Kv_MarkReflektion, 1.5f);
 }
 
 TEST(SunHeight, TakesAnyDateAndHourAndClosesOnOk) {
@@ -340,6 +350,8 @@ TEST(RadiationCurveEditor, HasOnlyOkAndTheSolarLoadsOkAndAvbryt) {
     EXPECT_EQ(editor.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
     const QStringList captions = captionsIn(loads);
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
+    editor.adopt();
+    EXPECT_EQ(workspace.actions.last(), "Editsun");  // the backup note, in every language
 }
 
 TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
