@@ -177,7 +177,7 @@ Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& p
                             std::function<void()> pageBegins) {
     return [&run, floorArea, pages, pageBegins](PrintJob& job) {
         for (int page : pages) {
-            const Page sheet = job.newPage({Strings(1014)});  // Solar radiation
+            const Page sheet = job.newPage({QString("Solinstrålning")});  // the same word in every language
             if (pageBegins && !job.counting()) pageBegins();  // once, not while its pages are counted
             const QRectF body = sheet.body();
             // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13.

@@ -486,8 +486,11 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
     TestWorkspace workspace;
     int begun = 0;
-    printedText(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 2, 5}, [&] { ++begun; }));
+    const InEnglish english;
+    const QString text =
+        printedText(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 2, 5}, [&] { ++begun; }));
     EXPECT_EQ(begun, 3);
+    EXPECT_FALSE(text.contains("Solar gain")) << "each sheet's title is Solinstrålning in every language";
 }
 
 }  // namespace
