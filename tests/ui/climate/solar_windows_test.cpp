@@ -428,7 +428,8 @@ TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateM
     }
     scroll.setValue(*several);
     EXPECT_TRUE(window.sidePanelDrawn());
-    EXPECT_EQ(shownText(window, "Actual_Temp_Label"), formatNumber(*several / 2.0, u"0.0") + " °C");
+    EXPECT_EQ(shownText(window, "Actual_Temp_Label"),
+              formatNumber(*several / 2.0, u"0.0") + "°C");  // no blank before the unit
 
     EXPECT_TRUE(window.markersShown());
     click(window, "DrawSpecurves_Check");
