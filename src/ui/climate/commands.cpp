@@ -72,10 +72,9 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
 }
 
 void showClimateData(QWidget* parent, Workspace& workspace) {
-    // The statistics window keeps its choices for as long as the program runs.
-    static ClimateDataSettings statisticsChoices;
     if (workspace.project().site.climate.isSveby())
-        ClimateStatisticsWindow(workspace.climate(), statisticsChoices, parent).exec();
+        ClimateStatisticsWindow(workspace.climate(), workspace.settings().Kv_ClimateDataSettings, parent)
+            .exec();
     else
         ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
 }
