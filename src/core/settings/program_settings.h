@@ -8,6 +8,7 @@
 
 #include "core/indices.h"
 #include "core/settings/balance_view.h"
+#include "core/settings/climate_data_choices.h"
 #include "core/settings/folder_table.h"
 #include "core/settings/form_header.h"
 #include "core/settings/power_duration_settings.h"
@@ -131,6 +132,8 @@ struct ProgramSettings {
     /// Which of the climate editor's two mean-temperature boxes leads: 1 the new mean, 0 its change; the
     /// box last pressed with the mouse. Not stored.
     std::int16_t MeanDriver = 0;
+    /// The climate statistics window's choices; a new project puts them back. Not stored.
+    ClimateDataSettings Kv_ClimateDataSettings;
 
     bool operator==(const ProgramSettings&) const = default;
 };

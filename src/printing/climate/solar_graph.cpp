@@ -86,6 +86,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     // On screen every text is placed by its top left corner, in the graph's own units.
     const Canvas canvas = whole.scaled({x5 - 7.0, x9 + 4.0, 1.1 * top, -0.1 * top});
     const double size = onPaper ? paperTextSize : 7.5;
+    const QString family = onPaper ? QString("Arial") : QString();  // the paper's font
     const TextStyle topLeft{.size = size, .align = Qt::AlignLeft | Qt::AlignTop};
     if (onPaper)
         canvas.box(QRectF(QPointF(x5 - 7.0, 1.1 * top), QPointF(x9 + 4.0, -0.1 * top)), {Qt::white});
@@ -97,7 +98,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         canvas.line({double(x5), y}, {double(x9), y}, {silver});
         if (onPaper)
             canvas.text({x5 - 1.0, y}, numberText(y),
-                        {.size = size, .align = Qt::AlignRight | Qt::AlignVCenter});
+                        {.size = size, .align = Qt::AlignRight | Qt::AlignVCenter, .family = family});
         else
             canvas.text({x5 - 5.0, y + 0.1 * step}, numberText(y), topLeft);
     }
@@ -107,7 +108,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         const QString label = numberText(x / 2.0);
         if (onPaper)
             canvas.text({double(x), -0.03 * top}, label,
-                        {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop});
+                        {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop, .family = family});
         else
             canvas.text({x - label.size() / 2.0, -0.05 * top}, label, topLeft);
     }
@@ -133,7 +134,8 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     const double lineAt = onPaper ? 1.045 * top : 1.04 * top;
     const double textAt = onPaper ? 1.045 * top : 1.06 * top;
     const TextStyle legend =
-        onPaper ? TextStyle{.size = size, .align = Qt::AlignLeft | Qt::AlignVCenter} : topLeft;
+        onPaper ? TextStyle{.size = size, .align = Qt::AlignLeft | Qt::AlignVCenter, .family = family}
+                : topLeft;
     const auto square = [&](double x, const QColor& colour) {
         canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, (onPaper ? 1.07 : 1.06) * top)),
                    {colour}, {});
@@ -156,7 +158,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     }
     if (onPaper)
         canvas.text({double(x9), 0.05 * top}, "Utetemperatur [°C]",
-                    {.size = size, .align = Qt::AlignRight | Qt::AlignBottom},
+                    {.size = size, .align = Qt::AlignRight | Qt::AlignBottom, .family = family},
                     {-3, 0});  // Outdoor temperature
     else
         canvas.text({x9 - 18.0, 0.1 * top}, "Utetemperatur [°C]", topLeft);
@@ -167,7 +169,7 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
         // "Horisontellt fasad" would run into the legend of the overview's small graphs.
         if (choice.surface >= 1 && choice.surface <= 4) title += " fasad";
         canvas.text({x5 + 1.0, 1.1 * top}, title,
-                    {.size = size, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
+                    {.size = size, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .family = family});
     } else {
         canvas.text({x5 + 1.0, 1.06 * top}, title, topLeft);
     }
@@ -177,7 +179,7 @@ Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& p
                             std::function<void()> pageBegins) {
     return [&run, floorArea, pages, pageBegins](PrintJob& job) {
         for (int page : pages) {
-            const Page sheet = job.newPage({Strings(1014)});  // Solar radiation
+            const Page sheet = job.newPage({QString("Solinstrålning")});  // the same word in every language
             if (pageBegins && !job.counting()) pageBegins();  // once, not while its pages are counted
             const QRectF body = sheet.body();
             // The ten small graphs of the overview in 8 points, the two of a surface's own page in 13.

@@ -49,24 +49,23 @@ void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
                 {.size = 7, .align = Qt::AlignCenter, .angle = 90});
 }
 
-void drawDurationCurves(const Canvas& whole, const HeavinessClassHours& hours) {
+void drawDurationCurves(const Canvas& whole, const MadeClimate& made) {
     const float lowest = -60;
     const float highest = 40;
     drawDurationFrame(whole, lowest, highest);
-    const Canvas canvas = whole.scaled({-12, 108, highest * 1.1, lowest * 1.3});
+    const Canvas canvas = whole.scaled({-12, 108, highest * 1.1, lowest * 1.3}).clipped();
+    // Each curve starts where the month chart's temperature axis starts, at 30 °C of frost or below.
+    const double start =
+        std::min({double(made.lowest(DayPart::Day)), double(made.lowest(DayPart::Night)), -30.0});
     for (DayPart part : dayParts) {
         double total = 0;
-        for (int c : tempClasses) total += hours(part, 1, c);
+        for (int c : tempClasses) total += made.hours(part, 1, c);
         if (total <= 0) continue;
-        std::optional<int> lowestClass;
-        for (int c : tempClasses)
-            if (hours(part, 1, c) > 0 && !lowestClass) lowestClass = c;
-        QPolygonF curve{{0, classTemperature(*lowestClass)}};
+        QPolygonF curve{{0, start}};
         double sum = 0;
         for (int c : tempClasses) {
-            sum += hours(part, 1, c);
-            if (c >= *lowestClass) curve << QPointF(100 * sum / total, classTemperature(c));
-            if (sum >= total) break;
+            sum += made.hours(part, 1, c);
+            curve << QPointF(100 * sum / total, classTemperature(c));
         }
         canvas.polyline(curve, {part == DayPart::Day ? dayColour : nightColour, 1.5});
     }

@@ -10,7 +10,7 @@
 void drawDurationFrame(const Canvas& canvas, float lowest, float highest);
 
 /// Duration curves of the day part (red) and the night part (cyan) of series 1.
-void drawDurationCurves(const Canvas& canvas, const HeavinessClassHours& hours);
+void drawDurationCurves(const Canvas& canvas, const MadeClimate& made);
 
 /// Draws every month.
 inline constexpr int allMonths = -1;

@@ -1,5 +1,6 @@
 #include "ui/climate/climate_editor.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -216,7 +217,16 @@ void ClimateEditor::addMonthPage(Form page) {
             field->setObjectName(QString("month%1_%2").arg(column).arg(month));
             cells << shownIn(field, used(column));
         }
-        form.cells(MonthName(month), cells, "[°C]");
+        QWidget* label = form.cells(MonthName(month), cells, "[°C]").caption();
+        label->setAutoFillBackground(true);
+        // The month shown in the chart stands out in light red.
+        bindings().watch(label, [this, label, month] {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, shownMonth_ == month
+                                                   ? QColor(0xFF, 0xC0, 0xC0)
+                                                   : QApplication::palette().color(QPalette::Button));
+            label->setPalette(palette);
+        });
     }
     // Under the column that each one fills.
     const auto copy = [this](int from, int to) {
@@ -246,18 +256,13 @@ void ClimateEditor::addMonthPage(Form page) {
 
     Form charts = side[1];
     charts.radios({}, showAll_, {{0, "Visa aktuell månad"}, {1, "Visa alla månader"}}, Qt::Horizontal);
-    charts.heading([this] {  // The month shown
-        return shownMonth_ ? MonthName(shownMonth_) : Strings(27581);
-    });
     charts.add(boundDrawing(
                    bindings(),
                    [this](const Canvas& c) { drawMonthChart(c, made_, showAll_ ? allMonths : shownMonth_); },
                    {380, 190}),
                1);
     charts.add(
-        boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, made_.hours); }, {380, 250}),
-        1);
-    charts.note(Strings(27582));  // Red the day, cyan the night
+        boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, made_); }, {380, 250}), 1);
 }
 
 void ClimateEditor::addSimplePage(Form page) {
@@ -289,13 +294,23 @@ void ClimateEditor::addSimplePage(Form page) {
         simple_.mean(p) = (v + bottom) / 2;
         simple_.halfWidth(p) = (v - bottom) / 2;
     };
-    const NumberOptions temperature{.unit = "°C", .decimals = 2, .min = -50, .max = 50};
-    form.numbers("Medelvärde", {pair(DayPart::Day, mean, setMean, 0), pair(DayPart::Night, mean, setMean, 0)},
-                 temperature)
-        .named("mean");
-    form.numbers("Variation", {pair(DayPart::Day, half, setHalf, 0), pair(DayPart::Night, half, setHalf, 0)},
-                 {.unit = "K", .decimals = 2, .min = 0, .max = 50})
-        .named("halfWidth");
+    const NumberOptions temperature{.unit = "°C", .decimals = 2, .min = -50, .max = 50, .keepZeros = true};
+    // The means show one decimal, the half-width of the day two and that of the night one, as the
+    // description writes them when it works them out from the lowest and highest.
+    const auto cell = [this](Bound<double> value, int decimals, double min, const QString& name) {
+        NumberField* field = bindings().number(
+            std::move(value), {.decimals = decimals, .min = min, .max = 50, .keepZeros = true});
+        field->setObjectName(name);
+        return static_cast<QWidget*>(field);
+    };
+    form.cells("Medelvärde",
+               {cell(pair(DayPart::Day, mean, setMean, 0), 1, -50, "mean0"),
+                cell(pair(DayPart::Night, mean, setMean, 0), 1, -50, "mean1")},
+               "°C");
+    form.cells("Variation",
+               {cell(pair(DayPart::Day, half, setHalf, 0), 2, 0, "halfWidth0"),
+                cell(pair(DayPart::Night, half, setHalf, 0), 1, 0, "halfWidth1")},
+               "K");
     form.numbers("Min",
                  {pair(DayPart::Day, lowest, setLowest, 1), pair(DayPart::Night, lowest, setLowest, 1)},
                  temperature)
@@ -318,10 +333,8 @@ void ClimateEditor::addSimplePage(Form page) {
     form.cells({}, wholeYear);
     form.button("OK", [] {}).named("SimpleDataOk");  // it has no action: the description is a preview
     side[1].add(
-        boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_.hours); },
-                     {380, 300}),
+        boundDrawing(bindings(), [this](const Canvas& c) { drawDurationCurves(c, simpleMade_); }, {380, 300}),
         1);
-    side[1].note(Strings(27582));
 }
 
 void ClimateEditor::standardValues() {

@@ -20,4 +20,5 @@ private:
 
     ClimateClass climate_;
     ClimateDataSettings& settings_;
+    int part_;  ///< the part of the year shown; each opening starts from the one the settings name
 };

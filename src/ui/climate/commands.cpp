@@ -82,14 +82,10 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
            chosen->onMap ? "Val av ort" : "Ortval");
 }
 
-ClimateDataSettings& climateStatisticsChoices() {
-    static ClimateDataSettings choices;
-    return choices;
-}
-
 void showClimateData(QWidget* parent, Workspace& workspace) {
     if (workspace.project().site.climate.isSveby())
-        ClimateStatisticsWindow(workspace.climate(), climateStatisticsChoices(), parent).exec();
+        ClimateStatisticsWindow(workspace.climate(), workspace.settings().Kv_ClimateDataSettings, parent)
+            .exec();
     else
         ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
 }
@@ -112,12 +108,14 @@ void editSolarLoad(QWidget* parent, Workspace& workspace) {
 }
 
 void showSunData(QWidget* parent, Workspace& workspace) {
-    const auto chosen = SunDataTable(workspace, parent).edit();
-    if (!chosen) return;
+    // The angle and the reflectance are the building's as soon as they are typed: OK and the close box alike
+    // leave them.
+    SunDataTable table(workspace, parent);
+    table.exec();
     Project project = workspace.project();
-    project.building.Omgivning.ByggnadsVinkel = reducedAngle(static_cast<float>(chosen->angle));
-    project.building.Kv_MarkReflektion = static_cast<float>(chosen->reflectance);
-    workspace.commit(project, Strings(27680));  // Sun data
+    project.building.Omgivning.ByggnadsVinkel = reducedAngle(static_cast<float>(table.draft().angle));
+    project.building.Kv_MarkReflektion = static_cast<float>(table.draft().reflectance);
+    if (project != workspace.project()) workspace.commit(project, Strings(27680));  // Sun data
 }
 
 void askSunHeight(QWidget* parent, Workspace&) { SunHeight(parent).exec(); }

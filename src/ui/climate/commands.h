@@ -12,8 +12,6 @@ void chooseSvebySite(QWidget* parent, Workspace& workspace);
 void chooseStandardSite(QWidget* parent, Workspace& workspace);
 /// The climate of the project beside reference data.
 void showClimateData(QWidget* parent, Workspace& workspace);
-/// The Sveby climate statistics' choices, kept from one opening to the next until a new project is made.
-ClimateDataSettings& climateStatisticsChoices();
 /// The climate editor, which makes own climates.
 void editClimate(QWidget* parent, Workspace& workspace);
 /// The post-code and municipality viewer, beside the main window.

@@ -40,7 +40,7 @@ HourlyRadiationWindow::HourlyRadiationWindow(const Workspace& workspace, QWidget
     side[0]
         .add(boundDrawing(bindings(), [this](const Canvas& c) { Draw_Rad(c); }, {560, 340}), 1)
         .named("PictureBox");
-    const auto degrees = [](int c) { return formatNumber(c / 2.0, u"0.0") + " °C"; };
+    const auto degrees = [](int c) { return formatNumber(c / 2.0, u"0.0") + "°C"; };
     const auto end = [this, degrees](bool highest) -> LiveText {
         return [this, degrees, highest] {
             const auto range = monthRange(month_);

@@ -1,5 +1,6 @@
 #include "ui/climate/solar_load_window.h"
 
+#include <QApplication>
 #include <cmath>
 
 #include "climate/climate.h"
@@ -56,12 +57,12 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     const Building& building = workspace.project().building;
     storage_ = static_cast<int>(StorageClassOfBuilding(building.Lv_MaxStoreEffekt));
     form().note(
-        QString("Solinstrålningens konvektiva värmning inom byggnaden. Uttryckt i procent som värmer dagtid "
-                "(8:00 till 18:00)."));  // What the table holds
+        QString("Solinstrålningens  konvektiva värmning inom byggnaden. Uttryckt i procent som värmer dagtid "
+                "(8:00 till 18:00) "));  // What the table holds
     QList<Form> side = form().columns({0, 1});
 
     const Array<float, SolarSurfaces> shares = windowShares(building);
-    Form choice = side[0].group(QString("Fasadriktning"));  // Facade direction
+    Form choice = side[0].group(QString("FasadRiktning"));  // Facade direction
     const Options surfaces{{SolarSurface::South, QString("Söder")},
                            {SolarSurface::East, QString("Öster")},
                            {SolarSurface::West, QString("Väster")},
@@ -74,7 +75,7 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
                           .arg(formatNumber(100 * shares(static_cast<SolarSurface>(option.code)) /
                                                 (shares(SolarSurface::Unused) + 0.00001),
                                             u"0") +
-                               " %"));                         // with a blank, as the other shares
+                               "%"));
     Form storage = side[0].group(QString("Lagringsförmåga"));  // Storage
     storage
         .radios({}, storage_,
@@ -83,23 +84,31 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
                  {StorageClass::Normal, QString("Normal byggnad")},
                  {StorageClass::Heavy, QString("Tung byggnad")}})
         .named("storage");
-    storage.note([this] {  // Recommended for this building
-        const char* const kinds[] = {"Ingen lagring", "Lätt byggnad", "Normal byggnad", "Tung byggnad"};
-        return QString("Rekommenderad för byggnaden: %1").arg(kinds[static_cast<int>(recommended())]);
-    });
+    // The kind recommended for the building and the direction stands out in light red; it is not chosen.
+    for (int kind = 0; kind < 4; ++kind) {
+        auto* option = findChild<QWidget*>("storage" + QString::number(kind));
+        bindings().watch(option, [this, option, kind] {
+            const QColor ground = static_cast<int>(recommended()) == kind
+                                      ? QColor(0xFF, 0xC0, 0xC0)
+                                      : QApplication::palette().color(QPalette::Button);
+            option->setStyleSheet("background: " + ground.name());
+        });
+    }
     storage.note([this] {  // Older reckoning
         return QString("Original, solens del på dagtid = %1 %")
             .arg(olderDayShare(static_cast<StorageClass>(storage_), static_cast<SolarSurface>(surface_)));
     });
+    storage.note(
+        QString("Faktor för lagring av sol mellan dygn, 0=ingen lagring mellan dygn, 1=lagring så att "
+                "medelsol erhålls varje dygn"));
     storage
-        .number(QString("Faktor för lagring av sol mellan dygn"),
+        .number({},
                 [this]() -> float& {
                     return draft().Kv_SolarStorageFactor(static_cast<StorageClass>(storage_),
                                                          static_cast<SolarSurface>(surface_));
                 },
                 {.decimals = 3, .min = 0, .max = 1})
-        .named("storageFactor")
-        .help(QString("0=ingen lagring mellan dygn, 1=lagring så att medelsol erhålls varje dygn"));
+        .named("storageFactor");
     storage.button(QString("Riktningar lika"),
                    [this] { sameInAllDirections(); });  // The same in all directions
     side[0].line(
@@ -113,10 +122,11 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     side[0].line({load, store});
     side[0].alignGroups();
 
-    Form grid = side[1].group(QString("Andel som värmer dagtid, %"));  // Day share, %
-    grid.headings({QString("Sommar direkt"), QString("Sommar diffus"), QString("Vinter direkt"),
-                   QString("Vinter diffus")},
-                  QString("Latitud"));
+    Form grid = side[1].group();
+    grid.headings({QString("Sommar"), {}, QString("Vinter"), {}});
+    grid.headings({QString("Direkt strålning"), QString("Diffust strålning"), QString("Direkt strålning"),
+                   QString("Diffust strålning")},
+                  QString("Lattitude"));
     const float latitude = workspace.climate().Latitude;
     const int siteRow = static_cast<int>(std::lround(latitude * 3360 / 90 / 360));
     for (int row : LatitudeColumns{}) {
@@ -128,7 +138,7 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
                                                              season, static_cast<StorageClass>(storage_),
                                                              row);
                 });
-        grid.numbers((row == siteRow ? "→ " : "") + formatNumber(10 * row, u"00") + "°", cells,
+        grid.numbers((row == siteRow ? "-> " : "") + formatNumber(10 * row, u"00"), cells,
                      {.decimals = 0, .min = -32768, .max = 32767})
             .named(QString("latitude%1").arg(row));
     }
@@ -138,8 +148,7 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
             return sums ? formatNumber((*sums)[which], u"0.0") : QString("–");
         };
     };
-    grid.figures(QString("Sol, varmaste och kallaste femtedelen"), {sum(0), sum(1), sum(2), sum(3)}, "kWh")
-        .named("sun");  // Sun
+    grid.figures(QString("Sol"), {sum(0), sum(1), sum(2), sum(3)}, "kWh").named("sun");  // Sun
 }
 
 StorageClass SolarLoadWindow::recommended() const {

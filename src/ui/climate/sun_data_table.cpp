@@ -35,8 +35,9 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
     : DraftDialog(QString(),
                   {.angle = workspace.project().building.Omgivning.ByggnadsVinkel,
                    .reflectance = workspace.project().building.Kv_MarkReflektion},
-                  parent),
+                  parent, Buttons::Ok),
       workspace_(workspace) {
+    setCaptions(Strings(286));  // &OK
     const Building& b = workspace.project().building;
     QList<Form> side = form().columns({0, 0});
     Form inputs = side[0].group();
@@ -45,16 +46,16 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
         .number([this] { return Strings(1322) + numberText(tableTemperature()) + " °C"; },
                 draft().temperature, {.decimals = 1})
         .named("temperature");
-    inputs.number(Strings(2987), draft().angle, {.unit = "°", .decimals = 1}).named("angle");  // Angle =
+    inputs.number(Strings(2987), draft().angle, {.decimals = 1}).named("angle");  // Angle =
     inputs
-        .number(Strings(2986), draft().reflectance,
-                {.decimals = 2, .min = 0, .max = 1})  // Ground reflection =
+        .number(Strings(2986), draft().reflectance, {.decimals = 2})  // Ground reflection =
         .named("reflectance");
     inputs.text(Strings(2984), test_).named("Inpc");  // A box that nothing reads
 
     Form areas = side[1].group();
     // Window area, facade area, window share of the facade and of the floor
     areas.headings({Strings(2994), Strings(2995), Strings(2997), Strings(2998)});
+    areas.headings({QString("m²"), QString("m²"), QString("%"), QString("%")});
     float windows = 0;
     float walls = 0;
     for (Facade f : facades) {
@@ -107,7 +108,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
         matrix.figures(Strings(matrixTexts[static_cast<int>(f)]), cells);
     }
     matrix.figure(
-        Strings(2573),
+        {},
         [this] {
             double sum = 0;
             for (Facade f : facades)

@@ -67,7 +67,7 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     fixed.button(Strings(3082), [this] { apply(0); }).named("applyLevel");
     fixed.visibleIf([this] { return mode_ == 0; });
     Form cold = lock.group();
-    cold.number(Strings(3087), coldLevel_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50})
+    cold.number(Strings(3087), coldLevel_, {.unit = Strings(3089), .decimals = 2, .min = -50, .max = 50})
         .named("coldLevel");
     cold.note(Strings(3088));  // The temperature is this all year
     cold.button(Strings(3090), [this] { apply(1); }).named("applyColdLevel");  // Apply
@@ -86,12 +86,12 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
                     return entries;
                 })
         .named("level");
-    levels.number({}, levelTemperature_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50});
+    levels.number({}, levelTemperature_, {.unit = Strings(3089), .decimals = 2, .min = -50, .max = 50});
     levels.number({}, levelHours_, {.unit = Strings(1056), .decimals = 0, .min = 0, .max = 8760});  // hours
     levels.note(Strings(3088));
     levels.visibleIf([this] { return mode_ == 2; });
     Form upper = lock.group();
-    upper.number(Strings(3087), upperLevel_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50})
+    upper.number(Strings(3087), upperLevel_, {.unit = Strings(3089), .decimals = 2, .min = -50, .max = 50})
         .named("upperLevel");
     upper.note(Strings(3088));
     // The label keeps its own word: the table's text of that number is a column ruler's.
@@ -99,7 +99,7 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     sketch->setFixedSize(120, 60);
     upper.add("Temp", sketch);
     upper.visibleIf([this] { return mode_ == 3; });
-    Form scale = left.group(Strings(27742));  // Scale
+    Form scale = left.group();
     scale.radios({}, automatic_, {{1, Strings(3080)}, {0, Strings(3105)}}, Qt::Horizontal).named("scale");
     // Both ends stay open under the automatic scale and take effect when the scale is made manual.
     scale.number(Strings(3106), highest_, {.unit = "°C", .min = -50, .max = 50}).named("maxv");
@@ -128,8 +128,7 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     buttonBox()->clear();
     for (const auto& [text, name, closes] :
          {std::tuple{3082, "Aktivate", true}, {3095, "Cancel", true}, {596, "ok", false}}) {
-        // As in every button row, the Alt keys stay with the window's own controls: the mode's panel has its
-        // own "&Verkställ".
+        // The Alt keys stay with the panels' own "&Verkställ" and "&Ok", so that each key presses one button.
         QPushButton* button = buttonBox()->addButton(plainText(Strings(text)), QDialogButtonBox::ActionRole);
         button->setObjectName(name);
         button->setAutoDefault(false);
@@ -167,8 +166,8 @@ void UserClimateWindow::apply(int mode) {
     }
 }
 
-std::pair<int, int> UserClimateWindow::bounds() const {
-    if (!automatic_) return {roundToInt(2 * highest_), roundToInt(2 * lowest_)};
+std::pair<double, double> UserClimateWindow::bounds() const {
+    if (!automatic_) return {2 * highest_, 2 * lowest_};
     int high = -100;
     int low = 100;
     for (const auto& [part, kind] : chosen()) {
@@ -186,8 +185,8 @@ void UserClimateWindow::draw(const Canvas& whole) const {
         high = std::max(high, low) + 2;
         low = std::min(high - 2, low) - 2;
     }
-    const Canvas canvas = whole.scaled({-5, 108, 1.1 * high, 1.15 * low}).clipped();
-    canvas.box(QRectF(QPointF(-5, 1.1 * high), QPointF(108, 1.15 * low)), {Qt::white});
+    const Canvas canvas = whole.scaled({-5, 107, 1.1 * high, 1.15 * low}).clipped();
+    canvas.box(QRectF(QPointF(-5, 1.1 * high), QPointF(107, 1.15 * low)), {Qt::white});
     const QColor lightGrey(224, 224, 224), silver(192, 192, 192);
     for (int c = 0; c <= high; c += 2) canvas.line({0, double(c)}, {100, double(c)}, {lightGrey});
     for (int c = 0; c >= low; c -= 2) canvas.line({0, double(c)}, {100, double(c)}, {lightGrey});
@@ -197,6 +196,8 @@ void UserClimateWindow::draw(const Canvas& whole) const {
         canvas.line({double(x), double(low)}, {double(x), double(high)}, {silver});
     canvas.line({0, double(low)}, {0, double(high)});
     canvas.line({0, 0}, {100, 0});
+    for (int c = 0; c <= high; c += 10) canvas.line({99, double(c)}, {101, double(c)});
+    for (int c = 0; c >= low; c -= 10) canvas.line({99, double(c)}, {101, double(c)});
     const TextStyle label{.size = 7, .align = Qt::AlignLeft | Qt::AlignVCenter};
     for (int c = 0; c <= high; c += 20) canvas.text({102, double(c)}, formatNumber(c / 2.0, u"0"), label);
     for (int c = -20; c >= low; c -= 20) canvas.text({102, double(c)}, formatNumber(c / 2.0, u"0"), label);

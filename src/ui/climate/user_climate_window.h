@@ -23,7 +23,7 @@ public:
     void setLevelCount(const QString& text);
     int levelEntries() const { return levelCountOff_ ? -1 : levels_; }
     /// Top and bottom of the diagram, classes.
-    std::pair<int, int> bounds() const;
+    std::pair<double, double> bounds() const;
 
 private:
     std::vector<std::pair<DayPart, PatternKind>> chosen() const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/climate/climate_editor.h"
@@ -155,6 +157,33 @@ TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     EXPECT_EQ(hoursOfYear(workspace.climate()), 8760);
 }
 
+// The made climate's name, the backup notes and the refusals of a mean out of reach keep their Swedish words.
+TEST(ClimateEditor, ItsNamesNotesAndRefusalsStaySwedishInEnglish) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    for (int month : months) editor.monthInputs()(1, month) = editor.monthInputs()(2, month) = 5;
+    editor.setMode(MonthInputMode::MeanOnly);
+    editor.createFromMonths();
+    EXPECT_EQ(workspace.climate().Name, "Eget klimat månadsvärden(1)");
+    EXPECT_EQ(workspace.actions.last(), "Klimatdata 21");
+    for (const auto& [shift, refusal] :
+         {std::pair{80.0, "För högt medelvärde!"}, {-80.0, "För lågt medelvärde!"}}) {
+        ClimateEditor shifted(workspace, nullptr);
+        shifted.setShift(shift);
+        try {
+            shifted.createShifted();
+            ADD_FAILURE() << shift;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), refusal);
+        }
+    }
+    ClimateEditor unchanged(workspace, nullptr);
+    unchanged.setShift(0);
+    unchanged.createShifted();
+    EXPECT_EQ(workspace.actions.last(), "Klimatdata 2");
+}
+
 void pressMouseIn(QWidget& widget) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -233,4 +262,25 @@ TEST(ClimateEditor, TheMonthGridLaysOutEachModeAndItsButtonsFillTheirColumns) {
     click(editor, "SetYear0");
     EXPECT_EQ(shownText(editor, "hours0"), "3650");
     EXPECT_EQ(shownText(editor, "hours1"), "100");
+    // From a lowest of -10 and a highest of 20 °C the mean shows one decimal, the day's half-width two.
+    type(editor, "lowest0", "-10");
+    type(editor, "highest0", "20");
+    EXPECT_EQ(shownText(editor, "mean0"), "5,0");
+    EXPECT_EQ(shownText(editor, "halfWidth0"), "15,00");
+}
+
+// The label of the month last edited stands out in light red, the others in the colour of a button.
+TEST(ClimateEditor, TheMonthShownStandsOutInLightRed) {
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    editor.show();
+    editor.showPage(ClimateEditor::MonthValues);
+    type(editor, "month2_5", "4");
+    const auto ground = [&](const QString& month) {
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->text() == month) return label->palette().color(QPalette::Window);
+        return QColor();
+    };
+    EXPECT_EQ(ground("Maj"), QColor(255, 192, 192));
+    EXPECT_EQ(ground("Juni"), QApplication::palette().color(QPalette::Button));
 }

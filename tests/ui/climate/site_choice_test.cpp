@@ -298,6 +298,31 @@ TEST(ClimateStatistics, KeepsTheWordsThatHaveNoNumberInAnyLanguage) {
     EXPECT_EQ(shownText(window, "part"), "Hela året");
     choose(window, "part", 1);
     EXPECT_EQ(shownText(window, "part"), "Årets dagtid");
+    const QStringList captions = captionsIn(window);
+    for (const char* caption :
+         {"Max Temperatur", "Min Temperatur", "Temp överskrids under 0.4%", "Värmning och kylning"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join('|').toStdString();
+    click(window, "mode1");
+    const QStringList hours = captionsIn(window);
+    EXPECT_TRUE(hours.contains("Tid då temperatur är och över 25°C")) << hours.join('|').toStdString();
+    EXPECT_FALSE(hours.filter(QRegularExpression(" timmar = [0-9,.]+%$")).isEmpty());
+}
+
+// The part of the year is a choice of the open window: each opening starts from the one the record names.
+TEST(ClimateStatistics, EachOpeningShowsThePartOfTheYearTheRecordNames) {
+    TestWorkspace workspace;
+    ClimateDataSettings settings;
+    settings.part = 2;
+    {
+        ClimateStatisticsWindow window(workspace.climate(), settings, nullptr);
+        window.show();
+        EXPECT_EQ(shownText(window, "part"), "Årets nattid");
+        choose(window, "part", 0);
+    }
+    EXPECT_EQ(settings.part, 2);
+    ClimateStatisticsWindow again(workspace.climate(), settings, nullptr);
+    again.show();
+    EXPECT_EQ(shownText(again, "part"), "Årets nattid");
 }
 
 }  // namespace

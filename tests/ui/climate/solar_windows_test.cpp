@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -73,7 +74,12 @@ TEST(SolarLoadWindow, StandsBesideTheMainWindowOnceInItsOwnWords) {
     ASSERT_EQ(open.size(), 1);
     EXPECT_FALSE(open[0]->isModal());
     EXPECT_EQ(open[0]->windowTitle(), "Sollastfördelning");
-    EXPECT_TRUE(captionsIn(*open[0]).contains("Återställ standard värden"));
+    const QStringList captions = captionsIn(*open[0]);
+    for (const char* caption :
+         {"Återställ standard värden", "Direkt strålning", "Lattitude", "Sol", "Sommar"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    EXPECT_FALSE(captions.filter(QRegularExpression("^Andel av sol = [0-9]+%$")).isEmpty())
+        << captions.join('|').toStdString();
     open[0]->close();
 }
 
@@ -91,7 +97,17 @@ TEST(SolarLoadWindow, RecommendsByStorageAndCurtains) {
             p.building.Lv_MaxStoreEffekt = c.store;
             p.building.windows.Lv_InternalShade = c.curtains;
         });
-        EXPECT_EQ(SolarLoadWindow(workspace, nullptr).recommended(), c.recommended) << c.store;
+        SolarLoadWindow window(workspace, nullptr);
+        window.show();
+        EXPECT_EQ(window.recommended(), c.recommended) << c.store;
+        // The recommended kind stands out in light red, and the building's own is the one chosen.
+        const int kind = static_cast<int>(c.recommended);
+        EXPECT_THAT(control(window, "storage" + QString::number(kind)).styleSheet().toStdString(),
+                    testing::HasSubstr("#ffc0c0"))
+            << c.store;
+        EXPECT_THAT(
+            control(window, "storage" + QString::number(kind == 0 ? 1 : 0)).styleSheet().toStdString(),
+            testing::Not(testing::HasSubstr("#ffc0c0")));
     }
     EXPECT_EQ(SolarLoadWindow::olderDayShare(StorageClass::Heavy, SolarSurface::East), 60);
     EXPECT_EQ(SolarLoadWindow::olderDayShare(StorageClass::None, SolarSurface::South), 83);
@@ -144,10 +160,20 @@ TEST(SunDataTable, TheMatrixNamesItsDirectionsAndTheLabelTellsTheTableTemperatur
     EXPECT_TRUE(captionsIn(table).contains("Temp = -0,5 °C"));
 }
 
+// The angle and the reflectance are the building's once typed: the close box keeps them as OK does. The only
+// button is OK.
 TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
     TestWorkspace workspace;
-    open(workspace, showSunData, confirmed([](QDialog& dialog) { type(dialog, "angle", "-10"); }));
+    open(workspace, showSunData, confirmed([](QDialog& dialog) {
+             EXPECT_EQ(static_cast<SunDataTable&>(dialog).buttonBox()->buttons().size(), 1);
+             type(dialog, "angle", "-10");
+         }));
     EXPECT_FLOAT_EQ(workspace.project().building.Omgivning.ByggnadsVinkel, 350);
+    open(workspace, showSunData, [](QDialog& dialog) {
+        type(dialog, "reflectance", "1,5");
+        dialog.reject();  // the close box
+    });
+    EXPECT_FLOAT_EQ(workspace.project().building.Kv_MarkReflektion, 1.5f);
 }
 
 TEST(SunHeight, TakesAnyDateAndHourAndClosesOnOk) {
@@ -256,6 +282,14 @@ TEST(UserClimatePattern, CurveButtonsShowTheirPanelAndCloseTheChoicesForGood) {
     }
 }
 
+/// The lower-limit, level and upper-limit panels give their temperatures in "grC".
+TEST(UserClimatePattern, ThePanelsBesideTheFixedValueGiveTheirTemperaturesInGrC) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(captionsIn(window).filter(QRegularExpression("^grC$")).size(), 3);
+}
+
 /// The scale's ends are open whichever scale is chosen: typed under the automatic scale, they stand when
 /// the scale is made manual.
 TEST(UserClimatePattern, TheScaleEndsStayOpenUnderTheAutomaticScale) {
@@ -316,6 +350,8 @@ TEST(RadiationCurveEditor, HasOnlyOkAndTheSolarLoadsOkAndAvbryt) {
     EXPECT_EQ(editor.buttonBox()->button(QDialogButtonBox::Ok)->text(), "OK");
     const QStringList captions = captionsIn(loads);
     EXPECT_TRUE(captions.contains("Ok") && captions.contains("Avbryt")) << captions.join(", ").toStdString();
+    editor.adopt();
+    EXPECT_EQ(workspace.actions.last(), "Editsun");  // the backup note, in every language
 }
 
 TEST(RadiationCurveEditor, OkKeepsTheEditedCurves) {
@@ -392,7 +428,8 @@ TEST(HourlyRadiationWindow, TheSidePanelWaitsForDayCurvesAndTheMeansHideTheDateM
     }
     scroll.setValue(*several);
     EXPECT_TRUE(window.sidePanelDrawn());
-    EXPECT_EQ(shownText(window, "Actual_Temp_Label"), formatNumber(*several / 2.0, u"0.0") + " °C");
+    EXPECT_EQ(shownText(window, "Actual_Temp_Label"),
+              formatNumber(*several / 2.0, u"0.0") + "°C");  // no blank before the unit
 
     EXPECT_TRUE(window.markersShown());
     click(window, "DrawSpecurves_Check");
@@ -450,8 +487,11 @@ TEST(SolarGraph, PrintOpensThePanelOfPagesInItsOwnWords) {
 TEST(SolarGraph, EachPrintedPageIsAnnouncedAsItBegins) {
     TestWorkspace workspace;
     int begun = 0;
-    printedText(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 2, 5}, [&] { ++begun; }));
+    const InEnglish english;
+    const QString text =
+        printedText(workspace, solarGraphPrintout(*workspace.run(), 600, {0, 2, 5}, [&] { ++begun; }));
     EXPECT_EQ(begun, 3);
+    EXPECT_FALSE(text.contains("Solar gain")) << "each sheet's title is Solinstrålning in every language";
 }
 
 }  // namespace

@@ -294,6 +294,17 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
+/// The climate statistics window keeps its choices through an opened project, and a new project puts them back.
+TEST_F(RunningProgram, ANewProjectPutsTheClimateStatisticsChoicesBack) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    workspace().settings().Kv_ClimateDataSettings.setPoint = 18;
+    ASSERT_TRUE(workspace().open(path));
+    EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.setPoint, 18);
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings, ClimateDataSettings{});
+}
+
 /// The comfort-cooling power is no part of the file: an opened project keeps what the dialogs last left, and
 /// a new one starts at 100 W/m².
 TEST_F(RunningProgram, AnOpenedProjectKeepsTheComfortCoolingPowerLastLeft) {

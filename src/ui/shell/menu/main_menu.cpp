@@ -112,13 +112,11 @@ Menu MainMenu::topMenu(int text) { return {state_, window_.menuBar(), text}; }
 void MainMenu::addFileMenu(Menu file) {
     const auto startNew = [this](DefaultBuilding building) {
         return [this, building] {
-            // A new project starts the export menu, the curve export's first scope and the climate
-            // statistics' choices afresh too.
+            // A new project starts the export menu and the curve export's first scope afresh too.
             if (newProject(&window_, workspace_, building)) {
                 ExchangeSession& session = ExchangeSession::of(window_, workspace_);
                 session.ExportSettings = ExchangeSession::defaultExportSettings;
                 session.curves.scopes[0] = true;  // the year's data; the other scopes stay as they were
-                climateStatisticsChoices() = {};
                 // The office and the school leave the co-run's seventh time zone as it was.
                 startCoRunAfresh(CoRunSession::of(window_, workspace_).layout,
                                  building == DefaultBuilding::Apartments ? mostTimeZones : mostTimeZones - 1);
