@@ -56,8 +56,11 @@ Project readOrBuild(DefaultBuilding building, const QString& file, const PrimEne
     return NewProject(building, catalogue);
 }
 
-void placeInGöteborg(Project& project, bool dwelling) {
-    project.site.climate = svebyIdentity(göteborg);
+/// A new project is checked against the rules in force, which count with a site's normal year: in Swedish it
+/// stands at Göteborg's, in Estonian it keeps the Estonian site that it was made with.
+void placeUnderTheRulesInForce(Project& project, bool dwelling) {
+    if (!project.site.climate.isSveby() && currentLanguage().toUpper() != "EESTI")
+        project.site.climate = svebyIdentity(göteborg);
     project.hotWaterOptions.DedoVEVU_Aktiv = false;
     project.rules.Version = 25;
     project.rules.Byggnads_Index = ruleBuildingType(dwelling);
@@ -89,10 +92,7 @@ Project typicalProject(DefaultBuilding building, const QString& file, const Prim
     use.apartments = dwelling ? std::max<std::int16_t>(use.apartments, 1) : 0;
     project.legacyRules.BBR_Text.buildingCode = dwelling;
     project.Pv_ChangeTime = neverChanged;
-    // A new project is checked against the rules in force, which count with a site's normal year; in Estonian
-    // it keeps the Estonian site that it was made with.
-    if (!project.site.climate.isSveby() && currentLanguage().toUpper() != "EESTI")
-        placeInGöteborg(project, dwelling);
+    if (!project.site.climate.isSveby()) placeUnderTheRulesInForce(project, dwelling);
     return project;
 }
 

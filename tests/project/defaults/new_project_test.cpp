@@ -110,4 +110,5 @@ TEST(NewProject, TakesGöteborgsNormalYearOrInEstonianTallinn) {
     const Project project = typicalProject(Office, "", catalogue, messages);
     EXPECT_FALSE(project.site.climate.isSveby());
     EXPECT_EQ(project.site.climate.Kl_SiteNr, 337418);
+    EXPECT_EQ(project.rules.Version, 25);  // the rules in force, as in Swedish
 }
