@@ -62,6 +62,9 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent, QPointF* freez
     setWindowTitle(Strings(18072));  // Heat production
     setObjectName("EnergyCurves");
     CurveHolder->setObjectName("CurveHolder");
+    // Tall enough that the axis title keeps room below the figures of the temperature axis, the print panel
+    // open or not.
+    CurveHolder->setMinimumHeight(400);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CurveHolder, 1);
 
