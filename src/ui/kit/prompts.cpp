@@ -49,6 +49,8 @@ std::optional<int> showBox(QWidget* parent, QMessageBox::Icon icon, const QStrin
     return box.dismissed || index < 0 ? std::nullopt : std::optional(index);
 }
 
+QMessageBox::Icon iconOr(bool plain, QMessageBox::Icon icon) { return plain ? QMessageBox::NoIcon : icon; }
+
 QString chosenIn(QFileDialog& dialog) {
     const ArrowCursor cursor;
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -66,15 +68,15 @@ QString okCaption() {
 QString Prompts::title() const { return title_.isEmpty() ? "QH5" : plainText(title_); }
 
 void Prompts::inform(const QString& text) {
-    showBox(parent_, QMessageBox::Information, title(), text, {okCaption()});
+    showBox(parent_, iconOr(plain_, QMessageBox::Information), title(), text, {okCaption()});
 }
 
 void Prompts::warn(const QString& text) {
-    showBox(parent_, QMessageBox::Warning, title(), text, {okCaption()});
+    showBox(parent_, iconOr(plain_, QMessageBox::Warning), title(), text, {okCaption()});
 }
 
 std::optional<int> Prompts::choose(const QString& question, const QStringList& answers, int preselected) {
-    return showBox(parent_, QMessageBox::Question, title(), question, answers, preselected);
+    return showBox(parent_, iconOr(plain_, QMessageBox::Question), title(), question, answers, preselected);
 }
 
 bool Prompts::askYesNo(const QString& question) {

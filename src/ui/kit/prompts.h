@@ -25,6 +25,11 @@ public:
     std::optional<int> choose(const QString& question, const QStringList& answers,
                               int preselected = 0) override;
     void setTitle(const QString& title) override { title_ = title; }
+    /// Boxes with no icon, as some messages have.
+    Prompts& withoutIcon() {
+        plain_ = true;
+        return *this;
+    }
 
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);
@@ -38,6 +43,7 @@ private:
 
     QWidget* parent_;
     QString title_;
+    bool plain_ = false;
 };
 
 /// Opens a file or web address with the desktop's own program, and says so when that fails.

@@ -16,7 +16,8 @@ QString exportProposal(Workspace& workspace, const QString& suffix) {
     return project.dir().filePath(project.completeBaseName() + '.' + suffix);
 }
 
-void exportWorkbook(QWidget* parent, Workspace& workspace, const QList<Sheet>& sheets) {
+void exportWorkbook(QWidget* parent, Workspace& workspace, const QList<Sheet>& sheets,
+                    const QString& failure) {
     Prompts prompts(parent);
     const QString filter = Strings(17091) + " (*.xlsx)";  // Workbooks
     const QString path = prompts.fileToSave(exportProposal(workspace, "xlsx"), filter, "xlsx");
@@ -24,6 +25,7 @@ void exportWorkbook(QWidget* parent, Workspace& workspace, const QList<Sheet>& s
     try {
         writeWorkbook(path, sheets);
     } catch (const Error& error) {
+        if (!failure.isEmpty()) return Prompts(parent).withoutIcon().warn(failure);
         return prompts.warn(error.message());
     }
     openWithDesktop(parent, path);

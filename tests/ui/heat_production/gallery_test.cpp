@@ -33,6 +33,7 @@ GALLERY_WINDOW(EnergyCurvesAsCurves, [&] {
     auto* window = new EnergyCurves(withPumpAndBoiler(workspace), nullptr);
     click(*window, "Staple");
     choose(*window, "Sort", temperatureUnit);
+    click(*window, "Print");  // its print panel too
     return window;
 }())
 

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "core/number_format.h"
@@ -125,9 +127,15 @@ TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {
     QFile::remove(path);
     {
         User user;
-        user.answers(Strings(1842));  // No
+        user.inDialog([](QDialog& box) {
+            const auto& question = dynamic_cast<QMessageBox&>(box);
+            EXPECT_EQ(question.text(), "Vill du spara i fil Värmeproduktion.csv på mina dokument?");
+            EXPECT_EQ(question.windowTitle(), "Filexport");
+            EXPECT_EQ(question.icon(), QMessageBox::NoIcon);
+            for (QAbstractButton* button : question.buttons())
+                if (button->text() == Strings(1842)) button->click();  // No
+        });
         click(window, "File_Command");
-        EXPECT_EQ(user.messages.value(0), "Vill du spara i fil Värmeproduktion.csv på mina dokument?");
     }
     EXPECT_FALSE(QFile::exists(path));
     {
@@ -259,6 +267,33 @@ TEST(EnergyCurves, ItsButtonsReadAsTheyWereDrawn) {
     for (const auto& [name, caption] :
          {std::pair{"Cancel", "Cancel"}, {"PrintOk", "Ok"}, {"PrintCancel", "Cancel"}})
         EXPECT_EQ(control<QPushButton>(window, name).text(), caption) << name;
+}
+
+TEST(EnergyCurves, TheStoppedReadoutOutlivesTheWindowAndThePrintPanelHasABoldHeading) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    QPointF kept;
+    {
+        EnergyCurves window(workspace, nullptr, &kept);
+        EXPECT_TRUE(control<QGroupBox>(window, "PrintViewF").font().bold());
+        EXPECT_FALSE(control(window, "WithHelpLine").font().bold());
+        window.clickAt({-10, 2}, false);
+        window.clickAt({8, 1}, false);  // stopped already: changes nothing
+    }
+    EnergyCurves reopened(workspace, nullptr, &kept);
+    EXPECT_EQ(reopened.freezePoint(), QPointF(-10, 2));
+    EXPECT_FALSE(reopened.ReadoutFrozen());
+}
+
+TEST(HeatDistributionWindow, AFailedWorkbookIsToldInTheExportsOwnWords) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    User user;
+    user.picksFile(QDir::temp().filePath("no such folder/Värmeproduktion.xlsx")).acknowledges();
+    click(window, "EXCEL_Command");
+    EXPECT_EQ(user.messages.value(0), "Fel vid export av data till excel!");
 }
 
 TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {

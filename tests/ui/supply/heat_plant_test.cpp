@@ -412,6 +412,22 @@ TEST_F(HeatPlant, ThePowerTableStandsBesideTheOthersOnceAndReadsZeroBeforeAnyRun
         EXPECT_EQ(shownText(unrun, QString("unit%1_02").arg(unit)), "0,0") << unit;
 }
 
+TEST_F(HeatPlant, ThePowerTableKeepsItsRowWordsInEveryLanguageAndHeadsEachBlock) {
+    install(true, 1);
+    const InEnglish english;
+    PowerTableWindow wide(system(), workspace.run()->supply, true, nullptr);
+    const QStringList captions = captionsIn(wide);
+    const QString name = system().units[0].Name;
+    for (const QString& row : {name + " Radiatorer", name + " Ventilation", name + " Varmvatten",
+                               name + " Totalt", QString("Summa effekter")})
+        EXPECT_TRUE(captions.contains(row)) << row.toStdString();
+    // The three blocks of the wide table: both day types, weekdays, weekends.
+    for (const char* head : {"Total\nDay", "Weekdays\nDay", "Weekends\nDay"})
+        EXPECT_TRUE(captions.contains(head)) << head;
+    PowerTableWindow narrow(system(), workspace.run()->supply, false, nullptr);
+    EXPECT_FALSE(captionsIn(narrow).contains("Total\nDay"));
+}
+
 TEST_F(HeatPlant, ThePowerTableIsWideEnoughForItsLongestHeads) {
     // The Estonian heads of weekdays and weekends are wider than the figures below them.
     install(true, 7);

@@ -34,8 +34,8 @@ QString headingOf(const Column& column, bool first, bool weekendsApart) {
         {DayPart::WholeDay, 29462}, {DayPart::Day, 29465}, {DayPart::Night, 29466}};
     // Total, Weekdays, Weekends; then Total, Day, Night
     // The blocks' heads stand only over the wide table, each over the first column of its block, so that a
-    // long one widens one column only.
-    const bool blockHead = weekendsApart && !first && column.type != Both && column.part == DayPart::Day;
+    // long one widens one column only. The first column is the whole day's, under no block.
+    const bool blockHead = weekendsApart && !first && column.part == DayPart::Day;
     return (blockHead ? Strings(types.at(column.type)) : QString()) + "\n" + Strings(parts.at(column.part));
 }
 
@@ -66,20 +66,20 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
             texts << formatFixed(values(column.type, column.part, consumer), 1);
         return texts;
     };
-    // Radiators, Ventilation, Hot water, Total
-    static const std::array<std::pair<HeatConsumer, int>, 4> rows{{{HeatConsumer::Radiators, 29467},
-                                                                   {HeatConsumer::Ventilation, 29468},
-                                                                   {HeatConsumer::HotWater, 29469},
-                                                                   {HeatConsumer::All, 29462}}};
+    // The rows' own words after each unit's name, the same in every language.
+    static const std::array<std::pair<HeatConsumer, const char*>, 4> rows{
+        {{HeatConsumer::Radiators, " Radiatorer"},
+         {HeatConsumer::Ventilation, " Ventilation"},
+         {HeatConsumer::HotWater, " Varmvatten"},
+         {HeatConsumer::All, " Totalt"}}};
     for (std::size_t u = 0; u < peaks.units.size() && u < system.units.size(); ++u) {
         for (const auto& [consumer, caption] : rows)
-            table
-                .figures(system.units[u].Name + " " + Strings(caption), cells(peaks.units[u], consumer), "kW")
+            table.figures(system.units[u].Name + caption, cells(peaks.units[u], consumer), "kW")
                 .named(QString("unit%1_%2").arg(u + 1).arg(static_cast<int>(consumer)));
         if (u + 1 < peaks.units.size()) table.note({});
     }
     table.heading({});
-    table.figures(Strings(29470), cells(peaks.sum, HeatConsumer::All), "kW").named("sum");  // Sum of powers
+    table.figures(QString("Summa effekter"), cells(peaks.sum, HeatConsumer::All), "kW").named("sum");
     // Wide enough for the longest unit name and every column, whatever the height and the length of the
     // heads: measured with the texts in place.
     refresh();

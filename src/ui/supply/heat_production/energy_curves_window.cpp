@@ -54,11 +54,17 @@ QComboBox* list(const QString& name, std::initializer_list<QString> entries) {
 
 }  // namespace
 
-EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), CurveHolder(new CurveHolderView(*this)) {
+EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent, QPointF* freeze)
+    : QDialog(parent),
+      workspace_(workspace),
+      Freeze(freeze ? *freeze : ownFreeze_),
+      CurveHolder(new CurveHolderView(*this)) {
     setWindowTitle(Strings(18072));  // Heat production
     setObjectName("EnergyCurves");
     CurveHolder->setObjectName("CurveHolder");
+    // Tall enough that the axis title keeps room below the figures of the temperature axis, the print panel
+    // open or not.
+    CurveHolder->setMinimumHeight(400);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CurveHolder, 1);
 
@@ -128,6 +134,14 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
     printLayout->addWidget(printOk);
     printLayout->addWidget(printCancel);
     for (QPushButton* button : {printOk, printCancel}) button->setAutoDefault(false);
+    // The panel's heading is bold, its controls are not.
+    QFont plain = PrintViewF->font();
+    plain.setBold(false);  // said outright, or the controls would take the panel's bold
+    QFont bold = plain;
+    bold.setBold(true);
+    PrintViewF->setFont(bold);
+    for (QWidget* widget : std::initializer_list<QWidget*>{WithHelpLine, printOk, printCancel})
+        widget->setFont(plain);
     PrintViewF->hide();
     mayHide(PrintViewF);
     layout->addWidget(PrintViewF);
@@ -283,5 +297,7 @@ void EnergyCurves::printChart() {
 
 void showEnergyCurves(QWidget* parent, Workspace& workspace) {
     static QPointer<EnergyCurves> open;
-    showOnce(open, [&] { return new EnergyCurves(workspace, parent); });
+    // The point of the last stopping click outlives the window: a print's help lines go through it.
+    static QPointF freeze;
+    showOnce(open, [&] { return new EnergyCurves(workspace, parent, &freeze); });
 }

@@ -17,7 +17,9 @@ class Workspace;
 /// read-out that follows the pointer and stops at a click, and a print of the chart.
 class EnergyCurves : public QDialog {
 public:
-    EnergyCurves(Workspace& workspace, QWidget* parent);
+    /// `freeze`, where given, keeps the point of the last stopping click from one opening to the next.
+    EnergyCurves(Workspace& workspace, QWidget* parent, QPointF* freeze = nullptr);
+    QPointF freezePoint() const { return Freeze; }
 
     EnergyCurveChoice choice() const;
     float PeakTotalPower() const { return PeakTotalPower_; }
@@ -40,7 +42,8 @@ private:
     Workspace& workspace_;
     bool CurvesReady = false;
     bool ReadoutFrozen_ = false;
-    QPointF Freeze;
+    QPointF ownFreeze_;
+    QPointF& Freeze;
     float DimSupplyTemp = 50;
     float PeakTotalPower_ = 0;
     float TempStretch = 1;

@@ -465,21 +465,22 @@ HeatProductionView HeatDistributionWindow::exportView() const {
 }
 
 void HeatDistributionWindow::exportToFile() {
-    // The export's own words, the same in every language.
+    // The export's own words, the same in every language, in boxes without an icon.
     Prompts prompts(this, "Filexport");
-    if (!prompts.askYesNo("Vill du spara i fil Värmeproduktion.csv på mina dokument?")) return;
+    if (!prompts.withoutIcon().askYesNo("Vill du spara i fil Värmeproduktion.csv på mina dokument?")) return;
     try {
         HeatProductionView view = exportView();
         writeLines(QDir(documentsFolder()).filePath(heatProductionFileName),
                    heatProductionLines(heatProductionGrid(view)));
     } catch (const Error&) {
-        Prompts(this).warn("Fel vid export av data!");
+        Prompts(this).withoutIcon().warn("Fel vid export av data!");
     }
 }
 
 void HeatDistributionWindow::exportToWorkbook() {
     HeatProductionView view = exportView();
-    exportWorkbook(this, workspace_, {heatProductionSheet(heatProductionGrid(view))});
+    exportWorkbook(this, workspace_, {heatProductionSheet(heatProductionGrid(view))},
+                   "Fel vid export av data till excel!");  // the export's own words, in every language
 }
 
 void showHeatDistribution(QWidget* parent, Workspace& workspace, bool tabbed) {
