@@ -24,11 +24,10 @@
 
 namespace {
 
+/// Each row is the name of the unit at that place, as stored in the unit.
 QList<QStringList> rowsOf(const Primärenergi& system) {
     QList<QStringList> rows;
-    for (const PrimärEnergiUnits& unit : system.units)
-        rows << QStringList{QString::number(rows.size() + 1), unit.Name, describeService(unit),
-                            describeSize(unit)};
+    for (const PrimärEnergiUnits& unit : system.units) rows << QStringList{unit.Name};
     return rows;
 }
 
@@ -55,15 +54,11 @@ void EnergiTillforsel::addUnitList(Form side) {
                              leaveShown();
                              select(chosen + 1);
                          }};
-    // No., Name, Serves, Size
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
-        [this] { return rowsOf(system()); }, row);
+        bindings(), {{Strings(10051)}}, [this] { return rowsOf(system()); }, row);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
     list->setMinimumSize(510, 445);  // High enough for the fullest tab, so that the window keeps its size.
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    list->setWordWrap(true);
-    list->setUniformRowHeights(false);
     // The list's order is the order of priority, from the top down.
     QWidget* priority = group.note(Strings(5430) + " \u2193").named("PrioritetLabel").control();  // Priority
     bindings().showIf(priority, several);
@@ -243,10 +238,12 @@ void EnergiTillforsel::setCount(int count) {
         from.pop_back();
     };
     while (system().UnitNr() > count) moveLast(system().units, setAside_);
-    while (system().UnitNr() < count) {
-        if (setAside_.empty()) setAside_ = standardHeatingSystem(catalogue()).units;
-        moveLast(setAside_, system().units);
-    }
+    // Places that never held a unit get a blank one, which waits for a type.
+    while (system().UnitNr() < count)
+        if (setAside_.empty())
+            system().units.emplace_back();
+        else
+            moveLast(setAside_, system().units);
     select(count);
 }
 
