@@ -1,6 +1,5 @@
 #include "ui/supply/editor/supply_editor.h"
 
-#include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
 
