@@ -215,6 +215,31 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
     EXPECT_EQ(rows, (QStringList{names[0].Name, names[1].Name, "", ""}));
 }
 
+TEST_F(SupplyEditor, AChangedFieldIsMarkedUntilTheUnitIsLeftAndATypeSendsTheUserToTheName) {
+    installPlant(workspace, {groundPump, oilBoiler});
+    edit(
+        [](QDialog& editor) {
+            const auto yellow = [&](const QString& name) {
+                return control(editor, name).styleSheet().contains("rgb(255, 255, 0)");
+            };
+            const auto hinted = [&] { return control(editor, "Help2").isVisibleTo(&editor); };
+            chooseRow(editor, "units", 0);
+            EXPECT_FALSE(hinted());
+            showTab(editor, 5376);  // Economy
+            type(editor, "CapitalCost", "125000");
+            EXPECT_TRUE(yellow("CapitalCost"));
+            EXPECT_FALSE(yellow("Name"));
+            EXPECT_TRUE(hinted());
+            chooseRow(editor, "units", 1);
+            EXPECT_FALSE(yellow("CapitalCost")) << "stored with the unit it was typed for";
+            EXPECT_FALSE(hinted());
+            choose(editor, "heater", districtHeating);  // and No to the question
+            EXPECT_TRUE(yellow("heater"));
+            EXPECT_EQ(editor.focusWidget(), &control(editor, "Name"));
+        },
+        [](User& user) { user.answers("Nej"); }, false);
+}
+
 TEST_F(SupplyEditor, ANewUnitGoesBeforeTheFirstUnlessPlacedElsewhere) {
     installPlant(workspace, {groundPump, oilBoiler});  // a limited pump ahead of a boiler
     edit([](QDialog& editor) { click(editor, "add"); },

@@ -94,6 +94,11 @@ void addInvestment(Form group, EnergiTillforsel& editor) {
 
 void fillFuelPage(Form page, EnergiTillforsel& editor) {
     const auto buysFuel = [&editor] { return editor.unit().FuelsMenyNr != 0; };
+    // Whether the unit buys fuel is its type's to say, so the menu only shows it.
+    page.choice({}, {[&editor] { return std::min<int>(editor.unit().FuelsMenyNr, 1); }, [](int) {}},
+                {{0, Strings(5397)}, {1, Strings(5402)}})  // No bought fuel, Bought fuel
+        .enabledIf([] { return false; })
+        .named("FuelMenyLista");
     page.note(QString("Inget köpt bränsle")).visibleIf([buysFuel] { return !buysFuel(); });
     page.button(
             QString("..."),  // the fuels of the catalogue

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include <QMenu>
+#include <QPushButton>
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -40,6 +41,7 @@ EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWid
     const QList<Form> sides = form().columns({1, 1});
     addUnitList(sides[0]);
     addUnitPanel(sides[1]);
+    bindings().onUserEdit([this](QWidget* control) { markEdited(control); });
 }
 
 const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.libraries().EnergyCatalogue; }
@@ -109,6 +111,10 @@ void EnergiTillforsel::addUnitList(Form side) {
 
 void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
+    unitPanel_ = group.widget();
+    // For standard values of the components, choose the fitting type of heating plant
+    QWidget* hint = group.note(Strings(5386)).named("Help2").control();
+    bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
     QList<Form> top = group.columns({0, 1}, 0);
     top[0]
         .choice(Strings(5458),  // Type of system
@@ -185,7 +191,22 @@ void EnergiTillforsel::addFileMenu() {
     });
 }
 
+void EnergiTillforsel::markEdited(QWidget* control) {
+    if (!unitPanel_ || !unitPanel_->isAncestorOf(control) || qobject_cast<QPushButton*>(control)) return;
+    for (const auto& [each, look] : marked_)
+        if (each == control) return;
+    marked_.append({control, control->styleSheet()});
+    const QString yellow("background: rgb(255, 255, 0)");
+    control->setStyleSheet(control->styleSheet().isEmpty() ? yellow : control->styleSheet() + "; " + yellow);
+}
+
+void EnergiTillforsel::clearEditMarks() {
+    for (const auto& [control, look] : std::exchange(marked_, {}))
+        if (control) control->setStyleSheet(look);
+}
+
 void EnergiTillforsel::select(int place) {
+    clearEditMarks();
     place_ = std::clamp(place, 1, system().UnitNr());
     scratch.heaterPosition.reset();
     normalise(unit());
@@ -251,6 +272,8 @@ void EnergiTillforsel::chooseHeater(int heaterNr) {
     const QString question = Strings(5427) + QString::number(place_) + Strings(5325) +
                              catalogue().Heaters.Unit(heaterNr).Name + Strings(5327);
     if (Prompts(this, "RESET").askYesNo(question)) changeHeater(unit(), catalogue(), heaterNr);
+    // Whatever the answer, the name is next.
+    if (auto* name = findChild<QWidget*>("Name")) name->setFocus();
 }
 
 bool EnergiTillforsel::confirm() {
@@ -268,5 +291,6 @@ bool EnergiTillforsel::confirm() {
     }
     // OK stores the shown unit whatever the user did to it.
     storeEdits(unit());
+    clearEditMarks();
     return true;
 }
