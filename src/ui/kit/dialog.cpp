@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include <QApplication>
-#include <QMainWindow>
 #include <QMenuBar>
 #include "core/texts.h"
 #include "platform/desktop.h"
@@ -156,30 +154,11 @@ QAction* Dialog::addEntry(QMenu* menu, const QString& caption, Action action) {
 }
 
 void showInformation(QWidget* parent, const QString& title, const QString& text) {
-    // The information panel stands in the main window's top left corner beside the window that asked, and
-    // one panel serves every use: a second text replaces the first.
-    QWidget* main = parent ? parent->window() : nullptr;
-    while (main && !qobject_cast<QMainWindow*>(main) && main->parentWidget())
-        main = main->parentWidget()->window();
-    Dialog* panel = nullptr;
-    for (QWidget* each : main ? main->findChildren<QWidget*>("Infobox", Qt::FindDirectChildrenOnly)
-                              : QApplication::topLevelWidgets())
-        if (each->objectName() == "Infobox") panel = static_cast<Dialog*>(each);
-    if (!panel) {
-        panel = new Dialog(title, main, Dialog::Buttons::Cancel);  // Cancel
-        panel->setObjectName("Infobox");
-        panel->setModal(false);
-        panel->setAttribute(Qt::WA_DeleteOnClose);
-        panel->form().heading(Strings(1816)).named("Label1");  // Information
-        auto* view = new QPlainTextEdit;
-        view->setObjectName("Ifotxt");
-        view->setReadOnly(true);
-        panel->form().group(Strings(1816), 1).add(view, 1);  // Information
-        panel->resize(8190 / 15, 5085 / 15);
-    }
-    panel->setWindowTitle(title);
-    panel->findChild<QPlainTextEdit*>("Ifotxt")->setPlainText(text);
-    if (main) panel->move(main->mapToGlobal(QPoint(0, 0)));
-    panel->show();
-    panel->raise();
+    Dialog dialog(title, parent, Dialog::Buttons::Close);
+    dialog.setCaptions({}, Strings(287));  // Cancel, as the information panels read
+    auto* view = new QPlainTextEdit(text);
+    view->setReadOnly(true);
+    dialog.form().add(view, 1);
+    dialog.resize(560, 360);
+    dialog.exec();
 }

@@ -86,5 +86,5 @@ private:
     Draft draft_;
 };
 
-/// Shows a longer text in the information panel, which stays open beside the caller's window until "Avbryt".
+/// Shows a longer text in a window of its own.
 void showInformation(QWidget* parent, const QString& title, const QString& text);

@@ -106,15 +106,15 @@ void EnergiTillforsel::addUnitList(Form side) {
         .named("count");
     group.note(Strings(20054));  // The first unit covers as much as it can
     group.note(Strings(5374));   // Only one heat-supply system
+    // For standard values of the components, choose the fitting type of heating plant
+    QWidget* hint = group.note(Strings(5386)).named("Help2").control();
+    bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
     side.check(Strings(1624), draft().Pl_ShowPerM2).named("perArea");  // Show per m²
 }
 
 void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
     unitPanel_ = group.widget();
-    // For standard values of the components, choose the fitting type of heating plant
-    QWidget* hint = group.note(Strings(5386)).named("Help2").control();
-    bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
     QList<Form> top = group.columns({0, 1}, 0);
     top[0]
         .choice(Strings(5458),  // Type of system
