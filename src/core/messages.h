@@ -16,6 +16,11 @@ public:
     /// A question with a button for each answer. Gives the answer's index, or nothing for Escape.
     virtual std::optional<int> choose(const QString& question, const QStringList& answers,
                                       int preselected = 0) = 0;
+    /// A notice that goes on by itself after a while, where the user does not.
+    virtual void informAndGoOn(const QString& text, int goOnAfter = 20000) {
+        (void)goOnAfter;
+        inform(text);
+    }
     /// The title of the boxes that follow, where they have one.
     virtual void setTitle(const QString& title) { (void)title; }
 };

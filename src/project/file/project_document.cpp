@@ -100,7 +100,7 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         Project project = ReadProjectFile(path, catalogue_, reading);
         const int version = project.Pl_FileVersion;
         tellNotices(version < secondLayoutVersion);
-        if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
+        if (version < firstModernVersion) messages_.informAndGoOn(oldFileNotice(path, version));
         if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
         if (version >= 200401) checkLeakage(project.building.leakage, messages_);
         if (const QStringList kept = keepRuleEntriesWithinRanges(project); !kept.isEmpty())

@@ -91,7 +91,7 @@ bool WallDialog::confirm() {
     }
     // A wall is smaller than its windows. Is that right?
     if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
-        !prompts().askYesNo(Strings(1983) + '\n' + Strings(192)))
+        prompts().askToGoOn(Strings(1983) + '\n' + Strings(192)) != Prompts::Check::Yes)
         return false;
     // No wall lets more through than a single pane, whose surfaces alone give about 5.9 W/m²·°C.
     if (anyFacade([&](Facade f) { return wall(f).uValue > 5; }) &&

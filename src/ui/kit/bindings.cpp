@@ -8,12 +8,16 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <memory>
+
 #include "platform/error.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 
 NumberField* Bindings::number(Bound<double> value, NumberOptions options) {
-    auto* field = new NumberField(std::move(value), std::move(options), [this] { edited(); });
+    auto source = std::make_shared<QPointer<QWidget>>();
+    auto* field = new NumberField(std::move(value), std::move(options), [this, source] { edited(*source); });
+    *source = field;
     fields_ << field;
     return field;
 }
@@ -137,11 +141,12 @@ void Bindings::edit(QWidget* source, const Action& action) {
     } catch (const Error& error) {
         Prompts(window).warn(error.message());
     }
-    edited();
+    edited(source);
 }
 
-void Bindings::edited() {
+void Bindings::edited(QWidget* source) {
     if (derive_) derive_();
+    if (mark_ && source) mark_(source);
     refresh();
 }
 

@@ -65,6 +65,8 @@ public:
     /// Sets what is done after every change by the user, before the controls are refreshed: the place to
     /// derive the draft's dependent values.
     void afterEdit(Action derive) { derive_ = std::move(derive); }
+    /// Sets what is told of the control that the user changed, after each change by the user.
+    void onUserEdit(std::function<void(QWidget*)> mark) { mark_ = std::move(mark); }
 
     /// Shows the draft in all controls.
     void refresh();
@@ -82,10 +84,11 @@ private:
         Action show;
     };
 
-    void edited();
+    void edited(QWidget* source);
 
     std::list<Watcher> watchers_;
     QList<QPointer<NumberField>> fields_;
     Action derive_;
+    std::function<void(QWidget*)> mark_;
     bool refreshing_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/start_up_texts.h"
 #include "core/texts.h"
@@ -51,6 +52,14 @@ std::optional<int> showBox(QWidget* parent, QMessageBox::Icon icon, const QStrin
 
 QMessageBox::Icon iconOr(bool plain, QMessageBox::Icon icon) { return plain ? QMessageBox::NoIcon : icon; }
 
+/// The question box: a grey panel in a red frame, the question on light yellow.
+void frameInRed(QMessageBox& box) {
+    box.setWindowFlag(Qt::FramelessWindowHint);
+    box.setStyleSheet(
+        "QMessageBox { background: rgb(192, 192, 192); border: 8px solid rgb(255, 0, 0); }"
+        "QMessageBox QLabel { background: rgb(255, 255, 192); padding: 6px; }");
+}
+
 QString chosenIn(QFileDialog& dialog) {
     const ArrowCursor cursor;
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -73,6 +82,36 @@ void Prompts::inform(const QString& text) {
 
 void Prompts::warn(const QString& text) {
     showBox(parent_, iconOr(plain_, QMessageBox::Warning), title(), text, {okCaption()});
+}
+
+Prompts::Check Prompts::askToGoOn(const QString& question, bool offerNoMoreChecks) {
+    const ArrowCursor cursor;
+    AnswerBox box(QMessageBox::NoIcon, title(), question, QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    frameInRed(box);
+    QAbstractButton* yes = box.addButton(Strings(2069), QMessageBox::ActionRole);  // Yes
+    QAbstractButton* no = box.addButton(Strings(2068), QMessageBox::ActionRole);   // No (go back)
+    QAbstractButton* noMoreChecks = offerNoMoreChecks ? box.addButton(Strings(2067), QMessageBox::ActionRole)
+                                                      : nullptr;  // No more checks
+    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.setEscapeButton(no);
+    box.exec();
+    QAbstractButton* clicked = box.dismissed ? nullptr : box.clickedButton();
+    return !clicked                  ? Check::No
+           : clicked == yes          ? Check::Yes
+           : clicked == noMoreChecks ? Check::NoMoreChecks
+                                     : Check::No;
+}
+
+void Prompts::informAndGoOn(const QString& text, int goOnAfter) {
+    const ArrowCursor cursor;
+    AnswerBox box(QMessageBox::Information, title(), text, QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton* ok = box.addButton(Strings(596), QMessageBox::AcceptRole);  // Ok
+    box.setDefaultButton(static_cast<QPushButton*>(ok));
+    box.setEscapeButton(ok);
+    QTimer::singleShot(goOnAfter, &box, [&box] { box.accept(); });
+    box.exec();
 }
 
 std::optional<int> Prompts::choose(const QString& question, const QStringList& answers, int preselected) {

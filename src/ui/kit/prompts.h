@@ -31,6 +31,14 @@ public:
         return *this;
     }
 
+    /// The answers of the question box that guards a doubtful input.
+    enum class Check { Yes = -1, No = 0, NoMoreChecks = 12 };
+    /// Asks on a red-framed box whether to go on: "&JA ", "&NEJ (Återgå)" and, where the caller offers it,
+    /// "&Ingen mer kontroll !". Escape answers No, as a box closed without its buttons does.
+    Check askToGoOn(const QString& question, bool offerNoMoreChecks = false);
+    /// A notice that its caller waits for until "&Ok" is pressed, or `goOnAfter` milliseconds have passed.
+    void informAndGoOn(const QString& text, int goOnAfter = 20000) override;
+
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);
     /// A name without an ending gets `suffix`, before the question about replacing a file, where it is asked.

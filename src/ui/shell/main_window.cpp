@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/hvac/humidity_dialog.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
@@ -57,9 +58,11 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
     workspace.onBackedUp = [this] { menu_->refresh(); };
+    // The file's version and date stand over the main window; for a file of 2002 or later only a moment,
+    // for an older one, which has told its age already, until the year is shown again.
     workspace.onFileOpened = [this](const QString& description) {
-        constexpr int shownFor = 1200;  // ms
-        statusBar()->showMessage(QString(description).replace('\n', "  "), shownFor);
+        constexpr int firstModernVersion = 200201;
+        showMessageWindow(this, description, workspace_.project().Pl_FileVersion >= firstModernVersion);
     };
     applyPlacement(*this, workspace.settings().window);
     refresh();
@@ -74,6 +77,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::refresh() {
+    closeMessageWindow(this);
     setWindowTitle(workspace_.title() + "[*] – QH5");
     setWindowModified(workspace_.isChanged());
     site_->setText(siteText(workspace_.project().site));

@@ -52,11 +52,11 @@ TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
     type(dialog, "area0", "40");
     {
         User user;
-        user.answers("Nej");
+        user.answers("NEJ (Återgå)");
         EXPECT_FALSE(pressOk(dialog));
         EXPECT_EQ(user.messages, QStringList{Strings(1983) + '\n' + Strings(192)});
     }
-    EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
+    EXPECT_TRUE(pressOkAndAnswer(dialog, "JA "));
 }
 
 TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAPane) {

@@ -73,7 +73,8 @@ void describeHeatPump(QDialog& plant) {
         user.answers();
         choose(plant, "heater", 1);  // ground source
     }
-    open(plant, "add", confirmed());  // The proposal is an electric boiler behind it.
+    // The proposal is an electric boiler, placed behind the pump.
+    open(plant, "add", confirmed([](QDialog& unit) { click(unit, "side1"); }));
 }
 
 /// The hours of Umeå's year times how far below `indoors` they are, Kh. Read here, not by the program.

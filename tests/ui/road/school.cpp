@@ -23,7 +23,6 @@ QString decimal(double value) { return QString::number(value).replace('.', QLoca
 void expectTheStartMenuIn(const QDialog& menu) {
     QStringList labels;
     for (const QLabel* label : menu.findChildren<QLabel*>()) labels << label->text();
-    EXPECT_THAT(labels, testing::Contains(Strings(18437))) << "the notice that no update server is set";
     EXPECT_THAT(labels, testing::Contains(Strings(4367)));
 }
 
@@ -126,7 +125,8 @@ void SchoolRoad::describeHeatPumpAndSolarCells(float cellArea) {
             }
             open(plant, "add", confirmed([](QDialog& unit) {
                      EXPECT_EQ(control<QComboBox>(unit, "heater").currentData(), electricBoiler)
-                         << "the boiler is proposed behind the pump";
+                         << "the boiler is proposed";
+                     click(unit, "side1");  // behind the pump
                  }));
             open(plant, "add", confirmed([](QDialog& unit) { choose(unit, "heater", solarCells); }));
             type(plant, "SolarArea", decimal(cellArea));

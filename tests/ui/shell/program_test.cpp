@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,9 +217,16 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     entry(save).trigger();
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
     ASSERT_TRUE(workspace().open(path));
-    EXPECT_THAT(program->window().statusBar()->currentMessage().toStdString(),
-                testing::StartsWith(Strings(1448).toStdString()))
-        << "a file that is opened tells its version and date for a moment";
+    const QWidget* message = program->window().findChild<QWidget*>("Message", Qt::FindDirectChildrenOnly);
+    const auto* told = message ? message->findChild<QLabel*>("Text") : nullptr;
+    ASSERT_TRUE(told) << "a file that is opened tells its version and date for a moment";
+    EXPECT_THAT(told->text().toStdString(), testing::StartsWith(Strings(1448).toStdString()));
+    EXPECT_TRUE(told->window()->isVisible());
+    const QPointer<const QLabel> shown(told);
+    QElapsedTimer clock;
+    clock.start();
+    while (shown && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(shown) << "it closes by itself";
     EXPECT_TRUE(program->window().close());
     EXPECT_TRUE(fileExists(marker));
     program.reset();

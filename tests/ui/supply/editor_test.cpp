@@ -195,10 +195,63 @@ TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
             type(editor, "count", "1");
             EXPECT_FALSE(control(editor, "remove").isVisibleTo(&editor));
             EXPECT_FALSE(control(editor, "units").isVisibleTo(&editor)) << "one unit, nothing to choose";
-            type(editor, "count", "3");
+            type(editor, "count", "2");
         },
         [](User& user) { user.acknowledges(); });
-    EXPECT_EQ(heaters(), (std::vector{groundPump, oilBoiler, districtHeating}));
+    EXPECT_EQ(heaters(), (std::vector{groundPump, oilBoiler}));
+
+    // A place that never held a unit gets a blank one, which OK does not take until it has a type, and the
+    // list shows nothing but the names.
+    QStringList rows;
+    edit(
+        [&](QDialog& editor) {
+            type(editor, "count", "4");
+            const QTreeWidget& list = control<QTreeWidget>(editor, "units");
+            EXPECT_EQ(list.columnCount(), 1);
+            for (int row = 0; row < list.topLevelItemCount(); ++row) rows << list.topLevelItem(row)->text(0);
+            EXPECT_FALSE(pressOk(editor));
+        },
+        [](User& user) { user.acknowledges(); }, false);
+    const auto& names = workspace.project().HeatingSystem.units;
+    EXPECT_EQ(rows, (QStringList{names[0].Name, names[1].Name, "", ""}));
+}
+
+TEST_F(SupplyEditor, AChangedFieldIsMarkedUntilTheUnitIsLeftAndATypeSendsTheUserToTheName) {
+    installPlant(workspace, {groundPump, oilBoiler});
+    edit(
+        [](QDialog& editor) {
+            const auto yellow = [&](const QString& name) {
+                return control(editor, name).styleSheet().contains("rgb(255, 255, 0)");
+            };
+            const auto hinted = [&] { return control(editor, "Help2").isVisibleTo(&editor); };
+            chooseRow(editor, "units", 0);
+            EXPECT_FALSE(hinted());
+            showTab(editor, 5376);  // Economy
+            type(editor, "CapitalCost", "125000");
+            EXPECT_TRUE(yellow("CapitalCost"));
+            EXPECT_FALSE(yellow("Name"));
+            EXPECT_TRUE(hinted());
+            chooseRow(editor, "units", 1);
+            EXPECT_FALSE(yellow("CapitalCost")) << "stored with the unit it was typed for";
+            EXPECT_FALSE(hinted());
+            choose(editor, "heater", districtHeating);  // and No to the question
+            EXPECT_TRUE(yellow("heater"));
+            EXPECT_EQ(editor.focusWidget(), &control(editor, "Name"));
+        },
+        [](User& user) { user.answers("Nej"); }, false);
+}
+
+TEST_F(SupplyEditor, ANewUnitGoesBeforeTheFirstUnlessPlacedElsewhere) {
+    installPlant(workspace, {groundPump, oilBoiler});  // a limited pump ahead of a boiler
+    edit([](QDialog& editor) { click(editor, "add"); },
+         [](User& user) {
+             user.inDialog([](QDialog& adding) {
+                 choose(adding, "heater", districtHeating);  // one that can give all the heat
+                 EXPECT_EQ(control<QTreeWidget>(adding, "neighbour").currentIndex().row(), 0);
+                 pressOk(adding);
+             });
+         });
+    EXPECT_EQ(heaters(), (std::vector{districtHeating, groundPump, oilBoiler}));
 }
 
 TEST_F(SupplyEditor, TheSolarPageIsTitledForCellsOrCollector) {
@@ -440,10 +493,10 @@ TEST_F(SupplyEditor, EachControlIsOfferedWhereItActs) {
             click(editor, "add");  // one short of the most: refused
             type(editor, "count", "25");
             EXPECT_FALSE(shown("add"));
+            EXPECT_EQ(control<QTreeWidget>(editor, "units").topLevelItemCount(), 25);
         },
-        [](User& user) { user.acknowledges(); });
+        [](User& user) { user.acknowledges(); }, false);
     EXPECT_EQ(messages, QStringList{Strings(5410)});
-    EXPECT_EQ(units().size(), 25);
 }
 
 /// The editor's own captions, which carry no number, read the same in every language.
@@ -551,12 +604,12 @@ TEST_F(SupplyEditor, ANewUnitIsNumberedOneAboveTheCountAndARemovalShowsTheLastUn
         [&](User& user) {
             user.inDialog([&](QDialog& adding) {
                     choose(adding, "heater", groundPump);
-                    choose(adding, "neighbour", 1);
+                    chooseRow(adding, "neighbour", 0);
                     click(adding, "side0");
                     proposed << shownText(adding, "name");
                     click(adding, "side1");
                     proposed << shownText(adding, "name");
-                    choose(adding, "neighbour", 2);
+                    chooseRow(adding, "neighbour", 1);
                     proposed << shownText(adding, "name");
                     pressOk(adding);
                 })

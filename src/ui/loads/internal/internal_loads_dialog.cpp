@@ -376,15 +376,12 @@ bool InternalLoadsDialog::confirm() {
 }
 
 bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
-    enum { yes, back, noMoreChecks };
-    const QStringList answers{Strings(16138), Strings(16134),
-                              Strings(16135)};  // Yes, No (go back), No more checks
+    using Check = Prompts::Check;
     // The lighting is questioned while that of the room type on screen varies over the year.
     const bool varies = loads.roomType(roomType_).load(dayType_, LoadKind::Lighting).LI_Different_in_Year;
     for (const QString& question : varies ? lightingQuestions(loads, dayType_) : QStringList()) {
-        const int answer =
-            prompts().choose(question + "\n" + Strings(192), answers).value_or(back);  // Is that right?
-        if (answer != yes) return answer == noMoreChecks;
+        const Check answer = prompts().askToGoOn(question + "\n" + Strings(192), true);  // Is that right?
+        if (answer != Check::Yes) return answer == Check::NoMoreChecks;
     }
     const float sum = sumOfShares(loads);
     // The room types add up to … % of the building's area (… m²)

@@ -55,13 +55,8 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent, AboutWindow
     if (kind == AboutWindow::Later) text.heading("2017").named("Label4");
     text.heading(Strings(18002).arg(versionLine(runningVersion)));  // Version %1
     text.note(dateLine(runningVersion, releaseDate));
-    text.note(Strings(18372));  // What QH5 does
-    text.note(Strings(12233));  // The shipped climates are not the official files
-
-    Form start = text.group(Strings(18373));                           // At the start
-    start.check(Strings(18320), startMenuShown(settings));             // Choose a project
-    start.check(Strings(18374), settings.CheckVersionStatus);          // Check for new versions
-    if (addresses.updateServer.isEmpty()) start.note(Strings(18437));  // No update server is set
+    text.check(Strings(18320), startMenuShown(settings));     // Choose a project at the start
+    text.check(Strings(18374), settings.CheckVersionStatus);  // Check for new versions at the start
     if (addresses.homePage.isEmpty()) return;
     // The home page as a link: its name and its address in capitals.
     const QString shown = Strings(18375) + ' ' + addresses.homePage.toUpper();  // QH5's home page

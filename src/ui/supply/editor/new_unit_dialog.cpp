@@ -4,21 +4,9 @@
 #include "project/library/energy_catalogue.h"
 #include "project/library/standard_units.h"
 #include "project/supply/heating_system.h"
+#include "ui/kit/list_view.h"
 
-namespace {
-
-/// A new unit goes first, but one that could give all the heat goes behind the leading units that cannot, as
-/// it would leave them idle.
-void proposePlace(NewUnit& added, const Primärenergi& system, const PrimEnergyData& catalogue) {
-    const auto givesAll = [](const PrimärEnergiUnits& unit) {
-        return !unit.Limited && unit.TypeNr != ProductionType::Solar;
-    };
-    const int limited = static_cast<int>(std::ranges::find_if(system.units, givesAll) - system.units.begin());
-    added.after = limited > 0 && givesAll(standardUnit(catalogue, added.heaterNr));
-    added.neighbour = added.after ? limited : 1;
-}
-
-}  // namespace
+#include <QTreeWidget>
 
 Options heaterOptions(const PrimEnergyData& catalogue) {
     Options options;
@@ -35,9 +23,8 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
         const QString type = catalogue.Heaters.Unit(draft().heaterNr).Name;
         draft().name = QString("%1:%2 %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
     };
-    const auto chooseType = [this, &system, &catalogue, proposeName](int heaterNr) {
+    const auto chooseType = [this, proposeName](int heaterNr) {
         draft().heaterNr = heaterNr;
-        if (!placeIsChosen_) proposePlace(draft(), system, catalogue);
         proposeName();
     };
     const auto typeName = [this](const QString& name) {
@@ -52,19 +39,20 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
         .named("heater");                                                                    // Type of system
     form().text(Strings(10051), {[this] { return draft().name; }, typeName}).named("name");  // Name
 
-    Options units;
-    for (int place = 1; place <= system.UnitNr(); ++place)
-        units << Option(place, QString("%1. %2").arg(place).arg(system.units[place - 1].Name));
-    const auto choice = [this, proposeName](auto& value) {
-        return Bound<int>{[&value] { return value; },
-                          [this, &value, proposeName](int code) {
-                              value = code;
-                              placeIsChosen_ = true;
-                              proposeName();
-                          }};
-    };
+    // The present units in their order, the first chosen and "before" it: a new unit goes first unless
+    // the user places it.
+    QList<QStringList> units;
+    for (const PrimärEnergiUnits& unit : system.units) units << QStringList{unit.Name};
     Form placing = form().group(Strings(5511));  // Place the new unit
-    placing.radios({}, choice(draft().after), {{false, Strings(5387)}, {true, Strings(5371)}}, Qt::Horizontal)
-        .named("side");                                                                  // Before, After
-    placing.choice(Strings(3059), choice(draft().neighbour), units).named("neighbour");  // Unit
+    QTreeWidget* neighbours = boundList(
+        bindings(), {{Strings(10051)}}, units,
+        {[this] { return draft().neighbour - 1; }, [this](int row) { draft().neighbour = row + 1; }});
+    neighbours->setHeaderHidden(true);
+    neighbours->setRootIsDecorated(false);
+    placing.add(neighbours, 1).named("neighbour");
+    placing
+        .radios({},
+                {[this] { return int(draft().after); }, [this](int after) { draft().after = after != 0; }},
+                {{0, Strings(5387)}, {1, Strings(5371)}}, Qt::Horizontal)
+        .named("side");  // Before, After
 }

@@ -23,6 +23,5 @@ public:
     NewUnitDialog(const Primärenergi& system, const PrimEnergyData& catalogue, QWidget* parent);
 
 private:
-    bool nameIsTyped_ = false;    ///< until then it follows the type
-    bool placeIsChosen_ = false;  ///< likewise
+    bool nameIsTyped_ = false;  ///< until then it follows the type
 };

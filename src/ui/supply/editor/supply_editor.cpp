@@ -1,10 +1,10 @@
 #include "ui/supply/editor/supply_editor.h"
 
-#include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include <QMenu>
+#include <QPushButton>
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -24,11 +24,10 @@
 
 namespace {
 
+/// Each row is the name of the unit at that place, as stored in the unit.
 QList<QStringList> rowsOf(const Primärenergi& system) {
     QList<QStringList> rows;
-    for (const PrimärEnergiUnits& unit : system.units)
-        rows << QStringList{QString::number(rows.size() + 1), unit.Name, describeService(unit),
-                            describeSize(unit)};
+    for (const PrimärEnergiUnits& unit : system.units) rows << QStringList{unit.Name};
     return rows;
 }
 
@@ -42,6 +41,7 @@ EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWid
     const QList<Form> sides = form().columns({1, 1});
     addUnitList(sides[0]);
     addUnitPanel(sides[1]);
+    bindings().onUserEdit([this](QWidget* control) { markEdited(control); });
 }
 
 const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.libraries().EnergyCatalogue; }
@@ -55,15 +55,11 @@ void EnergiTillforsel::addUnitList(Form side) {
                              leaveShown();
                              select(chosen + 1);
                          }};
-    // No., Name, Serves, Size
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
-        [this] { return rowsOf(system()); }, row);
+        bindings(), {{Strings(10051)}}, [this] { return rowsOf(system()); }, row);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
     list->setMinimumSize(510, 445);  // High enough for the fullest tab, so that the window keeps its size.
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    list->setWordWrap(true);
-    list->setUniformRowHeights(false);
     // The list's order is the order of priority, from the top down.
     QWidget* priority = group.note(Strings(5430) + " \u2193").named("PrioritetLabel").control();  // Priority
     bindings().showIf(priority, several);
@@ -110,11 +106,15 @@ void EnergiTillforsel::addUnitList(Form side) {
         .named("count");
     group.note(Strings(20054));  // The first unit covers as much as it can
     group.note(Strings(5374));   // Only one heat-supply system
+    // For standard values of the components, choose the fitting type of heating plant
+    QWidget* hint = group.note(Strings(5386)).named("Help2").control();
+    bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
     side.check(Strings(1624), draft().Pl_ShowPerM2).named("perArea");  // Show per m²
 }
 
 void EnergiTillforsel::addUnitPanel(Form side) {
     Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
+    unitPanel_ = group.widget();
     QList<Form> top = group.columns({0, 1}, 0);
     top[0]
         .choice(Strings(5458),  // Type of system
@@ -191,7 +191,22 @@ void EnergiTillforsel::addFileMenu() {
     });
 }
 
+void EnergiTillforsel::markEdited(QWidget* control) {
+    if (!unitPanel_ || !unitPanel_->isAncestorOf(control) || qobject_cast<QPushButton*>(control)) return;
+    for (const auto& [each, look] : marked_)
+        if (each == control) return;
+    marked_.append({control, control->styleSheet()});
+    const QString yellow("background: rgb(255, 255, 0)");
+    control->setStyleSheet(control->styleSheet().isEmpty() ? yellow : control->styleSheet() + "; " + yellow);
+}
+
+void EnergiTillforsel::clearEditMarks() {
+    for (const auto& [control, look] : std::exchange(marked_, {}))
+        if (control) control->setStyleSheet(look);
+}
+
 void EnergiTillforsel::select(int place) {
+    clearEditMarks();
     place_ = std::clamp(place, 1, system().UnitNr());
     scratch.heaterPosition.reset();
     scratch.typedTilt.reset();
@@ -244,10 +259,12 @@ void EnergiTillforsel::setCount(int count) {
         from.pop_back();
     };
     while (system().UnitNr() > count) moveLast(system().units, setAside_);
-    while (system().UnitNr() < count) {
-        if (setAside_.empty()) setAside_ = standardHeatingSystem(catalogue()).units;
-        moveLast(setAside_, system().units);
-    }
+    // Places that never held a unit get a blank one, which waits for a type.
+    while (system().UnitNr() < count)
+        if (setAside_.empty())
+            system().units.emplace_back();
+        else
+            moveLast(setAside_, system().units);
     select(count);
 }
 
@@ -256,6 +273,8 @@ void EnergiTillforsel::chooseHeater(int heaterNr) {
     const QString question = Strings(5427) + QString::number(place_) + Strings(5325) +
                              catalogue().Heaters.Unit(heaterNr).Name + Strings(5327);
     if (Prompts(this, "RESET").askYesNo(question)) changeHeater(unit(), catalogue(), heaterNr);
+    // Whatever the answer, the name is next.
+    if (auto* name = findChild<QWidget*>("Name")) name->setFocus();
 }
 
 bool EnergiTillforsel::confirm() {
@@ -273,5 +292,6 @@ bool EnergiTillforsel::confirm() {
     }
     // OK stores the shown unit whatever the user did to it.
     storeEdits(unit());
+    clearEditMarks();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <optional>
 
 #include "project/envelope/horizon.h"
@@ -81,6 +82,9 @@ private:
     void moveSelected(int step);
     void setCount(int count);
     void chooseHeater(int heaterNr);
+    /// Paints a control of the unit panel that the user changed, until the unit is stored or left.
+    void markEdited(QWidget* control);
+    void clearEditMarks();
 
     Workspace& workspace_;
     int place_ = 1;
@@ -88,4 +92,7 @@ private:
     PrimärEnergiUnits shown_;
     /// The units that a lower count has cut off, the nearest last. A higher count brings them back.
     std::vector<PrimärEnergiUnits> setAside_;
+    QPointer<QWidget> unitPanel_;
+    /// The controls painted as edited, each with the look it had before.
+    QList<std::pair<QPointer<QWidget>, QString>> marked_;
 };

@@ -1,0 +1,53 @@
+#include "ui/kit/prompts.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include "core/texts.h"
+#include "support/gui/user.h"
+
+namespace {
+
+using Check = Prompts::Check;
+
+TEST(Prompts, TheQuestionBoxAnswersByEachOfItsButtonsAndNoWhenClosedOtherwise) {
+    for (const auto& [caption, answer] : {std::pair{"JA ", Check::Yes},
+                                          {"NEJ (Återgå)", Check::No},
+                                          {"Ingen mer kontroll !", Check::NoMoreChecks}}) {
+        User user;
+        user.answers(caption);
+        EXPECT_EQ(Prompts().askToGoOn("Är det riktigt?", true), answer) << caption;
+    }
+    QString title;
+    QStringList captions;
+    User user;
+    user.looksAt(title, captions);
+    EXPECT_EQ(Prompts().askToGoOn("Är det riktigt?"), Check::No);
+    EXPECT_TRUE(captions.contains("&JA ") && captions.contains("&NEJ (Återgå)"));
+    EXPECT_FALSE(captions.contains("&Ingen mer kontroll !")) << "the third only where it is offered";
+}
+
+TEST(Prompts, TheQuestionBoxIsARedFrameWithoutATitleBar) {
+    User user;
+    user.inDialog([](QDialog& box) {
+        EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(box.styleSheet().contains("border: 8px solid rgb(255, 0, 0)"));
+        box.reject();
+    });
+    Prompts().askToGoOn("Är det riktigt?");
+}
+
+TEST(Prompts, ANoticeGoesOnByItselfWhenTheUserDoesNot) {
+    QElapsedTimer clock;
+    clock.start();
+    Prompts().informAndGoOn("Gammal fil", 50);  // no one answers it
+    EXPECT_LT(clock.elapsed(), 5000);
+    QString title;
+    QStringList captions;
+    User user;
+    user.looksAt(title, captions);
+    Prompts().informAndGoOn("Gammal fil");
+    EXPECT_TRUE(captions.contains("&Ok"));
+}
+
+}  // namespace
