@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -294,7 +295,8 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
-/// The climate statistics window keeps its choices through an opened project, and a new project puts them back.
+/// The climate statistics window keeps its choices through an opened project, and a new project puts them
+/// back.
 TEST_F(RunningProgram, ANewProjectPutsTheClimateStatisticsChoicesBack) {
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
@@ -942,9 +944,27 @@ TEST_F(RunningProgram, TheSecondStartFormEndsOnAProjectThatCannotBeRead) {
     const QString path = saveAs("Skadad.qh5");
     writeFile(path, readFile(path).left(900));
 
-    user.acknowledges().acknowledges();
+    bool windowStood = false;
+    user.acknowledges().inDialog([&](QDialog& box) {
+        // The main window stands before the program ends.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windowStood = windowStood || (dynamic_cast<MainWindow*>(window) && window->isVisible());
+        EXPECT_EQ(box.findChild<QLabel*>("qt_msgbox_label")->text(), "Kan inte ladda filen!");
+        box.accept();
+    });
     EXPECT_FALSE(program.emplace().start(path, secondStart));
-    EXPECT_EQ(user.messages.value(1), "Kan inte ladda filen!");
+    EXPECT_TRUE(windowStood);
+}
+
+TEST_F(RunningProgram, TheToolBarsPanelStandsWhereTheSettingsAskForAToolBar) {
+    startWith("new1");
+    MainWindow& window = program->window();
+    QWidget& panel = control(window, "Panel3D1");
+    EXPECT_TRUE(panel.isHidden());
+    workspace().settings().toolbar = true;
+    window.refresh();
+    EXPECT_FALSE(panel.isHidden());
+    EXPECT_EQ(window.centralWidget()->layout()->indexOf(&panel), 0) << "at the top, above the notice";
 }
 
 namespace {
