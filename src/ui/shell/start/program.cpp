@@ -133,9 +133,9 @@ bool Program::setUp(bool reset) {
     status.setPixmap(startStatusFace());
     progress(Strings(26901));  // Preparing the calculation
     progress(Strings(26902));  // Reading the reference data
-    const auto locate = [&status](const MissingFile& file) {
+    const auto locate = [&status, &start](const MissingFile& file) {
         status.hide();  // it would stand over the question
-        const auto located = locateMissingFile(nullptr, file, WaysOut::All);
+        const auto located = locateMissingFile(nullptr, file, WaysOut::All, start->settings);
         status.show();
         return located;
     };
