@@ -30,12 +30,34 @@ QString searchPattern(const ClimateIdentity& identity, const Adress& folders) {
     return QDir::toNativeSeparators(folder + pattern);
 }
 
+/// Where the file of `identity` is sought below the climate folder: its subfolder and its name or pattern.
+std::pair<QString, QString> soughtFile(const ClimateIdentity& identity, const Adress& folders) {
+    const QString climateFolder = folders.DirName(FileKind::Climate) + '/';
+    QString path = QDir::fromNativeSeparators(searchPattern(identity, folders)).mid(climateFolder.size());
+    if (!identity.isSveby() && BuiltInSites::contains(identity.Kl_SiteNr))
+        path = QString(klmSubfolder) + '/' + builtInSite(identity.Kl_SiteNr).FileName;
+    const qsizetype slash = path.lastIndexOf('/');
+    return {path.left(std::max<qsizetype>(slash, 0)), path.mid(slash + 1)};
+}
+
+/// The climate folder that a folder pointed out stands for: the one above it where it is the subfolder
+/// that the file is sought in.
+QString climateFolderOf(const QString& pointed, const QString& subfolder) {
+    QDir folder(pointed);
+    const QStringList steps = subfolder.split('/', Qt::SkipEmptyParts);
+    if (steps.isEmpty() || folder.dirName().compare(steps.last(), Qt::CaseInsensitive) != 0) return pointed;
+    for (qsizetype step = 0; step < steps.size(); ++step) folder.cdUp();
+    return folder.path();
+}
+
 }  // namespace
 
 std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& identity,
                                         ProgramSettings& settings) {
     Prompts prompts(parent);
     Adress folders = settings.folders;
+    // A folder pointed out for an older built-in site serves this search only.
+    bool keepFolders = true;
     // The climate stays as it was, and the user hears which files it was looked for by.
     const auto tellMissing = [&]() -> std::optional<ClimateClass> {
         prompts.inform(Strings(26860) + searchPattern(identity, folders));  // The climate file is missing:
@@ -44,7 +66,7 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
     while (true) {
         try {
             ClimateClass climate = LoadClimate(identity, climateFolders(folders), &prompts);
-            settings.folders = folders;
+            if (keepFolders) settings.folders = folders;
             return climate;
         } catch (const MissingClimate& missing) {
             // A numbered climate is looked for as every reference file is, by the files that begin with its
@@ -56,15 +78,23 @@ std::optional<ClimateClass> findClimate(QWidget* parent, const ClimateIdentity& 
                 const MissingFile file{folders.DirName(FileKind::Climate), number + "*.clm",
                                        "The climate file with idnr=" + number +
                                            " is missing. Find the file or use another climatefile"};
-                const std::optional<LocatedFile> located = locateMissingFile(parent, file, WaysOut::SkipOnly);
+                const std::optional<LocatedFile> located =
+                    locateMissingFile(parent, file, WaysOut::SkipOnly, settings);
                 if (!located) return tellMissing();
                 folders(FileKind::Climate).Dir = located->folder;
                 continue;
             }
-            // Look in another folder?
-            if (!prompts.askYesNo(missing.message() + "\n\n" + Strings(18010))) return tellMissing();
-            const QString folder = prompts.folder(folders.DirName(FileKind::Climate));
-            if (folder.isEmpty()) return tellMissing();
+            // A site's file is pointed out in the missing-file window; only its folder is taken.
+            const auto [subfolder, name] = soughtFile(identity, folders);
+            const QString climateFolder = folders.DirName(FileKind::Climate);
+            const MissingFile file{QDir(climateFolder).filePath(subfolder), name, missing.message()};
+            const std::optional<LocatedFile> located =
+                locateMissingFile(parent, file, WaysOut::SkipOnly, settings);
+            if (!located) return tellMissing();
+            const QString folder = climateFolderOf(located->folder, subfolder);
+            // The same folder once more finds nothing new.
+            if (QDir(folder) == QDir(climateFolder)) return tellMissing();
+            if (!identity.isSveby()) keepFolders = false;
             folders(FileKind::Climate).Dir = folder;
         } catch (const Error& error) {
             prompts.warn(error.message());

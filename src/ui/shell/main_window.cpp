@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -33,39 +34,57 @@ QString siteText(const ProjectSite& site) {
 }  // namespace
 
 MainWindow::MainWindow(ProgramWorkspace& workspace)
-    : workspace_(workspace),
-      notice_(noteLabel()),
-      site_(plainLabel()),
-      results_(new ResultsWindow(workspace)) {
-    notice_->setObjectName("notice");
-    setCentralWidget(new QWidget);
-    auto* layout = new QVBoxLayout(centralWidget());
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(notice_);
-    layout->addWidget(results_, 1);
-    statusBar()->addPermanentWidget(site_);
-    menu_ = std::make_unique<MainMenu>(*this, workspace);
+    : workspace_(workspace), toolPanel_(nullptr), notice_(nullptr), site_(nullptr), results_(nullptr) {
+    int step = 1;
+    try {
+        auto* panel = new QFrame;
+        panel->setObjectName("Panel3D1");
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setFixedHeight(28);
+        toolPanel_ = panel;
+        notice_ = noteLabel();
+        notice_->setObjectName("notice");
+        site_ = plainLabel();
+        results_ = new ResultsWindow(workspace);
+        setCentralWidget(new QWidget);
+        auto* layout = new QVBoxLayout(centralWidget());
+        layout->setContentsMargins({});
+        layout->setSpacing(0);
+        layout->addWidget(toolPanel_);
+        layout->addWidget(notice_);
+        layout->addWidget(results_, 1);
+        statusBar()->addPermanentWidget(site_);
+        step = 2;
+        menu_ = std::make_unique<MainMenu>(*this, workspace);
 
-    workspace.setWindow(this);
-    workspace.onChange = [this](ProgramWorkspace::Change change) {
-        if (change == ProgramWorkspace::Change::Replaced) {
-            results_->projectReplaced();
-            // What is being edited beside belongs to the project that was open: it goes with it.
-            closeProjectEditors(this);
-        }
+        step = 3;
+        workspace.setWindow(this);
+        workspace.onChange = [this](ProgramWorkspace::Change change) {
+            if (change == ProgramWorkspace::Change::Replaced) {
+                results_->projectReplaced();
+                // What is being edited beside belongs to the project that was open: it goes with it.
+                closeProjectEditors(this);
+            }
+            refresh();
+        };
+        results_->onRefreshed = [this] { menu_->refresh(); };
+        workspace.onBackedUp = [this] { menu_->refresh(); };
+        // The file's version and date stand over the main window; for a file of 2002 or later only a
+        // moment, for an older one, which has told its age already, until the year is shown again.
+        workspace.onFileOpened = [this](const QString& description) {
+            constexpr int firstModernVersion = 200201;
+            showMessageWindow(this, description, workspace_.project().Pl_FileVersion >= firstModernVersion);
+        };
+        step = 4;
+        applyPlacement(*this, workspace.settings().window);
         refresh();
-    };
-    results_->onRefreshed = [this] { menu_->refresh(); };
-    workspace.onBackedUp = [this] { menu_->refresh(); };
-    // The file's version and date stand over the main window; for a file of 2002 or later only a moment,
-    // for an older one, which has told its age already, until the year is shown again.
-    workspace.onFileOpened = [this](const QString& description) {
-        constexpr int firstModernVersion = 200201;
-        showMessageWindow(this, description, workspace_.project().Pl_FileVersion >= firstModernVersion);
-    };
-    applyPlacement(*this, workspace.settings().window);
-    refresh();
+    } catch (const std::exception& error) {
+        workspace.onChange = nullptr;
+        workspace.onFileOpened = nullptr;
+        workspace.onBackedUp = nullptr;
+        workspace.setWindow(nullptr);
+        throw MainWindowLoadError(step, error.what());
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -80,6 +99,7 @@ void MainWindow::refresh() {
     closeMessageWindow(this);
     setWindowTitle(workspace_.title() + "[*] – QH5");
     setWindowModified(workspace_.isChanged());
+    toolPanel_->setVisible(workspace_.settings().toolbar);
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();

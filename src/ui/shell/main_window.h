@@ -3,10 +3,18 @@
 #include <QMainWindow>
 #include <memory>
 
+#include <stdexcept>
+
 class MainMenu;
 class ProgramWorkspace;
 class QLabel;
 class ResultsWindow;
+
+/// Making the main window failed at `step` of its making.
+struct MainWindowLoadError : std::runtime_error {
+    MainWindowLoadError(int step, const std::string& what) : std::runtime_error(what), step(step) {}
+    int step;
+};
 
 /// The menu bar above the results. Closing it asks about unsaved changes and stores the settings.
 class MainWindow : public QMainWindow {
@@ -31,6 +39,7 @@ private:
     void showNotice();
 
     ProgramWorkspace& workspace_;
+    QWidget* toolPanel_;  ///< the tool bar's area, shown where the settings ask for a tool bar
     QLabel* notice_;
     QLabel* site_;
     ResultsWindow* results_;

@@ -365,7 +365,7 @@ bool ProgramWorkspace::changeLanguage(const QString& name) {
 
 void ProgramWorkspace::reloadLibraries() {
     libraries_ = loadLibraries(settings_.folders, prompts_, {.locate = [this](const MissingFile& file) {
-                                   return locateMissingFile(window_, file, WaysOut::SkipOnly);
+                                   return locateMissingFile(window_, file, WaysOut::SkipOnly, settings_);
                                }});
 }
 

@@ -425,6 +425,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
         }
     redistribute();  // the run keeps only the sums of the hours
     if (view_.LastViewUnit >= draft_.HeatingSystem.UnitNr()) view_.LastViewUnit = 0;
+    chooseMonth(view_.Month);  // the stored month is chosen afresh, its days filled, as the window opens
 
     QList<Form> sides = form().columns({1, 0});
     const auto drawing = [this](const Canvas& canvas) {
@@ -441,8 +442,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     bindings().afterEdit([this] {
         if (!(cells() == distributed_)) keepPriorities();
         // A month chosen outside 2016 tells the year once for each of its days, as its day list is filled.
-        for (; yearNotesDue_ > 0; --yearNotesDue_)
-            Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
+        tellYear();
         // The calendar of the month and year diagrams is that of 2016.
         if (year_ && year_->ThisYear != 2016 && view_.CurveType >= MonthByDays &&
             view_.CurveType <= YearByDays)
@@ -452,6 +452,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
         FileChoice(this, workspace_.settings().folders, fileType(Strings(29379), "txt"), Strings(29378))
             .save([this](const QString& path) { writeLines(path, solarCellSummary(*year_, draft_)); });
     });
+    tellYear();
 }
 
 SolarCellDetailWindow::~SolarCellDetailWindow() { workspace_.settings().solarCellView = view_; }
@@ -461,6 +462,18 @@ SolarCellUse& SolarCellDetailWindow::cells() { return draft_.HeatingSystem.units
 bool SolarCellDetailWindow::electric(int unit) const {
     return unit >= 0 && unit < draft_.HeatingSystem.UnitNr() &&
            draft_.HeatingSystem.units[static_cast<std::size_t>(unit)].isElectric();
+}
+
+void SolarCellDetailWindow::chooseMonth(int month) {
+    view_.Month = static_cast<std::int16_t>(month);
+    const int days = SolarCalendar::NrOfDays(month + 1, year_ ? year_->ThisYear : 2016);
+    if (view_.Day > days) view_.Day = static_cast<std::int16_t>(days);
+    if (view_.Day < 0) view_.Day = 1;
+    if (year_ && year_->ThisYear != 2016) yearNotesDue_ = days;
+}
+
+void SolarCellDetailWindow::tellYear() {
+    for (; yearNotesDue_ > 0; --yearNotesDue_) Prompts(this).inform("ÅR " + QString::number(year_->ThisYear));
 }
 
 void SolarCellDetailWindow::keepPriorities() {
@@ -582,15 +595,7 @@ void SolarCellDetailWindow::addChoices(Form& below) {
     Options scales{{0, "AUTO"}};
     for (std::size_t i = 0; i < axisTops.size(); ++i)
         scales << Option(static_cast<int>(i + 1), QString("%1 W/m²").arg(axisTops[i]));
-    const Bound<int> month{[this] { return view_.Month; },
-                           [this](int chosen) {
-                               view_.Month = static_cast<std::int16_t>(chosen);
-                               const int days =
-                                   SolarCalendar::NrOfDays(chosen + 1, year_ ? year_->ThisYear : 2016);
-                               if (view_.Day > days) view_.Day = static_cast<std::int16_t>(days);
-                               if (view_.Day < 0) view_.Day = 1;
-                               if (year_ && year_->ThisYear != 2016) yearNotesDue_ = days;
-                           }};
+    const Bound<int> month{[this] { return view_.Month; }, [this](int chosen) { chooseMonth(chosen); }};
     QList<Form> columns = below.columns({1, 1, 1}, 0);
     columns[0].choice("Diagramtyp", view_.CurveType, diagrams);
     columns[0].choice({}, view_.Type, kinds);

@@ -58,6 +58,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Takes a month for the day list: the chosen day kept within it, and outside 2016 the year to be told
+    /// once for each of its days.
+    void chooseMonth(int month);
+    void tellYear();
     void keepPriorities();
     void addRows(Form& side);
     void addChoices(Form& below);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -302,7 +303,8 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
-/// The climate statistics window keeps its choices through an opened project, and a new project puts them back.
+/// The climate statistics window keeps its choices through an opened project, and a new project puts them
+/// back.
 TEST_F(RunningProgram, ANewProjectPutsTheClimateStatisticsChoicesBack) {
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
@@ -668,16 +670,38 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
 
     user.acknowledges();
     moveTo(svebyIdentity(findSvebySite("Kiruna")));
-    user.answers("Nej");  // Look in another folder?
+    QString described;
+    user.inDialog([&described](QDialog& locator) {  // the missing-file window
+        for (const QLabel* label : locator.findChildren<QLabel*>()) described += label->text();
+        click(locator, "skip");
+    });
     user.acknowledges();  // and then which files it was looked for by
     moveTo(svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015));
-    ASSERT_EQ(user.messages.size(), 3);
+    ASSERT_EQ(user.messages.size(), 2);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
-    EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
-    EXPECT_EQ(user.messages[2],
+    EXPECT_THAT(described.toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
+    EXPECT_EQ(user.messages[1],
               "Klimatfilen saknas: " +
                   QDir::toNativeSeparators(workspace().settings().folders.DirName(FileKind::Climate) +
                                            "/Sveby15/Lund*.csv"));
+}
+
+/// A Sveby site's file is pointed out in the missing-file window, and the climate folder above it is kept.
+TEST_F(RunningProgram, AMissingSvebySiteIsPointedOutInTheMissingFileWindow) {
+    startWith("new1");
+    const QString folder = freshFolder();
+    makeFolder(folder + "/Sveby15");
+    QFile::copy(shippedClimateFolder() + "/Sveby16/Lund.csv", folder + "/Sveby15/Lund.csv");
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
+    user.inDialog([&folder](QDialog& missing) {
+        type(missing, "folder", folder + "/Sveby15");
+        pressOk(missing);
+    });
+    workspace().commit(moved, "Site");
+    EXPECT_EQ(user.messages, QStringList());
+    EXPECT_EQ(QDir(workspace().settings().folders.DirName(FileKind::Climate)), QDir(folder));
+    EXPECT_THAT(workspace().climate().Name.toStdString(), testing::HasSubstr("Lund"));
 }
 
 TEST_F(RunningProgram, AMissingNumberedClimateIsLookedForByItsNumberAndItsFolderKept) {
@@ -814,25 +838,32 @@ TEST(MissingFile, ShowsTheFlagOfTheLanguageInUse) {
     }
 }
 
-/// The close box tries the file proposed where it was sought, and only the skip button goes on without one.
-/// A folder typed that does not exist gives way to the one listed, and one that does is listed at once.
+/// The close box tries the file proposed where it was sought, with the default box as OK last left it, and
+/// only the skip button goes on without one. A folder typed that does not exist gives way to the one listed,
+/// and one that does is listed at once.
 TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
     const QString folder = freshFolder(), other = freshFolder();
     for (const char* name : {"Lund.clm", "Malmö.clm"}) writeFile(folder + '/' + name, "x");
     writeFile(other + "/Malmo.clm", "x");
     const MissingFile missing{folder, "Malmo.clm", "Klimat"};
+    ProgramSettings settings;
 
-    user.inDialog([](QDialog& dialog) {
+    const auto closes = [](QDialog& dialog) {
         EXPECT_EQ(control<QPushButton>(dialog, "skip").text(), Strings(7557));
         dialog.close();
-    });
-    const auto closed = locateMissingFile(nullptr, missing, WaysOut::SkipOnly);
+    };
+    user.inDialog(closes);
+    const auto closed = locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings);
     ASSERT_TRUE(closed);
     EXPECT_EQ(closed->folder, folder);
     EXPECT_EQ(closed->name, "Malmö.clm");
+    EXPECT_FALSE(closed->asDefault) << "no OK has ticked the box yet";
+    user.inDialog([](QDialog& dialog) { pressOk(dialog); }).inDialog(closes);
+    ASSERT_TRUE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings)->asDefault);
+    EXPECT_TRUE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings)->asDefault);
 
     user.inDialog([](QDialog& dialog) { click(dialog, "skip"); });
-    EXPECT_FALSE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly));
+    EXPECT_FALSE(locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings));
 
     user.inDialog([&](QDialog& dialog) {
         auto& box = control<QLineEdit>(dialog, "folder");
@@ -842,7 +873,7 @@ TEST_F(RunningProgram, TheLocatorProposesTheClosestFileAndTheCloseBoxTakesIt) {
         type(dialog, "folder", other);
         pressOk(dialog);
     });
-    const auto chosen = locateMissingFile(nullptr, missing, WaysOut::SkipOnly);
+    const auto chosen = locateMissingFile(nullptr, missing, WaysOut::SkipOnly, settings);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->folder, other);
     EXPECT_EQ(chosen->name, "Malmo.clm");
@@ -950,9 +981,27 @@ TEST_F(RunningProgram, TheSecondStartFormEndsOnAProjectThatCannotBeRead) {
     const QString path = saveAs("Skadad.qh5");
     writeFile(path, readFile(path).left(900));
 
-    user.acknowledges().acknowledges();
+    bool windowStood = false;
+    user.acknowledges().inDialog([&](QDialog& box) {
+        // The main window stands before the program ends.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windowStood = windowStood || (dynamic_cast<MainWindow*>(window) && window->isVisible());
+        EXPECT_EQ(box.findChild<QLabel*>("qt_msgbox_label")->text(), "Kan inte ladda filen!");
+        box.accept();
+    });
     EXPECT_FALSE(program.emplace().start(path, secondStart));
-    EXPECT_EQ(user.messages.value(1), "Kan inte ladda filen!");
+    EXPECT_TRUE(windowStood);
+}
+
+TEST_F(RunningProgram, TheToolBarsPanelStandsWhereTheSettingsAskForAToolBar) {
+    startWith("new1");
+    MainWindow& window = program->window();
+    QWidget& panel = control(window, "Panel3D1");
+    EXPECT_TRUE(panel.isHidden());
+    workspace().settings().toolbar = true;
+    window.refresh();
+    EXPECT_FALSE(panel.isHidden());
+    EXPECT_EQ(window.centralWidget()->layout()->indexOf(&panel), 0) << "at the top, above the notice";
 }
 
 namespace {

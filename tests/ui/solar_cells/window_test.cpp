@@ -72,8 +72,8 @@ TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {
     EXPECT_EQ(workspace.settings().solarCellView.Month, 1);
 }
 
-/// Outside 2016 a chosen month tells the year once for each of its days; a month or year diagram tells it
-/// once more as it is drawn.
+/// Outside 2016 a chosen month tells the year once for each of its days, the stored one as the window opens
+/// too; a month or year diagram tells it once more as it is drawn.
 TEST(SolarCellDetail, AMonthChosenOutside2016TellsTheYearForEachOfItsDays) {
     const std::tuple<SvebyGeneration, int, int, int> cases[]{
         {SvebyGeneration::TestYear2015, 0, 1, 28},      // February 2015 beside the day diagram
@@ -90,12 +90,15 @@ TEST(SolarCellDetail, AMonthChosenOutside2016TellsTheYearForEachOfItsDays) {
             project.site.climate = svebyIdentity(findSvebySite("Lund"), generation);
             SetSiteRuleData(project);
         });
-        SolarCellDetailWindow window(workspace, nullptr);
-        window.view().CurveType = static_cast<std::int16_t>(diagram);
+        workspace.settings().solarCellView.CurveType = static_cast<std::int16_t>(diagram);
+        workspace.settings().solarCellView.Month = 2;  // March
+        const int opening = generation == SvebyGeneration::NormalYear ? 0 : 31;
         User user;
-        for (int box = 0; box < told; ++box) user.acknowledges();
+        for (int box = 0; box < opening + told; ++box) user.acknowledges();
+        SolarCellDetailWindow window(workspace, nullptr);
+        EXPECT_EQ(user.messages.size(), opening) << "as it opens";
         choose(window, "month", month);
-        EXPECT_EQ(user.messages, QStringList(told, "ÅR 2015")) << month;
+        EXPECT_EQ(user.messages, QStringList(opening + told, "ÅR 2015")) << month;
     }
 }
 

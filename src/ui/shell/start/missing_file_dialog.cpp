@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -190,12 +191,17 @@ void MissingFileDialog::paintInItsOwnColours(QLabel* greeting, QLabel* descripti
     }
 }
 
-std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut) {
+std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut,
+                                             ProgramSettings& settings) {
+    QString& confirmed = settings.carried["AnserLogical"];  // "1" when OK last left the box ticked
     MissingFileDialog dialog(parent, missing, waysOut);
     const int result = dialog.exec();
     if (result == MissingFileDialog::endProgram) throw StartAbandoned{};
     if (result == MissingFileDialog::skipped) return std::nullopt;
-    if (result == QDialog::Accepted) return dialog.draft();
-    // Closed: the file proposed is tried where it was sought.
-    return LocatedFile{missing.folder, dialog.draft().name, !dialog.draft().name.isEmpty()};
+    if (result == QDialog::Accepted) {
+        confirmed = dialog.draft().asDefault ? "1" : "0";
+        return dialog.draft();
+    }
+    // Closed: the file proposed is tried where it was sought, the box counting as OK last left it.
+    return LocatedFile{missing.folder, dialog.draft().name, confirmed == "1"};
 }

@@ -38,8 +38,12 @@ private:
     QString listed_;  ///< the folder whose files are listed
 };
 
-/// Gives nothing when the user goes on without the file. Throws StartAbandoned.
-std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut);
+struct ProgramSettings;
+
+/// Gives nothing when the user goes on without the file. Throws StartAbandoned. The box for the default
+/// place, as OK last left it, is kept with the settings: a window closed by its frame goes by it.
+std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut,
+                                             ProgramSettings& settings);
 
 /// How far `name` begins as `sought` does, letter case aside: one more than the letters they share from the
 /// start, at most two more than the shorter has; 0 when they begin differently.

@@ -69,6 +69,7 @@ Program::~Program() {
 bool Program::start(const QString& commandText, const StartOptions& options) try {
     options_ = options;
     StartStep = 0;
+    endsUnread_ = false;
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     const bool namesFile = !reset && commandText != developerWord;
     const QString path = namesFile ? QString(commandText).remove('"').trimmed() : QString();
@@ -77,13 +78,17 @@ bool Program::start(const QString& commandText, const StartOptions& options) try
     workspace_->aboutWindow = options.about;
     try {
         window_ = std::make_unique<MainWindow>(*workspace_);
-    } catch (const std::exception& error) {
-        // The main window cannot be made: the texts are read by now, so this is said in the chosen language,
-        // and the program ends. The program has to end after an error:
-        Prompts(nullptr, Strings(26725)).inform(Strings(26724) + QString::fromUtf8(error.what()) + '\n');
+    } catch (const MainWindowLoadError& error) {
+        // The step of the window's making, and after the point the count within it: nothing there counts.
+        Prompts().warn(QString("Error in starting the Ground:Load(%1.0):").arg(error.step) +
+                       QString::fromUtf8(error.what()));
         return false;
     }
     window_->show();
+    if (endsUnread_) {
+        Prompts(window_.get()).warn(Strings(18099));  // Can't load the file
+        return false;
+    }
     // A project file that is not there is told of once more when the main window stands with the project that
     // was chosen in its place: The file given at start cannot be found
     if (!path.isEmpty() && !fileExists(path))
@@ -128,9 +133,9 @@ bool Program::setUp(bool reset) {
     status.setPixmap(startStatusFace());
     progress(Strings(26901));  // Preparing the calculation
     progress(Strings(26902));  // Reading the reference data
-    const auto locate = [&status](const MissingFile& file) {
+    const auto locate = [&status, &start](const MissingFile& file) {
         status.hide();  // it would stand over the question
-        const auto located = locateMissingFile(nullptr, file, WaysOut::All);
+        const auto located = locateMissingFile(nullptr, file, WaysOut::All, start->settings);
         status.show();
         return located;
     };
@@ -175,8 +180,9 @@ bool Program::chooseProject(const QString& path) {
             return true;
         if (workspace_->open(path, {}, "Start 2")) return true;
         if (options_.endOnUnreadableProject) {
-            Prompts().warn(Strings(18099));  // Can't load the file
-            return false;
+            // The main window comes first, with the project the start made; then the program ends.
+            endsUnread_ = true;
+            return true;
         }
         // In place of the project that could not be read, the general building, untitled.
         workspace_->startNew(NewProject(DefaultBuilding::General, workspace_->libraries().EnergyCatalogue),

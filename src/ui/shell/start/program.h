@@ -57,6 +57,9 @@ private:
     /// How far the start came, as its failure message tells: 0 the command line, 1 to 7 the settings and
     /// texts, 10 the number format, 30 the check for an interrupted run, 40 the libraries, 50 the project.
     int StartStep = 0;
+    /// The project named on the command line could not be read, and the program ends once the main window
+    /// stands.
+    bool endsUnread_ = false;
     ProgramBackup_Class backups_;
     QLockFile firstCopy_;  ///< held by the copy of QH5 that the marker belongs to
     std::unique_ptr<ProgramWorkspace> workspace_;
