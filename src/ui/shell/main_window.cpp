@@ -17,6 +17,7 @@
 #include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
+#include "ui/shell/dialogs/commands.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/window_placement.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
+    results_->onProgramOptions = [this] { editOptions(this, workspace_, true); };
     workspace.onBackedUp = [this] { menu_->refresh(); };
     workspace.onFileOpened = [this](const QString& description) {
         constexpr int shownFor = 1200;  // ms

@@ -18,6 +18,7 @@
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/tools/input_mode_notice.h"
+#include "ui/supply/commands.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void applySettings(ProgramWorkspace& workspace, const ProgramOptions& options) {
 
 }  // namespace
 
-void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
+void editOptions(QWidget* parent, ProgramWorkspace& workspace, bool waiting) {
     // The blocks that the file names are read anew; the others keep what they hold.
     const auto readCatalogue = [&workspace](const QString& path) {
         PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
@@ -68,12 +69,20 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         prints.FontItalic = edited.FontItalic;
         prints.mm_scale = edited.mm_scale;
     };
+    const auto editPrices = [parent, &workspace] {
+        showPrices(parent, workspace, [&workspace] {
+            if (workspace.onChange) workspace.onChange(ProgramWorkspace::Change::Edited);
+        });
+    };
     // Beside the main window, which stays in use; its OK takes over what was changed in the dialog into the
     // settings and the project as they stand then.
     const ProgramOptions opened = optionsOf(workspace);
-    openBeside<OptionsDialog>(
+    OptionsDialog* shown = openBeside<OptionsDialog>(
         parent,
-        [&] { return new OptionsDialog(opened, parent, readCatalogue, changeLanguage, changePrinting); },
+        [&] {
+            return new OptionsDialog(opened, parent, readCatalogue, changeLanguage, changePrinting,
+                                     editPrices);
+        },
         [opened, &workspace](const OptionsDialog& dialog) {
             const ProgramOptions options = optionsEditedSince(optionsOf(workspace), opened, dialog.draft());
             const bool climateMoved = options.settings.folders(FileKind::Climate) !=
@@ -82,6 +91,12 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
             workspace.commit(withOptions(workspace.project(), options), "Inställningar");
             if (climateMoved) workspace.recalculate();
         });
+    if (waiting && !shown->isModal()) {
+        // The other windows wait while it is open.
+        shown->hide();
+        shown->setWindowModality(Qt::ApplicationModal);
+        shown->show();
+    }
 }
 
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {

@@ -8,7 +8,8 @@ enum class AboutWindow;
 class QWidget;
 class Workspace;
 
-void editOptions(QWidget* parent, ProgramWorkspace& workspace);
+/// The program's options, beside the other windows; `waiting` makes them wait while it is open.
+void editOptions(QWidget* parent, ProgramWorkspace& workspace, bool waiting = false);
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);
 void showEnergyConcept(QWidget* parent, Workspace& workspace);
