@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
-    results_->onProgramOptions = [this] { editOptions(this, workspace_, true); };
+    results_->onProgramOptions = [this] { editOptions(this, workspace_); };
     workspace.onBackedUp = [this] { menu_->refresh(); };
     workspace.onFileOpened = [this](const QString& description) {
         constexpr int shownFor = 1200;  // ms

@@ -43,7 +43,7 @@ void applySettings(ProgramWorkspace& workspace, const ProgramOptions& options) {
 
 }  // namespace
 
-void editOptions(QWidget* parent, ProgramWorkspace& workspace, bool waiting) {
+void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
     // The blocks that the file names are read anew; the others keep what they hold.
     const auto readCatalogue = [&workspace](const QString& path) {
         PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
@@ -77,7 +77,7 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace, bool waiting) {
     // Beside the main window, which stays in use; its OK takes over what was changed in the dialog into the
     // settings and the project as they stand then.
     const ProgramOptions opened = optionsOf(workspace);
-    OptionsDialog* shown = openBeside<OptionsDialog>(
+    openBeside<OptionsDialog>(
         parent,
         [&] {
             return new OptionsDialog(opened, parent, readCatalogue, changeLanguage, changePrinting,
@@ -91,12 +91,6 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace, bool waiting) {
             workspace.commit(withOptions(workspace.project(), options), "Inställningar");
             if (climateMoved) workspace.recalculate();
         });
-    if (waiting && !shown->isModal()) {
-        // The other windows wait while it is open.
-        shown->hide();
-        shown->setWindowModality(Qt::ApplicationModal);
-        shown->show();
-    }
 }
 
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {

@@ -8,8 +8,8 @@ enum class AboutWindow;
 class QWidget;
 class Workspace;
 
-/// The program's options, beside the other windows; `waiting` makes them wait while it is open.
-void editOptions(QWidget* parent, ProgramWorkspace& workspace, bool waiting = false);
+/// The program's options, beside the other windows.
+void editOptions(QWidget* parent, ProgramWorkspace& workspace);
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);
 void showEnergyConcept(QWidget* parent, Workspace& workspace);
