@@ -26,13 +26,23 @@ bool startProgramFile(const QString& path) {
 }
 
 int windowsGeneration(int major, int minor) {
-    if (major >= 10) return 10;
-    if (major == 6) return minor >= 2 ? 8 : minor == 1 ? 7 : 6;
-    return 5;
+    switch (major * 10 + minor) {
+        case 60: return 6;
+        case 61: return 7;
+        case 62:
+        case 63: return 8;
+        case 100: return 10;
+        default: return 5;  // 2000, XP, Server 2003 and what is not recognised
+    }
 }
 
 int windowsGeneration() {
-    const QOperatingSystemVersion system = QOperatingSystemVersion::current();
-    if (system.type() != QOperatingSystemVersion::Windows) return 0;
-    return windowsGeneration(system.majorVersion(), system.minorVersion());
+    // Read once, at the first use; the system does not change while the program runs.
+    static const int WindowsVersionNr = [] {
+        const QOperatingSystemVersion system = QOperatingSystemVersion::current();
+        return system.type() == QOperatingSystemVersion::Windows
+                   ? windowsGeneration(system.majorVersion(), system.minorVersion())
+                   : windowsGeneration(0, 0);
+    }();
+    return WindowsVersionNr;
 }

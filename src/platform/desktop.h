@@ -10,6 +10,7 @@ void startCalculator();
 bool startProgramFile(const QString& path);
 
 /// Which Windows the program runs on, as its users name them: 5 for 2000, XP and what is not recognised, 6
-/// for Vista, 7, 8 for 8 and 8.1, and 10. 0 on any other system.
+/// for Vista, 7, 8 for 8 and 8.1, and 10; 5 on any other system. The first is the running system's, read at
+/// its first use and kept.
 int windowsGeneration();
 int windowsGeneration(int major, int minor);

@@ -579,3 +579,10 @@ TEST(ProgramLocation, TheRunningCopyElseTheRegisteredFileWhileItIsThereElseTheFa
         }};
     EXPECT_EQ(locateProgram(namedLikeItsFolder).value().SROOTDIR, "/opt/qh5/bin");
 }
+
+TEST(ProgramSettings, APriceNamesTheSettingsCurrencyOrElseTheLanguagesOwn) {
+    ProgramSettings settings;
+    EXPECT_EQ(priceCurrency(settings), "kr");
+    settings.CurrencyName = "SEK";
+    EXPECT_EQ(priceCurrency(settings), "SEK");
+}

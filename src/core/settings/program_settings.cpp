@@ -1,6 +1,7 @@
 #include "core/settings/program_settings.h"
 
 #include "core/field_filing.h"
+#include "core/texts.h"
 
 LineColours standardLineColours() {
     constexpr StoredColour black = 0, red = 0x0000ff, green = 0x00ff00, blue = 0xff0000, white = 0xffffff;
@@ -33,4 +34,8 @@ QStringList emptyScheduleRecord() {
         for (const int season : Range<1, 2>{})
             file(QString("mvarLShemaI(USERDAY_I,%1,%2,0)").arg(loadType).arg(season), 0);
     return file.lines();
+}
+
+QString priceCurrency(const ProgramSettings& settings) {
+    return settings.CurrencyName.isEmpty() ? Strings(-5) : settings.CurrencyName;  // kr
 }

@@ -107,7 +107,10 @@ struct ProgramSettings {
     QMap<QString, QString> carried;
 
     // Not kept between starts.
-    QString printerName;                   ///< the printer chosen in the options; empty for the default one
+    QString printerName;  ///< the printer chosen in the options; empty for the default one
+    /// The currency that the price texts of the energy supply and of the parameter study of heating units
+    /// name. Empty at every start, and nothing sets it: see priceCurrency().
+    QString CurrencyName;
     bool Pl_AdvancedInput = false;         ///< the menus offer the advanced input too
     bool ShowNoClimateSystem = false;      ///< offer "no climate-control system"
     std::int16_t Pl_VentEdition = 0;       ///< 2017: the climate-control menu opens the unit list
@@ -137,3 +140,7 @@ struct ProgramSettings {
 
     bool operator==(const ProgramSettings&) const = default;
 };
+
+/// The currency of the price texts: the settings' own name, or while that is empty the currency of the
+/// language in force, so that a price never stands without its currency.
+QString priceCurrency(const ProgramSettings& settings);

@@ -413,7 +413,7 @@ void SupplyStudyWindow::chooseParameter() {
     current_->setText(Strings(32709).arg(studyLabel(chosen, key)));  // Current value of the parameter
     const std::optional<float> value = ValueOf(chosen, key);
     value_->setText(value ? numberText(*value) : QString());
-    valueUnit_->setText(studyUnitText(chosen, key, workspace_.settings().costs.EnergyCostSort));
+    valueUnit_->setText(studyUnitText(chosen, key, priceCurrency(workspace_.settings())));
 }
 
 void SupplyStudyWindow::RitaRutor() {

@@ -19,6 +19,7 @@
 #include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
+#include "ui/shell/dialogs/commands.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/window_placement.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
             refresh();
         };
         results_->onRefreshed = [this] { menu_->refresh(); };
+        results_->onProgramOptions = [this] { editOptions(this, workspace_); };
         workspace.onBackedUp = [this] { menu_->refresh(); };
         // The file's version and date stand over the main window; for a file of 2002 or later only a
         // moment, for an older one, which has told its age already, until the year is shown again.

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -20,9 +22,13 @@
 #include "support/gui/steps.h"
 #include "ui/climate/commands.h"
 #include "ui/exchange/exchange_session.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/results/results_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/dialogs/options_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
+#include "ui/shell/main_window.h"
+#include "ui/supply/prices/price_dialog.h"
 
 namespace {
 
@@ -434,4 +440,38 @@ TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsTheFirstCurveScopeAn
     EXPECT_TRUE(curves.scopes[1]);
     EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.setPoint, 20);
     EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.shares(0), 0.4f);
+}
+
+// The results window's options button opens the program's options.
+TEST_F(RunningProgram, TheResultsOptionsButtonOpensTheProgramOptions) {
+    startWith("new1");
+    auto* button = program->window().results().findChild<QPushButton*>("options");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    auto* dialog = program->window().findChild<OptionsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    pressCancel(*dialog);
+}
+
+// The energy and power prices take the options' place: what was typed in the options is dropped as by Cancel,
+// and the prices, which the main window waits for, keep their own OK.
+TEST_F(RunningProgram, TheEnergyAndPowerPricesCloseTheOptionsAsByCancel) {
+    startWith("new1");
+    const int workdays = project().BV_TimePart(DayType::Workday);
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "workdays", "3");
+        click(dialog, "energyAndPowerPrices");
+    });
+    entry(options).trigger();
+    user.handleShownBeside();
+    for (const OptionsDialog* closed : childrenOfKind<OptionsDialog>(&program->window()))
+        EXPECT_FALSE(closed->isVisible());
+    EXPECT_EQ(project().BV_TimePart(DayType::Workday), workdays);
+    const QList<PriceDialog*> open = childrenOfKind<PriceDialog>(&program->window());
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0]->windowModality(), Qt::WindowModal);
+    type(*open[0], "electricityEnergy", "2.5");
+    EXPECT_TRUE(pressOk(*open[0]));
+    EXPECT_FLOAT_EQ(workspace().settings().costs.EnergyCostElectr, 2.5f);
 }

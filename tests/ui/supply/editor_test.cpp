@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "core/settings/program_settings.h"
 #include "plant.h"
 #include "platform/files.h"
 #include "results/run.h"
@@ -748,6 +749,7 @@ TEST_F(SupplyEditor, ThePriorityLevelsOpenOneAfterAnother) {
 TEST_F(SupplyEditor, ThePickedFuelShowsInThePanelAndNeitherChoiceNorCancelTakesTheTariff) {
     installPlant(workspace, {oilBoiler});
     workspace.change([](Project& p) { p.HeatingSystem.units[0].Price.TaxeSystem = true; });
+    workspace.settings().CurrencyName = "SEK";
     const PrimärEnergiUnits before = units()[0];
     const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
     const CatalogueFuel& fuel = catalogue.Fuels.Unit(17);
@@ -775,10 +777,12 @@ TEST_F(SupplyEditor, ThePickedFuelShowsInThePanelAndNeitherChoiceNorCancelTakesT
                     QStringList captions;
                     for (const QLabel* label : editor.findChildren<QLabel*>()) captions << label->text();
                     EXPECT_TRUE(captions.contains("[kWh energi /" + quantity + "]"));
+                    EXPECT_TRUE(captions.contains("SEK/" + quantity))
+                        << "the price in the settings' currency";
                     EXPECT_EQ(shownText(fuels, "HelpLine"),
                               "Bränsle:" + fuel.Name + " (" + fuel.FuelsShortName + ") räknas i " + sort +
                                   ", Energiinnehåll " + fieldText(fuel.FuelsEnergy) + "kWh/" + sort +
-                                  ", pris " + fieldText(fuel.FuelsPrice) + "kr/" + sort);
+                                  ", pris " + fieldText(fuel.FuelsPrice) + "SEK/" + sort);
                     chosen ? void(pressOk(fuels)) : fuels.reject();
                 });
             });

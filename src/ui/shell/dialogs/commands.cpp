@@ -18,6 +18,7 @@
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/tools/input_mode_notice.h"
+#include "ui/supply/commands.h"
 
 namespace {
 
@@ -68,12 +69,20 @@ void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
         prints.FontItalic = edited.FontItalic;
         prints.mm_scale = edited.mm_scale;
     };
+    const auto editPrices = [parent, &workspace] {
+        showPrices(parent, workspace, [&workspace] {
+            if (workspace.onChange) workspace.onChange(ProgramWorkspace::Change::Edited);
+        });
+    };
     // Beside the main window, which stays in use; its OK takes over what was changed in the dialog into the
     // settings and the project as they stand then.
     const ProgramOptions opened = optionsOf(workspace);
     openBeside<OptionsDialog>(
         parent,
-        [&] { return new OptionsDialog(opened, parent, readCatalogue, changeLanguage, changePrinting); },
+        [&] {
+            return new OptionsDialog(opened, parent, readCatalogue, changeLanguage, changePrinting,
+                                     editPrices);
+        },
         [opened, &workspace](const OptionsDialog& dialog) {
             const ProgramOptions options = optionsEditedSince(optionsOf(workspace), opened, dialog.draft());
             const bool climateMoved = options.settings.folders(FileKind::Climate) !=

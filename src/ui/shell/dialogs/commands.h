@@ -8,6 +8,7 @@ enum class AboutWindow;
 class QWidget;
 class Workspace;
 
+/// The program's options, beside the other windows.
 void editOptions(QWidget* parent, ProgramWorkspace& workspace);
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);

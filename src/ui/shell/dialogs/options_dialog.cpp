@@ -9,6 +9,8 @@
 #include <QFontDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTabWidget>
 
@@ -27,22 +29,6 @@ LiveText live(int number) {
     return [number] { return Strings(number); };
 }
 
-/// A choice among names. The first option stands for an empty name when `none` is given.
-Row addNameChoice(Form form, const LiveText& label, QString& name, QStringList names,
-                  const LiveText& none = {}) {
-    if (!none.isNone()) names.prepend({});
-    if (!names.contains(name)) names << name;
-    const auto options = [names, none] {
-        Options options;
-        for (const QString& each : names) options << Option(options.size(), each.isEmpty() ? none() : each);
-        return options;
-    };
-    return form.choice(
-        label,
-        {[&name, names] { return names.indexOf(name); }, [&name, names](int row) { name = names[row]; }},
-        options);
-}
-
 /// Option buttons whose numbered captions follow the program's language.
 void followLanguage(Bindings& bindings, const Row& row, const QList<int>& captions) {
     const QList<QRadioButton*> buttons = row.control()->findChildren<QRadioButton*>();
@@ -54,12 +40,14 @@ void followLanguage(Bindings& bindings, const Row& row, const QList<int>& captio
 }  // namespace
 
 OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue,
-                             LanguageChange changeLanguage, PrintingChange changePrinting)
+                             LanguageChange changeLanguage, PrintingChange changePrinting,
+                             std::function<void()> editPrices)
     : DraftDialog(Strings(314), std::move(options), parent),  // Settings
       settingsFolder_(settings().folders(FileKind::Ini).Dir),
       readCatalogue_(std::move(readCatalogue)),
       changeLanguage_(std::move(changeLanguage)),
-      changePrinting_(std::move(changePrinting)) {
+      changePrinting_(std::move(changePrinting)),
+      editPrices_(std::move(editPrices)) {
     bindings().watch(this, [this] { setWindowTitle(Strings(314)); });  // Settings
     QTabWidget* tabs = form().tabs();
     // The pages' own titles are the dialog's Swedish ones in every language.
@@ -108,6 +96,14 @@ void OptionsDialog::addProjectInputs(Form form) {
     };
     form.button([] { return literalCaption(Strings(788)) + "…"; }, editPrices)
         .named("electricityPrices");  // Electricity prices
+    // The energy and power prices of the cost views take this dialog's place: it closes as by Cancel, and the
+    // prices open, waiting for their answer.
+    form.button("Energi och Effekt priser",
+                [this] {
+                    reject();
+                    if (editPrices_) editPrices_();
+                })
+        .named("energyAndPowerPrices");
 }
 
 void OptionsDialog::addProgramOptions(Form form) {
@@ -181,11 +177,10 @@ void OptionsDialog::addPrintingPage(Form page) {
     PrinterProp& prints = settings().prints;
     QList<Form> side = page.columns({1, 1});
     Form printer = side[0].group(live(18340));  // Printer
-    if (const QStringList names = QPrinterInfo::availablePrinterNames(); names.isEmpty())
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer.note(live(5102));  // No printer: printouts become PDF files
     else
-        addNameChoice(printer, live(18340), settings().printerName, names,
-                      live(18341));                         // The default one
+        addPrinterChoice(printer);
     printer.check(live(3431), settings().SelectedPrinter);  // Choose the printer at every printout
     printer.check(live(2141), printingAtOnce(prints.mm_scale)).named("millimetres");  // Draw diagrams in mm
     printer.button("Blanketthuvud", [this] {
@@ -233,6 +228,39 @@ void OptionsDialog::addPrintingPage(Form page) {
     margins.number(live(18347), prints.Xo, centimetres);  // From the left
     margins.number(live(18348), prints.Xs, centimetres);  // Correction of the width
     margins.number(live(18349), prints.Ys, centimetres);  // Correction of the height
+}
+
+void OptionsDialog::addPrinterChoice(Form printer) {
+    QString& chosen = settings().printerName;
+    const auto shownPrinter = [&chosen] {
+        const QPrinterInfo named = QPrinterInfo::printerInfo(chosen);
+        return named.isNull() ? QPrinterInfo::defaultPrinter() : named;
+    };
+    // The printer's device name, and the height of its page in twips (1/1440 inch).
+    printer.figure(live(18340), [shownPrinter] { return shownPrinter().printerName(); }).named("printerName");
+    printer
+        .figure(
+            live(26740),  // Page height
+            [shownPrinter] {
+                constexpr double twipsPerPoint = 20;
+                const QPageSize page = shownPrinter().defaultPageSize();
+                return page.isValid()
+                           ? QString::number(std::lround(page.sizePoints().height() * twipsPerPoint))
+                           : QString();
+            },
+            "twips")
+        .named("pageHeight");
+    // The system's printer dialog chooses another printer.
+    printer
+        .button("&Ändra",
+                [this, shownPrinter, &chosen] {
+                    QPrinter device(shownPrinter(), QPrinter::ScreenResolution);
+                    QPrintDialog dialog(&device, this);
+                    if (dialog.exec() != QDialog::Accepted) return;
+                    chosen = device.printerName();
+                    refresh();
+                })
+        .named("changePrinter");
 }
 
 Bound<bool> OptionsDialog::printingAtOnce(bool& field) {

@@ -15,8 +15,10 @@ class OptionsDialog : public DraftDialog<ProgramOptions> {
 public:
     /// `readCatalogue` reads the energy catalogue, and `changeLanguage` and `changePrinting` change the
     /// language and the printing font and scale at once, whether the dialog ends with OK or not.
+    /// `editPrices` opens the energy and power prices once this dialog has closed as by Cancel.
     OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue = {},
-                  LanguageChange changeLanguage = {}, PrintingChange changePrinting = {});
+                  LanguageChange changeLanguage = {}, PrintingChange changePrinting = {},
+                  std::function<void()> editPrices = {});
 
 private:
     bool confirm() override;
@@ -28,6 +30,7 @@ private:
     void addDiagramOptions(Form form);
     void addPowerAxis(Form form);
     void addPrintingPage(Form page);
+    void addPrinterChoice(Form printer);
     void addTemperaturePage(Form page);
     void addNationalPage(Form page);
     QWidget* colourButton(int curve);
@@ -39,4 +42,5 @@ private:
     CatalogueReading readCatalogue_;
     LanguageChange changeLanguage_;
     PrintingChange changePrinting_;
+    std::function<void()> editPrices_;
 };

@@ -20,11 +20,12 @@ QStringList rowOf(const PrimEnergyData& catalogue, int number) {
 }  // namespace
 
 FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent,
-                       std::function<void(int)> preview)
+                       std::function<void(int)> preview, QString currency)
     : DraftDialog(Strings(5355), fuelNr, parent),
       catalogue_(catalogue),
-      preview_(std::move(preview)) {  // Fuel
-    setCaptions(Strings(30317));      // Choose
+      preview_(std::move(preview)),
+      currency_(std::move(currency)) {  // Fuel
+    setCaptions(Strings(30317));        // Choose
     showAll_ = catalogue.Fuels.contains(fuelNr) && !listed().contains(fuelNr);
     const auto rows = [this] {
         QList<QStringList> all;
@@ -63,8 +64,8 @@ QString FuelDialog::helpLine() const {
     if (!listed().contains(draft())) return {};
     const CatalogueFuel& fuel = catalogue_.Fuels.Unit(draft());
     const QString sort = catalogue_.Sorts.Unit(fuel.FuelsSortNr).Name;
-    // Fuel: name (short name) counted in …, energy content … kWh/…, price … kr/…
+    // Fuel: name (short name) counted in …, energy content … kWh/…, price … (currency)/…
     return Strings(5355) + ":" + fuel.Name + " (" + fuel.FuelsShortName + ") " + Strings(5505) + sort + ", " +
            Strings(5506) + " " + fieldText(fuel.FuelsEnergy) + "kWh/" + sort + Strings(5507) +
-           fieldText(fuel.FuelsPrice) + Strings(-7) + sort;
+           fieldText(fuel.FuelsPrice) + currency_ + '/' + sort;
 }

@@ -10,9 +10,10 @@ struct PrimEnergyData;
 /// Picks a fuel of the catalogue. The draft is its number.
 class FuelDialog : public DraftDialog<int> {
 public:
-    /// `preview` is told each fuel that the list comes to stand on, the first one too.
+    /// `preview` is told each fuel that the list comes to stand on, the first one too. `currency` names the
+    /// prices.
     FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* parent,
-               std::function<void(int)> preview = {});
+               std::function<void(int)> preview = {}, QString currency = {});
 
 private:
     QList<int> listed() const;
@@ -22,5 +23,6 @@ private:
     const PrimEnergyData& catalogue_;
     bool showAll_ = false;
     std::function<void(int)> preview_;
+    QString currency_;
     std::optional<int> previewed_;
 };

@@ -72,7 +72,8 @@ void addPrice(Form group, EnergiTillforsel& editor) {
     const auto price = editor.field(&Unit::Price);
     const auto byTariff = [price]() -> bool& { return price().TaxeSystem; };
     const auto priceUnit = [&editor] {
-        return editor.unit().sort == "kWh" ? Strings(-6) : Strings(-7) + quantityOf(editor.unit());
+        const QString currency = priceCurrency(editor.workspace().settings());
+        return editor.unit().sort == "kWh" ? currency + "/kWh" : currency + '/' + quantityOf(editor.unit());
     };
     group.radios({}, byTariff, {{false, Strings(20166)}, {true, Strings(20167)}}, Qt::Horizontal)
         .named("priceKind");  // Fixed price, Power tariff
@@ -115,9 +116,10 @@ void preview(EnergiTillforsel& editor, int number) {
 void chooseFuel(EnergiTillforsel& editor) {
     const Unit before = editor.unit();
     const std::optional<int> chosen =
-        FuelDialog(before.FuelNr, editor.catalogue(), &editor, [&editor](int number) {
-            preview(editor, number);
-        }).edit();
+        FuelDialog(
+            before.FuelNr, editor.catalogue(), &editor, [&editor](int number) { preview(editor, number); },
+            priceCurrency(editor.workspace().settings()))
+            .edit();
     // What the preview showed goes; a chosen fuel keeps the unit's price kind, and so does a cancelled
     // choice, which would otherwise turn a tariff into a fixed price unasked.
     editor.unit() = before;
