@@ -246,13 +246,7 @@ private:
                 showsBars);                                // Copy
         add(17231, [this] { window_.exportWorkbook(); });  // To spreadsheet
         add(17232, [this] { window_.printTables(); });     // Print tables
-        add(17233,
-            [this] {  // Options
-                if (window_.onProgramOptions)
-                    window_.onProgramOptions();
-                else
-                    window_.editOptions();
-            })
+        add(17233, [this] { window_.editOptions(); })      // Options
             ->setObjectName("options");
         bindings_.showIf(bar, [this] { return settings().ShowButton; });
         return bar;

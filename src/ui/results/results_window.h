@@ -36,9 +36,6 @@ public:
     void exportWorkbook();
     void printTables();
 
-    /// The program's options, which the window's options button opens; without it the button opens the
-    /// result options.
-    std::function<void()> onProgramOptions;
     /// Called after every refresh, also those that the window's own controls cause: for check marks in menus.
     std::function<void()> onRefreshed;
 

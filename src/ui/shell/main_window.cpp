@@ -69,7 +69,6 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
             refresh();
         };
         results_->onRefreshed = [this] { menu_->refresh(); };
-        results_->onProgramOptions = [this] { editOptions(this, workspace_); };
         workspace.onBackedUp = [this] { menu_->refresh(); };
         // The file's version and date stand over the main window; for a file of 2002 or later only a
         // moment, for an older one, which has told its age already, until the year is shown again.

@@ -23,7 +23,6 @@
 #include "ui/climate/commands.h"
 #include "ui/exchange/exchange_session.h"
 #include "ui/kit/children_of_kind.h"
-#include "ui/results/results_window.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/shell/dialogs/options_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
@@ -440,18 +439,6 @@ TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsTheFirstCurveScopeAn
     EXPECT_TRUE(curves.scopes[1]);
     EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.setPoint, 20);
     EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.shares(0), 0.4f);
-}
-
-// The results window's options button opens the program's options.
-TEST_F(RunningProgram, TheResultsOptionsButtonOpensTheProgramOptions) {
-    startWith("new1");
-    auto* button = program->window().results().findChild<QPushButton*>("options");
-    ASSERT_NE(button, nullptr);
-    button->click();
-    auto* dialog = program->window().findChild<OptionsDialog*>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isVisible());
-    pressCancel(*dialog);
 }
 
 // The energy and power prices take the options' place: what was typed in the options is dropped as by Cancel,
