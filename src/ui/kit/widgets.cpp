@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QWhatsThis>
+#include <QVBoxLayout>
 
 #include "core/texts.h"
 
@@ -24,9 +27,67 @@ QToolButton* helpButton(LiveText text) {
     button->setProperty("helpButton", true);
     QObject::connect(button, &QToolButton::clicked, button, [button, text = std::move(text)] {
         button->setWhatsThis(popUpText(text()));
-        QWhatsThis::showText(button->mapToGlobal(button->rect().bottomLeft()), button->whatsThis());
+        showInformationPanel(button, text());
     });
     return button;
+}
+
+namespace {
+
+QWidget* mainWindowOf(QWidget* widget) {
+    for (QWidget* each = widget; each; each = each->parentWidget())
+        if (qobject_cast<QMainWindow*>(each)) return each;
+    return nullptr;
+}
+
+QWidget* newInformationPanel(QWidget* owner) {
+    auto* panel = new QWidget(owner, Qt::Window);
+    panel->setObjectName("Infobox");
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setWindowTitle(Strings(1816));  // Information
+    constexpr int twipsPerPixel = 15;
+    panel->resize(8190 / twipsPerPixel, 5085 / twipsPerPixel);
+    auto* layout = new QVBoxLayout(panel);
+    QLabel* heading = headingLabel(Strings(1816));  // Information
+    heading->setObjectName("Label1");
+    layout->addWidget(heading);
+    auto* frame = new QGroupBox(Strings(1816));  // Information
+    frame->setObjectName("Frame1");
+    QLabel* text = plainLabel({});
+    text->setObjectName("Ifotxt");
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    (new QVBoxLayout(frame))->addWidget(text);
+    layout->addWidget(frame, 1);
+    auto* cancel = new QPushButton(Strings(287));  // Cancel
+    cancel->setObjectName("cancel");
+    QObject::connect(cancel, &QPushButton::clicked, panel, &QWidget::close);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    return panel;
+}
+
+}  // namespace
+
+QWidget* showInformationPanel(QWidget* asking, const QString& text) {
+    QWidget* window = asking->window();
+    QWidget* panel = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->objectName() == "Infobox") panel = each;
+    // The panel belongs to the window that asked, so that it goes with it, and stays in front of it.
+    if (!panel)
+        panel = newInformationPanel(window);
+    else if (panel->parentWidget() != window)
+        panel->setParent(window, Qt::Window);
+    panel->findChild<QLabel*>("Ifotxt")->setText(text);
+    QWidget* main = mainWindowOf(window);
+    QWidget* corner = main ? main : window;
+    panel->move(corner->mapToGlobal(QPoint(0, 0)));
+    panel->show();
+    panel->raise();
+    return panel;
 }
 
 QHBoxLayout* footer(const QList<QWidget*>& extras, QDialogButtonBox* buttons) {

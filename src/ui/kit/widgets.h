@@ -15,8 +15,11 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-/// A "?" button that shows `text` in a pop-up beside it.
+/// A "?" button that shows `text` on the information panel.
 QToolButton* helpButton(LiveText text);
+/// The information panel: it shows `text` at the main window's top left corner and stays open beside the
+/// window that asked until "Avbryt". There is one panel: a second text replaces the first.
+QWidget* showInformationPanel(QWidget* asking, const QString& text);
 
 /// A label that never takes its text for markup, so it is safe for texts that users have written.
 QLabel* plainLabel(const QString& text = {});

@@ -1,8 +1,13 @@
 #include "ui/kit/dialog.h"
 
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/index_names.h"
@@ -14,6 +19,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -268,4 +274,38 @@ TEST(Prompts, AMessageCanBeClosedWithoutTheWordForIt) {
     Prompts().warn("Språkfilen saknas");
     Prompts().inform("Ändå");
     EXPECT_EQ(user.messages, QStringList({"Språkfilen saknas", "Ändå"}));
+}
+
+TEST(InformationPanel, IsOnePanelInTheMainWindowsCornerThatGoesWithTheWindowThatAsked) {
+    QMainWindow main;
+    main.setGeometry(200, 150, 900, 600);
+    main.show();
+    auto* asking = new QDialog(&main);
+    auto* layout = new QVBoxLayout(asking);
+    QToolButton* walls = helpButton(QString("Väggar."));
+    QToolButton* roof = helpButton(QString("Tak."));
+    layout->addWidget(walls);
+    layout->addWidget(roof);
+    asking->show();
+    walls->click();
+    roof->click();
+    const QList<QWidget*> panels = asking->findChildren<QWidget*>("Infobox");
+    ASSERT_EQ(panels.size(), 1) << "a second text replaces the first";
+    QWidget& panel = *panels.front();
+    EXPECT_TRUE(panel.isVisible() && asking->isVisible());
+    EXPECT_FALSE(panel.isModal());
+    EXPECT_EQ(shownText(panel, "Ifotxt"), "Tak.");
+    EXPECT_EQ(shownText(panel, "Label1"), Strings(1816));
+    EXPECT_EQ(panel.pos(), main.mapToGlobal(QPoint(0, 0)));
+    QPointer<QWidget> shown(&panel);
+    click(panel, "cancel");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!shown);
+
+    // Open when its window goes, it goes too.
+    walls->click();
+    shown = asking->findChild<QWidget*>("Infobox");
+    ASSERT_TRUE(shown);
+    delete asking;
+    EXPECT_TRUE(!shown);
 }

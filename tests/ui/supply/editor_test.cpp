@@ -664,9 +664,19 @@ TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
                 return std::ranges::all_of(wanted,
                                            [&](const QString& text) { return captions().contains(text); });
             };
+            // The rules: two always, grey or blue with the extended table, four more around its extra rows.
+            const auto rules = [&](const QColor& colour, bool extraShown) {
+                for (const QString name : {"Line11", "Line27"}) {
+                    EXPECT_TRUE(shown(name)) << name.toStdString();
+                    EXPECT_EQ(control(editor, name).palette().color(QPalette::Window), colour);
+                }
+                for (const QString name : {"Line20", "Line21", "Line22", "Line23"})
+                    EXPECT_EQ(shown(name), extraShown) << name.toStdString();
+            };
             EXPECT_TRUE(hasAll(ofTemperature));
             EXPECT_FALSE(shown("AdvancedCOP1"));
             EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(Qt::white));
+            rules(QColor(0xC0, 0xC0, 0xC0), false);
 
             // Both: the values at a cool carrier and of the middle column on their colours.
             click(editor, "copPower");
@@ -675,11 +685,13 @@ TEST_F(SupplyEditor, TheHeatFactorsTableFollowsItsDependences) {
             EXPECT_EQ(ground("AdvancedCOP7"), QColor(0xF0, 0xF0, 0xFF));
             EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(0xF0, 0xF0, 0xFF));
             EXPECT_TRUE(hasAll(ofTemperature) && shown("tryOnBuilding") && shown("pumpTest"));
+            rules(QColor(0, 0, 255), true);
 
             // The power alone: its captions, and no tests of temperatures; both again keep them.
             click(editor, "copTemperature");
             EXPECT_FALSE(shown("AdvancedCOP1"));
             EXPECT_EQ(ground("COPBrineLowHeatCircHigh"), QColor(Qt::white));
+            rules(QColor(0xC0, 0xC0, 0xC0), false);
             EXPECT_TRUE(hasAll(ofPower));
             EXPECT_FALSE(shown("tryOnBuilding") || shown("pumpTest"));
             click(editor, "copTemperature");

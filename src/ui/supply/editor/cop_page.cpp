@@ -62,8 +62,9 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     auto* host = new QWidget;
     auto* grid = new QGridLayout(host);
     grid->setContentsMargins({});
+    // Each row of the table has a row of the grid under it for a ruled line.
     const auto put = [grid](QWidget* widget, int row, int column, int span = 1) {
-        grid->addWidget(widget, row, column, 1, span);
+        grid->addWidget(widget, 2 * row, column, 1, span);
     };
     const auto caption = [&](LiveText text, int row, int column, Condition shown = {}, int span = 1) {
         QLabel* label = bindings.label(std::move(text));
@@ -126,6 +127,27 @@ void addCopTable(Form form, EnergiTillforsel& editor) {
     value(&Pump::BrineLowLimit, "BrineLowLimit", 8, 2);
     caption(Strings(1058), 8, 5);  // Highest temperature
     value(&Pump::BrineHighLimit, "BrineHighLimit", 8, 6);
+    // The rules across the figures: under the rows of both temperatures blue while the table is extended and
+    // grey otherwise, and around the rows of the extra values only while those show.
+    const auto rule = [&](const QString& name, int underRow, Condition shown) {
+        auto* line = new QFrame;
+        line->setObjectName(name);
+        line->setFixedHeight(1);
+        line->setAutoFillBackground(true);
+        bindings.watch(line, [line, extended] {
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Window, extended() ? QColor(0, 0, 255) : QColor(0xC0, 0xC0, 0xC0));
+            line->setPalette(palette);
+        });
+        if (shown) bindings.showIf(line, std::move(shown));
+        grid->addWidget(line, 2 * underRow + 1, 3, 1, 3);
+    };
+    rule("Line20", 1, extended);
+    rule("Line21", 2, extended);
+    rule("Line11", 3, {});
+    rule("Line22", 4, extended);
+    rule("Line23", 5, extended);
+    rule("Line27", 6, {});
     // The middle column keeps its place while it is empty.
     grid->setColumnMinimumWidth(4, host->findChild<NumberField*>("AdvancedCOP7")->sizeHint().width());
     grid->setColumnStretch(7, 1);
