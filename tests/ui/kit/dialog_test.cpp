@@ -309,3 +309,10 @@ TEST(InformationPanel, IsOnePanelInTheMainWindowsCornerThatGoesWithTheWindowThat
     delete asking;
     EXPECT_TRUE(!shown);
 }
+
+GALLERY_WINDOW(InformationPanel, [] {
+    auto* main = new QMainWindow;
+    main->resize(760, 460);
+    main->show();
+    return showInformationPanel(main, Strings(7443));  // the help of a rule setting
+}())
