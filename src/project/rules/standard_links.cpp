@@ -44,9 +44,13 @@ void read(BinaryReader& file, Swedish_Roules_Class& links) {
     const double count = readCount(file);
     if (count < 0 || count > links.maxLinks) file.fail("impossible number of links");
     links.FileLink.assign(std::lround(count), {});
-    std::int16_t number = 0;
-    for (FileLink_Class& link : links.FileLink)
-        if (link.LoadFile(file) != ++number) file.fail("a link is out of order");
+    // Reading stops at a link that is not the next one; those before it stand. The link read in part is none.
+    for (std::size_t index = 0; index < links.FileLink.size(); ++index) {
+        if (links.FileLink[index].LoadFile(file) != static_cast<std::int16_t>(index + 1)) {
+            links.FileLink.resize(index);
+            return;
+        }
+    }
     file(links.BBR_Ask);
 }
 

@@ -35,14 +35,14 @@ QString popUpUnit(Requirement requirement) {
 /// The actual energy is the primary-energy number but in the versions 22 to 24.
 bool namesThePrimaryEnergyNumber(const RuleCheck& check) { return check.edition() != RuleEdition::BBR22; }
 
+/// The limit as a number, as the panel shows it, also where it is the mark of none.
 QString limitHelp(const RuleCheck& check, Requirement requirement) {
-    if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 1);
     // The highest specific energy, installed power or mean U-value allowed is %1%2; every version words the
     // energy so, the primary-energy number too.
     const Array<int, Requirements> texts{19210, 19212, 19213};
     const Array<int, Requirements> decimals{1, 2, 3};
     return Strings(texts(requirement))
-        .arg(limitText(check, requirement, decimals(requirement)), popUpUnit(requirement));
+        .arg(formatFixed(verdictOn(check, requirement).limit, decimals(requirement)), popUpUnit(requirement));
 }
 
 QString actualHelp(const RuleCheck& check, Requirement requirement) {

@@ -20,21 +20,27 @@ TEST(StandardLinks, ShippedClimatesHaveTheirStationAndZone) {
     EXPECT_FALSE(links.find(337418));
 }
 
-TEST(StandardLinks, TheCountMayBeOfAnyNumberTypeButTheLinksMustFollowIt) {
+// Reading stops at the first link that is not the next one, and keeps those before it.
+TEST(StandardLinks, TheCountMayBeOfAnyNumberTypeAndALinkOutOfOrderEndsTheList) {
     const QString folder = freshFolder();
     RecordedMessages messages;
-    const auto linksRead = [&](float count, std::int16_t number) {
+    const auto linksRead = [&](float count, std::initializer_list<std::int16_t> numbers) {
         BinaryWriter file;
         file(std::int16_t{4}, count);
-        FileLink_Class{}.StoreFile(file, number);
+        std::int32_t site = 100;
+        for (std::int16_t number : numbers) FileLink_Class{.IdNr = ++site}.StoreFile(file, number);
         file(std::int16_t{0});
         writeFile(folder + '/' + standardLinkFile, file.bytes());
-        return LoadLinkFile({folder}, messages).FileLink.size();
+        return LoadLinkFile({folder}, messages);
     };
     EXPECT_TRUE(LoadLinkFile({folder}, messages).FileLink.empty());
     EXPECT_EQ(messages.told.value(0), "Kan inte hitta klimatlänkfil!");
-    EXPECT_EQ(linksRead(1, 1), 1u);
-    EXPECT_EQ(linksRead(1, 2), 0u);
-    EXPECT_EQ(linksRead(1e9f, 1), 0u);
-    EXPECT_EQ(messages.told.size(), 3);
+    EXPECT_EQ(linksRead(1, {1}).FileLink.size(), 1u);
+    const Swedish_Roules_Class broken = linksRead(3, {1, 3, 2});
+    ASSERT_EQ(broken.FileLink.size(), 1u);
+    EXPECT_TRUE(broken.find(101));
+    EXPECT_FALSE(broken.find(102));
+    EXPECT_EQ(messages.told.size(), 1) << "a link out of order is no damage to warn of";
+    EXPECT_TRUE(linksRead(1e9f, {1}).FileLink.empty());
+    EXPECT_EQ(messages.told.size(), 2);
 }

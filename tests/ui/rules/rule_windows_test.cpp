@@ -246,6 +246,10 @@ TEST(RulePanel, CaptionsStaySwedishAndARequirementIsItsNumber) {
     EXPECT_FALSE(control(panel, "BBR_StorCheck").isVisible());
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "9999.0");
     EXPECT_EQ(shownText(panel, "BBR_Demand2"), "0.330");
+    // The pop-up gives the same number, and the figure meets it.
+    const QString popUp = control(panel, "BBR_Demand0").toolTip();
+    EXPECT_TRUE(popUp.contains("allowed is 9999.0 kWh / m²")) << popUp.toStdString();
+    EXPECT_FALSE(popUp.contains("No requirement"));
 }
 
 TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
