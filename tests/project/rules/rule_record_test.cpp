@@ -6,6 +6,7 @@
 #include "project/rules/rule_versions.h"
 #include "project/rules/standard_rules_file.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/records/block_bytes.h"
 #include "support/records/varied_rules.h"
 
@@ -82,7 +83,9 @@ TEST(RuleRecord, BuildingCodesHaveNames) {
     EXPECT_EQ(ByggnadsNamn(-5), "Byggnadstyp:-5");
 }
 
+// The names are the same in every language.
 TEST(RuleRecord, VersionsHaveNames) {
+    InEnglish english;
     EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19(2011)");
     EXPECT_EQ(VersionsNamn(26), "SVERIGE BBR 26(2018)");
     EXPECT_EQ(VersionsNamn(15), "");
