@@ -67,6 +67,17 @@ UnitYear bookClasses(const UnitResults& unit, const SupplyYear& year) {
 /// The surplus of a storing collector replaces hot water from the units after it, the last one first.
 void spendSurplus(std::vector<UnitYear>& units, std::size_t collector) {
     float surplus = units[collector].surplus;
+    if (surplus <= 0) return;
+    // It gives its heat to hot water alone, so it is no unit that radiators or ventilation wait for.
+    UnitYear& own = units[collector];
+    for (DayPart part : dayParts) {
+        for (HeatConsumer consumer : {Radiators, Ventilation}) {
+            for (EnergyStep step : BookedSteps{}) {
+                own.year(part, consumer, step) = 0;
+                for (Booked& month : own.monthWeights) month(part, consumer, step) = 0;
+            }
+        }
+    }
     for (std::size_t index = units.size() - 1; index > collector && surplus > 0; --index) {
         Booked& later = units[index].year;
         const float produced = later(Day, HotWater, Produced) + later(Night, HotWater, Produced);

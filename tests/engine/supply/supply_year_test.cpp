@@ -247,10 +247,14 @@ TEST_F(SupplyYearTest, StoredSunReplacesNoMoreThanWasCollected) {
     collector.solar = {};
     collector.solar.SolarOptimation = 1;
     collector.solar.SolarInClin = 0;  // 1 m² gives 144 W in every class
-    const auto need = [](int c, DayType) { return allDay(0, 0, c == warm ? 0.1f : 1); };
+    const auto need = [](int c, DayType) { return allDay(2, 0, c == warm ? 0.1f : 1); };
     const SupplyResults results = run({collector, unit(oilBoiler)}, need);
     EXPECT_NEAR(results.units[0].yearly(Produced), 0.144 * 8760, 0.1);
-    EXPECT_NEAR(results.Combined.all(WholeDay, All, Produced), 2.1 * 2920, 0.1);
+    EXPECT_NEAR(results.Combined.all(WholeDay, HotWater, Produced), 2.1 * 2920, 0.1);
+    // The store serves hot water alone: the radiators' need is the boiler's, not the collector's.
+    EXPECT_EQ(results.units[0].Energy(WholeDay, Radiators, Need), 0);
+    EXPECT_EQ(results.units[0].EnergyMonth(1)(WholeDay, Radiators, Need), 0);
+    EXPECT_NEAR(results.units[1].Energy(WholeDay, Radiators, Need), 2 * 8760, 0.5);
     expectSoundYear(system.units[1], results.units[1]);
 }
 

@@ -1,3 +1,5 @@
+#include "project/project.h"
+#include "project/supply/hot_water_ben.h"
 #include "project/supply/hot_water_model.h"
 #include "project/supply/hot_water_record.h"
 #include "support/records/block_bytes.h"
@@ -70,4 +72,16 @@ TEST(HotWaterModel, OlderFilesGetItFromTheSimpleRecord) {
     const HotWater_Class ofNothing = hotWaterModelFrom({}, 1000);
     EXPECT_NEAR(ofNothing.PartNightTime, 58.33, 0.01);
     EXPECT_EQ(ofNothing.MaxFlow, 0);
+}
+
+TEST(HotWaterRecord, ColdWaterCurveLeavesTheMonthProfileAlone) {
+    Project project;
+    const HotWaterOptions before = project.hotWaterOptions;
+    BenDraft draft = benDraftOf(project);
+    draft.coldSummer = 15;
+    draft.coldWinter = 5;
+    storeBen(project, draft);
+    EXPECT_EQ(project.hotWaterRecord.Profile_Temp(1), 5);
+    EXPECT_NEAR(project.hotWaterRecord.Profile_Temp(7), 15, 0.001);
+    EXPECT_EQ(project.hotWaterOptions.DedoVEVU_Factors, before.DedoVEVU_Factors);
 }
