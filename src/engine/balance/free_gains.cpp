@@ -1,5 +1,7 @@
 #include "engine/balance/free_gains.h"
 
+#include <utility>
+
 #include "engine/balance/heat_balance.h"
 #include "engine/prepare/class_gains.h"
 
@@ -87,12 +89,16 @@ void bookFreeGains(PartBalance& balance) {
     gains.SolarGain = stored ? day.gains.solar(part, c) : unstoredSolarHeat(day, part, c);
 
     balance.ledger.notePeak(Term::FanPart, gains.FanPower);
-    if (balance.ledger.hours() <= 1e-6f) return;
-    balance.ledger.book(Term::FanPart, gains.FanPower);
-    balance.ledger.book(Term::LightPart, gains.LightGain);
-    balance.ledger.book(Term::PersonPart, gains.PersonGain);
-    balance.ledger.book(Term::AuxPart, gains.AuxGain);
-    balance.ledger.book(Term::SolarPart, gains.SolarGain);
+    // A class with next to no hours adds to the year, but not to the months.
+    const bool inMonths = balance.ledger.hours() > 1e-6f;
+    for (const auto& [term, power] : {std::pair{Term::FanPart, gains.FanPower},
+                                      {Term::LightPart, gains.LightGain},
+                                      {Term::PersonPart, gains.PersonGain},
+                                      {Term::AuxPart, gains.AuxGain},
+                                      {Term::SolarPart, gains.SolarGain}}) {
+        balance.ledger.bookYear(term, power);
+        if (inMonths) balance.ledger.AddClassResult(term, power);
+    }
 }
 
 void closePersonAndSolarGains(DayTypeBalance& day) {

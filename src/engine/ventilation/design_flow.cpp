@@ -235,6 +235,7 @@ void DesignBuildingFlows(DayTypePass& pass, float computedFlow) {
     }
     if (variable && flows.Bl_UserFlowSel == DesignFlowChoice::Computed)
         flows.Bv_SupplyAirFlow_Max = flows.Bv_SupplyAirFlow_Dim;
+    if (model.type > SystemType::NaturalDraught) return;  // a type the run cannot calculate
     flows.Bv_SupplyAirFlow_Dim = std::max(flows.Bv_SupplyAirFlow_Dim, largerHygieneFlow(flows));
 }
 
