@@ -143,6 +143,7 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
     buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(23017));  // Close the window
+    addButton(QString("Calc"), [this] { recalculate(); })->setObjectName("Calc");
     recalculate();
 }
 
@@ -363,10 +364,12 @@ void HeatPumpTest::addDynamic(Form form) {
     for (const auto& [caption, unit, figure] : rows) {
         QList<QWidget*> cells;
         for (std::size_t k = 0; k < test_.cycles.size(); ++k) {
-            QLabel* cell = bindings.figure([this, k, figure, shownRun] {
+            QLabel* cell = bindings.figure([this, k, figure] {
                 const auto& cycle = test_.cycles[k];
-                return cycle && test_.Draw[k] && shownRun(k) ? figure(*cycle) : QString("-");
+                return cycle ? figure(*cycle) : QString("-");
             });
+            // A run that is not drawn has no figures to show.
+            bindings.showIf(cell, [this, k, shownRun] { return test_.Draw[k] && shownRun(k); });
             cells << cell;
         }
         table.cells(Strings(caption), cells, unit).named(QString("dynamic%1").arg(caption));
