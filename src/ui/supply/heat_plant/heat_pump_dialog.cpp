@@ -181,8 +181,8 @@ void HeatPump::addPoints(Form side) {
                                   if (point()) point()->Standard = choice == 1 ? "EN 14511" : "EN 255";
                               }};
     fields.radios(Strings(29593), standard, {{0, "EN 255"}, {1, "EN 14511"}}, Qt::Horizontal)
-        .named("Standard_Option");                          // Data by standard
-    side.button(QString("..."), [] {}).named("Typvalues");  // typical values: it has no command
+        .named("Standard_Option")                                               // Data by standard
+        .append(named("Typvalues", bindings().button(QString("..."), [] {})));  // it has no command
     // Total power about 15 kW; heat power and COP (B0/35) by EN 14511, and by EN 255 with circulation pumps
     for (int text : {23012, 23013, 23014, 23015, 23016}) side.note(Strings(text));
 }
@@ -202,6 +202,9 @@ void HeatPump::addCurves(Form side) {
         .named("mychart");
     curves.button(Strings(29598), [this] { editTable(); })
         .named("ShowCurves");  // Show the data of the curves
+    side.text(Strings(27090), Bound<QString>{[this] { return state_.NrOfUnits; },
+                                             [this](const QString& typed) { state_.NrOfUnits = typed; }})
+        .named("NrOfUnits");  // Number of units
 }
 
 void HeatPump::editTable() {
