@@ -508,6 +508,16 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     for (QLabel* cell : dialog.findChildren<QLabel*>())
         if (cell->objectName().startsWith("dynamic") && !cell->isHidden()) ++shown;
     EXPECT_EQ(shown, 9) << "the nine rows of the one run drawn";
+
+    // Radiators and ventilation together: the ventilation's runs are neither drawn nor shown.
+    dialog.test().Draw = {true, true, false, false, true, false};
+    dialog.test().RadVent = false;
+    dialog.recalculate();
+    click(dialog, "RadVent");
+    ASSERT_TRUE(dialog.test().RadVent);
+    EXPECT_FALSE(dialog.test().Draw[1] || dialog.test().Draw[4]);
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Draw1").isHidden());
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Draw0").isHidden());
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ void HeatPumpTest::addStatic(Form form) {
     form.check(Strings(29953), {[this] { return test_.RadVent; },
                                 [this](bool on) {  // Radiator and ventilation heat together
                                     test_.RadVent = on;
+                                    if (on) test_.Draw[1] = test_.Draw[4] = false;
                                     if (!on) test_.volume(Ventilation) = test_.volume(Radiators);
                                     recalculate();
                                 }})
@@ -195,8 +196,9 @@ void HeatPumpTest::addStatic(Form form) {
     const auto own = [this](HeatConsumer consumer, const QString& text) {
         return consumer == Ventilation && test_.RadVent ? QString("-") : text;
     };
-    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 2892); }, Strings(29468), Strings(818),
-                    Strings(5448)});
+    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 2892); },
+                    [ventilationShown] { return ventilationShown() ? Strings(29468) : QString(); },
+                    Strings(818), Strings(5448)});
     // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
     // A cell whose ratio is above 1 stands out in white on red.
     using Ratio = std::function<float(DayPart, HeatConsumer)>;
@@ -207,6 +209,7 @@ void HeatPumpTest::addStatic(Form form) {
             QList<QWidget*> cells;
             const auto cell = [&](HeatConsumer consumer, LiveText text) {
                 QLabel* figure = bindings.figure(std::move(text));
+                if (consumer == Ventilation) bindings.showIf(figure, ventilationShown);
                 if (ratio)
                     bindings.watch(figure, [figure, ratio, part, consumer] {
                         if (ratio(part, consumer) > 1)
@@ -239,9 +242,8 @@ void HeatPumpTest::addStatic(Form form) {
                                                recalculate();
                                            }},
                                           {.applyOnLeave = true});
-            bindings.enableIf(field, [this, consumer] {
-                return !test_.Autos && (consumer != Ventilation || !test_.RadVent);
-            });
+            bindings.enableIf(field, [this] { return !test_.Autos; });
+            if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
             cells << field;
         }
         cells << bindings.figure([this, part] { return formatFixed(sumOf(test_.need, part), 3); });
@@ -258,7 +260,7 @@ void HeatPumpTest::addStatic(Form form) {
                                            recalculate();
                                        }},
                                       {.min = 0, .applyOnLeave = true});
-        if (consumer == Ventilation) bindings.enableIf(field, ventilationShown);
+        if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
         volumes << field;
     }
     volumes << nullptr;
@@ -312,6 +314,7 @@ void HeatPumpTest::addDynamic(Form form) {
         const DayPart part = partOfRun(int(k));
         const HeatConsumer consumer = consumerOfRun(int(k));
         headings << [this, part, consumer] {
+            if (consumer == Ventilation && test_.RadVent) return QString();
             const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 2892)
                              : consumer == Ventilation ? 29468
                                                        : 818;
@@ -323,7 +326,7 @@ void HeatPumpTest::addDynamic(Form form) {
                                                 recalculate();
                                             }});
         box->setObjectName(QString("Draw%1").arg(k));
-        bindings.enableIf(box, [shownRun, k] { return shownRun(k); });
+        bindings.showIf(box, [shownRun, k] { return shownRun(k); });
         bindings.watch(box, [this, box, k] { setColours(box, test_.colours[k]); });
         // The curve's colour: a click on the box's swatch chooses another.
         auto* swatch = named(QString("Colorch%1").arg(k), bindings.button({}, [this, k] {
@@ -332,6 +335,7 @@ void HeatPumpTest::addDynamic(Form form) {
         }));
         swatch->setFixedWidth(swatch->sizeHint().height());
         swatch->setToolTip(Strings(29995));  // Colour of the curve
+        bindings.showIf(swatch, [shownRun, k] { return shownRun(k); });
         bindings.watch(swatch, [this, swatch, k] {
             swatch->setStyleSheet(QString("background-color: %1").arg(test_.colours[k].name()));
         });
