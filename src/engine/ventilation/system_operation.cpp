@@ -33,10 +33,14 @@ PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
     PerDayPart<float> room;
     for (DayPart part : dayParts) {
         const float free = RoomTempAtBaseFlow(model, part, c, meanOutdoorTemp(model, c));
+        // The night is heated to the class's own lower limit even where forced night cooling would allow a
+        // lower one: there are no fans to cool with.
+        const float heatedTo = part == Night ? model.setPoints.Lv_InDoorTemp_Min(Night, c) : -noTempLimit;
         const float lowest = lowerLimit(model, part, c);
-        room(part) = free < lowest ? lowest : std::min(free, model.setPoints.Lv_InDoorTemp_Set(Day, c));
+        const float held = std::max(free, heatedTo);
+        room(part) = held < lowest ? lowest : std::min(held, model.setPoints.Lv_InDoorTemp_Set(Day, c));
         model.system.Lv_ClassIndoorTemp(part, c) = room(part);
-        model.system.heatedShare(part, c) = free < lowest ? 1 : 0;
+        model.system.heatedShare(part, c) = free < std::max(lowest, heatedTo) ? 1 : 0;
     }
     model.system.highestIndoorTemp(c) = std::max(room(Day), room(Night));
     model.system.lowestIndoorTemp(c) = std::min(room(Day), room(Night));

@@ -3,10 +3,15 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 
-Chart copCurveChart(const CopFactorTable& table) {
+QColor copCurveColour(int row) {
     static const std::array<QColor, 8> colours{QColor(255, 0, 0),   QColor(0, 255, 0),    QColor(0, 0, 255),
                                                QColor(0, 255, 255), QColor(255, 0, 255),  QColor(255, 255, 0),
                                                QColor(0, 0, 0),     QColor(160, 160, 160)};
+    if (row >= 0 && row < static_cast<int>(colours.size())) return colours[static_cast<std::size_t>(row)];
+    return colours::series(row);
+}
+
+Chart copCurveChart(const CopFactorTable& table) {
     Chart chart;
     chart.x.title = Strings(29550);  // Brine temperature [°C]
     chart.y.title = "COP";
@@ -18,10 +23,7 @@ Chart copCurveChart(const CopFactorTable& table) {
     if (chart.x.scale->max <= chart.x.scale->min) chart.x.scale.reset();
     for (int row = 0; row <= table.lastRow(); ++row) {
         LineSeries line{.name = numberText(table.HeatCarrier[static_cast<std::size_t>(row)]) + " °C"};
-        if (row < static_cast<int>(colours.size()))
-            line.stroke.colour = colours[static_cast<std::size_t>(row)];
-        else
-            line.stroke.colour = colours::series(row);
+        line.stroke.colour = copCurveColour(row);
         line.markers = true;
         for (int column = 0; column <= lastColumn; ++column)
             line.points << QPointF(table.Brine[static_cast<std::size_t>(column)], table.cop(row, column));

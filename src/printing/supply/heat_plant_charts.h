@@ -8,6 +8,8 @@
 #include "project/supply/unit_curves.h"
 
 /// The COP of each heat-carrier temperature in use, against the brine temperatures in use.
+/// The colour of the curve of one heat-carrier row of the COP table.
+QColor copCurveColour(int row);
 Chart copCurveChart(const CopFactorTable& table);
 
 /// A unit's power curve, its x by the power type: outdoor or flow temperature, °C, or solar radiation, W/m².

@@ -71,6 +71,9 @@ void CopFactorTable::useColumn(int column, bool used) { useInOrder(columnUsed, c
 QStringList copPresetNames() { return {"IVT GREENLINE 4 - 9"}; }
 
 void applyCopPreset(CopFactorTable& table, int index) {
+    // Whichever entry is chosen, the table is back to its first three rows and columns.
+    table.rowUsed.fill(false);
+    table.columnUsed.fill(false);
     if (index != 1) return;  // 0: the user types the table
     table.COP = 3;
     table.HeatCarrier[0] = 70, table.HeatCarrier[1] = 60, table.HeatCarrier[2] = 50;
@@ -81,6 +84,4 @@ void applyCopPreset(CopFactorTable& table, int index) {
         for (int column = 0; column < T::alwaysUsed; ++column)
             table.Data[static_cast<std::size_t>(T::columns * row + column)] =
                 row < 3 ? factors[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] : 0;
-    table.rowUsed.fill(false);
-    table.columnUsed.fill(false);
 }

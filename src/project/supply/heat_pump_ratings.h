@@ -81,5 +81,6 @@ private:
 
 /// The names of the curve presets, after the choice of typing the table.
 QStringList copPresetNames();
-/// Applies the preset at `index` of copPresetNames: the first, "type it yourself", changes no value.
+/// Applies the preset at `index` of copPresetNames: the first, "type it yourself", changes no value. Either
+/// way only the first three rows and columns stay in use.
 void applyCopPreset(CopFactorTable& table, int index);

@@ -390,6 +390,18 @@ TEST_F(VentilatedBox, NightCoolingMovesNoAirWhereTheFanScheduleStopsTheFansAtNig
     EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 0);
 }
 
+/// A building without a system has no fans to cool with: forced night cooling switched on in its file does
+/// not let its nights fall below their own heating set-point.
+TEST_F(VentilatedBox, WithoutASystemTheNightIsHeatedToItsOwnLowerLimit) {
+    control.Bv_Systemval = SystemType::None;
+    control.cooling.Bl_ForcedNightCool = true;
+    box.AktivNattKyla.IndoorTempStartSet = NightCoolingStart::OutdoorOnly;
+    box.AktivNattKyla.IndoorTempMinSet = false;
+    box.AktivNattKyla.IndoorTempMin = 15;
+    runAt(12);
+    EXPECT_FLOAT_EQ(tables().system.Lv_ClassIndoorTemp(Night, c), 20);
+}
+
 TEST_F(VentilatedBox, PeopleGiveOffLessHeatInAWarmRoom) {
     control.Bv_Systemval = SystemType::None;
     control.setPoints.Lv_BörTemp.fill(999);

@@ -158,6 +158,15 @@ TEST(HeatPumpRatings, ThePresetGivesThreeCurvesOfThreeTimesItsFactors) {
     EXPECT_FLOAT_EQ(table.cop(2, 2), 6);
     EXPECT_FLOAT_EQ(table.HeatCarrier[0], 70);
     EXPECT_FLOAT_EQ(table.Brine[0], -10);
+
+    // Typing the table oneself keeps every value but the further rows and columns.
+    CopFactorTable typed;
+    typed.useRow(4, true), typed.useColumn(3, true);
+    typed.Data[0] = 2;
+    applyCopPreset(typed, 0);
+    EXPECT_EQ(typed.lastRow(), 2);
+    EXPECT_EQ(typed.lastColumn(), 2);
+    EXPECT_FLOAT_EQ(typed.Data[0], 2);
 }
 
 TEST(HeatPumpRatings, FurtherColumnsAreUsedInOrder) {

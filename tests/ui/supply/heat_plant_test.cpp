@@ -497,6 +497,29 @@ TEST_F(HeatPlant, TheCyclingTestShowsAUtilisationAbove1InWhiteOnRed) {
     EXPECT_TRUE(red("useNight3")) << "the sum, 3";
 }
 
+/// A run that is not drawn shows no figures; "Calc" calculates again.
+TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.show();
+    dialog.test().Draw = {true, false, false, false, false, false};
+    click(dialog, "Calc");
+    int shown = 0;
+    for (QLabel* cell : dialog.findChildren<QLabel*>())
+        if (cell->objectName().startsWith("dynamic") && !cell->isHidden()) ++shown;
+    EXPECT_EQ(shown, 9) << "the nine rows of the one run drawn";
+
+    // Radiators and ventilation together: the ventilation's runs are neither drawn nor shown.
+    dialog.test().Draw = {true, true, false, false, true, false};
+    dialog.test().RadVent = false;
+    dialog.recalculate();
+    click(dialog, "RadVent");
+    ASSERT_TRUE(dialog.test().RadVent);
+    EXPECT_FALSE(dialog.test().Draw[1] || dialog.test().Draw[4]);
+    EXPECT_TRUE(control<QCheckBox>(dialog, "Draw1").isHidden());
+    EXPECT_FALSE(control<QCheckBox>(dialog, "Draw0").isHidden());
+}
+
 }  // namespace
 
 namespace {
@@ -514,6 +537,19 @@ TEST(HeatPumpCurves, EitherEntryOfThePresetGivesItsCurves) {
         EXPECT_FLOAT_EQ(table.cop(0, 2), 9) << entry;  // 70 °C at 10 °C brine: 3 × 3
         EXPECT_EQ(table.Brine[0], -10) << entry;
     }
+}
+
+/// Each row of the curves' table carries its curve's colour; the table closes by its one "OK".
+TEST(HeatPumpCurves, TheTableRowsCarryTheirCurvesColours) {
+    CopFactorTable table;
+    table.useRow(3, true);
+    CopTableDialog dialog(table, nullptr);
+    dialog.show();
+    EXPECT_EQ(control<QLabel>(dialog, "Colo0").palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(control<QLabel>(dialog, "Colo3").palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_TRUE(control<QLabel>(dialog, "Colo3").isVisible());
+    EXPECT_FALSE(control<QLabel>(dialog, "Colo4").isVisible()) << "its row is not in use";
+    EXPECT_EQ(dialog.buttonBox()->buttons().size(), 1);
 }
 
 /// The notes on the standards' ratings are Swedish in any language.

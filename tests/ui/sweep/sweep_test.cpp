@@ -74,7 +74,7 @@ const QStringList mayDoNothing{
     "Totalanalys: Favoriter > Standardanalys äldre kontor",
     // Controls that the windows' own descriptions give no command: they stand in use, as the windows were
     // made.
-    "Export av beräkningsvariabler: Copy", "VÄRMEPUMP: OK", "VÄRMEPUMP: CANCEL",
+    "Export av beräkningsvariabler: Copy", "VÄRMEPUMP: OK", "VÄRMEPUMP: CANCEL", "VÄRMEPUMP: Typvalues",
     "Totalanalys: Select_Alternative0", "Totalanalys: Delete_alternative", "Totalanalys: ok2",
     "Totalanalys: command30747", "Totalanalys: command30748", "Totalanalys: command30749",
     "Totalanalys: command30750", "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",

@@ -143,6 +143,7 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
     buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(23017));  // Close the window
+    addButton(QString("Calc"), [this] { recalculate(); })->setObjectName("Calc");
     recalculate();
 }
 
@@ -172,6 +173,7 @@ void HeatPumpTest::addStatic(Form form) {
     form.check(Strings(29953), {[this] { return test_.RadVent; },
                                 [this](bool on) {  // Radiator and ventilation heat together
                                     test_.RadVent = on;
+                                    if (on) test_.Draw[1] = test_.Draw[4] = false;
                                     if (!on) test_.volume(Ventilation) = test_.volume(Radiators);
                                     recalculate();
                                 }})
@@ -194,8 +196,9 @@ void HeatPumpTest::addStatic(Form form) {
     const auto own = [this](HeatConsumer consumer, const QString& text) {
         return consumer == Ventilation && test_.RadVent ? QString("-") : text;
     };
-    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 2892); }, Strings(29468), Strings(818),
-                    Strings(5448)});
+    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 2892); },
+                    [ventilationShown] { return ventilationShown() ? Strings(29468) : QString(); },
+                    Strings(818), Strings(5448)});
     // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
     // A cell whose ratio is above 1 stands out in white on red.
     using Ratio = std::function<float(DayPart, HeatConsumer)>;
@@ -206,6 +209,7 @@ void HeatPumpTest::addStatic(Form form) {
             QList<QWidget*> cells;
             const auto cell = [&](HeatConsumer consumer, LiveText text) {
                 QLabel* figure = bindings.figure(std::move(text));
+                if (consumer == Ventilation) bindings.showIf(figure, ventilationShown);
                 if (ratio)
                     bindings.watch(figure, [figure, ratio, part, consumer] {
                         if (ratio(part, consumer) > 1)
@@ -238,9 +242,8 @@ void HeatPumpTest::addStatic(Form form) {
                                                recalculate();
                                            }},
                                           {.applyOnLeave = true});
-            bindings.enableIf(field, [this, consumer] {
-                return !test_.Autos && (consumer != Ventilation || !test_.RadVent);
-            });
+            bindings.enableIf(field, [this] { return !test_.Autos; });
+            if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
             cells << field;
         }
         cells << bindings.figure([this, part] { return formatFixed(sumOf(test_.need, part), 3); });
@@ -257,7 +260,7 @@ void HeatPumpTest::addStatic(Form form) {
                                            recalculate();
                                        }},
                                       {.min = 0, .applyOnLeave = true});
-        if (consumer == Ventilation) bindings.enableIf(field, ventilationShown);
+        if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
         volumes << field;
     }
     volumes << nullptr;
@@ -311,6 +314,7 @@ void HeatPumpTest::addDynamic(Form form) {
         const DayPart part = partOfRun(int(k));
         const HeatConsumer consumer = consumerOfRun(int(k));
         headings << [this, part, consumer] {
+            if (consumer == Ventilation && test_.RadVent) return QString();
             const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 2892)
                              : consumer == Ventilation ? 29468
                                                        : 818;
@@ -322,7 +326,7 @@ void HeatPumpTest::addDynamic(Form form) {
                                                 recalculate();
                                             }});
         box->setObjectName(QString("Draw%1").arg(k));
-        bindings.enableIf(box, [shownRun, k] { return shownRun(k); });
+        bindings.showIf(box, [shownRun, k] { return shownRun(k); });
         bindings.watch(box, [this, box, k] { setColours(box, test_.colours[k]); });
         // The curve's colour: a click on the box's swatch chooses another.
         auto* swatch = named(QString("Colorch%1").arg(k), bindings.button({}, [this, k] {
@@ -331,6 +335,7 @@ void HeatPumpTest::addDynamic(Form form) {
         }));
         swatch->setFixedWidth(swatch->sizeHint().height());
         swatch->setToolTip(Strings(29995));  // Colour of the curve
+        bindings.showIf(swatch, [shownRun, k] { return shownRun(k); });
         bindings.watch(swatch, [this, swatch, k] {
             swatch->setStyleSheet(QString("background-color: %1").arg(test_.colours[k].name()));
         });
@@ -363,10 +368,12 @@ void HeatPumpTest::addDynamic(Form form) {
     for (const auto& [caption, unit, figure] : rows) {
         QList<QWidget*> cells;
         for (std::size_t k = 0; k < test_.cycles.size(); ++k) {
-            QLabel* cell = bindings.figure([this, k, figure, shownRun] {
+            QLabel* cell = bindings.figure([this, k, figure] {
                 const auto& cycle = test_.cycles[k];
-                return cycle && test_.Draw[k] && shownRun(k) ? figure(*cycle) : QString("-");
+                return cycle ? figure(*cycle) : QString("-");
             });
+            // A run that is not drawn has no figures to show.
+            bindings.showIf(cell, [this, k, shownRun] { return test_.Draw[k] && shownRun(k); });
             cells << cell;
         }
         table.cells(Strings(caption), cells, unit).named(QString("dynamic%1").arg(caption));

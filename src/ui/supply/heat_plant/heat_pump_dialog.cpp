@@ -18,10 +18,10 @@ RatingListDialog::RatingListDialog(QWidget* parent)
 }
 
 CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
-    : DraftDialog(Strings(29572), table, parent) {  // Data for the curves
-    Form grid = form().group(Strings(29573));       // Factors on the COP
-    grid.note(Strings(29575));                      // Heat-carrier temperatures
-    QList<QWidget*> heads{nullptr};
+    : DraftDialog(Strings(29572), table, parent, Buttons::Ok) {  // Data for the curves
+    Form grid = form().group(Strings(29573));                    // Factors on the COP
+    grid.note(Strings(29575));                                   // Heat-carrier temperatures
+    QList<QWidget*> heads{nullptr, nullptr};
     for (int c = 0; c < CopFactorTable::columns; ++c) {
         auto* brine =
             named(QString("brain%1").arg(c),
@@ -30,7 +30,7 @@ CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
         heads << brine;
     }
     grid.cells(Strings(29574), heads, "°C");  // Brine temperatures -->
-    QList<QWidget*> uses{nullptr};
+    QList<QWidget*> uses{nullptr, nullptr};
     for (int c = 0; c < CopFactorTable::columns; ++c) {
         if (c < CopFactorTable::alwaysUsed) {
             uses << nullptr;
@@ -43,7 +43,14 @@ CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
     }
     grid.cells({}, uses);
     for (int r = 0; r < CopFactorTable::rows; ++r) {
-        QList<QWidget*> cells;
+        // Each row's swatch in the colour of its curve.
+        auto* swatch = named(QString("Colo%1").arg(r), new QLabel);
+        swatch->setFixedSize(14, 14);
+        swatch->setAutoFillBackground(true);
+        QPalette colour = swatch->palette();
+        colour.setColor(QPalette::Window, copCurveColour(r));
+        swatch->setPalette(colour);
+        QList<QWidget*> cells{swatch};
         auto* carrier =
             named(QString("varm%1").arg(r),
                   bindings().number([this, r]() -> float& { return draft().HeatCarrier[std::size_t(r)]; }));
@@ -63,7 +70,7 @@ CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
                                                           [this, r](bool on) { draft().useRow(r, on); }}));
         Row row = grid.cells({}, cells, "°C");
         if (use) row.append(use);
-        for (QWidget* shown : {static_cast<QWidget*>(carrier), row.unit()})
+        for (QWidget* shown : {static_cast<QWidget*>(swatch), static_cast<QWidget*>(carrier), row.unit()})
             bindings().showIf(shown, [this, r] { return draft().usesRow(r); });
     }
     form().add(boundChart(bindings(), [this] { return copCurveChart(draft()); }, {420, 240}), 1);
@@ -131,7 +138,8 @@ void HeatPump::addPoints(Form side) {
 
     Form fields = side.group(Strings(29586));  // Operating point
     fields.enabledIf([this] { return point() != nullptr; });
-    static HEATPUMP_EN_Class none;
+    // What the fields show before a point is chosen.
+    static HEATPUMP_EN_Class none{.HeatPower = 10, .ElectricalPower = 10, .PowerControlLevel = 50};
     const auto field = [this](float HEATPUMP_EN_Class::*member) {
         return [this, member]() -> float& {
             HEATPUMP_EN_Class* chosen = point();
@@ -173,7 +181,8 @@ void HeatPump::addPoints(Form side) {
                                   if (point()) point()->Standard = choice == 1 ? "EN 14511" : "EN 255";
                               }};
     fields.radios(Strings(29593), standard, {{0, "EN 255"}, {1, "EN 14511"}}, Qt::Horizontal)
-        .named("Standard_Option");  // Data by standard
+        .named("Standard_Option")                                               // Data by standard
+        .append(named("Typvalues", bindings().button(QString("..."), [] {})));  // it has no command
     // Total power about 15 kW; heat power and COP (B0/35) by EN 14511, and by EN 255 with circulation pumps
     for (int text : {23012, 23013, 23014, 23015, 23016}) side.note(Strings(text));
 }
@@ -193,6 +202,9 @@ void HeatPump::addCurves(Form side) {
         .named("mychart");
     curves.button(Strings(29598), [this] { editTable(); })
         .named("ShowCurves");  // Show the data of the curves
+    side.text(Strings(27090), Bound<QString>{[this] { return state_.NrOfUnits; },
+                                             [this](const QString& typed) { state_.NrOfUnits = typed; }})
+        .named("NrOfUnits");  // Number of units
 }
 
 void HeatPump::editTable() {

@@ -23,7 +23,8 @@ public:
         HEATPUMP_EN_ALL_Class points;
         int selected = -1;  ///< the point in the fields; -1 for none
         CopFactorTable table;
-        int preset = 0;  ///< 0: the table as typed
+        int preset = 0;           ///< 0: the table as typed
+        QString NrOfUnits = "1";  ///< as typed; nothing reads it
     };
 
     explicit HeatPump(QWidget* parent);
