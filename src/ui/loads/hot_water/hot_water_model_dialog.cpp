@@ -473,7 +473,7 @@ QString gridNumber(double value) {
 
 HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
                                        float floorArea, QWidget* parent)
-    : Dialog(Strings(16200), parent, Buttons::Close) {  // Hot water
+    : Dialog(Strings(16200), parent, Buttons::None) {  // Hot water; closed by its close box
     struct Group {
         int season;
         QColor light, strong;
@@ -570,10 +570,10 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
          {Strings(31292), "[-]"},
          {Strings(31293), "[%]"},
          {Strings(31294), "[-]"},
-         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", ""},
+         {formatNumber(detail.Annly_Power, u"0.0"), ""},
          {Strings(31295), "[-]"},
          {"", ""},
-         {formatNumber(detail.Annly_AveragePower, u"0.0") + " W/m²", "[W/m²]"},
+         {formatNumber(detail.Annly_AveragePower, u"0.0"), "[W/m²]"},
          {Strings(31296), "[tim]"}}};
     for (int r = 0; r < rows; ++r) {
         // A row without a description or a unit leaves that cell out. The shares of the year and the mean
