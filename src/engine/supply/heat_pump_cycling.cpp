@@ -76,10 +76,13 @@ private:
     bool isHotWater() const { return conditions_.consumer == HeatConsumer::HotWater; }
 
     /// The heat given off, which at the wanted temperature is the need, kW. Radiators and coils follow the
-    /// radiator exponent.
+    /// radiator exponent. Water no warmer than what it is warmed from gives nothing off.
     double emission(double temp) const {
-        const double relative = std::max(temp - baseTemp(), 0.0) / (conditions_.Temp - baseTemp());
-        return conditions_.Powerneed * (isHotWater() ? relative : std::pow(relative, 1.3));
+        const float above = std::max(static_cast<float>(temp) - baseTemp(), 0.0f);
+        const float wanted = conditions_.Temp - baseTemp();
+        if (isHotWater()) return conditions_.Powerneed * above / (wanted + 0.00001f);
+        const float K = conditions_.Powerneed / (std::pow(wanted, 1.3f) + 0.0001f);
+        return K * std::pow(above, 1.3f);
     }
 
     double copAt(double temp) const {

@@ -100,9 +100,10 @@ void GetSommerPart(HotWater_Class& model, const HotWaterSite& site) {
         model.SommerPart = model.WinterPart = 0.5f;
         return;
     }
-    // The limits stay as typed; only the look-up is held within the classes.
-    const float summer = std::clamp(model.SommerTemp, -49.0f, 49.0f);
-    const float winter = std::clamp(model.WinterTemp, -49.0f, 49.0f);
+    // The classes reach from -50 to 50 °C: a limit beyond them is set to the nearest one inside.
+    model.SommerTemp = std::clamp(model.SommerTemp, -49.0f, 49.0f);
+    model.WinterTemp = std::clamp(model.WinterTemp, -49.0f, 49.0f);
+    const float summer = model.SommerTemp, winter = model.WinterTemp;
 
     const int a = static_cast<int>(std::trunc(2 * summer));
     const float d = 2 * summer - static_cast<float>(a);

@@ -7,6 +7,7 @@
 #include "project/supply/hot_water_ben.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/edit_beside.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
@@ -107,6 +108,17 @@ void editOlderHotWater(QWidget* parent, Workspace& workspace) {
 
 void editHotWaterModel(QWidget* parent, Workspace& workspace) {
     const Project& current = workspace.project();
+    // Direct heating by district heating is the older dialog's: a model that holds it hands over at once,
+    // before the window shows, with nothing edited to keep.
+    if (current.hotWaterModel.Ackumlatorberäkning == HotWaterModelDialog::handOverType) {
+        Prompts(parent).askYesNo(Strings(31262));  // Do you want to keep any changes?
+        if (current.hotWaterModel.Menu != 0) {
+            Project project = current;
+            project.hotWaterModel.Menu = 0;
+            workspace.commit(project, Strings(31299));  // Hot water II
+        }
+        return editOlderHotWater(parent, workspace);
+    }
     HotWaterModelDialog dialog(current.hotWaterModel, hotWaterSiteOf(workspace.run()),
                                current.building.Bv_Totalyta, current.Bv_Byggnad_Typ, parent);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
@@ -115,14 +127,18 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
         return;
     }
     HotWater_Class model = dialog.confirmed();
-    if (model != dialog.opened()) {
+    // Its OK stores the model, marks the project as changed and calculates the year, whether or not anything
+    // was edited. Handing over stores only what is kept.
+    if (confirmed || model != dialog.opened()) {
         Project project = current;
         model.Menu = confirmed ? 1 : 0;
         project.hotWaterModel = model;
         project.hotWaterOptions.Pl_HotWaterDaySplit =
             !model.PartWeekendTimeAuto &&
             std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01f;
+        const bool same = project == workspace.project();
         workspace.commit(project, Strings(31299));  // Hot water II
+        if (same && confirmed) workspace.markChanged(Strings(31299));
     }
     if (dialog.handsOver()) editOlderHotWater(parent, workspace);
 }

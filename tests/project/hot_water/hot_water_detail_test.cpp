@@ -103,6 +103,12 @@ TEST(HotWaterModel, SeasonsComeFromTheSiteHours) {
     EXPECT_NEAR(model.SommerTempAndel, 0, 1e-5);
     EXPECT_NEAR(model.WinterPart, 21.0 / 41 + 10.0 / 41, 1e-5);
 
+    model.SommerTemp = 60;
+    model.WinterTemp = -75;
+    GetSommerPart(model, evenSite());
+    EXPECT_EQ(model.SommerTemp, 49) << "limits beyond the classes are set to the bound";
+    EXPECT_EQ(model.WinterTemp, -49);
+
     model.SommerTemp = HotWater_Class::notSet;
     GetSommerPart(model, evenSite());
     EXPECT_EQ(model.SommerPart, 0.5f);

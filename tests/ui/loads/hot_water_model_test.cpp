@@ -343,26 +343,29 @@ TEST(HotWaterModel, TheSeasonLimitsLieOverTheirPageAndCountAtOnce) {
 }
 
 TEST(HotWaterModel, OkWithoutEditsChangesNothing) {
-    for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments})
-        for (Command command : {&editHotWaterModel, &editHotWaterBen}) {
-            SCOPED_TRACE(command == &editHotWaterModel ? "model" : "ben");
-            TestWorkspace workspace(building);
-            const Project before = workspace.project();
-            EXPECT_EQ(confirmed(workspace, command), before);
-            EXPECT_TRUE(workspace.actions.isEmpty());
-        }
-}
-
-// The older window's OK calculates the year and marks the project as changed even when nothing was edited.
-TEST(HotWaterModel, TheOlderWindowsOkAlwaysCalculatesAndMarksTheProject) {
     for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments}) {
         TestWorkspace workspace(building);
         const Project before = workspace.project();
-        const bool same = confirmed(workspace, editHotWater) == before;
-        EXPECT_EQ(workspace.actions, QStringList{"Varmvatten"});
-        // A project that the commit left as it was is marked all the same.
-        EXPECT_EQ(workspace.markedChanged, same ? QStringList{"Varmvatten"} : QStringList{});
+        EXPECT_EQ(confirmed(workspace, editHotWaterBen), before);
+        EXPECT_TRUE(workspace.actions.isEmpty());
     }
+}
+
+// The older window's OK and the detailed model's calculate the year and mark the project as changed even when
+// nothing was edited.
+TEST(HotWaterModel, TheirOkAlwaysCalculatesAndMarksTheProject) {
+    for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments})
+        for (const auto& [command, note] :
+             {std::pair{&editHotWater, "Varmvatten"}, std::pair{&editHotWaterModel, "Varmvatten II"}}) {
+            SCOPED_TRACE(note);
+            TestWorkspace workspace(building);
+            const Project before = workspace.project();
+            const Project& after = confirmed(workspace, command);
+            const bool same = after == before;
+            EXPECT_EQ(workspace.actions, QStringList{note});
+            // A project that the commit left as it was is marked all the same.
+            EXPECT_EQ(workspace.markedChanged, same ? QStringList{note} : QStringList{});
+        }
 }
 
 TEST(HotWaterModel, CancelForgetsTheEdits) {
@@ -567,6 +570,25 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
         });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
+}
+
+// Direct heating by district heating belongs to the older dialog, which takes over before the model's shows.
+TEST(HotWaterModel, AStoredDistrictHeatingTypeHandsOverAtOnce) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    Project project = workspace.project();
+    project.hotWaterModel.Menu = 1;
+    project.hotWaterModel.Ackumlatorberäkning = HotWaterModelDialog::handOverType;
+    workspace.amend(project);
+    User user;
+    bool older = false;
+    user.answers("Nej").inDialog([&older](QDialog& dialog) {
+        older = dynamic_cast<HotWaterModelDialog*>(&dialog) == nullptr;
+        pressCancel(dialog);
+    });
+    editHotWater(nullptr, workspace);
+    EXPECT_EQ(user.messages, QStringList{"Vill du spara eventuella ändringar?"});
+    EXPECT_TRUE(older);
+    EXPECT_EQ(workspace.project().hotWaterModel.Menu, 0) << "the menu opens the older dialog from now on";
 }
 
 TEST(HotWaterModel, TheEntryOpensTheModelThatServesTheCalculation) {

@@ -104,7 +104,7 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     form()
         .line({bindings().check(Strings(31259),  // Detailed inputs
                                 {[this] { return detailed(); }, [this](bool on) { setDetailed(on); }}),
-               bindings().button(Strings(31261) + "…", [this] { showTips(); }),  // Sizing tips
+               bindings().button(Strings(31261), [this] { showTips(); }),  // Sizing tips
                bindings().button(Strings(31260), [this] { handOver(); })})
         .named("InputMenu");
 }
@@ -142,7 +142,7 @@ void HotWaterModelDialog::addSummary(Form form) {
         .visibleIf([this] { return detail_.ackGroup; })
         .named("ShowResult");
     form.note([this] { return detail_.DescriptionOfConsume; });
-    form.button(Strings(31207) + "…",
+    form.button(Strings(31207),
                 [this] {  // Show the detailed result
                     HotWaterEnergyGrid(draft(), detail_, floorArea_, this).exec();
                 })
@@ -168,7 +168,7 @@ void HotWaterModelDialog::addUse(Form page) {
     form.number(Strings(31208), m.Consume, {.unit = {}})
         .named("Consume")
         .append(bindings().choice(m.ConsumeSort, {{ConsumptionUnit::CubicMetres, Strings(31209)},
-                                                  {ConsumptionUnit::KwhPerSquareMetre, Strings(10028)},
+                                                  {ConsumptionUnit::KwhPerSquareMetre, Strings(31210)},
                                                   {ConsumptionUnit::Kwh, Strings(31211)},
                                                   {ConsumptionUnit::Mwh, Strings(31212)},
                                                   {ConsumptionUnit::CubicMetresOfAllWater, Strings(31213)}}));
@@ -183,7 +183,7 @@ void HotWaterModelDialog::addUse(Form page) {
     addShare(shares[1], 1, m.PartWeekendTime, m.PartWeekendTimeAuto, 31223, 31222);
     addShare(shares[2], 2, m.PartNightTime, m.PartNightTimeAuto, 31225, 31224);
     shares[0]
-        .button(Strings(31219) + "…",
+        .button(Strings(31219),
                 [this] {  // Define
                     savedWinterTemp_ = draft().WinterTemp;
                     savedSommerTemp_ = draft().SommerTemp;
@@ -225,7 +225,7 @@ void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& aut
             return Strings(second ? upper : lower).arg(percentText(second ? 14.0 / 24 : 10.0 / 24));
         };
     };
-    const Row field = group.number(caption(true), share, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+    const Row field = group.number(caption(true), share, {.unit = "%", .decimals = 2})
                           .enabledIf([&automatic] { return !automatic; })
                           .named(QString("DistributionOverTime%1").arg(frame));
     // The standard values make the day and the year even, not the week.
@@ -243,7 +243,7 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     const Row type = form.choice(Strings(31232),  // Type of dimensioning
                                  {[this] { return draft().Ackumlatorberäkning; },
                                   [this](int type) {
-                                      if (type == 6) return handOver();
+                                      if (type == handOverType) return handOver();
                                       draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
                                   }},
                                  types)
@@ -258,20 +258,20 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     QCheckBox* powerAuto = automatic(m.DimEffektAuto, "DimPowerAuto");
     bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
     // Each Auto greys only its own field: greying the whole row would lock the tick with it.
-    const Row power = form.number("Dim power", m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})
+    const Row power = form.number("Dim power", m.DimEffekt, {.unit = "kW", .decimals = 2})
                           .append(powerAuto)
                           .named("DimPower");
     bindings().enableIf(power.control(),
                         [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; });
-    const Row flow = form.number(Strings(31241), m.MaxFlow,
-                                 {.unit = "l/min", .decimals = 3, .min = 0})  // Design maximum flow
-                         .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
-                         .named("MaxFlow");
+    const Row flow =
+        form.number(Strings(31241), m.MaxFlow, {.unit = "l/min", .decimals = 3})  // Design maximum flow
+            .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
+            .named("MaxFlow");
     redWhileAsking(flow.control());
     bindings().enableIf(flow.control(), [this] { return !draft().MaxFlowAuto; });
     const Row duration =
         form.number(Strings(31242), m.DurationOfMaxflow,
-                    {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
+                    {.unit = "min", .decimals = 0, .min = -32768, .max = 32767})  // whole minutes, as stored
             .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
             .named("DurationOfMaxflow");
     redWhileAsking(duration.control());
@@ -294,18 +294,17 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                                                           detail_.HotWaterEnergy < 5000 ? 300 : 1000;
                                               }});
     volumeAuto->setObjectName("VolumeOfAcumulatorAuto");
-    const Row volume = form.number(Strings(31244), m.Volume,
-                                   {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
-                           .append(volumeAuto)
-                           .named("VolumeOfAcumulator");
+    const Row volume =
+        form.number(Strings(31244), m.Volume, {.unit = "l", .decimals = 0})  // Volume of the accumulator
+            .append(volumeAuto)
+            .named("VolumeOfAcumulator");
     // A volume worked out from the power is shown, not typed; its Auto tick stays open all the same.
     bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
     redWhileAsking(volume.control());
     redWhileAsking(volumeAuto);
-    const Row ua =
-        form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
-            .visibleIf([this] { return detailed(); })
-            .named("UA_OfAcumulator");
+    const Row ua = form.number(Strings(31245), m.UA, {.unit = "W/°C"})  // UA value of the accumulator
+                       .visibleIf([this] { return detailed(); })
+                       .named("UA_OfAcumulator");
     const Row heated = form.check(Strings(31246), m.UA_Int)  // in heated space
                            .visibleIf([this] { return detailed(); })
                            .named("UA_OfAcumulatorToHeatedSpace");
@@ -327,17 +326,17 @@ void HotWaterModelDialog::addLosses(Form form) {
         redWhileAsking(row.control());
         return row;
     };
-    inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "W/°C", .min = 0}))
+    inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "W/°C"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance0");
-    inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C", .min = 0}))
+    inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C"}))
         .visibleIf([this] { return detailed(); })
         .named("HeatBalance1");
     // The circulation loop's box is not offered; a loop that a project has keeps its figures.
-    form.number(Strings(31251), m.VVC_Power, {.unit = "W", .min = 0})
+    form.number(Strings(31251), m.VVC_Power, {.unit = "W"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance3");
-    form.number(Strings(31252), m.VVC_PowerToWater, {.unit = "%", .min = 0, .max = 100})
+    form.number(Strings(31252), m.VVC_PowerToWater, {.unit = "%"})
         .visibleIf([this] { return draft().VVC_Exist; })
         .named("HeatBalance4");
     for (int place = 0; place <= 1; ++place)
@@ -359,17 +358,15 @@ void HotWaterModelDialog::addLosses(Form form) {
 void HotWaterModelDialog::addTemperatures(Form form) {
     HotWater_Class& m = draft();
     form.heading(Strings(31254)).visibleIf([this] { return detailed(); });  // Cold-water temperature
-    QWidget* summer =
-        form.number(Strings(31255), m.ColdWaterTempSummer, {.unit = "°C", .min = -10, .max = 40})
-            .visibleIf([this] { return detailed(); })
-            .named("ColdWatertemp0")
-            .control();  // Summer
+    QWidget* summer = form.number(Strings(31255), m.ColdWaterTempSummer, {.unit = "°C"})
+                          .visibleIf([this] { return detailed(); })
+                          .named("ColdWatertemp0")
+                          .control();  // Summer
     redWhileAsking(summer);
-    form.number(Strings(31256), m.ColdWaterTempWinter, {.unit = "°C", .min = -10, .max = 40})  // Winter
+    form.number(Strings(31256), m.ColdWaterTempWinter, {.unit = "°C"})  // Winter
         .named("ColdWatertemp1");
     form.check(Strings(16207), m.ColdWatertempAuto).named("ColdWatertempAuto");  // Auto
-    form.number(Strings(31257), m.HotWatertemp,
-                {.unit = "°C", .min = 0, .max = 100})  // Hot-water temperature
+    form.number(Strings(31257), m.HotWatertemp, {.unit = "°C"})                  // Hot-water temperature
         .named("HotWatertemp");
     form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_WaterTemp(canvas, draft()); },
                           {560, 260}),
@@ -385,7 +382,7 @@ void HotWaterModelDialog::setDetailed(bool detailed) {
     asking_ = true;
     refresh();
     // Do you want to go on? The detailed values now change to standard values.
-    const bool yes = prompts().askYesNo(Strings(31263) + "\n\n" + Strings(31264));
+    const bool yes = Prompts(this, Strings(31263)).askYesNo(Strings(31264));
     asking_ = false;
     if (!yes) return;
     draft().DetaledInputs = false;
@@ -422,7 +419,7 @@ SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(plainText(Strings(287)));  // Cancel
     form().note(Strings(31265));  // Design hot-water flow for a number of flats
     form()
-        .number(Strings(966), draft(), {.unit = Strings(3640), .decimals = 0, .min = 0})
+        .number(Strings(966), draft(), {.unit = Strings(3640), .decimals = 0})
         .named("Help1_AntLag");  // Number of flats
     form()
         .note([this] {
@@ -476,7 +473,7 @@ QString gridNumber(double value) {
 
 HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
                                        float floorArea, QWidget* parent)
-    : Dialog(Strings(16200), parent, Buttons::Close) {  // Hot water
+    : Dialog(Strings(16200), parent, Buttons::None) {  // Hot water; closed by its close box
     struct Group {
         int season;
         QColor light, strong;
@@ -573,10 +570,10 @@ HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWat
          {Strings(31292), "[-]"},
          {Strings(31293), "[%]"},
          {Strings(31294), "[-]"},
-         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", ""},
+         {formatNumber(detail.Annly_Power, u"0.0"), ""},
          {Strings(31295), "[-]"},
          {"", ""},
-         {formatNumber(detail.Annly_AveragePower, u"0.0") + " W/m²", "[W/m²]"},
+         {formatNumber(detail.Annly_AveragePower, u"0.0"), "[W/m²]"},
          {Strings(31296), "[tim]"}}};
     for (int r = 0; r < rows; ++r) {
         // A row without a description or a unit leaves that cell out. The shares of the year and the mean

@@ -16,6 +16,9 @@ HotWaterSite hotWaterSiteOf(const Run* run);
 /// The detailed hot-water model: its use, spread, heater, accumulator, losses and water temperatures.
 class HotWaterModelDialog : public DraftDialog<HotWater_Class> {
 public:
+    /// The dimensioning type "Direktberedning med fjärrvärme", which the older hot-water dialog handles.
+    static constexpr int handOverType = 6;
+
     HotWaterModelDialog(const HotWater_Class& model, const HotWaterSite& site, float floorArea,
                         const BuildingUse& use, QWidget* parent);
 
