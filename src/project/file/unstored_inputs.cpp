@@ -106,6 +106,7 @@ void deriveUnstoredInputs(Project& project, const PrimEnergyData& catalogue) {
 UnfiledInputs unfiledInputsOf(const Project& project) {
     return {.facadeTree = project.facadeTree,
             .circuits = project.HeatingSystem.circuits,
+            .SamePrimEnergi = project.HeatingSystem.SamePrimEnergi,
             .Pv_EkoRefMaintenance = project.economy.RefKalkyl.Pv_EkoRefMaintenance,
             .Pv_EkoRefInvestment = project.economy.RefKalkyl.Pv_EkoRefInvestment,
             .Kv_SolarStorageFactor = project.solarLoad.Kv_SolarStorageFactor};
@@ -114,6 +115,7 @@ UnfiledInputs unfiledInputsOf(const Project& project) {
 void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
     project.facadeTree = std::move(kept.facadeTree);
     project.HeatingSystem.circuits = kept.circuits;
+    project.HeatingSystem.SamePrimEnergi = kept.SamePrimEnergi;
     project.economy.RefKalkyl.Pv_EkoRefMaintenance = kept.Pv_EkoRefMaintenance;
     project.economy.RefKalkyl.Pv_EkoRefInvestment = kept.Pv_EkoRefInvestment;
     project.solarLoad.Kv_SolarStorageFactor = kept.Kv_SolarStorageFactor;

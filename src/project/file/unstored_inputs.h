@@ -17,6 +17,7 @@ struct Project;
 struct UnfiledInputs {
     W_Facades facadeTree;
     CircuitTemperatures circuits;
+    bool SamePrimEnergi = false;
     float Pv_EkoRefMaintenance = 0;
     float Pv_EkoRefInvestment = 0;
     Array<float, StorageClasses, SolarSurfaces> Kv_SolarStorageFactor;

@@ -15,6 +15,9 @@ struct Primärenergi {
     CircuitTemperatures circuits;  ///< flow and return temperatures; not stored
     std::int16_t MaxType = 9;      ///< only stored
     std::int16_t Advanced = 0;     ///< 1: any number of primary heat sources, 0: two; only stored
+    /// The older heat-plant editor counts every unit in the first one's kind of fuel. Not stored, so it stays
+    /// through New and Open, as the circuits do.
+    bool SamePrimEnergi = false;
 
     int UnitNr() const { return static_cast<int>(units.size()); }
     bool SolarcellExist() const;

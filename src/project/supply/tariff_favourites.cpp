@@ -39,18 +39,20 @@ void TariffFavourites::findFiles() {
     }
 }
 
-Taxesystem_Class TariffFavourites::load(int index) const {
+Taxesystem_Class TariffFavourites::load(int index, Taxesystem_Class base) const {
     const QString path = paths_.value(index);
     if (!fileExists(path)) throw FileError(Strings(20011).arg(path));  // Cannot find the file %1
-    return LoadTextFile(path);
+    return LoadTextFile(path, std::move(base));
 }
 
-void TariffFavourites::Favorits_Add(const Taxesystem_Class& tariff) {
+QString TariffFavourites::Favorits_Add(const Taxesystem_Class& tariff) {
     int number = 1;
     while (number <= most && fileExists(pathOf(number))) ++number;
     if (number > most) throw Error(Strings(20010));  // No more than 15
-    SaveTextFile(pathOf(number), tariff);
+    const QString path = pathOf(number);
+    SaveTextFile(path, tariff);
     findFiles();
+    return path;
 }
 
 void TariffFavourites::Favorits_Remove(int index) {

@@ -15,9 +15,10 @@ public:
     const QStringList& FavoritNamn() const { return names_; }
     bool isFull() const { return names_.size() >= most; }
 
-    /// `index` counts from 0, as in FavoritNamn.
-    Taxesystem_Class load(int index) const;
-    void Favorits_Add(const Taxesystem_Class& tariff);
+    /// `index` counts from 0, as in FavoritNamn. What the file does not say is taken from `base`.
+    Taxesystem_Class load(int index, Taxesystem_Class base = {}) const;
+    /// Gives the favourite's file.
+    QString Favorits_Add(const Taxesystem_Class& tariff);
     void Favorits_Remove(int index);
 
 private:

@@ -92,7 +92,8 @@ QString CopyData(const Taxesystem_Class& tariff, const TariffCost& cost) {
     for (int month : months) {
         const float energy = cost.EnergiMånad(month);
         const float charge = tariff.energyCharge(month, k);
-        add({Strings(11819).arg(localMonthName(month)), numberText(energy), "kWh *",  // Energy charge for %1
+        // The months go by their Swedish names in every language.
+        add({Strings(11819).arg(MonthName(month)), numberText(energy), "kWh *",  // Energy charge for %1
              numberText(charge), currency + "/kWh =", numberText(energy * charge), currency});
     }
     return lines.join('\r');

@@ -7,6 +7,34 @@ namespace {
 
 constexpr int rowsPerColumn = EnergyCarriers::size / 2;
 
+/// The rows' names, in capitals and the same in every language.
+QString factorRowName(int carrier) {
+    static const char* const names[] = {"EL",
+                                        "FJÄRRVÄRME",
+                                        "FJÄRRKYLA",
+                                        "BIOBRÄNSLE",
+                                        "OLJA",
+                                        "GAS",
+                                        "GASOL",
+                                        "NATURGAS",
+                                        "STADSGAS",
+                                        "PELLETS (LUFTTORKAD, 1TON=1,5M³)",
+                                        "FLIS, STJÄLPT MÅTT LUFTTORKAT (30%)",
+                                        "FLIS, STJÄLPT MÅTT FÄRSK (50%)",
+                                        "TORV, FUKTHALT 50% (LUFTTORKAT)",
+                                        "KÄRNBRÄNSLE",
+                                        "ELDNINGSOLJA (E1)",
+                                        "ELDNINGSOLJA (E2)",
+                                        "ELDNINGSOLJA (E3)",
+                                        "ELDNINGSOLJA (E4)",
+                                        "ELDNINGSOLJA (E5)",
+                                        "STENKOL",
+                                        "KOKS",
+                                        "VED"};
+    static_assert(std::size(names) == EnergyCarriers::size);
+    return QString(names[carrier - EnergyCarriers::first]);
+}
+
 /// Makes the stored factors those that hold.
 void storeShownFactors(PE_Faktorer_Class& factors) {
     for (int carrier : energyCarriers) factors.TAL(carrier) = Primärenergifaktor(factors, carrier);
@@ -30,11 +58,10 @@ PE_Faktor_Form::PE_Faktor_Form(const PE_Faktorer_Class& factors, QWidget* parent
     auto side = form().group(Strings(19252)).columns({1, 1});              // Factor of each fuel
     for (int carrier : energyCarriers)
         side[carrier > rowsPerColumn]
-            .number(carrierName(carrier),
+            .number(factorRowName(carrier),
                     {[this, carrier] { return Primärenergifaktor(draft(), carrier); },
                      [this, carrier](double value) { setFactor(draft(), carrier, value); }})
             .named(QString("PE_Tal%1").arg(carrier));
-    form().note(Strings(19253));  // Which factor a unit gets
 }
 
 bool PE_Faktor_Form::confirm() {

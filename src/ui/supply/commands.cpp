@@ -58,6 +58,7 @@ void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {
         project.HeatingSystem =
             loadSystemFile(path, SystemFile::HeatingSystem, workspace.libraries().EnergyCatalogue);
         project.HeatingSystem.circuits = workspace.project().HeatingSystem.circuits;
+        project.HeatingSystem.SamePrimEnergi = workspace.project().HeatingSystem.SamePrimEnergi;
         workspace.commit(project, Strings(20071));  // Heating system
     };
     // Load heating system; failed to load it. A cancelled choice loads nothing either, and says so.

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "project/supply/tariff_text.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 TEST(Tariff, StandardTariffPricesPowerAndSeasons) {
     // 9060 + 960 * 50 + 10000 * (3 * 0.734 + 6 * 0.394 + 3 * 0.141)
@@ -43,4 +44,7 @@ TEST(Tariff, BillCopiesAsATable) {
     EXPECT_EQ(lines[1], "Effektklass\t31\ttill\t111\tkW");
     EXPECT_EQ(lines[3], "Effektavgift\t960\tkr/kW *\t35\tkW =\t33600\tkr");
     EXPECT_TRUE(lines[12].startsWith("Energiavgift för Juli\t1000\t") && lines[12].endsWith("\t141\tkr"));
+    const InEnglish english;
+    EXPECT_TRUE(CopyData(tariff, {}).contains("\rEnergy charge for Juli\t"))
+        << "the months keep their Swedish names";
 }

@@ -330,6 +330,15 @@ TEST(PrimaryEnergyFactors, AStandardValueLeavesTheOtherOwnFactors) {
     EXPECT_EQ(dialog.draft(), own);
 }
 
+TEST(PrimaryEnergyFactors, RowsKeepTheirCapitalSwedishNamesInEnglish) {
+    const InEnglish english;
+    PE_Faktor_Form dialog({}, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    for (const char* name : {"EL", "FJÄRRVÄRME", "FLIS, STJÄLPT MÅTT FÄRSK (50%)", "VED"})
+        EXPECT_TRUE(captions.contains(name)) << name;
+}
+
 TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
     for (std::int16_t version : {19, 24, 25}) {
         TestWorkspace workspace;

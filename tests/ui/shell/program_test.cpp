@@ -271,15 +271,16 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
 }
 
 TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
-    // No file carries the facades in detail, the circuits' temperatures, the reference object's maintenance
-    // and investment or the solar load's storage factors, so neither another project nor an undo may take
-    // them back to the built-in ones.
+    // No file carries the facades in detail, the circuits' temperatures, the older heat-plant editor's one
+    // kind of fuel, the reference object's maintenance and investment or the solar load's storage factors, so
+    // neither another project nor an undo may take them back to the built-in ones.
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
     Project edited = project();
     edited.facadeTree.Facade(2).Element(1).values.Width = 5;
     edited.HeatingSystem.circuits.FrRadCurv.design = {-18, 55, 45};
     edited.HeatingSystem.circuits.FrWaterFram = 55;
+    edited.HeatingSystem.SamePrimEnergi = true;
     edited.economy.RefKalkyl.Pv_EkoRefMaintenance = 12'000;
     edited.economy.RefKalkyl.Pv_EkoRefInvestment = 250'000;
     edited.solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) = 0.25f;
@@ -290,7 +291,8 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
         const EconomyReferenceInputs& reference = project().economy.RefKalkyl;
         return project().facadeTree == described &&
                project().HeatingSystem.circuits == edited.HeatingSystem.circuits &&
-               reference.Pv_EkoRefMaintenance == 12'000 && reference.Pv_EkoRefInvestment == 250'000 &&
+               project().HeatingSystem.SamePrimEnergi && reference.Pv_EkoRefMaintenance == 12'000 &&
+               reference.Pv_EkoRefInvestment == 250'000 &&
                project().solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) == 0.25f;
     };
     setFloorArea(701);

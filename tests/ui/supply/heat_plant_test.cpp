@@ -193,6 +193,11 @@ TEST_F(HeatPlant, OneKindOfPrimaryEnergyCountsEveryUnitsFuelInTheFirstUnitsUnit)
     click(editor, "SamePrimEnergi");
     EXPECT_FALSE(captionsIn(editor).contains("kg"));
     EXPECT_TRUE(captionsIn(editor).contains("m³"));
+
+    // The heating system keeps the tick for the next opening.
+    System again(editor.accepted(), workspace, nullptr);
+    again.show();
+    EXPECT_FALSE(captionsIn(again).contains("kg"));
 }
 
 TEST_F(HeatPlantEditor, NewFromTheLibraryOpensTheUnitDetailedAndOnlyItsOkMakesItSo) {

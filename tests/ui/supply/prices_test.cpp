@@ -77,7 +77,9 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
         entry("addFavourite").trigger();
     }
     entry("save").trigger();
-    EXPECT_EQ(LoadTextFile(path), dialog.draft());
+    EXPECT_EQ(dialog.draft().FileName, userFolder() + "/Taxa_Fav_03.ftx") << "the tariff is the favourite's";
+    EXPECT_EQ(LoadTextFile(path, dialog.draft()), dialog.draft());
+    EXPECT_EQ(LoadTextFile(path).Namn, "C") << "saved where it was saved as";
 
     user.inDialog([](QDialog& box) {
         auto& ask = dynamic_cast<QInputDialog&>(box);
@@ -100,6 +102,28 @@ TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
     EXPECT_FALSE(entry("addFavourite").isEnabled());
     entry("standard").trigger();
     EXPECT_EQ(dialog.draft(), Taxesystem_Class{});
+}
+
+TEST(Tariff, KeepsTheFileItWasLoadedFromForTheNextOpening) {
+    const QString path = freshFolder() + "/taxa.xml";
+    Taxesystem_Class own;
+    own.Namn = "Egen";
+    SaveTextFile(path, own);
+    Adress folders;
+    User user;
+    user.picksFile(path);
+    TariffDialog first({}, folders, nullptr);
+    first.show();
+    control<QAction>(first, "load").trigger();
+    ASSERT_TRUE(pressOk(first));
+    ASSERT_EQ(first.draft().FileName, path);
+
+    TariffDialog again(first.draft(), folders, nullptr);
+    again.show();
+    ASSERT_TRUE(control<QAction>(again, "save").isEnabled());
+    type(again, "Namn", "Ändrad");
+    control<QAction>(again, "save").trigger();
+    EXPECT_EQ(LoadTextFile(path).Namn, "Ändrad");
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ void System::addTop() {
     building.visibleIf([this] { return draft().system.Advanced == 1; });
     addCircuits(building);
     frames[1]
-        .check(Strings(29865), draft().SamePrimEnergi)  // Same kind of primary energy for all systems
+        .check(Strings(29865), draft().system.SamePrimEnergi)  // Same kind of primary energy for all systems
         .named("SamePrimEnergi")
         .visibleIf([this] {
             return shownLayout() == PlantLayout::TwoSources || shownLayout() == PlantLayout::AnyNumber;
@@ -272,7 +272,7 @@ void System::addTable(PlantLayout layout) {
                 };
             Row total = table.figures(QString(tableRows[5].caption), totals, [this] { return firstSort(); });
             total.named(QString("total%1").arg(static_cast<int>(layout) + 1)).visibleIf([this] {
-                return draft().SamePrimEnergi;
+                return draft().system.SamePrimEnergi;
             });
             setAsTotal(total, false);
             updated(table);
@@ -315,7 +315,7 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
         const LiveText unitText = [this, unit, unitOf, bought] {
             const PrimärEnergiUnits* shown = unitOf();
             if (!bought || unit() == 0 || !shown) return QString("kWh");
-            return draft().SamePrimEnergi ? firstSort() : shown->sort;
+            return draft().system.SamePrimEnergi ? firstSort() : shown->sort;
         };
         Row line = block.figures(caption, values, unitText);
         line.named(QString("cell%1_%2").arg(static_cast<int>(row.step)).arg(static_cast<int>(row.part)));
@@ -348,7 +348,8 @@ void System::OpenSystem(int place, bool detailed) {
     unitDraft.unit = draft().system.units[std::size_t(place - 1)];
     unitDraft.place = place;
     unitDraft.advanced = detailed || unitDraft.unit.retained.Advance != 0;
-    unitDraft.sortCovered = place != 1 && shownLayout() != PlantLayout::OneSource && draft().SamePrimEnergi;
+    unitDraft.sortCovered =
+        place != 1 && shownLayout() != PlantLayout::OneSource && draft().system.SamePrimEnergi;
     PlantUnitDialog dialog(unitDraft, workspace_, this);
     const bool stored = dialog.exec() == QDialog::Accepted;
     // The panels' own fields (priorities, fuel unit, direction) stay as they were left, stored or not.

@@ -14,7 +14,6 @@ struct HeatPlantDraft {
     int unitCount = 1;                       ///< as typed; the layouts and OK make the list that long
     PlantLayout layout = PlantLayout::None;  ///< of the detailed mode
     bool DayAndNight = false;                ///< the tables show day and night apart
-    bool SamePrimEnergi = false;             ///< all units buy the same kind of energy
     int SelSys3 = 2;                         ///< the second unit that the table of any number shows
     PlantUnitDraft unitFields;               ///< what the unit panels keep of their own
 };

@@ -17,5 +17,4 @@ ElectricityPriceDialog::ElectricityPriceDialog(const decltype(Economy::Pv_ElPric
     addSeason(797, TariffSeason::Summer, "summer");           // Summer
     addSeason(798, TariffSeason::SpringAndAutumn, "spring");  // Spring/autumn
     addSeason(796, TariffSeason::Winter, "winter");           // Winter
-    form().note(Strings(22900));  // No figure uses these prices, and they are not saved.
 }

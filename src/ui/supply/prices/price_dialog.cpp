@@ -42,6 +42,7 @@ PriceDialog::PriceDialog(CostSettings costs, QWidget* parent)
     : DraftDialog(Strings(20026), std::move(costs), parent) {  // Prices
     setCaptions(Strings(23226), Strings(23222));               // Ok, Cancel
     CostSettings& prices = draft();
+    form().heading(Strings(27045)).named("Label1");  // Energy carrier: the rows' kinds of energy
     const QList<Form> sides = form().columns({1, 1});
     // Energy prices, Cost of use
     addPrices(sides[0],

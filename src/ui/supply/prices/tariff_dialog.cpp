@@ -20,7 +20,8 @@ FileChoice tariffFile(QWidget* parent, Adress& folders) {
 TariffDialog::TariffDialog(Taxesystem_Class tariff, Adress& folders, QWidget* parent)
     : DraftDialog(Strings(20001), std::move(tariff), parent),  // District-heating tariff
       folders_(folders),
-      favourites_(userFolder()) {
+      favourites_(userFolder()),
+      fileName_(draft().FileName) {
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     addMenus();
     form().text(Strings(10051), draft().Namn).named("Namn");  // Name
@@ -70,13 +71,15 @@ void TariffDialog::addMenus() {
     named("saveAs", addEntry(file, Strings(20005), [this] { save(true); }));  // Save tariff as
     file->addSeparator();
     QAction* add = named("addFavourite", addEntry(file, Strings(20006), [this] {  // Add to favourites
-                             if (bindings().confirmFields()) favourites_.Favorits_Add(draft());
+                             if (bindings().confirmFields())
+                                 draft().FileName = favourites_.Favorits_Add(draft());
                          }));
     QAction* remove = named("removeFavourite", addEntry(file, Strings(20007), [this] { removeFavourite(); }));
 
     QMenu* favourites = addMenu(Strings(20008));                                    // Favourites
     named("standard", addEntry(favourites, Strings(20009), [this] { take({}); }));  // Standard
-    addFavouriteEntries(favourites, "favourite", [this](int index) { take(favourites_.load(index)); });
+    addFavouriteEntries(favourites, "favourite",
+                        [this](int index) { take(favourites_.load(index, draft())); });
 
     bindings().watch(this, [=, this] {
         again->setEnabled(!fileName_.isEmpty());
@@ -96,13 +99,17 @@ void TariffDialog::addFavouriteEntries(QMenu* menu, const QString& name,
     }
 }
 
-void TariffDialog::take(Taxesystem_Class tariff, const QString& path) {
+void TariffDialog::take(Taxesystem_Class tariff) {
     draft() = std::move(tariff);
-    fileName_ = path;
+    fileName_ = draft().FileName;
 }
 
 void TariffDialog::load() {
-    tariffFile(this, folders_).load([this](const QString& path) { take(LoadTextFile(path, draft()), path); });
+    tariffFile(this, folders_).load([this](const QString& path) {
+        Taxesystem_Class loaded = LoadTextFile(path, draft());
+        loaded.FileName = path;
+        take(std::move(loaded));
+    });
 }
 
 void TariffDialog::save(bool askForName) {

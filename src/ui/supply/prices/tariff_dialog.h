@@ -17,12 +17,13 @@ private:
     void addMenus();
     void addFavouriteEntries(QMenu* menu, const QString& name, const std::function<void(int index)>& action);
 
-    void take(Taxesystem_Class tariff, const QString& path = {});
+    /// Shows a tariff, and makes its file the one that "Save tariff" writes.
+    void take(Taxesystem_Class tariff);
     void load();
     void save(bool askForName);
     void removeFavourite();
 
     Adress& folders_;
     TariffFavourites favourites_;
-    QString fileName_;  ///< where the tariff was last loaded from or saved to
+    QString fileName_;  ///< where "Save tariff" writes: the tariff's own file, or where it was last saved to
 };
