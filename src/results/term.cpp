@@ -17,7 +17,7 @@ void FysikalClass::SetTermParts(float effDay, float effNight, float eneDay, floa
 void FysikalClass::resetFromOwnParts() { SetTermParts(Eff(Day), Eff(Night), Ene(Day), Ene(Night)); }
 
 void FysikalClass::SumTermParts() {
-    SumEne();
+    setEne(WholeDay, Ene(Day) + Ene(Night));
     Eff(WholeDay) = std::max(Eff(Day), Eff(Night));
     MaxEff(WholeDay) = std::max(MaxEff(Day), MaxEff(Night));
 }

@@ -49,7 +49,7 @@ struct FysikalClass {
     void SetTermParts(float effDay, float effNight, float eneDay, float eneNight);
     /// SetTermParts with the term's own powers and energies.
     void resetFromOwnParts();
-    /// The whole day gets the sum of the energies and the larger of the powers and of the peaks.
+    /// The whole day gets the sum of the energies, guarded, and the larger of the powers and of the peaks.
     void SumTermParts();
     /// The whole day gets the sum of the energies.
     void SumEne() { Ene(DayPart::WholeDay) = Ene(DayPart::Day) + Ene(DayPart::Night); }

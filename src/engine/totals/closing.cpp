@@ -12,12 +12,17 @@ namespace {
 
 using enum DayPart;
 
-/// Adds `surplus` (Wh/m²) to the heat that flows out.
-void addToLosses(ResultatClass& set, float surplus) {
+/// Adds `surplus` (Wh/m²) to the heat that flows out, each loss by its share of all. In the year a loss of a
+/// thousandth or less takes no share, and the others keep theirs.
+void addToLosses(ResultatClass& set, float surplus, bool spareTinyLosses = false) {
     float losses = 0;
     for (BalanceRow item : HeatLossItems{}) losses += BalanceTermByNr(set, item).Ene(WholeDay);
     if (std::abs(losses) <= 0.001f) return;
-    for (BalanceRow item : HeatLossItems{}) BalanceTermByNr(set, item).MultiplyEnergy(1 + surplus / losses);
+    for (BalanceRow item : HeatLossItems{}) {
+        FysikalClass& loss = BalanceTermByNr(set, item);
+        if (spareTinyLosses && std::abs(loss.Ene(WholeDay)) <= 0.001f) continue;
+        loss.MultiplyEnergy(1 + surplus / losses);
+    }
 }
 
 /// Makes the months of the term that `select` picks add up to its year.
@@ -68,7 +73,7 @@ void sumRowsByHours(const float* first, int item, const float* hours, ClassesWit
 
 float CloseYearBalance(ResultatClass& year, UncooledNeed uncooled) {
     const float surplus = balanceGains(year, WholeDay) + YearBalanceLosses(year, WholeDay) - uncooled.year;
-    if (std::abs(surplus) > 0.001f) addToLosses(year, surplus);
+    if (std::abs(surplus) > 0.001f) addToLosses(year, surplus, true);
     return surplus;
 }
 

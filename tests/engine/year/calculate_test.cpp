@@ -191,6 +191,17 @@ TEST(Calculate, AClimateWithoutMonthsGivesTwelveEqualOnes) {
     EXPECT_NEAR(calculate(project, climate).MonthResults(5)[TotalHeat].Ene(WholeDay), 175'200 / 12, 2);
 }
 
+TEST(Calculate, HotWaterComesFromTheRecordWhicheverModelTheWindowLastShowed) {
+    Project project = plainBox();
+    project.hotWaterRecord.Ene.fill(30);  // kWh/m², 60 % of it by day
+    project.hotWaterRecord.ford = 60;
+    project.hotWaterModel.Menu = 1;
+    project.hotWaterModel.q.fill(1'000);
+    const ::Run run = twoSeasonYear(project);
+    EXPECT_NEAR(run.RunResult[HotWater].Ene(Day), 18'000, 1);
+    EXPECT_NEAR(run.RunResult[HotWater].Ene(Night), 12'000, 1);
+}
+
 TEST(Calculate, AiringPullsAWarmRoomTowardsOutdoorsAndNoFurtherThanItsLimit) {
     const auto dayTemp = [](float opening, AiringLimit limit) {
         Project project = plainBox({.equipment = 20});  // lifts the room by 20 K

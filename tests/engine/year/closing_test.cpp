@@ -217,6 +217,14 @@ TEST(ClosedYear, TheSurplusGoesOntoEachLossByItsSizeAndByDayAndNightAlike) {
     ResultatClass almost = yearWithASurplus(99.5005f);
     CloseYearBalance(almost);
     EXPECT_EQ(BalanceTermByNr(almost, BalanceRow::Walls).Ene(WholeDay), 60);
+
+    // A loss of a thousandth or less takes no share, and the others take no more for it.
+    ResultatClass tiny = yearWithASurplus(100);
+    BalanceTermByNr(tiny, BalanceRow::Leakage).Ene = {0.0009f, 0.0003f, 0.0006f};
+    CloseYearBalance(tiny);
+    EXPECT_EQ(BalanceTermByNr(tiny, BalanceRow::Leakage).Ene(WholeDay), 0.0009f);
+    EXPECT_NEAR(BalanceTermByNr(tiny, BalanceRow::Walls).Ene(WholeDay),
+                60 + (100 - 0.5 - 98.0009) * 60 / 98.0009, 1e-4);
 }
 
 TEST(ClosedYear, AClassItemIsScaledToTheYearOnlyWhereTheyDiffer) {

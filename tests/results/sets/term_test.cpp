@@ -26,6 +26,9 @@ TEST(Term, GuardedEnergyWritesStopAtTheLimitButNotBelowZero) {
     EXPECT_EQ(term.Ene, (DayPartValues{1e12f, 6e11f, 6e11f}));
     term.SetTermParts(1, 2, 2e12f, 3);
     EXPECT_EQ(term.Ene, (DayPartValues{1e12f, 1e12f, 3}));
+    term.Ene(Night) = 6e11f;  // summing the parts is held at the limit too
+    term.SumTermParts();
+    EXPECT_EQ(term.Ene(WholeDay), 1e12f);
 }
 
 TEST(Term, PeakNotedFromBelowZeroCanBeHeldAtZero) {
