@@ -23,6 +23,7 @@ namespace {
 
 constexpr int heatingType = 8;
 constexpr int manualType = 1;
+constexpr int doorType = 17;
 
 float wholeYear(const ResultatClass& set, Term term) { return set[term].Ene(DayPart::WholeDay); }
 float power(const ResultatClass& set, Term term) { return set[term].Eff(DayPart::WholeDay); }
@@ -262,14 +263,19 @@ bool MeasuresAnalysis::report(const Simulation& simulation) {
     return stop;
 }
 
-bool MeasuresAnalysis::settleMissingChange(int m) {
+bool MeasuresAnalysis::settleMeasure(int m) {
     TotalAnalysÅtgärdClass& changed = package_.Åtgärd(m);
-    if (hasChange(changed.typ, changed.UnderTyp)) return false;
-    const QString question = Strings(11717).arg(m).arg(changed.typ).arg(changed.UnderTyp) + " " +
-                             Strings(11720);  // Do you want to stop?
-    if (environment_.messages && environment_.messages->askYesNo(question)) return true;
-    changed.UnderTyp = 1;
-    if (!hasChange(changed.typ, changed.UnderTyp)) changed.typ = manualType;
+    if (!hasChange(changed.typ, changed.UnderTyp)) {
+        const QString question = Strings(11717).arg(m).arg(changed.typ).arg(changed.UnderTyp) + " " +
+                                 Strings(11720);  // Do you want to stop?
+        if (environment_.messages && environment_.messages->askYesNo(question)) return true;
+        changed.UnderTyp = 1;
+        if (!hasChange(changed.typ, changed.UnderTyp)) changed.typ = manualType;
+    }
+    // Settled here, before the years are calculated side by side from the package.
+    if (changed.typ == doorType && changed.UnderTyp == 1 && changed.Data(1) != "0" &&
+        NumValueH(changed.Data(1)) == 0)
+        changed.setData(1, "0");
     return false;
 }
 
