@@ -249,12 +249,12 @@ bool MeasuresAnalysis::report(const Simulation& simulation) {
                     std::int16_t& shown = state_.FelVisat[n][note.inputError];
                     if (shown) break;
                     shown = 1;
-                    if (environment_.messages) environment_.messages->warn(note.text);
+                    warnTitled("FEL I INDATA", note.text);
                     stop |= environment_.ExitIfError_Auto == 1;
                     break;
                 }
                 case MeasureNote::Kind::Failure:
-                    if (environment_.messages) environment_.messages->warn(note.text);
+                    warnTitled("ERROR", note.text);
                     stop |= environment_.ExitIfError_Auto == 1;
                     break;
             }
@@ -263,12 +263,25 @@ bool MeasuresAnalysis::report(const Simulation& simulation) {
     return stop;
 }
 
+void MeasuresAnalysis::warnTitled(const QString& title, const QString& text) const {
+    Messages* messages = environment_.messages;
+    if (!messages) return;
+    messages->setTitle(title);
+    messages->warn(text);
+    messages->setTitle({});
+}
+
 bool MeasuresAnalysis::settleMeasure(int m) {
     TotalAnalysÅtgärdClass& changed = package_.Åtgärd(m);
     if (!hasChange(changed.typ, changed.UnderTyp)) {
         const QString question = Strings(11717).arg(m).arg(changed.typ).arg(changed.UnderTyp) + " " +
                                  Strings(11720);  // Do you want to stop?
-        if (environment_.messages && environment_.messages->askYesNo(question)) return true;
+        if (Messages* messages = environment_.messages) {
+            messages->setTitle("ERROR");
+            const bool stop = messages->askYesNo(question);
+            messages->setTitle({});
+            if (stop) return true;
+        }
         changed.UnderTyp = 1;
         if (!hasChange(changed.typ, changed.UnderTyp)) changed.typ = manualType;
     }

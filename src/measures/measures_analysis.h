@@ -203,6 +203,8 @@ private:
 
     /// Shows what the applications have to tell, each input error once a run. True: the user asked to stop.
     bool report(const Simulation& simulation);
+    /// Warns with `text` in a box titled `title`.
+    void warnTitled(const QString& title, const QString& text) const;
     /// Settles measure `m` before the analysis applies it. A measure whose type has no change is asked about;
     /// true: stop. Otherwise it is now of subtype 1 or, once asked, of type 1. A door value that reads as no
     /// number is kept as the "0" that the doors get from it.

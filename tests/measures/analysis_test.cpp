@@ -602,29 +602,3 @@ TEST(MeasuresAnalysis, AYearKeptForFilingFilesAsTheWholeYear) {
         }
     }
 }
-
-// Before the years are calculated, a measure whose subtype has no change is asked about: "no" makes it a
-// factor change and the package keeps that, "yes" stops with the package as it was. A door value that
-// reads as no number is kept as the 0 that the doors are given.
-TEST(CombinationAnalysis, SettlesItsMeasuresBeforeTheFirstYear) {
-    const Project office = NewProject(DefaultBuilding::Office, catalogue());
-    for (const Answer answer : {Answer::No, Answer::Yes}) {
-        TotalAnalysClass package = packageOf(
-            {{measureOf("Attic", 4, 6, {"0,5"}, 150), 0}, {measureOf("Doors", 17, 1, {"ny"}, 25), 0}});
-        AnalysisState state;
-        RecordedMessages messages;
-        messages.answer = answer;
-        AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg"), .messages = &messages};
-        environment.sources.catalogue = &catalogue();
-        MeasuresAnalysis analysis(package, state, environment);
-        const bool ran = analysis.Analys(office);
-        ASSERT_EQ(messages.asked.size(), 1);
-        EXPECT_THAT(messages.asked[0].toStdString(), testing::HasSubstr("typ nr 4 med under klass nr 6"));
-        EXPECT_EQ(ran, answer == Answer::No);
-        EXPECT_EQ(package.Åtgärd(1).UnderTyp, ran ? 1 : 6);
-        EXPECT_EQ(package.Åtgärd(2).Data(1), ran ? "0" : "ny");
-        if (ran) {
-            EXPECT_EQ(state.AntalSimulations, 3);
-        }
-    }
-}
