@@ -107,7 +107,7 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
     states_.insert_or_assign(-1, building);
     if (coRun) coRunStates_[-1] = coRun;
     for (int i = 1; i <= n; ++i)
-        if (settleMissingChange(i)) return false;
+        if (settleMeasure(i)) return false;
     // The count stands at 10 until the simulations made are counted at the end; the progress is measured
     // against the simulations planned.
     const auto planned = static_cast<std::int16_t>(n * (n + 1) / 2);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int heatingType = 8;
 constexpr int manualType = 1;
+constexpr int doorType = 17;
 
 float wholeYear(const ResultatClass& set, Term term) { return set[term].Ene(DayPart::WholeDay); }
 float power(const ResultatClass& set, Term term) { return set[term].Eff(DayPart::WholeDay); }
@@ -248,12 +249,12 @@ bool MeasuresAnalysis::report(const Simulation& simulation) {
                     std::int16_t& shown = state_.FelVisat[n][note.inputError];
                     if (shown) break;
                     shown = 1;
-                    if (environment_.messages) environment_.messages->warn(note.text);
+                    warnTitled("FEL I INDATA", note.text);
                     stop |= environment_.ExitIfError_Auto == 1;
                     break;
                 }
                 case MeasureNote::Kind::Failure:
-                    if (environment_.messages) environment_.messages->warn(note.text);
+                    warnTitled("ERROR", note.text);
                     stop |= environment_.ExitIfError_Auto == 1;
                     break;
             }
@@ -262,14 +263,32 @@ bool MeasuresAnalysis::report(const Simulation& simulation) {
     return stop;
 }
 
-bool MeasuresAnalysis::settleMissingChange(int m) {
+void MeasuresAnalysis::warnTitled(const QString& title, const QString& text) const {
+    Messages* messages = environment_.messages;
+    if (!messages) return;
+    messages->setTitle(title);
+    messages->warn(text);
+    messages->setTitle({});
+}
+
+bool MeasuresAnalysis::settleMeasure(int m) {
     TotalAnalysÅtgärdClass& changed = package_.Åtgärd(m);
-    if (hasChange(changed.typ, changed.UnderTyp)) return false;
-    const QString question = Strings(11717).arg(m).arg(changed.typ).arg(changed.UnderTyp) + " " +
-                             Strings(11720);  // Do you want to stop?
-    if (environment_.messages && environment_.messages->askYesNo(question)) return true;
-    changed.UnderTyp = 1;
-    if (!hasChange(changed.typ, changed.UnderTyp)) changed.typ = manualType;
+    if (!hasChange(changed.typ, changed.UnderTyp)) {
+        const QString question = Strings(11717).arg(m).arg(changed.typ).arg(changed.UnderTyp) + " " +
+                                 Strings(11720);  // Do you want to stop?
+        if (Messages* messages = environment_.messages) {
+            messages->setTitle("ERROR");
+            const bool stop = messages->askYesNo(question);
+            messages->setTitle({});
+            if (stop) return true;
+        }
+        changed.UnderTyp = 1;
+        if (!hasChange(changed.typ, changed.UnderTyp)) changed.typ = manualType;
+    }
+    // Settled here, before the years are calculated side by side from the package.
+    if (changed.typ == doorType && changed.UnderTyp == 1 && changed.Data(1) != "0" &&
+        NumValueH(changed.Data(1)) == 0)
+        changed.setData(1, "0");
     return false;
 }
 

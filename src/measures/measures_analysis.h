@@ -203,9 +203,12 @@ private:
 
     /// Shows what the applications have to tell, each input error once a run. True: the user asked to stop.
     bool report(const Simulation& simulation);
-    /// Asks about a measure whose type has no change. True: stop. Otherwise the measure is now of subtype 1
-    /// or, once asked, of type 1.
-    bool settleMissingChange(int m);
+    /// Warns with `text` in a box titled `title`.
+    void warnTitled(const QString& title, const QString& text) const;
+    /// Settles measure `m` before the analysis applies it. A measure whose type has no change is asked about;
+    /// true: stop. Otherwise it is now of subtype 1 or, once asked, of type 1. A door value that reads as no
+    /// number is kept as the "0" that the doors get from it.
+    bool settleMeasure(int m);
     void RunAndSetResultat(int n, int nr, int m, const Simulation& simulation);
     /// What filing `simulation` of measure `m` into slot `n` against slot `nr` writes into `slot`, from the
     /// simulation and the slots before `n` alone: it reads the analysis's state and changes nothing in it.

@@ -259,7 +259,7 @@ bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const Co
     for (const MeasureGroupKind kind : MeasureGroupKinds{})
         for (const int group : MeasureGroupNumbers{}) package_.groups(kind, group).GruppVal = "0";
     for (int i = 1; i <= n; ++i)
-        if (settleMissingChange(i)) return false;
+        if (settleMeasure(i)) return false;
     spreadPriorities();
 
     std::vector<bool> counted(n + 1);

@@ -22,7 +22,7 @@ std::span<const int> namesOf(int typ) {
         {11371, 11372, 11373},                              // 10 Indoor climate
         {11374, 11375, 11376, 11377, 11378},                // 11 Hot water
         {11379, 11380, 11381, 11382, 11383},                // 12 Solar protection
-        {11376},                                            // 13 Not in use
+        {11376, 11376},                                     // 13 Not in use
         {11384, 11384},                                     // 14 Losses
         {11385, 11386, 11387, 11388, 11389},                // 15 Heat from persons
         {11390, 11391, 11392, 11393, 11394},                // 16 Sealing the building
@@ -35,6 +35,8 @@ std::span<const int> namesOf(int typ) {
 }  // namespace
 
 int ÅtgärdsSubTypAntal(int typ) {
+    // Type 13 is not in use: it offers no subtype, though its subtype 1 has a name.
+    if (typ == 13) return 0;
     const std::span<const int> names = namesOf(typ);
     return names.empty() ? 0 : static_cast<int>(names.size()) - 1;
 }

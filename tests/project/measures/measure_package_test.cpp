@@ -41,6 +41,8 @@ TEST(MeasureTypes, HaveTheirSubtypes) {
     for (int typ = 1; typ <= ÅtgärdsTypAntal; ++typ) counts.push_back(ÅtgärdsSubTypAntal(typ));
     EXPECT_EQ(counts, (std::vector{2, 5, 1, 5, 5, 6, 4, 4, 4, 2, 4, 4, 0, 1, 4, 4, 1}));
     EXPECT_EQ(GetÅtgärdsTypNamn(8, 2), "Byte av uppvärmningssystemsdel");
+    EXPECT_EQ(GetÅtgärdsTypNamn(13, 1), "-") << "named, though not offered";
+    EXPECT_EQ(GetÅtgärdsTypNamn(13, 2), "");
     EXPECT_EQ(GetÅtgärdsTypNamn(18, 0), "");
 }
 

@@ -93,6 +93,7 @@ public:
     std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
         return onWindow([&](Prompts prompts) { return prompts.choose(question, answers, preselected); });
     }
+    void setTitle(const QString& title) override { title_ = title; }
 
 private:
     /// A window that is gone gets no question, and the answer is `otherwise`.
@@ -101,11 +102,12 @@ private:
         Result result = otherwise;
         if (QWidget* window = window_.data())
             QMetaObject::invokeMethod(
-                window, [&] { result = ask(Prompts(window)); }, Qt::BlockingQueuedConnection);
+                window, [&] { result = ask(Prompts(window, title_)); }, Qt::BlockingQueuedConnection);
         return result;
     }
     QPointer<QWidget> window_;
     std::shared_ptr<std::atomic<bool>> stop_;
+    QString title_;  ///< of the boxes that follow; empty: the program's
 };
 
 QStringList columnHeadings() {

@@ -196,6 +196,32 @@ TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPan
     EXPECT_TRUE(control<QWidget>(*given.window, "AutoAnalyse0").isVisible());
 }
 
+// An input error of a measure is told once a run, from the analysis's thread, in a box of its own title.
+TEST(TotalAnalysisWindow, TellsAnInputErrorOnceUnderItsTitle) {
+    AnalysisWindow given;
+    given.workspace.change([](Project& project) {
+        TotalAnalysClass& package = project.measurePackage;
+        package.measures.resize(2);
+        package.measures.push_back(measureOf("Added unit", 8, 4, {"", "", "", "", "1", "0"}, 10));
+        package.Åtgärd(3).nr = 3;
+    });
+    given.window = std::make_unique<TotalAnalysisWindow>(
+        given.workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
+    given.window->show();
+    QString title;
+    {
+        User user;
+        user.inDialog([&](QDialog& box) {
+            title = box.windowTitle();
+            box.accept();
+        });
+        click(*given.window, "UseAllMeasures");
+        click(*given.window, "AutoAnalyse0");
+        ASSERT_TRUE(given.finished());
+    }
+    EXPECT_EQ(title, "FEL I INDATA");
+}
+
 TEST(TotalAnalysisWindow, TheVaruzFileCarriesWhatTheLastAnalysisSavedAndInvested) {
     AnalysisWindow given;
     given.workspace.change([](Project& project) {
