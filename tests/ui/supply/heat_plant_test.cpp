@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -22,6 +23,7 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
 #include "ui/supply/heat_plant/circuit_sheet_window.h"
@@ -523,6 +525,44 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     EXPECT_FALSE(dialog.test().Draw[1] || dialog.test().Draw[4]);
     EXPECT_TRUE(control<QCheckBox>(dialog, "Draw1").isHidden());
     EXPECT_FALSE(control<QCheckBox>(dialog, "Draw0").isHidden());
+}
+
+/// Every display but the last spans the day, the last its first hour; the first has only three hours'
+/// grid lines. The curves repeat each cycle over the whole picture.
+TEST_F(HeatPlant, TheCyclingPictureSpansTheDayOrItsFirstHour) {
+    struct Case {
+        int display;
+        double left, right, plotRight;
+        int gridHours;
+    };
+    for (const Case& c : {Case{0, -1, 25, 24, 3}, Case{1, -1, 25, 24, 24}, Case{3, -1, 25, 24, 24},
+                          Case{4, -0.05, 1.05, 1, 1}}) {
+        const CycleFrame frame = cycleFrame(c.display);
+        EXPECT_EQ(std::tuple(frame.left, frame.right, frame.plotRight, frame.gridHours),
+                  std::tuple(c.left, c.right, c.plotRight, c.gridHours))
+            << c.display;
+    }
+
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], nullptr, nullptr);
+    dialog.test().Draw = {true, false, false, false, false, false};
+    const auto reach = [&](int display) {
+        dialog.test().Displaytype = display;
+        dialog.recalculate();
+        EXPECT_TRUE(dialog.test().cycles[0]) << display;
+        const Chart& chart = control<ChartView>(dialog, "Graf").chart();
+        double last = 0;
+        for (const LineSeries& line : chart.lines)
+            if (line.stroke.colour == dialog.test().colours[0])
+                for (const QPointF& point : line.points) last = std::max(last, point.x());
+        return last;
+    };
+    const double day = reach(0);
+    EXPECT_GT(day, 24) << "three cycles' grid, but the day's curve";
+    EXPECT_LE(day, 25);
+    const double hour = reach(4);
+    EXPECT_GT(hour, 1);
+    EXPECT_LE(hour, 1.05);
 }
 
 }  // namespace

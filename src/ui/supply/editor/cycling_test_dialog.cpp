@@ -24,61 +24,77 @@ QString clock(int seconds) {
         .arg(seconds % 60, 2, 10, QChar('0'));
 }
 
-/// The hours that the chart spans, and how many cycles it draws: 0 for as many as fit.
-struct Frame {
-    double hours;  ///< 0: three of the longest cycle
-    int cycles;
-};
-Frame frameOf(int displayType) {
-    switch (displayType) {
-        case 0: return {0, 3};
-        case 3:
-        case 4: return {1, 0};
-        default: return {24, 0};
-    }
+/// The light grey of the picture's ground and of its grid.
+const QColor frameGrey(224, 224, 224);
+
+/// A straight line through the given points, drawn on the plot without a legend entry.
+LineSeries frameLine(QList<QPointF> points, QColor colour) {
+    return LineSeries{.points = std::move(points), .stroke = {.colour = colour, .width = 1}};
+}
+
+/// A rectangle filled in one colour, from its top left to its bottom right.
+LineSeries frameBox(QPointF topLeft, QPointF bottomRight, QColor colour) {
+    return LineSeries{.points = {topLeft, {bottomRight.x(), topLeft.y()}},
+                      .stroke = noStroke,
+                      .area = colour,
+                      .base = {{topLeft.x(), bottomRight.y()}, bottomRight}};
 }
 
 Chart cycleChart(const CyclingTest& test) {
-    Frame frame = frameOf(test.Displaytype);
-    if (frame.hours == 0) {
-        std::size_t longest = 60;
-        for (std::size_t k = 0; k < test.cycles.size(); ++k)
-            if (test.cycles[k] && test.Draw[k]) longest = std::max(longest, test.cycles[k]->curve.size());
-        frame.hours =
-            std::ceil(3.0 * static_cast<double>(longest) / 3600 * 4) / 4;  // to a quarter of an hour
-    }
+    const CycleFrame frame = cycleFrame(test.Displaytype);
     Chart chart;
     chart.legend = false;
-    // A day in hours, anything shorter in minutes.
-    const bool day = frame.hours >= 24;
-    const double perSecond = day ? 1.0 / 3600 : 1.0 / 60;
-    chart.x.title = Strings(day ? 29950 : 29996);  // Time [h], Time [min]
-    chart.y.title = Strings(29951);                // Temperature of the circuit [°C]
-    chart.x.scale =
-        day ? AxisScale{.min = 0, .max = 24, .divisions = 24} : automaticScale(0, frame.hours * 60);
-    chart.y.scale = AxisScale{.min = -20, .max = 70, .divisions = 9};
+    chart.x.title = Strings(29950);  // Time [h]
+    chart.y.title = Strings(29951);  // Temperature of the circuit [°C]
+    chart.x.scale = AxisScale{.min = frame.left, .max = frame.right, .divisions = 1};
+    chart.y.scale = AxisScale{.min = CycleFrame::bottom, .max = CycleFrame::top, .divisions = 11};
+    // The hours are numbered along the plot only, not in the grey margin round it.
+    const int labels = frame.plotRight > 1 ? 24 : 4;
+    for (int tick = 0; tick <= labels; ++tick) chart.xTicks << frame.plotRight * tick / labels;
+
+    // Grey ground, a white plot from 0 h and 70 °C to the end of the plot and -20 °C, its grid and axes.
+    constexpr double low = -20, high = 70;
+    chart.lines << frameBox({frame.left, CycleFrame::top}, {frame.right, CycleFrame::bottom}, frameGrey)
+                << frameBox({0, high}, {frame.plotRight, low}, Qt::white);
+    QList<QPointF> hours;  // up one hour's line and down the next; the steps between lie on the plot's edges
+    for (int hour = 0; hour <= frame.gridHours; ++hour)
+        hours << QPointF(hour, hour % 2 ? high : low) << QPointF(hour, hour % 2 ? low : high);
+    chart.lines << frameLine(hours, frameGrey);
+    // These run to 24 h, cut off at the picture's right edge.
+    const double end = std::min(24.0, frame.right);
+    for (double degrees = low; degrees <= high; degrees += 10)
+        chart.lines << frameLine({{0, degrees}, {end, degrees}}, frameGrey);
+    chart.lines << frameLine({{0, high}, {0, low}, {end, low}}, Qt::black);
+
+    // Each cycle repeated from the start of the day, a copy starting at most 24 h in.
     for (std::size_t k = 0; k < test.cycles.size(); ++k) {
         const auto& cycle = test.cycles[k];
         if (!cycle || cycle->curve.empty() || !test.Draw[k]) continue;
         LineSeries line{.stroke = {.colour = test.colours[k], .width = 1.5}};
-        const double end = frame.hours * 3600;
-        const int cycles = frame.cycles > 0 ? frame.cycles : std::numeric_limits<int>::max();
-        const auto length = static_cast<double>(cycle->curve.size());
-        // One point a minute is enough to show each start and stop.
-        const int step = std::max(1, static_cast<int>(cycle->curve.size() / 120));
-        for (int n = 0; n < cycles && n * length < end; ++n)
-            for (std::size_t s = 0; s < cycle->curve.size(); s += static_cast<std::size_t>(step)) {
-                const double second = n * length + static_cast<double>(s);
-                if (second > end) break;
-                line.points << QPointF(second * perSecond, cycle->curve[s]);
-            }
+        const std::size_t length = cycle->curve.size();
+        // About 120 points a cycle are enough to show each start and stop.
+        const std::size_t step = std::max<std::size_t>(1, length / 120);
+        // The curve holds the temperature after each second; what lies right of the picture is left out.
+        const auto add = [&](std::size_t shift, std::size_t s) {
+            const double hours = static_cast<double>(shift + s + 1) / 3600;
+            if (hours <= frame.right) line.points << QPointF(hours, cycle->curve[s]);
+        };
+        for (std::size_t shift = 0; shift <= 86400 && static_cast<double>(shift) / 3600 < frame.right;
+             shift += length) {
+            for (std::size_t s = 0; s < length; s += step) add(shift, s);
+            if ((length - 1) % step) add(shift, length - 1);
+        }
         chart.lines << line;
     }
-    if (chart.lines.isEmpty()) chart.lines << LineSeries{.points = {{0, -20}, {0, -20}}, .stroke = noStroke};
     return chart;
 }
 
 }  // namespace
+
+CycleFrame cycleFrame(int displayType) {
+    if (displayType == 4) return {.left = -0.05, .right = 1.05, .plotRight = 1, .gridHours = 1};
+    return {.left = -1, .right = 25, .plotRight = 24, .gridHours = displayType == 0 ? 3 : 24};
+}
 
 int CyclingTest::tempClass() const { return std::clamp(roundToInt(2 * Temp), -100, 100); }
 

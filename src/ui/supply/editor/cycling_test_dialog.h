@@ -43,6 +43,18 @@ struct CyclingTest {
     }
 };
 
+/// The picture of the cycles for a choice of Displaytype: a day or the first hour, x in hours. The grey
+/// ground spans `left`..`right` and 80..-30 °C, the white plot 0..`plotRight` and 70..-20 °C, with grid lines
+/// at the whole hours 0..`gridHours`.
+struct CycleFrame {
+    static constexpr double top = 80, bottom = -30;  ///< °C
+    double left;
+    double right;
+    double plotRight;
+    int gridHours;
+};
+CycleFrame cycleFrame(int displayType);
+
 /// The run of index k: radiators, ventilation and hot water by day, then by night.
 DayPart partOfRun(int k);
 HeatConsumer consumerOfRun(int k);
