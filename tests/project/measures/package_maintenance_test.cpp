@@ -45,9 +45,14 @@ TEST(PackageMaintenance, CopiesEveryMeasure) {
     source.ValKod = MeasureRanking::EnergyPerKrona;
     source.lastAnalysis.TotalInvestering = 5;
     source.lastAnalysis.ElBehov = 7;
+    source.Åtgärd(1).SolarAreaÅtgärd(1) = 40;
     TotalAnalysClass package;
+    package.measures.resize(1);
+    package.Åtgärd(1).SolarAreaÅtgärd(1) = 25;
     CopyOf(package, source);
     EXPECT_EQ(package.AntalÅtgärder(), 30);
+    EXPECT_EQ(package.Åtgärd(1).SolarAreaÅtgärd(1), 25);
+    EXPECT_EQ(package.Åtgärd(2).SolarAreaÅtgärd(1), 0);
     EXPECT_EQ(package.Åtgärd(30).nr, 30);
     EXPECT_EQ(package.Namn, "Källa");
     EXPECT_EQ(package.lastAnalysis.TotalInvestering, 5);
