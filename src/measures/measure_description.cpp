@@ -40,7 +40,8 @@ QStringList ownLines(const TotalAnalysÅtgärdClass& measure, const QString& P) 
         case 1: {
             QStringList lines = {"VärmeEnergin " + P + " ändras med " + D1 + " " + unitText(measure.Data(5)),
                                  "ElEnergin " + P + " ändras med " + D2 + " " + unitText(measure.Data(6))};
-            if (TextToValue(D3) != 0)
+            // Only a value that is a number as a whole brings the cooling line.
+            if (parseNumber(D3).value_or(0) != 0)
                 lines << "FjärrkyleEnergin " + P + " ändras med " + D3 + " " + unitText(measure.Data(7));
             return lines;
         }

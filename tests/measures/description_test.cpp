@@ -34,6 +34,7 @@ TEST(MeasureDescription, LinesByKind) {
                 testing::ElementsAre("Belysningen på hela byggnaden blir efter åtgärden 8 W/m²",
                                      "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1"));
     EXPECT_EQ(SetStrings(measureOf(1, 1, {"10", "5", "0", "", "0", "1", "2"}), 2).size(), 3);
+    EXPECT_EQ(SetStrings(measureOf(1, 1, {"10", "5", "4 MWh", "", "0", "1", "2"}), 2).size(), 3);
     const QStringList manual = SetStrings(measureOf(1, 1, {"10", "5", "12,5", "", "0", "1", "2"}), 2);
     ASSERT_EQ(manual.size(), 4);
     EXPECT_EQ(manual[2], "FjärrkyleEnergin på hela byggnaden ändras med 12,5 kWh/m².år");

@@ -30,9 +30,10 @@ QString scopePhrase(const TotalAnalysÅtgärdClass& measure) {
     return Strings(30664).arg(formatNumber(share, u"0%"));  // on %1 of the building
 }
 
-/// The unit that a type-1 value stands in: a choice stored as a number.
+/// The unit that a type-1 value stands in: a choice stored as a number. The measure's texts are Swedish in
+/// every language.
 QString unitOf(const QString& choice) {
-    const QStringList units{"%", "MWh/" + yearWord(), "kWh/m²." + yearWord()};
+    const QStringList units{"%", "MWh/år", "kWh/m².år"};
     const int place = roundToInt(TextToValue(choice));
     return place >= 0 && place < units.size() ? units[place] : QString();
 }

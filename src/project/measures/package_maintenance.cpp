@@ -30,9 +30,18 @@ void CopyOf(TotalAnalysClass& package, const TotalAnalysClass& source) {
     const MeasureRanking ranking = package.ValKod;
     const std::int16_t after = package.EfterAnnanÅtgärd;
     const AnalysisTrace kept = package.lastAnalysis;
+    const std::vector<TotalAnalysÅtgärdClass> before = package.measures;
+    const auto groupsBefore = package.groups;
 
     package = source;
     renumber(package);
+    // So do the areas that the last analysis took for each place, and its states of the groups.
+    for (const MeasureGroupKind kind : MeasureGroupKinds{})
+        for (const int group : MeasureGroupNumbers{})
+            package.groups(kind, group).GruppVal = groupsBefore(kind, group).GruppVal;
+    for (std::size_t place = 0; place < package.measures.size(); ++place)
+        package.measures[place].SolarAreaÅtgärd =
+            place < before.size() ? before[place].SolarAreaÅtgärd : Array<float, Range<1, 3>>{};
     package.ValKod = ranking;
     package.EfterAnnanÅtgärd = after;
     AnalysisTrace& last = package.lastAnalysis;

@@ -70,13 +70,12 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
     for (const Case& c : cases) EXPECT_EQ(ParameterString(c.measure), c.text) << c.measure.typ;
 
     {
+        // The measure's texts are Swedish in every language, its units too.
         const InEnglish english;
         EXPECT_EQ(ParameterString(measureOf(4, 2, {"0.12"})),
-                  "The roof on the whole building gets an added layer with a U-value of 0.12 W/m²·°C ");
-        EXPECT_EQ(ParameterString(halfFacades),
-                  "The U-value of the facades on 50% of the building changes by a factor "
-                  "of 0.8\nThe facades on 50% of the building are sealed so that the "
-                  "leakage is 10 % less ");
+                  "Taket på hela byggnaden kompletteras med ett skikt som har uvärde 0.12 W/m²·°C ");
+        EXPECT_EQ(ParameterString(halfFacades), cases[1].text);
+        EXPECT_EQ(ParameterString(measureOf(1, 1, {"10", "2", "0", "0", "1", "2,4"})), cases[6].text);
     }
 
     // The eight-value form: summer and winter of each part of the week on one line, a blank between them
@@ -89,7 +88,7 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
     {
         const InEnglish english;
         EXPECT_TRUE(ParameterString(eight).contains(
-            "\nFactor for summer weekday day = 1% Factor for winter weekday day = 0.5%\n"));
+            "\nFaktor för sommar vardag dag = 1% Faktor för vinter vardag dag = 0.5%\n"));
     }
 }
 

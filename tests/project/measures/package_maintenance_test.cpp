@@ -45,9 +45,16 @@ TEST(PackageMaintenance, CopiesEveryMeasure) {
     source.ValKod = MeasureRanking::EnergyPerKrona;
     source.lastAnalysis.TotalInvestering = 5;
     source.lastAnalysis.ElBehov = 7;
+    source.Åtgärd(1).SolarAreaÅtgärd(1) = 40;
+    source.groups(MeasureGroupKind::Combination, 2).GruppVal = "1";
     TotalAnalysClass package;
+    package.measures.resize(1);
+    package.Åtgärd(1).SolarAreaÅtgärd(1) = 25;
     CopyOf(package, source);
     EXPECT_EQ(package.AntalÅtgärder(), 30);
+    EXPECT_EQ(package.Åtgärd(1).SolarAreaÅtgärd(1), 25);
+    EXPECT_EQ(package.Åtgärd(2).SolarAreaÅtgärd(1), 0);
+    EXPECT_EQ(package.groups(MeasureGroupKind::Combination, 2).GruppVal, "");
     EXPECT_EQ(package.Åtgärd(30).nr, 30);
     EXPECT_EQ(package.Namn, "Källa");
     EXPECT_EQ(package.lastAnalysis.TotalInvestering, 5);

@@ -723,6 +723,8 @@ void TotalAnalysisWindow::analyse() {
             return;
         }
         job->coRunFile = package.BatchRunDescriptionFile;
+        // The co-run's settings are remembered, as a co-run of its own remembers them.
+        workspace().settings().coRun.Batch_minne = true;
         job->climateFolders = climateFolders(workspace().settings().folders);
     }
     job->package = package;

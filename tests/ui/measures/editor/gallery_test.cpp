@@ -97,6 +97,8 @@ TEST(MeasureEditorTexts, AreSwedishInEveryLanguage) {
     QStringList texts = captionsIn(*editor);
     for (const auto* box : editor->findChildren<QComboBox*>()) texts << box->currentText();
     EXPECT_TRUE(texts.contains("Dörrar") && texts.contains("Söder")) << texts.join('|').toStdString();
+    // The cost bases as well, the running cost's thousands of kronor a year first of all.
+    EXPECT_TRUE(texts.contains("Kkr/År")) << texts.join('|').toStdString();
 }
 
 // So are the rows of each kind's panel, here a manual measure's and a wall's, in German as well.

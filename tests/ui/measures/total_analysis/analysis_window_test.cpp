@@ -473,12 +473,15 @@ TEST(TotalAnalysisWindow, AnalysesTheCompositeBuildingOfADescriptionFile) {
         EXPECT_TRUE(window.wasStopped());
     }
     WriteProjectFile(given.workspace.project(), layout.entry(1, 1).Filname);
+    // As a co-run of its own does, the analysis has the co-run's settings remembered.
+    given.workspace.settings().coRun.Batch_minne = false;
     click(window, "UseAllMeasures");
     click(window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());
     EXPECT_FALSE(window.wasStopped());
     EXPECT_GT(window.state().AntalÅtgärderValda, 0);
     EXPECT_THAT(window.state().RunindicSiffX.toStdString(), testing::HasSubstr("zoner"));
+    EXPECT_TRUE(given.workspace.settings().coRun.Batch_minne);
 }
 
 TEST(TotalAnalysisWindow, WhileTheMeasuresAreSortedNothingActsOnThem) {
