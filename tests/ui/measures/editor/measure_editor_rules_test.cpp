@@ -103,7 +103,9 @@ TEST(MeasurePreview, EnvelopeUValuesFollowTheSubtype) {
     }
     // 100 mm of mineral wool: R = 0.1 / 0.037 = 2.7027 m²K/W, so 1 / (2.7027 + 2) = 0.21.
     const QString wool = pointed(previewOf(measureOf(2, 5, {"100"}), project, 0).lines.value(0));
-    EXPECT_TRUE(wool.contains("0.370") && wool.contains("blir 0.21")) << wool.toStdString();
+    EXPECT_EQ(wool, "Gammalt uvärde är 0.50 [W/m²·°C] Nytt (addera 0.370 blir 0.21 [W/m²·°C]");
+    EXPECT_EQ(pointed(previewOf(measureOf(2, 3, {"0,3"}), project, 0).lines.value(0)),
+              "Gammalt uvärde är 0.50 [W/m²·°C] Nytt uvärde blir 0.30 [W/m²·°C]");
 }
 
 TEST(MeasurePreview, SealingShowsBothLeakages) {
@@ -124,9 +126,9 @@ TEST(MeasurePreview, DoorsMixTheNewUValueByShare) {
     doors.fasad = {0.5, 1, 0, 0};
     const Preview preview = previewOf(doors, project, 0);
     ASSERT_EQ(preview.facades.size(), 4);
-    EXPECT_EQ(pointed(preview.facades[0]), "U-värde=1.50");  // 0.5 × 1 + 0.5 × 2
-    EXPECT_EQ(pointed(preview.facades[1]), "U-värde=1.00");
-    EXPECT_EQ(pointed(preview.facades[3]), "U-värde=3.00") << "north keeps its own doors";
+    EXPECT_EQ(pointed(preview.facades[0]), "Uvärde=1.50");  // 0.5 × 1 + 0.5 × 2
+    EXPECT_EQ(pointed(preview.facades[1]), "Uvärde=1.00");
+    EXPECT_EQ(pointed(preview.facades[3]), "Uvärde=3.00") << "north keeps its own doors";
     EXPECT_TRUE(previewOf(measureOf(11, 1, {"0.5"}), project, 0).lines.isEmpty())
         << "hot water shows nothing";
 }
