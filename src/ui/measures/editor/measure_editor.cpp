@@ -111,6 +111,10 @@ void MeasureEditor::derive() {
         measure().ÅtgärdadArea = services_.treatedArea(measure(), workspace_.project());
 }
 
+void MeasureEditor::keepOnCancel(Commit keep) {
+    connect(this, &QDialog::rejected, this, [this, keep = std::move(keep)] { keep(package_); });
+}
+
 bool MeasureEditor::confirm() {
     if (commit_) commit_(package_);
     return true;

@@ -136,7 +136,7 @@ PanelLayout ventilationOf(const TotalAnalysÅtgärdClass& measure, int subtype) 
         panel.fileCaption = Strings(25265);
         return panel;
     }
-    panel.rows.push_back(subtype == 2 ? row(Strings(25266), 1, percent) : row(Strings(25267), 1, "[l/s·m²]"));
+    panel.rows.push_back(subtype == 2 ? row(Strings(25266), 1, percent) : row(Strings(25267), 1, "[l/s.m²]"));
     FieldRow fan = row(Strings(25268), 2, percent);
     if (subtype != 5) {
         fan.unit.clear();
@@ -462,6 +462,11 @@ void takeEditedMeasure(TotalAnalysClass& package, const TotalAnalysClass& opened
         package.measures.push_back(edited.Åtgärd(package.AntalÅtgärder() + 1));
     package.Åtgärd(place) = edited.Åtgärd(place);
     if (edited.groups != opened.groups) package.groups = edited.groups;
+    takeEditedLifetimes(package, opened, edited);
+}
+
+void takeEditedLifetimes(TotalAnalysClass& package, const TotalAnalysClass& opened,
+                         const TotalAnalysClass& edited) {
     if (edited.lifetimes != opened.lifetimes || edited.AntalBrukstider != opened.AntalBrukstider) {
         package.lifetimes = edited.lifetimes;
         package.AntalBrukstider = edited.AntalBrukstider;
