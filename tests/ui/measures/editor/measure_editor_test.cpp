@@ -183,9 +183,11 @@ TEST(MeasureEditor, ATypeWithoutSubtypesShowsThatItCannotBeChosen) {
     editing.pick("TypAvÅtgärdList", 13);
     EXPECT_TRUE(control(*editing.editor, "NotImplemented").isVisible());
     EXPECT_EQ(editing.editor->measure().typ, 2) << "the measure keeps its type";
+    EXPECT_EQ(shownText(*editing.editor, "TypAvÅtgärdList_nr"), "2");
     editing.pick("TypAvÅtgärdList", 3);
     EXPECT_FALSE(control(*editing.editor, "NotImplemented").isVisible());
     EXPECT_EQ(editing.editor->measure().typ, 3);
+    EXPECT_EQ(shownText(*editing.editor, "TypAvÅtgärdList_nr"), "3");
 }
 
 TEST(MeasureEditor, RoomsAreChosenOnlyByOk) {
