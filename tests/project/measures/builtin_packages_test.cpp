@@ -175,10 +175,35 @@ TEST(MeasureDescription, OfEveryTypeAndSubtype) {
     }
 }
 
-// The built-in packages name their measures in Swedish whatever the language, as they are filed.
+// The built-in packages name and describe their measures in Swedish whatever the language, as they are filed.
 TEST(BuiltInPackages, NameTheirMeasuresInSwedishInEveryLanguage) {
-    const InEnglish english;
     Building building;
     building.Bv_Roof.area = 300;
+    const auto textsOf = [&](const TotalAnalysClass& package) {
+        QStringList texts;
+        for (const TotalAnalysÅtgärdClass& measure : package.measures)
+            texts << measure.Namn << measure.HelpLine(1) << measure.HelpLine(2) << measure.HelpLine(3);
+        for (const MeasureGroupKind kind : {MeasureGroupKind::Combination, MeasureGroupKind::Exclusion})
+            texts << package.groups(kind, 1).Gruppnamn;
+        return texts;
+    };
+    std::vector<QStringList> swedish;
+    for (const QString& code : codes) swedish.push_back(textsOf(filled(code, building)));
+    const auto startingNames = [] {
+        QStringList names;
+        for (const TotalAnalysÅtgärdClass& measure : TotalAnalysClass{}.measures) names << measure.Namn;
+        return names << TotalAnalysClass{}.groups(MeasureGroupKind::Combination, 1).Gruppnamn;
+    };
+    const QStringList starting{"Tilläggsisolering fasader", "Byte av fönster",
+                               "Spara på varmvatten",       "Sänkning av luftflöde till 0,3 l/sm2",
+                               "Byte av värmesystem",       "Fasad & fönsterbyte"};
+    EXPECT_EQ(startingNames(), starting);
+
+    const InEnglish english;
     EXPECT_EQ(filled("¤SKN", building).Åtgärd(1).HelpLine(1), "Bättre fasadisolering");
+    EXPECT_EQ(filled("¤SSA", building).Åtgärd(1).HelpLine(2),
+              "Energi i bebyggelsen - resultat från projektet BETSI");
+    for (int i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(textsOf(filled(codes[i], building)), swedish[i]) << codes[i].toStdString();
+    EXPECT_EQ(startingNames(), starting);
 }

@@ -130,7 +130,7 @@ TEST(MeasureDescription, TellsCostsGroupsAndLimits) {
     const QStringList lines = text.split('\n');
     EXPECT_EQ(lines.value(0), "Åtgärd nr 3 : Tilläggsisolering");
     EXPECT_EQ(lines.value(1), "Typ av åtgärd : Fasadåtgärder");
-    EXPECT_EQ(lines.value(2), "              : Tillägg av skikt med U-värde");
+    EXPECT_EQ(lines.value(2), "              : Tillägg av skikt med uvärde");
     EXPECT_EQ(lines.value(3), "  Mer isolering");
     EXPECT_TRUE(text.contains("Den ekonomiska livslängden på åtgärden är 15 År\n"));
     EXPECT_TRUE(text.contains("(se ejkombinationsgrupp 2 (3,5 och 7))\n"));

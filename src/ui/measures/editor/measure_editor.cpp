@@ -111,6 +111,10 @@ void MeasureEditor::derive() {
         measure().ÅtgärdadArea = services_.treatedArea(measure(), workspace_.project());
 }
 
+void MeasureEditor::keepOnCancel(Commit keep) {
+    connect(this, &QDialog::rejected, this, [this, keep = std::move(keep)] { keep(package_); });
+}
+
 bool MeasureEditor::confirm() {
     if (commit_) commit_(package_);
     return true;
@@ -159,6 +163,12 @@ void MeasureEditor::buildInput(Form page) {
                          chooseSubtype(measure(), measure().UnderTyp, opening_.NewItem || autoName_);
                  }},
                 types)
+        .append([this] {
+            // The number of the type last laid out; one that cannot be chosen leaves it.
+            QLabel* number = bindings().label([this] { return QString::number(measure().typ); });
+            number->setObjectName("TypAvÅtgärdList_nr");
+            return number;
+        }())
         .named("TypAvÅtgärdList");
     page.choice(Strings(25105),  // Subtype
                 {[this] { return static_cast<int>(measure().UnderTyp); },

@@ -20,13 +20,17 @@ struct MeasureEditorOpening {
 };
 
 /// Edits one measure of a package, with the package's groups and lifetime classes, on a copy of the package.
-/// OK hands the whole copy to `commit`; Cancel drops it.
+/// OK hands the whole copy to `commit`; Cancel drops it but for what `keepOnCancel` takes from it.
 class MeasureEditor : public Dialog {
 public:
     using Commit = std::function<void(const TotalAnalysClass&)>;
 
     MeasureEditor(Workspace& workspace, TotalAnalysClass package, MeasureEditorOpening opening,
                   MeasureEditorServices services, Commit commit, QWidget* parent);
+
+    /// What the editor gave the package itself, such as a lifetime class, stays when it is cancelled: `keep`
+    /// is handed the copy then.
+    void keepOnCancel(Commit keep);
 
     const TotalAnalysClass& package() const { return package_; }
     TotalAnalysÅtgärdClass& measure() { return package_.Åtgärd(opening_.ÅtgärdsNr); }

@@ -136,7 +136,7 @@ PanelLayout ventilationOf(const TotalAnalysÅtgärdClass& measure, int subtype) 
         panel.fileCaption = Strings(25265);
         return panel;
     }
-    panel.rows.push_back(subtype == 2 ? row(Strings(25266), 1, percent) : row(Strings(25267), 1, "[l/s·m²]"));
+    panel.rows.push_back(subtype == 2 ? row(Strings(25266), 1, percent) : row(Strings(25267), 1, "[l/s.m²]"));
     FieldRow fan = row(Strings(25268), 2, percent);
     if (subtype != 5) {
         fan.unit.clear();
@@ -288,8 +288,8 @@ QString typedValue(int box, const QString& text) { return box == 1 ? text : numb
 bool chooseType(TotalAnalysÅtgärdClass& measure, int typ) {
     const int subtypes = ÅtgärdsSubTypAntal(typ);
     if (subtypes == 0 || typ == 13) return false;
-    // Detailed input is the solar collectors' and cells' own details; 14 and 15 are losses and person heat.
-    if (typ == solarCollectorTyp || typ == solarCellTyp)
+    // Losses and person heat offer detailed input, and hot water keeps what it had.
+    if (typ == 14 || typ == 15)
         measure.Detajed_indata_enabled = 1;
     else if (typ != 11)
         measure.Detajed_indata_enabled = 0;
@@ -310,8 +310,7 @@ ScopeOffer scopeOf(const TotalAnalysÅtgärdClass& measure, int roomTypes, bool 
     return {.dayTypes = t == 6 || t == 7 || (t >= 9 && t <= 13),
             .rooms = (t == 7 || t == 9) && (roomTypes > 1 || coRun),
             .zones = coRun,
-            // The horizon shades the sun of the solar measures only: collectors and cells.
-            .horizon = t == solarCollectorTyp || t == solarCellTyp,
+            .horizon = t == 14 || t == 15,
             .detailed = measure.Detajed_indata_enabled == 1,
             .share = t != 8};
 }
@@ -462,6 +461,11 @@ void takeEditedMeasure(TotalAnalysClass& package, const TotalAnalysClass& opened
         package.measures.push_back(edited.Åtgärd(package.AntalÅtgärder() + 1));
     package.Åtgärd(place) = edited.Åtgärd(place);
     if (edited.groups != opened.groups) package.groups = edited.groups;
+    takeEditedLifetimes(package, opened, edited);
+}
+
+void takeEditedLifetimes(TotalAnalysClass& package, const TotalAnalysClass& opened,
+                         const TotalAnalysClass& edited) {
     if (edited.lifetimes != opened.lifetimes || edited.AntalBrukstider != opened.AntalBrukstider) {
         package.lifetimes = edited.lifetimes;
         package.AntalBrukstider = edited.AntalBrukstider;

@@ -139,6 +139,11 @@ MeasureEditorServices programMeasureServices();
 std::vector<std::pair<int, QString>> presentValues(const TotalAnalysÅtgärdClass& measure,
                                                    const Project& project);
 
+/// Brings the lifetime classes of `edited` into `package` where the editor changed them from `opened`: a
+/// class made while the editor was open stays when it is cancelled.
+void takeEditedLifetimes(TotalAnalysClass& package, const TotalAnalysClass& opened,
+                         const TotalAnalysClass& edited);
+
 /// Makes sure that the package has a measure at `place`, as a new one, and at least one lifetime class.
 void prepareForEditing(TotalAnalysClass& package, int place);
 

@@ -132,13 +132,19 @@ void MeasurePackageWindow::editMeasure(int place, bool isNew) {
     // Beside this window, which stays in use: its OK brings the measure into the package as it stands then.
     const int at = std::clamp(place, 1, TotalAnalysClass::maxMeasures);
     showBeside<MeasureEditor>(this, [this, place, at, isNew] {
-        return new MeasureEditor(
+        auto* editor = new MeasureEditor(
             workspace_, package_, openingOf(package_, place, isNew), programMeasureServices(),
             [this, at, opened = package_](const TotalAnalysClass& edited) {
                 takeEditedMeasure(package_, opened, edited, at);
                 bindings().refresh();
             },
             this);
+        // Its lifetime classes go into the package as they are made; the measure itself only by OK.
+        editor->keepOnCancel([this, opened = package_](const TotalAnalysClass& edited) {
+            takeEditedLifetimes(package_, opened, edited);
+            bindings().refresh();
+        });
+        return editor;
     });
 }
 

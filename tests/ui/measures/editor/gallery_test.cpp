@@ -107,7 +107,7 @@ TEST(MeasureEditorTexts, ThePanelRowsAreSwedishInEveryLanguage) {
     TestWorkspace workspace;
     for (const auto& [typ, subtype, caption] : {std::tuple(1, 1, "Besparing av värme"),
                                                 {1, 1, "Besparing av fjärrkyla"},
-                                                {2, 3, "Ange nytt U-värde för vägg"}}) {
+                                                {2, 3, "Ange nytt uvärde för vägg"}}) {
         std::unique_ptr<QWidget> editor(editorOf(workspace, typ, subtype, {"1", "0"}));
         editor->show();
         const QStringList texts = captionsIn(*editor);

@@ -104,7 +104,9 @@ TEST(MeasurePreview, EnvelopeUValuesFollowTheSubtype) {
     }
     // 100 mm of mineral wool: R = 0.1 / 0.037 = 2.7027 m²K/W, so 1 / (2.7027 + 2) = 0.21.
     const QString wool = pointed(previewOf(measureOf(2, 5, {"100"}), project, 0).lines.value(0));
-    EXPECT_TRUE(wool.contains("0.370") && wool.contains("blir 0.21")) << wool.toStdString();
+    EXPECT_EQ(wool, "Gammalt uvärde är 0.50 [W/m²·°C] Nytt (addera 0.370 blir 0.21 [W/m²·°C]");
+    EXPECT_EQ(pointed(previewOf(measureOf(2, 3, {"0,3"}), project, 0).lines.value(0)),
+              "Gammalt uvärde är 0.50 [W/m²·°C] Nytt uvärde blir 0.30 [W/m²·°C]");
 }
 
 TEST(MeasurePreview, SealingShowsBothLeakages) {
@@ -125,9 +127,9 @@ TEST(MeasurePreview, DoorsMixTheNewUValueByShare) {
     doors.fasad = {0.5, 1, 0, 0};
     const Preview preview = previewOf(doors, project, 0);
     ASSERT_EQ(preview.facades.size(), 4);
-    EXPECT_EQ(pointed(preview.facades[0]), "U-värde=1.50");  // 0.5 × 1 + 0.5 × 2
-    EXPECT_EQ(pointed(preview.facades[1]), "U-värde=1.00");
-    EXPECT_EQ(pointed(preview.facades[3]), "U-värde=3.00") << "north keeps its own doors";
+    EXPECT_EQ(pointed(preview.facades[0]), "Uvärde=1.50");  // 0.5 × 1 + 0.5 × 2
+    EXPECT_EQ(pointed(preview.facades[1]), "Uvärde=1.00");
+    EXPECT_EQ(pointed(preview.facades[3]), "Uvärde=3.00") << "north keeps its own doors";
     EXPECT_TRUE(previewOf(measureOf(11, 1, {"0.5"}), project, 0).lines.isEmpty())
         << "hot water shows nothing";
 }
@@ -152,10 +154,9 @@ TEST(MeasureType, ChoosingKeepsTheSubtypeInRangeAndSetsDetailedInput) {
     EXPECT_EQ(measure.typ, 2) << "a type without subtypes leaves the measure as it was";
     ASSERT_TRUE(chooseType(measure, 14));
     EXPECT_EQ(measure.UnderTyp, 1);
-    EXPECT_EQ(measure.Detajed_indata_enabled, 0) << "losses have no solar details";
+    EXPECT_EQ(measure.Detajed_indata_enabled, 1) << "losses offer detailed input";
     ASSERT_TRUE(chooseType(measure, 15));
-    EXPECT_EQ(measure.Detajed_indata_enabled, 0) << "nor has person heat";
-    measure.Detajed_indata_enabled = 1;  // as a solar measure read from a file has it
+    EXPECT_EQ(measure.Detajed_indata_enabled, 1) << "so does person heat";
     measure.Detajed_indata = 1;
     ASSERT_TRUE(chooseType(measure, 11));
     EXPECT_EQ(measure.Detajed_indata, 1) << "hot water keeps the allowance";
@@ -174,10 +175,8 @@ TEST(MeasureType, DayTypesAndSharesGoWithTheType) {
         const bool dayTypes = typ == 6 || typ == 7 || (typ >= 9 && typ <= 13);
         EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).dayTypes, dayTypes) << typ;
         EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).share, typ != 8) << typ;
-        EXPECT_FALSE(scopeOf(measureOf(typ, 1, {}), 1, false).horizon) << typ << ": no sun to shade";
+        EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).horizon, typ == 14 || typ == 15) << typ;
     }
-    EXPECT_TRUE(scopeOf(measureOf(solarCollectorTyp, 1, {}), 1, false).horizon);
-    EXPECT_TRUE(scopeOf(measureOf(solarCellTyp, 1, {}), 1, false).horizon);
     EXPECT_TRUE(scopeOf(measureOf(7, 1, {}), 2, false).rooms);
     EXPECT_FALSE(scopeOf(measureOf(7, 1, {}), 1, false).rooms);
     EXPECT_TRUE(scopeOf(measureOf(9, 1, {}), 1, true).rooms) << "a co-run has rooms of its zones";

@@ -23,6 +23,7 @@ struct Editing {
     TestWorkspace workspace;
     TotalAnalysClass package;
     std::optional<TotalAnalysClass> committed;
+    std::optional<TotalAnalysClass> kept;  ///< what Cancel hands over
     std::unique_ptr<MeasureEditor> editor;
 
     explicit Editing(int place, bool added = false, MeasureEditorServices services = {},
@@ -31,6 +32,7 @@ struct Editing {
         editor = std::make_unique<MeasureEditor>(
             workspace, package, MeasureEditorOpening{.ÅtgärdsNr = place, .NewItem = added},
             std::move(services), [this](const TotalAnalysClass& edited) { committed = edited; }, nullptr);
+        editor->keepOnCancel([this](const TotalAnalysClass& edited) { kept = edited; });
         editor->show();
     }
 
@@ -107,7 +109,8 @@ TEST(MeasureEditor, TheExclusionGroupListsItsMembersByNumber) {
     EXPECT_EQ(shownText(*editing.editor, "GruppBeskr"), "Endast denna åtgärd ingår i gruppen");
 }
 
-TEST(MeasureEditor, CancelChangesNothing) {
+// Cancel drops the measure, but a lifetime class made meanwhile went into the package and stays there.
+TEST(MeasureEditor, CancelKeepsOnlyTheLifetimeClassesItMade) {
     Editing editing(6, true);  // one more than the five standard measures
     editing.pick("TypAvÅtgärdList", 4);
     editing.typeInto("DataText0", "0,1");
@@ -116,6 +119,13 @@ TEST(MeasureEditor, CancelChangesNothing) {
     pressCancel(*editing.editor);
     EXPECT_FALSE(editing.committed);
     EXPECT_EQ(editing.workspace.project().measurePackage, TotalAnalysClass()) << "the project is untouched";
+    ASSERT_TRUE(editing.kept);
+    TotalAnalysClass package;  // the package window's, as it was opened
+    takeEditedLifetimes(package, TotalAnalysClass(), *editing.kept);
+    EXPECT_EQ(package.AntalBrukstider, 4);
+    EXPECT_EQ(package.lifetimes(4).BrukstidsTid, 50);
+    EXPECT_EQ(package.AntalÅtgärder(), 5) << "no measure is left of the cancelled one";
+    EXPECT_EQ(package.measures, TotalAnalysClass().measures);
 }
 
 TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {
@@ -173,9 +183,11 @@ TEST(MeasureEditor, ATypeWithoutSubtypesShowsThatItCannotBeChosen) {
     editing.pick("TypAvÅtgärdList", 13);
     EXPECT_TRUE(control(*editing.editor, "NotImplemented").isVisible());
     EXPECT_EQ(editing.editor->measure().typ, 2) << "the measure keeps its type";
+    EXPECT_EQ(shownText(*editing.editor, "TypAvÅtgärdList_nr"), "2");
     editing.pick("TypAvÅtgärdList", 3);
     EXPECT_FALSE(control(*editing.editor, "NotImplemented").isVisible());
     EXPECT_EQ(editing.editor->measure().typ, 3);
+    EXPECT_EQ(shownText(*editing.editor, "TypAvÅtgärdList_nr"), "3");
 }
 
 TEST(MeasureEditor, RoomsAreChosenOnlyByOk) {
