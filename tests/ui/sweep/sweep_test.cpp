@@ -197,7 +197,7 @@ const QStringList unavailable{
     "Totalanalys: command30750",
     // The schedule editor's on/off graph, which it keeps off.
     "Inställningar: onoff",
-    // Detailed input, offered only to losses and person heat, which the sweep does not choose.
+    // The solar measures' details, and the measure editor's type list offers no solar measure.
     "Åtgärd: Detajed_indata",
 };
 

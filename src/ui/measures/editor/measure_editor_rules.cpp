@@ -288,8 +288,8 @@ QString typedValue(int box, const QString& text) { return box == 1 ? text : numb
 bool chooseType(TotalAnalysÅtgärdClass& measure, int typ) {
     const int subtypes = ÅtgärdsSubTypAntal(typ);
     if (subtypes == 0 || typ == 13) return false;
-    // Losses and person heat offer detailed input, and hot water keeps what it had.
-    if (typ == 14 || typ == 15)
+    // Detailed input is the solar collectors' and cells' own details; 14 and 15 are losses and person heat.
+    if (typ == solarCollectorTyp || typ == solarCellTyp)
         measure.Detajed_indata_enabled = 1;
     else if (typ != 11)
         measure.Detajed_indata_enabled = 0;
@@ -310,7 +310,8 @@ ScopeOffer scopeOf(const TotalAnalysÅtgärdClass& measure, int roomTypes, bool 
     return {.dayTypes = t == 6 || t == 7 || (t >= 9 && t <= 13),
             .rooms = (t == 7 || t == 9) && (roomTypes > 1 || coRun),
             .zones = coRun,
-            .horizon = t == 14 || t == 15,
+            // The horizon shades the sun of the solar measures only: collectors and cells.
+            .horizon = t == solarCollectorTyp || t == solarCellTyp,
             .detailed = measure.Detajed_indata_enabled == 1,
             .share = t != 8};
 }

@@ -154,9 +154,10 @@ TEST(MeasureType, ChoosingKeepsTheSubtypeInRangeAndSetsDetailedInput) {
     EXPECT_EQ(measure.typ, 2) << "a type without subtypes leaves the measure as it was";
     ASSERT_TRUE(chooseType(measure, 14));
     EXPECT_EQ(measure.UnderTyp, 1);
-    EXPECT_EQ(measure.Detajed_indata_enabled, 1) << "losses offer detailed input";
+    EXPECT_EQ(measure.Detajed_indata_enabled, 0) << "losses have no solar details";
     ASSERT_TRUE(chooseType(measure, 15));
-    EXPECT_EQ(measure.Detajed_indata_enabled, 1) << "so does person heat";
+    EXPECT_EQ(measure.Detajed_indata_enabled, 0) << "nor has person heat";
+    measure.Detajed_indata_enabled = 1;  // as a solar measure read from a file has it
     measure.Detajed_indata = 1;
     ASSERT_TRUE(chooseType(measure, 11));
     EXPECT_EQ(measure.Detajed_indata, 1) << "hot water keeps the allowance";
@@ -175,8 +176,10 @@ TEST(MeasureType, DayTypesAndSharesGoWithTheType) {
         const bool dayTypes = typ == 6 || typ == 7 || (typ >= 9 && typ <= 13);
         EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).dayTypes, dayTypes) << typ;
         EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).share, typ != 8) << typ;
-        EXPECT_EQ(scopeOf(measureOf(typ, 1, {}), 1, false).horizon, typ == 14 || typ == 15) << typ;
+        EXPECT_FALSE(scopeOf(measureOf(typ, 1, {}), 1, false).horizon) << typ << ": no sun to shade";
     }
+    EXPECT_TRUE(scopeOf(measureOf(solarCollectorTyp, 1, {}), 1, false).horizon);
+    EXPECT_TRUE(scopeOf(measureOf(solarCellTyp, 1, {}), 1, false).horizon);
     EXPECT_TRUE(scopeOf(measureOf(7, 1, {}), 2, false).rooms);
     EXPECT_FALSE(scopeOf(measureOf(7, 1, {}), 1, false).rooms);
     EXPECT_TRUE(scopeOf(measureOf(9, 1, {}), 1, true).rooms) << "a co-run has rooms of its zones";
