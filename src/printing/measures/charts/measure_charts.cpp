@@ -240,11 +240,11 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
     const float topS = diagram.saving.top;
     for (const RateLine& line : diagram.rates)
         chart.lines.push_back(
-            {.points = line.points, .stroke = line.required ? Stroke{darkRed, 3} : Stroke{silver, 1.5}});
+            {.points = line.points, .stroke = line.required ? Stroke{darkRed, 4} : Stroke{silver, 2}});
     chart.lines.push_back(
-        {.points = {{diagram.guide.x(), 0}, {diagram.guide.x(), topS}}, .stroke = {lightBlue, 1.5}});
+        {.points = {{diagram.guide.x(), 0}, {diagram.guide.x(), topS}}, .stroke = {lightBlue, 2}});
     chart.lines.push_back(
-        {.points = {{0, diagram.guide.y()}, {topC, diagram.guide.y()}}, .stroke = {lightBlue, 1.5}});
+        {.points = {{0, diagram.guide.y()}, {topC, diagram.guide.y()}}, .stroke = {lightBlue, 2}});
     chart.lines.push_back({.points = diagram.path, .stroke = {darkRed, 2}});
     return chart;
 }
