@@ -129,7 +129,12 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         const double bottom = (body.bottom() - sheet.origin.y()) / (2 * sheet.scale);
         const int room = std::max(3, static_cast<int>((bottom - 9960 - 480 - 3 * rowHeight) / rowHeight));
         const int leftOutRows = std::min(static_cast<int>(tables.leftOut.size()), room);
-        if (leftOut) sheet.table(leftOutColumns, tables.leftOut, 9360, leftOutRows, leftOutRows);
+        if (leftOut) {
+            sheet.table(leftOutColumns, tables.leftOut, 9360, leftOutRows, leftOutRows);
+            // The pairs of the step table stand over these columns too, each with one half left empty.
+            sheet.text(Strings(use), sheet.at(12960, 9360 + 240, 735, rowHeight));
+            sheet.text(Strings(saving), sheet.at(15600, 9360 + 240, 735, rowHeight));
+        }
         // The footnotes: three lines under the table of measures left out, else twelve in its place, then a
         // second column.
         const int limit = leftOut ? 3 : 12;

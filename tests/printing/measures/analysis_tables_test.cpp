@@ -179,6 +179,10 @@ TEST(AnalysisResultPage, ShowsTheTablesAndTheChart) {
     EXPECT_THAT(text.toStdString(),
                 testing::HasSubstr(Strings(31631).toStdString()));  // Measures that do not pay
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Diagram 3, steg 1 till 2"));
+    // Five pairs over the steps; under the measures left out the cost's and the rate's pairs with one half
+    // over no column, the savings alone over the energies.
+    EXPECT_EQ(text.count(Strings(31626)), 5 + 2);  // Use
+    EXPECT_EQ(text.count(Strings(31627)), 5 + 6);  // Saving
 }
 
 TEST(AnalysisResultPage, PrintsEveryMeasureLeftOutAsTheWindowListsThem) {

@@ -10,6 +10,7 @@
 #include "measures/analysis_state.h"
 #include "measures/result_rows.h"
 #include "printing/charts/draw_chart.h"
+#include "printing/measures/analysis_tables.h"
 #include "project/measures/measure_package.h"
 #include "results/economy/present_value.h"
 #include "results/measures/comparison_diagram_numbers.h"
@@ -148,8 +149,8 @@ AxisScale scaleOf(const NiceAxis& axis, int places) {
             .places = places};
 }
 
-/// The steps drawn: those the analysis took, no more than the path can hold.
-int stepsOf(const AnalysisState& state) { return std::clamp<int>(state.AntalImplementeringar, 0, 255); }
+/// The steps drawn: up to the last that chose a measure, no more than the path can hold.
+int stepsOf(const AnalysisState& state) { return std::clamp<int>(lastChosenStep(state), 0, 255); }
 
 QString percentText(float rate, int decimals) { return formatFixed(rate, decimals) + "%"; }
 
@@ -240,11 +241,11 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
     const float topS = diagram.saving.top;
     for (const RateLine& line : diagram.rates)
         chart.lines.push_back(
-            {.points = line.points, .stroke = line.required ? Stroke{darkRed, 3} : Stroke{silver, 1.5}});
+            {.points = line.points, .stroke = line.required ? Stroke{darkRed, 4} : Stroke{silver, 2}});
     chart.lines.push_back(
-        {.points = {{diagram.guide.x(), 0}, {diagram.guide.x(), topS}}, .stroke = {lightBlue, 1.5}});
+        {.points = {{diagram.guide.x(), 0}, {diagram.guide.x(), topS}}, .stroke = {lightBlue, 2}});
     chart.lines.push_back(
-        {.points = {{0, diagram.guide.y()}, {topC, diagram.guide.y()}}, .stroke = {lightBlue, 1.5}});
+        {.points = {{0, diagram.guide.y()}, {topC, diagram.guide.y()}}, .stroke = {lightBlue, 2}});
     chart.lines.push_back({.points = diagram.path, .stroke = {darkRed, 2}});
     return chart;
 }
@@ -252,7 +253,7 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
 Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
     return [diagram = totalDiagramOf(package, state), withTexts](const Canvas& canvas) {
         Chart chart = totalDiagramChart(diagram);
-        chart.lines.removeLast();  // the path goes over the labels of its steps
+        chart.lines.removeLast();  // the path is drawn step by step, each segment after its label
         if (!withTexts) {
             chart.x.title.clear();
             chart.y.title.clear();
@@ -296,9 +297,11 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
                     at -= QPointF(size.width() + topC / 50, 0);
                 plot.box({at - QPointF(0, size.height() / 2), size}, Fill{Qt::white});
                 plot.text(at, diagram.stepLabels[i - 1], labelStyle);
+                plot.polyline(QPolygonF({diagram.path[i - 1], diagram.path[i]}), {darkRed, 2});
             }
+        } else {
+            plot.polyline(QPolygonF(diagram.path), {darkRed, 2});
         }
-        plot.polyline(QPolygonF(diagram.path), {darkRed, 2});
         const double radius = topC / 200 * plot.mapping().unit().width();
         const bool markers =
             diagram.path.size() > 1 && diagram.path.last().x() > 0 && diagram.path.last().y() > 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -108,13 +107,14 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     layout->addWidget(tabs_, 3);
     auto* steps = tableOf("Steps", stepHeadings(), tables_.steps);
     auto* leftOut = tableOf("LeftOut", leftOutHeadings(), tables_.leftOut);
+    // Print, the window's only button, stands under the charts; the window closes by its close box or Escape.
+    auto* printRow = new QHBoxLayout;
+    printRow->addWidget(print);
+    printRow->addStretch();
+    layout->addLayout(printRow);
     layout->addWidget(steps, 2);
     layout->addWidget(leftOut, 1);
     layout->addWidget(footnote);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addLayout(footer({print}, buttons));
     resize(1300, 700);
     if (!failure.isEmpty()) Prompts(this).inform(failure);
 }

@@ -572,12 +572,6 @@ QWidget* TotalAnalysisWindow::settings() {
                 return CheckAnalyseTime(QString::number(workingPackage().AntalÅtgärder()), stepping_).text;
             })
         .named("CalcTid");
-    form.check(Strings(28889), sortAfter_).named("Sortafter");
-    Form combine = form.group(Strings(28890));  // Procedure
-    combine
-        .radios({}, Bound<int>([this] { return stepping_ ? 0 : 1; }, [this](int i) { stepping_ = i == 0; }),
-                {{0, Strings(28891)}, {1, Strings(28892)}})
-        .named("Combine");
     auto* goTo =
         named("GoTox", bindings().button(Strings(28929), [this] {  // Put these data into the building
             const int row = findChild<QListWidget*>("MeasureList")->currentRow();
@@ -661,6 +655,12 @@ QWidget* TotalAnalysisWindow::options() {
             .named(QString("LowestRent%1").arg(r))
             .visibleIf([this, r, shown] { return shown() && (r >= 2 || stopRule_[r]); });
     }
+    form.check(Strings(28889), sortAfter_).named("Sortafter");
+    Form combine = form.group(Strings(28890));  // Procedure
+    combine
+        .radios({}, Bound<int>([this] { return stepping_ ? 0 : 1; }, [this](int i) { stepping_ = i == 0; }),
+                {{0, Strings(28891)}, {1, Strings(28892)}})
+        .named("Combine");
     auto* hide = named("OptionCancel", bindings().button(Strings(21702), [host] { host->hide(); }));
     form.line({hide});  // Hide the settings
     return host;

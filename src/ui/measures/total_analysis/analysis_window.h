@@ -4,6 +4,7 @@
 // thread with a progress bar and a stop button, and the ways of putting measures into the building.
 
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPointer>
 #include <atomic>
 #include <functional>
@@ -116,6 +117,7 @@ public:
     /// The measure list begins or ends putting its measures in a new order.
     void sortingChanged(bool sorting) {
         sorting_ = sorting;
+        if (auto* edit = findChild<QMenu*>("MNUEdit")) edit->menuAction()->setEnabled(!sorting);
         refresh();
     }
 

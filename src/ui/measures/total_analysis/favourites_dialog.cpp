@@ -61,8 +61,8 @@ FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, 
         .visibleIf([this] { return source_ == 0; });
     auto* pick = named("SelFile", bindings().button("...", [this] { chooseFile(); }));
     details
-        .text(Strings(28545), {[this] { return selected().TotalAnalys_Fav_File; },  // File
-                               [this](const QString& file) { selected().TotalAnalys_Fav_File = file; }})
+        .text(QString(), {[this] { return selected().TotalAnalys_Fav_File; },  // the package file, unlabelled
+                          [this](const QString& file) { selected().TotalAnalys_Fav_File = file; }})
         .append(pick)
         .named("FileName2")
         .visibleIf([this] { return source_ == 1; });

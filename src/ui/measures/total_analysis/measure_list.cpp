@@ -105,6 +105,11 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     bindings.showIf(remove, [this] { return !sorting_; });
     bindings.showIf(sort, [this] { return !sorting_; });
     for (QWidget* rowButton : {edit, clone, putIn}) bindings.showIf(rowButton, hasRow);
+    bindings.watch(sort, [this, sort] {
+        QFont font = sort->font();
+        font.setBold(sorting_);
+        sort->setFont(font);
+    });
 
     auto* useAll = named("UseAllMeasures", new QCheckBox(Strings(28518)));  // Take all measures
     connect(useAll, &QCheckBox::clicked, this, [this](bool ticked) { UseAllMeasure_ = ticked ? 1 : 0; });
@@ -120,7 +125,7 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
             [this] { bindings_.edit(this, [this] { move(newPlaces_, newRows_, currentPlaces_); }); });
     auto* sortOk = named("SortOk", bindings.button(Strings(16), [this] { endSorting(true); }));  // OK
     auto* sortCancel =
-        named("CommandCancel", bindings.button(Strings(287), [this] { endSorting(false); }));  // Cancel
+        named("CommandCancel", bindings.button(Strings(23227), [this] { endSorting(false); }));  // Avbryt
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
     arrows->addWidget(toNew);

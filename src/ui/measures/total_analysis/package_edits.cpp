@@ -205,6 +205,8 @@ void importMeasureList(TotalAnalysClass& package, const QStringList& lines) {
     std::vector<Imported> rows;
     for (int k = 1; k < lines.size(); ++k) {
         const QStringList fields = SplitToArray(lines[k], u'\t');
+        constexpr int mostFields = 255;
+        if (fields.size() > mostFields) throw Error(Strings(27195).arg(k + 1));  // Line %1: too many fields
         const auto field = [&](int number) { return fields.value(number - 1); };
         const QString investment = field(2).trimmed();
         const std::optional<double> value = investment.isEmpty() ? 0.0 : parseNumber(investment);

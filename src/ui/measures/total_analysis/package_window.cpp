@@ -42,7 +42,8 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     MeasureList::Actions actions = services_.listActions;
     if (!actions.edit) actions.edit = [this](int place, bool isNew) { editMeasure(place, isNew); };
     actions.sortMode = [this, chained = actions.sortMode](bool sorting) {
-        for (QAction* menu : layout()->menuBar()->actions()) menu->setEnabled(!sorting);
+        // The file and favourites menus would replace or read the package in its old order.
+        for (QMenu* menu : {fileMenu_, favouritesMenu_}) menu->menuAction()->setEnabled(!sorting);
         buttonBox()->setEnabled(!sorting);
         if (chained) chained(sorting);
     };
@@ -59,8 +60,6 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     auto* lifetimes = bindings().button(Strings(28550), [this] { editLifetimes(); });
     prices->setObjectName("Priser_Command");
     lifetimes->setObjectName("LifeTime_Command");
-    bindings().enableIf(prices, [this] { return !list_->isSorting(); });
-    bindings().enableIf(lifetimes, [this] { return !list_->isSorting(); });
     auto* toVaruz = named(
         "ToVaruz", bindings().button(Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
     // The export for the outside cost tool is kept but not offered in the window.

@@ -198,6 +198,16 @@ TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {
     EXPECT_EQ(diagram.guide, QPointF(10000, 1000));
 }
 
+TEST(TotalDiagram, EndsAtTheLastStepThatChoseAMeasure) {
+    const TotalAnalysClass package = packageOf(2);
+    AnalysisState state = analysed({{2, 10000, 1000, 20, 7}, {1, 20000, 1500, 30, 4}, {0, 0, 0, 0, 0}});
+    ASSERT_EQ(state.AntalImplementeringar, 3);
+    const TotalDiagram diagram = totalDiagramOf(package, state);
+    EXPECT_EQ(diagram.path.size(), 3);  // the origin and two steps
+    EXPECT_EQ(diagram.stepLabels.size(), 2);
+    EXPECT_EQ(diagram.rates.front().points.size(), 3);
+}
+
 TEST(TotalDiagram, WithoutStepsOnlyTheFrame) {
     const TotalDiagram diagram = totalDiagramOf(packageOf(0, 5), AnalysisState{});
     EXPECT_TRUE(diagram.rates.empty());

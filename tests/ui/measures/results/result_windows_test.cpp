@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <chrono>
 #include <functional>
@@ -70,6 +71,10 @@ TEST(AnalysisResults, TheRateColumnsAreHeadedAsOnPaper) {
     // The step's own rate and the package's up to it, not a use and a saving.
     EXPECT_EQ(steps.horizontalHeaderItem(12)->text(), Strings(720) + "\n" + Strings(32115));  // Single
     EXPECT_EQ(steps.horizontalHeaderItem(13)->text(), Strings(720) + "\n" + Strings(479));    // Total
+    // Print is its one button; the close box closes it.
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->objectName(), "Print");
 }
 
 TEST(AnalysisResults, PreviewShowsBothOrders) {

@@ -46,6 +46,12 @@ bool waitFor(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+/// The procedure stands among the conditions, which open on request.
+void chooseProcedure(QWidget& window, int caption) {
+    click(window, "Option_Command");  // Conditions
+    click(window, Strings(caption));
+}
+
 struct EstimateCase {
     const char* count;
     bool stepping;
@@ -125,7 +131,7 @@ struct AnalysisWindow {
             workspace, MeasurePackageWindow::Services{}, [this](TotalAnalysisWindow&) { ++resultsShown; },
             nullptr);
         window->show();
-        click(*window, Strings(28891));  // Step from the most to the least profitable
+        chooseProcedure(*window, 28891);  // Step from the most to the least profitable
     }
     bool finished(int ms = 240'000) {
         return waitFor([&] { return !window->isRunning(); }, ms);
@@ -231,7 +237,7 @@ TEST(TotalAnalysisWindow, TheVaruzFileCarriesWhatTheLastAnalysisSavedAndInvested
     given.window = std::make_unique<TotalAnalysisWindow>(
         given.workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
     given.window->show();
-    click(*given.window, Strings(28891));  // Step from the most to the least profitable
+    chooseProcedure(*given.window, 28891);  // Step from the most to the least profitable
     click(*given.window, "UseAllMeasures");
     click(*given.window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());
@@ -258,7 +264,7 @@ TEST(TotalAnalysisWindow, TheVaruzFileCarriesWhatTheLastAnalysisSavedAndInvested
 
 TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     AnalysisWindow given;
-    click(*given.window, Strings(28892));  // Try all possible combinations
+    chooseProcedure(*given.window, 28892);  // Try all possible combinations
     click(*given.window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());
     EXPECT_EQ(given.window->ResultStepCount(), 0);
@@ -313,7 +319,7 @@ TEST(TotalAnalysisWindow, ANewPackageStepsAndAReopenedOneShowsTheProcedureItRan)
     for (const int procedure : {28892, 28891}) {  // Try all possible combinations; Step from the most …
         auto window = open();
         EXPECT_TRUE(isChosen(*window, Strings(procedure == 28892 ? 28891 : 28892)));
-        click(*window, Strings(procedure));
+        chooseProcedure(*window, procedure);
         click(*window, "AutoAnalyse0");
         ASSERT_TRUE(waitFor([&] { return !window->isRunning(); }, 240'000));
         EXPECT_TRUE(pressOk(*window));
@@ -338,7 +344,7 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     given.window = std::make_unique<TotalAnalysisWindow>(
         given.workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
     given.window->show();
-    click(*given.window, Strings(28891));
+    chooseProcedure(*given.window, 28891);
     click(*given.window, "UseAllMeasures");
 
     QElapsedTimer clock;
@@ -493,7 +499,19 @@ TEST(TotalAnalysisWindow, WhileTheMeasuresAreSortedNothingActsOnThem) {
     EXPECT_FALSE(control(window, "ValKod0").isEnabled());
     EXPECT_FALSE(control(window, "Analysmetod0").isEnabled());
     EXPECT_FALSE(control(window, "GoTox").isVisibleTo(&window));
+    // The menus that would replace, read or copy the package wait; the prices, the lifetimes and the stop
+    // at an error do not touch the order.
+    const auto menuOn = [&](const char* name) {
+        return window.findChild<QMenu*>(name)->menuAction()->isEnabled();
+    };
+    EXPECT_FALSE(menuOn("MNUEdit"));
+    EXPECT_FALSE(
+        qobject_cast<QMenu*>(window.findChild<QAction*>("MNULoad")->parent())->menuAction()->isEnabled());
+    EXPECT_TRUE(menuOn("ExitIfError_AutoChBx"));
+    EXPECT_TRUE(control(window, "Priser_Command").isEnabled());
+    EXPECT_TRUE(control(window, "LifeTime_Command").isEnabled());
     click(window, "CommandCancel");
+    EXPECT_TRUE(menuOn("MNUEdit"));
     EXPECT_TRUE(control(window, "AutoAnalyse0").isEnabled());
     EXPECT_TRUE(control(window, "ValKod0").isEnabled());
     EXPECT_TRUE(control(window, "GoTox").isVisibleTo(&window));
@@ -547,7 +565,7 @@ GALLERY_WINDOW(TotalAnalysisRun, [&] {
     workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
     auto* window = new TotalAnalysisWindow(workspace, {}, {}, nullptr);
     window->show();
-    click(*window, Strings(28891));
+    chooseProcedure(*window, 28891);
     click(*window, "UseAllMeasures");
     click(*window, "AutoAnalyse0");
     waitFor([&] { return !window->isRunning(); }, 240'000);
@@ -675,6 +693,8 @@ TEST(TotalAnalysisWindow, ItsTextsAreSwedishInEveryLanguage) {
         workspace, {}, [](TotalAnalysisWindow&) {}, nullptr);
     window.show();
     EXPECT_EQ(dynamic_cast<QPushButton&>(control(window, "Option_Command")).text(), "Förutsättningar");
+    EXPECT_EQ(dynamic_cast<QPushButton&>(control(window, "CommandCancel")).text(),
+              "Avbryt");  // of the sorting
 }
 
 // The progress line and the summary are the analysis's own Swedish, in German as well.

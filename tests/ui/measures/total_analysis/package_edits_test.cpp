@@ -227,6 +227,11 @@ TEST(TextImport, ReadsNothingFromAFileWithALineItCannotRead) {
     EXPECT_EQ(package, before);
     EXPECT_THROW(importMeasureList(package, QStringList(257, "A\t1")), Error);
     EXPECT_EQ(package, before);
+    // A line holds at most 255 fields; the 256th would fall outside the table the fields are read into.
+    EXPECT_THROW(importMeasureList(package, {"Rubrik", "A\t1" + QString("\tx").repeated(254)}), Error);
+    EXPECT_EQ(package, before);
+    importMeasureList(package, {"Rubrik", "A\t1" + QString("\tx").repeated(253)});
+    EXPECT_EQ(package.AntalÅtgärder(), 1);
 }
 
 TEST(PackageFile, APackageWrittenAndReadBackEqualsItself) {

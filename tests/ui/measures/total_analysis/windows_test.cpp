@@ -267,6 +267,8 @@ TEST(LifetimeDialog, ItAndThePricesCloseByOkAndCancel) {
         EXPECT_TRUE(captions.contains("Ok") && captions.contains("Cancel"))
             << captions.join(", ").toStdString();
     }
+    // Each class is named with its number written on to the word.
+    EXPECT_TRUE(captionsIn(lifetimes).contains("Livslängd1"));
 }
 
 TEST(PackageFiles, ReadingKeepsThePathChosenAndSavingWritesThere) {
