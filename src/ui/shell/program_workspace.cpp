@@ -175,7 +175,12 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
         if (onBackedUp) onBackedUp();
     }
     // A building that cannot be calculated is told as a fact about its input, a failed run as a fault.
-    if (climateLoaded_ && !run_) refused_ ? prompts_.inform(failure_) : prompts_.warn(failure_);
+    if (climateLoaded_ && !run_) {
+        if (refused_)
+            prompts_.inform(failure_);
+        else
+            Prompts(window_, "Module:GLOBAL-D____M_A_I_N").warn(failure_);
+    }
 }
 
 namespace {
@@ -256,7 +261,8 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     start_ = {};  // a project read from its file is told by its own stamp
-    activateNewProject(action.isEmpty() ? Strings(220) : action, std::move(kept));  // Open project
+    // The same words in every language, as the other notes that name where a run began.
+    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept));
     if (onFileOpened) onFileOpened(description);
     return true;
 }

@@ -80,7 +80,7 @@ public:
     // the program's first project; `action` names its first backup, the title where it is empty.
     void startNew(Project project, const QString& title, const QString& startText = {},
                   const QString& action = {});
-    /// `action` names the opening among the backups; empty for "Open project".
+    /// `action` names the opening among the backups; empty for the main window's opening.
     bool open(const QString& path, const ReadOptions& options = {}, const QString& action = {});
     /// Opens the last zone file of a co-run, as the co-run leaves it, and shows `combined`, the co-run's
     /// building, as its results until the next calculation.

@@ -77,6 +77,22 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
     EXPECT_EQ(user.messages, QStringList());
 }
 
+/// Where a run began and where it failed are told in the same words in every language.
+TEST_F(RunningProgram, AnOpeningAndAFailedRunAreToldInTheRunsOwnWords) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    ASSERT_TRUE(openProject(&program->window(), workspace(), path));
+    EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
+                testing::HasSubstr("&Hus&AktivateProjGrunden 1.qhb"));
+
+    QString title;
+    QStringList captions;
+    user.looksAt(title, captions);
+    setFloorArea(0);
+    EXPECT_EQ(title, "Module:GLOBAL-D____M_A_I_N");
+    EXPECT_EQ(workspace().run(), nullptr);
+}
+
 TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
     QList<QSize> sizes;
     for (const char* language : {"English", "Svenska"})
