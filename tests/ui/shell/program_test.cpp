@@ -263,7 +263,11 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_EQ(workspace().climate().identity.SVEBY16_SiteName, "Göteborg");
     EXPECT_TRUE(workspace().isChanged());
     entry(undo).trigger();
-    EXPECT_EQ(floorArea(), 701) << "a second undo takes back the first";
+    EXPECT_EQ(floorArea(), area) << "an undo makes no backup, so a second one takes the same";
+    EXPECT_EQ(ReadProjectFile(backupPath(userFolder()), workspace().libraries().EnergyCatalogue)
+                  .building.Bv_Totalyta,
+              701)
+        << "the newest still holds the change";
 
     // The backups outlive the program.
     user.answers("Nej");
