@@ -1,6 +1,7 @@
 #include "engine/calculate.h"
 
 #include "climate/climate.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/day_type_pass.h"
 #include "engine/day_type_run.h"
@@ -42,7 +43,7 @@ void prepare(Project& project, const ClimateClass& climate, Run& run, RunStep& s
     step = RunStep::SolarGains;
     SolarPerClass(project, climate, run);
 
-    step = RunStep::HotWater;
+    step = RunStep::DayNightLoads;
     PrepareHotWaterPerClass(project, climate, run);
 }
 
@@ -50,6 +51,7 @@ void prepare(Project& project, const ClimateClass& climate, Run& run, RunStep& s
 /// Between the two, the set-points of every day type take in what the working day gave.
 void runYear(Project& project, const ClimateClass& climate, const RunOptions& options, Run& run,
              RunStep& step) {
+    step = RunStep::SetUp;
     for (DayType dayType : run.calculatedDayTypes())
         run.day(dayType).setPoints = SetClassSetPoints(project.control(dayType).setPoints);
     for (const bool first : {true, false}) {
@@ -64,6 +66,28 @@ void runYear(Project& project, const ClimateClass& climate, const RunOptions& op
     }
 }
 
+/// How a failed run's message names the step, the same in every language but for the decimal sign.
+QString stepNumber(RunStep step) {
+    switch (step) {
+        case RunStep::SetUp: return {};
+        case RunStep::DayTypeSetUp: return numberText(1);
+        case RunStep::DirectionUA: return numberText(2);
+        case RunStep::ClimateStatistics: return numberText(4);
+        case RunStep::SolarGains: return numberText(5);
+        case RunStep::InternalLoads: return numberText(5.5);
+        case RunStep::AirFlow: return numberText(5.6);
+        case RunStep::DayNightLoads: return numberText(5.7);
+        case RunStep::ClassBalance: return numberText(6);
+        case RunStep::PowerSet: return numberText(7);
+        case RunStep::ClassGains: return numberText(8);
+        case RunStep::ClimateControl: return numberText(9);
+        case RunStep::DesignFlowDay: return numberText(11);
+        case RunStep::DesignFlowNight: return numberText(11.1);
+        case RunStep::HeatBalance: return numberText(0.950531);
+    }
+    return {};
+}
+
 }  // namespace
 
 Run calculate(const Project& project, const ClimateClass& climate, const RunOptions& options) {
@@ -74,7 +98,7 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
     try {
         prepare(*inputs, climate, run, step);
         runYear(*inputs, climate, options, run, step);
-        step = RunStep::Totals;
+        step = RunStep::HeatBalance;
         sumYear(*inputs, options.mode, run);
         if (options.mode == RunMode::Full) {
             run.solarCells = solarCellYear(*inputs, climate, run, false);
@@ -84,8 +108,8 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         }
     } catch (const RunCancelled&) {
         throw;
-    } catch (const Error& error) {  // The calculation failed at step %1: %2
-        throw Error(Strings(12506).arg(Strings(static_cast<int>(step)), error.message()));
+    } catch (const Error& error) {  // An error has occurred
+        throw Error(Strings(2715) + " : " + error.message() + "\n  Step = " + stepNumber(step));
     }
     return run;
 }

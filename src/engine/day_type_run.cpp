@@ -21,26 +21,30 @@ namespace {
 using enum DayPart;
 
 void prepareCycle(DayTypePass& pass, RunStep& step) {
-    step = RunStep::SetUp;
+    step = RunStep::DayTypeSetUp;
     ClimateControl& control = pass.project.control(pass.dayType);
     DayTypeTables& tables = pass.tables;
     pass.Lv_FanHeatShare = fanHeatShare(control);
     for (DayPart part : dayParts) pass.Lv_HeatSetPointRef(part) = tables.setPoints.Lv_InDoorTemp_Min(part, 0);
     ResetRunClassTables(pass);
     pass.freshTables = false;
+    step = RunStep::DirectionUA;
     CalcDirectionUA(pass);
+    step = RunStep::ClimateStatistics;
     tables.intake = {intakeTemperatures(control.supplyAir.intake, pass.statistics),
                      SetClassRecoveryEfficiency(control.recovery)};
 
     step = RunStep::InternalLoads;
     tables.RunResult = {};
     CalcInternalLoads(pass.project, pass.dayType, tables.RunResult);
+    step = RunStep::DayNightLoads;
     ExchangeDayNightLoads(tables.RunResult, pass.run.Lv_ShiftShare);
+    step = RunStep::PowerSet;
     Dd_PowerSet(pass);
+    step = RunStep::ClassGains;
     CalcClassGains(pass);
-
-    step = RunStep::DesignFlow;
     startDesignFlow(pass);
+    step = RunStep::ClassBalance;
     ResetClassBalance(pass);
 }
 
@@ -48,13 +52,16 @@ void runPass(DayTypePass& pass, RunStep& step) {
     if (pass.options.cancelled && pass.options.cancelled()) throw RunCancelled(Strings(12504));  // Cancelled
     pass.Lv_ConductionGain = 0;  // the coldest class follows no other
 
-    step = RunStep::DesignFlow;
+    step = RunStep::AirFlow;
     const auto& warmest = pass.statistics.Kl_HighClass;
     CalcFanAirFlow(pass, warmest(WholeDay), Day);  // for the fan schedule's shares, which PreTemp needs
     PreTemp(pass);
+    step = RunStep::DesignFlowDay;
     const float byDay = CalcFanAirFlow(pass, warmest(Day), Day);
+    step = RunStep::DesignFlowNight;
     const float computedFlow = std::max(byDay, CalcFanAirFlow(pass, warmest(Night), Night));
     pass.tables.system.design.Bv_SupplyAirFlow_Calc = computedFlow;
+    step = RunStep::ClassGains;
     DesignBuildingFlows(pass, computedFlow);
 
     step = RunStep::ClimateControl;

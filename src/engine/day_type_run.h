@@ -2,17 +2,23 @@
 
 struct DayTypePass;
 
-/// The steps of a run, by the numbers of the texts that name them in an error message.
+/// Where a run has got to. A failed run's message shows it as a number.
 enum class RunStep {
-    SetUp = 12510,
-    ClimateStatistics,
+    SetUp,  ///< before anything of the day types; shows no number
+    DayTypeSetUp,
+    DirectionUA,
+    ClimateStatistics,  ///< and the rest of a day type's set-up
     SolarGains,
-    HotWater,
     InternalLoads,
-    DesignFlow,
+    AirFlow,
+    DayNightLoads,  ///< and the hot water
+    ClassBalance,
+    PowerSet,
+    ClassGains,  ///< and the building's design flows
     ClimateControl,
-    HeatBalance,
-    Totals,
+    DesignFlowDay,
+    DesignFlowNight,
+    HeatBalance,  ///< and all that follows it
 };
 
 /// Takes one day type from its loads through the climate-control model and the heat balance, as many times as

@@ -38,9 +38,9 @@ SeriesChoice chooseSeries(float massFactor) {
 }
 
 void warnIfLight(float massFactor, Run& run) {
-    const auto text = [](float factor) { return formatNumber(factor, u"0.###"); };
+    const auto text = [](float factor) { return formatNumber(factor, u"##.###"); };
     if (massFactor > seriesSmoothing(1))  // Lighter than the climate data cover; calculated as 0.2
-        run.warn(Strings(1337) + text(massFactor) + ")\n" + Strings(1338) + '\n' + Strings(1339) +
+        run.warn(Strings(1337) + text(massFactor) + ") \n" + Strings(1338) + '\n' + Strings(1339) +
                  text(seriesSmoothing(1)));
     else if (massFactor > seriesSmoothing(2))  // Very light; the result is less certain
         run.warn(Strings(1341) + text(massFactor) + ")\n" + Strings(1342) + '\n' + Strings(1343));

@@ -108,7 +108,7 @@ void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
             calculator.storeIn(envelope);
             const Project project = withEnvelope(workspace.project(), envelope);
             if (project.building != workspace.project().building)
-                workspace.commit(project, Strings(21413));  // U-value calculation
+                workspace.commit(project, Strings(21413));  // U-value calculation, the same in every language
             else
                 workspace.amend(project);
         });
@@ -122,7 +122,7 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
             EnvelopeDraft envelope = envelopeOf(workspace.project());
             setSlabUValue(envelope, calculator.uValue());
             workspace.commit(withEnvelope(workspace.project(), envelope),
-                             Strings(21413));  // U-value calculation
+                             Strings(21413));  // U-value calculation, the same in every language
         });
 }
 

@@ -70,6 +70,8 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         followClimate(next, climate_);
     }
     const BusyCursor busy;
+    // Every change is backed up, however soon it follows the one before: without its backup it would be lost
+    // to a crash, and an undo would take back two changes at once.
     std::optional<QString> backup;
     if (next != project()) {
         document_.change(std::move(next));
@@ -96,7 +98,7 @@ bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder
 
 void ProgramWorkspace::restoreBackup(int generation) {
     // Each change makes a backup of what it leads to, so the one before the newest holds the project as it
-    // was before the latest change. Restoring is a change too, so a second undo takes the project back again.
+    // was before the latest change. Restoring makes none: the newest still holds what was open before it.
     const QString path = backupPath(userFolder(), generation);
     // A missing one is told in the same words in every language, and the project is calculated as it stands.
     restoreFrom(path, Strings(18004), "Hittar ej filen " + QDir::toNativeSeparators(path));  // Restoring
@@ -112,7 +114,9 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
         restoreUnfiledInputs(restored, std::move(kept));  // the backup does not carry them
         document_.adopt(std::move(restored));
     }
-    document_.backUp(action);
+    // A restore writes no backup, so that the backups it is taken from stay as they are; the next change's
+    // backup is named after it unless that change names one of its own.
+    backupNote_ = action;
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Edited);
 }
@@ -175,7 +179,12 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
         if (onBackedUp) onBackedUp();
     }
     // A building that cannot be calculated is told as a fact about its input, a failed run as a fault.
-    if (climateLoaded_ && !run_) refused_ ? prompts_.inform(failure_) : prompts_.warn(failure_);
+    if (climateLoaded_ && !run_) {
+        if (refused_)
+            prompts_.inform(failure_);
+        else
+            Prompts(window_, "Module:GLOBAL-D____M_A_I_N").warn(failure_);
+    }
 }
 
 namespace {
@@ -256,7 +265,8 @@ bool ProgramWorkspace::open(const QString& path, const ReadOptions& options, con
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     start_ = {};  // a project read from its file is told by its own stamp
-    activateNewProject(action.isEmpty() ? Strings(220) : action, std::move(kept));  // Open project
+    // The same words in every language, as the other notes that name where a run began.
+    activateNewProject(action.isEmpty() ? "AktivateProjGrunden 1" : action, std::move(kept));
     if (onFileOpened) onFileOpened(description);
     return true;
 }
@@ -285,8 +295,8 @@ bool ProgramWorkspace::restoreLatestBackup() {
         UnfiledInputs kept = unfiledInputsOf(project());
         document_.startNew({});
         document_.change(backup.project());
-        newTitle_ = Strings(18007);                           // Restored project
-        activateNewProject(Strings(18004), std::move(kept));  // Restoring
+        newTitle_ = Strings(18007);                         // Restored project
+        activateNewProject(std::nullopt, std::move(kept));  // a restore makes no backup
         return true;
     }
     // Told in the same words in every language.
@@ -295,7 +305,7 @@ bool ProgramWorkspace::restoreLatestBackup() {
     return false;
 }
 
-void ProgramWorkspace::activateNewProject(const QString& action, UnfiledInputs kept) {
+void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept) {
     const BusyCursor busy;
     Project opened = project();
     // What is no part of a project's file stays as it was through the change.
@@ -304,7 +314,7 @@ void ProgramWorkspace::activateNewProject(const QString& action, UnfiledInputs k
     useTerminology(terminology_);
     opened.terminology = terminology_;
     document_.adopt(std::move(opened));
-    document_.backUp(action);
+    if (backup) document_.backUp(*backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Replaced);

@@ -80,7 +80,7 @@ public:
     // the program's first project; `action` names its first backup, the title where it is empty.
     void startNew(Project project, const QString& title, const QString& startText = {},
                   const QString& action = {});
-    /// `action` names the opening among the backups; empty for "Open project".
+    /// `action` names the opening among the backups; empty for the main window's opening.
     bool open(const QString& path, const ReadOptions& options = {}, const QString& action = {});
     /// Opens the last zone file of a co-run, as the co-run leaves it, and shows `combined`, the co-run's
     /// building, as its results until the next calculation.
@@ -108,9 +108,9 @@ public:
     void undo() { restoreBackup(2); }
     /// The same with the automatic backup of this generation, 1 the newest to 3 the oldest.
     void restoreBackup(int generation);
-    /// The same with any backup file, such as a time-stamped one; `action` names the change. A file that is
-    /// not there is told with `missing`, or else with the usual words, and the project is calculated as it
-    /// is.
+    /// The same with any backup file, such as a time-stamped one; `action` names the next backup, as a
+    /// restore makes none itself. A file that is not there is told with `missing`, or else with the usual
+    /// words, and the project is calculated as it is.
     void restoreFrom(const QString& backup, const QString& action, const QString& missing = {});
 
     /// Reads the climate again too.
@@ -127,8 +127,9 @@ public:
 
 private:
     bool loadClimate(const ClimateIdentity& identity);
-    /// Makes the project in the document the open one, with what no file holds as `kept`.
-    void activateNewProject(const QString& action, UnfiledInputs kept);
+    /// Makes the project in the document the open one, with what no file holds as `kept`, and backs it up
+    /// under the note `backup` where there is one.
+    void activateNewProject(const std::optional<QString>& backup, UnfiledInputs kept);
     void calculateYear(bool newProject);
     /// With `backup`, the change is backed up under that note once its results are painted.
     void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);

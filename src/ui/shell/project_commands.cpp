@@ -44,19 +44,20 @@ bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const Q
     return true;
 }
 
-bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options) {
+bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options,
+                          const QString& action) {
     if (!workspace.AskSaveChanges()) return false;
     // Open project; QH5 projects, all files
     const QString path = Prompts(parent, Strings(220))
                              .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
                                          orAllFiles(Strings(215).replace("*.qh5", "*.qh5 *.QH5")));
-    return !path.isEmpty() && workspace.open(path, options);
+    return !path.isEmpty() && workspace.open(path, options, action);
 }
 
 bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path,
-                 const ReadOptions& options) {
+                 const ReadOptions& options, const QString& action) {
     if (!workspace.AskSaveChanges()) return false;
-    if (fileExists(path)) return workspace.open(path, options);
+    if (fileExists(path)) return workspace.open(path, options, action);
     Prompts(parent).warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
     return false;
 }

@@ -20,7 +20,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
 /// own) and made to `size`. It starts without a file, so that saving it cannot write over the library.
 bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const QString& file,
                            std::optional<int> siteNr, const MainDimensions& size, const QString& title);
-/// `options` serve this one opening.
-bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options = {});
+/// `options` serve this one opening; `action` names it among the backups, empty for the main window's.
+bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options = {},
+                          const QString& action = {});
+/// `action` names the opening among the backups; empty for the main window's opening.
 bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path,
-                 const ReadOptions& options = {});
+                 const ReadOptions& options = {}, const QString& action = {});

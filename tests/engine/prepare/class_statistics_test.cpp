@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "engine/prepare/class_hours.h"
 #include "engine/prepare/operating_times.h"
 #include "engine/prepare/surroundings.h"
@@ -37,6 +39,10 @@ TEST(ClassStatistics, EveryMassGetsItsSeriesAndAFullYear) {
         EXPECT_FLOAT_EQ(run.statistics.Kv_PartHours(Night), 5110);
         EXPECT_FLOAT_EQ(run.statistics.Kv_FikPartOfYear(Day, 0), 50);
     }
+    // The factor is told without a leading zero, and 0.2 likewise.
+    const auto light = statisticsRun(boxWithMass(0.5f), climateAt({-10, 10})).warnings.value(0);
+    EXPECT_TRUE(QRegularExpression(R"([^0-9][.,]5\) \n(.|\n)*[^0-9][.,]2$)").match(light).hasMatch())
+        << light.toStdString();
 }
 
 TEST(ClassStatistics, AHeavierBuildingsClassesKeepTheirRealTemperatures) {

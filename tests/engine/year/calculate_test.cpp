@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/envelope_check.h"
 #include "project/defaults/new_project.h"
@@ -220,15 +221,17 @@ TEST(Calculate, AiringPullsAWarmRoomTowardsOutdoorsAndNoFurtherThanItsLimit) {
 }
 
 TEST(Calculate, FailsOnceAndSaysWhere) {
-    const auto atStep = [](int text) {
-        return testing::Throws<Error>(
-            testing::Property(&Error::what, testing::HasSubstr(Strings(text).toStdString())));
+    const auto failure = [](const std::string& begins, const std::string& step) {
+        return testing::Throws<Error>(testing::Property(
+            &Error::what, testing::AllOf(testing::StartsWith((Strings(2715) + " : ").toStdString() + begins),
+                                         testing::EndsWith("\n  Step = " + step))));
     };
-    EXPECT_THAT([] { calculate(plainBox(), {}); }, atStep(12511));  // Climate statistics
+    EXPECT_THAT([] { calculate(plainBox(), {}); }, failure("", "4"));  // in the climate statistics
     Project noFloor = plainBox();
     noFloor.building.Bv_Totalyta = 0;
-    EXPECT_THAT([&] { twoSeasonYear(noFloor); }, atStep(12510));  // Set-up
-    EXPECT_THROW(twoSeasonYear(plainBox({.ua = std::numeric_limits<float>::infinity()})), Error);
+    EXPECT_THAT([&] { twoSeasonYear(noFloor); }, failure(Strings(12505).toStdString(), ""));  // before it all
+    EXPECT_THAT([] { twoSeasonYear(plainBox({.ua = std::numeric_limits<float>::infinity()})); },
+                failure(Strings(12507).toStdString(), numberText(0.950531).toStdString()));  // in the balance
     EXPECT_THROW(twoSeasonYear(plainBox(), {.cancelled = [] { return true; }}), RunCancelled);
 }
 

@@ -334,9 +334,9 @@ TEST_F(TestPanel, RestoresTheChosenBackupAndClosing) {
     openPanel().press("Återställ Bakup 3 (älsta)");
     EXPECT_EQ(floorArea(), 701);
     EXPECT_FALSE(panelOpen());
-    // Restoring is a change, which becomes backup 1: 703 moves down to 2.
+    // A restore makes no backup, so the others are still where they were.
     openPanel().press("Återställ Bakup 2");
-    EXPECT_EQ(floorArea(), 703);
+    EXPECT_EQ(floorArea(), 702);
     openPanel().press("Återställ Bakup 1 (nyaste)");
     EXPECT_EQ(floorArea(), 703);
 }

@@ -77,6 +77,22 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
     EXPECT_EQ(user.messages, QStringList());
 }
 
+/// Where a run began and where it failed are told in the same words in every language.
+TEST_F(RunningProgram, AnOpeningAndAFailedRunAreToldInTheRunsOwnWords) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    ASSERT_TRUE(openProject(&program->window(), workspace(), path));
+    EXPECT_THAT(listFiles(userFolder(), "*.qhb").join(' ').toStdString(),
+                testing::HasSubstr("&Hus&AktivateProjGrunden 1.qhb"));
+
+    QString title;
+    QStringList captions;
+    user.looksAt(title, captions);
+    setFloorArea(0);
+    EXPECT_EQ(title, "Module:GLOBAL-D____M_A_I_N");
+    EXPECT_EQ(workspace().run(), nullptr);
+}
+
 TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
     QList<QSize> sizes;
     for (const char* language : {"English", "Svenska"})
@@ -247,7 +263,11 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     EXPECT_EQ(workspace().climate().identity.SVEBY16_SiteName, "Göteborg");
     EXPECT_TRUE(workspace().isChanged());
     entry(undo).trigger();
-    EXPECT_EQ(floorArea(), 701) << "a second undo takes back the first";
+    EXPECT_EQ(floorArea(), area) << "an undo makes no backup, so a second one takes the same";
+    EXPECT_EQ(ReadProjectFile(backupPath(userFolder()), workspace().libraries().EnergyCatalogue)
+                  .building.Bv_Totalyta,
+              701)
+        << "the newest still holds the change";
 
     // The backups outlive the program.
     user.answers("Nej");

@@ -85,14 +85,14 @@ void StartMenu::addChoices(bool interrupted) {
               [this] { return workspace_.restoreLatestBackup(); });
     const QString latest = workspace_.settings().recent.files().value(0);
     addChoice(Strings(4364), "latest", [this, latest] {
-        return openProject(this, workspace_, latest);
+        return openProject(this, workspace_, latest, {}, openedAtStart);
     })->setToolTip(QDir::toNativeSeparators(latest));  // Last saved
     const StartTypes types = startTypes(workspace_.settings().folders);
     for (const DefaultBuilding building : TypicalBuildings{})
         addChoice(types(building).name, "new" + QString::number(static_cast<int>(building)),
                   [this, building] { return newProject(this, workspace_, building, startingNote); });
     addChoice(Strings(4366), "open",
-              [this] { return chooseAndOpenProject(this, workspace_); });  // Open project
+              [this] { return chooseAndOpenProject(this, workspace_, {}, openedAtStart); });  // Open project
     addChoice(
         "Reset", "reset", [this] { return resetSettings(this); }, Outcome::SettingsDeleted);
 }

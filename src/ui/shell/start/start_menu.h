@@ -10,6 +10,8 @@ class ProgramWorkspace;
 
 /// The note of the backups that the start makes of the project it begins with, the same in every language.
 inline constexpr auto startingNote = "Starting QH5";
+/// The note of the backup of a project opened from the start, likewise.
+inline constexpr auto openedAtStart = "AktivateProjPresent 1";
 class QLayout;
 class QMouseEvent;
 class QPushButton;
