@@ -56,8 +56,7 @@ CostAnalysisTexts costAnalysisTexts() {
     return {.Investering = Strings(721),     // Investment
             .Money = Strings(31868),         // kr
             .Besparing = Strings(31867),     // Yearly saving
-            .Year = Strings(10024),          // Year
-            .YearUnit = Strings(31770),      // year, as in kr/year
+            .Year = Strings(31770),          // year, as in kr/year
             .LifeTime1 = Strings(31869),     // Common service life:
             .DiffLifeTime = Strings(31870),  // different service lives
             .Krav = Strings(19204),          // Requirement
@@ -216,8 +215,9 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
             curve.rate = static_cast<float>(r);
             curve.required = own && a == L;
             curve.shown = !(r == 0 && okorr == 0);
-            curve.label = curve.required ? analysis.texts.Krav + " " + formatFixed(r, 1) + "%"
-                                         : formatFixed(r, a == 0 ? 1 : 0) + "%";
+            // This diagram writes "Krav" in every language.
+            curve.label =
+                curve.required ? "Krav " + formatFixed(r, 1) + "%" : formatFixed(r, a == 0 ? 1 : 0) + "%";
         }
     }
     return curves;
@@ -334,7 +334,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (analysis.RequiredRateSwitch) {
         const double R = requiredRateOf(analysis);
         RateCurve curve{.rate = static_cast<float>(R),
-                        .label = Strings(30635) + ' ' + formatFixed(R, 1) + "%",  // Required
+                        .label = Strings(30635) + ' ' + formatFixed(R, 1) + "%",  // s.Krav, in every language
                         .required = true,
                         .points = {{0, 0}}};
         for (int i = 0; i < n; ++i) step(curve, i, R, false);
