@@ -56,8 +56,7 @@ CostAnalysisTexts costAnalysisTexts() {
     return {.Investering = Strings(721),     // Investment
             .Money = Strings(31868),         // kr
             .Besparing = Strings(31867),     // Yearly saving
-            .Year = Strings(10024),          // Year
-            .YearUnit = Strings(31770),      // year, as in kr/year
+            .Year = Strings(31770),          // year, as in kr/year
             .LifeTime1 = Strings(31869),     // Common service life:
             .DiffLifeTime = Strings(31870),  // different service lives
             .Krav = Strings(19204),          // Requirement
@@ -96,17 +95,12 @@ CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
             .replace('.', decimalSign());
     analysis.HeatBeforeBox = QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Heat)) / area)
                                  .replace('.', decimalSign());
-    // A frame a little larger than the whole package, in round steps.
-    float investment = 0, saving = 0;
+    // The frame scales itself to the whole package: each axis runs to the next multiple of its decade.
+    double investment = 0, saving = 0;
     for (const auto& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;
-    const auto round = [](float value) {
-        const float decade = std::pow(10.0F, std::floor(std::log10(std::max(value, 1.0F))));
-        for (const float k : {1.0F, 2.0F, 2.5F, 5.0F, 10.0F})
-            if (value <= k * decade) return k * decade;
-        return 10 * decade;
-    };
-    analysis.options.MsX0 = round(investment * 1.1F), analysis.options.MsX1 = round(saving * 1.1F);
-    analysis.options.MsP0 = analysis.options.MsX0 / 5, analysis.options.MsP1 = analysis.options.MsX1 / 5;
+    const AxisExtent x = axisExtent(analysis.CFC * investment), y = axisExtent(analysis.CFB * saving);
+    analysis.options.MsX0 = x.extent, analysis.options.MsP0 = x.step;
+    analysis.options.MsX1 = y.extent, analysis.options.MsP1 = y.step;
     analysis.TitleBox = Strings(31871);  // Profitability of the measure package
     return analysis;
 }
@@ -216,8 +210,9 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
             curve.rate = static_cast<float>(r);
             curve.required = own && a == L;
             curve.shown = !(r == 0 && okorr == 0);
-            curve.label = curve.required ? analysis.texts.Krav + " " + formatFixed(r, 1) + "%"
-                                         : formatFixed(r, a == 0 ? 1 : 0) + "%";
+            // This diagram writes "Krav" in every language.
+            curve.label =
+                curve.required ? "Krav " + formatFixed(r, 1) + "%" : formatFixed(r, a == 0 ? 1 : 0) + "%";
         }
     }
     return curves;
@@ -334,7 +329,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (analysis.RequiredRateSwitch) {
         const double R = requiredRateOf(analysis);
         RateCurve curve{.rate = static_cast<float>(R),
-                        .label = Strings(30635) + ' ' + formatFixed(R, 1) + "%",  // Required
+                        .label = Strings(30635) + ' ' + formatFixed(R, 1) + "%",  // s.Krav, in every language
                         .required = true,
                         .points = {{0, 0}}};
         for (int i = 0; i < n; ++i) step(curve, i, R, false);

@@ -45,8 +45,7 @@ struct CostAnalysisOptions {
 
 /// The words of the diagrams, in the user's language.
 struct CostAnalysisTexts {
-    QString Investering, Money, Besparing, Year, YearUnit, LifeTime1, DiffLifeTime, Krav, Före, Efter, Värme,
-        El;
+    QString Investering, Money, Besparing, Year, LifeTime1, DiffLifeTime, Krav, Före, Efter, Värme, El;
 };
 /// The words from the text table.
 CostAnalysisTexts costAnalysisTexts();

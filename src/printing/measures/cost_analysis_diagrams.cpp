@@ -201,7 +201,7 @@ struct Frame {
 void DrawRateCurvesAccA(const Canvas& surface, CostAnalysis& analysis) {
     const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
     const Frame frame(surface, analysis);
-    frame.grid(-0.1, 0, analysis.texts.YearUnit);
+    frame.grid(-0.1, 0, analysis.texts.Year);  // the year word as it stands
     frame.lifetimeNote();
     frame.curves(curves, QColor(128, 255, 128), 2);
     const double IF = analysis.CFC, SF = analysis.CFB;
@@ -220,7 +220,7 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
     const Frame frame(surface, analysis);
     const double X = frame.X, Y = frame.Y, IF = analysis.CFC, SF = analysis.CFB;
     const QPointF cross = requiredRateCross(analysis);
-    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.YearUnit, [&] {
+    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.Year.toLower(), [&] {
         frame.canvas.line({cross.x() * IF, 0}, {cross.x() * IF, Y}, {QColor(128, 128, 255), 2});
         frame.canvas.line({0, cross.y() * SF}, {X, cross.y() * SF}, {QColor(128, 128, 255), 2});
     });
@@ -248,7 +248,7 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
 void DrawRateCurveDiagram(const Canvas& surface, CostAnalysis& analysis) {
     const std::vector<RateCurve> curves = equalRateCurves(analysis);
     const Frame frame(surface, analysis);
-    frame.grid(-0.12, 0, analysis.texts.YearUnit);
+    frame.grid(-0.12, 0, analysis.texts.Year.toLower());
     if (analysis.ShowTexts) frame.print(frame.notePlace(), analysis.texts.DiffLifeTime, true);
     frame.curves(curves, QColor(64, 0, 0), 4);
     const auto& o = analysis.options;
@@ -277,8 +277,7 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
     canvas.line({0, 0}, {0, top}, {black, 2});
     for (int k = 0; k <= 10; ++k) {
         canvas.line({-1, k * top / 10}, {0, k * top / 10}, {black, 2});
-        canvas.text({-5, k * top / 10 + top / 50}, formatFixed(k * top / 10, 0),
-                    {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
+        canvas.text({-5, k * top / 10 + top / 50}, formatFixed(k * top / 10, 0), style);
     }
     const CostAnalysisTexts& t = analysis.texts;
     canvas.text({1, 1.05 * top}, "kWh/m²." + t.Year.toLower(), style);
@@ -288,9 +287,9 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
         canvas.box(QRectF(QPointF(left, from), QPointF(left + 20, to)).normalized(), {colour}, {black, 1});
     };
     bar(20, 0, bars.heatBefore, QColor(255, 0, 0));
-    canvas.text({42, bars.heatBefore / 2}, t.Värme, {.size = style.size});
+    canvas.text({42, bars.heatBefore / 2}, t.Värme, style);
     bar(20, bars.heatBefore, bars.heatBefore + bars.elBefore, QColor(0, 255, 0));
-    canvas.text({42, bars.heatBefore + bars.elBefore / 2}, t.El, {.size = style.size});
+    canvas.text({42, bars.heatBefore + bars.elBefore / 2}, t.El, style);
     bar(60, 0, bars.heatAfter, QColor(255, 0, 0));
     bar(60, bars.heatAfter, bars.heatAfter + bars.elAfter, QColor(0, 255, 0));
 }

@@ -390,7 +390,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         if (i >= static_cast<int>(c.PaybackTime.size())) throw std::out_of_range("PaybackTime");
         c.PaybackTime[static_cast<std::size_t>(i)] = m.MyTBesp > 0.001F ? m.My_Kost / m.MyTBesp : 0;
         TS += m.MyTBesp;
-        TP += kind == Kind::PresentValue ? m.MyNuKost : m.My_Kost;
+        // The lifetime-quoted diagram draws investments but tests the present values, as the present-value
+        // diagram does.
+        TP += kind == Kind::InvestSaving ? m.My_Kost : m.MyNuKost;
     }
     const bool drawn = TS > 0 && TP > 0;
     const auto colourOf = [&](const ProfitabilityMeasure* m) {

@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
@@ -86,6 +87,7 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
     MeasureListView view;
     if (count < 1) {
         view.showCountError = !state.CalcError;
+        if (view.showCountError) view.countError = Strings(27227);  // The number of measures is wrong
         state.CalcError = true;
         return view;
     }
@@ -116,7 +118,13 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
         view.lifetimeLabels = state.LifetimeClassCount > 1;
         view.thirdLifetimeLabel = state.LifetimeClassCount > 2;
         view.lifetimeClassCount = state.LifetimeClassCount;
-        for (int i = 0; i < 3; ++i) view.lifetimeCaptions[i] = state.LifetimeClasses[i];
+        view.countCaption =
+            Strings(27225) + " = " + QString::number(state.LifetimeClassCount);  // Number of service lives
+        for (int i = 0; i < 3; ++i) {
+            view.lifetimeCaptions[i] = state.LifetimeClasses[i];
+            view.curveCaptions[i] = Strings(27226) + " " + numberText(state.LifetimeClasses[i]) + " " +
+                                    Strings(31770);  // Curve for … year
+        }
 
         if (options.TotalMode == 0) {
             double weighted = 0, investment = 0;

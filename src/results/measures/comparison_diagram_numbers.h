@@ -71,12 +71,15 @@ inline constexpr int listRows = 10;
 
 /// What the list shows after a refresh.
 struct MeasureListView {
-    bool showCountError = false;  ///< the count is below 1: say so, once
+    bool showCountError = false;  ///< the count is below 1: say so, once, in `countError`
+    QString countError;
     bool lifetimeLabels = false;  ///< the first two lifetime labels and the count's
     bool thirdLifetimeLabel = false;
     int UseLiftimeColor = 0;
     int lifetimeClassCount = 0;
     std::array<float, 3> lifetimeCaptions{};  ///< the lifetimes, years; 0 for classes not in use
+    QString countCaption;                     ///< "Antal brukstider = 2"
+    std::array<QString, 3> curveCaptions;     ///< "Kurva för 20 år", one per lifetime label
     std::optional<QString> meanLifetime;      ///< investment-weighted mean lifetime, in mode 0
     std::optional<AxisExtent> savingAxis, investmentAxis;
     struct Row {

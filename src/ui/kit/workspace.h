@@ -40,6 +40,9 @@ public:
 
     /// The same without calculating, for changes that cannot move a figure, such as the name of a stored run.
     virtual void amend(const Project& edited) = 0;
+    /// Saves the open project under `path`, which becomes its file, as a save under a new name does; false
+    /// where that failed, which has been told.
+    virtual bool saveProjectTo(const QString& path) = 0;
     /// Marks the project as changed though it is the same, for a window whose edits the project does not
     /// hold: leaving it asks to save. `note` names the next backup that has no name of its own.
     virtual void markChanged(const QString& note) = 0;

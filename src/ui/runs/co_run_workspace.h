@@ -19,6 +19,7 @@ public:
     ProgramSettings& settings() override { return program_.settings(); }
     void commit(const Project&, const QString&) override {}
     void amend(const Project&) override {}
+    bool saveProjectTo(const QString&) override { return false; }
     void markChanged(const QString&) override {}
     void setLatentCoolingFactor(float) override {}
     void setRuleZone2006(std::int16_t) override {}

@@ -96,6 +96,7 @@ public:
     bool saveAs();
     /// Saves under that name, which the project takes.
     bool saveTo(const QString& path);
+    bool saveProjectTo(const QString& path) override { return saveTo(path); }
     /// Where the manual save and restore last went.
     ManualSavePlace manualSavePlace;
     /// The about window of the start form that the program was started by.

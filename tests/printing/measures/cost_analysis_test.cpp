@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/measures/cost_analysis_diagrams.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -97,6 +98,15 @@ TEST(RateCurvesByCapitalCost, TheCorrectedCurveOfTheAccumulatedRatePassesTheMeas
     }
 }
 
+TEST(RateCurves, TheRequiredRateIsLabelledInSwedishWhereTheDiagramWritesItSo) {
+    const InEnglish english;
+    CostAnalysis analysis = largeFrame(threeMeasures());
+    analysis.RequiredRateBox = "7.5";
+    EXPECT_EQ(rateCurvesAccA(analysis).back().label, "Krav 7.5%");
+    EXPECT_EQ(equalRateCurves(analysis).back().label, "s.Krav 7.5%");
+    EXPECT_EQ(rateCurvesAccN(analysis).back().label, "Requirement 7.5%") << "its word is the user's language";
+}
+
 TEST(RateCurvesByCapitalCost, WithoutCorrectionsTheCurvesRiseByTheYearlyCapitalCost) {
     CostAnalysis analysis = largeFrame(threeMeasures());
     analysis.options.OkorrPlym = 2;
@@ -170,7 +180,7 @@ TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     EXPECT_NEAR(curves[3].points[1].y(), 1000, 1e-3);
     // 1 %: 10000 / 9.4713 = 1056 a year, also at the top
     EXPECT_NEAR(curves[0].points[1].x(), 1000 * annuityFactor(1, 10), 0.1);
-    EXPECT_EQ(curves.back().label, Strings(30635) + ' ' + user("10.0%"));  // Required
+    EXPECT_EQ(curves.back().label, "s.Krav " + user("10.0%"));
     EXPECT_EQ(curves.back().points[1], curves[3].points[1]);
     EXPECT_EQ(problems, 0);
 }

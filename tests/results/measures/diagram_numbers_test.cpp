@@ -96,6 +96,8 @@ TEST_F(DiagramNumbers, LifetimeClassesOfTheList) {
         EXPECT_EQ(view.lifetimeLabels, c.classes > 1);
         EXPECT_EQ(view.thirdLifetimeLabel, c.classes > 2);
         EXPECT_EQ(view.lifetimeCaptions, c.captions);
+        EXPECT_TRUE(view.countCaption.endsWith(" = " + QString::number(c.classes)));
+        EXPECT_EQ(view.curveCaptions[1], "Kurva för " + QString::number(c.captions[1]) + " år");
         for (std::size_t k = 0; k < c.classOf.size(); ++k) EXPECT_EQ(state.LifetimeClassOf[k], c.classOf[k]);
     }
     // A later new lifetime of 0 becomes 1; the first keeps its 0.

@@ -61,6 +61,12 @@ void TestWorkspace::change(const std::function<void(Project&)>& edit) {
     activate(edited);
 }
 
+bool TestWorkspace::saveProjectTo(const QString& file) {
+    path = file.endsWith(".qh5", Qt::CaseInsensitive) ? file : file + ".qh5";
+    WriteProjectFile(project(), path);
+    return true;
+}
+
 void TestWorkspace::saveAndOpen() {
     path = freshFolder() + "/Hus.qh5";
     WriteProjectFile(project(), path);

@@ -23,6 +23,8 @@ public:
     /// A calculation that fails, fails the test.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
+    /// Writes the project there, with the ending a project file takes, and keeps that path.
+    bool saveProjectTo(const QString& path) override;
     void markChanged(const QString& note) override { markedChanged << note; }
     void setLatentCoolingFactor(float factor) override;
     void setRuleZone2006(std::int16_t zone) override;

@@ -1,7 +1,6 @@
 #include "ui/measures/comparison/comparison_window.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "project/file/project_file.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/number_field.h"
@@ -124,7 +122,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     auto* ok0 = button(Strings(32024), this);     // Ok
     ok0->setObjectName("ok0");
     Delete->setObjectName("Delete");
-    auto* cancel0 = button(Strings(287), this);
+    auto* cancel0 = button(Strings(32480), this);  // Avbryt
     cancel0->setObjectName("Cancel0");
     for (int row = 0; QPushButton * pushButton : {QH5, Delete, Upp_Command, Down_Command, ok0, cancel0})
         edit->addWidget(pushButton, row++, 1);
@@ -157,7 +155,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
         return lineEdit;
     };
     measureName_ = field(30758, 0, "Name_Text1");                              // Name of the measure
-    Description_Text = field(983, 1, "Description_Text");                      // Description
+    Description_Text = field(27228, 1, "Description_Text");                    // Description
     Investeringskostnads_Text = field(30760, 2, "Investeringskostnads_Text");  // Investment, thousand kr
     Maintenance_Text = field(30761, 3, "Maintenance_Text");  // Added maintenance, thousand kr
     LifeTime_Text = field(30762, 4, "LifeTime_Text");        // Service life, years
@@ -172,7 +170,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     propertyRow->addStretch();
     auto* ok1 = button(Strings(32024), this);  // Ok
     ok1->setObjectName("ok1");
-    auto* cancel1 = button(Strings(287), this);
+    auto* cancel1 = button(Strings(32480), this);  // Avbryt
     cancel1->setObjectName("Cancel1");
     propertyRow->addWidget(ok1);
     propertyRow->addWidget(cancel1);
@@ -218,7 +216,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     listButtons->addStretch();
     auto* ok2 = button(Strings(32024), this);  // Ok, which has no command
     ok2->setObjectName("ok2");
-    auto* cancel2 = button(Strings(287), this);
+    auto* cancel2 = button(Strings(32480), this);  // Avbryt
     cancel2->setObjectName("Cancel2");
     listButtons->addWidget(ok2);
     listButtons->addWidget(cancel2);
@@ -444,12 +442,12 @@ void SimpleComparisonWindow::saveBuildingForPoint() {
         folder + "/Fil_" + QString::number(std::max(selectedLine(), 0)).rightJustified(3, '0');
     try {
         makeFolder(folder);
-        WriteProjectFile(workspace_.project(), path);
     } catch (const Error& error) {
         Prompts(this).warn(error.message());
         return;
     }
-    Prompts(this).inform(Strings(30780) + " " + QDir::toNativeSeparators(path));
+    // The point becomes the open project's file, saved as it stands.
+    workspace_.saveProjectTo(path);
 }
 
 void SimpleComparisonWindow::acceptPoints() {

@@ -162,7 +162,7 @@ TEST(SimpleComparison, FileWrittenAndFetchedEqualsItself) {
     StoredSimpleComparison() = {};
 }
 
-TEST(SimpleComparison, BuildingIsSavedAsACopyInsideTheComparisonsFolder) {
+TEST(SimpleComparison, TheBuildingIsSavedAsThePointAndKeepsThatFile) {
     TestWorkspace workspace;
     workspace.path = freshFolder() + "/office.qh5";
     SimpleComparisonWindow window(workspace, nullptr);
@@ -177,11 +177,10 @@ TEST(SimpleComparison, BuildingIsSavedAsACopyInsideTheComparisonsFolder) {
     EXPECT_FALSE(folderExists(comparisonFolder().path + "/../Elsewhere"));
 
     type(window, "Name_Text0", "Eken");
-    User saving;
-    saving.acknowledges();
     window.saveBuildingForPoint();
-    EXPECT_TRUE(fileExists(comparisonFolder().path + "/Eken/Fil_001"));
-    EXPECT_EQ(workspace.projectPath(), workspace.path);  // the open project keeps its own file
+    const QString point = comparisonFolder().path + "/Eken/Fil_001.qh5";
+    EXPECT_TRUE(fileExists(point));
+    EXPECT_EQ(workspace.projectPath(), point) << "the open project goes on in the point's file";
 }
 
 }  // namespace
@@ -193,5 +192,7 @@ TEST(SimpleComparison, ItsCaptionsAreSwedishInEveryLanguage) {
     SimpleComparisonWindow window(workspace, nullptr);
     window.show();
     const QStringList captions = captionsIn(window);
-    EXPECT_TRUE(captions.contains("Visa totalanalys- diagram")) << captions.join('|').toStdString();
+    for (const char* caption : {"Visa totalanalys- diagram", "Beskrivning", "&Avbryt"})
+        EXPECT_TRUE(captions.contains(caption)) << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.contains("&Cancel"));
 }
