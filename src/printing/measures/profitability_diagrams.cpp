@@ -300,23 +300,14 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const QColor colour = colourFromNumber(form.DRKF[static_cast<std::size_t>(J - 1)]);
             const auto [cut, end] = ray(T, T < 1e-20, colour);
             const QString life = rateText(T);
+            // The lifetime rays are labelled in Swedish and English only.
             if (cut) {
                 if (swedish(c)) labelled("0% vid " + life + " år", true);
                 if (english(c)) labelled("0% at " + life + " year", true);
-                if (estonian(c)) labelled("0% " + life + " aasta korral", true);
-                if (german(c)) labelled("0% bei " + life + " Jahren", true);
             } else {
                 // In two lines, the lifetime under the rate.
-                const QString rate = swedish(c)    ? "0% vid "
-                                     : english(c)  ? "0% at "
-                                     : estonian(c) ? "0% "
-                                     : german(c)   ? "0% bei "
-                                                   : "";
-                const QString lifetime = swedish(c)    ? life + " år"
-                                         : english(c)  ? life + " year"
-                                         : estonian(c) ? life + " aasta korral"
-                                         : german(c)   ? life + " Jahren"
-                                                       : "";
+                const QString rate = swedish(c) ? "0% vid " : english(c) ? "0% at " : "";
+                const QString lifetime = swedish(c) ? life + " år" : english(c) ? life + " year" : "";
                 if (!rate.isEmpty()) labelled(rate + '\n' + lifetime, true);
                 const QPointF below(end.x(), end.y() - Y / 20);
                 s.line(below, below, colour);
@@ -347,9 +338,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             s.print((kind == Kind::PresentValue ? "Number of year = " : "Number of years = ") +
                         formatFixed(years, 1),
                     black, true);
-        else if (estonian(c))
+        else if (estonian(c) && kind != Kind::InvestSaving)
             s.print("Aastate arv = " + formatFixed(years, 1), black, true);
-        else if (german(c))
+        else if (german(c) && kind != Kind::InvestSaving)
             s.print("Anzahl Jahre = " + formatFixed(years, 1), black, true);
     }
     if (kind == Kind::Quoted) {
@@ -543,7 +534,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print(QString("%1").arg(y, 2, 10, QChar('0')));
     }
     s.moveTo({-3, 38});
-    if (texts) s.print(swedishCaption(c, "Ränta r [%]", 30636));  // Rate r [%]
+    if (texts) s.print("Ränta r [%]");  // in every language
     for (int x = 0; x <= 50; ++x) s.line({double(x), -0.5}, {double(x), 35}, lightGrey);
     for (int x = 0; x <= 50; x += 5) {
         s.line({double(x), -1}, {double(x), 35}, lightGrey);

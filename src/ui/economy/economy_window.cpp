@@ -16,6 +16,12 @@ namespace {
 
 QString shown(float value) { return numberText(value); }
 
+/// An adopted energy as the building's row showed it: MWh, rounded down to two decimals. The stored value
+/// is a single-precision quotient, so a hundredth that it only just misses still counts.
+QString shownMWh(float value) {
+    return shown(static_cast<float>(std::floor(double(value) * 100 * (1 + 1e-7)) / 100));
+}
+
 /// The help of a "?" of the window, by its place in the window's order.
 QString helpText(int index) {
     if (index <= 12) return Strings(745 + index);
@@ -74,7 +80,8 @@ EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent, const Run* b
 void EconomyWindow::addBuilding(Form form) {
     EconomyInputs& in = draft().building;
     form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]",
-                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"});
+                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"})
+        .help(helpText(5));                  // the real change
     const QList<int> labels{722, 715, 713};  // Heating, Electricity, Cooling
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);
@@ -118,9 +125,9 @@ void EconomyWindow::addReference(Form form) {
     const QList<int> labels{722, 715, 713};
     const auto energy = [this](CostRow row) {
         const EconomyReferenceInputs& r = draft().reference;
-        return shown(row == CostRow::Heat          ? r.värmemängd
-                     : row == CostRow::Electricity ? r.elmängd
-                                                   : r.kylmängd);
+        return shownMWh(row == CostRow::Heat          ? r.värmemängd
+                        : row == CostRow::Electricity ? r.elmängd
+                                                      : r.kylmängd);
     };
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);

@@ -272,8 +272,9 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
 
 TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     // No file carries the facades in detail, the circuits' temperatures, the older heat-plant editor's one
-    // kind of fuel, the reference object's maintenance and investment or the solar load's storage factors, so
-    // neither another project nor an undo may take them back to the built-in ones.
+    // kind of fuel, the reference object's maintenance and investment, the alternatives compared by
+    // life-cycle cost or the solar load's storage factors, so neither another project nor an undo may take
+    // them back to the built-in ones.
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
     Project edited = project();
@@ -283,6 +284,7 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     edited.HeatingSystem.SamePrimEnergi = true;
     edited.economy.RefKalkyl.Pv_EkoRefMaintenance = 12'000;
     edited.economy.RefKalkyl.Pv_EkoRefInvestment = 250'000;
+    edited.economy.MultiCalc.alternatives(1).InvestCost = 300'000;
     edited.solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) = 0.25f;
     workspace().commit(edited, "Facade");
     const W_Facades described = project().facadeTree;
@@ -293,6 +295,7 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
                project().HeatingSystem.circuits == edited.HeatingSystem.circuits &&
                project().HeatingSystem.SamePrimEnergi && reference.Pv_EkoRefMaintenance == 12'000 &&
                reference.Pv_EkoRefInvestment == 250'000 &&
+               project().economy.MultiCalc.alternatives(1).InvestCost == 300'000 &&
                project().solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) == 0.25f;
     };
     setFloorArea(701);
