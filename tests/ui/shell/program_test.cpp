@@ -308,6 +308,19 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "opened project";
 }
 
+TEST_F(RunningProgram, TheAlternativesAloneAreNothingToSave) {
+    startWith("new1");
+    saveAs("Hus.qh5");
+    Project edited = project();
+    edited.economy.MultiCalc.alternatives(1).InvestCost = 300'000;
+    workspace().amend(edited);
+    EXPECT_EQ(project().economy.MultiCalc.alternatives(1).InvestCost, 300'000);
+    EXPECT_FALSE(workspace().isChanged()) << "no file holds them";
+    edited.economy.KalkylInst.InvestCost = 1000;
+    workspace().amend(edited);
+    EXPECT_TRUE(workspace().isChanged()) << "the project file holds the economy inputs";
+}
+
 /// The climate statistics window keeps its choices through an opened project, and a new project puts them
 /// back.
 TEST_F(RunningProgram, ANewProjectPutsTheClimateStatisticsChoicesBack) {
