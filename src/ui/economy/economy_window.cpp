@@ -1,6 +1,10 @@
 #include "ui/economy/economy_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include "core/number_format.h"
@@ -36,6 +40,42 @@ EconomyDraft draftOf(Workspace& workspace) {
     draft.pcolor = workspace.settings().EkonomiFärg == 1;
     return draft;
 }
+
+/// Coloured bands behind the rows of the energy carriers, from the caption to the last cell, in the colours
+/// of the printout. A hidden row has none.
+class RowBands : public QObject {
+public:
+    explicit RowBands(QWidget* host) : QObject(host), host_(host) { host->installEventFilter(this); }
+    void add(const Row& row, QColor colour) { bands_ << Band{row.caption(), row.control(), colour}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == host_ && event->type() == QEvent::Paint) {
+            // The group's own frame and ground first, then the bands over them.
+            host_->removeEventFilter(this);
+            QCoreApplication::sendEvent(host_, event);
+            host_->installEventFilter(this);
+            QPainter painter(host_);
+            for (const Band& band : bands_)
+                if (band.caption && band.cells && band.cells->isVisible())
+                    painter.fillRect(
+                        band.caption->geometry().united(band.cells->geometry()).adjusted(-3, -1, 3, 1),
+                        band.colour);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    struct Band {
+        QPointer<QWidget> caption, cells;
+        QColor colour;
+    };
+    QWidget* host_;
+    QList<Band> bands_;
+};
+
+const QColor carrierBands[]{{255, 192, 128}, {128, 255, 128}, {128, 255, 255}};  // heat, electricity, cooling
 
 bool cooledByDistrictCooling(const Project& project) {
     return project.control(DayType::Workday).cooling.Bv_CoolFactor == 1;
@@ -83,6 +123,7 @@ void EconomyWindow::addBuilding(Form form) {
                    Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"})
         .help(helpText(5));                  // the real change
     const QList<int> labels{722, 715, 713};  // Heating, Electricity, Cooling
+    auto* bands = new RowBands(form.widget());
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);
         Row line = form.cells(Strings(labels[k]),
@@ -93,6 +134,7 @@ void EconomyWindow::addBuilding(Form form) {
                        .named("row" + QString::number(k));
         if (k == 0) line.help(helpText(1));
         if (row == CostRow::Cooling) line.visibleIf([this] { return buildingCooling_; });
+        bands->add(line, carrierBands[k]);
     }
     form.cells(Strings(712),
                {nullptr, nullptr, named("kostnadt", bindings().number(in.kostnadt)),  // Other maintenance
@@ -123,6 +165,7 @@ void EconomyWindow::addReference(Form form) {
     form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]", Strings(729) + " [%]",
                    Strings(716) + " [" + Strings(-7) + Strings(711) + "]"});
     const QList<int> labels{722, 715, 713};
+    auto* bands = new RowBands(form.widget());
     const auto energy = [this](CostRow row) {
         const EconomyReferenceInputs& r = draft().reference;
         return shownMWh(row == CostRow::Heat          ? r.värmemängd
@@ -141,6 +184,7 @@ void EconomyWindow::addReference(Form form) {
                                                      [this, row] { return shown(figures_.refCosts(row)); }})
                        .named("ref" + QString::number(k));
         if (row == CostRow::Cooling) line.visibleIf([this] { return draft().reference.Cool; });
+        bands->add(line, carrierBands[k]);
     }
     form.figures(Strings(712), {[] { return QString(); }, [] { return QString(); },
                                 [this] { return shown(figures_.refChanges(CostRow::Maintenance)); },

@@ -86,6 +86,25 @@ struct EconomyWindows : testing::Test {
     TestWorkspace workspace;
 };
 
+/// The ground just left of the shown caption.
+QColor groundBeside(QWidget& window, int caption) {
+    const QImage picture = window.grab().toImage();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->text() == Strings(caption) && label->isVisible()) {
+            const QPoint at = label->mapTo(&window, QPoint(-1, label->height() / 2));
+            return picture.pixelColor(at * picture.devicePixelRatio());
+        }
+    return QColor();
+}
+
+TEST_F(EconomyWindows, BandsLieBehindTheCarriersRows) {
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(groundBeside(window, 722), QColor(255, 192, 128));  // Heating
+    EXPECT_EQ(groundBeside(window, 715), QColor(128, 255, 128));  // Electricity
+    EXPECT_NE(groundBeside(window, 712), QColor(128, 255, 128)) << "other maintenance has none";
+}
+
 TEST_F(EconomyWindows, TheWindowShowsWhatTheNextRunWorksOutAndOkStoresIt) {
     const float before = EconomyWindow(workspace, nullptr).figures().costs(CostRow::Heat);
     workspace.change([](Project& p) { p.building.Bv_Totalyta *= 2; });
@@ -367,15 +386,6 @@ TEST(AlternativesOptions, CentralPricesTickTheSamePriceOptionAndHoldIt) {
 // Coloured bands lie behind the rows of each carrier, of the other maintenance and, while alternatives are
 // compared, of the comparison with the reference.
 TEST_F(AlternativesWindows, BandsLieBehindTheGroupsOfRows) {
-    const auto groundBeside = [](QWidget& window, int caption) {
-        const QImage picture = window.grab().toImage();
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text() == Strings(caption) && label->isVisible()) {
-                const QPoint at = label->mapTo(&window, QPoint(-1, label->height() / 2));
-                return picture.pixelColor(at * picture.devicePixelRatio());
-            }
-        return QColor();
-    };
     AlternativesWindow window(workspace, nullptr);
     window.show();
     const std::pair<int, QColor> bands[]{{722, {255, 128, 128}},   // Heat
