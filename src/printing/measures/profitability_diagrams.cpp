@@ -54,6 +54,15 @@ public:
     void print(const QString& text, const QColor& colour = black, bool bold = false) const {
         canvas_.text(current_, text, style(colour, bold));
     }
+    /// A text on a ground of its own, which covers the lines under it.
+    void printOpaque(const QString& text, const QColor& ground) const {
+        const QSizeF size = canvas_.textSize(text, style(black, false));
+        const QPointF corner = canvas_.mapping().toPixels(current_);
+        const QPointF far = corner + QPointF(size.width() * canvas_.mapping().unit().width(),
+                                             size.height() * canvas_.mapping().unit().height());
+        canvas_.box(QRectF(current_, canvas_.mapping().toUser(far)).normalized(), {ground});
+        print(text);
+    }
     /// A text that would run past the picture's right edge is moved left to end at it.
     void printInside(const QString& text) const {
         const QSizeF size = canvas_.textSize(text, style(black, false));
@@ -474,8 +483,6 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         s.moveTo({8, 1.15});
         if (swedish(c)) s.print("Antal år " + form.Value_0);
         if (english(c)) s.print("Number of year " + form.Value_0);
-        if (estonian(c)) s.print("Aastate arv " + form.Value_0);
-        if (german(c)) s.print("Anzahl Jahre " + form.Value_0);
     }
     s.setWidth(3);
     s.line({0, 0}, {0, 1}, black);
@@ -515,7 +522,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
             s.line({0, 0}, {1 / a, 1}, colour);
             s.moveTo({heights[k] / a, heights[k] + 0.02});
         }
-        if (texts) s.print("r = " + QString::number(rates[k]) + "%");
+        if (texts) s.printOpaque("r = " + QString::number(rates[k]) + "%", white);
     }
 }
 
@@ -574,13 +581,14 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print("P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
-    if (texts && captioned(c)) s.print(swedishCaption(c, "Annuitetsfaktor", 30638));  // Annuity factor
+    // The family's caption and the chart's rate are written in Swedish, for Swedish and English only.
+    if (texts && (swedish(c) || english(c))) s.print("Annuitetsfaktor");
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (captioned(c)) form.Ct_1 = swedishCaption(c, "Ränta = %1", 30639).arg(formatFixed(r, 1));  // Rate = %1
+    if (swedish(c) || english(c)) form.Ct_1 = "Ränta = " + formatFixed(r, 1);
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 
