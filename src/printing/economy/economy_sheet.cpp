@@ -84,7 +84,7 @@ void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool coolin
     b.label(0, 3360, Strings(719)), b.value(2100, 3360, v.period), b.label(2100, 3360, Strings(-4));
     b.line(3480, 6720, 3300);
     b.label(2700, 3360, Strings(707)), b.value(5640, 3360, v.total), b.label(5640, 3360, Strings(-5));
-    if (!v.comment.isEmpty() && v.comment != Strings(723)) {
+    if (!v.comment.isEmpty() && v.comment != Strings(1275) && v.comment != Strings(723)) {
         b.canvas.box({b.at(7320, 360), b.at(7320 + 2535, 360 + 3375)}, {.colour = Qt::white}, {.width = 0.7});
         b.label(7560, 240 - 120, Strings(787));  // Comments
         b.canvas.paragraph({b.at(7440, 480), b.at(7440 + 2295, 480 + 3135)}, v.comment, {.size = 8});
@@ -128,11 +128,18 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
     b.label(0, -120, Strings(741), 12);  // RESULT = Reference object - Current object
     b.line(720, 9960, 240 + 120);
     b.label(1320, 600, Strings(779)), b.label(4440, 600, Strings(782)), b.label(6360, 600, Strings(780));
+    // The reference's side is what the window holds of it: its adopted energies, prices and yearly costs.
+    const EconomyReferenceInputs& held = page.reference;
+    const Array<float, EnergyCostRows> energies{held.värmemängd, held.elmängd, held.kylmängd};
     const auto difference = [&](CostRow row) {
-        const RowValues &r = ref.rows(row), &o = own.rows(row);
-        return RowValues{row == CostRow::Maintenance ? QString() : SubString(r.energy, o.energy, 2),
-                         SubString(r.price, o.price, 2), SubString(r.cost, o.cost, 2),
-                         SubString(r.change, o.change, 2)};
+        const RowValues& o = own.rows(row);
+        if (row == CostRow::Maintenance)
+            return RowValues{{},
+                             {},
+                             SubString(held.Pv_EkoRefMaintenance, o.cost, 2),
+                             SubString(held.ökning(row), o.change, 2)};
+        return RowValues{SubString(energies(row), o.energy, 2), SubString(held.pris(row), o.price, 2),
+                         SubString(held.Kost(row), o.cost, 2), SubString(held.ökning(row), o.change, 2)};
     };
     costRow(b, 840, Strings(722), difference(CostRow::Heat));
     costRow(b, 1200, Strings(715), difference(CostRow::Electricity));
@@ -149,19 +156,25 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
     b.line(3480, 6720, 3400);
     b.label(2400, 3480, Strings(7125));  // Result
     b.value(5640, 3480, money(f.diffTotal)), b.label(5640, 3480, Strings(-5));
-    b.label(0, 3840, Strings(777)), b.value(3480, 3840, SubString(ref.interest, own.interest, 2));  // rate
+    b.label(0, 3840, Strings(777)), b.value(3480, 3840, SubString(held.Ränta, own.interest, 2));  // rate
     b.label(3480, 3840, "%");
-    b.label(0, 4200, Strings(778)), b.value(3480, 4200, SubString(ref.period, own.period, 2));  // period
+    b.label(0, 4200, Strings(778)), b.value(3480, 4200, SubString(held.Period, own.period, 2));  // period
     b.label(3480, 4200, Strings(-4));
     b.canvas.box({b.at(7560, 2760), b.at(7560 + 1935, 2760 + 1095)}, {.colour = Qt::white}, {.width = 0.7});
     b.label(7680, 2640 - 120, Strings(7123));  // Payback time
-    b.value(8760, 3360, f.payOff ? formatFixed(*f.payOff, 1) : "-"), b.label(8760, 3360, Strings(-4));
+    b.value(8760, 3360, f.payOff ? numberText(*f.payOff) : "-"), b.label(8760, 3360, Strings(-4));
     b.label(4320, 4080, Strings(776));  // (+) = saving (-) = higher cost
 }
 
 }  // namespace
 
 QString typedText(float value) { return numberText(value); }
+
+QString SubString(float value1, const QString& string2, int decimals) {
+    const int count = std::abs(decimals);
+    if (count > 6) return {};
+    return formatFixed(double(value1) - TextToValue(string2), count);
+}
 
 QString SubString(const QString& string1, const QString& string2, int decimals) {
     const QChar sign = decimalSign();

@@ -21,3 +21,5 @@ Printout economySheet(const EconomyPage& page);
 QString typedText(float value);
 /// The difference of two shown values, with `decimals` where either carries decimals.
 QString SubString(const QString& string1, const QString& string2, int decimals);
+/// The same where the first is a stored number, which always carries decimals.
+QString SubString(float value1, const QString& string2, int decimals);

@@ -54,6 +54,15 @@ public:
     void print(const QString& text, const QColor& colour = black, bool bold = false) const {
         canvas_.text(current_, text, style(colour, bold));
     }
+    /// A text on a ground of its own, which covers the lines under it.
+    void printOpaque(const QString& text, const QColor& ground) const {
+        const QSizeF size = canvas_.textSize(text, style(black, false));
+        const QPointF corner = canvas_.mapping().toPixels(current_);
+        const QPointF far = corner + QPointF(size.width() * canvas_.mapping().unit().width(),
+                                             size.height() * canvas_.mapping().unit().height());
+        canvas_.box(QRectF(current_, canvas_.mapping().toUser(far)).normalized(), {ground});
+        print(text);
+    }
     /// A text that would run past the picture's right edge is moved left to end at it.
     void printInside(const QString& text) const {
         const QSizeF size = canvas_.textSize(text, style(black, false));
@@ -300,23 +309,14 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const QColor colour = colourFromNumber(form.DRKF[static_cast<std::size_t>(J - 1)]);
             const auto [cut, end] = ray(T, T < 1e-20, colour);
             const QString life = rateText(T);
+            // The lifetime rays are labelled in Swedish and English only.
             if (cut) {
                 if (swedish(c)) labelled("0% vid " + life + " år", true);
                 if (english(c)) labelled("0% at " + life + " year", true);
-                if (estonian(c)) labelled("0% " + life + " aasta korral", true);
-                if (german(c)) labelled("0% bei " + life + " Jahren", true);
             } else {
                 // In two lines, the lifetime under the rate.
-                const QString rate = swedish(c)    ? "0% vid "
-                                     : english(c)  ? "0% at "
-                                     : estonian(c) ? "0% "
-                                     : german(c)   ? "0% bei "
-                                                   : "";
-                const QString lifetime = swedish(c)    ? life + " år"
-                                         : english(c)  ? life + " year"
-                                         : estonian(c) ? life + " aasta korral"
-                                         : german(c)   ? life + " Jahren"
-                                                       : "";
+                const QString rate = swedish(c) ? "0% vid " : english(c) ? "0% at " : "";
+                const QString lifetime = swedish(c) ? life + " år" : english(c) ? life + " year" : "";
                 if (!rate.isEmpty()) labelled(rate + '\n' + lifetime, true);
                 const QPointF below(end.x(), end.y() - Y / 20);
                 s.line(below, below, colour);
@@ -347,9 +347,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             s.print((kind == Kind::PresentValue ? "Number of year = " : "Number of years = ") +
                         formatFixed(years, 1),
                     black, true);
-        else if (estonian(c))
+        else if (estonian(c) && kind != Kind::InvestSaving)
             s.print("Aastate arv = " + formatFixed(years, 1), black, true);
-        else if (german(c))
+        else if (german(c) && kind != Kind::InvestSaving)
             s.print("Anzahl Jahre = " + formatFixed(years, 1), black, true);
     }
     if (kind == Kind::Quoted) {
@@ -485,8 +485,6 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         s.moveTo({8, 1.15});
         if (swedish(c)) s.print("Antal år " + form.Value_0);
         if (english(c)) s.print("Number of year " + form.Value_0);
-        if (estonian(c)) s.print("Aastate arv " + form.Value_0);
-        if (german(c)) s.print("Anzahl Jahre " + form.Value_0);
     }
     s.setWidth(3);
     s.line({0, 0}, {0, 1}, black);
@@ -526,7 +524,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
             s.line({0, 0}, {1 / a, 1}, colour);
             s.moveTo({heights[k] / a, heights[k] + 0.02});
         }
-        if (texts) s.print("r = " + QString::number(rates[k]) + "%");
+        if (texts) s.printOpaque("r = " + QString::number(rates[k]) + "%", white);
     }
 }
 
@@ -545,7 +543,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print(QString("%1").arg(y, 2, 10, QChar('0')));
     }
     s.moveTo({-3, 38});
-    if (texts) s.print(swedishCaption(c, "Ränta r [%]", 30636));  // Rate r [%]
+    if (texts) s.print("Ränta r [%]");  // in every language
     for (int x = 0; x <= 50; ++x) s.line({double(x), -0.5}, {double(x), 35}, lightGrey);
     for (int x = 0; x <= 50; x += 5) {
         s.line({double(x), -1}, {double(x), 35}, lightGrey);
@@ -585,13 +583,14 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print("P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
-    if (texts && captioned(c)) s.print(swedishCaption(c, "Annuitetsfaktor", 30638));  // Annuity factor
+    // The family's caption and the chart's rate are written in Swedish, for Swedish and English only.
+    if (texts && (swedish(c) || english(c))) s.print("Annuitetsfaktor");
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (captioned(c)) form.Ct_1 = swedishCaption(c, "Ränta = %1", 30639).arg(formatFixed(r, 1));  // Rate = %1
+    if (swedish(c) || english(c)) form.Ct_1 = "Ränta = " + formatFixed(r, 1);
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 

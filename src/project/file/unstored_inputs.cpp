@@ -109,6 +109,7 @@ UnfiledInputs unfiledInputsOf(const Project& project) {
             .SamePrimEnergi = project.HeatingSystem.SamePrimEnergi,
             .Pv_EkoRefMaintenance = project.economy.RefKalkyl.Pv_EkoRefMaintenance,
             .Pv_EkoRefInvestment = project.economy.RefKalkyl.Pv_EkoRefInvestment,
+            .MultiCalc = project.economy.MultiCalc,
             .Kv_SolarStorageFactor = project.solarLoad.Kv_SolarStorageFactor};
 }
 
@@ -118,6 +119,7 @@ void restoreUnfiledInputs(Project& project, UnfiledInputs kept) {
     project.HeatingSystem.SamePrimEnergi = kept.SamePrimEnergi;
     project.economy.RefKalkyl.Pv_EkoRefMaintenance = kept.Pv_EkoRefMaintenance;
     project.economy.RefKalkyl.Pv_EkoRefInvestment = kept.Pv_EkoRefInvestment;
+    project.economy.MultiCalc = std::move(kept.MultiCalc);
     project.solarLoad.Kv_SolarStorageFactor = kept.Kv_SolarStorageFactor;
     if (kept.comfortCooling)
         for (const DayType day : dayTypes)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/indices.h"
+#include "project/economy/alternatives.h"
 #include "project/envelope/facade_tree.h"
 #include "project/envelope/solar_load_table.h"
 #include "project/supply/circuit_temperatures.h"
@@ -20,6 +21,7 @@ struct UnfiledInputs {
     bool SamePrimEnergi = false;
     float Pv_EkoRefMaintenance = 0;
     float Pv_EkoRefInvestment = 0;
+    MultiCalkyl MultiCalc;  ///< the alternatives, kept for as long as the program runs
     Array<float, StorageClasses, SolarSurfaces> Kv_SolarStorageFactor;
     std::optional<PerDayType<float>>
         comfortCooling;  ///< Bv_KomCool, W/m², where it is kept through the change

@@ -100,14 +100,14 @@ AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralP
                 {[this] { return several ? 1 : 0; },
                  [this](int choice) {
                      several = choice == 1;
-                     draft().NrCol = several ? std::max<std::int16_t>(draft().NrCol, 2) : 1;
+                     draft().NrCol = several ? 2 : 1;
                  }},
                 {{0, Strings(5606)}, {1, Strings(5607)}})
         .named("AnalyseType")
         .help(Strings(3648));
     analysis
         .choice(Strings(5608), {[this] { return int(draft().NrCol); }, [this](int n) { draft().NrCol = n; }},
-                {{2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}})
+                {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}})
         .named("NrOfSim")
         .visibleIf([this] { return several; });
     Form fetch = form().group(Strings(5602));  // Fetch data
@@ -151,9 +151,7 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     file->addSeparator();
     addEntry(file, Strings(286), [this] { accept(); });
     addEntry(file, Strings(287), [this] { reject(); });
-    QMenu* properties = addMenu(Strings(5591));  // Properties
-    properties->menuAction()->setObjectName("MnuEgenskaper");
-    addEntry(properties, Strings(5592), [this] { editOptions(); });
+    named("MnuEgenskaper", addEntry(Strings(5591), [this] { editOptions(); }));  // Properties
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(1);
@@ -253,7 +251,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         grid->addWidget(caption, line, 1 + alternativeCount);
         return caption;
     };
-    const auto help = [&](const QString& text) {
+    const auto help = [&](const LiveText& text) {
         grid->addWidget(helpButton(text), line, 2 + alternativeCount);
     };
     const auto column = [this](QWidget* widget, int i, std::function<bool()> shown = {}) {
@@ -326,15 +324,8 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         }
         QLabel* energyUnit = unit("MWh");
         if (heat) {
-            help(Strings(7117) + "MWh");
-            showers_ << [this, energyUnit] {
-                bool allCosts = true, anyFuel = false;
-                for (int i = 0; i < Calk_.NrCol; ++i) {
-                    allCosts = allCosts && Calk_.alternatives(i).EnergyCostHPrim == -1;
-                    anyFuel = anyFuel || Calk_.alternatives(i).EnergyCostHPrim > 0;
-                }
-                energyUnit->setText(allCosts || anyFuel ? QString() : "MWh");
-            };
+            help([this] { return Strings(7117) + heatUnit("MWh"); });
+            showers_ << [this, energyUnit] { energyUnit->setText(heatUnit("MWh")); };
         }
         ++line;
         label(Strings(717));  // Energy price
@@ -357,15 +348,8 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         }
         QLabel* priceUnit = unit(Strings(-6));
         if (heat) {
-            help(Strings(7119) + Strings(-6));
-            showers_ << [this, priceUnit] {
-                bool allCosts = true, anyFuel = false;
-                for (int i = 0; i < Calk_.NrCol; ++i) {
-                    allCosts = allCosts && Calk_.alternatives(i).EnergyCostHPrim == -1;
-                    anyFuel = anyFuel || Calk_.alternatives(i).EnergyCostHPrim > 0;
-                }
-                priceUnit->setText(allCosts || anyFuel ? QString() : Strings(-6));
-            };
+            help([this] { return Strings(7119) + heatUnit(Strings(-6)); });
+            showers_ << [this, priceUnit] { priceUnit->setText(heatUnit(Strings(-6))); };
         }
         ++line;
         label(Strings(786));  // Real change
@@ -403,7 +387,7 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         column(cost, i);
     }
     unit(Strings(-7) + Strings(711));
-    help(Strings(7120) + Strings(-7) + Strings(711));
+    help(Strings(7120) + Strings(-7) + Strings(711) + Strings(7121));
     ++line;
 
     const auto result = [&](const QString& name, float R::*member, bool comparison = false) {
@@ -488,6 +472,16 @@ void AlternativesWindow::addRows(QGridLayout* grid, BandedTable& table) {
         mayHide(caption);
         showers_ << [this, caption] { caption->setVisible(Calk_.NrCol > 1); };
     }
+}
+
+QString AlternativesWindow::heatUnit(const QString& unit) const {
+    // Where every heat is a yearly cost already, or one is counted in its fuel's own unit, no unit fits all.
+    bool allCosts = true, anyFuel = false;
+    for (int i = 0; i < Calk_.NrCol; ++i) {
+        allCosts = allCosts && Calk_.alternatives(i).EnergyCostHPrim == -1;
+        anyFuel = anyFuel || Calk_.alternatives(i).EnergyCostHPrim > 0;
+    }
+    return allCosts || anyFuel ? QString() : unit;
 }
 
 void AlternativesWindow::calculate() {

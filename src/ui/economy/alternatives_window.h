@@ -41,6 +41,8 @@ private:
     void editOptions();
     void store();
     void calculate();
+    /// The heat rows' unit as the window shows it: none where the alternatives count their heat otherwise.
+    QString heatUnit(const QString& unit) const;
     /// Shows the model: values, results, which columns and rows are there, and the chart.
     void SetForm();
 

@@ -1,6 +1,10 @@
 #include "ui/economy/economy_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include "core/number_format.h"
@@ -16,6 +20,12 @@ namespace {
 
 QString shown(float value) { return numberText(value); }
 
+/// An adopted energy as the building's row showed it: MWh, rounded down to two decimals. The stored value
+/// is a single-precision quotient, so a hundredth that it only just misses still counts.
+QString shownMWh(float value) {
+    return shown(static_cast<float>(std::floor(double(value) * 100 * (1 + 1e-7)) / 100));
+}
+
 /// The help of a "?" of the window, by its place in the window's order.
 QString helpText(int index) {
     if (index <= 12) return Strings(745 + index);
@@ -30,6 +40,42 @@ EconomyDraft draftOf(Workspace& workspace) {
     draft.pcolor = workspace.settings().EkonomiFärg == 1;
     return draft;
 }
+
+/// Coloured bands behind the rows of the energy carriers, from the caption to the last cell, in the colours
+/// of the printout. A hidden row has none.
+class RowBands : public QObject {
+public:
+    explicit RowBands(QWidget* host) : QObject(host), host_(host) { host->installEventFilter(this); }
+    void add(const Row& row, QColor colour) { bands_ << Band{row.caption(), row.control(), colour}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == host_ && event->type() == QEvent::Paint) {
+            // The group's own frame and ground first, then the bands over them.
+            host_->removeEventFilter(this);
+            QCoreApplication::sendEvent(host_, event);
+            host_->installEventFilter(this);
+            QPainter painter(host_);
+            for (const Band& band : bands_)
+                if (band.caption && band.cells && band.cells->isVisible())
+                    painter.fillRect(
+                        band.caption->geometry().united(band.cells->geometry()).adjusted(-3, -1, 3, 1),
+                        band.colour);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    struct Band {
+        QPointer<QWidget> caption, cells;
+        QColor colour;
+    };
+    QWidget* host_;
+    QList<Band> bands_;
+};
+
+const QColor carrierBands[]{{255, 192, 128}, {128, 255, 128}, {128, 255, 255}};  // heat, electricity, cooling
 
 bool cooledByDistrictCooling(const Project& project) {
     return project.control(DayType::Workday).cooling.Bv_CoolFactor == 1;
@@ -74,8 +120,10 @@ EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent, const Run* b
 void EconomyWindow::addBuilding(Form form) {
     EconomyInputs& in = draft().building;
     form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]",
-                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"});
+                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"})
+        .help(helpText(5));                  // the real change
     const QList<int> labels{722, 715, 713};  // Heating, Electricity, Cooling
+    auto* bands = new RowBands(form.widget());
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);
         Row line = form.cells(Strings(labels[k]),
@@ -86,6 +134,7 @@ void EconomyWindow::addBuilding(Form form) {
                        .named("row" + QString::number(k));
         if (k == 0) line.help(helpText(1));
         if (row == CostRow::Cooling) line.visibleIf([this] { return buildingCooling_; });
+        bands->add(line, carrierBands[k]);
     }
     form.cells(Strings(712),
                {nullptr, nullptr, named("kostnadt", bindings().number(in.kostnadt)),  // Other maintenance
@@ -116,11 +165,12 @@ void EconomyWindow::addReference(Form form) {
     form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]", Strings(729) + " [%]",
                    Strings(716) + " [" + Strings(-7) + Strings(711) + "]"});
     const QList<int> labels{722, 715, 713};
+    auto* bands = new RowBands(form.widget());
     const auto energy = [this](CostRow row) {
         const EconomyReferenceInputs& r = draft().reference;
-        return shown(row == CostRow::Heat          ? r.värmemängd
-                     : row == CostRow::Electricity ? r.elmängd
-                                                   : r.kylmängd);
+        return shownMWh(row == CostRow::Heat          ? r.värmemängd
+                        : row == CostRow::Electricity ? r.elmängd
+                                                      : r.kylmängd);
     };
     for (CostRow row : EnergyCostRows{}) {
         const int k = static_cast<int>(row);
@@ -134,6 +184,7 @@ void EconomyWindow::addReference(Form form) {
                                                      [this, row] { return shown(figures_.refCosts(row)); }})
                        .named("ref" + QString::number(k));
         if (row == CostRow::Cooling) line.visibleIf([this] { return draft().reference.Cool; });
+        bands->add(line, carrierBands[k]);
     }
     form.figures(Strings(712), {[] { return QString(); }, [] { return QString(); },
                                 [this] { return shown(figures_.refChanges(CostRow::Maintenance)); },

@@ -81,7 +81,12 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
 }
 
 void ProgramWorkspace::amend(const Project& edited) {
-    if (edited != project()) {
+    // No file holds the alternatives compared by life-cycle cost: a change of them alone is nothing to save.
+    Project filed = edited;
+    filed.economy.MultiCalc = project().economy.MultiCalc;
+    if (filed == project())
+        document_.adopt(edited);
+    else {
         document_.change(edited);
         document_.backUp(std::exchange(backupNote_, {}));
     }

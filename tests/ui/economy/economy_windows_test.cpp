@@ -86,6 +86,25 @@ struct EconomyWindows : testing::Test {
     TestWorkspace workspace;
 };
 
+/// The ground just left of the shown caption.
+QColor groundBeside(QWidget& window, int caption) {
+    const QImage picture = window.grab().toImage();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->text() == Strings(caption) && label->isVisible()) {
+            const QPoint at = label->mapTo(&window, QPoint(-1, label->height() / 2));
+            return picture.pixelColor(at * picture.devicePixelRatio());
+        }
+    return QColor();
+}
+
+TEST_F(EconomyWindows, BandsLieBehindTheCarriersRows) {
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(groundBeside(window, 722), QColor(255, 192, 128));  // Heating
+    EXPECT_EQ(groundBeside(window, 715), QColor(128, 255, 128));  // Electricity
+    EXPECT_NE(groundBeside(window, 712), QColor(128, 255, 128)) << "other maintenance has none";
+}
+
 TEST_F(EconomyWindows, TheWindowShowsWhatTheNextRunWorksOutAndOkStoresIt) {
     const float before = EconomyWindow(workspace, nullptr).figures().costs(CostRow::Heat);
     workspace.change([](Project& p) { p.building.Bv_Totalyta *= 2; });
@@ -146,6 +165,36 @@ TEST_F(EconomyWindows, ThePrintedPageCarriesTheThreeBlocks) {
     EXPECT_THAT(text, testing::HasSubstr(Strings(741).toStdString()));
 }
 
+TEST_F(EconomyWindows, ThePrintedResultTakesTheReferenceAsAdopted) {
+    // The reference was adopted at 0.80 kr/kWh: 100 MWh cost it 80 000 kr a year. The building's price has
+    // risen to 1 kr/kWh since, which the reference follows in the window while its price is not locked.
+    EconomyPage page;
+    page.compare = true;
+    page.building.EnergyCost = {1, 1, 1};
+    page.reference.värmemängd = 100;
+    page.reference.pris(CostRow::Heat) = 0.8f;
+    page.reference.Kost(CostRow::Heat) = 80'000;
+    BuildingEnergies energies;
+    energies.bought(CostRow::Heat) = 100e6;  // Wh
+    page.figures = compareEconomy(page.building, page.reference, energies);
+    ASSERT_EQ(page.figures.refCosts(CostRow::Heat), 100'000);
+    ASSERT_EQ(page.figures.costs(CostRow::Heat), 100'000);
+    const QString sign(decimalSign());
+    const QString printed = printedText(workspace, economySheet(page));
+    EXPECT_TRUE(printed.contains("-20000" + sign + "00")) << "80 000 adopted less 100 000 shown";
+    EXPECT_TRUE(printed.contains("-0" + sign + "20")) << "the price: 0.80 adopted less 1 shown";
+}
+
+TEST_F(EconomyWindows, TheReferenceShowsItsAdoptedEnergyAsTheBuildingDid) {
+    workspace.settings().EkonomiMode = 1;
+    workspace.change([](Project& p) { p.economy.RefKalkyl.värmemängd = 123.456789f; });
+    EconomyWindow window(workspace, nullptr);
+    window.draft().showReference = true;
+    window.show();
+    window.refresh();
+    EXPECT_EQ(shownText(window, "ref00"), "123" + QString(decimalSign()) + "45");
+}
+
 TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     const QString sign(decimalSign());
     EXPECT_EQ(SubString("12" + sign + "5", "10", 2), "2" + sign + "50");
@@ -153,6 +202,8 @@ TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     EXPECT_EQ(SubString("x", "1", 2), "-1");
     EXPECT_EQ(SubString("1" + sign + "5", "1", 7), "");
     EXPECT_EQ(SubString("1" + sign + "5", "1", -2), "0" + sign + "50");
+    EXPECT_EQ(SubString(12.0f, "10", 2), "2" + sign + "00") << "a stored number carries its decimals";
+    EXPECT_EQ(SubString(12.5f, "10", 7), "");
 }
 
 /// Types into a box of the alternatives window and confirms it with Enter.
@@ -307,6 +358,19 @@ TEST_F(AlternativesWindows, HeatFromTheOneSupplyUnitIsItsBoughtMegawattHours) {
 
 }  // namespace
 
+TEST(AlternativesOptions, ComparingSeveralStartsFromTwoAndOneIsOnTheList) {
+    MultiCalkyl model;
+    model.NrCol = 4;
+    AlternativesOptions options(model, false, nullptr);
+    options.show();
+    click(options, "AnalyseType0");
+    EXPECT_EQ(options.draft().NrCol, 1);
+    click(options, "AnalyseType1");
+    EXPECT_EQ(options.draft().NrCol, 2);
+    choose(options, "NrOfSim", 1);
+    EXPECT_EQ(options.draft().NrCol, 1);
+}
+
 TEST(AlternativesOptions, CentralPricesTickTheSamePriceOptionAndHoldIt) {
     MultiCalkyl model;
     model.EqualEnergyprice = 0;
@@ -322,15 +386,6 @@ TEST(AlternativesOptions, CentralPricesTickTheSamePriceOptionAndHoldIt) {
 // Coloured bands lie behind the rows of each carrier, of the other maintenance and, while alternatives are
 // compared, of the comparison with the reference.
 TEST_F(AlternativesWindows, BandsLieBehindTheGroupsOfRows) {
-    const auto groundBeside = [](QWidget& window, int caption) {
-        const QImage picture = window.grab().toImage();
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text() == Strings(caption) && label->isVisible()) {
-                const QPoint at = label->mapTo(&window, QPoint(-1, label->height() / 2));
-                return picture.pixelColor(at * picture.devicePixelRatio());
-            }
-        return QColor();
-    };
     AlternativesWindow window(workspace, nullptr);
     window.show();
     const std::pair<int, QColor> bands[]{{722, {255, 128, 128}},   // Heat

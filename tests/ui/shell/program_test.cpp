@@ -292,8 +292,9 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
 
 TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     // No file carries the facades in detail, the circuits' temperatures, the older heat-plant editor's one
-    // kind of fuel, the reference object's maintenance and investment or the solar load's storage factors, so
-    // neither another project nor an undo may take them back to the built-in ones.
+    // kind of fuel, the reference object's maintenance and investment, the alternatives compared by
+    // life-cycle cost or the solar load's storage factors, so neither another project nor an undo may take
+    // them back to the built-in ones.
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
     Project edited = project();
@@ -303,6 +304,7 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     edited.HeatingSystem.SamePrimEnergi = true;
     edited.economy.RefKalkyl.Pv_EkoRefMaintenance = 12'000;
     edited.economy.RefKalkyl.Pv_EkoRefInvestment = 250'000;
+    edited.economy.MultiCalc.alternatives(1).InvestCost = 300'000;
     edited.solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) = 0.25f;
     workspace().commit(edited, "Facade");
     const W_Facades described = project().facadeTree;
@@ -313,6 +315,7 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
                project().HeatingSystem.circuits == edited.HeatingSystem.circuits &&
                project().HeatingSystem.SamePrimEnergi && reference.Pv_EkoRefMaintenance == 12'000 &&
                reference.Pv_EkoRefInvestment == 250'000 &&
+               project().economy.MultiCalc.alternatives(1).InvestCost == 300'000 &&
                project().solarLoad.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::South) == 0.25f;
     };
     setFloorArea(701);
@@ -323,6 +326,19 @@ TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
     EXPECT_TRUE(kept()) << "new project";
     ASSERT_TRUE(workspace().open(path));
     EXPECT_TRUE(kept()) << "opened project";
+}
+
+TEST_F(RunningProgram, TheAlternativesAloneAreNothingToSave) {
+    startWith("new1");
+    saveAs("Hus.qh5");
+    Project edited = project();
+    edited.economy.MultiCalc.alternatives(1).InvestCost = 300'000;
+    workspace().amend(edited);
+    EXPECT_EQ(project().economy.MultiCalc.alternatives(1).InvestCost, 300'000);
+    EXPECT_FALSE(workspace().isChanged()) << "no file holds them";
+    edited.economy.KalkylInst.InvestCost = 1000;
+    workspace().amend(edited);
+    EXPECT_TRUE(workspace().isChanged()) << "the project file holds the economy inputs";
 }
 
 /// The climate statistics window keeps its choices through an opened project, and a new project puts them

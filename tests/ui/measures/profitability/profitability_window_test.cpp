@@ -76,13 +76,17 @@ TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
     QImage image(400, 300, QImage::Format_RGB32);
     QPainter painter(&image);
     DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
-    EXPECT_EQ(form.Ct_1, Strings(30639).arg(QString("7") + decimalSign() + "8"));  // Rate = %1
+    EXPECT_EQ(form.Ct_1, QString("Ränta = 7") + decimalSign() + "8");
     // The chart says it in Swedish in English too.
     const InEnglish english;
     calculation.Language = "English";
     form.Ct_1.clear();
     DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
     EXPECT_EQ(form.Ct_1, QString("Ränta = 7") + decimalSign() + "8");
+    calculation.Language = "Deutsch";
+    form.Ct_1 = "Ränta = 1";
+    DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
+    EXPECT_EQ(form.Ct_1, "Ränta = 1") << "another language leaves the caption as it was";
 }
 
 TEST(ProfitabilityDiagrams, RatesOfTheChainAgreeWithTheAnalysisRate) {
