@@ -52,7 +52,8 @@ std::vector<WatchedFile> handleWatchedFiles(const QString& inFolder, const QStri
         try {
             const Project project = services.read(path);
             const ClimateClass climate = services.climateOf(project);
-            calculate(project, climate);
+            // Only whether the year goes through is logged, so the balance is not closed.
+            calculate(project, climate, {.mode = RunMode::Automatic});
             file.passed = true;
             file.result = "Passed";
         } catch (const std::exception& error) {

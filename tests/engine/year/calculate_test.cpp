@@ -220,6 +220,15 @@ TEST(Calculate, AiringPullsAWarmRoomTowardsOutdoorsAndNoFurtherThanItsLimit) {
     EXPECT_EQ(dayTemp(1, AiringLimit::TempLow), 22);
 }
 
+TEST(Calculate, AnAutomaticRunGoesThroughTheYearAndClosesNothing) {
+    const auto full = twoSeasonYear(plainBox({.ua = 100}));
+    const auto automatic = twoSeasonYear(plainBox({.ua = 100}), {.mode = RunMode::Automatic});
+    EXPECT_NEAR(yearlyHeatKwh(automatic), 17'520, 2);
+    EXPECT_TRUE(full.ruleCheck);
+    EXPECT_FALSE(automatic.ruleCheck);
+    EXPECT_EQ(automatic.closingCorrection, 0);
+}
+
 TEST(Calculate, FailsOnceAndSaysWhere) {
     const auto failure = [](const std::string& begins, const std::string& step) {
         return testing::Throws<Error>(testing::Property(
