@@ -10,6 +10,7 @@
 #include "project/library/material_library.h"
 #include "project/library/reference_lists.h"
 #include "project/library/standard_materials.h"
+#include "project/rules/standard_links.h"
 
 class Messages;
 
@@ -27,6 +28,8 @@ struct Libraries {
     UValue_Class ConstructionLayers;  ///< what the graphical layer editor last confirmed in this session
     UValue_Class EditLayers;          ///< the layer editor's working copy as its window last left it
     ClimateLibClass Climate;
+    /// The climates' links to their passive-house stations and zones, read when they are first needed.
+    std::optional<Swedish_Roules_Class> StandardLinks;
 };
 
 struct MissingFile {

@@ -2,6 +2,7 @@
 
 #include "core/binary_filing.h"
 #include "core/messages.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -43,7 +44,7 @@ void write(BinaryWriter& file, const Swedish_Roules_Class& links) {
 void read(BinaryReader& file, Swedish_Roules_Class& links) {
     const double count = readCount(file);
     if (count < 0 || count > links.maxLinks) file.fail("impossible number of links");
-    links.FileLink.assign(std::lround(count), {});
+    links.FileLink.assign(static_cast<std::size_t>(roundToInt(count)), {});
     // Reading stops at a link that is not the next one; those before it stand. The link read in part is none.
     for (std::size_t index = 0; index < links.FileLink.size(); ++index) {
         if (links.FileLink[index].LoadFile(file) != static_cast<std::int16_t>(index + 1)) {

@@ -19,6 +19,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/rules/passive_house_sheet.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "results/run.h"
@@ -49,9 +50,14 @@ PassiveHouseSources sourcesOf(Workspace& workspace, const Swedish_Roules_Class& 
     return {project, run, passiveHouseSite(workspace.climate().identity, links)};
 }
 
-Swedish_Roules_Class linksOf(Workspace& workspace, QWidget* parent) {
-    Prompts prompts(parent);
-    return LoadLinkFile(climateFolders(workspace.settings().folders), prompts);
+/// The link list is read once: a missing file is told of the first time only.
+const Swedish_Roules_Class& linksOf(Workspace& workspace, QWidget* parent) {
+    std::optional<Swedish_Roules_Class>& links = workspace.libraries().StandardLinks;
+    if (!links) {
+        Prompts prompts(parent);
+        links = LoadLinkFile(climateFolders(workspace.settings().folders), prompts);
+    }
+    return *links;
 }
 
 /// Wind shielding and exposure, for the leakage's coefficients e and f.

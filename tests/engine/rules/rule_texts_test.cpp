@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/rule_limits.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -103,6 +104,16 @@ TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
     EXPECT_EQ(limitExplanations(checked(24, 0, 100, 0.3f, 0.3f), Requirement::Power),
               QStringList({"Inget tillägg har gjorts för stor ATemp area.",
                            "Inget tillägg har gjorts för stort luftflöde."}));
+}
+
+// The reports explain the requirements in Swedish whatever the language, with the figures of the locale.
+TEST(RuleTexts, SentencesStaySwedishInEveryLanguage) {
+    const InEnglish english;
+    EXPECT_EQ(limitExplanations(checked(24, 2, 230, 0.5f, 0.6f), Requirement::Power)[0],
+              "Tillägg har gjorts för stor area (230 m²) = 3.5 kW");
+    EXPECT_EQ(limitExplanations(checked(25, 0, 40, 0.3f, 0.3f), Requirement::Power),
+              QStringList({"Hustypen Hus mindre än 50m² har inget krav på max installerad effekt"}));
+    EXPECT_EQ(KodText(-35, 40), " större än 35 (40.0)");
 }
 
 }  // namespace

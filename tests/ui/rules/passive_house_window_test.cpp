@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "printing/canvas/canvas.h"
 #include "printing/rules/passive_house_sheet.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "support/buildings/buildings.h"
@@ -50,6 +51,15 @@ TEST_F(PassiveHouseWindows, AtASiteOutsideTheTablesTheLimitsWaitForTheZone) {
     // Zone II, 600 m²: 16 + 2 + 5, and 54 + 5 + 20 for flats heated otherwise than by electricity
     EXPECT_EQ(shownText(window, "Label60"), Strings(31899).arg(23));
     EXPECT_EQ(shownText(window, "Label61"), Strings(31900).arg(79));
+}
+
+// The link list is read when a window first needs it, and kept for those that open after it.
+TEST_F(PassiveHouseWindows, TheLinkListIsReadOnce) {
+    workspace.change([](Project& project) { project.site.climate = {.Kl_SiteNr = 37405}; });  // Stockholm
+    EXPECT_EQ(PassiveHouseWindow(Passivhus, workspace, nullptr).sources().site.station, 19);
+    ASSERT_TRUE(workspace.libraries().StandardLinks);
+    workspace.libraries().StandardLinks->FileLink.clear();
+    EXPECT_FALSE(ZeroEnergyWindow(workspace, nullptr).sources().site.linked);
 }
 
 TEST_F(PassiveHouseWindows, OkStoresTheCheckedRecordAndCancelNothing) {

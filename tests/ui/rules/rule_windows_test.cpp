@@ -222,8 +222,8 @@ TEST(RulePanel, ClickingTheZoneShowsTheCheckAgain) {
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "III");
 }
 
-// The captions are the panel's own Swedish in every language, and a requirement is its number even where it
-// is the mark of none.
+// The captions and pop-ups are the panel's own Swedish in every language, and a requirement is its number
+// even where it is the mark of none.
 TEST(RulePanel, CaptionsStaySwedishAndARequirementIsItsNumber) {
     InEnglish english;
     TestWorkspace workspace;
@@ -246,10 +246,12 @@ TEST(RulePanel, CaptionsStaySwedishAndARequirementIsItsNumber) {
     EXPECT_FALSE(control(panel, "BBR_StorCheck").isVisible());
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "9999.0");
     EXPECT_EQ(shownText(panel, "BBR_Demand2"), "0.330");
-    // The pop-up gives the same number, and the figure meets it.
+    // The pop-up gives the same number in its own Swedish, and the figure meets it.
     const QString popUp = control(panel, "BBR_Demand0").toolTip();
-    EXPECT_TRUE(popUp.contains("allowed is 9999.0 kWh / m²")) << popUp.toStdString();
-    EXPECT_FALSE(popUp.contains("No requirement"));
+    EXPECT_TRUE(popUp.contains("Max specifik energi\nfår vara 9999.0 kWh / m²")) << popUp.toStdString();
+    EXPECT_TRUE(popUp.contains("UPPFYLLER BBR KRAV!"));
+    EXPECT_FALSE(popUp.contains("Inget krav"));
+    EXPECT_TRUE(control(panel, "BBR_Simulated2").toolTip().contains("Byggnadens\nmedel uvärde = "));
 }
 
 TEST(RulePanel, OneFailingRowTurnsThePanelRedAndLeavesThePassingFiguresGreen) {
