@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "core/messages.h"
 #include "core/texts.h"
 #include "printing/measures/measure_description_printout.h"
 #include "project/project.h"
 
 namespace {
 
-/// The page is laid out in twips, 17,475 wide, and reduced to the width of the page's body.
-constexpr double pageWidth = 17475;
+/// The page is laid out in twips, 17,475 by 11,790, and reduced to the landscape page's body at one scale
+/// both ways.
+constexpr double pageWidth = 17475, pageHeight = 11790;
 constexpr double rowHeight = 200;
+constexpr double pointsPerCm = 72 / 2.54;
 
 struct Column {
     double left, width;
@@ -64,14 +67,16 @@ QString headingOf(const Column& column) {
 
 struct Sheet {
     const Page& page;
-    double scale;  ///< cm per twip across; the portrait page gives twice as much down
+    double scale;  ///< cm per twip
     QPointF origin;
+    /// The size of the texts, points: 6, or less where a long table makes the rows lower than 0.3 cm.
+    double points = std::min(6.0, 0.7 * rowHeight * scale * pointsPerCm);
 
     QRectF at(double left, double top, double width, double height) const {
-        return {origin.x() + left * scale, origin.y() + top * 2 * scale, width * scale, height * 2 * scale};
+        return {origin.x() + left * scale, origin.y() + top * scale, width * scale, height * scale};
     }
-    void text(const QString& text, const QRectF& cell, bool bold = false, double size = 6) const {
-        page.PrintTextBox(text, cell, {.size = size, .bold = bold, .frame = Frame::None});
+    void text(const QString& text, const QRectF& cell, bool bold = false) const {
+        page.PrintTextBox(text, cell, {.size = points, .bold = bold, .frame = Frame::None});
     }
 
     /// Headings at `top`, then `valueRows` rows of values; the row texts run on to `textRows`.
@@ -91,11 +96,12 @@ struct Sheet {
                 return at(columns[c].left, top + 600 + r * rowHeight, columns[c].width, rowHeight);
             };
             // The figures of a column share one size, that of the widest, so that none stands out smaller.
-            double size = 6;
+            double size = points;
             if (c > 0)
                 for (int r = 0; r < shown; ++r)
-                    size = std::min(size, page.fittingSize(rows[r][c], cell(r), {.size = 6}));
-            for (int r = 0; r < shown; ++r) text(rows[r][c], cell(r), false, c > 0 ? size : 6);
+                    size = std::min(size, page.fittingSize(rows[r][c], cell(r), {.size = points}));
+            for (int r = 0; r < shown; ++r)
+                page.PrintTextBox(rows[r][c], cell(r), {.size = size, .frame = Frame::None});
         }
     }
 };
@@ -103,50 +109,51 @@ struct Sheet {
 }  // namespace
 
 Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisState& state,
-                                const Project& building, AnalysisChart chart, const AnalysisCharts& charts) {
+                                const Project& building, AnalysisChart chart, const AnalysisCharts& charts,
+                                Messages* messages) {
+    // The tables are filled once, as the page is made. A failure is told then, and the page prints what was
+    // filled before it.
+    AnalysisTables tables;
+    try {
+        fillAnalysisTables(tables, package, state, building, TableForm::Printout);
+    } catch (const Error& error) {
+        if (messages) messages->inform(error.message());
+    }
     return [=](PrintJob& job) {
-        AnalysisTables tables;
-        QString failure;
-        try {
-            fillAnalysisTables(tables, package, state, building, TableForm::Printout);
-        } catch (const Error& error) {
-            failure = error.message();  // the page shows what was filled, and why it stops there
-        }
         const QString title = Strings(31620);  // Results of the total analysis
-        const Page page = job.newPage({.title = title, .layout = PageHead::Layout::Plain});
-        const QRectF body = page.body();
-        const Sheet head{page, body.width() / pageWidth, body.topLeft()};
-        head.text(title, head.at(480, 0, 4000, 300), true);
-        // The chart keeps its proportions, and the tables follow right below it.
-        QRectF place = head.at(120, 360, 16455, 0);
-        place.setHeight(place.width() * analysisChartSize.height() / analysisChartSize.width());
-        if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);
-        const Sheet sheet{page, head.scale, {body.left(), place.bottom() + 0.3 - 6360 * 2 * head.scale}};
-        sheet.table(stepColumns, tables.steps, 6360, 12, 12);
+        const Page page = job.newPage(
+            {.title = title, .layout = PageHead::Layout::Plain, .orientation = QPageLayout::Landscape});
+        // Every measure left out is printed, as the window lists it, with the footnotes below: a signed page
+        // must not drop measures that the screen shows. A long list makes the whole page smaller.
         const bool leftOut = !tables.leftOut.empty();
-        // Every measure left out is printed, as the window lists it, as far as the page reaches with the
-        // footnotes below: a signed page must not drop measures that the screen shows.
-        const double bottom = (body.bottom() - sheet.origin.y()) / (2 * sheet.scale);
-        const int room = std::max(3, static_cast<int>((bottom - 9960 - 480 - 3 * rowHeight) / rowHeight));
-        const int leftOutRows = std::min(static_cast<int>(tables.leftOut.size()), room);
+        const int leftOutRows = static_cast<int>(tables.leftOut.size());
+        // The footnotes: three lines under the table of measures left out, else twelve in its place, then a
+        // second column.
+        const int limit = leftOut ? 3 : 12;
+        const double top = leftOut ? 9960 + std::max(3, leftOutRows) * rowHeight + 480 : 9480;
+        const int lines = std::min(static_cast<int>(tables.comments.size()), limit);
+        const double height = std::max(pageHeight, top + lines * rowHeight);
+        const QRectF body = page.body();
+        const Sheet sheet{page, std::min(body.width() / pageWidth, body.height() / height), body.topLeft()};
+        sheet.text(title, sheet.at(480, 0, 4000, 300), true);
+        // The chart keeps its proportions within its box, in the middle of it.
+        const double chartWidth =
+            std::min(16455.0, 6015 * analysisChartSize.width() / analysisChartSize.height());
+        const QRectF place = sheet.at(120 + (16455 - chartWidth) / 2, 360, chartWidth, 6015);
+        if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);
+        sheet.table(stepColumns, tables.steps, 6360, 12, 12);
         if (leftOut) {
             sheet.table(leftOutColumns, tables.leftOut, 9360, leftOutRows, leftOutRows);
             // The pairs of the step table stand over these columns too, each with one half left empty.
             sheet.text(Strings(use), sheet.at(12960, 9360 + 240, 735, rowHeight));
             sheet.text(Strings(saving), sheet.at(15600, 9360 + 240, 735, rowHeight));
         }
-        // The footnotes: three lines under the table of measures left out, else twelve in its place, then a
-        // second column.
-        const int limit = leftOut ? 3 : 12;
-        const double top = leftOut ? 9960 + std::max(3, leftOutRows) * rowHeight + 480 : 9480;
         const bool twoColumns = tables.comments.size() > limit;
         for (int i = 0; i < tables.comments.size() && i < 2 * limit; ++i) {
             const double left = i < limit ? 120 : 8520;
             const double width = twoColumns ? 8055 : 16575;
             sheet.text(tables.comments[i], sheet.at(left, top + (i % limit) * rowHeight, width, rowHeight));
         }
-        if (!failure.isEmpty())
-            sheet.text(failure, sheet.at(120, top + limit * rowHeight, 16575, rowHeight), true);
     };
 }
 

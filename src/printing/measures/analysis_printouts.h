@@ -8,6 +8,7 @@
 #include "printing/measures/analysis_tables.h"
 #include "printing/pages/print_job.h"
 
+class Messages;
 struct Project;
 
 /// The charts of an analysed package.
@@ -19,10 +20,12 @@ using AnalysisCharts = std::function<Drawing(AnalysisChart chart, int simulation
 /// The size that the charts are drawn for, in pixels: they keep its proportions on every page.
 inline constexpr QSizeF analysisChartSize{1141, 477};
 
-/// The result page: the chart, the steps taken and the measures left out, with footnotes for the group
-/// measures. `building` is the base case.
+/// The result page, one landscape sheet: the chart, the steps taken and the measures left out, with footnotes
+/// for the group measures. `building` is the base case. The tables are filled here; where that fails, the
+/// error is told through `messages` and the page holds what was filled before.
 Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisState& state,
-                                const Project& building, AnalysisChart chart, const AnalysisCharts& charts);
+                                const Project& building, AnalysisChart chart, const AnalysisCharts& charts,
+                                Messages* messages = nullptr);
 
 /// The descriptions of the package's measures, then a page with its three charts.
 Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& state, const Project& building,

@@ -12,13 +12,15 @@ constexpr auto programYear = "2016";
 
 CellStyle bare(double size) { return {.size = size, .frame = Frame::None}; }
 
-/// The program, its year and the page's place in the printout, in the same words in every language.
-void drawFooter(const Page& page, int number, int total) {
+/// The program, its year and the page's place in the printout, in the same words in every language. `shift`
+/// moves it to the right edge of a wide page.
+void drawFooter(const Page& page, int number, int total, double shift) {
     const double top = std::min(28.0, page.usable().bottom() - 0.5);
     if (number < 1 || number > 999)
-        return page.PrintLabelBoxFilled(QString("QH5 ") + programYear, {17.5, top, 2.8, 0.5}, bare(8));
+        return page.PrintLabelBoxFilled(QString("QH5 ") + programYear, {17.5 + shift, top, 2.8, 0.5},
+                                        bare(8));
     const QString text = QString("QH5 %1 sida %2 (%3)").arg(programYear).arg(number).arg(total);
-    page.PrintLabelBoxFilled(text, {15, top, 3.8, 0.5}, bare(8));
+    page.PrintLabelBoxFilled(text, {15 + shift, top, 3.8, 0.5}, bare(8));
 }
 
 void drawLogo(const Page& page) {
@@ -37,11 +39,11 @@ void drawTitle(const Page& page, const PageHead& head, double width) {
 
 /// Three columns of ten lines, each line in its own place. A field spreads over the empty ones to its right.
 /// Gives the lower edge of the last line that holds a field.
-double drawFormHeader(const Page& page, const Letterhead& letterhead) {
+double drawFormHeader(const Page& page, const Letterhead& letterhead, double shift) {
     double bottom = headBottom;
     for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
         const double top = headBottom + 0.5 * line;
-        const double end = 19.5;
+        const double end = 19.5 + shift;
         double right = end;
         for (int column = 2; column >= 0; --column) {
             const auto& field = letterhead.fields.at(column * FormHeader::rowsPerColumn + line);
@@ -60,21 +62,24 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead) {
 
 void PrintPageFrame(Page& page, const Letterhead& letterhead, const PageHead& head, int number, int total) {
     page.PrintLabelBoxFilled({}, page.usable());
-    drawFooter(page, number, total);
+    // What stands at the right edge of an upright page stands at the right edge of a landscape one too.
+    const double shift = head.orientation == QPageLayout::Landscape ? page.usable().right() - 19.7 : 0;
+    drawFooter(page, number, total, shift);
     drawLogo(page);
     const CellStyle normal{.size = 10};
     const CellStyle bold{.size = 10, .bold = true};
     double bottom = headBottom;
     if (head.layout == PageHead::Layout::Plain) {
-        drawTitle(page, head, 10.5);
-        page.PrintCell(letterhead.time.toString("yyyy-MM-dd"), {}, {16.1, 0.1, 3.5, 0.45}, bold);
-        page.PrintCell(letterhead.time.toString("HH:mm:ss"), {}, {16.1, 0.65, 3.5, 0.45}, normal);
+        drawTitle(page, head, 10.5 + shift);
+        page.PrintCell(letterhead.time.toString("yyyy-MM-dd"), {}, {16.1 + shift, 0.1, 3.5, 0.45}, bold);
+        page.PrintCell(letterhead.time.toString("HH:mm:ss"), {}, {16.1 + shift, 0.65, 3.5, 0.45}, normal);
     } else {
         drawTitle(page, head, 5.5);
-        page.PrintCell(letterhead.climate, {}, {11.1, 0.65, 8.5, 0.45}, normal);
+        page.PrintCell(letterhead.climate, {}, {11.1 + shift, 0.65, 8.5, 0.45}, normal);
         if (!letterhead.system.isEmpty())
-            page.PrintCell(letterhead.system, letterhead.systemFlow, {11.1, 0.1, 8.5, 0.45}, bold, normal);
-        bottom = drawFormHeader(page, letterhead);
+            page.PrintCell(letterhead.system, letterhead.systemFlow, {11.1 + shift, 0.1, 8.5, 0.45}, bold,
+                           normal);
+        bottom = drawFormHeader(page, letterhead, shift);
     }
     const QRectF usable = page.usable();
     page.setBody({QPointF(1.6, bottom + 0.3),

@@ -13,22 +13,25 @@ namespace {
 
 constexpr double pixelsPerInch = 96;
 constexpr double pixelsPerCm = pixelsPerInch / 2.54;
-constexpr QSizeF logicalPage(19.7, 28.35);  ///< cm
+constexpr QSizeF logicalPage(19.7, 28.35);  ///< cm, upright
 constexpr double bindingMargin = 1.4;       ///< cm
 
-/// A4 with margins that leave just the logical page.
-QPageLayout standardPaper() {
-    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 6.5, 8, 7),
-            QPageLayout::Millimeter};
+/// A4 with margins that leave just the logical page, upright or turned.
+QPageLayout standardPaper(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    const QMarginsF margins =
+        orientation == QPageLayout::Portrait ? QMarginsF(5, 6.5, 8, 7) : QMarginsF(6.5, 5, 7, 8);
+    return {QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter};
 }
 
 /// Lays the logical page on the printable area: fitted to it, or in true centimetres.
-Page BeginPrintPage(const Canvas& printable, const PrinterProp& printer) {
+Page BeginPrintPage(const Canvas& printable, const PrinterProp& printer,
+                    QPageLayout::Orientation orientation) {
+    const QSizeF logical = orientation == QPageLayout::Portrait ? logicalPage : logicalPage.transposed();
     const QSizeF paper = printable.area().size() / pixelsPerCm;
     const auto fit = [](double room, double size) { return room > 0 ? room / size : 1; };
-    double scaleX = fit(paper.width() + printer.Xo + printer.Xs, logicalPage.width());
-    double scaleY = fit(paper.height() + printer.Yo + printer.Ys, logicalPage.height());
-    QPointF corner(logicalPage.width(), logicalPage.height());
+    double scaleX = fit(paper.width() + printer.Xo + printer.Xs, logical.width());
+    double scaleY = fit(paper.height() + printer.Yo + printer.Ys, logical.height());
+    QPointF corner(logical.width(), logical.height());
     if (printer.mm_scale) {
         scaleX = scaleY = 1;
         corner = {paper.width() - printer.Xo - 0.2, paper.height() - printer.Yo - 0.2};
@@ -47,10 +50,19 @@ QRectF printableArea(const QPageLayout& layout) {
     return {inches.topLeft() * pixelsPerInch, inches.size() * pixelsPerInch};
 }
 
+QPageLayout turned(QPageLayout layout, QPageLayout::Orientation orientation) {
+    layout.setOrientation(orientation);
+    return layout;
+}
+
 int countPages(const Letterhead& letterhead, const Printout& printout, const QPageLayout& layout) {
     QImage nowhere(1, 1, QImage::Format_RGB32);
     QPainter painter(&nowhere);
-    PrintJob job(letterhead, [&] { return Canvas(painter, printableArea(layout)); });
+    PrintJob job(letterhead, [&](QPageLayout::Orientation orientation) {
+        return Canvas(
+            painter,
+            printableArea(orientation == QPageLayout::Landscape ? turned(layout, orientation) : layout));
+    });
     printout(job);
     return job.pageCount();
 }
@@ -62,7 +74,7 @@ int pageCountOf(const Letterhead& letterhead, const Printout& printout) {
 }
 
 Page PrintJob::newPage(const PageHead& head) {
-    Page page = BeginPrintPage(feed_(), letterhead_.printer);
+    Page page = BeginPrintPage(feed_(head.orientation), letterhead_.printer, head.orientation);
     PrintPageFrame(page, letterhead_, head, ++pageCount_, pageTotal_);
     return page;
 }
@@ -75,16 +87,29 @@ void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Prin
     };
     const int pageTotal = countPages(letterhead, printout, device.pageLayout());
     if (pageTotal == 0) throw Error(Strings(13021));  // There is nothing to print.
+    // Upright pages keep the paper as the user set it; a page that asks for landscape gets it.
+    const QPageLayout::Orientation usual = device.pageLayout().orientation();
     QPainter painter;
-    const auto feed = [&] {
+    const auto feed = [&](QPageLayout::Orientation asked) {
+        const QPageLayout::Orientation orientation = asked == QPageLayout::Landscape ? asked : usual;
+        if (device.pageLayout().orientation() != orientation) device.setPageOrientation(orientation);
         check(painter.isActive() ? device.newPage() : painter.begin(&device));
-        painter.setTransform(QTransform::fromScale(device.logicalDpiX() / pixelsPerInch,
-                                                   device.logicalDpiY() / pixelsPerInch));
-        return Canvas(painter, {QPointF(), printableArea(device.pageLayout()).size()});
+        QTransform transform =
+            QTransform::fromScale(device.logicalDpiX() / pixelsPerInch, device.logicalDpiY() / pixelsPerInch);
+        QSizeF area = printableArea(device.pageLayout()).size();
+        // A device that cannot turn its paper in the middle of a job, as the preview, gets the page turned on
+        // the paper instead, a quarter turn clockwise.
+        if (device.pageLayout().orientation() != orientation) {
+            transform.translate(area.width(), 0).rotate(90);
+            area.transpose();
+        }
+        painter.setTransform(transform);
+        return Canvas(painter, {QPointF(), area});
     };
     PrintJob job(letterhead, feed, pageTotal);
     printout(job);
     check(painter.end());
+    device.setPageOrientation(usual);  // the next job starts from the user's paper again
 }
 
 void printToPdf(const QString& path, const Letterhead& letterhead, const Printout& printout) {
@@ -98,17 +123,18 @@ void printToPdf(const QString& path, const Letterhead& letterhead, const Printou
 }
 
 QList<QImage> printToImages(const Letterhead& letterhead, const Printout& printout, int dotsPerInch) {
-    const QPageLayout paper = standardPaper();
+    const QPageLayout upright = standardPaper();
     std::deque<QImage> pages;
     QPainter painter;
-    const auto feed = [&] {
+    const auto feed = [&](QPageLayout::Orientation orientation) {
+        const QPageLayout paper = standardPaper(orientation);
         if (painter.isActive()) painter.end();
         pages.emplace_back(paper.fullRectPixels(dotsPerInch).size(), QImage::Format_RGB32).fill(Qt::white);
         painter.begin(&pages.back());
         painter.scale(dotsPerInch / pixelsPerInch, dotsPerInch / pixelsPerInch);
         return Canvas(painter, printableArea(paper));
     };
-    PrintJob job(letterhead, feed, countPages(letterhead, printout, paper));
+    PrintJob job(letterhead, feed, countPages(letterhead, printout, upright));
     printout(job);
     if (painter.isActive()) painter.end();
     return {pages.begin(), pages.end()};

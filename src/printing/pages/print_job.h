@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <functional>
 #include <optional>
 
@@ -21,13 +22,15 @@ struct PageHead {
     QString title;
     std::optional<QString> subtitle;
     Layout layout = Layout::Form;
+    /// A wide sheet asks for landscape; the paper turns for this page alone.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 /// Hands out framed and numbered pages as a printout asks for them, so there are never blank ones.
 class PrintJob {
 public:
-    /// Starts a page and gives its printable area as a canvas.
-    using Feed = std::function<Canvas()>;
+    /// Starts a page, turned as asked, and gives its printable area as a canvas.
+    using Feed = std::function<Canvas(QPageLayout::Orientation)>;
 
     /// `pageTotal` is 0 while it is not known.
     PrintJob(const Letterhead& letterhead, Feed feed, int pageTotal = 0)

@@ -2,11 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "core/messages.h"
 #include "core/texts.h"
+#include "platform/files.h"
 #include "printing/measures/analysis_printouts.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
+#include "ui/kit/print_command.h"
 
 namespace {
 
@@ -198,6 +204,78 @@ TEST(AnalysisResultPage, PrintsEveryMeasureLeftOutAsTheWindowListsThem) {
             .toStdString();
     for (const auto& row : tables.leftOut) EXPECT_THAT(text, testing::HasSubstr(row[0].toStdString()));
     EXPECT_THAT(text, testing::HasSubstr("** här ingår åtgärder ( 3 )"));  // the footnote below them
+}
+
+// The result page turns the paper for itself alone: on the printer, in the preview's pictures, and with its
+// frame's date and page number at the right edge of the wide page.
+TEST(AnalysisResultPage, IsALandscapePageAmongUprightOnes) {
+    TestWorkspace workspace;
+    const Analysed analysed;
+    const Printout page = analysisResultPrintout(analysed.package, analysed.state, analysed.building,
+                                                 AnalysisChart::Total, namedChart);
+    const Printout printout = [&](PrintJob& job) {
+        job.newPage({.title = "Före"});
+        page(job);
+        job.newPage({.title = "Efter"});
+    };
+    const QList<QImage> pictures = printToImages(letterheadOf(workspace), printout);
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_LT(pictures[0].width(), pictures[0].height());
+    EXPECT_GT(pictures[1].width(), pictures[1].height());
+    EXPECT_EQ(pictures[1].size(), pictures[0].size().transposed());
+    EXPECT_LT(pictures[2].width(), pictures[2].height());
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.pdf");
+    printToPdf(path, letterheadOf(workspace), printout);
+    static const QRegularExpression mediaBox(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
+    QList<bool> wide;
+    for (const auto& match : mediaBox.globalMatch(QString::fromLatin1(readFile(path))))
+        wide << (match.captured(1).toDouble() > match.captured(2).toDouble());
+    EXPECT_THAT(wide, testing::ElementsAre(false, true, false));
+
+    // The page number stands in the right third of the wide page.
+    const QList<PrintedWord> words = printedWords(workspace, page);
+    const auto number =
+        std::find_if(words.begin(), words.end(), [](const PrintedWord& word) { return word.text == "sida"; });
+    ASSERT_NE(number, words.end());
+    EXPECT_GT(number->left, 20);
+}
+
+/// Keeps what it is told.
+class Told : public Messages {
+public:
+    QStringList texts;
+    void inform(const QString& text) override { texts << text; }
+    void warn(const QString& text) override { texts << text; }
+    bool askYesNo(const QString&) override { return false; }
+    Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
+    std::optional<int> choose(const QString&, const QStringList&, int) override { return {}; }
+};
+
+// A package whose steps overrun the tables: the error is told once, as the page is made, and the page
+// prints the rows filled before it, without the error on the paper.
+TEST(AnalysisResultPage, AFailureIsToldAndThePagePrintsWhatWasFilled) {
+    TestWorkspace workspace;
+    Analysed analysed;
+    analysed.state.AntalImplementeringar = 300;
+    for (int s = 1; s <= 300; ++s) analysed.state.slot(s).ValdÅtgärd = 2;
+    QString failure;
+    try {
+        analysed.tables(TableForm::Printout);
+    } catch (const Error& error) {
+        failure = error.message();
+    }
+    ASSERT_FALSE(failure.isEmpty());
+    Told told;
+    const Printout page = analysisResultPrintout(analysed.package, analysed.state, analysed.building,
+                                                 AnalysisChart::Total, namedChart, &told);
+    EXPECT_THAT(told.texts, testing::ElementsAre(failure));
+    const QString text = printedText(workspace, page);
+    EXPECT_EQ(told.texts.size(), 1);  // printing does not fill the tables again
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Åtgärd nr 2 B"));
+    EXPECT_FALSE(text.simplified().contains(failure.simplified()));
+    EXPECT_EQ(pageCountOf(letterheadOf(workspace), page), 1);
 }
 
 GALLERY_PRINTOUT(AnalysisResultPage, [] {

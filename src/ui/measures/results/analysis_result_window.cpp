@@ -126,7 +126,8 @@ AnalysisChart AnalysisResultWindow::shownChart() const {
 }
 
 Printout AnalysisResultWindow::printout() const {
-    return analysisResultPrintout(package_, state_, building_, shownChart(), charts_);
+    Prompts told(window());
+    return analysisResultPrintout(package_, state_, building_, shownChart(), charts_, &told);
 }
 
 void copyAnalysisChart(const AnalysisCharts& charts, AnalysisChart chart, int simulationPoints) {

@@ -23,7 +23,7 @@ public:
     const AnalysisTables& tables() const { return tables_; }
     /// The chart of the open tab.
     AnalysisChart shownChart() const;
-    /// The result page with the chart of the open tab.
+    /// The result page with the chart of the open tab. A failure to fill its tables is told in a box.
     Printout printout() const;
 
 private:
