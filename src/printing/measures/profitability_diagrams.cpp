@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -576,11 +578,13 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     s.setWidth(2);
     float last = 0;
+    // The factors' labels are written last, on a ground of their own, so that no curve or line runs through
+    // them.
+    std::vector<std::pair<QPointF, QString>> labels;
     for (int k = 0; k <= 4; ++k) {
         const float P = 0.05F + 0.05F * static_cast<float>(k);
         last = curve(P, black);
-        s.moveTo({45, last + 1.0});
-        if (texts) s.print("P = " + formatFixed(P, 2));
+        labels.emplace_back(QPointF(45, last + 1.0), "P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
     // The family's caption and the chart's rate are written in Swedish, for Swedish and English only.
@@ -592,6 +596,11 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     const float r = Calc(P, N);
     if (swedish(c) || english(c)) form.Ct_1 = "Ränta = " + formatFixed(r, 1);
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
+    if (!texts) return;
+    for (const auto& [place, label] : labels) {
+        s.moveTo(place);
+        s.printOpaque(label, white);
+    }
 }
 
 void DrawInvestSavingDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, const Canvas& canvas) {
