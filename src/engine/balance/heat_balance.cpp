@@ -28,6 +28,8 @@ void InitSupplyAirRun(DayTypeBalance& day) {
     if (day.type == SystemType::WaterBorneCooling) designWaterCooling(day.pass);
     design = std::max(design, flows.Bv_HygienFlow(Day));
     if (design <= 0) design = 0.001f;
+    // The classes divide by it; a flow too small to be meant is taken as the least they can.
+    design = std::max(design, 1e-12f);
 }
 
 void setDesignFlows(DayTypeBalance& day) {

@@ -168,6 +168,16 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
         EXPECT_FLOAT_EQ(CalcFanFlowEquivalent(scheduled, flow), 0.1f) << flow;
 }
 
+TEST(DesignFlow, AFlowTooSmallToDivideByIsLiftedTo1e12) {
+    Project office = ventilatedOffice(SystemType::ConstantAirVolume);
+    AirFlowSettings& flows = office.control(DayType::Workday).flows;
+    flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+    flows.Bv_SupplyAirFlow_Max = flows.Bv_SupplyAirFlow_Dim = 1e-20f;
+    flows.Bv_HygienFlow = {0, 0};
+    const auto run = std::make_unique<::Run>(calculate(office, climateAt({-10, 10, 25})));
+    EXPECT_FLOAT_EQ(run->inputs->control(DayType::Workday).flows.Bv_SupplyAirFlow_Dim, 1e-12f);
+}
+
 TEST(DesignFlow, FollowsTheFlowChoiceAndNeverFallsBelowTheHygieneFlows) {
     using enum SystemType;
     struct Case {
