@@ -68,17 +68,24 @@ void CalcDirectionUA(DayTypePass& pass) {
 
 namespace {
 
-LossCoefficient lossCoefficient(const SystemModel& model, DayPart part, int c, double roomTemp) {
+/// `leakage` gives the loss with the leaking air, W/K; a building that loses nothing to the outdoor air has
+/// none either.
+template <class Leakage>
+LossCoefficient lossCoefficientWith(const EnvelopeUA& ua, double area, Leakage leakage) {
     LossCoefficient loss;
-    if (model.ua.toOutdoorAir() > smallestUA) {
-        const double leakage = leakageUA(model, part, c, roomTemp);
+    if (ua.toOutdoorAir() > smallestUA) {
+        const double leaking = leakage();
         loss.withLeakage = true;
-        loss.leakage = leakage;
-        loss.coefficient = (model.ua.toOutdoorAir() + leakage) / model.area;
+        loss.leakage = leaking;
+        loss.coefficient = (ua.toOutdoorAir() + leaking) / area;
     }
     if (loss.coefficient == 0) loss.coefficient = noLossCoefficient;
     loss.inverse = 1 / loss.coefficient;
     return loss;
+}
+
+LossCoefficient lossCoefficient(const SystemModel& model, DayPart part, int c, double roomTemp) {
+    return lossCoefficientWith(model.ua, model.area, [&] { return leakageUA(model, part, c, roomTemp); });
 }
 
 /// Where the leakage does not depend on the temperatures, neither does the coefficient, nor on the class.
@@ -102,6 +109,30 @@ void setLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp,
     for (DayPart part : dayParts) {
         LossCoefficient found;
         const LossCoefficient& loss = lossCoefficientAt(model, part, c, roomTemp(part), found);
+        if (loss.withLeakage && part == DayPart::Day) system.Lv_LeakUA(c) = loss.leakage;
+        system.Lv_LossCoeff(part, c) = loss.coefficient;
+        system.Lv_InvLossCoeff(part, c) = loss.inverse;
+    }
+}
+
+PerDayPart<float> designRoomTemps(const ClassSetPoints& setPoints, int c) {
+    // Without an upper limit by day the class is sized at its lower limits, by night too.
+    const bool unlimited = setPoints.Lv_InDoorTemp_Max(DayPart::Day, c) >= 100;
+    const ClassTable& temps = unlimited ? setPoints.Lv_InDoorTemp_Min : setPoints.Lv_InDoorTemp_Max;
+    PerDayPart<float> room;
+    for (DayPart part : dayParts)
+        room(part) = std::max(std::min(temps(part, c), 50.f), setPoints.Lv_InDoorTemp_Min(part, c));
+    return room;
+}
+
+void setDesignLossCoeffs(const Project& project, DayType dayType, const EnvelopeUA& ua, DayTypeTables& tables,
+                         int c) {
+    const PerDayPart<float> room = designRoomTemps(tables.setPoints, c);
+    SystemTables& system = tables.system;
+    for (DayPart part : dayParts) {
+        const LossCoefficient loss = lossCoefficientWith(ua, project.building.Bv_Totalyta, [&] {
+            return LeakageLossFactor(project, dayType, part, room(part), classTemperature(c));
+        });
         if (loss.withLeakage && part == DayPart::Day) system.Lv_LeakUA(c) = loss.leakage;
         system.Lv_LossCoeff(part, c) = loss.coefficient;
         system.Lv_InvLossCoeff(part, c) = loss.inverse;

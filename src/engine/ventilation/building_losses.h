@@ -19,6 +19,14 @@ inline void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& 
 /// The same for the room temperatures that the pass assumes at the moment.
 inline void SetClassLossCoeffs(SystemModel& model, int c);
 
+/// The room temperatures at which the flow that holds class `c` at its limits is sized: its highest allowed,
+/// or its lowest where the day has no upper limit; never above 50 °C nor below the lowest allowed.
+PerDayPart<float> designRoomTemps(const ClassSetPoints& setPoints, int c);
+
+/// Sets the loss coefficients of class `c` in `tables` for those temperatures.
+void setDesignLossCoeffs(const Project& project, DayType dayType, const EnvelopeUA& ua, DayTypeTables& tables,
+                         int c);
+
 /// Sets the balance temperatures of a class from its room temperatures and those that the system aims for, as
 /// an operation of its system found them.
 void StoreClassBalanceTemps(SystemModel& model, int c, const BalanceBasis& basis);

@@ -188,6 +188,16 @@ double loadInWarmestClass(const Project& draft, const ClimateClass& climate, con
     return coolingLoad(design, Day, last.statistics.Kl_HighClass(WholeDay), roomTemp);
 }
 
+/// The same with the warmest class's losses at its limits rather than where the last run left the room.
+double loadInWarmestClassAtLimits(const Project& draft, const ClimateClass& climate, const Run& last,
+                                  DayType dayType, float roomTemp) {
+    const int warmest = last.statistics.Kl_HighClass(WholeDay);
+    const EnvelopeUA ua = envelopeUAOf(draft, {});
+    DayTypeTables tables = last.day(dayType);
+    setDesignLossCoeffs(draft, dayType, ua, tables, warmest);
+    return coolingLoad({draft, climate, last, tables, ua}, Day, warmest, roomTemp);
+}
+
 }  // namespace
 
 float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
@@ -254,6 +264,6 @@ float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, cons
     const double flow =
         highestIndoorTemp > noLimitAbove || rise <= 0
             ? control.flows.Bv_SupplyAirFlow_Max
-            : airFlowFor(loadInWarmestClass(draft, climate, last, dayType, highestIndoorTemp), rise);
+            : airFlowFor(loadInWarmestClassAtLimits(draft, climate, last, dayType, highestIndoorTemp), rise);
     return flow >= 0 ? flow : 1;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/calculate.h"
+#include "engine/ventilation/building_losses.h"
 #include "engine/ventilation/fan_power.h"
 #include "engine/ventilation/flow_rules.h"
 #include "engine/ventilation/indoor_frequency.h"
@@ -29,6 +30,34 @@ TEST(Leakage, GrowsWithTheStackEffectOrFollowsTheAiringLine) {
     EXPECT_NEAR(airChanges(0), 2, 1e-5);
     std::swap(airing.airChange1, airing.airChange2);
     EXPECT_EQ(airChanges(20), 0);
+}
+
+TEST(DesignLosses, LeakAtTheHighestAllowedTemperatureOrAtTheLowestWithoutOne) {
+    Project box = plainBox({.airChanges = 0.5f});
+    box.building.leakage.Bv_Leakfakt = 10;
+    const int c = 40;  // 20 °C outdoors
+    const EnvelopeUA ua{.wallsAndRoof = 100};
+    struct Case {
+        PerDayPart<float> highest, lowest;
+        PerDayPart<double> airChanges;  ///< 0.5 · (1 + 10 % of the root of the difference to 20 °C), 1/h
+    };
+    for (const Case& k : {Case{{26, 30}, {20, 16}, {0.622474, 0.658114}},  // at 26 and 30 °C
+                          {{60, 60}, {20, 16}, {0.773861, 0.773861}},      // cut to 50 °C
+                          {{100, 24}, {21, 17}, {0.55, 0.586603}},         // no upper limit by day
+                          {{18, 18}, {20, 19}, {0.5, 0.55}}}) {            // held at the lowest
+        DayTypeTables tables;
+        for (DayPart part : dayParts) {
+            tables.setPoints.Lv_InDoorTemp_Max(part, c) = k.highest(part);
+            tables.setPoints.Lv_InDoorTemp_Min(part, c) = k.lowest(part);
+        }
+        setDesignLossCoeffs(box, DayType::Workday, ua, tables, c);
+        for (DayPart part : dayParts) {
+            const double expected =
+                (100 + k.airChanges(part) * 250 * 1215.6 / 3600) / box.building.Bv_Totalyta;
+            EXPECT_NEAR(tables.system.Lv_LossCoeff(part, c), expected, 1e-5) << k.highest(Day);
+            EXPECT_NEAR(tables.system.Lv_InvLossCoeff(part, c), 1 / expected, 1e-4);
+        }
+    }
 }
 
 TEST(FlowRules, ConstantVolumeHasStepsAControlLineAndNightOperation) {
