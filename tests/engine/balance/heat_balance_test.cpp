@@ -337,6 +337,21 @@ TEST_F(VentilatedBox, UncooledAirOfWaterBorneCoolingSpansTheSitesOutdoorTemperat
     EXPECT_NEAR(tables().system.uncappedSupplyTemp(Day, 0), 20 - 6 * 30 / 40.0, 0.01);
 }
 
+TEST_F(VentilatedBox, AFanHeatPassStartsTheColdestClassWithTheWarmestUncooledAir) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.fans.Bv_Details.exhaustFan = {.motorEfficiency = 80, .motorPlace = MotorPlace::HeatedSpace};
+    control.supplyAir = {.Bv_SupplyAirTemp_low = 14,
+                         .Bv_SupplyAirTemp_high = 20,
+                         .Bv_DiffrentInAirTemp = {.NoSupplyCooling = true}};
+    setLoad(box, LoadKind::Machines, 30, 30);
+    run = calculate(box, climateAt({-10, 0, 10, 20, 28}));
+    // At -10 °C the walls gain nothing by conduction, whatever the warmest class of the pass before gained,
+    // so the air comes at its warmest and nothing in the room has to make up for it.
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, -20), 20, 0.01);
+    EXPECT_EQ(power(SecHeat), 0);
+}
+
 TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
     control.Bv_Systemval = SystemType::WaterBorneCooling;
     control.flows.Bv_HygienFlow = {1, 1};

@@ -72,6 +72,20 @@ TEST_F(LopsidedBuilding, APositiveAngleTurnsTheSouthFacadeEastWithItsProtection)
     EXPECT_EQ(gain(), 0);
 }
 
+TEST_F(LopsidedBuilding, TellsAStorageFactorThatWouldTurnTheSunNegativeAtTheEndsOfTheSite) {
+    // From -10 to +10 °C the ends lie 10 K from the middle: a factor above 1000 / 10² takes more than all.
+    const auto warnings = [this](float factor) {
+        for (float& value : project.solarLoad.Kv_SolarStorageFactor) value = factor;
+        ::Run run;
+        ClimateClassStatistics(project, climate, run);
+        SolarPerClass(project, climate, run);
+        return run.warnings.join('\n').toStdString();
+    };
+    // The limit is told in the program's number format.
+    EXPECT_EQ(warnings(11), "Too large value on MOVINGFACTOR! can't be greater than 10,0");
+    EXPECT_EQ(warnings(9), "");
+}
+
 TEST(BuildingAngle, IsKeptWithinOneTurnForTheProject) {
     for (const auto& [entered, kept] :
          {std::pair{-30.f, 330.f}, {360.f, 0.f}, {720.f, 0.f}, {-400.f, 320.f}}) {
