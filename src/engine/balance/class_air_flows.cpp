@@ -149,7 +149,8 @@ ClassAir setClassAirFlows(DayTypeBalance& day, int c) {
     }
     for (DayPart part : dayParts) {
         if (day.system.Lv_ClassAirFlow(part, c) <= 0.01f) needsNoReheating(day, part, c);
-        if (day.system.Lv_ClassFlowRatio(part, c) < 0) day.pass.warn(Strings(1321));  // Negative air flow
+        const float ratio = day.system.Lv_ClassFlowRatio(part, c);
+        if (ratio < 0) day.pass.warn(Strings(1321) + '\n' + QString::number(ratio));  // Negative air flow
     }
     exportFlows(day, c);
     return air;

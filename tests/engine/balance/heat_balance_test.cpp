@@ -241,6 +241,8 @@ TEST_F(VentilatedBox, CoolingRecoveryCoolsAirThatNoBatteryDoes) {
     runAt(30);
     EXPECT_NEAR(roomTemp(), 24, 0.01);
     EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27, 0.01);
+    // The exhaust air leaves with the 3 K that it took up.
+    EXPECT_NEAR(tables().balance.Lv_ClassAirTemps(Day, c).ReturnTemp_3, 27, 0.01);
 }
 
 TEST_F(VentilatedBox, TheBuildingMayNeedHeatWhileItsSupplyAirIsCooled) {
