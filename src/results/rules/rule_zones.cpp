@@ -34,10 +34,10 @@ float areaOf(const RulePeriod& period) {
     return area;
 }
 
+/// The zones may each lie in a climate of their own, so the combination names none.
 RuleCheck emptyLike(const RuleCheck& zone, float area) {
     RuleCheck total;
     total.settings = zone.settings;
-    total.MyClimate_Name = zone.MyClimate_Name;
     total.settings.BenVersion = static_cast<float>(roundToInt(zone.settings.BenVersion));
     total.ownFactors = zone.ownFactors;
     total.KylUppräkning = zone.KylUppräkning;
@@ -52,7 +52,9 @@ RuleCheck emptyLike(const RuleCheck& zone, float area) {
 
 RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
     const float firstArea = areaOf(periods.at(0));
-    RuleCheck total = emptyLike(periods[0].zones[0], firstArea);
+    // The settings are those that the co-run leaves behind: the last zone's, which it checked last.
+    const RulePeriod& last = periods.back();
+    RuleCheck total = emptyLike(last.zones.empty() ? periods[0].zones.at(0) : last.zones.back(), firstArea);
     float& geographic = total.settings.Primärenergifaktor_Ort;
     // Electrically heated is the building all of whose zones are, whatever shares of the year they have.
     bool electric = true;
