@@ -34,10 +34,11 @@ float areaOf(const RulePeriod& period) {
     return area;
 }
 
+/// The zones may each lie in a climate of their own, so the combination names none.
 RuleCheck emptyLike(const RuleCheck& zone, float area) {
     RuleCheck total;
     total.settings = zone.settings;
-    total.MyClimate_Name = zone.MyClimate_Name;
+    total.settings.BenVersion = static_cast<float>(roundToInt(zone.settings.BenVersion));
     total.ownFactors = zone.ownFactors;
     total.KylUppräkning = zone.KylUppräkning;
     total.Primärenergifaktor_FastEl = zone.Primärenergifaktor_FastEl;
@@ -51,21 +52,30 @@ RuleCheck emptyLike(const RuleCheck& zone, float area) {
 
 RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
     const float firstArea = areaOf(periods.at(0));
-    RuleCheck total = emptyLike(periods[0].zones[0], firstArea);
+    // The settings are those that the co-run leaves behind: the last zone's, which it checked last.
+    const RulePeriod& last = periods.back();
+    RuleCheck total = emptyLike(last.zones.empty() ? periods[0].zones.at(0) : last.zones.back(), firstArea);
     float& geographic = total.settings.Primärenergifaktor_Ort;
+    // Electrically heated is the building all of whose zones are, whatever shares of the year they have.
+    bool electric = true;
     for (const RulePeriod& period : periods) {
         const float weightPerArea = (periods.size() == 1 ? 1 : period.TimePart) / areaOf(period);
         for (const RuleCheck& zone : period.zones) {
             const float weight = weightPerArea * zone.TotalArea;
             for (const auto figure : combinedFigures) total.*figure += weight * zone.*figure;
             geographic += weight * zone.settings.Primärenergifaktor_Ort;
+            if (weight != 0) electric = electric && zone.settings.ElUppvärmt;
         }
     }
-    // A mean of the zones' factors would take in the mark of a zone that buys no heat.
+    total.settings.ElUppvärmt = electric;
+    // A mean of the zones' factors would take in the mark of a zone that buys no heat. The combination has
+    // one factor of heat, whatever the use.
     const float heatFactor = divideOr(total.Värme_ÄrVärde_Korr, total.Värme_ÄrVärde, noFactor);
-    total.Primärenergifaktor_Värme_TOT(Värmetyp::All) = heatFactor;
-    total.Primärenergifaktor_Värme_PE(Värmetyp::All) =
-        divideOr(total.Värme_ÄrVärde_PE, total.Värme_ÄrVärde, noFactor);
+    const float weightedFactor = divideOr(total.Värme_ÄrVärde_PE, total.Värme_ÄrVärde, noFactor);
+    for (Värmetyp use : Värmetyper{}) {
+        total.Primärenergifaktor_Värme_TOT(use) = heatFactor;
+        total.Primärenergifaktor_Värme_PE(use) = weightedFactor;
+    }
     judge(total);
     return total;
 }

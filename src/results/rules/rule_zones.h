@@ -13,6 +13,7 @@ struct RulePeriod {
 };
 
 /// Figures and limits averaged over the zones of each period, and added up by the periods' shares as they are
-/// given. A single period is the whole year. Settings and names are those of the first zone. Throws an Error
-/// for a period without floor area.
+/// given. A single period is the whole year. The settings are those of the last zone, its normal-use version
+/// rounded to a whole one; the building counts as electrically heated only where all of it is, and no climate
+/// is named. Throws an Error for a period without floor area.
 RuleCheck Distrubute(const std::vector<RulePeriod>& periods);

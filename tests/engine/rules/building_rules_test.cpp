@@ -280,6 +280,32 @@ TEST(BuildingRules, ZonesAreWeightedByAreaAndPeriodsByTime) {
     EXPECT_THROW(Distrubute({{1, {}}}), Error);
 }
 
+// The combination is electrically heated only where every zone is, takes the settings of the zone checked
+// last with a whole normal-use version, names no climate, and has one factor of heat for every use.
+TEST(BuildingRules, ZonesCombineIntoOneBuildingOfTheirOwn) {
+    const auto zone = [](float area, bool electric, float heat, float weighted) {
+        RuleCheck check;
+        check.TotalArea = area;
+        check.settings.ElUppvärmt = electric;
+        check.settings.BenVersion = 1.6f;
+        check.MyClimate_Name = "Kiruna";
+        check.Värme_ÄrVärde = heat;
+        check.Värme_ÄrVärde_Korr = check.Värme_ÄrVärde_PE = weighted;
+        return check;
+    };
+    RuleCheck office = zone(100, true, 50, 30);
+    office.settings.Version = 25;
+    const RuleCheck mixed = Distrubute({{1, {zone(100, false, 50, 50), office}}});
+    EXPECT_FALSE(mixed.settings.ElUppvärmt);
+    EXPECT_EQ(mixed.settings.BenVersion, 2);
+    EXPECT_EQ(mixed.settings.Version, 25) << "the settings of the zone checked last";
+    EXPECT_EQ(mixed.MyClimate_Name, "");
+    for (Värmetyp use : Värmetyper{}) EXPECT_FLOAT_EQ(mixed.Primärenergifaktor_Värme_TOT(use), 0.8f);
+    // Three equal zones, and periods whose shares are not scaled to a whole year
+    const RulePeriod thirds{0.5f, {zone(100, true, 1, 1), zone(100, true, 1, 1), zone(100, true, 1, 1)}};
+    EXPECT_TRUE(Distrubute({thirds, {0.4f, {zone(70, true, 1, 1)}}}).settings.ElUppvärmt);
+}
+
 // The older record codes BBR 16, 19, 20, 21 and 22 as 1 to 5 and every other version as 6, and counts the
 // zones from the last of three up to BBR 21, of four after.
 TEST(BuildingRules, TheOlderRecordGetsTheVersionAndZoneCodes) {
