@@ -1,5 +1,7 @@
 #include "results/rules/rule_zones.h"
 
+#include <algorithm>
+
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "platform/error.h"
@@ -34,7 +36,6 @@ float areaOf(const RulePeriod& period) {
     return area;
 }
 
-/// The zones may each lie in a climate of their own, so the combination names none.
 RuleCheck emptyLike(const RuleCheck& zone, float area) {
     RuleCheck total;
     total.settings = zone.settings;
@@ -68,6 +69,13 @@ RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
         }
     }
     total.settings.ElUppvärmt = electric;
+    // The report names the building's climate; zones that lie in climates of their own leave it unnamed.
+    const RuleCheck& first = periods[0].zones.at(0);
+    const bool oneClimate = std::ranges::all_of(periods, [&](const RulePeriod& period) {
+        return std::ranges::all_of(
+            period.zones, [&](const RuleCheck& zone) { return zone.MyClimate_Name == first.MyClimate_Name; });
+    });
+    if (oneClimate) total.MyClimate_Name = first.MyClimate_Name;
     // A mean of the zones' factors would take in the mark of a zone that buys no heat. The combination has
     // one factor of heat, whatever the use.
     const float heatFactor = divideOr(total.Värme_ÄrVärde_Korr, total.Värme_ÄrVärde, noFactor);

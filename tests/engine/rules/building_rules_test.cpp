@@ -299,7 +299,10 @@ TEST(BuildingRules, ZonesCombineIntoOneBuildingOfTheirOwn) {
     EXPECT_FALSE(mixed.settings.ElUppvärmt);
     EXPECT_EQ(mixed.settings.BenVersion, 2);
     EXPECT_EQ(mixed.settings.Version, 25) << "the settings of the zone checked last";
-    EXPECT_EQ(mixed.MyClimate_Name, "");
+    EXPECT_EQ(mixed.MyClimate_Name, "Kiruna") << "the climate all the zones share";
+    RuleCheck elsewhere = zone(100, false, 50, 50);
+    elsewhere.MyClimate_Name = "Lund";
+    EXPECT_EQ(Distrubute({{1, {elsewhere, office}}}).MyClimate_Name, "") << "zones in climates of their own";
     for (Värmetyp use : Värmetyper{}) EXPECT_FLOAT_EQ(mixed.Primärenergifaktor_Värme_TOT(use), 0.8f);
     // Three equal zones, and periods whose shares are not scaled to a whole year
     const RulePeriod thirds{0.5f, {zone(100, true, 1, 1), zone(100, true, 1, 1), zone(100, true, 1, 1)}};

@@ -553,8 +553,8 @@ TEST(RuleReport, UnderBbr25TheCombinedZonesOfACoRunNameNoVersionTypeOrLimit) {
     ASSERT_FALSE(own.verdicts[2].explanations.isEmpty());
     const RuleReport combined = ruleReport(Distrubute({{1, {primaryEnergyCheck(), primaryEnergyCheck()}}}));
     EXPECT_EQ(combined.heading, "Redovisning av specifik energianvändning enligt ");
-    EXPECT_EQ(combined.subheading, " i , Geografisk justeringsfaktor är 1,900")
-        << "the zones name no climate";
+    EXPECT_EQ(combined.subheading, " i Kiruna, Geografisk justeringsfaktor är 1,900")
+        << "the zones' one climate";
     for (const ReportVerdict& verdict : combined.verdicts) EXPECT_EQ(verdict.explanations, QStringList());
     EXPECT_EQ(combined.verdicts[0].verdict, own.verdicts[0].verdict) << "the figures and verdicts stay";
 }
