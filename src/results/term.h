@@ -53,10 +53,10 @@ struct FysikalClass {
     void SumTermParts();
     /// The whole day gets the sum of the energies.
     void SumEne() { Ene(DayPart::WholeDay) = Ene(DayPart::Day) + Ene(DayPart::Night); }
-    /// The whole day gets the sums of the energies and of their costs; the energy is guarded. Here in the
-    /// header, as the breakdown's sums call it thousands of times a run.
+    /// The whole day gets the sums of the energies and of their costs. Here in the header, as the breakdown's
+    /// sums call it thousands of times a run.
     void SetSumEne() {
-        setEne(DayPart::WholeDay, Ene(DayPart::Day) + Ene(DayPart::Night));
+        Ene(DayPart::WholeDay) = Ene(DayPart::Day) + Ene(DayPart::Night);
         KostEne(DayPart::WholeDay) = KostEne(DayPart::Day) + KostEne(DayPart::Night);
     }
     /// The whole day gets the sums of the energies and their costs, and the larger of the powers and of their

@@ -15,9 +15,14 @@ namespace {
 using enum DayType;
 
 void CopyClimateDayTypeInputs(Project& project) {
-    const float ownDesignTemp = project.control(Weekend).cooling.Bv_CoolingDimTemp;
-    project.control(Weekend) = project.control(Workday);
-    project.control(Weekend).cooling.Bv_CoolingDimTemp = ownDesignTemp;
+    // The cooling design temperature and the values that the air-volume dialogs only carry stay the
+    // weekend's own.
+    ClimateControl& weekend = project.control(Weekend);
+    const float ownDesignTemp = weekend.cooling.Bv_CoolingDimTemp;
+    const AirVolumeValues ownAirVolumeValues = weekend.airVolumeValues;
+    weekend = project.control(Workday);
+    weekend.cooling.Bv_CoolingDimTemp = ownDesignTemp;
+    weekend.airVolumeValues = ownAirVolumeValues;
 
     if (const Shema* fan = project.schedules.LShema({Workday, ScheduleKind::Fan}))
         project.schedules.Tilldela_PShema({Weekend, ScheduleKind::Fan}, *fan);

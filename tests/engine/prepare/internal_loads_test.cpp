@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prepare/derived_inputs.h"
 #include "support/buildings/buildings.h"
 
 namespace {
@@ -54,6 +55,27 @@ TEST(InternalLoads, TheMassMovesPartOfTheDifferenceAndKeepsTheEnergy) {
         EXPECT_NEAR(set.Exch(Lighting, Season::Summer).Eff(Day), newDay, 1e-5);
         EXPECT_NEAR(set.Exch(Lighting, Season::Summer).Eff(Night), newNight, 1e-5);
     }
+}
+
+// A weekend that shares the working day's climate control takes all of it, but keeps its own cooling design
+// temperature and the values that only the air-volume dialogs carry.
+TEST(DayTypeCopy, AWeekendWithoutAClimateControlOfItsOwnTakesTheWorkingDays) {
+    Project project;
+    project.loads.USERDAY = true;
+    ClimateControl& weekend = project.control(DayType::Weekend);
+    project.control(DayType::Workday).flows.Bv_SupplyAirFlow_Max = 3;
+    weekend.flows.Bv_SupplyAirFlow_Max = 1;
+    weekend.cooling.Bv_CoolingDimTemp = 27;
+    weekend.airVolumeValues.Bv_CavValue1 = 4;
+    copyUnsplitInputs(project);
+    EXPECT_EQ(weekend.flows.Bv_SupplyAirFlow_Max, 3);
+    EXPECT_EQ(weekend.cooling.Bv_CoolingDimTemp, 27);
+    EXPECT_EQ(weekend.airVolumeValues.Bv_CavValue1, 4);
+
+    project.loads.USERDAY = false;  // no split at all: nothing is copied
+    weekend.flows.Bv_SupplyAirFlow_Max = 1;
+    copyUnsplitInputs(project);
+    EXPECT_EQ(weekend.flows.Bv_SupplyAirFlow_Max, 1);
 }
 
 }  // namespace

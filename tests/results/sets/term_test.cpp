@@ -29,6 +29,8 @@ TEST(Term, GuardedEnergyWritesStopAtTheLimitButNotBelowZero) {
     term.Ene(Night) = 6e11f;  // summing the parts is held at the limit too
     term.SumTermParts();
     EXPECT_EQ(term.Ene(WholeDay), 1e12f);
+    term.SetSumEne();  // the sum of energy and cost is stored as it is
+    EXPECT_EQ(term.Ene(WholeDay), 1e12f + 6e11f);
 }
 
 TEST(Term, PeakNotedFromBelowZeroCanBeHeldAtZero) {
