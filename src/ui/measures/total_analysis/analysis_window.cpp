@@ -568,6 +568,12 @@ QWidget* TotalAnalysisWindow::settings() {
                 return CheckAnalyseTime(QString::number(workingPackage().AntalÅtgärder()), stepping_).text;
             })
         .named("CalcTid");
+    // The package files the number of years that the estimate counts.
+    bindings().watch(host, [this] {
+        TotalAnalysClass& package = workingPackage();
+        package.lastAnalysis.AntalSimulations =
+            CheckAnalyseTime(QString::number(package.AntalÅtgärder()), stepping_).simulations;
+    });
     auto* goTo =
         named("GoTox", bindings().button(Strings(28929), [this] {  // Put these data into the building
             const int row = findChild<QListWidget*>("MeasureList")->currentRow();

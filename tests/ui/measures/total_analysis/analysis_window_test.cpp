@@ -266,7 +266,9 @@ TEST(TotalAnalysisWindow, TheVaruzFileCarriesWhatTheLastAnalysisSavedAndInvested
 
 TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     AnalysisWindow given;
+    EXPECT_EQ(given.window->package().lastAnalysis.AntalSimulations, 5) << "five measures, one by one";
     chooseProcedure(*given.window, 28892);  // Try all possible combinations
+    EXPECT_EQ(given.window->package().lastAnalysis.AntalSimulations, 1 + 2 + 3 + 4 + 5);
     click(*given.window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());
     EXPECT_EQ(given.window->ResultStepCount(), 0);
