@@ -613,7 +613,7 @@ QWidget* TotalAnalysisWindow::options() {
     auto* host = named("Options", new QWidget);
     Form form(bindings(), host);
     Form solar = form.group(Strings(28885));  // Area for solar collectors and solar cells
-    solar.number(Strings(28886), package.SolarArea, {.unit = "m²", .min = 0})
+    solar.number(Strings(28886), package.SolarArea, {.unit = "m2", .min = 0})
         .named("SolfångarArea")
         .enabledIf([&package] { return package.SolarAreaRoof != 1; });
     solar

@@ -648,6 +648,20 @@ TEST(MeasureStateDialog, ThePickingPanelsCancelAndTheFolderLabelAreSwedishInEver
     EXPECT_EQ(shownText(template_, "Dir_Label"), "Mapp");
 }
 
+TEST(TotalAnalysisWindow, TheRoofAloneGivesTheSolarAreaWhichStaysWhenUnticked) {
+    AnalysisWindow given;
+    click(*given.window, "Option_Command");
+    const float roof = given.workspace.project().building.Bv_Roof.area;
+    ASSERT_GT(roof, 0);
+    click(*given.window, "SolfångarAreaRoof");
+    EXPECT_EQ(given.window->package().SolarArea, roof);
+    EXPECT_FALSE(control(*given.window, "SolfångarArea").isEnabled());
+    click(*given.window, "SolfångarAreaRoof");
+    EXPECT_TRUE(control(*given.window, "SolfångarArea").isEnabled());
+    EXPECT_EQ(given.window->package().SolarArea, roof);
+    EXPECT_TRUE(captionsIn(*given.window).contains("m2"));
+}
+
 TEST(TotalAnalysisWindow, AssessingAgainKeepsTheBuildingAsItStandsThenToGoBackTo) {
     AnalysisWindow given;
     click(*given.window, "AutoAnalyse0");
