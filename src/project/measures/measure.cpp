@@ -105,4 +105,8 @@ void TotalAnalysÅtgärdClass::SetStandardDetalj() {
     details(6).DetaljText = "ingen";
 }
 
-double NumValueH(const QString& text) { return leadingNumber(QString(text).replace(',', '.')); }
+// Only E marks an exponent in a stored value: "1D2" is 1.
+double NumValueH(const QString& text) {
+    return leadingNumber(
+        QString(text).replace(',', '.').replace(QChar('d'), QChar('#'), Qt::CaseInsensitive));
+}

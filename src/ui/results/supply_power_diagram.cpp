@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -85,8 +86,8 @@ private:
             line(diagram_.grid, x, diagram_.highest, x, 0, colour);
     }
     void horizontals(double step, QColor colour) {
-        const long top = std::lround(diagram_.highest);
-        for (long y = 0; y <= top; y += static_cast<long>(step))
+        const int top = roundToInt(diagram_.highest);
+        for (int y = 0; y <= top; y += static_cast<int>(step))
             line(diagram_.grid, diagram_.left, y, diagram_.right, y, colour);
     }
 
@@ -100,9 +101,10 @@ private:
             const ClassRange all = run_.statistics.wideClasses();
             const double low = diagram_.left = classTemperature(all.low);
             const double high = diagram_.right = classTemperature(all.high);
-            const auto tens = [](double t, double step) { return std::trunc(t / step); };
-            verticals(5 * (tens(low, 5) - 1), 5 * (tens(high, 5) + 1), 5, lightGrey);
-            verticals(10 * (tens(low, 10) - 1), 10 * (tens(high, 10) + 1), 10, grey);
+            // Whole steps counted downwards, also below 0 °C: -12 °C lies in the step from -15 °C.
+            const auto steps = [](double t, double step) { return std::floor(t / step); };
+            verticals(5 * (steps(low, 5) - 1), 5 * (steps(high, 5) + 1), 5, lightGrey);
+            verticals(10 * (steps(low, 10) - 1), 10 * (steps(high, 10) + 1), 10, grey);
             line(diagram_.grid, 0, diagram_.highest, 0, 0, Qt::black);
         }
         horizontals(1, lightGrey);
@@ -198,16 +200,20 @@ protected:
         };
         painter.fillRect(rect(), palette().window());
         painter.fillRect(QRectF(at({diagram.left, diagram.highest}), at({diagram.right, 0})), Qt::white);
+        // Lines end at the edge of the scale, like those that run past the last grid line.
+        painter.setClipRect(QRectF(at({x0, y1}), at({x1, y0})));
         for (const auto* lines : {&diagram.grid, &diagram.curves})
             for (const SupplyPowerDiagram::Line& line : *lines) {
                 painter.setPen(line.colour);
                 painter.drawLine(at(line.line.p1()), at(line.line.p2()));
             }
+        painter.setClipping(false);
         painter.setPen(palette().windowText().color());
         // The grey lines of the grid get their figures: under the field across, beside it upwards.
         for (const SupplyPowerDiagram::Line& line : diagram.grid) {
             if (line.colour != grey) continue;
             const bool vertical = line.line.x1() == line.line.x2();
+            if (vertical && (line.line.x1() < x0 || line.line.x1() > x1)) continue;  // outside the scale
             const QPointF end =
                 at(vertical ? QPointF(line.line.x1(), 0) : QPointF(diagram.left, line.line.y1()));
             const QString figure = QString::number(vertical ? line.line.x1() : line.line.y1());

@@ -958,6 +958,17 @@ TEST(SupplyPowerDiagram, StacksTheDayPowerOfTheUnitsAlongTheClasses) {
     EXPECT_TRUE(verticalAt(20, QColor(0xC0, 0xC0, 0xC0)));
     EXPECT_TRUE(verticalAt(0, Qt::black));
 
+    // Below 0 °C the grid's steps are counted downwards: from -12 °C the fifth degrees start at -20, the
+    // tenth at -30.
+    const SupplyPowerDiagram colder = supplyPowerDiagram(calculate(box, climateAt({-12, 10})), false);
+    ASSERT_EQ(colder.left, -12);
+    const auto firstVertical = [&](QColor colour) {
+        const auto found = std::ranges::find(colder.grid, colour, &SupplyPowerDiagram::Line::colour);
+        return found == colder.grid.end() ? 0.0 : found->line.x1();
+    };
+    EXPECT_EQ(firstVertical(QColor(0xE0, 0xE0, 0xE0)), -20);
+    EXPECT_EQ(firstVertical(QColor(0xC0, 0xC0, 0xC0)), -30);
+
     // Along the hours the warm class ends where the day part's hours of the year end.
     const SupplyPowerDiagram byDuration = supplyPowerDiagram(run, true);
     EXPECT_NEAR(lastOf(byDuration, Qt::red).x1(), 3650, 1);

@@ -90,8 +90,9 @@ MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, Mea
     if (!chooseType(measure(), measure().typ)) {
         notChosen_ = true;
         notChosenType_ = measure().typ;
-    } else if (opening_.NewItem) {
-        chooseSubtype(measure(), measure().UnderTyp, true);
+    } else {
+        laidOutType_ = measure().typ;
+        if (opening_.NewItem) chooseSubtype(measure(), measure().UnderTyp, true);
     }
     derive();
     bindings().afterEdit([this] { derive(); });
@@ -159,13 +160,14 @@ void MeasureEditor::buildInput(Form page) {
                  [this](int typ) {
                      notChosen_ = !chooseType(measure(), typ);
                      notChosenType_ = typ;
-                     if (!notChosen_)
-                         chooseSubtype(measure(), measure().UnderTyp, opening_.NewItem || autoName_);
+                     if (notChosen_) return;
+                     laidOutType_ = typ;
+                     chooseSubtype(measure(), measure().UnderTyp, opening_.NewItem || autoName_);
                  }},
                 types)
         .append([this] {
             // The number of the type last laid out; one that cannot be chosen leaves it.
-            QLabel* number = bindings().label([this] { return QString::number(measure().typ); });
+            QLabel* number = bindings().label([this] { return QString::number(laidOutType_); });
             number->setObjectName("TypAvÅtgärdList_nr");
             return number;
         }())
@@ -374,10 +376,15 @@ void MeasureEditor::buildScope(Form scope) {
                 {{MeasureHorizon::None, Strings(25126)},
                  {MeasureHorizon::OfBuilding, Strings(25127)},
                  {MeasureHorizon::OwnFile, Strings(25128)}})
+        .append([this] {
+            QPushButton* choose =
+                bindings().button(Strings(25129), [this] { chooseHorizonFile(); });  // Choose
+            choose->setObjectName("SheildSet");
+            return choose;
+        }())
         .visibleIf([this] { return scope_.horizon; })
         .named("Sheild");
     scope.text({}, [this]() -> QString& { return measure().UseHorisontFile; })
-        .append(bindings().button(Strings(25129), [this] { chooseHorizonFile(); }))  // Choose
         .visibleIf([this] { return scope_.horizon && measure().UseHorisont == MeasureHorizon::OwnFile; })
         .named("UseHorisontFile");
     scope

@@ -78,6 +78,7 @@ private:
     bool autoName_ = false;   ///< the subtype names the measure
     bool notChosen_ = false;  ///< the type last chosen has nothing to enter
     int notChosenType_ = 0;
+    int laidOutType_ = 0;  ///< the type last laid out; 0 before any
     PanelLayout layout_;
     ScopeOffer scope_;
 };

@@ -226,7 +226,7 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
                                            .control());
     auto* ok = named("ok", bindings().button(Strings(23226), [this] { keepPicked(); }));  // Ok
     auto* cancel =
-        named("Cancel", bindings().button(plainText(Strings(287)), [this] { picking_ = false; }));  // Cancel
+        named("Cancel", bindings().button(Strings(28907), [this] { picking_ = false; }));  // Cancel
     picking.line({ok, cancel});
     bindings().showIf(panel, [this] { return picking_; });
     form().add(panel, 1);
@@ -276,11 +276,7 @@ TemplateMeasuresDialog::TemplateMeasuresDialog(Workspace& workspace, QWidget* pa
       workspace_(workspace),
       package_(workspace.project().measurePackage) {
     setObjectName("Set_totalmeasures");
-    form()
-        .figure(
-            {},
-            [this] { return Strings(28944).arg(workspace_.settings().folders.DirName(FileKind::Project)); })
-        .named("Dir_Label");
+    form().note(Strings(28944)).named("Dir_Label");  // Folder
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setMinimumSize(420, 300);
@@ -572,6 +568,12 @@ QWidget* TotalAnalysisWindow::settings() {
                 return CheckAnalyseTime(QString::number(workingPackage().AntalÅtgärder()), stepping_).text;
             })
         .named("CalcTid");
+    // The package files the number of years that the estimate counts.
+    bindings().watch(host, [this] {
+        TotalAnalysClass& package = workingPackage();
+        package.lastAnalysis.AntalSimulations =
+            CheckAnalyseTime(QString::number(package.AntalÅtgärder()), stepping_).simulations;
+    });
     auto* goTo =
         named("GoTox", bindings().button(Strings(28929), [this] {  // Put these data into the building
             const int row = findChild<QListWidget*>("MeasureList")->currentRow();
@@ -611,7 +613,7 @@ QWidget* TotalAnalysisWindow::options() {
     auto* host = named("Options", new QWidget);
     Form form(bindings(), host);
     Form solar = form.group(Strings(28885));  // Area for solar collectors and solar cells
-    solar.number(Strings(28886), package.SolarArea, {.unit = "m²", .min = 0})
+    solar.number(Strings(28886), package.SolarArea, {.unit = "m2", .min = 0})
         .named("SolfångarArea")
         .enabledIf([&package] { return package.SolarAreaRoof != 1; });
     solar
@@ -940,15 +942,14 @@ void TotalAnalysisWindow::finishResults() {
     for (int s = 1; s <= steps; ++s) package.lastAnalysis.CalcPart[s] = state_->slot(s).CalcPart;
     ResultStepCount_ = static_cast<std::int16_t>(steps);
     refresh();
-    // The results are those of the steps taken, as "Show results" offers them. A step-wise analysis that took
-    // no step shows them too: its table of measures left out says why each was not taken.
-    if (results_ && (ResultStepCount_ > 0 || stepping_)) results_(*this);
+    // Also when no step was taken: the table of measures left out says why each was not taken.
+    if (results_) results_(*this);
 }
 
 void TotalAnalysisWindow::reassess() {
     if (isRunning()) return;
     markResetOnOk();
-    if (!before_) before_ = workspace().project();
+    before_ = workspace().project();  // the building as it stands now is the one to go back to
     closeResults();
     raise();
     reassessSteps(workingPackage(), *state_);

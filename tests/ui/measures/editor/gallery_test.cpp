@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "project/loads/internal_loads.h"
+#include "project/measures/measure_types.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
 #include "ui/measures/editor/measure_editor.h"
@@ -39,6 +40,7 @@ GALLERY_WINDOW(MeasureEditorShading, editorOf(workspace, 12, 3, {"0.5", "0.6", "
 GALLERY_WINDOW(MeasureEditorLosses, editorOf(workspace, 14, 1, {"5", "3", "10", "8"}))
 GALLERY_WINDOW(MeasureEditorSealing, editorOf(workspace, 16, 3, {"0.1", "0.15"}))
 GALLERY_WINDOW(MeasureEditorDoors, editorOf(workspace, 17, 1, {"1.0"}))
+GALLERY_WINDOW(MeasureEditorSolar, editorOf(workspace, solarCollectorTyp, 1))
 GALLERY_WINDOW(MeasureLifetimeAddition, [&workspace] {
     static TotalAnalysClass package;
     return new AddLifetimeDialog(package, nullptr);

@@ -23,9 +23,9 @@ QString pointed(const QString& text) { return QString(text).replace(',', '.'); }
 
 TEST(MeasureNumbers, ReadTheLeadingNumberWithEitherDecimalSign) {
     const std::pair<const char*, double> cases[] = {
-        {"1,5", 1.5},        {"1.5", 1.5},    {"12 kWh", 12},  {"", 0},     {"1.000,5", 1},
-        {"  -2e3x", -2000},  {"abc", 0},      {"2,0", 2},      {".5", 0.5}, {"1e", 1},
-        {"1 000,5", 1000.5}, {"2,5E3", 2500}, {"2,5D3", 2500},
+        {"1,5", 1.5},        {"1.5", 1.5},    {"12 kWh", 12}, {"", 0},     {"1.000,5", 1},
+        {"  -2e3x", -2000},  {"abc", 0},      {"2,0", 2},     {".5", 0.5}, {"1e", 1},
+        {"1 000,5", 1000.5}, {"2,5E3", 2500}, {"2,5D3", 2.5},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(NumValueH(text), value) << text;
     EXPECT_EQ(choiceOf("2,0"), 2);

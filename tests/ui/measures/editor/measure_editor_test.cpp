@@ -154,6 +154,24 @@ TEST(MeasureEditor, WorkingDaysAndWeekendsExcludeEachOther) {
     EXPECT_TRUE(control(*editing.editor, "WeekEndAction").isEnabled());
 }
 
+TEST(MeasureEditor, TheSolarMeasuresOfferTheHorizonAndItsFileButtonTheFileBoxOnlyForAnOwnHorizon) {
+    // The catalogue has no solar types to choose, but a measure stored as one opens as one.
+    TotalAnalysClass package;
+    package.Åtgärd(1).typ = solarCollectorTyp;
+    Editing editing(1, false, {}, package);
+    editing.reach("Sheild");
+    EXPECT_TRUE(control(*editing.editor, "Sheild").isVisible());
+    EXPECT_TRUE(control(*editing.editor, "SheildSet").isVisible());
+    EXPECT_EQ(shownText(*editing.editor, "SheildSet"), "Ange");
+    EXPECT_EQ(shownText(*editing.editor, "TypAvÅtgärdList_nr"), "0") << "no type laid out yet";
+    EXPECT_FALSE(control(*editing.editor, "UseHorisontFile").isVisible());
+    editing.pick("Sheild", static_cast<int>(MeasureHorizon::OwnFile));
+    EXPECT_TRUE(control(*editing.editor, "UseHorisontFile").isVisible());
+    editing.pick("TypAvÅtgärdList", 2);
+    EXPECT_FALSE(control(*editing.editor, "SheildSet").isVisible());
+    EXPECT_FALSE(control(*editing.editor, "Sheild").isVisible());
+}
+
 TEST(MeasureEditor, TypedValuesKeepTheirNumberAndTheFileItsText) {
     Editing editing(1);                    // added insulation of the facades
     editing.typeInto("DataText1", "abc");  // leakage reduction

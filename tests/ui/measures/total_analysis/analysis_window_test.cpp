@@ -21,6 +21,7 @@
 
 #include "core/number_format.h"
 #include "platform/files.h"
+#include "printing/measures/charts/measure_charts.h"
 #include "project/corun/co_run_layout.h"
 #include "project/file/project_file.h"
 #include "project/library/libraries.h"
@@ -31,6 +32,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 
 namespace {
@@ -264,13 +266,21 @@ TEST(TotalAnalysisWindow, TheVaruzFileCarriesWhatTheLastAnalysisSavedAndInvested
 
 TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     AnalysisWindow given;
+    EXPECT_EQ(given.window->package().lastAnalysis.AntalSimulations, 5) << "five measures, one by one";
     chooseProcedure(*given.window, 28892);  // Try all possible combinations
+    EXPECT_EQ(given.window->package().lastAnalysis.AntalSimulations, 1 + 2 + 3 + 4 + 5);
     click(*given.window, "AutoAnalyse0");
     ASSERT_TRUE(given.finished());
     EXPECT_EQ(given.window->ResultStepCount(), 0);
-    EXPECT_EQ(given.resultsShown, 0) << "no steps to show";
+    EXPECT_EQ(given.resultsShown, 1) << "the results come also when no step was taken";
     // Five measures alone, four on the best of them, and so on.
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlistap").rowCount(), 5 + 4 + 3 + 2 + 1);
+    // The result window has nothing chosen to show, and shows that.
+    const TotalAnalysClass& package = given.window->package();
+    AnalysisResultWindow results(given.workspace, package, given.window->state(), given.workspace.project(),
+                                 analysisChartsOf(package, given.window->state()), nullptr);
+    results.show();
+    QCoreApplication::processEvents();
 }
 
 /// Answers the question that the window's OK leaves beside the main window after an analysis.
@@ -627,6 +637,40 @@ TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
     EXPECT_TRUE(question->windowTitle().isEmpty());
     click(*question, "ValAvByggnadDo0");  // the building before the analysis
     EXPECT_THAT(workspace.actions, testing::Contains("Totalanalys Reset 2"));
+}
+
+TEST(MeasureStateDialog, ThePickingPanelsCancelAndTheFolderLabelAreSwedishInEveryLanguage) {
+    const InEnglish english;
+    TestWorkspace workspace;
+    MeasureStateDialog question(workspace, fiveMeasures(), {.before = workspace.project()}, true, nullptr);
+    EXPECT_EQ(shownText(question, "Cancel"), "Avbryt");
+    TemplateMeasuresDialog template_(workspace, nullptr);
+    EXPECT_EQ(shownText(template_, "Dir_Label"), "Mapp");
+}
+
+TEST(TotalAnalysisWindow, TheRoofAloneGivesTheSolarAreaWhichStaysWhenUnticked) {
+    AnalysisWindow given;
+    click(*given.window, "Option_Command");
+    const float roof = given.workspace.project().building.Bv_Roof.area;
+    ASSERT_GT(roof, 0);
+    click(*given.window, "SolfångarAreaRoof");
+    EXPECT_EQ(given.window->package().SolarArea, roof);
+    EXPECT_FALSE(control(*given.window, "SolfångarArea").isEnabled());
+    click(*given.window, "SolfångarAreaRoof");
+    EXPECT_TRUE(control(*given.window, "SolfångarArea").isEnabled());
+    EXPECT_EQ(given.window->package().SolarArea, roof);
+    EXPECT_TRUE(captionsIn(*given.window).contains("m2"));
+}
+
+TEST(TotalAnalysisWindow, AssessingAgainKeepsTheBuildingAsItStandsThenToGoBackTo) {
+    AnalysisWindow given;
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    given.workspace.change([](Project& project) { project.building.Bv_Totalyta += 10; });
+    given.window->reassess();
+    ASSERT_TRUE(given.window->analysedBuilding());
+    EXPECT_EQ(given.window->analysedBuilding()->building.Bv_Totalyta,
+              given.workspace.project().building.Bv_Totalyta);
 }
 
 TEST(TotalAnalysisWindow, ComingBackToTheFrontDropsTheResultsAndPicksTheFirstMeasure) {
