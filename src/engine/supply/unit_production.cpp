@@ -68,10 +68,13 @@ void runCollector(const PrimärEnergiUnits& unit, const SupplySite& site, int c,
                   UnitClassResult& result) {
     if (site.statistics.Kv_ClassTemp(DayPart::Night, c) < unit.OutdoorTempMin) return;
     const float yield = SolarProdFast(unit.solar, site, c) / 1000;
-    if (yield <= 1e-7f) return;
+    if (yield <= 0) return;
+    // A tank takes any yield, and its pump's heat with it; shared out, a yield or need that rounding
+    // leaves is not worth it.
+    constexpr float negligible = 1e-7f;
     if (unit.solar.storesItsYield())
         result.ToMuch = storeForHotWater(unit.solar, yield, load);
-    else
+    else if (yield > negligible && totalOf(load.Powerneed) > negligible)
         Distrub(unit, yield, load);
     load.input = {};  // The sun is free.
 }

@@ -300,6 +300,38 @@ TEST_F(Collector, LosesHeatWhileItIsWarm) {
     EXPECT_EQ(CalcForTemp(collector, site, warm, allDay(0, 0, 1)).produced, ConsumerPowers{});
 }
 
+/// A tank spreads hot water over the day: (14 h at night + 10 h by day) / 24 is its need. The pump's heat
+/// goes with the share of the yield that is used, and what is not used is the surplus.
+TEST_F(Collector, StoringOneHeatsHotWaterAloneAndKeepsItsSurplus) {
+    PrimärEnergiUnits collector = unit(solarCollectorHeater);
+    collector.OutdoorTempMin = -50;
+    collector.solar = {};
+    collector.solar.SolarOptimation = 1;
+    collector.solar.SolarInClin = 0;  // 1 m² takes up (0.8 * 240 + 0.8 * 120) / 2 = 144 W
+    collector.solar.SolarCirkPumpCap = 0.05f, collector.solar.SolarCirkPumpEff = 0.5f;
+    struct Case {
+        const char* what;
+        float sunShare, hotWaterByDay, hotWaterAtNight;
+        float produced, left, surplus;  // hot water, kW
+    };
+    const float faint = 0.144f * 5e-7f;  // a yield below 1e-7 kW
+    for (const Case& test : std::vector<Case>{
+             {"surplus", 1, 0.05f, 0.11f, 0.025f * 0.085f / 0.144f + 0.085f, 0, 0.144f - 0.085f},
+             {"short", 1, 1, 1, 0.025f + 0.144f, 1 - 0.144f, 0},
+             {"faint sun", 5e-7f, 1, 1, 0.025f + faint, 1 - faint, 0}}) {
+        const SupplySite dim{statistics, [&](Direction direction, Radiation kind, float t, HorizonChoice h) {
+                                 return test.sunShare * sun(direction, kind, t, h);
+                             }};
+        const ConsumerPowers need{2, 0, test.hotWaterByDay, 2, 0, test.hotWaterAtNight};
+        const UnitClassResult result = CalcForTemp(collector, dim, mild, need);
+        EXPECT_THAT(listOf(result.produced), powersNear({0, 0, test.produced, 0, 0, test.produced}, 1e-6f))
+            << test.what;
+        EXPECT_THAT(listOf(result.left), powersNear({2, 0, test.left, 2, 0, test.left}, 1e-6f)) << test.what;
+        EXPECT_NEAR(result.ToMuch, test.surplus, 1e-6f) << test.what;
+        EXPECT_EQ(result.bought, ConsumerPowers{}) << test.what;
+    }
+}
+
 /// The class shows the pump's temperatures wherever the outdoor air is in its working range, also where the
 /// brine is too cold for it to run; the heat carrier's only where the COP follows it.
 TEST_F(HeatPump, ShowsItsTemperaturesWhereItStandsStill) {
