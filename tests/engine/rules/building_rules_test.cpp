@@ -330,4 +330,15 @@ TEST(BuildingRules, TheOlderRecordGetsTheVersionAndZoneCodes) {
     }
 }
 
+// The older figures name the version whose limits the check used, the newest one they know for BBR 25, and
+// not BBR 24 for every version without a code of its own.
+TEST(BuildingRules, TheOlderFiguresNameTheVersionOfTheCheck) {
+    for (const auto& [version, named] : std::initializer_list<std::pair<std::int16_t, float>>{
+             {16, 16}, {17, 16}, {19, 19}, {21, 21}, {23, 22}, {24, 24}, {25, 24}}) {
+        RuleCheck check;
+        check.settings.Version = version;
+        EXPECT_EQ(olderRuleFigures(::Run{}, check).Version, named) << version;
+    }
+}
+
 }  // namespace
