@@ -274,6 +274,24 @@ TEST(ClosedYear, EachGroupOfTheEnvelopeIsSharedOutAgainOverItsParts) {
     }
 }
 
+// Each day part is fitted on its own, and the whole day of every part is then the sum of its day and night,
+// not a third fit of its own: walls lit by day on one facade and by night on another keep their own shares.
+TEST(Breakdown, AWholeDayIsTheSumOfTheFittedDayAndNight) {
+    using enum Element;
+    ResultatClass set;
+    FysikalClass &south = set.Transmission(HeatFlow::Out, WallSouth),
+                 &east = set.Transmission(HeatFlow::Out, WallEast),
+                 &walls = set.Transmission(HeatFlow::Out, Walls);
+    south.Ene = {10, 10, 0};  // whole day, day, night
+    east.Ene = {10, 0, 10};
+    walls.Ene = {30, 20, 10};
+    TransmissionPerWall(set, true);
+    EXPECT_FLOAT_EQ(south.Ene(Day), 20);
+    EXPECT_FLOAT_EQ(east.Ene(Night), 10);
+    EXPECT_FLOAT_EQ(south.Ene(WholeDay), 20);  // fitting the whole day by itself would give 15
+    EXPECT_FLOAT_EQ(east.Ene(WholeDay), 10);
+}
+
 // Shared out over the facades only where their opaque parts lose heat at all: walls of area but no U-value
 // have none to share.
 TEST(Breakdown, AFacadeTotalIsSharedOverWallsThatHaveAUaValue) {
