@@ -78,12 +78,10 @@ private:
         return true;
     }
 
-    /// Level by level, and within a level one consumer after the other. A level without consumers ends the
-    /// levels: those after it are not served.
+    /// Level by level, and within a level one consumer after the other. A level without consumers is passed
+    /// over: a consumer set further down is still served from what the compressor has left.
     void serveByPriority() {
-        const auto& prior = unit_.Prior;
         for (int level : PriorityLevels{}) {
-            if (!prior(level, Radiators) && !prior(level, Ventilation) && !prior(level, HotWater)) return;
             for (HeatConsumer consumer : heatConsumers) {
                 if (!unit_.Prior(level, consumer)) continue;
                 if (!oneHeatingCircuit() || consumer == HotWater)

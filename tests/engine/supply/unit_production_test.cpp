@@ -125,15 +125,15 @@ TEST_F(HeatPump, SharesItsCompressorByWorkModeAndPriority) {
     }
 }
 
-/// Ventilation first and radiators at the third level: the empty second level ends the levels, so the 2 kW
-/// that the ventilation's 4 kW leave of 6 go to no one.
-TEST_F(HeatPump, ALevelLeftEmptyEndsTheLevels) {
+/// Ventilation first and radiators at the third level: the empty second level is passed over, so the 2 kW
+/// that the ventilation's 4 kW leave of 6 give the radiators their 8 kW at a COP of 4.
+TEST_F(HeatPump, ALevelLeftEmptyIsPassedOver) {
     PrimärEnergiUnits unit = pump(6);
     unit.Connect = WorkMode::Separately;
     unit.Prior = Priorities{0, 1, 0, 0, 0, 0, 1, 0, 0};
     const UnitClassResult result = CalcForTemp(unit, site, cold, allDay(8, 12, 6));
-    EXPECT_THAT(listOf(result.produced), powersNear(allDay(0, 12, 0)));
-    EXPECT_NEAR(sumOf(result.bought, Day), 4, 1e-4);
+    EXPECT_THAT(listOf(result.produced), powersNear(allDay(8, 12, 0)));
+    EXPECT_NEAR(sumOf(result.bought, Day), 6, 1e-4);
 }
 
 TEST_F(HeatPump, DeliversNothingOutsideItsRange) {

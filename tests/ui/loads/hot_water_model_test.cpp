@@ -408,6 +408,33 @@ TEST(HotWaterModel, TheHeatersRunningTimeIsToldOnlyWithTheAccumulatorsFigures) {
     }
 }
 
+/// A use of 100 kWh that includes the losses, beside a tank of 10 W/K at 55 °C that loses 3 066 kWh a year:
+/// each change that leaves it so is told, and one that mends it is not.
+TEST(HotWaterModel, LossesAboveTheUseThatIncludesThemAreToldAtEachChange) {
+    TestWorkspace workspace;
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.DetaledInputs = true;
+    model.Ackumlatorberäkning = 4;
+    model.ConsumeSort = ConsumptionUnit::Kwh;
+    model.Consume = 100;
+    model.HeatBalance_inc = true;
+    model.HotWatertemp = 55;
+    model.Volume = 300;
+    model.UA = 10;
+    HotWaterModelDialog dialog(model, hotWaterSiteOf(workspace.run()),
+                               workspace.project().building.Bv_Totalyta, workspace.project().Bv_Byggnad_Typ,
+                               nullptr);
+    User user;
+    user.acknowledges().acknowledges().acknowledges().acknowledges();
+    type(dialog, "UA_OfAcumulator", "11");
+    ASSERT_FALSE(user.messages.isEmpty());
+    const qsizetype once = user.messages.size();
+    type(dialog, "UA_OfAcumulator", "12");
+    EXPECT_EQ(user.messages, QStringList(2 * once, Strings(31175)));
+    type(dialog, "UA_OfAcumulator", "0.1");  // 31 kWh a year
+    EXPECT_EQ(user.messages.size(), 2 * once);
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;

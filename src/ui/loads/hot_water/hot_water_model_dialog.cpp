@@ -73,11 +73,11 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     draft().MaxFlow = shownNumber(FormatSignificantDecimals(draft().MaxFlow, 3));
     recalculate();
     opened_ = draft();
+    // Each change that leaves the standing loss above a use that includes it is told so.
     bindings().afterEdit([this] {
-        const bool warned = detail_.lossesAboveUse;
         recalculate();
         // The total UA of the hot water cannot be larger than its use
-        if (detail_.lossesAboveUse && !warned) prompts().inform(Strings(31175));
+        if (detail_.lossesAboveUse) prompts().inform(Strings(31175));
     });
 
     tabs_ = form().tabs();
