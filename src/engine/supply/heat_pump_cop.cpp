@@ -1,5 +1,7 @@
 #include "engine/supply/heat_pump_cop.h"
 
+#include <algorithm>
+
 #include "core/interpolation.h"
 
 namespace {
@@ -154,7 +156,7 @@ void setCopsByPower(const HeatPumpData& pump, const PowerDependence& cops, std::
     float HeatFromSourceMax = *sourcePower / PartOfSourceHeat(meanCop);
     for (int round = 0; round < cops.searchRounds; ++round) {
         meanCop = runAt(HeatFromSourceMax);
-        if (PartOfSourceHeat(meanCop) < negligiblePart) break;
+        if (PartOfSourceHeat(meanCop) <= 0) break;  // the source would give nothing
         HeatFromSourceMax = *sourcePower / PartOfSourceHeat(meanCop);
     }
     if (pump.EfficencyMode != CopMode::TemperatureAndPower) meanCop = runAt(HeatFromSourceMax);
@@ -190,14 +192,15 @@ HeatPumpPoint CalcHeatPumpCOP(const PrimärEnergiUnits& unit, float outdoor) {
     if (!inWorkingRange(unit, outdoor)) return atBrine(pump, pump.BrineLowLimit);
 
     const float brine = alongOutdoor(pump, outdoor, pump.BrineLow, pump.BrineHigh);
-    if (brine < pump.BrineLowLimit)
+    // A brine held up to its lower limit is held down again where that lies above the upper one.
+    if (brine < pump.BrineLowLimit && pump.BrineLowLimit <= pump.BrineHighLimit)
         return {pump.BrineLowLimit,
                 PerConsumer<float>::filledWith(pump.HeatCircLowLimit),
                 {},
                 pump.COPBrineLowHeatCircLow,
                 pump.COPBrineLowHeatCircHigh,
                 {}};
-    if (brine > pump.BrineHighLimit)
+    if (std::max(brine, pump.BrineLowLimit) > pump.BrineHighLimit)
         return {pump.BrineHighLimit,
                 PerConsumer<float>::filledWith(pump.HeatCircHighLimit),
                 {},

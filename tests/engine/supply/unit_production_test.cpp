@@ -223,6 +223,21 @@ TEST_F(HeatPump, PowerDependentCopHoldsTheCompressorToTheNeed) {
     EXPECT_FLOAT_EQ(served.compressorLimit.value(), 8) << "nor does it weigh in its mean COP";
 }
 
+/// The search for the heat power that a weak source carries goes on while the COP is barely above 1.
+TEST_F(HeatPump, AWeakSourceIsFollowedThroughACopNear1) {
+    PrimärEnergiUnits unit = pump(99);
+    HeatPumpData& data = unit.heatPump;
+    data.EfficencyMode = CopMode::Power;  // COP 1.005 at 0 kW, 3 at 10 kW
+    data.HeatCircLow = data.HeatCircLowLimit = 0, data.HeatCircHigh = data.HeatCircHighLimit = 10;
+    data.COPBrineLowHeatCircLow = data.COPBrineHighHeatCircLow = 1.005f;
+    data.COPBrineLowHeatCircHigh = data.COPBrineHighHeatCircHigh = 3;
+    // 10 kW at COP 3 takes 6.67 kW from a source that gives 0.01 kW: 0.015 kW at COP 1.008, 1.261 kW at
+    // 1.2566, then 0.04897 kW at COP 1.01477, bought with 0.04826 kW.
+    const HeatPumpPoint weak = CalcHeatPumpCOPAll(unit, 0, {10, 0, 0}, 0.01f);
+    EXPECT_NEAR(weak.COPres(Radiators), 1.01477f, 1e-4);
+    EXPECT_NEAR(weak.compressorLimit.value(), 0.04826f, 1e-4);
+}
+
 TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
     PrimärEnergiUnits unit = pump(1);
     HeatPumpData& data = unit.heatPump;
@@ -237,6 +252,10 @@ TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
     data.BrineLowLimit = 6;
     EXPECT_EQ(CalcHeatPumpCOPAll(unit, 0, {}, {}).COPres, PerConsumer<float>{});
     EXPECT_EQ(CalcHeatPumpCOP(unit, 0).BrineTemp, 6);
+    data.BrineHighLimit = 4;
+    const HeatPumpPoint crossed = CalcHeatPumpCOP(unit, 0);
+    EXPECT_EQ(std::tuple(crossed.BrineTemp, crossed.HeatCircTempMinCOPRes), std::tuple(4.0f, 6.0f))
+        << "raised to the lower limit, then held to the upper one";
 }
 
 /// A ground-source pump rated at 20 kW of heat at a COP of 3, so at most 6.67 kW of compressor power, at 0 °C

@@ -515,6 +515,12 @@ TEST_F(HeatPlant, TheCyclingTestShowsTheFiguresOfTheDrawnRunsOnly) {
     for (QLabel* cell : dialog.findChildren<QLabel*>())
         if (cell->objectName().startsWith("dynamic") && !cell->isHidden()) ++shown;
     EXPECT_EQ(shown, 9) << "the nine rows of the one run drawn";
+    // The temperatures of the band and the mean are given to the thousandth.
+    const HeatPumpCycle& cycle = dialog.test().cycles[0].value();
+    for (const auto& [row, temp] :
+         {std::pair{"dynamic299790", cycle.startTemp}, std::pair{"dynamic299800", cycle.meanTemp},
+          std::pair{"dynamic299810", cycle.stopTemp}})
+        EXPECT_EQ(shownText(dialog, row), formatFixed(temp, 3)) << row;
 
     // Radiators and ventilation together: the ventilation's runs are neither drawn nor shown.
     dialog.test().Draw = {true, true, false, false, true, false};
@@ -560,6 +566,12 @@ TEST_F(HeatPlant, TheCyclingPictureSpansTheDayOrItsFirstHour) {
     const double day = reach(0);
     EXPECT_GT(day, 24) << "three cycles' grid, but the day's curve";
     EXPECT_LE(day, 25);
+    double peak = -100;
+    for (const LineSeries& line : control<ChartView>(dialog, "Graf").chart().lines)
+        if (line.stroke.colour == dialog.test().colours[0])
+            for (const QPointF& point : line.points) peak = std::max(peak, point.y());
+    const std::vector<float>& curve = dialog.test().cycles[0]->curve;
+    EXPECT_FLOAT_EQ(peak, *std::max_element(curve.begin(), curve.end())) << "each cycle's stop is drawn";
     const double hour = reach(4);
     EXPECT_GT(hour, 1);
     EXPECT_LE(hour, 1.05);

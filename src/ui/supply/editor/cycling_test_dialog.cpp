@@ -79,9 +79,15 @@ Chart cycleChart(const CyclingTest& test) {
             const double hours = static_cast<double>(shift + s + 1) / 3600;
             if (hours <= frame.right) line.points << QPointF(hours, cycle->curve[s]);
         };
+        // The last second of running is the cycle's peak; it is drawn wherever it falls between the points.
+        const std::size_t peak =
+            std::clamp<std::size_t>(std::size_t(std::max(cycle->runningTime - 2, 0)), 0, length - 1);
         for (std::size_t shift = 0; shift <= 86400 && static_cast<double>(shift) / 3600 < frame.right;
              shift += length) {
-            for (std::size_t s = 0; s < length; s += step) add(shift, s);
+            for (std::size_t s = 0; s < length; s += step) {
+                add(shift, s);
+                if (peak > s && peak < s + step) add(shift, peak);
+            }
             if ((length - 1) % step) add(shift, length - 1);
         }
         chart.lines << line;
@@ -368,9 +374,9 @@ void HeatPumpTest::addDynamic(Form form) {
     using Figure = std::function<QString(const HeatPumpCycle&)>;
     const auto rows = std::to_array<std::tuple<int, QString, Figure>>({
         {29979, "°C",
-         [](const HeatPumpCycle& c) { return formatFixed(c.startTemp, 2); }},  // Start temperature
-        {29980, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.meanTemp, 2); }},  // Mean temperature
-        {29981, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.stopTemp, 2); }},  // Stop temperature
+         [](const HeatPumpCycle& c) { return formatFixed(c.startTemp, 3); }},  // Start temperature
+        {29980, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.meanTemp, 3); }},  // Mean temperature
+        {29981, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.stopTemp, 3); }},  // Stop temperature
         {29982, "", [](const HeatPumpCycle& c) { return clock(c.runningTime); }},  // Running time per cycle
         {29983, "", [](const HeatPumpCycle& c) { return clock(c.cycleTime); }},    // Cycle time
         {29984, "kW",
