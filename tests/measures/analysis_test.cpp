@@ -344,6 +344,26 @@ TEST(MeasuresAnalysis, HeatingMeasuresLast) {
     EXPECT_EQ(result->state.slot(5).CalcPart, 1);
 }
 
+// Of a group of which one measure must be done, the step takes the member that ranks best, not the one tried
+// last, also where the measure numbered as the step is in the group.
+TEST(MeasuresAnalysis, AMustGroupsStepTakesItsBestMember) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    bool firstTaken = false;
+    for (int j = 2; j <= 5; ++j) {
+        TotalAnalysClass package = fiveMeasures();
+        package.ValKod = MeasureRanking::SavingPerKrona;
+        package.Åtgärd(1).SkallGrupp = package.Åtgärd(j).SkallGrupp = 1;
+        const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 1, true);
+        const AnalysisState& state = result->state;
+        const float first = state.lastTrial[1].Lönsamhet;
+        const float other = state.lastTrial[j].Lönsamhet;
+        ASSERT_NE(first, other) << j;
+        EXPECT_EQ(state.slot(1).ValdÅtgärd, first > other ? 1 : j) << j;
+        firstTaken |= state.slot(1).ValdÅtgärd == 1;
+    }
+    EXPECT_TRUE(firstTaken);  // the earlier member wins at least once
+}
+
 // The years of a step are worked out ahead while the step before still runs; whatever the package makes of
 // the steps, the analysis on eight threads files what it files on one, to the last bit.
 TEST(MeasuresAnalysis, EveryKindOfStepFilesTheSameOnOneAndOnEightThreads) {
