@@ -364,6 +364,16 @@ TEST(MeasuresAnalysis, AMustGroupsStepTakesItsBestMember) {
     EXPECT_TRUE(firstTaken);  // the earlier member wins at least once
 }
 
+// Under a criterion that the analysis does not know, no candidate is compared or shown, and none is taken.
+TEST(MeasuresAnalysis, AnUnknownCriterionTakesNoMeasure) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass package = fiveMeasures();
+    package.ValKod = static_cast<MeasureRanking>(7);
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 1, true);
+    EXPECT_EQ(result->state.AntalÅtgärderValda, 0);
+    EXPECT_TRUE(result->state.ResultatRader[1].empty());
+}
+
 // The years of a step are worked out ahead while the step before still runs; whatever the package makes of
 // the steps, the analysis on eight threads files what it files on one, to the last bit.
 TEST(MeasuresAnalysis, EveryKindOfStepFilesTheSameOnOneAndOnEightThreads) {
