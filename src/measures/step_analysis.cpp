@@ -417,6 +417,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             if (simulation.applied) {
                 KeepStep(s);
                 slot.ValdÅtgärd = static_cast<std::int16_t>(fixed);
+                state_.BästaVärden = topOf(slot);
                 state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
                 state_.TotalAnalysOrdning[fixed] = static_cast<std::int16_t>(s);
                 keepState(s, simulation);

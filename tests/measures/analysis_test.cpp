@@ -300,6 +300,15 @@ TEST(MeasuresAnalysis, FixedPlaces) {
                 testing::ElementsAre(1, 2, 5, 4, 0));
     EXPECT_THAT(chosenSteps(state), testing::ElementsAre(1, 2, 5, 4, 3));
     EXPECT_EQ(state.SimuleringsAntal(0), 2 + 5 * 8 / 2);
+
+    // A measure taken at its place is the step's best as well.
+    TotalAnalysClass allFixed = fiveMeasures();
+    for (int m = 1; m <= 5; ++m) allFixed.Åtgärd(m).prioritet = 1;
+    const std::unique_ptr<Analysed> fixed = analyse(office, std::move(allFixed), 0, true);
+    const SlotResults& last = fixed->state.slot(5);
+    EXPECT_THAT(fixed->state.BästaVärden,
+                testing::ElementsAre(0, last.Lönsamhet, last.Besparing(0), last.EnergiLönsamhet,
+                                     last.EnergiBesparing(0), last.IntRänta));
 }
 
 TEST(MeasuresAnalysis, GroupsOfMeasures) {
