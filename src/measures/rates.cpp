@@ -75,6 +75,7 @@ float CalculateRent_Acc_TV(std::span<const SlotResults> steps) {
                                                .tolerance = 0.0005,
                                                .relative = true,
                                                .mostMoves = 100,
-                                               .halveFirst = true});
+                                               .halveFirst = true,
+                                               .moveFirst = true});
     return static_cast<float>(found.x * 100);
 }

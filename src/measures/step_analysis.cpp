@@ -370,6 +370,10 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
         return false;
     };
 
+    const bool ranked = package_.ValKod == MeasureRanking::InternalRate ||
+                        package_.ValKod == MeasureRanking::SavingPerKrona ||
+                        package_.ValKod == MeasureRanking::EnergyPerKrona;
+
     auto eligible = [&](int i, bool heatingAllowed) {
         return state_.ÅtgärdGenomförd[i] > 0 && state_.PlatsAvÅtgärd[i] == 0 &&
                (measure(i).typ != heatingType || heatingAllowed) && state_.TotalAnalysOrdning[i] == 0;
@@ -413,6 +417,7 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             if (simulation.applied) {
                 KeepStep(s);
                 slot.ValdÅtgärd = static_cast<std::int16_t>(fixed);
+                state_.BästaVärden = topOf(slot);
                 state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
                 state_.TotalAnalysOrdning[fixed] = static_cast<std::int16_t>(s);
                 keepState(s, simulation);
@@ -498,9 +503,11 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
                 if (report(simulation) || cancelled(simulation)) return false;
                 RunAndSetResultat(s, s - 1, m, simulation);
                 if (stopped()) return false;
-                if (simulation.filing)
+                // A candidate is shown as it is compared; under a criterion that the analysis does not know
+                // it is not compared, and so not shown.
+                if (ranked && simulation.filing)
                     WriteResult(state_, s, std::move(simulation.filing->row));
-                else
+                else if (ranked)
                     WriteResult(package_, state_, s, m, s);
                 if (!simulation.applied) return true;  // a failed measure is never the best
                 for (int j = 1; j <= n; ++j)

@@ -300,6 +300,15 @@ TEST(MeasuresAnalysis, FixedPlaces) {
                 testing::ElementsAre(1, 2, 5, 4, 0));
     EXPECT_THAT(chosenSteps(state), testing::ElementsAre(1, 2, 5, 4, 3));
     EXPECT_EQ(state.SimuleringsAntal(0), 2 + 5 * 8 / 2);
+
+    // A measure taken at its place is the step's best as well.
+    TotalAnalysClass allFixed = fiveMeasures();
+    for (int m = 1; m <= 5; ++m) allFixed.Åtgärd(m).prioritet = 1;
+    const std::unique_ptr<Analysed> fixed = analyse(office, std::move(allFixed), 0, true);
+    const SlotResults& last = fixed->state.slot(5);
+    EXPECT_THAT(fixed->state.BästaVärden,
+                testing::ElementsAre(0, last.Lönsamhet, last.Besparing(0), last.EnergiLönsamhet,
+                                     last.EnergiBesparing(0), last.IntRänta));
 }
 
 TEST(MeasuresAnalysis, GroupsOfMeasures) {
@@ -342,6 +351,36 @@ TEST(MeasuresAnalysis, HeatingMeasuresLast) {
     EXPECT_EQ(taken.back(), 6);
     EXPECT_EQ(result->state.slot(6).CalcPart, 2);
     EXPECT_EQ(result->state.slot(5).CalcPart, 1);
+}
+
+// Of a group of which one measure must be done, the step takes the member that ranks best, not the one tried
+// last, also where the measure numbered as the step is in the group.
+TEST(MeasuresAnalysis, AMustGroupsStepTakesItsBestMember) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    bool firstTaken = false;
+    for (int j = 2; j <= 5; ++j) {
+        TotalAnalysClass package = fiveMeasures();
+        package.ValKod = MeasureRanking::SavingPerKrona;
+        package.Åtgärd(1).SkallGrupp = package.Åtgärd(j).SkallGrupp = 1;
+        const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 1, true);
+        const AnalysisState& state = result->state;
+        const float first = state.lastTrial[1].Lönsamhet;
+        const float other = state.lastTrial[j].Lönsamhet;
+        ASSERT_NE(first, other) << j;
+        EXPECT_EQ(state.slot(1).ValdÅtgärd, first > other ? 1 : j) << j;
+        firstTaken |= state.slot(1).ValdÅtgärd == 1;
+    }
+    EXPECT_TRUE(firstTaken);  // the earlier member wins at least once
+}
+
+// Under a criterion that the analysis does not know, no candidate is compared or shown, and none is taken.
+TEST(MeasuresAnalysis, AnUnknownCriterionTakesNoMeasure) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass package = fiveMeasures();
+    package.ValKod = static_cast<MeasureRanking>(7);
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 1, true);
+    EXPECT_EQ(result->state.AntalÅtgärderValda, 0);
+    EXPECT_TRUE(result->state.ResultatRader[1].empty());
 }
 
 // The years of a step are worked out ahead while the step before still runs; whatever the package makes of

@@ -40,6 +40,9 @@ TEST(Rates, RateOfTheStepsTogether) {
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{0, 150, 10}})), 99999);
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, 0, 10}})), -9999);
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, -10, 10}})), -9999);
+    // 614.58 paid back by 100 a year over 10 years: at 10 % the factor 6.1446 is within 0.05 % of 6.1458, yet
+    // the halving still moves first, to 5 %, and comes back to 9.990 % in ten moves.
+    EXPECT_NEAR(CalculateRent_Acc_TV(stepsOf({{614.58F, 100, 10}})), 9.990, 0.001);
 }
 
 TEST(ProgressText, Durations) {

@@ -193,6 +193,7 @@ float CalculRent_Acc_N_17(const StepFigures& steps, int n) {
                        .tolerance = 0.001,
                        .relative = true,
                        .mostMoves = 100,
-                       .halveFirst = true});
+                       .halveFirst = true,
+                       .moveFirst = true});
     return static_cast<float>(found.x * 100);
 }

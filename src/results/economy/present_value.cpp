@@ -44,7 +44,8 @@ HalvingResult halvingSearch(const std::function<double(double x)>& value, double
             result.finite = false;
             return result;
         }
-        const bool within = std::abs(v - target) < search.tolerance * scale;
+        const bool within =
+            (move > 0 || !search.moveFirst) && std::abs(v - target) < search.tolerance * scale;
         if (within && !search.testAfterMove) {
             result.settled = true;
             return result;

@@ -40,6 +40,8 @@ struct HalvingSearch {
     bool halveFirst = false;
     /// The test of the miss comes after the move, so that the search ends one move past the value it tested.
     bool testAfterMove = false;
+    /// The first move is made whatever the value at the start, so that the result is never the start itself.
+    bool moveFirst = false;
     /// The way a miss moves x, where the value's slope changes sign from place to place; else `rising` holds.
     std::function<bool(double x, double value)> risingAt;
 };

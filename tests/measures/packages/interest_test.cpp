@@ -59,4 +59,10 @@ TEST(InternalRate, OfStepsTogether) {
     EXPECT_EQ(KalcylRäntaAccA(nothingSaved, 1), 0);
     EXPECT_EQ(KalcylRäntaTotA(nothingSaved, 1), 99999);
     EXPECT_EQ(CalculRent_Acc_N_17(nothingSaved, 1), -9999);
+
+    // Q = 12291.6 / (100 x 20) = 6.1458 over a mean lifetime of 20 / 2 = 10 years: the factor at 10
+    // %, 6.1446, is already within 0.1 %, yet the halving moves first, to 5 %, and comes back to 9.980 % in
+    // nine moves.
+    const StepFigures nearDecade{.Besparing = {0, 100}, .kostnad = {0, 12291.6F}, .Brukstid = {0, 20}};
+    EXPECT_NEAR(CalculRent_Acc_N_17(nearDecade, 1), 9.980, 0.001);
 }
