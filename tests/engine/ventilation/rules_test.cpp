@@ -240,3 +240,18 @@ TEST(DesignFlow, FollowsTheFlowChoiceAndNeverFallsBelowTheHygieneFlows) {
         }
     }
 }
+
+// Water-borne cooling moves only its hygiene air. The fan schedule shapes that air at the hygiene levels, and
+// a full level left in the schedule from another system does not come into it.
+TEST(DesignFlow, WaterBorneCoolingTakesItsHygieneAirThroughTheFanSchedule) {
+    Project office = ventilatedOffice(SystemType::WaterBorneCooling);
+    office.control(DayType::Workday).flows.Bv_HygienFlow = {0.35f, 0.35f};
+    Shema schedule{.Mat = {{0, fanHygieneFlow}, {420, fanFullSpeed}, {1080, fanHygieneFlow}, {1440, 0}}};
+    schedule.VagHel = 3;
+    schedule.Avg = {3, 3};
+    office.schedules.Tilldela_PShema({.dayType = DayType::Workday, .kind = ScheduleKind::Fan}, schedule);
+    const auto run = std::make_unique<::Run>(calculate(office, climateAt({-10, 10, 25})));
+    const PerDayPart<float> copy = run->day(DayType::Workday).system.design.Lv_HygienFlowCopy;
+    EXPECT_NEAR(copy(Day), 0.35, 1e-6);
+    EXPECT_NEAR(copy(Night), 0.35, 1e-6);
+}
