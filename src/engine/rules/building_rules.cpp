@@ -186,4 +186,5 @@ void applyBuildingRules(Project& project, const ClimateClass& climate, Run& run)
     DayPartValues& keyFigures = run.RunResult[Term::BBR].Ene;
     keyFigures(DayPart::WholeDay) = run.olderRuleFigures.SpecifikEnergi;
     keyFigures(DayPart::Day) = run.olderRuleFigures.Version;
+    keyFigures(DayPart::Night) = run.olderRuleFigures.SpecifikEnergi_Krav;
 }

@@ -59,5 +59,6 @@ BBR24 olderRuleFigures(const Run& run, const RuleCheck& check) {
                           record.Fastighetsel_Belysning + record.Fastighetsel_Maskiner +
                           record.Fastighetsel_Fläktar + record.ExtraElAnvändare;
     record.SpecifikEnergi = record.Värme + record.Fjärrkyla + record.Fastighetsel;
+    record.SpecifikEnergi_Krav = check.SpecifikEnergi_Max;
     return record;
 }

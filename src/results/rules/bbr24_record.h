@@ -21,8 +21,9 @@ struct BBR24 {
     float ExtraElAnvändare = 0;            ///< extra users
     float Fastighetsel = 0;                ///< all six
 
-    float Solceller = 0;       ///< electricity from solar cells
-    float Solfångare = 0;      ///< heat from solar collectors
-    float SpecifikEnergi = 0;  ///< heat, district cooling and property electricity
-    float MaxInstEffekt = 0;   ///< installed electric power for heating, kW
+    float Solceller = 0;            ///< electricity from solar cells
+    float Solfångare = 0;           ///< heat from solar collectors
+    float SpecifikEnergi = 0;       ///< heat, district cooling and property electricity
+    float SpecifikEnergi_Krav = 0;  ///< the limit of the specific energy, kWh/m²
+    float MaxInstEffekt = 0;        ///< installed electric power for heating, kW
 };

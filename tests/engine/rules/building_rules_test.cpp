@@ -263,6 +263,19 @@ TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {
     }
 }
 
+// The run's own term of the rules carries the specific energy, the version and the energy limit.
+TEST(BuildingRules, TheRulesTermHoldsTheFigureTheVersionAndTheLimit) {
+    Project project = mixedOffice();
+    project.rules.Version = 24;
+    const ::Run run = calculate(project, shippedClimate("Göteborg"));
+    ASSERT_TRUE(run.ruleCheck);
+    const DayPartValues& figures = run.RunResult[Term::BBR].Ene;
+    EXPECT_FLOAT_EQ(figures(DayPart::WholeDay), run.olderRuleFigures.SpecifikEnergi);
+    EXPECT_EQ(figures(DayPart::Day), 24);
+    EXPECT_GT(run.ruleCheck->SpecifikEnergi_Max, 0);
+    EXPECT_FLOAT_EQ(figures(DayPart::Night), run.ruleCheck->SpecifikEnergi_Max);
+}
+
 TEST(BuildingRules, ZonesAreWeightedByAreaAndPeriodsByTime) {
     const auto zone = [](float area, float energy, float limit) {
         RuleCheck check;
