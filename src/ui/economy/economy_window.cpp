@@ -267,6 +267,8 @@ void EconomyWindow::store() {
     Project project = workspace_.project();
     project.economy.KalkylInst = draft().building;
     project.economy.RefKalkyl = draft().reference;
+    // The file keeps the lock boxes as they stood at OK.
+    project.economy.KalkylInst.locks = draft().reference.locks;
     workspace_.settings().EkonomiMode = draft().ShowAll;
     workspace_.settings().EkonomiFärg = draft().pcolor;
     workspace_.amend(project);

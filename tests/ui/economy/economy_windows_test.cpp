@@ -157,6 +157,22 @@ TEST_F(EconomyWindows, AnAdoptedReferenceComparesUntilAnotherProjectIsOpened) {
         << "what the file does not hold starts afresh with the project";
 }
 
+TEST_F(EconomyWindows, OkKeepsTheLockBoxesAsTheyStoodInTheProjectFile) {
+    workspace.settings().EkonomiMode = 1;
+    EconomyWindow window(workspace, nullptr);
+    window.draft().showReference = true;
+    window.refresh();
+    window.show();
+    click(window, Strings(3412));  // Lock energy prices
+    click(window, Strings(3410));  // Lock period
+    ASSERT_TRUE(pressOk(window));
+    window.store();
+    workspace.saveAndOpen();
+    const EconomyLocks expected{.prisfix = true, .periodfix = true};
+    EXPECT_EQ(workspace.project().economy.KalkylInst.locks, expected);
+    EXPECT_EQ(workspace.project().economy.RefKalkyl.locks, expected);
+}
+
 TEST_F(EconomyWindows, ThePrintedPageCarriesTheThreeBlocks) {
     const std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
     const std::string text = printedText(workspace, economySheet(window->page())).toStdString();
