@@ -68,7 +68,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
         {Strings(712), perYear, in(&Alternative::kostnadt)},  // Other maintenance
         {Strings(709), perYear, out(&AlternativeResult::summakostnad)},
         {Strings(720), "%", in(&Alternative::Kalkylränta)},
-        {Strings(719), Strings(5329), in(&Alternative::Kalkylperiod)},
+        {Strings(719), Strings(718), in(&Alternative::Kalkylperiod)},  // Years
         {Strings(710), money, out(&AlternativeResult::nuvärde)},
         {Strings(721), money, in(&Alternative::InvestCost)},
         {Strings(707), money, out(&AlternativeResult::NuvärdeTotalt)},
@@ -94,7 +94,6 @@ QString printedUnit(const QString& unit) {
     if (unit == Strings(-7) + Strings(711)) return "kr/år";
     if (unit == Strings(-6)) return "kr/kWh";
     if (unit == Strings(-5)) return "kr";
-    if (unit == Strings(5329)) return Strings(718);  // Years
     return unit;
 }
 
@@ -135,10 +134,9 @@ Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& r
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const AlternativeRow& row = rows[r];
             if (row.comparison && count == 1) break;
-            if (r == 14 || (row.comparison && !rows[r - 1].comparison)) {
-                canvas.line({left, y - 0.05}, {unitX + 1.2, y - 0.05}, {.width = 0.7});
-                y += 0.1;
-            }
+            // One rule under the maintenance rows; the comparison part stands apart on its own band.
+            if (r == 14) canvas.line({left, y - 0.05}, {unitX + 1.2, y - 0.05}, {.width = 0.7});
+            if (r == 14 || (row.comparison && !rows[r - 1].comparison)) y += 0.1;
             if (r < 12 && r % 4 == 0)
                 canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 1.7)}, {.colour = bands[r / 4]});
             if (r == 12) canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 0.85)}, {.colour = bands[3]});

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "core/language.h"
 #include "core/number_format.h"
@@ -251,6 +252,8 @@ TEST_F(AlternativesWindows, ThePrintedPageKeepsItsOwnUnitsAndLeavesTheChartOnThe
     const QString printed = textOfPdf(path);
     EXPECT_TRUE(printed.contains("kr/år")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("kr/kWh"));
+    EXPECT_EQ(printed.count(QRegularExpression("(^|\\s)År(\\s|$)")), 1) << "the period is in years";
+    EXPECT_EQ(printed.count(QRegularExpression("(^|\\s)år(\\s|$)")), 1) << "the payback in år";
     const QImage chart = QApplication::clipboard()->image();
     ASSERT_FALSE(chart.isNull());
     EXPECT_EQ(chart.width() * 265, chart.height() * 665) << "the shape of the printed chart";
