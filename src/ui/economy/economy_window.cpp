@@ -186,9 +186,12 @@ void EconomyWindow::addReference(Form form) {
         if (row == CostRow::Cooling) line.visibleIf([this] { return draft().reference.Cool; });
         bands->add(line, carrierBands[k]);
     }
-    form.figures(Strings(712), {[] { return QString(); }, [] { return QString(); },
-                                [this] { return shown(figures_.refChanges(CostRow::Maintenance)); },
-                                [this] { return shown(figures_.refCosts(CostRow::Maintenance)); }});
+    form.figures(Strings(712),
+                 {[] { return QString(); }, [] { return QString(); },
+                  [this] { return shown(figures_.refChanges(CostRow::Maintenance)); },
+                  // shown in whole units; the sums take it as it stands
+                  [this] { return shown(std::floor(figures_.refCosts(CostRow::Maintenance))); }})
+        .named("ref3");
     form.figure(
             Strings(709), [this] { return shown(figures_.refOpCost); }, Strings(-7) + Strings(711))
         .named("Refkostnad4");

@@ -212,6 +212,17 @@ TEST_F(EconomyWindows, TheReferenceShowsItsAdoptedEnergyAsTheBuildingDid) {
     EXPECT_EQ(shownText(window, "ref00"), "123" + QString(decimalSign()) + "45");
 }
 
+TEST_F(EconomyWindows, TheReferenceShowsItsMaintenanceInWholeUnitsAndSumsItAsItIs) {
+    workspace.settings().EkonomiMode = 1;
+    workspace.change([](Project& p) { p.economy.RefKalkyl.Pv_EkoRefMaintenance = 1234.5f; });
+    EconomyWindow window(workspace, nullptr);
+    window.draft().showReference = true;
+    window.show();
+    window.refresh();
+    EXPECT_EQ(shownText(window, "ref33"), "1234");
+    EXPECT_EQ(shownText(window, "Refkostnad4"), "1234" + QString(decimalSign()) + "5") << "no energies";
+}
+
 TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
     const QString sign(decimalSign());
     EXPECT_EQ(SubString("12" + sign + "5", "10", 2), "2" + sign + "50");
