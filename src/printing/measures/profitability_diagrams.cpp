@@ -297,10 +297,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             labelled("Krav " + rateText(requiredRate) + "%");
         else if (english(c))
             labelled("Demand " + rateText(requiredRate) + "%");
-        else if (estonian(c))
-            labelled("Nõue " + rateText(requiredRate) + "%");
-        else if (german(c))
-            labelled("Anforderung " + rateText(requiredRate) + "%");
     }
     if (kind == Kind::InvestSaving) {
         static const int minimumCount[]{1, 1, 2};
@@ -349,10 +345,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             s.print((kind == Kind::PresentValue ? "Number of year = " : "Number of years = ") +
                         formatFixed(years, 1),
                     black, true);
-        else if (estonian(c) && kind != Kind::InvestSaving)
-            s.print("Aastate arv = " + formatFixed(years, 1), black, true);
-        else if (german(c) && kind != Kind::InvestSaving)
-            s.print("Anzahl Jahre = " + formatFixed(years, 1), black, true);
     }
     if (kind == Kind::Quoted) {
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.1 * Y) : QPointF(0.4 * X, 0.2 * Y));
@@ -363,14 +355,6 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         if (texts && english(c))
             s.print(o.IntRent == 0 ? "Calculation rent = " + o.KalkylRenta + "%"
                                    : "Calculation rent = Measure profit rent",
-                    black, true);
-        if (texts && estonian(c))
-            s.print(o.IntRent == 0 ? "Kalkulatsiooniintress = " + o.KalkylRenta + "%"
-                                   : "Kalkulatsiooniintress = meetme sisemine tasuvusmäär",
-                    black, true);
-        if (texts && german(c))
-            s.print(o.IntRent == 0 ? "Kalkulationszins = " + o.KalkylRenta + "%"
-                                   : "Kalkulationszins = interner Zinsfuß der Maßnahme",
                     black, true);
     }
 

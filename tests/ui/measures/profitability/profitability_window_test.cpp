@@ -9,6 +9,10 @@
 #include "support/gui/gallery.h"
 #include "ui/measures/profitability_window.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+
 namespace {
 
 /// An analysis that took three steps: a roof, windows and a heat pump.
@@ -38,6 +42,47 @@ AnalysisState threeSteps() {
 ProfitabilityForm sampleForm(const TotalAnalysClass& package) {
     return profitabilityForm(package, threeSteps(), 4);
 }
+
+/// A paper that keeps the texts written on it.
+class TextPaper : public QPaintDevice {
+public:
+    QStringList texts;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth: return 600;
+            case PdmHeight: return 400;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY: return 96;
+            case PdmDepth: return 32;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+            default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList& texts) : texts_(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts_.append(item.text()); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& texts_;
+    };
+    mutable Engine engine_{texts};
+};
 
 TEST(ProfitabilityForm, TakesTheStepsOfTheAnalysis) {
     TotalAnalysClass package;
@@ -117,6 +162,38 @@ TEST(ProfitabilityDiagrams, KeepPaybackTimesAndTheLongestLifetime) {
     form.Nro = "0";
     DrawQuotedSavingDiagram(calculation, form, canvas);
     EXPECT_EQ(form.PeriodText, "40") << "the first measure's, with none counted";
+}
+
+TEST(ProfitabilityDiagrams, WriteTheirRateAndYearsLabelsInSwedishAndEnglishOnly) {
+    TotalAnalysClass package;
+    ProfitabilityForm form = sampleForm(package);
+    form.ShowRequirement = 1;
+    form.DemandRentValue = "6";
+    form.OptionVALUE.IntRent = 0;
+    form.OptionVALUE.KalkylRenta = "4";
+    TotalAnalysCalcylClass calculation;
+    calculation.CFC = calculation.CFB = 1;
+    calculation.ShowTexts = 1;
+    const auto written = [&](const QString& language, auto draw) {
+        calculation.Language = language;
+        TextPaper paper;
+        QPainter painter(&paper);
+        draw(calculation, form, Canvas(painter, QRect(0, 0, 600, 400)));
+        return paper.texts.join('|');
+    };
+    const auto present = [](auto& c, auto& f, const Canvas& canvas) {
+        DrawPresentValueDiagram(c, f, canvas);
+    };
+    const auto quoted = [](auto& c, auto& f, const Canvas& canvas) { DrawQuotedSavingDiagram(c, f, canvas); };
+    EXPECT_THAT(written("Svenska", present).toStdString(), ::testing::HasSubstr("Krav 6%"));
+    EXPECT_THAT(written("English", present).toStdString(), ::testing::HasSubstr("Demand 6%"));
+    EXPECT_THAT(written("Svenska", quoted).toStdString(), ::testing::HasSubstr("Kalkylränta = 4%"));
+    for (const QString language : {"Deutsch", "Eesti"}) {
+        const QStringList drawn = (written(language, present) + '|' + written(language, quoted)).split('|');
+        EXPECT_TRUE(drawn.filter(QRegularExpression("^\\S+ 6%$")).isEmpty()) << "no required-rate label";
+        EXPECT_EQ(drawn.filter(" = ").size(), 1)
+            << "only the lifetime-quoted diagram's years label: " << drawn.join('|').toStdString();
+    }
 }
 
 }  // namespace
