@@ -41,6 +41,7 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/measures/results/analysis_export_preview.h"
 #include "ui/measures/results/analysis_result_window.h"
 
 namespace {
@@ -585,6 +586,17 @@ QWidget* TotalAnalysisWindow::settings() {
     bindings().showIf(goTo, notSorting);
     bindings().enableIf(show, notSorting);
     form.line({goTo, show});
+    // The step results of the last run, as a preview or straight into a workbook.
+    auto* preview = named("ToExcel0", bindings().button(Strings(32119), [this] {  // Export preview
+        AnalysisExportPreview(workspace(), this->package(), state(), this).exec();
+    }));
+    auto* toWorkbook = named("ToExcel1", bindings().button(Strings(32120), [this] {  // Export to a workbook
+        exportAnalysisWorkbook(this, workspace(), this->package(), state());
+    }));
+    // A run fills the results as it goes.
+    bindings().enableIf(preview, [this] { return !isRunning(); });
+    bindings().enableIf(toWorkbook, [this] { return !isRunning(); });
+    form.line({preview, toWorkbook});
     return host;
 }
 

@@ -180,6 +180,27 @@ TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(), steps);
 }
 
+TEST(TotalAnalysisWindow, PreviewsTheExportOfItsLastRun) {
+    AnalysisWindow given;
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    EXPECT_FALSE(control<QWidget>(*given.window, "ToExcel0").isEnabled())
+        << "not while the run fills the steps";
+    ASSERT_TRUE(given.finished());
+    click(*given.window, "CancelCalc");  // back from the run panel
+    int rows = -1;
+    {
+        User user;
+        user.inDialog([&](QDialog& preview) {
+            rows = control<QTableWidget>(preview, "AnalysisOrder").rowCount();
+            click(preview, "hideprewie");
+        });
+        click(*given.window, "ToExcel0");  // Export preview
+    }
+    // The building before the measures, then the five steps taken.
+    EXPECT_EQ(rows, 1 + 5);
+}
+
 TEST(TotalAnalysisWindow, AnAnalysisThatTakesNoStepStillShowsItsResultsAndItsPanelGivesWayAgain) {
     AnalysisWindow given;
     // One measure that can never pay: the first step stops the analysis.
