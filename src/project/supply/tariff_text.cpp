@@ -73,28 +73,25 @@ Taxesystem_Class LoadTextFile(const QString& path, Taxesystem_Class base) {
 }
 
 QString CopyData(const Taxesystem_Class& tariff, const TariffCost& cost) {
+    // The bill is copied in the tariff's own Swedish words and in kronor, whatever the language.
     const int k = cost.EffektKlass_Resultat;
-    const QString currency = Strings(-5);
     const QString power = numberText(cost.MaxEffekt_Resultat);
     QStringList lines;
     const auto add = [&lines](const QStringList& cells) { lines << cells.join('\t'); };
 
-    add({Strings(1820), power, "kW"});  // Maximum power
-    // Power class, to
-    add({Strings(11813), numberText(tariff.EffektNivå(k)), Strings(11814),
-         numberText(tariff.EffektNivå(k + 1)), "kW"});
-    add({Strings(11815), numberText(cost.FastAvgift_Resultat), currency});  // Fixed charge
-    add({Strings(11816), numberText(tariff.EffektAvgift(k)), currency + "/kW *", power,
-         "kW =",  // Power charge
-         numberText(cost.Effektavgift_Resultat), currency});
-    add({Strings(11817), numberText(cost.Energiavgift_Resultat), currency});  // Energy charge
-    add({Strings(11818), numberText(cost.Totalkostnad_Resultat), currency});  // Total cost
+    add({"Max effekt", power, "kW"});
+    add({"Effektklass", numberText(tariff.EffektNivå(k)), "till", numberText(tariff.EffektNivå(k + 1)),
+         "kW"});
+    add({"Fast avgift", numberText(cost.FastAvgift_Resultat), "kr"});
+    add({"Effektavgift", numberText(tariff.EffektAvgift(k)), "kr/kW *", power,
+         "kW =", numberText(cost.Effektavgift_Resultat), "kr"});
+    add({"Energiavgift", numberText(cost.Energiavgift_Resultat), "kr"});
+    add({"Totalkostnad", numberText(cost.Totalkostnad_Resultat), "kr"});
     for (int month : months) {
         const float energy = cost.EnergiMånad(month);
         const float charge = tariff.energyCharge(month, k);
-        // The months go by their Swedish names in every language.
-        add({Strings(11819).arg(MonthName(month)), numberText(energy), "kWh *",  // Energy charge for %1
-             numberText(charge), currency + "/kWh =", numberText(energy * charge), currency});
+        add({"Energiavgift för " + MonthName(month), numberText(energy), "kWh *", numberText(charge),
+             "kr/kWh =", numberText(energy * charge), "kr"});
     }
     return lines.join('\r');
 }

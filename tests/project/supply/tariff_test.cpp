@@ -45,6 +45,8 @@ TEST(Tariff, BillCopiesAsATable) {
     EXPECT_EQ(lines[3], "Effektavgift\t960\tkr/kW *\t35\tkW =\t33600\tkr");
     EXPECT_TRUE(lines[12].startsWith("Energiavgift för Juli\t1000\t") && lines[12].endsWith("\t141\tkr"));
     const InEnglish english;
-    EXPECT_TRUE(CopyData(tariff, {}).contains("\rEnergy charge for Juli\t"))
-        << "the months keep their Swedish names";
+    EXPECT_TRUE(
+        CopyData(tariff, {}).startsWith("Max effekt\t0\tkW\rEffektklass\t0\ttill\t31\tkW\rFast avgift\t"))
+        << "the bill keeps its Swedish words in every language";
+    EXPECT_TRUE(CopyData(tariff, {}).contains("\rEnergiavgift för Juli\t")) << "and its Swedish month names";
 }
