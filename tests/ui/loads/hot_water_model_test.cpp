@@ -599,6 +599,28 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
     EXPECT_TRUE(reached);
 }
 
+// Its own switch leaves the menu to the older dialog whether or not the changes are kept.
+TEST(HotWaterModel, ItsSwitchLeavesTheMenuToTheOlderDialog) {
+    for (const QString answer : {"Nej", "Ja"}) {
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        Project project = workspace.project();
+        project.hotWaterModel.Menu = 1;
+        workspace.amend(project);
+        User user;
+        bool older = false;
+        user.inDialog([](QDialog& model) { click(model, "InputMenu2"); })
+            .answers(answer)
+            .inDialog([&older](QDialog& dialog) {
+                older = dynamic_cast<HotWaterModelDialog*>(&dialog) == nullptr;
+                pressCancel(dialog);
+            });
+        editHotWater(nullptr, workspace);
+        EXPECT_EQ(user.messages, QStringList{"Vill du spara eventuella ändringar?"}) << answer.toStdString();
+        EXPECT_TRUE(older) << answer.toStdString();
+        EXPECT_EQ(workspace.project().hotWaterModel.Menu, 0) << answer.toStdString();
+    }
+}
+
 // Direct heating by district heating belongs to the older dialog, which takes over before the model's shows.
 TEST(HotWaterModel, AStoredDistrictHeatingTypeHandsOverAtOnce) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
