@@ -568,6 +568,20 @@ TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
     EXPECT_TRUE(model.MaxFlowAuto && model.VolumeAuto && model.PartSummerTimeAuto && model.PartNightTimeAuto);
 }
 
+// The pages and the mode switch beneath them take the mode's colour.
+TEST(HotWaterModel, TheModeColoursThePagesAndTheSwitch) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    for (const bool detailed : {false, true}) {
+        std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, detailed));
+        dialog->show();
+        const QColor colour = detailed ? QColor(255, 192, 192) : QColor(255, 255, 192);
+        QWidget* menu = control<QWidget>(*dialog, "InputMenu0").parentWidget();
+        EXPECT_EQ(menu->palette().color(QPalette::Window), colour) << detailed;
+        auto& tabs = *dialog->findChild<QTabWidget*>();
+        EXPECT_EQ(tabs.widget(4)->palette().color(QPalette::Window), colour) << detailed;
+    }
+}
+
 TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     const Project& project = workspace.project();
