@@ -122,14 +122,19 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
     HotWaterModelDialog dialog(current.hotWaterModel, hotWaterSiteOf(workspace.run()),
                                current.building.Bv_Totalyta, current.Bv_Byggnad_Typ, parent);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    if (!confirmed && !(dialog.handsOver() && dialog.keepOnHandOver())) {
-        if (dialog.handsOver()) editOlderHotWater(parent, workspace);
-        return;
-    }
+    if (!confirmed && !dialog.handsOver()) return;
     HotWater_Class model = dialog.confirmed();
     // Its OK stores the model, marks the project as changed and calculates the year, whether or not anything
-    // was edited. Handing over stores only what is kept.
-    if (confirmed || model != dialog.opened()) {
+    // was edited. Handing over stores only what is kept, and the menu opens the older dialog from then on
+    // whatever the answer.
+    const bool kept = dialog.handsOver() && dialog.keepOnHandOver() && model != dialog.opened();
+    if (!confirmed && !kept) {
+        if (current.hotWaterModel.Menu != 0) {
+            Project project = current;
+            project.hotWaterModel.Menu = 0;
+            workspace.commit(project, Strings(31299));  // Hot water II
+        }
+    } else {
         Project project = current;
         model.Menu = confirmed ? 1 : 0;
         project.hotWaterModel = model;

@@ -568,6 +568,20 @@ TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
     EXPECT_TRUE(model.MaxFlowAuto && model.VolumeAuto && model.PartSummerTimeAuto && model.PartNightTimeAuto);
 }
 
+// The pages and the mode switch beneath them take the mode's colour.
+TEST(HotWaterModel, TheModeColoursThePagesAndTheSwitch) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    for (const bool detailed : {false, true}) {
+        std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, detailed));
+        dialog->show();
+        const QColor colour = detailed ? QColor(255, 192, 192) : QColor(255, 255, 192);
+        QWidget* menu = control<QWidget>(*dialog, "InputMenu0").parentWidget();
+        EXPECT_EQ(menu->palette().color(QPalette::Window), colour) << detailed;
+        auto& tabs = *dialog->findChild<QTabWidget*>();
+        EXPECT_EQ(tabs.widget(4)->palette().color(QPalette::Window), colour) << detailed;
+    }
+}
+
 TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     const Project& project = workspace.project();
@@ -597,6 +611,28 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOverByItsSwitch) {
         });
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
+}
+
+// Its own switch leaves the menu to the older dialog whether or not the changes are kept.
+TEST(HotWaterModel, ItsSwitchLeavesTheMenuToTheOlderDialog) {
+    for (const QString answer : {"Nej", "Ja"}) {
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        Project project = workspace.project();
+        project.hotWaterModel.Menu = 1;
+        workspace.amend(project);
+        User user;
+        bool older = false;
+        user.inDialog([](QDialog& model) { click(model, "InputMenu2"); })
+            .answers(answer)
+            .inDialog([&older](QDialog& dialog) {
+                older = dynamic_cast<HotWaterModelDialog*>(&dialog) == nullptr;
+                pressCancel(dialog);
+            });
+        editHotWater(nullptr, workspace);
+        EXPECT_EQ(user.messages, QStringList{"Vill du spara eventuella ändringar?"}) << answer.toStdString();
+        EXPECT_TRUE(older) << answer.toStdString();
+        EXPECT_EQ(workspace.project().hotWaterModel.Menu, 0) << answer.toStdString();
+    }
 }
 
 // Direct heating by district heating belongs to the older dialog, which takes over before the model's shows.

@@ -88,25 +88,28 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     addLosses(form().page(tabs_, Strings(31204)));        // Losses
     addTemperatures(form().page(tabs_, Strings(31205)));  // Water temperatures
     tabs_->setCurrentIndex(0);                            // the summary, whichever tab was left last
+    QWidget* inputMenu =
+        form()
+            .line({bindings().check(Strings(31259),  // Detailed inputs
+                                    {[this] { return detailed(); }, [this](bool on) { setDetailed(on); }}),
+                   bindings().button(Strings(31261), [this] { showTips(); }),  // Sizing tips
+                   bindings().button(Strings(31260), [this] { handOver(); })})
+            .named("InputMenu")
+            .control();
+
     // The pages take the colour of the mode: light red for the detailed inputs and while asking to leave
-    // them, light yellow for the simple mode.
-    bindings().watch(tabs_, [this] {
+    // them, light yellow for the simple mode; the mode switch beneath them too.
+    bindings().watch(tabs_, [this, inputMenu] {
         const QColor colour = detailed() || asking_ ? QColor(255, 192, 192) : QColor(255, 255, 192);
-        for (int page = 0; page < tabs_->count(); ++page) {
-            QWidget* widget = tabs_->widget(page);
+        QList<QWidget*> painted{inputMenu};
+        for (int page = 0; page < tabs_->count(); ++page) painted << tabs_->widget(page);
+        for (QWidget* widget : painted) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::Window, colour);
             widget->setPalette(palette);
             widget->setAutoFillBackground(true);
         }
     });
-
-    form()
-        .line({bindings().check(Strings(31259),  // Detailed inputs
-                                {[this] { return detailed(); }, [this](bool on) { setDetailed(on); }}),
-               bindings().button(Strings(31261), [this] { showTips(); }),  // Sizing tips
-               bindings().button(Strings(31260), [this] { handOver(); })})
-        .named("InputMenu");
 }
 
 void HotWaterModelDialog::redWhileAsking(QWidget* control, std::function<bool()> when) {
