@@ -187,6 +187,7 @@ void keepUserChoices(const Project& previous, Project& fresh) {
     fresh.identification = lockedTextsOf(previous.identification);
     const int guideLines = DiagramSettings::auxiliaryLines;
     fresh.Partdesk(guideLines) = previous.Partdesk(guideLines);
+    fresh.HeatingSystem.Advanced = previous.HeatingSystem.Advanced;
 }
 
 QString defaultRoomTypeName(int number) {

@@ -30,7 +30,8 @@ QString printedIdText(const Identification& identification, IdText text, const Q
 Identification lockedTextsOf(Identification previous);
 
 /// What passes from a project to the built-in building that replaces it: the texts that the user has locked
-/// and whether diagrams show guide lines. The other diagram options start afresh.
+/// and whether diagrams show guide lines, and the older heat-plant editor's choice between two and any number
+/// of primary heat sources. The other diagram options start afresh.
 void keepUserChoices(const Project& previous, Project& fresh);
 
 /// The name that a room type starts with. They are counted from 1, and only the first five have one.

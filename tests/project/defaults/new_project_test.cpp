@@ -101,6 +101,17 @@ TEST(NewProject, TheGuideLinesOfDiagramsStayAsTheUserHadThem) {
     }
 }
 
+TEST(NewProject, TheHeatPlantEditorsChoiceOfSourcesStays) {
+    for (const std::int16_t advanced : {0, 1}) {
+        Project previous = newProject(Office);
+        previous.HeatingSystem.Advanced = advanced;
+        Project fresh = newProject(Apartments);
+        fresh.HeatingSystem.Advanced = 1 - advanced;
+        keepUserChoices(previous, fresh);
+        EXPECT_EQ(fresh.HeatingSystem.Advanced, advanced);
+    }
+}
+
 TEST(NewProject, TakesGöteborgsNormalYearOrInEstonianTallinn) {
     Adress folders;
     RecordedMessages messages;
