@@ -301,6 +301,14 @@ TEST(MeasuresAnalysis, FixedPlaces) {
     EXPECT_THAT(chosenSteps(state), testing::ElementsAre(1, 2, 5, 4, 3));
     EXPECT_EQ(state.SimuleringsAntal(0), 2 + 5 * 8 / 2);
 
+    // Of five, the editor's "Plats 3 från slutet" and "Plats 2 från slutet" are places 3 and 4.
+    TotalAnalysClass fromTheEnd = fiveMeasures();
+    fromTheEnd.Åtgärd(1).prioritet = 7;
+    fromTheEnd.Åtgärd(5).prioritet = 6;
+    const std::unique_ptr<Analysed> ended = analyse(office, std::move(fromTheEnd), 0, true);
+    EXPECT_THAT(std::vector(ended->state.PlatsAvÅtgärd.begin() + 1, ended->state.PlatsAvÅtgärd.begin() + 6),
+                testing::ElementsAre(3, 0, 0, 0, 4));
+
     // A measure taken at its place is the step's best as well.
     TotalAnalysClass allFixed = fiveMeasures();
     for (int m = 1; m <= 5; ++m) allFixed.Åtgärd(m).prioritet = 1;
