@@ -15,6 +15,7 @@
 #include "support/climates/climates.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct Analysed {
 };
 
 std::unique_ptr<Analysed> analyse(const Project& building, TotalAnalysClass package, int threads,
-                                  bool useAll = false) {
+                                  bool useAll = false, bool runs = true) {
     auto result = std::make_unique<Analysed>();
     result->package = std::move(package);
     AnalysisEnvironment environment;
@@ -75,7 +76,7 @@ std::unique_ptr<Analysed> analyse(const Project& building, TotalAnalysClass pack
     environment.threads = threads;
     environment.UseAllMeasure = useAll;
     MeasuresAnalysis analysis(result->package, result->state, environment);
-    EXPECT_TRUE(analysis.AutoAnalys(building));
+    EXPECT_EQ(analysis.AutoAnalys(building), runs);
     return result;
 }
 
@@ -359,6 +360,20 @@ TEST(MeasuresAnalysis, HeatingMeasuresLast) {
     EXPECT_EQ(taken.back(), 6);
     EXPECT_EQ(result->state.slot(6).CalcPart, 2);
     EXPECT_EQ(result->state.slot(5).CalcPart, 1);
+
+    // A heating measure cannot go in a combination while heating goes last: no analysis, and the reason
+    // stands in Swedish whatever the language.
+    TotalAnalysClass combined = fiveMeasures();
+    TotalAnalysÅtgärdClass& grouped = combined.measures.emplace_back(heating);
+    grouped.KombinationsIndex = combined.Åtgärd(1).KombinationsIndex = 1;
+    combined.TaVärmeSist = 1;
+    const InEnglish english;
+    const std::unique_ptr<Analysed> refused = analyse(office, std::move(combined), 0, true, false);
+    EXPECT_EQ(refused->state.AntalÅtgärderValda, 0);
+    EXPECT_THAT(refused->messages.told,
+                testing::ElementsAre("Du kan inte ha en uppvärmningsåtgärd i en kombination "
+                                     "samtidigt som du har valt att ha "
+                                     "uppvärmningsenheterna sist."));
 }
 
 // Of a group of which one measure must be done, the step takes the member that ranks best, not the one tried
