@@ -122,7 +122,7 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
     return [=](PrintJob& job) {
         const QString title = Strings(31620);  // Results of the total analysis
         const Page page = job.newPage(
-            {.title = title, .layout = PageHead::Layout::Plain, .orientation = QPageLayout::Landscape});
+            {.title = title, .layout = PageHead::Layout::Plain, .orientation = PageOrientation::Landscape});
         // Every measure left out is printed, as the window lists it, with the footnotes below: a signed page
         // must not drop measures that the screen shows. A long list makes the whole page smaller.
         const bool leftOut = !tables.leftOut.empty();

@@ -1,6 +1,7 @@
 #include "printing/pages/print_job.h"
 
 #include <QBuffer>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <deque>
 
@@ -16,6 +17,10 @@ constexpr double pixelsPerCm = pixelsPerInch / 2.54;
 constexpr QSizeF logicalPage(19.7, 28.35);  ///< cm, upright
 constexpr double bindingMargin = 1.4;       ///< cm
 
+QPageLayout::Orientation paperOf(PageOrientation orientation) {
+    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 /// A4 with margins that leave just the logical page, upright or turned.
 QPageLayout standardPaper(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     const QMarginsF margins =
@@ -24,9 +29,8 @@ QPageLayout standardPaper(QPageLayout::Orientation orientation = QPageLayout::Po
 }
 
 /// Lays the logical page on the printable area: fitted to it, or in true centimetres.
-Page BeginPrintPage(const Canvas& printable, const PrinterProp& printer,
-                    QPageLayout::Orientation orientation) {
-    const QSizeF logical = orientation == QPageLayout::Portrait ? logicalPage : logicalPage.transposed();
+Page BeginPrintPage(const Canvas& printable, const PrinterProp& printer, PageOrientation orientation) {
+    const QSizeF logical = orientation == PageOrientation::Portrait ? logicalPage : logicalPage.transposed();
     const QSizeF paper = printable.area().size() / pixelsPerCm;
     const auto fit = [](double room, double size) { return room > 0 ? room / size : 1; };
     double scaleX = fit(paper.width() + printer.Xo + printer.Xs, logical.width());
@@ -58,10 +62,10 @@ QPageLayout turned(QPageLayout layout, QPageLayout::Orientation orientation) {
 int countPages(const Letterhead& letterhead, const Printout& printout, const QPageLayout& layout) {
     QImage nowhere(1, 1, QImage::Format_RGB32);
     QPainter painter(&nowhere);
-    PrintJob job(letterhead, [&](QPageLayout::Orientation orientation) {
-        return Canvas(
-            painter,
-            printableArea(orientation == QPageLayout::Landscape ? turned(layout, orientation) : layout));
+    PrintJob job(letterhead, [&](PageOrientation orientation) {
+        return Canvas(painter, printableArea(orientation == PageOrientation::Landscape
+                                                 ? turned(layout, QPageLayout::Landscape)
+                                                 : layout));
     });
     printout(job);
     return job.pageCount();
@@ -90,8 +94,9 @@ void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Prin
     // Upright pages keep the paper as the user set it; a page that asks for landscape gets it.
     const QPageLayout::Orientation usual = device.pageLayout().orientation();
     QPainter painter;
-    const auto feed = [&](QPageLayout::Orientation asked) {
-        const QPageLayout::Orientation orientation = asked == QPageLayout::Landscape ? asked : usual;
+    const auto feed = [&](PageOrientation asked) {
+        const QPageLayout::Orientation orientation =
+            asked == PageOrientation::Landscape ? QPageLayout::Landscape : usual;
         if (device.pageLayout().orientation() != orientation) device.setPageOrientation(orientation);
         check(painter.isActive() ? device.newPage() : painter.begin(&device));
         QTransform transform =
@@ -126,8 +131,8 @@ QList<QImage> printToImages(const Letterhead& letterhead, const Printout& printo
     const QPageLayout upright = standardPaper();
     std::deque<QImage> pages;
     QPainter painter;
-    const auto feed = [&](QPageLayout::Orientation orientation) {
-        const QPageLayout paper = standardPaper(orientation);
+    const auto feed = [&](PageOrientation orientation) {
+        const QPageLayout paper = standardPaper(paperOf(orientation));
         if (painter.isActive()) painter.end();
         pages.emplace_back(paper.fullRectPixels(dotsPerInch).size(), QImage::Format_RGB32).fill(Qt::white);
         painter.begin(&pages.back());

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QList>
-#include <QPageLayout>
 #include <functional>
 #include <optional>
 
@@ -11,6 +10,9 @@
 #include "printing/pages/page.h"
 
 class QPagedPaintDevice;
+
+/// Which way a page lies on the paper.
+enum class PageOrientation { Portrait, Landscape };
 
 /// What a page says about itself at the top.
 struct PageHead {
@@ -23,14 +25,14 @@ struct PageHead {
     std::optional<QString> subtitle;
     Layout layout = Layout::Form;
     /// A wide sheet asks for landscape; the paper turns for this page alone.
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    PageOrientation orientation = PageOrientation::Portrait;
 };
 
 /// Hands out framed and numbered pages as a printout asks for them, so there are never blank ones.
 class PrintJob {
 public:
     /// Starts a page, turned as asked, and gives its printable area as a canvas.
-    using Feed = std::function<Canvas(QPageLayout::Orientation)>;
+    using Feed = std::function<Canvas(PageOrientation)>;
 
     /// `pageTotal` is 0 while it is not known.
     PrintJob(const Letterhead& letterhead, Feed feed, int pageTotal = 0)

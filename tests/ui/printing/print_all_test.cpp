@@ -446,8 +446,7 @@ TEST(PrintSelection, ThePagesPrintInThePrintingFontOfTheOptions) {
         QImage paper(800, 1100, QImage::Format_RGB32);
         QPainter painter(&paper);
         const Letterhead letterhead = letterheadOf(workspace);
-        PrintJob job(letterhead,
-                     [&](QPageLayout::Orientation) { return Canvas(painter, QRectF(0, 0, 800, 1100)); });
+        PrintJob job(letterhead, [&](PageOrientation) { return Canvas(painter, QRectF(0, 0, 800, 1100)); });
         const Page page = job.newPage({"Titel", QString()});
         EXPECT_EQ(page.canvas().painter().font().bold(), styled);
         EXPECT_EQ(page.canvas().painter().font().italic(), styled);
