@@ -183,6 +183,8 @@ void ClimateSheet::addDesignStations(Form page) {
     form.figure(Strings(506), value(8), "°C");
 }
 
+bool ClimateSheet::hasDesignStations() const { return !libraries_.Ashrae.empty(); }
+
 void ClimateSheet::addEnergyStations(Form form) {
     Options names;
     for (int k = 0; k < std::ssize(libraries_.Energy); ++k) names << Option(k, libraries_.Energy[k].Name);

@@ -12,19 +12,20 @@
 #include "ui/climate/climate_data_window.h"
 #include "ui/kit/canvas_view.h"
 
-// A design station's period is its first and last year, two digits each; without a station, or without its
-// years, both are 00.
+// A design station's period is its first and last year, two digits each; without its years, both are 00.
+// Without any station the page of power dimensioning is not offered.
 TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYears) {
     TestWorkspace workspace;
     ClimateLibClass libraries;
     {
         ClimateDataWindow window(workspace.climate(), libraries, nullptr);
-        EXPECT_EQ(shownText(window, "Dates"), "00 - 00");
+        EXPECT_FALSE(window.findChild<QTabWidget*>()->isTabVisible(1));
     }
     ClimateRefAshraeClass station{.Name = "024640 Stockholm", .WMO = 24640};
     libraries.Ashrae = {station, station};
     libraries.Ashrae[0].Data(6) = 8201;
     ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+    EXPECT_TRUE(window.findChild<QTabWidget*>()->isTabVisible(1));
     EXPECT_EQ(shownText(window, "Dates"), "82 - 01");
     choose(window, "ashrae", 1);
     EXPECT_EQ(shownText(window, "Dates"), "00 - 00");
