@@ -422,7 +422,7 @@ TEST(BarTip, TellsTheFigureAsSinglePrecisionHoldsIt) {
     view.setFixedSize(600, 500);
     Chart chart;
     chart.categories = {"1"};
-    chart.bars = {{.name = "Belysning", .values = {double(23.36F)}}};
+    chart.bars = {{.name = "Belysning", .values = {double(23.359998F)}}};  // 23.36 as a run can leave it
     view.showBars(chart, [](double) { return QString(); }, "kWh/m²,år", true);
     view.show();
     QApplication::processEvents();
