@@ -173,8 +173,11 @@ void ClimateSheet::addDesignStations(Form page) {
     form.figure(Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); });
     form.figure(Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); })
         .visibleIf([station] { return station() && station()->Elevation() != -1; });
-    // A station without its years, or no station at all, shows 00 - 00.
-    form.figure(Strings(498), [station] { return period(station() ? station()->Dates() : 0); })
+    // Without a station, or without its years, there is no period to show: "00 - 00" would pass for one.
+    form.figure(Strings(498),
+                [station] {
+                    return station() && station()->Dates() != 0 ? period(station()->Dates()) : Strings(538);
+                })
         .named("Dates");  // Years
     form.figure(Strings(504), value(25), "°C");
     form.figure(Strings(503), value(27), "°C");

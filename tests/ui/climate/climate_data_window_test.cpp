@@ -12,13 +12,14 @@
 #include "ui/climate/climate_data_window.h"
 #include "ui/kit/canvas_view.h"
 
-// A design station's period is its first and last year, two digits each; without its years, both are 00.
-// Without any station the page of power dimensioning is not offered.
-TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYears) {
+// A design station's period is its first and last year; without a station, or without its years, there is
+// none to show. Without any station the page of power dimensioning is not offered.
+TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYearsOrNotGiven) {
     TestWorkspace workspace;
     ClimateLibClass libraries;
     {
         ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+        EXPECT_EQ(shownText(window, "Dates"), Strings(538));  // Not given
         EXPECT_FALSE(window.findChild<QTabWidget*>()->isTabVisible(1));
     }
     ClimateRefAshraeClass station{.Name = "024640 Stockholm", .WMO = 24640};
@@ -28,7 +29,7 @@ TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYears) {
     EXPECT_TRUE(window.findChild<QTabWidget*>()->isTabVisible(1));
     EXPECT_EQ(shownText(window, "Dates"), "82 - 01");
     choose(window, "ashrae", 1);
-    EXPECT_EQ(shownText(window, "Dates"), "00 - 00");
+    EXPECT_EQ(shownText(window, "Dates"), Strings(538));
 }
 
 // The window closes by "Avbryt", the climate data's own word for leaving it.
