@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "climate/reference_libraries.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -95,4 +96,19 @@ TEST(ClimateDataWindow, LeaderLinesRunIntoTheSketchFromTheHighestTheMeanAndTheLo
     window.findChild<QTabWidget*>()->setCurrentIndex(1);  // Power dimensioning
     const QImage design = sketches[fileFirst ? 1 : 0]->grab().toImage();
     for (int y = 2; y < design.height() - 2; ++y) ASSERT_FALSE(ledAt(design, y, 20)) << y;
+}
+
+// The shares in the captions of the exceeded temperatures take the decimal sign of the figures beside them.
+TEST(ClimateDataWindow, TheExceededSharesTakeTheDecimalSignOfTheFigures) {
+    TestWorkspace workspace;
+    ClimateLibClass libraries;
+    for (const QChar sign : {QChar('.'), QChar(',')}) {
+        setDecimalSign(sign);
+        ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+        window.show();
+        const QStringList captions = captionsIn(window);
+        EXPECT_TRUE(captions.contains("Temp överskrids under 0" + QString(sign) + "4%")) << sign.toLatin1();
+        EXPECT_TRUE(captions.contains("Temp överskrids under 99" + QString(sign) + "6%")) << sign.toLatin1();
+    }
+    setDecimalSign(',');
 }
