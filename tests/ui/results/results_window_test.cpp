@@ -423,7 +423,8 @@ TEST(BarTip, TellsTheFigureAsSinglePrecisionHoldsIt) {
     Chart chart;
     chart.categories = {"1"};
     chart.bars = {{.name = "Belysning", .values = {double(23.359998F)}}};  // 23.36 as a run can leave it
-    view.showBars(chart, [](double) { return QString(); }, "kWh/m²,år", true);
+    view.showBars(
+        chart, [](double) { return QString(); }, "kWh/m²,år", true);
     view.show();
     QApplication::processEvents();
     const BarPiece piece = barPieces(view.chart()).first();

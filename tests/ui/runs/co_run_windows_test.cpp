@@ -811,7 +811,7 @@ TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
                                   workspace.project(), workspace.settings());
         });
         const QString line = text.section(Strings(2462), 1).section('\n', 0, 0);  // Composed of:
-        ASSERT_TRUE(line.contains(Strings(2463))) << line.toStdString();  // and
+        ASSERT_TRUE(line.contains(Strings(2463))) << line.toStdString();          // and
         EXPECT_TRUE(line.contains("zon11.qh5)" + Strings(2463))) << line.toStdString();
         EXPECT_EQ(line.count('('), line.count(')')) << line.toStdString();
     }

@@ -77,8 +77,8 @@ TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     EXPECT_EQ(shownText(offline, "Released"), "Kan inte få kontakt med internet!");
 }
 
-/// A press of the mouse on the menu's ground closes it: the program ends. One on its note of the update check or
-/// on its words does nothing.
+/// A press of the mouse on the menu's ground closes it: the program ends. One on its note of the update check
+/// or on its words does nothing.
 TEST(StartMenu, APressBesideTheChoicesClosesIt) {
     TestWorkspace source;
     StartMenu menu(newOffice(source), false, {Strings(18437)});  // No update server is set

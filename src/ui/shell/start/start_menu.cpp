@@ -117,8 +117,8 @@ bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartMenu::mousePressEvent(QMouseEvent* event) {
-    // A press on the menu's own ground closes it. Its notes, words and pictures have no action: a press on the
-    // note of the update check would otherwise end the program without a word.
+    // A press on the menu's own ground closes it. Its notes, words and pictures have no action: a press on
+    // the note of the update check would otherwise end the program without a word.
     if (childAt(event->position().toPoint()) == nullptr) reject();
 }
 
