@@ -2,9 +2,9 @@
 
 // What money in coming years is worth now, and the rates that make two such sums equal. Every economic figure
 // of the program comes through these: the life-cycle cost, the comparisons, the measures analysis and its
-// diagrams. How reinvestments are discounted is a parameter, and so are the start, the steps and the closeness
-// of a halving search, so that each reckoning keeps its own figures. The internal rate of return has a search
-// of its own, the same for every caller.
+// diagrams. How reinvestments are discounted is a parameter, and so are the start, the steps and the
+// closeness of a halving search, so that each reckoning keeps its own figures. The internal rate of return
+// has a search of its own, the same for every caller.
 
 #include <functional>
 #include <optional>
