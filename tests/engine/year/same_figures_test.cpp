@@ -252,32 +252,33 @@ const Building buildings[] = {
      [] { return officeWithBoiler(60); },
      {0xfc294e6f841605eb, 0xa3b61ecb831477c3}},
     {"office with every unit", officeWithEveryUnit, {0x4ecf301b56416afc, 0x8999cbf5e1c2c33a}},
-    // Every kind of system, with weekends of their own in every other.
+    // Every kind of system, with weekends of their own in every other. They have no heat production, so the
+    // heating covers nothing and none of them meets the energy requirement.
     {"no system",
      [] { return ventilatedOffice(SystemType::None, false); },
-     {0xc542fd585bd9a8f7, 0x31183a946afd6915}},
+     {0xb36ec76acd7073d7, 0x31183a946afd6915}},
     {"constant flow",
      [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
-     {0x471488f332861020, 0xf20a8f5f4c907af1}},
+     {0xba97bfd9e6a5b0e0, 0xf20a8f5f4c907af1}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0xf1da04f5f3ac7621, 0x56334313c1dbe9eb}},
+     {0x825bc4138a4623cd, 0x56334313c1dbe9eb}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0x5ac47be3ce46731e, 0x6f2356ae532975da}},
+     {0x3958a6e52339bd5e, 0x6f2356ae532975da}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0x8dcf5f3c787119ef, 0xbb101c7acd43649d}},
+     {0xeddcad1891512153, 0xbb101c7acd43649d}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0x78803ef77c768b1b, 0x2bcdf3ebbbeb8d25}},
+     {0x8ca97bd0f72addc3, 0x2bcdf3ebbbeb8d25}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
          box.building.leakage.Bv_Leakfakt = 20;
          return box;
      },
-     {0x6e9a1e6ba104c780, 0x918113af1bee4410}},
+     {0x37deb005ec8a73f4, 0x918113af1bee4410}},
 };
 
 TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit) {
