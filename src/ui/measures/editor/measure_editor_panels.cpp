@@ -54,7 +54,7 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
     setCaptions(Strings(23226), Strings(23222));                          // Ok, Cancel
     form().heading(Strings(25157));                                       // Add a new lifetime
     form()
-        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 0, .max = 1000})
+        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 1, .max = 1000})
         .named("BrukstiderÅrText");
     auto* patch = new QLabel;
     patch->setFixedSize(40, 22);
