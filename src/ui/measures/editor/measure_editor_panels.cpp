@@ -73,6 +73,11 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
 }
 
 bool AddLifetimeDialog::confirm() {
+    // The box opens at 0, which is no lifetime: a measure is used for a year at least.
+    if (draft().BrukstidsTid < 1) {
+        prompts().inform(Strings(13001).arg(fieldText(1)));  // The value must be at least 1
+        return false;
+    }
     added_ = addLifetime(package_, draft().BrukstidsTid, draft().BrukstidsFärg);
     if (added_) return true;
     if (package_.AntalBrukstider >= maxLifetimeClasses)
