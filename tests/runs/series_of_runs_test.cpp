@@ -241,9 +241,8 @@ TEST(VariantColumns, ColumnLettersAndNumbers) {
     const struct {
         const char* letters;
         int number;
-    } cases[]{{"A", 1},     {"Z", 26},     {"AA", 27},    {"AZ", 52},
-              {"BA", 53},   {"ZZ", 702},   {"AAA", 703},  {"AHR", 902},
-              {"ALL", 1000}, {"XFD", 16384}};
+    } cases[]{{"A", 1},    {"Z", 26},    {"AA", 27},   {"AZ", 52},    {"BA", 53},
+              {"ZZ", 702}, {"AAA", 703}, {"AHR", 902}, {"ALL", 1000}, {"XFD", 16384}};
     for (const auto& c : cases) {
         EXPECT_EQ(columnNumber(c.letters), c.number);
         EXPECT_EQ(columnLetters(c.number), c.letters);

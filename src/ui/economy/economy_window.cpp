@@ -138,7 +138,8 @@ void EconomyWindow::addBuilding(Form form) {
     }
     form.cells(Strings(712),
                {nullptr, nullptr, named("kostnadt", bindings().number(in.kostnadt)),  // Other maintenance
-                named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance), within(spans::percentChange)))})
+                named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance),
+                                                             within(spans::percentChange)))})
         .help(helpText(7));
     form.figure(
             Strings(709), [this] { return shown(figures_.opCost); }, Strings(-7) + Strings(711))
@@ -146,7 +147,9 @@ void EconomyWindow::addBuilding(Form form) {
     form.figure(
             Strings(710), [this] { return shown(figures_.opNuValue); }, Strings(-5))
         .named("nuvärde");
-    form.number(Strings(720), in.Kalkylränta, within(spans::percentChange, {.unit = "%"})).named("Kalkylränta").help(helpText(8));
+    form.number(Strings(720), in.Kalkylränta, within(spans::percentChange, {.unit = "%"}))
+        .named("Kalkylränta")
+        .help(helpText(8));
     form.number(Strings(721), in.InvestCost, {.unit = Strings(-5)}).named("InvestCost").help(helpText(9));
     form.number(Strings(719), in.Kalkylperiod, within(spans::years, {.unit = Strings(718)}))
         .named("Kalkylperiod")

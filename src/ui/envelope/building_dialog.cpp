@@ -83,7 +83,8 @@ void BuildingDialog::addFloorArea(Form form) {
             return storeys;
         }())
         .visibleIf(perStorey);
-    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), within(spans::area, {.unit = "m²"}))
+    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey),
+                within(spans::area, {.unit = "m²"}))
         .named("areaPerStorey")  // Floor area per storey
         .visibleIf(perStorey);
     form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta),

@@ -101,11 +101,13 @@ void LossDialog::addFans(Form form) {
 
     // Motor efficiency
     addRow(
-        Strings(5515), [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, within(spans::share)); }, "%")
+        Strings(5515),
+        [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, within(spans::share)); }, "%")
         .named("EngEff");
     // Fan efficiency
     addRow(
-        Strings(5516), [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, within(spans::share)); }, "%")
+        Strings(5516),
+        [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, within(spans::share)); }, "%")
         .named("FanEff");
     // The fan is mounted
     if (hasExchanger())

@@ -30,14 +30,14 @@ TEST(InternalRate, ASearchThatOverflowsIsToldAndGivesNoRate) {
 // Over no lifetime, or for the marker of a failed measure's investment, the search would stop at its top of
 // 4000 % and rank the measure first.
 TEST(InternalRate, NoLifetimeOrAFailedInvestmentGivesNoRate) {
-    for (const auto& [profitability, years] : {std::pair{0.5F, 0.0F}, {0.15F, 0.5F}, {0.15F, -5.0F},
-                                               {marker::failedInvestment, 10.0F}}) {
+    for (const auto& [profitability, years] :
+         {std::pair{0.5F, 0.0F}, {0.15F, 0.5F}, {0.15F, -5.0F}, {marker::failedInvestment, 10.0F}}) {
         RecordedMessages messages;
         EXPECT_EQ(GetRent(profitability, years, &messages), 0) << profitability << ", " << years;
         EXPECT_EQ(messages.told, QStringList{"Fel i Ränteberäkning"});
     }
     EXPECT_NEAR(GetRent(0.15F, 1), 0, 0.01);  // a year is the least lifetime, and 15 % of it repays nothing
-    EXPECT_GT(GetRent(50, 10), 3999);        // a saving of 50 times the cost a year is still above the top
+    EXPECT_GT(GetRent(50, 10), 3999);         // a saving of 50 times the cost a year is still above the top
 }
 
 TEST(InternalRate, PresentValueFactor) {

@@ -274,7 +274,8 @@ TEST(DrawnBuilding, SidesAndDirectionsMapBothWays) {
 TEST(DrawnBuilding, APlanThatFillsItsTablesIsRefusedAndOneThatFitsIsWhole) {
     const auto row = [](int count, float pitch) {
         std::vector<CubeClass> bodies;
-        for (int i = 0; i < count; ++i) bodies.push_back(body(15 + pitch * (i % 12), 15 + pitch * (i / 12), 10, 10));
+        for (int i = 0; i < count; ++i)
+            bodies.push_back(body(15 + pitch * (i % 12), 15 + pitch * (i / 12), 10, 10));
         return bodies;
     };
     // 111 bodies apart, of nine points each, fill the 999 places of the points; the next is one too many.

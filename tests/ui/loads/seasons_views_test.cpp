@@ -115,7 +115,12 @@ TEST(ClassPattern, ClassesTimesAndGrids) {
     EXPECT_EQ(patternClass(20.5), 20);
     EXPECT_EQ(patternClass(21.5), 22);
     EXPECT_EQ(patternClass(200.6), std::nullopt);
-    for (const auto& [top, bottom, step] : {std::tuple{30.0, 15.0, 1}, {30.0, 10.0, 5}, {40.0, 0.0, 10}, {400.0, 0.0, 10}, {401.0, 0.0, 100}, {1e9, 0.0, 100'000'000}})
+    for (const auto& [top, bottom, step] : {std::tuple{30.0, 15.0, 1},
+                                            {30.0, 10.0, 5},
+                                            {40.0, 0.0, 10},
+                                            {400.0, 0.0, 10},
+                                            {401.0, 0.0, 100},
+                                            {1e9, 0.0, 100'000'000}})
         EXPECT_EQ(patternGridStep(top, bottom), step);
     for (const auto& [entry, start, row] : {std::tuple{1, 0.0F, 0},
                                             {2, 0.0F, 1},
