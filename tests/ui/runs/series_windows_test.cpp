@@ -345,6 +345,22 @@ TEST(MultiRuns, AStoppedRunChangesNothing) {
     EXPECT_EQ(logOf(window).first(), QDir::toNativeSeparators(path) + ": 0");
 }
 
+// A window that goes during its run waits for the run to stop, and nothing is written after it.
+TEST(MultiRuns, AWindowClosedDuringItsRunLeavesTheWorkbookAlone) {
+    TestWorkspace workspace;
+    auto window = std::make_unique<MultiRunsWindow>(workspace);
+    const QString path = variantWorkbook(*window, {"C", "D", "E", "F", "G", "H", "I", "J"});
+    const QByteArray workbook = readFile(path);
+    runColumns(*window, "C", "J");
+    window.reset();
+    EXPECT_EQ(readFile(path), workbook);
+    QThread::msleep(3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue,
+              TestWorkspace().project().building.walls.Bv_Wall(Facade::East).uValue);
+}
+
 // A series of runs leaves the project's file on disk as it was, byte for byte, though the project in
 // memory takes the last variant.
 TEST(MultiRuns, TheProjectsFileStaysAsItWas) {
