@@ -485,6 +485,23 @@ TEST(Scenarios, AStopHidesTheRunAndWaitsForTheCalculationUnderWay) {
     EXPECT_FALSE(waiting->isVisible());
 }
 
+// A window closed during its run takes the wait pointer with it, and its calculation ends with it.
+TEST(Scenarios, AWindowClosedDuringItsRunLeavesNoWaitPointer) {
+    TestWorkspace workspace;
+    WriteProjectFile(workspace.project(), scenarioFile(ProgramTempFolder(), 1));
+    auto* window = new ScenarioWindow(workspace);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->setCount(0, "3");
+    window->setCount(1, "1");
+    window->calc();
+    ASSERT_TRUE(window->busy());
+    ASSERT_TRUE(QApplication::overrideCursor());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
 // The window stands on light grey; the building type's progress is orange, the whole run's grey.
 TEST(Scenarios, TheWindowIsLightGreyAndItsTwoProgressBarsOrangeAndGrey) {
     TestWorkspace workspace;
