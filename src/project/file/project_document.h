@@ -7,7 +7,7 @@
 #include "project/file/read_options.h"
 #include "project/file/writable_path.h"
 #include "project/project.h"
-#include "project/project_identity.h"
+#include "project/which_project.h"
 
 struct PrimEnergyData;
 
@@ -30,7 +30,7 @@ public:
     /// The file's name, or the word for untitled.
     QString title() const;
     bool isChanged() const { return changed_; }
-    ProjectIdentity identity() const { return {opening_, path_, edits_}; }
+    WhichProject whichProject() const { return {opening_, path_, edits_}; }
 
     /// Takes what the user has confirmed, and stamps it with the time. An equal project is no change.
     void change(Project project);

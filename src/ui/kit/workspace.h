@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "project/project_identity.h"
+#include "project/which_project.h"
 #include "project/project_start.h"
 
 struct ClimateClass;
@@ -22,7 +22,7 @@ public:
     /// Empty for a project that has never been saved.
     virtual QString projectPath() const = 0;
     /// Which project is open: a job that began from one gives its outcome to that one only.
-    virtual ProjectIdentity identity() const = 0;
+    virtual WhichProject whichProject() const = 0;
     virtual const ClimateClass& climate() const = 0;
     /// The calculation of the project as it stands, or null when that failed.
     virtual const Run* run() const = 0;

@@ -128,7 +128,7 @@ void MultiRunsWindow::run() {
             Qt::QueuedConnection);
     };
     const Project project = workspace_.project();
-    const ProjectIdentity started = workspace_.identity();
+    const WhichProject started = workspace_.whichProject();
     const ClimateClass climate = workspace_.climate();
     worker_ = std::thread([window, request, project, climate, stop, started]() mutable {
         runBelowNormalPriority();
@@ -174,7 +174,7 @@ QString MultiRunsWindow::keepResults(const QString& path, const VariantWorkbookO
 }
 
 void MultiRunsWindow::finish(const QString& path, const VariantWorkbookOutcome& outcome,
-                             const QString& failure, const ProjectIdentity& started) {
+                             const QString& failure, const WhichProject& started) {
     if (failure.isEmpty()) {
         notes_->addItem(QString("%1: %2").arg(QDir::toNativeSeparators(path)).arg(outcome.variants));
         notes_->addItems(outcome.notes);
@@ -189,7 +189,7 @@ void MultiRunsWindow::finish(const QString& path, const VariantWorkbookOutcome& 
         }
     // The project the run began from takes the last variant; another project, or this one changed in the
     // meantime, is not written over.
-    if (outcome.lastVariant && workspace_.identity() == started)
+    if (outcome.lastVariant && workspace_.whichProject() == started)
         workspace_.commit(*outcome.lastVariant, "Multiruns");
     else if (outcome.lastVariant)
         notes_->addItem(Strings(21300));  // the open project changed meanwhile

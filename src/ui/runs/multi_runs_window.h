@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "project/project_identity.h"
+#include "project/which_project.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -35,7 +35,7 @@ public:
 
 private:
     void finish(const QString& path, const VariantWorkbookOutcome& outcome, const QString& failure,
-                const ProjectIdentity& started);
+                const WhichProject& started);
     /// Saves the results where the workbook could not take them, under a name the user gives; the name they
     /// went under, or empty when they were given up.
     QString keepResults(const QString& path, const VariantWorkbookOutcome& outcome);

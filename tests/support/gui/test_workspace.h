@@ -16,7 +16,7 @@ public:
     const Project& project() const override;
     QString projectPath() const override { return path; }
     /// Each commit, amend and `change` counts as an edit; `saveAndOpen` and `openAnew` open anew.
-    ProjectIdentity identity() const override { return {opening, path, edits}; }
+    WhichProject whichProject() const override { return {opening, path, edits}; }
     const ClimateClass& climate() const override;
     const Run* run() const override;
     ProjectStart start() const override { return started; }
