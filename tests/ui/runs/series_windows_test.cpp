@@ -198,6 +198,12 @@ TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBeside
     EXPECT_EQ(lines.filter("Result:Passed").size(), 9);
     EXPECT_EQ(lines.filter("File:fil 3.qh5 Result:Failed: ").size(), 1);
     EXPECT_EQ(workspace.project(), before);
+    // The out-files list shows the dated folder that the files went to, and says so.
+    auto* outFiles = window.findChild<QListWidget*>("OutFiles");
+    ASSERT_TRUE(outFiles);
+    EXPECT_EQ(outFiles->count(), 9);
+    EXPECT_TRUE(outFiles->toolTip().startsWith(QDir::toNativeSeparators(out + "/OUTQH5_")))
+        << outFiles->toolTip().toStdString();
     window.halt();
 }
 
