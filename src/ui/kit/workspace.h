@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "project/which_project.h"
 #include "project/project_start.h"
+#include "project/which_project.h"
 
 struct ClimateClass;
 
