@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests; no display is needed: ./test.sh [--sanitize] [ctest options]
+# Builds everything and runs the tests; no display is needed.
+#   ./test.sh [--sanitize | --thread | --full] [ctest options]
+#   --sanitize  address and undefined-behaviour sanitizers
+#   --thread    the thread sanitizer, over the layers below the windows
+#   --full      also the sweep that confirms every change of every window on its own (some minutes more)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/prepare.sh
 
 preset=release
-if [[ ${1:-} == --sanitize ]]; then
-  preset=sanitize
-  shift
-fi
+only=(-LE full)
+case ${1:-} in
+--sanitize) preset=sanitize && shift ;;
+--thread) preset=thread && shift ;;
+--full) only=() && shift ;;
+esac
 
-build "$preset"
+if [[ $preset == thread ]]; then
+  # Qt is not built with the thread sanitizer, so the windows' tests would report Qt's own work.
+  install_packages
+  cmake --preset thread >/dev/null
+  mapfile -t below < <(ctest --test-dir build-thread -N -LE ui | sed -n 's/^ *Test *#[0-9]*: //p')
+  cmake --build --preset thread --target "${below[@]}"
+else
+  build "$preset"
+fi
 find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
-ctest --preset "$preset" --parallel "$(nproc)" "$@"
+ctest --preset "$preset" --parallel "$(nproc)" "${only[@]}" "$@"

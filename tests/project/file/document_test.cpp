@@ -362,10 +362,11 @@ TEST(Kills, TwoProgramsSavingOneProjectNeverLeaveItWithTheOthersNotes) {
             }
         }
         // Most rounds end with both killed at some moment of their saving, the last ones with both done.
-        const long until = round < 12 ? savingTime.count() : 10 * savingTime.count();
-        std::this_thread::sleep_for(std::uniform_int_distribution<long>(0, until)(random) *
-                                    std::chrono::microseconds(1));
-        for (pid_t saver : savers) ::kill(saver, SIGKILL);
+        if (round < 12) {
+            std::this_thread::sleep_for(std::uniform_int_distribution<long>(0, savingTime.count())(random) *
+                                        std::chrono::microseconds(1));
+            for (pid_t saver : savers) ::kill(saver, SIGKILL);
+        }
         for (pid_t saver : savers) waitpid(saver, nullptr, 0);
 
         const Project project = inFile(path);
