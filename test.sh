@@ -12,15 +12,16 @@ preset=release
 only=(-LE full)
 case ${1:-} in
 --sanitize) preset=sanitize && shift ;;
---thread) preset=thread && shift ;;
+--thread) preset=thread only=() && shift ;;
 --full) only=() && shift ;;
 esac
 
 if [[ $preset == thread ]]; then
-  # Qt is not built with the thread sanitizer, so the windows' tests would report Qt's own work.
+  # Qt is not built with the thread sanitizer, so the tests of the windows and of printing, whose only threads
+  # are those Qt paints with, would report Qt's own work: the preset runs the other layers' tests.
   install_packages
   cmake --preset thread >/dev/null
-  mapfile -t below < <(ctest --test-dir build-thread -N -LE ui | sed -n 's/^ *Test *#[0-9]*: //p')
+  mapfile -t below < <(ctest --preset thread -N | sed -n 's/^ *Test *#[0-9]*: //p')
   cmake --build --preset thread --target "${below[@]}"
 else
   build "$preset"

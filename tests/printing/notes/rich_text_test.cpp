@@ -199,8 +199,8 @@ TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
             readRichText(notes, document);
             const QByteArray written = writeRichText(document);
             const bool quick = clock.elapsed() < timeBudget(1000);
-#ifdef __SANITIZE_ADDRESS__
-            const bool small = true;  // The sanitizer keeps what is freed for a while.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+            const bool small = true;  // The sanitizers keep what is freed for a while.
 #else
             rusage after{};
             getrusage(RUSAGE_SELF, &after);
