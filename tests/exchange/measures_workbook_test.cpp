@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "project/measures/measure_package.h"
+#include "support/sheets/sheet_cells.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ struct ThreeSteps {
 QString textAt(const Sheet& sheet, int row, int column) {
     const auto cell = sheet.cells.find({row, column});
     return cell == sheet.cells.end() ? QString() : std::get<QString>(cell->second.value);
-}
-double numberAt(const Sheet& sheet, int row, int column) {
-    return std::get<double>(sheet.cells.at({row, column}).value);
 }
 
 TEST(AnalysisWorkbook, EachOrderOnceWithEnergiesAndOnceWithCosts) {
