@@ -28,4 +28,17 @@ else
 fi
 find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+folder=build
+if [[ $preset != release ]]; then folder=build-$preset; fi
+# The reports of an earlier run must not stand in for this one's.
+rm -rf "$folder/test-reports"
 ctest --preset "$preset" --parallel "$(nproc)" "${only[@]}" "$@"
+# Every test that pins a mend in docs/mends.md exists and ran; with a selection of tests, those it ran. The
+# thread sanitizer builds only some of the test programs, so it leaves that to the other runs.
+if [[ $preset == thread ]]; then
+  exit 0
+elif (($#)); then
+  scripts/check-mends.sh "$folder" --partial
+else
+  scripts/check-mends.sh "$folder"
+fi
