@@ -21,6 +21,8 @@
 #include "platform/error.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/hvac/flow_wizard/curve_sketch.h"
+#include "ui/hvac/flow_wizard/duct_rows.h"
 #include "ui/hvac/flow_wizard/unit_schematic.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/workspace.h"
@@ -52,79 +54,6 @@ QLabel* bold(QLabel* label) {
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-/// Two axes and a falling line between them: a quantity against the outdoor temperature.
-class CurveSketch : public QWidget {
-public:
-    CurveSketch() { setMinimumSize(160, 90); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
-        painter.drawLine(area.bottomLeft(), area.topLeft());
-        painter.drawLine(area.bottomLeft(), area.bottomRight());
-        const double x0 = area.left() + area.width() * 0.15, x1 = area.left() + area.width() * 0.85;
-        const double y0 = area.top() + area.height() * 0.15, y1 = area.top() + area.height() * 0.85;
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
-        painter.drawLine(QPointF(area.left(), y0), QPointF(x0, y0));
-        painter.drawLine(QPointF(x0, y0), QPointF(x1, y1));
-        painter.drawLine(QPointF(x1, y1), QPointF(area.right(), y1));
-    }
-};
-
-/// The sketch with the boxes of its two points: `high` and `low` on the vertical axis, `left` and `right`
-/// under the horizontal one, and the axes' labels beside them.
-QWidget* curveWithBoxes(const QString& vertical, const QString& horizontal, const QString& unit,
-                        QWidget* high, QWidget* low, QWidget* left, QWidget* right) {
-    auto* host = new QWidget;
-    auto* grid = new QGridLayout(host);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(vertical), 0, 0, 1, 2);
-    grid->addWidget(high, 1, 0);
-    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit), 2, 0);
-    grid->addWidget(low, 3, 0);
-    grid->addWidget(new CurveSketch, 1, 1, 3, 3);
-    grid->addWidget(left, 4, 1);
-    grid->addWidget(right, 4, 3);
-    auto* axis = new QLabel(horizontal);
-    axis->setAlignment(Qt::AlignCenter);
-    grid->addWidget(axis, 5, 1, 1, 3);
-    grid->setColumnStretch(2, 1);
-    return host;
-}
-
-// The duct sections of the transmission rows, and what each row loses to.
-enum class Surrounding { Ground, Fixed, Outdoor, Room };
-struct DuctRow {
-    int section;
-    Surrounding to;
-};
-constexpr std::array<DuctRow, 12> ductRows{{{0, Surrounding::Ground},
-                                            {0, Surrounding::Fixed},
-                                            {1, Surrounding::Outdoor},
-                                            {1, Surrounding::Ground},
-                                            {1, Surrounding::Fixed},
-                                            {2, Surrounding::Room},
-                                            {2, Surrounding::Outdoor},
-                                            {2, Surrounding::Ground},
-                                            {2, Surrounding::Fixed},
-                                            {3, Surrounding::Outdoor},
-                                            {3, Surrounding::Ground},
-                                            {3, Surrounding::Fixed}}};
-constexpr double roomAirTemp = 22;
-
-QString surroundingCaption(Surrounding to) {
-    switch (to) {
-        case Surrounding::Ground: return Strings(27843);   // Losses to the ground
-        case Surrounding::Fixed: return Strings(27844);    // Losses to a fixed temperature
-        case Surrounding::Outdoor: return Strings(27845);  // Losses to the outdoor air
-        case Surrounding::Room: return Strings(27846);     // Losses to the room air
-    }
-    return {};
 }
 
 }  // namespace
