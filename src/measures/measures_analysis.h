@@ -247,4 +247,3 @@ private:
     /// `combined`: the measures that the simulated building already holds.
     void KombinationsSteg(int m, int& s, const Simulation& simulation, const std::vector<int>& combined);
 };
-
