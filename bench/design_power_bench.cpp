@@ -30,7 +30,7 @@ QWidget* designPower(TestWorkspace& workspace) {
 QWidget* powerDuration(TestWorkspace& workspace) { return new PowerDurationWindow(workspace, nullptr); }
 
 QWidget* specifiedPowerDuration(TestWorkspace& workspace) {
-    workspace.settings().powerDuration.type_of_power = DurationPowerKind::HeatingSpecified;
+    workspace.windowChoices().powerDuration.type_of_power = DurationPowerKind::HeatingSpecified;
     return new PowerDurationWindow(workspace, nullptr);
 }
 

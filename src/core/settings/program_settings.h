@@ -8,15 +8,12 @@
 
 #include "core/indices.h"
 #include "core/settings/balance_view.h"
-#include "core/settings/climate_data_choices.h"
 #include "core/settings/folder_table.h"
 #include "core/settings/form_header.h"
-#include "core/settings/power_duration_settings.h"
 #include "core/settings/presentation_settings.h"
 #include "core/settings/printer_properties.h"
 #include "core/settings/recent_files.h"
 #include "core/settings/slab_settings.h"
-#include "core/settings/solar_cell_view.h"
 
 /// Where the main window was. Lengths are twips.
 struct WindowPlacement {
@@ -119,7 +116,6 @@ struct ProgramSettings {
     QString CustomCimate_Dir = documentsFolder();  ///< folder offered for a user-added climate
     QString CustomCimate_fileName;                 ///< its file
     UvalBaseType UvalBase;                         ///< the latest input of the slab calculator
-    PowerDurationSettings powerDuration;           ///< the power duration window's choices
 
     // Developer switches, set from the developer's windows.
     std::int16_t DebugFlag = 0;         ///< not 0: the editors offer their developer buttons
@@ -127,16 +123,6 @@ struct ProgramSettings {
                                         ///< 2 by outdoor temperature
     Array<std::int16_t, Range<0, 30>> DebugFlags;  ///< drawing aids, 0 off and 1 on; 0 colours the classes
                                                    ///< of the building-temperature diagram
-
-    SolarCellView solarCellView;  ///< the solar-cell detail window's choices; not stored
-    /// The monthly grid, by (column 1..4, month), of the last own climate made from monthly values in this
-    /// run, °C; the climate editor starts from it. Not stored.
-    Array<float, Range<1, 4>, Months> Kv_MonthTable;
-    /// Which of the climate editor's two mean-temperature boxes leads: 1 the new mean, 0 its change; the
-    /// box last pressed with the mouse. Not stored.
-    std::int16_t MeanDriver = 0;
-    /// The climate statistics window's choices; a new project puts them back. Not stored.
-    ClimateDataSettings Kv_ClimateDataSettings;
 
     bool operator==(const ProgramSettings&) const = default;
 };

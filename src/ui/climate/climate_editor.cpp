@@ -41,7 +41,7 @@ ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
     setCaptions({}, Strings(15));  // Cancel
     // The grid starts from the last climate made from monthly values: the current one's, or else the last
     // made in this run.
-    months_ = workspace.settings().Kv_MonthTable;
+    months_ = workspace.windowChoices().Kv_MonthTable;
     if (own_) {
         if (own_->Kl_OwnClimateMode >= 10 && own_->Kl_OwnClimateMode <= 13) {
             months_ = own_->Kv_MonthTable;
@@ -104,7 +104,7 @@ void ClimateEditor::addDegreeHourPage(Form form) {
 
 void ClimateEditor::addCreatePage(Form form) {
     const float annual = climate_.AverageTemperature;
-    std::int16_t& driver = workspace_.settings().MeanDriver;
+    std::int16_t& driver = workspace_.windowChoices().MeanDriver;
     // The box last pressed with the mouse leads, and the other follows it; the follower's own edits lead
     // nowhere.
     if (driver == 0) newMean_ = annual + shift_;
@@ -132,7 +132,8 @@ void ClimateEditor::addCreatePage(Form form) {
 }
 
 void ClimateEditor::pressLeads(QWidget* box, std::int16_t driver) {
-    watchEvent(box, QEvent::MouseButtonPress, [this, driver] { workspace_.settings().MeanDriver = driver; });
+    watchEvent(box, QEvent::MouseButtonPress,
+               [this, driver] { workspace_.windowChoices().MeanDriver = driver; });
 }
 
 void ClimateEditor::addMonthPage(Form page) {
@@ -370,7 +371,7 @@ void ClimateEditor::createFromMonths() {
                             .shift = 0,
                             .base = own_ ? own_->base : workspace_.project().site.climate,
                             .Kv_MonthTable = months_};
-    workspace_.settings().Kv_MonthTable = months_;
+    workspace_.windowChoices().Kv_MonthTable = months_;
     adopt(std::move(own), record, Strings(27594));  // Klimatdata 21
 }
 

@@ -76,7 +76,7 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
     // Every OK with the map asks which bar the run goes into, whether or not the site changed.
-    if (chosen->onMap) workspace.StapleChoicePending = true;
+    if (chosen->onMap) workspace.requestStapleChoice();
     // The step's note, in the same words in every language
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            chosen->onMap ? "Val av ort" : "Ortval");
@@ -84,7 +84,7 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
 
 void showClimateData(QWidget* parent, Workspace& workspace) {
     if (workspace.project().site.climate.isSveby())
-        ClimateStatisticsWindow(workspace.climate(), workspace.settings().Kv_ClimateDataSettings, parent)
+        ClimateStatisticsWindow(workspace.climate(), workspace.windowChoices().Kv_ClimateDataSettings, parent)
             .exec();
     else
         ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 #include "project/project_start.h"
 #include "project/which_project.h"
+#include "ui/kit/window_choices.h"
 
 struct ClimateClass;
 
@@ -35,6 +37,8 @@ public:
     virtual ProjectStart start() const { return {}; }
     virtual Libraries& libraries() = 0;
     virtual ProgramSettings& settings() = 0;
+    /// What windows chose when they were last open; not stored.
+    virtual WindowChoices& windowChoices() = 0;
 
     /// What a dialog's OK does: makes `edited` the open project, marks it as changed if it differs, loads its
     /// climate if that is another, recalculates and refreshes the results. `action` names the change among
@@ -57,8 +61,15 @@ public:
 
     /// Which window the internal-loads menu entry opens: at 2017 the internal loads in entries, at any other
     /// value the room types. Every start of the program begins at 0, and nothing stores it.
-    int Pl_InternalLoadsEdition = 0;
+    int internalLoadsEdition() const { return Pl_InternalLoadsEdition; }
+    void setInternalLoadsEdition(int edition) { Pl_InternalLoadsEdition = edition; }
     /// A window's OK asks that, at the results' next refresh over bars of two or more stored runs, the user
-    /// be asked which of them the run shown goes into. The results clear it once they have asked.
+    /// be asked which of them the run shown goes into; the results take the request once they have asked.
+    void requestStapleChoice() { StapleChoicePending = true; }
+    bool stapleChoicePending() const { return StapleChoicePending; }
+    bool takeStapleChoice() { return std::exchange(StapleChoicePending, false); }
+
+private:
+    int Pl_InternalLoadsEdition = 0;
     bool StapleChoicePending = false;
 };

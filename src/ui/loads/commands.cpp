@@ -40,7 +40,7 @@ void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edit
 
 void openInternalLoads(QWidget* parent, Workspace& workspace) {
     const QList<InternalLoadsOverview*> overviews = childrenOfKind<InternalLoadsOverview>(parent);
-    if (workspace.Pl_InternalLoadsEdition == loadsInEntries) {
+    if (workspace.internalLoadsEdition() == loadsInEntries) {
         editInternalLoadEntries(parent, workspace);
         return;
     }
@@ -54,7 +54,7 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
     const std::optional<LoadsDraft> draft = dialog.edit();
     if (!draft) {
         if (dialog.advancedRequested()) {
-            workspace.Pl_InternalLoadsEdition = loadsInEntries;
+            workspace.setInternalLoadsEdition(loadsInEntries);
             openInternalLoads(parent, workspace);
         }
         return;
@@ -67,14 +67,14 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
     project.schedules = draft->schedules;
     project.freeHeat.SOLBELASTNING = draft->SOLBELASTNING;
     // Every OK asks which bar the run goes into, whether or not it changed a figure.
-    workspace.StapleChoicePending = true;
+    workspace.requestStapleChoice();
     workspace.commit(project, Strings(32488));  // Intern värmegenerering, the same in every language
 }
 
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {
     const auto take = [&workspace](Project& project, const std::vector<ExtraElUser>& users) {
         // Every OK asks which bar the next run goes into, whether or not the list changed.
-        workspace.StapleChoicePending = true;
+        workspace.requestStapleChoice();
         project.Bv_ExtraEl = users;
     };
     editBeside<ExtraElDialog>(
@@ -168,7 +168,7 @@ void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
             return;
         }
     const auto olderWindow = [parent, &workspace] {
-        workspace.Pl_InternalLoadsEdition = loadsByRoomTypes;
+        workspace.setInternalLoadsEdition(loadsByRoomTypes);
         openInternalLoads(parent, workspace);
     };
     // Intern värmegenerering

@@ -105,7 +105,7 @@ void PowerDurationView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(32677), workspace.settings().powerDuration, parent), workspace_(workspace) {
+    : DraftDialog(Strings(32677), workspace.windowChoices().powerDuration, parent), workspace_(workspace) {
     // Duration of power
     setObjectName("DurationOfPower");
     setModal(false);
@@ -232,7 +232,7 @@ void showPowerDuration(QWidget* parent, Workspace& workspace) {
         PowerDurationSettings kept = window->draft();
         kept.Width = window->width();
         kept.Height = window->height();
-        workspace.settings().powerDuration = kept;
+        workspace.windowChoices().powerDuration = kept;
     });
     window->show();
 }

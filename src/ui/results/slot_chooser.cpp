@@ -46,8 +46,7 @@ void SlotChooser::followRun() {
     // A question that a window asked for is put over bars of several runs, even where runs are stored by
     // themselves, and it stands until it is answered.
     const bool several = runs.StaplesPropNrOfCol > 1;
-    if (run && several && showsBars(viewOf(settings.results)) &&
-        std::exchange(workspace_.StapleChoicePending, false))
+    if (run && several && showsBars(viewOf(settings.results)) && workspace_.takeStapleChoice())
         requested_ = true;
     if (!run || !several) requested_ = false;
     if (!run || (automatic && !requested_)) waiting_ = false;

@@ -18,6 +18,7 @@ public:
     const Run* run() const override { return &run_; }
     Libraries& libraries() override { return program_.libraries(); }
     ProgramSettings& settings() override { return program_.settings(); }
+    WindowChoices& windowChoices() override { return program_.windowChoices(); }
     void commit(const Project&, const QString&) override {}
     void amend(const Project&) override {}
     bool saveProjectTo(const QString&) override { return false; }

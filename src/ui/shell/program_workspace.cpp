@@ -232,7 +232,8 @@ void ProgramWorkspace::startNew(Project project, const QString& title, const QSt
     project.terminology = terminology_;
     UnfiledInputs kept = unfiledInputsOf(this->project());
     document_.startNew(std::move(project));
-    settings_.Kv_ClimateDataSettings = {};  // the climate statistics window starts again from its defaults
+    windowChoices_
+        .Kv_ClimateDataSettings = {};  // the climate statistics window starts again from its defaults
     newTitle_ = title;
     // Each new project tells how it began until its first change: a new office started after a new dwelling
     // is "Nytt kontor", not the dwelling's "Ny bostad" that the program began with.

@@ -55,6 +55,7 @@ public:
     const Run* previousRun() const override { return previousRun_ ? &*previousRun_ : nullptr; }
     Libraries& libraries() override { return libraries_; }
     ProgramSettings& settings() override { return settings_; }
+    WindowChoices& windowChoices() override { return windowChoices_; }
     /// An edit that chooses a climate which cannot be loaded is refused as a whole.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
@@ -143,6 +144,7 @@ private:
     QWidget* window_ = nullptr;
     Prompts prompts_;
     ProgramSettings settings_;
+    WindowChoices windowChoices_;
     BenämningarClass terminology_;
     Libraries libraries_;
     ProjectDocument document_;

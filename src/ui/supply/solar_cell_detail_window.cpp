@@ -416,7 +416,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     : Dialog(Strings(29330), parent, Buttons::None),  // no OK or Cancel: the close box closes it
       workspace_(workspace),
       draft_(workspace.project()),
-      view_(workspace.settings().solarCellView) {  // Solar cells hour by hour
+      view_(workspace.windowChoices().solarCellView) {  // Solar cells hour by hour
     const auto& units = draft_.HeatingSystem.units;
     for (std::size_t index = 0; index < units.size(); ++index)
         if (units[index].Use && units[index].isSolarCells()) {
@@ -455,7 +455,7 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     tellYear();
 }
 
-SolarCellDetailWindow::~SolarCellDetailWindow() { workspace_.settings().solarCellView = view_; }
+SolarCellDetailWindow::~SolarCellDetailWindow() { workspace_.windowChoices().solarCellView = view_; }
 
 SolarCellUse& SolarCellDetailWindow::cells() { return draft_.HeatingSystem.units[field_].solarCellUse; }
 

@@ -16,6 +16,7 @@
 
 struct TestWorkspace::State {
     ProgramSettings settings;
+    WindowChoices windowChoices;
     Libraries libraries;
     Project project;
     std::optional<ClimateClass> climate;
@@ -40,6 +41,7 @@ const ClimateClass& TestWorkspace::climate() const { return *state_->climate; }
 const Run* TestWorkspace::run() const { return state_->run ? &*state_->run : nullptr; }
 Libraries& TestWorkspace::libraries() { return state_->libraries; }
 ProgramSettings& TestWorkspace::settings() { return state_->settings; }
+WindowChoices& TestWorkspace::windowChoices() { return state_->windowChoices; }
 
 void TestWorkspace::commit(const Project& edited, const QString& action) {
     actions << action;

@@ -22,6 +22,7 @@ public:
     ProjectStart start() const override { return started; }
     Libraries& libraries() override;
     ProgramSettings& settings() override;
+    WindowChoices& windowChoices() override;
     /// A calculation that fails, fails the test.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;

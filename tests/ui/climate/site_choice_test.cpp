@@ -137,7 +137,7 @@ TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
         });
         EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
         // Only the dialog with the map asks which bar the run goes into.
-        EXPECT_EQ(std::exchange(workspace.StapleChoicePending, false), onMap);
+        EXPECT_EQ(workspace.takeStapleChoice(), onMap);
     }
     // Another mode opens nothing.
     workspace.settings().ClimatInputMode = 2;

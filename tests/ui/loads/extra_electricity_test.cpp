@@ -146,7 +146,7 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     type(*window, "Text4_" + QString::number(free), "2");
     pressCancel(*window);
     EXPECT_TRUE(workspace.actions.isEmpty());
-    EXPECT_FALSE(workspace.StapleChoicePending);
+    EXPECT_FALSE(workspace.stapleChoicePending());
 
     editExtraElectricity(&main, workspace);
     window = nullptr;
@@ -165,7 +165,7 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
     EXPECT_EQ(workspace.actions.back(), "Extra elanvändare");
 
     // OK on an unchanged list calculates nothing, yet the next run asks for its bar.
-    workspace.StapleChoicePending = false;
+    workspace.takeStapleChoice();
     const qsizetype actions = workspace.actions.size();
     editExtraElectricity(&main, workspace);
     for (ExtraElDialog* each : childrenOfKind<ExtraElDialog>(&main))
@@ -173,5 +173,5 @@ TEST(ExtraElectricity, TheListStaysOpenBesideTheMainWindow) {
             EXPECT_TRUE(pressOk(*each));
         }
     EXPECT_EQ(workspace.actions.size(), actions);
-    EXPECT_TRUE(workspace.StapleChoicePending);
+    EXPECT_TRUE(workspace.stapleChoicePending());
 }

@@ -342,14 +342,14 @@ TEST_F(InternalLoadsWindow, TheSolarLoadIsSwitchedHereAndEveryOkAsksForTheBar) {
     ASSERT_TRUE(workspace.project().freeHeat.SOLBELASTNING);
     user.inDialog(cancelled(nothing));
     editInternalLoads(nullptr, workspace);
-    EXPECT_FALSE(workspace.StapleChoicePending);
+    EXPECT_FALSE(workspace.stapleChoicePending());
     user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "Sollast"); }));
     editInternalLoads(nullptr, workspace);
     EXPECT_FALSE(workspace.project().freeHeat.SOLBELASTNING);
-    workspace.StapleChoicePending = false;
+    workspace.takeStapleChoice();
     user.inDialog(confirmed());
     editInternalLoads(nullptr, workspace);
-    EXPECT_TRUE(workspace.StapleChoicePending);
+    EXPECT_TRUE(workspace.stapleChoicePending());
 }
 
 // The change is noted for the backup in Swedish, whatever the language.

@@ -203,7 +203,7 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
 TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
     TestWorkspace workspace;
     QWidget main;
-    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 0);
+    EXPECT_EQ(workspace.internalLoadsEdition(), 0);
     const Project before = workspace.project();
     {
         User user;
@@ -213,7 +213,7 @@ TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
         });
         openInternalLoads(&main, workspace);
     }
-    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2017);
+    EXPECT_EQ(workspace.internalLoadsEdition(), 2017);
     EXPECT_TRUE(workspace.project() == before);  // the switch keeps none of the edits
     ASSERT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
     InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();
@@ -227,7 +227,7 @@ TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
         user.inDialog([](QDialog& loads) { pressCancel(loads); });
         overview->findChild<QAction*>("MNU_2016")->trigger();
     }
-    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2016);
+    EXPECT_EQ(workspace.internalLoadsEdition(), 2016);
     EXPECT_FALSE(overview->isVisible());
     EXPECT_EQ(Global_InternalHeat(), program);
 }
@@ -248,7 +248,7 @@ TEST(InternalLoadsMenu, OkMarksTheProjectChangedUnderItsOwnNoteWithoutCalculatin
     const InEnglish english;
     TestWorkspace workspace;
     QWidget main;
-    workspace.Pl_InternalLoadsEdition = 2017;
+    workspace.setInternalLoadsEdition(2017);
     const Project before = workspace.project();
     openInternalLoads(&main, workspace);
     InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();

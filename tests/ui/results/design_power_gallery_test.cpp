@@ -51,7 +51,7 @@ TEST(Gallery, PowerDurationOfTheDefaultBuildings) {
         });
         showInGallery(nameFor("PowerDurationSpecified", building), [&](TestWorkspace&) {
             own.emplace(building);
-            own->settings().powerDuration = specified();
+            own->windowChoices().powerDuration = specified();
             return new PowerDurationWindow(*own, nullptr);
         });
         printInGallery(nameFor("PowerDurationGraph", building), [&](TestWorkspace&) -> Printout {
@@ -70,7 +70,7 @@ TEST(Gallery, PowerDurationOfTheDefaultBuildings) {
 }
 
 GALLERY_WINDOW(PowerDurationCooling, [&] {
-    workspace.settings().powerDuration.type_of_power = DurationPowerKind::CoolingTotal;
+    workspace.windowChoices().powerDuration.type_of_power = DurationPowerKind::CoolingTotal;
     return new PowerDurationWindow(workspace, nullptr);
 }())
 
@@ -79,7 +79,7 @@ TEST(Gallery, PowerDurationNoValues) {
     std::optional<TestWorkspace> flats;
     showInGallery("PowerDurationNoValues", [&](TestWorkspace&) {
         flats.emplace(DefaultBuilding::Apartments);
-        flats->settings().powerDuration.type_of_power = DurationPowerKind::CoolingSpecified;
+        flats->windowChoices().powerDuration.type_of_power = DurationPowerKind::CoolingSpecified;
         return new PowerDurationWindow(*flats, nullptr);
     });
 }

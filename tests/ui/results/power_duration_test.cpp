@@ -187,7 +187,7 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
         choose(window, "SortToShow", 1);
         pressCancel(window);
     }
-    EXPECT_EQ(workspace.settings().powerDuration, PowerDurationSettings{});
+    EXPECT_EQ(workspace.windowChoices().powerDuration, PowerDurationSettings{});
     showPowerDuration(nullptr, workspace);
     auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!window)
@@ -199,8 +199,8 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
     choose(*window, "YearPeriod", 2);
     choose(*window, "SortToShow", 1);
     ASSERT_TRUE(pressOk(*window));
-    EXPECT_EQ(workspace.settings().powerDuration.part_of_year, 2);
-    EXPECT_TRUE(workspace.settings().powerDuration.sort);
+    EXPECT_EQ(workspace.windowChoices().powerDuration.part_of_year, 2);
+    EXPECT_TRUE(workspace.windowChoices().powerDuration.sort);
 }
 
 TEST(PowerDuration, TheTwoColoursOfTheBandsStandWhateverTheKind) {

@@ -36,7 +36,7 @@ TEST_F(RunningProgram, TheLayerCalculatorWithNothingTickedAsksForTheBarOfTheRun)
 
     calculate(nothing);
     ASSERT_TRUE(question.isVisible());
-    EXPECT_FALSE(workspace().StapleChoicePending) << "asked once";
+    EXPECT_FALSE(workspace().stapleChoicePending()) << "asked once";
     // It stands over later refreshes until it is answered.
     program->window().refresh();
     EXPECT_TRUE(question.isVisible());

@@ -419,8 +419,8 @@ TEST_F(RunningProgram, ThePrintingFontAndScaleHoldAtOnceAndAfterCancel) {
 
 TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsTheFirstCurveScopeAndTheCoRunZonesAfresh) {
     startWith("new1");
-    workspace().settings().Kv_ClimateDataSettings.setPoint = 21;
-    workspace().settings().Kv_ClimateDataSettings.shares(0) = 5;
+    workspace().windowChoices().Kv_ClimateDataSettings.setPoint = 21;
+    workspace().windowChoices().Kv_ClimateDataSettings.shares(0) = 5;
     CurveChoice& curves = ExchangeSession::of(program->window(), workspace()).curves;
     curves.scopes = {false, true};
     CoRunLayout& coRun = CoRunSession::of(program->window(), workspace()).layout;
@@ -437,8 +437,8 @@ TEST_F(RunningProgram, ANewProjectStartsTheClimateStatisticsTheFirstCurveScopeAn
     EXPECT_EQ(coRun.entry(1, 1).Filname, "a.qh5");
     EXPECT_TRUE(curves.scopes[0]);
     EXPECT_TRUE(curves.scopes[1]);
-    EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.setPoint, 20);
-    EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.shares(0), 0.4f);
+    EXPECT_EQ(workspace().windowChoices().Kv_ClimateDataSettings.setPoint, 20);
+    EXPECT_EQ(workspace().windowChoices().Kv_ClimateDataSettings.shares(0), 0.4f);
 }
 
 // The energy and power prices take the options' place: what was typed in the options is dropped as by Cancel,

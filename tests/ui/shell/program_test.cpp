@@ -346,11 +346,11 @@ TEST_F(RunningProgram, TheAlternativesAloneAreNothingToSave) {
 TEST_F(RunningProgram, ANewProjectPutsTheClimateStatisticsChoicesBack) {
     startWith("new1");
     const QString path = saveAs("Hus.qh5");
-    workspace().settings().Kv_ClimateDataSettings.setPoint = 18;
+    workspace().windowChoices().Kv_ClimateDataSettings.setPoint = 18;
     ASSERT_TRUE(workspace().open(path));
-    EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings.setPoint, 18);
+    EXPECT_EQ(workspace().windowChoices().Kv_ClimateDataSettings.setPoint, 18);
     newProject(nullptr, workspace(), DefaultBuilding::School);
-    EXPECT_EQ(workspace().settings().Kv_ClimateDataSettings, ClimateDataSettings{});
+    EXPECT_EQ(workspace().windowChoices().Kv_ClimateDataSettings, ClimateDataSettings{});
 }
 
 /// The comfort-cooling power is no part of the file: an opened project keeps what the dialogs last left, and

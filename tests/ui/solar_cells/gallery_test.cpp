@@ -9,7 +9,7 @@
 namespace {
 
 QWidget* detail(TestWorkspace& workspace, std::int16_t curve, bool distributed = false) {
-    SolarCellView& view = officeWithCells(workspace).settings().solarCellView;
+    SolarCellView& view = officeWithCells(workspace).windowChoices().solarCellView;
     view.CurveType = curve;
     view.distributed = distributed;
     view.LastViewUnit = 1;

@@ -68,8 +68,8 @@ TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {
         window.view().CurveType = 3;
         window.view().Month = 1;
     }
-    EXPECT_EQ(workspace.settings().solarCellView.CurveType, 3);
-    EXPECT_EQ(workspace.settings().solarCellView.Month, 1);
+    EXPECT_EQ(workspace.windowChoices().solarCellView.CurveType, 3);
+    EXPECT_EQ(workspace.windowChoices().solarCellView.Month, 1);
 }
 
 /// Outside 2016 a chosen month tells the year once for each of its days, the stored one as the window opens
@@ -90,8 +90,8 @@ TEST(SolarCellDetail, AMonthChosenOutside2016TellsTheYearForEachOfItsDays) {
             project.site.climate = svebyIdentity(findSvebySite("Lund"), generation);
             SetSiteRuleData(project);
         });
-        workspace.settings().solarCellView.CurveType = static_cast<std::int16_t>(diagram);
-        workspace.settings().solarCellView.Month = 2;  // March
+        workspace.windowChoices().solarCellView.CurveType = static_cast<std::int16_t>(diagram);
+        workspace.windowChoices().solarCellView.Month = 2;  // March
         const int opening = generation == SvebyGeneration::NormalYear ? 0 : 31;
         User user;
         for (int box = 0; box < opening + told; ++box) user.acknowledges();

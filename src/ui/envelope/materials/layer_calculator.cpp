@@ -248,7 +248,7 @@ bool LayerCalculator::confirm() {
     }
     // With no part of the building to take the value, the results ask at their next refresh which bar the
     // run they show goes into.
-    if (ticked_ == PerSurface<bool>{}) workspace_.StapleChoicePending = true;
+    if (ticked_ == PerSurface<bool>{}) workspace_.requestStapleChoice();
     storeIn(envelope_);
     return true;
 }

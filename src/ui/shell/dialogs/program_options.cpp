@@ -44,8 +44,7 @@ ProgramSettings settingsEditedSince(ProgramSettings now, const ProgramSettings& 
                 &S::EkonomiFärg, &S::CheckVersionStatus, &S::ExcelExportVersion, &S::ExcelExportToClipboard,
                 &S::printerName, &S::Pl_AdvancedInput, &S::ShowNoClimateSystem, &S::Pl_VentEdition,
                 &S::ClimateSystemForm, &S::CustomCimate_Source, &S::CustomCimate_Dir,
-                &S::CustomCimate_fileName, &S::UvalBase, &S::powerDuration, &S::DebugFlag,
-                &S::ShowPrimHeatTemp, &S::DebugFlags, &S::solarCellView, &S::Kv_MonthTable, &S::MeanDriver);
+                &S::CustomCimate_fileName, &S::UvalBase, &S::DebugFlag, &S::ShowPrimHeatTemp, &S::DebugFlags);
     // The results' groups are changed elsewhere too; the dialog has only the information menu of them.
     takeChanged(now.results, opened.results, edited.results, &ResultSettings::Pl_ShowInfoMenu);
     return now;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/array.h"
+#include "core/indices.h"
+#include "core/settings/climate_data_choices.h"
+#include "core/settings/power_duration_settings.h"
+#include "core/settings/solar_cell_view.h"
+
+/// What some windows chose when they were last open, for them to start from when they open again, as long
+/// as the program runs. Nothing stores it.
+struct WindowChoices {
+    PowerDurationSettings powerDuration;  ///< the power duration window's
+    SolarCellView solarCellView;          ///< the solar-cell detail window's
+    /// The monthly grid, by (column 1..4, month), of the last own climate made from monthly values, °C; the
+    /// climate editor starts from it.
+    Array<float, Range<1, 4>, Months> Kv_MonthTable;
+    /// Which of the climate editor's two mean-temperature boxes leads: 1 the new mean, 0 its change; the
+    /// box last pressed with the mouse.
+    std::int16_t MeanDriver = 0;
+    /// The climate statistics window's; a new project puts them back.
+    ClimateDataSettings Kv_ClimateDataSettings;
+
+    bool operator==(const WindowChoices&) const = default;
+};
