@@ -13,6 +13,7 @@ struct CellStyle {
     double lineWidth = 1;  ///< in hairlines
     bool struck = false;
     QString family;  ///< empty for the printing font
+    QColor colour = Qt::black;  ///< of the text; grey for a greyed box
 };
 
 /// One sheet of paper, drawn on in centimetres from the top left corner of the logical page. Cells are kept

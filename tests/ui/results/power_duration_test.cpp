@@ -175,6 +175,7 @@ TEST(PowerDuration, PrintedTableStopsAfter59RowsWhereTheWorkbookGoesOn) {
     };
     EXPECT_TRUE(text.contains(hoursText(rows[58])));
     EXPECT_FALSE(text.contains(hoursText(rows[59]))) << "the 60th row";
+    EXPECT_FALSE(text.contains("[W/m²]") || text.contains("[°C]")) << "the heads are the bare names";
 }
 
 TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {

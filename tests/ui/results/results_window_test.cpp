@@ -891,11 +891,10 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
 
     settings.ExcelExportToClipboard = true;
     QColor ground;
-    user.inDialog([&](QDialog& notice) {
-        ground = window.palette().color(QPalette::Window);
-        notice.accept();
-    });
+    const QMetaObject::Connection watch = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged,
+                                                           [&] { ground = window.palette().color(QPalette::Window); });
     window.exportWorkbook();
+    QObject::disconnect(watch);
     EXPECT_EQ(ground, QColor(255, 0, 0)) << "red while the figures go out";
     EXPECT_NE(window.palette().color(QPalette::Window), QColor(255, 0, 0));
     const QStringList block = QApplication::clipboard()->text().split('\n');

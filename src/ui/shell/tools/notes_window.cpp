@@ -233,8 +233,8 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     colour_->setObjectName("cmbFontColor");
     colour_->addItems(
         {Strings(27444), Strings(27445), Strings(27446), Strings(27447)});  // Black, blue, red, green
-    fields->addRow(Strings(27427), fontName_);                              // Font
-    fields->addRow(Strings(27428), fontSize_);                              // Size
+    fields->addRow(fontName_);
+    fields->addRow(fontSize_);
     fields->addRow(Strings(27414), colour_);                                // Font colour
     bold_ = checkBox(27415, "Bold");                                        // Bold
     italic_ = checkBox(27416, "Italic");                                    // Italic
