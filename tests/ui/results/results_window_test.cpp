@@ -411,7 +411,8 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
     ASSERT_TRUE(menu);
-    menu->actions()[1]->trigger();
+    ASSERT_EQ(menu->actions().size(), 3) << "the runs alone, with no title above them";
+    menu->actions()[0]->trigger();
     EXPECT_EQ(stored().slot(1).StoredData, stored().slot(3).StoredData);
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
 }
