@@ -207,6 +207,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
                               walk.trace(height, keep)};
         // Where nothing asks for more air the strip rises unseen.
         if (mode == NoCoolingNeed) panel.curves.last().rise = Stroke{Qt::white, 2};
+        panel.curves.last().readOut = false;  // the flow is read out whole, as one curve
     }
     if (!hasSupplyAir(control.Bv_Systemval)) return;
     const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
@@ -236,16 +237,15 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
                 }};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
     addStripFrame(panel);
-    if (hasFans(control)) {
-        addFlowStrip(panel, walk, control);
-    } else {  // Without fans the flow is read out all the same, but not drawn.
-        panel.curves << Curve{Strings(1217),
-                              flowUnit,
-                              walk.trace(walk.day.system.Lv_ClassAirFlow),
-                              {colours::axis, 2},
-                              walk.trace(stripHeight(walk, control))};
-        panel.curves.last().shown = false;
-    }
+    // The air flow is read out as one curve, at the strip's height; the strip draws it in the colour of the
+    // control that set each class's flow.
+    panel.curves << Curve{Strings(1217),
+                          flowUnit,
+                          walk.trace(walk.day.system.Lv_ClassAirFlow),
+                          {colours::axis, 2},
+                          walk.trace(stripHeight(walk, control))};
+    panel.curves.last().shown = false;
+    if (hasFans(control)) addFlowStrip(panel, walk, control);
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);
 
