@@ -184,11 +184,9 @@ void attempt(QStringList& warnings, const auto& step) {
 
 }  // namespace
 
-void forgetSettings(Messages& messages) {
+void forgetSettings(Messages&) {
     for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
-    DeleteRegistryKey();
-    QH5_Enviroment versions(messages);
-    for (int place = 1; place <= 5; ++place) versions.ProgramVersionDelete(place, 3);
+    DeleteRegistryKey();  // the program's own key; what other versions stored stays
 }
 
 bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
