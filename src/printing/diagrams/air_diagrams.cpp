@@ -131,9 +131,8 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     // every system, and drawn for those with supply air.
     if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
         const bool drawn = hasSupplyAir(control.Bv_Systemval);
-        for (const auto& [name, place] :
-             {std::pair{1222, &AirPath::InAirTemp_1},     // Before the exchanger
-              std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
+        for (const auto& [name, place] : {std::pair{1222, &AirPath::InAirTemp_1},     // Before the exchanger
+                                          std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
             add(name, station(walk, place), olive, 1);
             curves.last().steps = false;  // straight in either drawing
             curves.last().shown = drawn;

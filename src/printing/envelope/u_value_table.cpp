@@ -74,14 +74,12 @@ QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight
     for (const RowLayout& row : layout(weight)) {
         QStringList cells;
         for (const SummaryColumn& column : summary.surfaces) cells << cellOf(row, column);
-        cells << (row.perGrossArea && noEnvelopeArea(summary) ? noAreaMean
-                                                                      : cellOf(row, summary.sum));
+        cells << (row.perGrossArea && noEnvelopeArea(summary) ? noAreaMean : cellOf(row, summary.sum));
         rows << SummaryRow{Strings(row.caption), cells, row.isTotal, row.quantity};
     }
     return rows;
 }
 
 QString sheetUm(const UValueSummary& summary) {
-    return noEnvelopeArea(summary) ? noAreaMean
-                                                           : FormatNumberForPrint(summary.sum.Um());
+    return noEnvelopeArea(summary) ? noAreaMean : FormatNumberForPrint(summary.sum.Um());
 }

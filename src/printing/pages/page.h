@@ -12,7 +12,7 @@ struct CellStyle {
     Qt::Alignment align = Qt::AlignLeft;
     double lineWidth = 1;  ///< in hairlines
     bool struck = false;
-    QString family;  ///< empty for the printing font
+    QString family;             ///< empty for the printing font
     QColor colour = Qt::black;  ///< of the text; grey for a greyed box
 };
 

@@ -48,9 +48,8 @@ void addStations(Form form, const ReadFigure& figure, std::array<float, count> R
     for (std::size_t i = 0; i < count; ++i) {
         const LiveText step =
             figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
-        form.figures(
-            stations[i],
-            {figure([=](const Readout& now) { return (now.*temps)[i]; }), i == 0 ? LiveText() : step});
+        form.figures(stations[i], {figure([=](const Readout& now) { return (now.*temps)[i]; }),
+                                   i == 0 ? LiveText() : step});
     }
 }
 
@@ -86,17 +85,15 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     addStations(side[0].group({}), figure, &Readout::supply,
                 {Strings(14183), before, after, Strings(14184), Strings(14185)});
     // Room; Exhaust air
-    addStations(side[1].group({}), figure, &Readout::exhaust,
-                {Strings(5527), before, after, Strings(14186)});
+    addStations(side[1].group({}), figure, &Readout::exhaust, {Strings(5527), before, after, Strings(14186)});
 
     Form treatment = side[0].group({});
     treatment.headings({Strings(5529), Strings(5530)});  // Heating; Cooling
     // Coil
     treatment.figures(Strings(14188), {figure(&Readout::heating), figure(&Readout::cooling)});
     // Heat exchanger
-    treatment.figures(Strings(14011),
-                      {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
-                       figure([](const Readout& now) { return now.path.Lv_HXCool; })});
+    treatment.figures(Strings(14011), {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
+                                       figure([](const Readout& now) { return now.path.Lv_HXCool; })});
     // The temperature rise from 1, 5, 10 and 25 % of the fan heat
     Form fanHeat = side[1].group({});
     for (int share : {1, 5, 10, 25})

@@ -218,8 +218,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             [this](int fix) { chooseFix(static_cast<FixMode>(fix)); });
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)
-        ->setObjectName("cancel_knapp");  // Cancel
+    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("cancel_knapp");  // Cancel
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (!withChart) {

@@ -416,8 +416,9 @@ TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
     EXPECT_EQ(find(stepped, 1220)->rise->colour.alpha(), 0) << "the room in levels alone";
 
     // The flow is read out as one curve, whichever control coloured its pieces in the strip.
-    EXPECT_EQ(std::ranges::count_if(stepped, [](const Curve& c) { return c.name == Strings(1217) && c.readOut; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(stepped, [](const Curve& c) { return c.name == Strings(1217) && c.readOut; }),
+        1);
     for (int piece : {17820, 17821, 17822, 17823, 17824})
         if (const Curve* drawn = find(stepped, piece)) {
             EXPECT_FALSE(drawn->readOut) << piece;
@@ -441,8 +442,7 @@ TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
     ASSERT_TRUE(find(none, 17807) && find(none, 1217));
     EXPECT_FALSE(find(none, 1217)->shown);
     // The arrow at the cooling coil's inlet stands on the warm edge for every system.
-    const DiagramContent noSystem =
-        contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {});
+    const DiagramContent noSystem = contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {});
     EXPECT_TRUE(std::ranges::any_of(noSystem.main.marks,
                                     [](const EdgeMark& mark) { return mark.colour == QColor(192, 64, 0); }));
     const ClassStatistics& classes = plain.statistics;

@@ -341,7 +341,8 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     for (int caption : {4371, 4378})
         EXPECT_EQ(cellsOf(empty, caption), QStringList({"0", "0", "0", "0", "0", "0", "-1"})) << caption;
     // The screen's summary reads the same -1 in its sum column.
-    for (const SummaryRow& row : summaryRows(SummariseUValues({}, surfacePartsOf(none)), SummaryWeight::GrossArea))
+    for (const SummaryRow& row :
+         summaryRows(SummariseUValues({}, surfacePartsOf(none)), SummaryWeight::GrossArea))
         if (row.caption == Strings(4371) || row.caption == Strings(4378)) {
             EXPECT_EQ(row.cells.last(), "-1") << row.caption.toStdString();
         }

@@ -31,7 +31,8 @@ TEST(AirFlowViews, TheProfileSpansTheWhole5DegreeMarksAroundTheSite) {
     EXPECT_EQ(chart.x.scale->min, -25);
     EXPECT_EQ(chart.x.scale->max, 35);
     // One piece for each class above the lowest, in each curve; the first piece names its curve.
-    const qsizetype named = std::ranges::count_if(chart.lines, [](const LineSeries& l) { return !l.name.isEmpty(); });
+    const qsizetype named =
+        std::ranges::count_if(chart.lines, [](const LineSeries& l) { return !l.name.isEmpty(); });
     EXPECT_EQ(named, run.Pl_DayTypeSplit ? 4 : 2);
     EXPECT_EQ(chart.lines.size(), named * (62 - -42));
 

@@ -892,8 +892,9 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
 
     settings.ExcelExportToClipboard = true;
     QColor ground;
-    const QMetaObject::Connection watch = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged,
-                                                           [&] { ground = window.palette().color(QPalette::Window); });
+    const QMetaObject::Connection watch =
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged,
+                         [&] { ground = window.palette().color(QPalette::Window); });
     window.exportWorkbook();
     QObject::disconnect(watch);
     EXPECT_EQ(ground, QColor(255, 0, 0)) << "red while the figures go out";

@@ -37,7 +37,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
     if (layout_ == GroundLayout::Slab) {
         addBasement(column[1].group({}, 1));
     } else {
-        Form walls = column[1].group(Strings(21001), 1);                      // Basement
+        Form walls = column[1].group(Strings(21001), 1);  // Basement
         // Basement walls above and below ground, each with a help on its area and one on its U-value
         addWallPart(walls, ground().Basement.Ground, 22701, "above", {4421, 4423});
         addWallPart(walls, ground().Basement.Outdoor, 22702, "below", {4434, 302});
@@ -67,8 +67,14 @@ void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const 
     const auto shown = [&part] { return part.ticked; };
     form.check(Strings(caption), tick).named(name + "Wall");
     // Area, U-value
-    form.number(Strings(24843), walls.Area, area).named(name + "Area").help(Strings(helps.first)).visibleIf(shown);
-    form.number(Strings(24842), walls.Uval, uValue).named(name + "U").help(Strings(helps.second)).visibleIf(shown);
+    form.number(Strings(24843), walls.Area, area)
+        .named(name + "Area")
+        .help(Strings(helps.first))
+        .visibleIf(shown);
+    form.number(Strings(24842), walls.Uval, uValue)
+        .named(name + "U")
+        .help(Strings(helps.second))
+        .visibleIf(shown);
     if (&walls != &ground().Basement.Outdoor) return;
     form.note(Strings(360)).visibleIf(shown);  // Give the U-value of slab and ground together.
     form.button(Strings(1905),

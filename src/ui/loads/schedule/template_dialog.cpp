@@ -46,8 +46,9 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
         .add(boundList(bindings(), columns, rows, row_, [this] { accept(); }), 1)
         .enabledIf([addsOne] { return !addsOne; })
         .named("Effekttyp");
-    side[1].add(
-        schedulePreview(bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, QString()), 1);
+    side[1].add(schedulePreview(
+                    bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, QString()),
+                1);
     if (addsOne || action == TemplateAction::StoreOver)
         form().text({}, stored_.Namn).named("EffekttypText");  // the name the stored template gets
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),

@@ -98,7 +98,7 @@ void EnergiTillforsel::addUnitList(Form side) {
                 {[this] { return system().UnitNr(); }, [this](double count) { setCount(roundToInt(count)); }},
                 {.unit = Strings(5410), .min = 1, .max = Primärenergi::maxUnits, .applyOnLeave = true})
         .named("count");
-    group.note(Strings(5374));   // Only one heat-supply system
+    group.note(Strings(5374));  // Only one heat-supply system
     // For standard values of the components, choose the fitting type of heating plant
     QWidget* hint = group.note(Strings(5386)).named("Help2").control();
     bindings().showIf(hint, [this] { return !marked_.isEmpty(); });
