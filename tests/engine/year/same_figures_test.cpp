@@ -240,44 +240,45 @@ Project defaultBuilding(DefaultBuilding building) { return NewProject(building, 
 const Building buildings[] = {
     {"office",
      [] { return defaultBuilding(DefaultBuilding::Office); },
-     {0xd00e67b47e54933f, 0xdf3476e904793071}},
+     {0xc1386fbc69f434df, 0x660ac8e22f8dd12f}},
     {"apartments",
      [] { return defaultBuilding(DefaultBuilding::Apartments); },
      {0x7160eb7f7ac45428, 0x21e5f3756684c7b7}},
     {"school",
      [] { return defaultBuilding(DefaultBuilding::School); },
      {0xd8ef25986c2caee8, 0x14f30bc56dc7e743}},
-    {"office with boiler", [] { return officeWithBoiler(); }, {0xae358947fda577d9, 0xdea262c45313e595}},
+    {"office with boiler", [] { return officeWithBoiler(); }, {0xc8612bdd85e7dcb9, 0x309adf53b2eda8a3}},
     {"office with boiler and solar cells",
      [] { return officeWithBoiler(60); },
-     {0xfc294e6f841605eb, 0xa3b61ecb831477c3}},
-    {"office with every unit", officeWithEveryUnit, {0x4ecf301b56416afc, 0x8999cbf5e1c2c33a}},
-    // Every kind of system, with weekends of their own in every other.
+     {0x40f425bc3768b8bf, 0xcf3bd7ef77822c6d}},
+    {"office with every unit", officeWithEveryUnit, {0x37262bbff0185fdc, 0x0c3a43b644c11f16}},
+    // Every kind of system, with weekends of their own in every other. They have no heat production, so the
+    // heating covers nothing and none of them meets the energy requirement.
     {"no system",
      [] { return ventilatedOffice(SystemType::None, false); },
-     {0xc542fd585bd9a8f7, 0x31183a946afd6915}},
+     {0xb36ec76acd7073d7, 0x31183a946afd6915}},
     {"constant flow",
      [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
-     {0x471488f332861020, 0xf20a8f5f4c907af1}},
+     {0x2ed30f19c8936b08, 0xf49383d915037cac}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0xf1da04f5f3ac7621, 0x56334313c1dbe9eb}},
+     {0xba3b8fe870bd0679, 0xa0bb4b1369395566}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0x5ac47be3ce46731e, 0x6f2356ae532975da}},
+     {0x5241c2f4a7596969, 0xb1237086ff7937ca}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0x8dcf5f3c787119ef, 0xbb101c7acd43649d}},
+     {0xeddcad1891512153, 0xbb101c7acd43649d}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0x78803ef77c768b1b, 0x2bcdf3ebbbeb8d25}},
+     {0x8ca97bd0f72addc3, 0x2bcdf3ebbbeb8d25}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
          box.building.leakage.Bv_Leakfakt = 20;
          return box;
      },
-     {0x6e9a1e6ba104c780, 0x918113af1bee4410}},
+     {0x37deb005ec8a73f4, 0x918113af1bee4410}},
 };
 
 TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit) {

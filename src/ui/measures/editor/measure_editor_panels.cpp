@@ -54,7 +54,8 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
     : DraftDialog(Strings(25156), {0, 255}, parent), package_(package) {  // Add a lifetime
     setCaptions(Strings(23226), Strings(23222));                          // Ok, Cancel
     form().heading(Strings(25157));                                       // Add a new lifetime
-    form().number({}, draft().BrukstidsTid, {.min = 0}).named("BrukstiderÅrText");
+    // At least a year: a measure with no lifetime has no yearly cost.
+    form().number({}, draft().BrukstidsTid, {.min = 1, .max = 1000}).named("BrukstiderÅrText");
     // The colour box: pressing it opens the colour dialog, and the chosen colour fills it.
     QPushButton* patch = bindings().button(QString(), [this] {
         const QColor chosen = QColorDialog::getColor(colourFromNumber(draft().BrukstidsFärg), this);
@@ -74,6 +75,11 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
 }
 
 bool AddLifetimeDialog::confirm() {
+    // The box opens at 0, which is no lifetime: a measure is used for a year at least.
+    if (draft().BrukstidsTid < 1) {
+        prompts().inform(Strings(13001).arg(fieldText(1)));  // The value must be at least 1
+        return false;
+    }
     added_ = addLifetime(package_, draft().BrukstidsTid, draft().BrukstidsFärg);
     if (added_) return true;
     if (package_.AntalBrukstider >= maxLifetimeClasses)
