@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "core/settings/program_versions.h"
+#include "core/settings/start_up.h"
 #include "support/common/recorded_messages.h"
 
 namespace {
@@ -133,3 +134,13 @@ TEST(RegistryListing, GivesEachValueWithItsNameDataAndType) {
 }
 
 }  // namespace
+
+// A reset at the start takes this version's settings alone; removing all information takes the earlier
+// versions' too.
+TEST_F(ProgramVersions, AResetAtTheStartLeavesTheEarlierVersionsAlone) {
+    programKey("QH5_2012").setValue("FirstDate", "2012/01/01");
+    forgetOwnSettings();
+    EXPECT_FALSE(programKey("QH5_2012").allKeys().isEmpty());
+    forgetSettings(messages);
+    EXPECT_TRUE(programKey("QH5_2012").allKeys().isEmpty());
+}

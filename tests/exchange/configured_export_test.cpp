@@ -281,8 +281,12 @@ TEST(ConfiguredExport, PreviewKeepsTheFreeColumnAndShowsOnlyTheGrid) {
     t.Test = 1;
     t.AddDescription = 0;  // two title rows per block, one counted: the last rows fall outside
     Sheet preview;
+    // What an earlier preview showed inside the new grid does not stay where this one writes nothing.
+    for (int row = 1; row <= CountRows(t); ++row) preview.setText(row, CountCols(t, 1), "earlier");
     Export(t, preview, r.source(), 1, 1);
     EXPECT_EQ(t.NextFreeColumn, 3);
+    for (const auto& [place, cell] : preview.cells)
+        EXPECT_NE(cell.value, SheetCell{QString("earlier")}.value);
     for (const auto& [place, cell] : preview.cells) {
         EXPECT_LE(place.first, CountRows(t));
         EXPECT_LE(place.second, CountCols(t, 1));

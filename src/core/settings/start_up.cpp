@@ -184,9 +184,13 @@ void attempt(QStringList& warnings, const auto& step) {
 
 }  // namespace
 
-void forgetSettings(Messages& messages) {
+void forgetOwnSettings() {
     for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
     DeleteRegistryKey();
+}
+
+void forgetSettings(Messages& messages) {
+    forgetOwnSettings();
     QH5_Enviroment versions(messages);
     for (int place = 1; place <= 5; ++place) versions.ProgramVersionDelete(place, 3);
 }
@@ -212,7 +216,7 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     logLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
-    if (reset) forgetSettings(messages);
+    if (reset) forgetOwnSettings();  // a reset at the start leaves what other versions stored
     if (!CheckNumSign(regional, messages)) return std::nullopt;
     // Numbers are shown with a point or a comma.
     setDecimalSign(regional.SDECIMAL == "." ? '.' : ',');

@@ -64,6 +64,9 @@ bool CheckNumSign(RegionalSettings& regional, Messages& messages);
 /// cannot be read throws a FileError, and then nothing has changed.
 void chooseLanguage(ProgramSettings& settings, const QString& name);
 
+/// Deletes the settings file and the program's registry values. Projects, backups, libraries and what other
+/// versions left in the registry stay.
+void forgetOwnSettings();
 /// Deletes the settings file and the program's registry values, and what the earlier versions left in the
 /// registry. Projects, backups and libraries stay.
 void forgetSettings(Messages& messages);

@@ -20,11 +20,15 @@ struct YearAlone {
     Energies bought;
 };
 
-YearAlone yearAlone(const PrimärEnergiUnits& unit, const SupplySite& site, const Run& run) {
+/// `daytimeNeedOnly` passes over the classes whose daytime need is none, whatever their night needs.
+YearAlone yearAlone(const PrimärEnergiUnits& unit, const SupplySite& site, const Run& run,
+                    bool daytimeNeedOnly = false) {
     YearAlone year;
     for (DayType dayType : run.calculatedDayTypes()) {
         for (int c : run.statistics.classes()) {
-            const UnitClassResult result = CalcForTemp(unit, site, c, needOf(run, dayType, c));
+            const ConsumerPowers need = needOf(run, dayType, c);
+            if (daytimeNeedOnly && sumOf(need, DayPart::Day) <= 0) continue;
+            const UnitClassResult result = CalcForTemp(unit, site, c, need);
             for (DayPart part : dayParts) {
                 const double hours =
                     double{run.statistics.Kv_ClassHours(part, c)} * run.dayTypeShare(dayType);
@@ -108,7 +112,8 @@ SolarUnitYield trySolarUnit(const PrimärEnergiUnits& unit, const SupplySite& si
     return {.incident = yieldOf(bare, site, s.classes()),
             .collected = yieldOf(lossless, site, outdoor),
             .afterLosses = yieldOf(unit.solar, site, outdoor),
-            .netEnergy = yearAlone(unit, site, run).produced(HeatConsumer::All)};
+            // Against the building: only the classes that need heat by day.
+            .netEnergy = yearAlone(unit, site, run, true).produced(HeatConsumer::All)};
 }
 
 HeatPumpTrial tryHeatPump(const PrimärEnergiUnits& unit) {

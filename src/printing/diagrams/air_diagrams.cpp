@@ -126,19 +126,22 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         if (steps) add(1225, station(walk, &AirPath::InAirTemp_2), blue, 1.2);
         add(1226, station(walk, &AirPath::InAirTemp_2), red, 1.2, -0.2);
         if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), magenta, 1.5);  // Exhaust air
-        if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-            for (const auto& [name, place] :
-                 {std::pair{1222, &AirPath::InAirTemp_1},     // Before the exchanger
-                  std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
-                add(name, station(walk, place), olive, 1);
-                curves.last().steps = false;  // straight in either drawing
-                // In steps each class also holds the value of the class before, in green.
-                if (!steps) continue;
-                Trace before = curves.last().trace;
-                for (TracePoint& point : before) point.value = point.before;
-                curves << Curve{.trace = before, .stroke = {green, 1}, .steps = true, .rise = noLine};
-                curves.last().readOut = false;
-            }
+    }
+    // With the ducts' transmission the air before the exchanger and after the batteries is read out for
+    // every system, and drawn for those with supply air.
+    if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
+        const bool drawn = hasSupplyAir(control.Bv_Systemval);
+        for (const auto& [name, place] : {std::pair{1222, &AirPath::InAirTemp_1},     // Before the exchanger
+                                          std::pair{1223, &AirPath::InAirTemp_3}}) {  // After the batteries
+            add(name, station(walk, place), olive, 1);
+            curves.last().steps = false;  // straight in either drawing
+            curves.last().shown = drawn;
+            // In steps each class also holds the value of the class before, in green.
+            if (!steps || !drawn) continue;
+            Trace before = curves.last().trace;
+            for (TracePoint& point : before) point.value = point.before;
+            curves << Curve{.trace = before, .stroke = {green, 1}, .steps = true, .rise = noLine};
+            curves.last().readOut = false;
         }
     }
     if (hasFans(control)) {
@@ -203,6 +206,7 @@ void addFlowStrip(Panel& panel, const ClassWalk& walk, const ClimateControl& con
                               walk.trace(height, keep)};
         // Where nothing asks for more air the strip rises unseen.
         if (mode == NoCoolingNeed) panel.curves.last().rise = Stroke{Qt::white, 2};
+        panel.curves.last().readOut = false;  // the flow is read out whole, as one curve
     }
     if (!hasSupplyAir(control.Bv_Systemval)) return;
     const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
@@ -232,24 +236,23 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
                 }};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
     addStripFrame(panel);
-    if (hasFans(control)) {
-        addFlowStrip(panel, walk, control);
-    } else {  // Without fans the flow is read out all the same, but not drawn.
-        panel.curves << Curve{Strings(1217),
-                              flowUnit,
-                              walk.trace(walk.day.system.Lv_ClassAirFlow),
-                              {colours::axis, 2},
-                              walk.trace(stripHeight(walk, control))};
-        panel.curves.last().shown = false;
-    }
+    // The air flow is read out as one curve, at the strip's height; the strip draws it in the colour of the
+    // control that set each class's flow.
+    panel.curves << Curve{Strings(1217),
+                          flowUnit,
+                          walk.trace(walk.day.system.Lv_ClassAirFlow),
+                          {colours::axis, 2},
+                          walk.trace(stripHeight(walk, control))};
+    panel.curves.last().shown = false;
+    if (hasFans(control)) addFlowStrip(panel, walk, control);
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);
 
     // The outdoor air of the coldest class in blue and of the warmest in red.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
         panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, edge == Qt::LeftEdge ? blue : red);
-    if (hasSupplyAir(control.Bv_Systemval))
-        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), rust);
+    // The air into the cooling coil of the warmest class, for every system.
+    panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), rust);
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     // The lowest allowed room temperature of the day, as a bar 10 K tall on the warm edge.
     if (heatingSetPoint > -100)

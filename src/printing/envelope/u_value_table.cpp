@@ -48,10 +48,8 @@ QList<RowLayout> layout(SummaryWeight weight) {
     };
 }
 
-/// On paper the sum column's means over no area at all read -1, which a surface's column never shows.
-bool noEnvelopeArea(const UValueSummary& summary, SummaryWeight weight) {
-    return weight == SummaryWeight::NetArea && summary.sum.grossArea == 0;
-}
+/// The sum column's means over no area at all read -1, which a surface's column never shows.
+bool noEnvelopeArea(const UValueSummary& summary) { return summary.sum.grossArea == 0; }
 
 const QString noAreaMean = QStringLiteral("-1");
 
@@ -76,14 +74,12 @@ QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight
     for (const RowLayout& row : layout(weight)) {
         QStringList cells;
         for (const SummaryColumn& column : summary.surfaces) cells << cellOf(row, column);
-        cells << (row.perGrossArea && noEnvelopeArea(summary, weight) ? noAreaMean
-                                                                      : cellOf(row, summary.sum));
+        cells << (row.perGrossArea && noEnvelopeArea(summary) ? noAreaMean : cellOf(row, summary.sum));
         rows << SummaryRow{Strings(row.caption), cells, row.isTotal, row.quantity};
     }
     return rows;
 }
 
 QString sheetUm(const UValueSummary& summary) {
-    return noEnvelopeArea(summary, SummaryWeight::NetArea) ? noAreaMean
-                                                           : FormatNumberForPrint(summary.sum.Um());
+    return noEnvelopeArea(summary) ? noAreaMean : FormatNumberForPrint(summary.sum.Um());
 }

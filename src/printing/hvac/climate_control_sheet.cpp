@@ -283,7 +283,7 @@ private:
         const int points = fan->Ntal();
         const CellStyle large{.size = 12, .frame = Frame::None};
         const auto line = [&](const QString& label, double x, double grid) {
-            page_->PrintCell(label, {}, {x, valueRowTop(grid), x == 10 ? 9.5 : 8.5, 0.6}, large, large);
+            page_->PrintCell(label, {}, {x, valueRowTop(grid), 10, 0.6}, large, large);
         };
         const auto averages = [&](double x, int dayText, int nightText) {
             line(Strings(dayText) + " : " + formatNumber(fan->Avg(DayPart::Day), u"#.00"), x, 33);

@@ -22,7 +22,6 @@ struct LevelAxis {
 };
 
 LevelAxis levelAxis(Shema schedule) {
-    if (schedule.Vag) return {fanAxisTop, 0, 0};
     schedule.SetMax();
     const double top = std::abs(schedule.MaxEVärde) < 0.001f ? 0.001 : double{schedule.MaxEVärde};
     // An axis that was never rounded has no grid.

@@ -455,8 +455,6 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");
     if (texts && english(c)) s.print("Rent r [%]");
-    if (texts && estonian(c)) s.print("Intress r [%]");
-    if (texts && german(c)) s.print("Zins r [%]");
     for (int k = 1; k <= 20; ++k) s.line({k * 0.5, -0.01}, {k * 0.5, 1}, lightGrey);
     for (int x = 1; x <= 10; ++x) {
         s.line({double(x), -0.01}, {double(x), 1}, lightGrey);

@@ -22,6 +22,7 @@ TextStyle textStyleOf(const CellStyle& style) {
     return {.size = style.size,
             .bold = style.bold,
             .italic = style.italic,
+            .colour = style.colour,
             .align = style.align | Qt::AlignVCenter,
             .struck = style.struck,
             .family = style.family};

@@ -12,7 +12,8 @@ struct CellStyle {
     Qt::Alignment align = Qt::AlignLeft;
     double lineWidth = 1;  ///< in hairlines
     bool struck = false;
-    QString family;  ///< empty for the printing font
+    QString family;             ///< empty for the printing font
+    QColor colour = Qt::black;  ///< of the text; grey for a greyed box
 };
 
 /// One sheet of paper, drawn on in centimetres from the top left corner of the logical page. Cells are kept

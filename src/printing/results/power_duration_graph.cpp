@@ -191,12 +191,9 @@ void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea,
     flow.heading(captions.kind);
     flow.paragraph(captions.period);
     QList<TableColumn> columns{{Strings(32658) + " [" + Strings(32659) + "]", 1.2}};  // Time [hours]
-    // A heading may wrap between its words, never inside its unit.
-    const QString unit = QString(captions.unit).replace(u'/', QStringLiteral("/\u2060"));
-    for (const QString& component : captions.components)
-        columns << TableColumn{component + " [" + unit + "]"};
-    columns << TableColumn{Strings(32675) + " [" + unit + "]"}
-            << TableColumn{Strings(32676) + " [°C]"};  // Total, Temperature
+    // Component, total and temperature heads carry their names only.
+    for (const QString& component : captions.components) columns << TableColumn{component};
+    columns << TableColumn{Strings(32675)} << TableColumn{Strings(32676)};  // Total, Temperature
     QList<TableRow> rows;
     for (const DurationRow& row : durationTable(curve)) {
         TableRow line{

@@ -124,7 +124,7 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
     for (const PanelBox& box : panel.dayStorage) {
         if (!box.shown) continue;
         CellStyle style = label;
-        style.italic = box.greyed;
+        if (box.greyed) style.colour = Qt::gray;
         page.PrintCheckBox(box.ticked, box.caption, {}, {10.5, storage, 8.6, 0.6}, style);
         storage += 0.6;
     }
@@ -138,7 +138,8 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
         double row = y + 0.7;
         for (const PanelBox& box : panel.levels[level]) {
             if (!box.shown) continue;
-            CellStyle style{.size = 9, .italic = box.greyed, .frame = Frame::None};
+            CellStyle style{.size = 9, .frame = Frame::None};
+            if (box.greyed) style.colour = Qt::gray;
             page.PrintCheckBox(box.ticked, box.caption, {}, {frame.left() + 0.2, row, 5.3, 0.6}, style);
             row += 0.6;
         }

@@ -127,14 +127,13 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
         }
 
         if (options.TotalMode == 0) {
-            double weighted = 0, investment = 0;
+            // In single precision, as the series: the box shows the mean with a float's digits.
+            float weighted = 0, investment = 0;
             for (int k = 0; k < n; ++k) {
                 weighted += options.CFC * at(series.MyBruk, k) * cost(k);
                 investment += cost(k) * options.CFC;
             }
-            view.meanLifetime = std::abs(investment) < 1e-20
-                                    ? "0"
-                                    : QString::number(weighted / investment).replace('.', decimalSign());
+            view.meanLifetime = std::abs(investment) < 1e-20F ? "0" : numberText(weighted / investment);
         }
         double saving = 0, invested = 0;
         for (int k = 0; k < n; ++k) {
@@ -170,7 +169,7 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
 
     view.totalsTop =
         n < 10 ? (n < static_cast<int>(series.nameTops.size()) ? series.nameTops[n] : 0) + 100 : 3360;
-    std::array<double, 11> sums{};
+    std::array<float, 11> sums{};  // each sum held in single precision, step by step
     const bool kWh = options.VPrim0 || options.VPrim1;
     for (int k = 0; k < n; ++k) {
         sums[1] += at(series.MyKost, k);
@@ -181,7 +180,7 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
         sums[6] += at(series.MyOBesp, k);
         sums[7] += toShownUnit(options.savingUnit, at(series.MyTBesp, k));
     }
-    for (int c = 1; c <= 7; ++c) view.totals[c] = NStr(static_cast<float>(sums[c]));
+    for (int c = 1; c <= 7; ++c) view.totals[c] = NStr(sums[c]);
     view.totals[8] = "-";
     if (options.optionsTotalMode == 3)
         view.totals[9] = NStr(at(series.MyProcAccA, n - 1));

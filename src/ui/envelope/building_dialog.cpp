@@ -73,7 +73,7 @@ void BuildingDialog::addFloorArea(Form form) {
                 {.unit = Strings(20800), .min = 1, .max = 1000})
         .named("storeys")
         .append([this] {
-            QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys
+            QPushButton* storeys = bindings().button(Strings(1917), [this] {  // Storeys
                 StoreyDialog storeys(building().Bv_Floor, this);
                 if (storeys.exec() != QDialog::Accepted) return;
                 applyStoreys(building(), storeys.draft(), storeys.typed());

@@ -90,16 +90,17 @@ Chart airFlowProfile(const Run* run) {
     const double top = largest * lift < axis.top ? axis.top : axis.top + axis.step;
     chart.y.scale = AxisScale{0, top, static_cast<int>(std::lround(top / axis.step)), 10};
 
-    // Each class draws a piece half a degree wide that ends at its mean outdoor temperature, rising from the
-    // flow of the class below; the pieces join at the flow they share.
+    // Each class draws a piece of its own, half a degree wide, that ends at its mean outdoor temperature,
+    // rising from the flow of the class below. Where a class's mean lies off its middle the pieces overlap or
+    // leave a gap: nothing joins them. The first piece carries the curve's name into the legend.
     const auto curve = [&](DayType dayType, DayPart part, QColor colour, int text, double lifted) {
-        LineSeries series{.name = Strings(text), .stroke = {colour, 2}};
         const auto flow = [&](int c) { return lifted * run->day(dayType).system.Lv_ClassAirFlow(part, c); };
         for (int c = low + 1; c <= high; ++c) {
             const double temp = statistics.Kv_ClassTemp(part, c);
-            series.points << QPointF(temp - 0.5, flow(c - 1)) << QPointF(temp, flow(c));
+            chart.lines << LineSeries{.name = c == low + 1 ? Strings(text) : QString(),
+                                      .points = {QPointF(temp - 0.5, flow(c - 1)), QPointF(temp, flow(c))},
+                                      .stroke = {colour, 2}};
         }
-        chart.lines << series;
     };
     if (weekends) {
         curve(DayType::Weekend, Day, QColor(0, 255, 0), 30475, 1);      // Air flow by day, weekends

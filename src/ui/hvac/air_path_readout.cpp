@@ -44,13 +44,12 @@ using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>
 template <std::size_t count>
 void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps,
                  const QStringList& stations) {
-    form.headings({Strings(5528), Strings(14172)});  // Temperature; Change
+    form.headings({Strings(5528), "dT"});  // Temperature; the step from the station before
     for (std::size_t i = 0; i < count; ++i) {
         const LiveText step =
             figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
-        form.figures(
-            stations[i],
-            {figure([=](const Readout& now) { return (now.*temps)[i]; }), i == 0 ? LiveText() : step}, "°C");
+        form.figures(stations[i], {figure([=](const Readout& now) { return (now.*temps)[i]; }),
+                                   i == 0 ? LiveText() : step});
     }
 }
 
@@ -82,25 +81,22 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     QList<Form> side = page.columns({1, 1}, 0);
     const QString before = Strings(14181);  // Before the heat exchanger
     const QString after = Strings(14182);   // After the heat exchanger
-    // Supply air; Outdoor air; After the coils; Into the room
-    addStations(side[0].group(Strings(7588)), figure, &Readout::supply,
+    // Outdoor air; After the coils; Into the room
+    addStations(side[0].group({}), figure, &Readout::supply,
                 {Strings(14183), before, after, Strings(14184), Strings(14185)});
-    // Extract air; Room; Exhaust air
-    addStations(side[1].group(Strings(7589)), figure, &Readout::exhaust,
-                {Strings(5527), before, after, Strings(14186)});
+    // Room; Exhaust air
+    addStations(side[1].group({}), figure, &Readout::exhaust, {Strings(5527), before, after, Strings(14186)});
 
-    Form treatment = side[0].group(Strings(14187));      // Air treatment
+    Form treatment = side[0].group({});
     treatment.headings({Strings(5529), Strings(5530)});  // Heating; Cooling
     // Coil
-    treatment.figures(Strings(14188), {figure(&Readout::heating), figure(&Readout::cooling)}, "W/m²");
+    treatment.figures(Strings(14188), {figure(&Readout::heating), figure(&Readout::cooling)});
     // Heat exchanger
-    treatment.figures(Strings(14011),
-                      {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
-                       figure([](const Readout& now) { return now.path.Lv_HXCool; })},
-                      "°C");
-    Form fanHeat = side[1].group(Strings(14189));  // Temperature rise from a share of the fan heat
+    treatment.figures(Strings(14011), {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
+                                       figure([](const Readout& now) { return now.path.Lv_HXCool; })});
+    // The temperature rise from 1, 5, 10 and 25 % of the fan heat
+    Form fanHeat = side[1].group({});
     for (int share : {1, 5, 10, 25})
-        fanHeat.figure(QString::number(share) + " %",
-                       figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }),
-                       "°C");
+        fanHeat.figure(QString::number(share) + "%=",
+                       figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }));
 }

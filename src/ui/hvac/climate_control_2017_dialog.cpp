@@ -122,7 +122,7 @@ void ClimateControl2017Dialog::addDayTypes(Form form) {
         bindings().showIf(button, split);
     }
     form.line({workday, holiday});
-    form.note([this] { return Strings(shown_ == Workday ? 30238 : 30239); })  // WORKING DAY, HOLIDAY
+    form.note([this] { return Strings(shown_ == Workday ? 30238 : 30239); })  // VARDAG, HELGDAG
         .named("HelgVarL")
         .visibleIf(split);
 }
@@ -139,8 +139,8 @@ void ClimateControl2017Dialog::addButtons(Form form) {
                 })
         .named("extrem_knapp")
         .help(Strings(3379));  // Sets how far the windows are opened when it gets …
-    form.button(Strings(14037),
-                [this] { ExtraLossesDialog(losses_, this).editInto(losses_); })  // Energy losses
+    form.button(Strings(30242),
+                [this] { ExtraLossesDialog(losses_, this).editInto(losses_); })  // Energiförluster
         .named("ExtraEnergy");
 }
 

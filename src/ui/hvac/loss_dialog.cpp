@@ -146,7 +146,7 @@ void LossDialog::addShares(Form form) {
                                                         static_cast<float>(rest));
                              }};
     // Losses to the surroundings
-    form.number(Strings(5534), lost, {.unit = "%", .decimals = 1, .applyOnLeave = true})
+    form.number(Strings(5534), lost, {.unit = "%", .decimals = 1, .keepZeros = true, .applyOnLeave = true})
         .named("surroundings")
         .help(Strings(5537));  // What does not become heat in the ducts. If you …
 }

@@ -206,9 +206,6 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     name_ = new QLineEdit(session.diagramName);
     name_->setObjectName(u"MyName"_s);
     layout->addWidget(name_, 3, 0);
-    picture_ = new QLabel;
-    picture_->setFixedSize(410, 300);
-    layout->addWidget(picture_, 0, 1, 5, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setText(Strings(23226));  // Ok
@@ -217,7 +214,7 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(options, &QPushButton::clicked, this, [this] { editChart(); });
-    layout->addWidget(buttons, 5, 0, 1, 2);
+    layout->addWidget(buttons, 5, 0);
     connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& text) { session_.diagramName = text; });
@@ -239,7 +236,6 @@ void DiagramDialog::prepare() {
                                                Qt::MatchExactly);
         if (!chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());
     }
-    preview();
 }
 
 void DiagramDialog::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -266,11 +262,6 @@ void DiagramDialog::editChart() {
     editor_->show();
     editor_->raise();
     editor_->activateWindow();
-}
-
-void DiagramDialog::preview() {
-    const BarData data = MultiGetdata(session_.definition, draft_, session_.values, false);
-    picture_->setPixmap(QPixmap::fromImage(barPreview(data, draft_, 300)));
 }
 
 void DiagramDialog::confirm() {

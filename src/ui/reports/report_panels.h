@@ -53,7 +53,6 @@ public:
 
 private:
     void confirm();
-    void preview();
     void editChart();
     /// Prepares the panel: the chart definitions that the folder holds now, none chosen while a diagram is
     /// added (with a new diagram's values again), the diagram's own while one is edited.
@@ -71,7 +70,6 @@ private:
     ReportDiagram draft_;
     QListWidget* graphs_;
     QLineEdit* name_;
-    QLabel* picture_;
     QPushButton* ok_;
 };
 

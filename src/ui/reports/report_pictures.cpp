@@ -99,41 +99,6 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
     return pngOf(image);
 }
 
-QImage barPreview(const BarData& data, const ReportDiagram& diagram, int size) {
-    // The preview's square of 1000 units, with room at the left for the axis labels and at the right for the
-    // legend's texts, which begin at its edge.
-    const double unit = size / 1100.0;
-    QImage image(qRound(1500 * unit), size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(unit, unit);
-    painter.translate(80, 50);
-    WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
-    drawing.LabelFontSize = 30;
-    double maxY = diagram.Yax[0] > 0 ? diagram.Yax[0] : 100;
-    double width = 100;
-    std::vector<std::vector<QString>> texts(diagram.NrOfLevelsv + 1,
-                                            std::vector<QString>(diagram.NrOfStapesv + 1));
-    std::vector<std::vector<int>> colours(texts.size(), std::vector<int>(diagram.NrOfStapesv + 1));
-    std::vector<std::vector<double>> values(texts.size(), std::vector<double>(diagram.NrOfStapesv + 1));
-    double highest = 0;
-    for (std::size_t s = 1; s < data.values.size(); ++s) {
-        double sum = 0;
-        for (std::size_t l = 1; l < data.values[s].size() && l < texts.size(); ++l) {
-            texts[l][s] = data.texts[s][l];
-            colours[l][s] = data.colours[s][l];
-            values[l][s] = data.values[s][l];
-            sum += data.values[s][l];
-        }
-        highest = std::max(highest, sum);
-    }
-    if (highest > maxY) maxY = highest;
-    drawing.Staple_1(true, maxY, width, diagram.NrOfStapesv, diagram.NrOfLevelsv, texts, colours, values);
-    painter.end();
-    return image;
-}
-
 namespace {
 
 /// Messages that nobody reads, for callers that want none.

@@ -37,9 +37,6 @@ QByteArray chartPng(const Chart& chart, QSizeF points);
 /// A built-in diagram drawn into a rectangle of `points`, as the document would hold it.
 QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, const QString& fontName);
 
-/// The preview of a diagram's bars, drawn on a picture `size` high.
-QImage barPreview(const BarData& data, const ReportDiagram& diagram, int size);
-
 /// Fills a copy of the template with the stored values of result sets 0..`nrOfFiles` and the diagrams, and
 /// writes it to `outputPath`; `lastChart`, when given, gets the chart of the last diagram. Throws a FileError
 /// when the template cannot be read or the report written.

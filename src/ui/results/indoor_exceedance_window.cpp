@@ -172,15 +172,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         cells->addWidget(label, 1, column);
         return label;
     };
-    cells->addWidget(new QLabel(Strings(26644)), 1, 0);  // Level
     head(481, 2), head(480, 3);
-    const auto columnHead = [&](int text, int column) {
-        auto* label = new QLabel(Strings(text));
-        label->setAlignment(Qt::AlignCenter);
-        cells->addWidget(label, 0, column, 1, 2);
-        dayTypeColumns_ << label;
-    };
-    columnHead(26642, 4), columnHead(26641, 6);  // Weekends, Working days
     for (int column : {4, 5, 6, 7}) dayTypeColumns_ << head(column % 2 == 0 ? 481 : 480, column);
     const QStringList names{"dvarde", "nvarde", "dvardeh", "nvardeh", "dvardev", "nvardev"};
     for (const QString& name : names) {
@@ -226,8 +218,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             [this](int fix) { chooseFix(static_cast<FixMode>(fix)); });
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
-        ->setObjectName("cancel_knapp");  // Cancel
+    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("cancel_knapp");  // Cancel
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (!withChart) {

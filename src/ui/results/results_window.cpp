@@ -274,7 +274,6 @@ private:
         if (runs.size() < 2) return;
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSection(Strings(17234));  // Copy this run to
         for (const Option& target : runs)
             menu->addAction(literalCaption(target.caption), this,
                             [this, from, to = target.code] {
@@ -388,7 +387,6 @@ void ResultsWindow::exportWorkbook() {
     const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
     if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
     QApplication::clipboard()->setText(firstRunBlock(sheet));
-    Prompts(this).inform(Strings(17236));  // The figures are on the clipboard
 }
 
 void ResultsWindow::printTables() {

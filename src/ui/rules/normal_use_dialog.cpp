@@ -123,9 +123,7 @@ NormalUseDialog::NormalUseDialog(const BEN_Class& working, float totalArea, QWid
     Form flats = form().group("Antal lägenheter i byggnaden");
     static const QStringList sizes{"Ettor", "Tvåor", "Treor", "Fyror", "Femmor och lägenheter med fler rum"};
     for (int rooms : Range<1, 5>{})
-        flats
-            .number(sizes[rooms - 1], [this, rooms]() -> float& { return draft().AntalLägenheter(rooms); },
-                    {.min = 0})
+        flats.number(sizes[rooms - 1], [this, rooms]() -> float& { return draft().AntalLägenheter(rooms); })
             .named("AntalLägenheter" + QString::number(rooms));
     flats.visibleIf([this] { return hasFlats(draft().ByggnadsIndex); });
 

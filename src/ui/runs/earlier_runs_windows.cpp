@@ -23,7 +23,7 @@ VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* paren
     // The dialog's texts stand in Swedish in every language.
     setWindowTitle(Strings(32564));  // Ändra versionsdatum på fil
     setObjectName("ReadFileWhithDate");
-    fileName_ = new QLineEdit;
+    fileName_ = new QLineEdit("FileName");  // until a file is chosen or typed
     fileName_->setMinimumWidth(360);
     auto* select = new QPushButton("...");
     versions_ = new QListWidget;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,7 +26,6 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     setObjectName("Multiruns");
     path_ = new QLineEdit(QDir::homePath() + "/Varianter.xlsx");
     path_->setMinimumWidth(360);
-    auto* browse = new QPushButton("...");
     auto* create = new QPushButton(Strings(30625));  // Create
     first_ = new QLineEdit("B");
     last_ = new QLineEdit("B");
@@ -43,8 +41,7 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(Strings(30628)), 0, 0);  // Name of the workbook
-    grid->addWidget(path_, 0, 1, 1, 4);
-    grid->addWidget(browse, 0, 5);
+    grid->addWidget(path_, 0, 1, 1, 5);
     grid->addWidget(create, 1, 1);
     grid->addWidget(new QLabel(Strings(30629)), 2, 0);  // Start column
     grid->addWidget(first_, 2, 1);
@@ -56,23 +53,13 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(day_, 4, 0);
     grid->addWidget(night_, 5, 0);
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(runner_->progress());
     layout->addWidget(notes_, 1);
-    layout->addWidget(buttons);
 
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = Prompts(this, windowTitle())
-                                   .fileToOpen(QFileInfo(path_->text()).absolutePath(),
-                                               Strings(17091) + " (*.xlsx)");  // Workbooks
-        if (!chosen.isEmpty()) path_->setText(chosen);
-    });
     connect(create, &QPushButton::clicked, this, [this] { this->create(); });
     connect(run_, &QPushButton::clicked, this, [this] { run(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(runner_->stopButton(), &QPushButton::clicked, this, [this] { *stop_ = true; });
     showWorkbook = [this](const QString& path) { openWithDesktop(this, path); };
 }

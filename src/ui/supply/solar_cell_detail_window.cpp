@@ -506,7 +506,6 @@ void SolarCellDetailWindow::addRows(Form& side) {
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(Strings(29374)), 0, 2);  // Priority
     using Field = std::int16_t SolarCellUse::*;
     static constexpr std::array<Field, 9> fields{
         &SolarCellUse::Solceller_UseForLight_B, &SolarCellUse::Solceller_UseForLight_U,

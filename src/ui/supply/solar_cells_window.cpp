@@ -62,7 +62,7 @@ int writeBlock(Sheet& sheet, int row, const Run& run, const std::function<double
 }  // namespace
 
 Sheet solarCellSheet(const Run& run, const SolarCellChoices& choices) {
-    Sheet sheet{.name = Strings(2538)};  // Solar cells
+    Sheet sheet{.name = "Sheet1"};  // a new workbook's first sheet
     const float area = run.inputs->building.Bv_Totalyta;
     const int below = writeBlock(
         sheet, 2, run, [](double v) { return v; }, choices, "kWh", 1);

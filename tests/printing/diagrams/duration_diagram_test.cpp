@@ -415,6 +415,15 @@ TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
     ASSERT_TRUE(find(stepped, 1220) && find(stepped, 1220)->rise);
     EXPECT_EQ(find(stepped, 1220)->rise->colour.alpha(), 0) << "the room in levels alone";
 
+    // The flow is read out as one curve, whichever control coloured its pieces in the strip.
+    EXPECT_EQ(
+        std::ranges::count_if(stepped, [](const Curve& c) { return c.name == Strings(1217) && c.readOut; }),
+        1);
+    for (int piece : {17820, 17821, 17822, 17823, 17824})
+        if (const Curve* drawn = find(stepped, piece)) {
+            EXPECT_FALSE(drawn->readOut) << piece;
+        }
+
     const QList<Curve> straight = curves(SystemType::VariableAirVolume, false);
     EXPECT_FALSE(find(straight, 1218));
     EXPECT_TRUE(find(straight, 1221)->readOut);
@@ -432,6 +441,10 @@ TEST_F(Diagrams, TheClimateControlDiagramReadsOutItsCurvesByTheDrawing) {
         contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {}).main.curves;
     ASSERT_TRUE(find(none, 17807) && find(none, 1217));
     EXPECT_FALSE(find(none, 1217)->shown);
+    // The arrow at the cooling coil's inlet stands on the warm edge for every system.
+    const DiagramContent noSystem = contentOf(plain, DayPart::Day, {.kind = DiagramKind::ClimateControl}, {});
+    EXPECT_TRUE(std::ranges::any_of(noSystem.main.marks,
+                                    [](const EdgeMark& mark) { return mark.colour == QColor(192, 64, 0); }));
     const ClassStatistics& classes = plain.statistics;
     qsizetype withHours = 0;
     for (int c : ClassRange{classes.Kl_LowClass(DayPart::Day), classes.Kl_HighClass(DayPart::Day)})

@@ -69,6 +69,11 @@ TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
         EXPECT_LT(pixelOf(schedule, 700, gridded).lightness(), 200) << digit;  // grey (128) over the band
         EXPECT_EQ(pixelOf(schedule, 700, plain), QColor(224, 224, 224)) << digit;
     }
+    // A fan schedule draws on the same axis and grid.
+    schedule.Vag = true;
+    schedule.ScaleVärde = 1;
+    EXPECT_EQ(pixelOf(schedule, 700, 2), QColor(0, 255, 0)) << "the level 4 reaches past 2 on a top of 10";
+    EXPECT_LT(pixelOf(schedule, 700, 6).lightness(), 200) << "the grid";
 }
 
 namespace {

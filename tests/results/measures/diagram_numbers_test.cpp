@@ -116,6 +116,11 @@ TEST_F(DiagramNumbers, RowsTotalsAndAxesOfTheList) {
     const MeasureListView view = Autos_Click(state, 4, series, {});
     // Mean lifetime weighted by investment: all alike, (20 + 20 + 40 + 40) / 4.
     EXPECT_EQ(view.meanLifetime, "30");
+    // A mean that does not come out even shows a float's seven digits: 50 / 3 years.
+    MeasureListState uneven;
+    MeasureListSeries thirds = seriesOf({10, 20, 20});
+    const std::optional<QString> mean = Autos_Click(uneven, 3, thirds, {}).meanLifetime;
+    EXPECT_EQ(mean.value_or("").replace(',', '.'), "16.66667");
     EXPECT_EQ(view.savingAxis, (AxisExtent{3000, 1000}));      // 4 × 500
     EXPECT_EQ(view.investmentAxis, (AxisExtent{9000, 1000}));  // 4 × 2000
     EXPECT_EQ(view.rows[0].LV, "99.50");

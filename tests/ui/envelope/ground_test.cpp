@@ -311,3 +311,26 @@ TEST(GroundDialog, TheSpecialistsActiveDepthShowsTheSlabsUValueAndIsReadByNothin
     ASSERT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft(), envelope);
 }
+
+// In the construction's layout each basement wall part has a help on its area and on its U-value, the
+// walls below ground the general "no help" text on the latter; the two frames close by "Ok" and tell that
+// they have no help of their own only for the basement.
+TEST(GroundDialog, TheWallPartsHelpsAndTheFramesButtonsAreTheirOwn) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    project.groundConstructions.Base.Basement.Ground = {.Area = 10, .Uval = 0.5F};
+    project.groundConstructions.Base.Basement.Outdoor = {.Area = 20, .Uval = 0.3F};
+    GroundDialog dialog(envelopeOf(project), workspace, nullptr, true);
+    dialog.show();
+    const QString helps = helpsIn(dialog).join('|');
+    for (int text : {4421, 4423, 4434, 302}) EXPECT_TRUE(helps.contains(Strings(text))) << text;
+
+    BasementDialog basement({}, {}, nullptr);
+    FloorHeatDialog floorHeat({}, {}, nullptr);
+    for (QDialog* frame : std::initializer_list<QDialog*>{&basement, &floorHeat}) {
+        frame->show();
+        EXPECT_TRUE(captionsIn(*frame).contains("Ok"));
+    }
+    EXPECT_TRUE(helpsIn(basement).join('|').contains(Strings(302)));
+    EXPECT_TRUE(helpsIn(floorHeat).join('|').contains(Strings(4425)));
+}

@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/envelope/envelope_sheets.h"
+#include "printing/envelope/u_value_table.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/surface_parts.h"
 #include "project/envelope/u_value_summary.h"
@@ -339,6 +340,12 @@ TEST(UValueSummarySheet, GivesMinusOneForTheMeansOfAnEnvelopeWithoutArea) {
     // The mean U-value without bridges and Um: the sum column alone holds the -1.
     for (int caption : {4371, 4378})
         EXPECT_EQ(cellsOf(empty, caption), QStringList({"0", "0", "0", "0", "0", "0", "-1"})) << caption;
+    // The screen's summary reads the same -1 in its sum column.
+    for (const SummaryRow& row :
+         summaryRows(SummariseUValues({}, surfacePartsOf(none)), SummaryWeight::GrossArea))
+        if (row.caption == Strings(4371) || row.caption == Strings(4378)) {
+            EXPECT_EQ(row.cells.last(), "-1") << row.caption.toStdString();
+        }
 
     Building roofOnly = none;  // 100 m² at 0.25 W/m²·°C: 25 W/°C over 100 m².
     roofOnly.Bv_Roof.area = 100;

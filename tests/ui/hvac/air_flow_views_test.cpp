@@ -1,4 +1,6 @@
 #include "ui/hvac/air_flow_views.h"
+
+#include <algorithm>
 #include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
@@ -28,7 +30,11 @@ TEST(AirFlowViews, TheProfileSpansTheWhole5DegreeMarksAroundTheSite) {
     ASSERT_TRUE(chart.x.scale);
     EXPECT_EQ(chart.x.scale->min, -25);
     EXPECT_EQ(chart.x.scale->max, 35);
-    EXPECT_EQ(chart.lines.size(), run.Pl_DayTypeSplit ? 4 : 2);
+    // One piece for each class above the lowest, in each curve; the first piece names its curve.
+    const qsizetype named =
+        std::ranges::count_if(chart.lines, [](const LineSeries& l) { return !l.name.isEmpty(); });
+    EXPECT_EQ(named, run.Pl_DayTypeSplit ? 4 : 2);
+    EXPECT_EQ(chart.lines.size(), named * (62 - -42));
 
     for (DayTypeTables& day : run.dayTypeTables) day.system.Lv_ClassAirFlow = {};
     EXPECT_TRUE(airFlowProfile(&run).lines.empty());
@@ -48,14 +54,13 @@ TEST(AirFlowViews, TheProfileDrawsAPieceForEachClassUnderTheRoundTop) {
     EXPECT_EQ(chart.y.scale->max, 1);
     EXPECT_EQ(chart.x.title, "Utetemperatur [°C]");
     EXPECT_EQ(chart.y.title, "LuftFlöde [l/s m²]");
-    const LineSeries& night = chart.lines.back();
-    EXPECT_EQ(night.name, run.Pl_DayTypeSplit ? "LuftFlöde nattid vardag" : "LuftFlöde nattid");
-    const int low = run.statistics.Kl_LowClass(WholeDay);
+    const int low = run.statistics.Kl_LowClass(WholeDay), high = run.statistics.Kl_HighClass(WholeDay);
     ASSERT_LT(low, 0);
+    const qsizetype first = chart.lines.size() - (high - low);  // the night curve's first piece
+    EXPECT_EQ(chart.lines[first].name, run.Pl_DayTypeSplit ? "LuftFlöde nattid vardag" : "LuftFlöde nattid");
     const double temp = run.statistics.Kv_ClassTemp(Night, 0);
-    const qsizetype at = 2 * (0 - (low + 1));  // the piece of class 0
-    EXPECT_EQ(night.points[at], QPointF(temp - 0.5, 0.5));
-    EXPECT_EQ(night.points[at + 1], QPointF(temp, 0.8F));
+    const LineSeries& piece = chart.lines[first + (0 - (low + 1))];  // the piece of class 0, alone
+    EXPECT_EQ(piece.points, QList<QPointF>({QPointF(temp - 0.5, 0.5), QPointF(temp, 0.8F)}));
 }
 
 TEST(AirFlowViews, TheMeansShowTheKindChosen) {

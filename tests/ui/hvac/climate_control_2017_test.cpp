@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "project/hvac/set_point_rules.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "systems.h"
@@ -55,6 +56,18 @@ void expectBothDayTypesEdited(const Project& project) {
     // Exhaust air does not cool.
     EXPECT_FALSE(isCoolingRequiredIn(weekend.setPoints, Day));
     EXPECT_EQ(weekend.setPoints.Lv_MaxTillatenTemp, (PerDayPart<float>{999, 999}));
+}
+
+// The day-type label and the airing and losses buttons read in Swedish in every language.
+TEST_F(Layout2017, ItsFixedCaptionsStandInSwedishInEnglishToo) {
+    const InEnglish english;
+    inOlderLayout(workspace, [](QDialog& dialog) {
+        const QStringList captions = captionsIn(dialog).replaceInStrings("&", "");
+        EXPECT_THAT(captions, testing::IsSupersetOf({"VARDAG", "Fönstervädring", "Energiförluster"}));
+        click(dialog, "Week_1");
+        EXPECT_THAT(captionsIn(dialog), testing::Contains("HELGDAG"));
+        dialog.reject();
+    });
 }
 
 TEST_F(Layout2017, EditsAndCancelChangeNothingAndOkWithoutEditsNothingASecondTime) {

@@ -208,6 +208,7 @@ TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
     EXPECT_FLOAT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, 100);
     click(dialog, Strings(5523));
     EXPECT_FLOAT_EQ(shareToSurroundings(dialog.draft().fans.Bv_Details, ConstantAirVolume), 30);
+    EXPECT_EQ(shownText(dialog, "surroundings"), "30,0") << "with its one decimal";
     EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
 }
 

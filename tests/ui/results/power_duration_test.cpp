@@ -175,6 +175,7 @@ TEST(PowerDuration, PrintedTableGoesOnPastTheFirstPage) {
     };
     EXPECT_TRUE(text.contains(hoursText(rows[58])));
     EXPECT_TRUE(text.contains(hoursText(rows.back()))) << "the rows after the 59th";
+    EXPECT_FALSE(text.contains("[W/m²]") || text.contains("[°C]")) << "the heads are the bare names";
 }
 
 TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {

@@ -411,7 +411,8 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
     ASSERT_TRUE(menu);
-    menu->actions()[1]->trigger();
+    ASSERT_EQ(menu->actions().size(), 3) << "the runs alone, with no title above them";
+    menu->actions()[0]->trigger();
     EXPECT_EQ(stored().slot(1).StoredData, stored().slot(3).StoredData);
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
 }
@@ -907,11 +908,11 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
 
     settings.ExcelExportToClipboard = true;
     QColor ground;
-    user.inDialog([&](QDialog& notice) {
-        ground = window.palette().color(QPalette::Window);
-        notice.accept();
-    });
+    const QMetaObject::Connection watch =
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged,
+                         [&] { ground = window.palette().color(QPalette::Window); });
     window.exportWorkbook();
+    QObject::disconnect(watch);
     EXPECT_EQ(ground, QColor(255, 0, 0)) << "red while the figures go out";
     EXPECT_NE(window.palette().color(QPalette::Window), QColor(255, 0, 0));
     const QStringList block = QApplication::clipboard()->text().split('\n');

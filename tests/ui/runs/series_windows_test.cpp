@@ -620,6 +620,7 @@ TEST(VersionDate, FindsTheFilesOwnVersionOrSaysWhichItIs) {
     {
         VersionDateDialog dialog(services);
         dialog.show();
+        EXPECT_EQ(shownText(dialog, "FileName"), "FileName") << "the box's text until a file is named";
         user.acknowledges();
         type(dialog, "FileName", fileOf(201102));
         emit control<QLineEdit>(dialog, "FileName").returnPressed();

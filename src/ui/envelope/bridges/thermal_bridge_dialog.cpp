@@ -285,8 +285,7 @@ void addBridgeButton(Dialog& opener, Form form, Workspace& workspace, EnvelopeDr
 void addBridgeNote(Dialog& opener, Form form, Workspace& workspace, EnvelopeDraft& envelope,
                    const PerSurface<bool>& marked, bool noted, const QString& caption) {
     const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };
-    // The U-value is a mean that includes thermal bridges; thermal bridges come on top.
-    if (noted) form.note([included] { return Strings(included() ? 15137 : 3626); });
+    if (noted) form.note(Strings(3626));  // Any thermal bridges come on top, whichever way they are given
     form.button(caption.isEmpty() ? Strings(15138) : caption,
                 [&opener, &workspace, &envelope, marked] {  // Edit thermal bridges
                     editThermalBridges(opener, workspace, envelope, marked);

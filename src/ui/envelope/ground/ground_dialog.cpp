@@ -9,7 +9,6 @@
 #include "results/run.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/ground/slab_calculator.h"
-#include "ui/envelope/materials/layer_calculator.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
@@ -38,16 +37,18 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
     if (layout_ == GroundLayout::Slab) {
         addBasement(column[1].group({}, 1));
     } else {
-        Form walls = column[1].group(Strings(21001), 1);                      // Basement
-        addWallPart(walls, ground().Basement.Ground, 22701, "above", 4421);   // Basement walls above ground
-        addWallPart(walls, ground().Basement.Outdoor, 22702, "below", 4434);  // Basement walls below ground
+        Form walls = column[1].group(Strings(21001), 1);  // Basement
+        // Basement walls above and below ground, each with a help on its area and one on its U-value
+        addWallPart(walls, ground().Basement.Ground, 22701, "above", {4421, 4423});
+        addWallPart(walls, ground().Basement.Outdoor, 22702, "below", {4434, 302});
         addZoneSwitch(walls);
     }
     if (exploring_ || ground().FloorHeat.Enabled)
         addFloorHeat(column[1].group(Strings(4413)));  // Floor heating
 }
 
-void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const QString& name, int help) {
+void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const QString& name,
+                               std::pair<int, int> helps) {
     // The tick is the dialog's own; the walls' figures say whether it starts ticked.
     WallPart& part = wallParts_[&walls == &ground().Basement.Ground ? 0 : 1];
     part = {.ticked = walls.Area != 0 && walls.Uval != 0, .kept = walls};
@@ -66,8 +67,14 @@ void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const 
     const auto shown = [&part] { return part.ticked; };
     form.check(Strings(caption), tick).named(name + "Wall");
     // Area, U-value
-    form.number(Strings(24843), walls.Area, area).named(name + "Area").help(Strings(help)).visibleIf(shown);
-    form.number(Strings(24842), walls.Uval, uValue).named(name + "U").visibleIf(shown);
+    form.number(Strings(24843), walls.Area, area)
+        .named(name + "Area")
+        .help(Strings(helps.first))
+        .visibleIf(shown);
+    form.number(Strings(24842), walls.Uval, uValue)
+        .named(name + "U")
+        .help(Strings(helps.second))
+        .visibleIf(shown);
     if (&walls != &ground().Basement.Outdoor) return;
     form.note(Strings(360)).visibleIf(shown);  // Give the U-value of slab and ground together.
     form.button(Strings(1905),
@@ -156,7 +163,7 @@ void GroundDialog::addSlab(Form form) {
             });
     });
     withSoil->setObjectName("uvalbestam");
-    form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});
+    form.line({withSoil});
     addBridgeNote(*this, form, workspace_, draft(), onlyBase, construction, Strings(24841));  // Edit bridges
 }
 

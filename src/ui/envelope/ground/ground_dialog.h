@@ -31,7 +31,8 @@ private:
     void warnOfAnEmptyZone(const Basement_Class& basement);
     /// A part of the basement walls behind a tick of its own. Unticked, it holds no area or U-value, but
     /// ticking it again brings back what it had.
-    void addWallPart(Form form, Area_Class& walls, int caption, const QString& name, int help);
+    void addWallPart(Form form, Area_Class& walls, int caption, const QString& name,
+                     std::pair<int, int> helps);
     void addZoneSwitch(Form form);
     void addFloorHeat(Form form);
     /// Through the slab at the working days' indoor temperature, W.

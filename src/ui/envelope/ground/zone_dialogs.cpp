@@ -109,7 +109,8 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
                                  QWidget* parent, ClassSpans classes)
     : TimedSettingsDialog(Strings(4413), floorHeat, parent),
       ground_(ground),
-      classes_(classes) {  // Floor heating
+      classes_(classes) {       // Floor heating
+    setCaptions(Strings(596));  // &Ok
     using Values = Floorheat_Value_Class;
     const bool inBasement = ground.Basement.Enabled;
     QList<Form> column = form().columns({0, 1});
@@ -206,6 +207,7 @@ void FloorHeatDialog::followMedium() {
 BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_Class& buildingSlab,
                                QWidget* parent, ClassSpans classes, bool ownSlab)
     : TimedSettingsDialog(Strings(21010), basement, parent) {  // Basement as a zone of its own
+    setCaptions(Strings(596));                                 // &Ok
     using Values = Basement_Value_Class;
     const NumberOptions heat{.unit = "W/m²"};
     const NumberOptions flow{.unit = "l/s·m²", .min = 0};
@@ -238,7 +240,7 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
                           },
                           {360, 220}),
              1);
-    addHelp(Strings(4422));
+    addHelp(Strings(302));  // The frame has no help text of its own
 }
 
 void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab, bool ownSlab) {

@@ -53,7 +53,7 @@ SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& w
         [this] { return horizon().Parts.front().TopAngleHigh; },
         [this](double typed) { setSimpleHorizonAngle(horizon(), static_cast<float>(typed)); }};
     form()
-        .number(Strings(21203), angle, {.unit = Strings(2147), .min = 0, .max = 90})  // Angle of the horizon
+        .number(Strings(21203), angle, {.unit = Strings(2147)})  // Angle of the horizon
         .named("Hights")
         .help(Strings(21204));
     addButton(Strings(21205),

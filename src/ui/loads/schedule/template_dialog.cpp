@@ -37,21 +37,20 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     form().note(Strings(2337) + QString::number(templates.GShema.size()) + Strings(wording.afterCount) + " " +
                 Strings(wording.instruction));
 
+    // One line per template, in template order.
     QList<QStringList> rows;
-    for (const Shema& schedule : templates.GShema)
-        rows.append({QString::number(rows.size() + 1), schedule.Namn});
+    for (const Shema& schedule : templates.GShema) rows.append({schedule.Namn});
     QList<Form> side = form().columns({1, 2});
-    const QList<ListColumn> columns{{Strings(16045), true}, {Strings(10051)}};  // No., Name
+    const QList<ListColumn> columns{{}};
     side[0]
         .add(boundList(bindings(), columns, rows, row_, [this] { accept(); }), 1)
         .enabledIf([addsOne] { return !addsOne; })
         .named("Effekttyp");
-    // Pick a template in the list
     side[1].add(schedulePreview(
-                    bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, Strings(16046)),
+                    bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, QString()),
                 1);
     if (addsOne || action == TemplateAction::StoreOver)
-        form().text(Strings(16047), stored_.Namn).named("EffekttypText");  // Name of the template
+        form().text({}, stored_.Namn).named("EffekttypText");  // the name the stored template gets
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this, addsOne] { return addsOne || picked(); });
 }

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -53,23 +54,24 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
     : DraftDialog(Strings(25156), {0, 255}, parent), package_(package) {  // Add a lifetime
     setCaptions(Strings(23226), Strings(23222));                          // Ok, Cancel
     form().heading(Strings(25157));                                       // Add a new lifetime
-    form()
-        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 1, .max = 1000})
-        .named("BrukstiderÅrText");
-    auto* patch = new QLabel;
-    patch->setFixedSize(40, 22);
-    patch->setAutoFillBackground(true);
-    patch->setFrameShape(QFrame::Box);
-    bindings().watch(patch, [this, patch] {
-        QPalette palette = patch->palette();
-        palette.setColor(QPalette::Window, colourFromNumber(draft().BrukstidsFärg));
-        patch->setPalette(palette);
-    });
-    form().add(Strings(25113), patch).append(bindings().button(Strings(25118), [this] {  // Colour, Change
+    // At least a year: a measure with no lifetime has no yearly cost.
+    form().number({}, draft().BrukstidsTid, {.min = 1, .max = 1000}).named("BrukstiderÅrText");
+    // The colour box: pressing it opens the colour dialog, and the chosen colour fills it.
+    QPushButton* patch = bindings().button(QString(), [this] {
         const QColor chosen = QColorDialog::getColor(colourFromNumber(draft().BrukstidsFärg), this);
         if (chosen.isValid())
             draft().BrukstidsFärg = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
-    }));
+    });
+    patch->setObjectName("BrukstiderFärgText");
+    patch->setFixedSize(40, 22);
+    patch->setFlat(true);
+    patch->setAutoFillBackground(true);
+    bindings().watch(patch, [this, patch] {
+        QPalette palette = patch->palette();
+        palette.setColor(QPalette::Button, colourFromNumber(draft().BrukstidsFärg));
+        patch->setPalette(palette);
+    });
+    form().add(patch);
 }
 
 bool AddLifetimeDialog::confirm() {

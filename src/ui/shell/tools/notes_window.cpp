@@ -233,14 +233,14 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     colour_->setObjectName("cmbFontColor");
     colour_->addItems(
         {Strings(27444), Strings(27445), Strings(27446), Strings(27447)});  // Black, blue, red, green
-    fields->addRow(Strings(27427), fontName_);                              // Font
-    fields->addRow(Strings(27428), fontSize_);                              // Size
-    fields->addRow(Strings(27414), colour_);                                // Font colour
-    bold_ = checkBox(27415, "Bold");                                        // Bold
-    italic_ = checkBox(27416, "Italic");                                    // Italic
-    underline_ = checkBox(27417, "Underline");                              // Underlined
-    strike_ = checkBox(27418, "Strikethrue");                               // Struck out
-    bullet_ = checkBox(27419, "Bullet");                                    // Bullets
+    fields->addRow(fontName_);
+    fields->addRow(fontSize_);
+    fields->addRow(Strings(27414), colour_);    // Font colour
+    bold_ = checkBox(27415, "Bold");            // Bold
+    italic_ = checkBox(27416, "Italic");        // Italic
+    underline_ = checkBox(27417, "Underline");  // Underlined
+    strike_ = checkBox(27418, "Strikethrue");   // Struck out
+    bullet_ = checkBox(27419, "Bullet");        // Bullets
     for (QCheckBox* box : {bold_, italic_, underline_, strike_, bullet_}) fields->addRow(box);
     for (int i = 0; i < 3; ++i) {
         alignment_[i] = checkBox(27420 + i, QString("Alignment%1").arg(i));  // Left, right, centred

@@ -80,12 +80,6 @@ void EnergiTillforsel::addUnitList(Form side) {
         return made;
     };
     // The arrows move the chosen unit up or down in priority.
-    const auto arrow = [&button](const QString& name, const QString& shape, int tip, Condition possible,
-                                 Action action) {
-        QPushButton* made = button(name, shape, std::move(possible), std::move(action));
-        made->setToolTip(Strings(tip));
-        return made;
-    };
     group.line({
         button(
             "add", Strings(26940), [this] { return system().UnitNr() < Primärenergi::maxUnits; },
@@ -93,10 +87,10 @@ void EnergiTillforsel::addUnitList(Form side) {
         button(
             "remove", Strings(51), [this] { return system().UnitNr() > 1; },
             [this] { removeSelected(); }),  // Remove
-        arrow(
-            "up", "\u2191", 20055, [this] { return place_ > 1; }, [this] { moveSelected(-1); }),  // Move up
-        arrow(
-            "down", "\u2193", 20056, [this] { return place_ < system().UnitNr(); },
+        button(
+            "up", "\u2191", [this] { return place_ > 1; }, [this] { moveSelected(-1); }),  // Move up
+        button(
+            "down", "\u2193", [this] { return place_ < system().UnitNr(); },
             [this] { moveSelected(+1); }),  // Move down
     });
     group
@@ -104,8 +98,7 @@ void EnergiTillforsel::addUnitList(Form side) {
                 {[this] { return system().UnitNr(); }, [this](double count) { setCount(roundToInt(count)); }},
                 {.unit = Strings(5410), .min = 1, .max = Primärenergi::maxUnits, .applyOnLeave = true})
         .named("count");
-    group.note(Strings(20054));  // The first unit covers as much as it can
-    group.note(Strings(5374));   // Only one heat-supply system
+    group.note(Strings(5374));  // Only one heat-supply system
     // For standard values of the components, choose the fitting type of heating plant
     QWidget* hint = group.note(Strings(5386)).named("Help2").control();
     bindings().showIf(hint, [this] { return !marked_.isEmpty(); });

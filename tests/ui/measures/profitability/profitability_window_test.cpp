@@ -194,6 +194,12 @@ TEST(ProfitabilityDiagrams, WriteTheirRateAndYearsLabelsInSwedishAndEnglishOnly)
         EXPECT_EQ(drawn.filter(" = ").size(), 1)
             << "only the lifetime-quoted diagram's years label: " << drawn.join('|').toStdString();
     }
+    // The annuity lines name their rate axis in Swedish and English alone.
+    const auto annuity = [](auto& c, auto& f, const Canvas& canvas) { DrawAnnuityLines(c, f, canvas); };
+    EXPECT_THAT(written("Svenska", annuity).toStdString(), ::testing::HasSubstr("Ränta r [%]"));
+    EXPECT_THAT(written("English", annuity).toStdString(), ::testing::HasSubstr("Rent r [%]"));
+    for (const QString language : {"Deutsch", "Eesti"})
+        EXPECT_FALSE(written(language, annuity).contains(" r [%]")) << language.toStdString();
 }
 
 }  // namespace
