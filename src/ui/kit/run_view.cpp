@@ -3,6 +3,8 @@
 #include <QWidget>
 
 void showRunInViews(QWidget& owner) {
-    for (QWidget* window : owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (auto* view = dynamic_cast<RunView*>(window); view && window->isVisible()) view->showRun();
+    // Those opened from another window beside too.
+    for (QWidget* window : owner.findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<RunView*>(window); view && window->isWindow() && window->isVisible())
+            view->showRun();
 }
