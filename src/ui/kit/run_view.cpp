@@ -1,10 +1,13 @@
 #include "ui/kit/run_view.h"
 
+#include <QPointer>
 #include <QWidget>
 
 void showRunInViews(QWidget& owner) {
-    // Those opened from another window beside too.
+    // Those opened from another window beside too. Drawing one may take widgets of another away.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : owner.findChildren<QWidget*>())
-        if (auto* view = dynamic_cast<RunView*>(window); view && window->isWindow() && window->isVisible())
-            view->showRun();
+        if (window->isWindow()) windows << window;
+    for (const QPointer<QWidget>& window : windows)
+        if (auto* view = dynamic_cast<RunView*>(window.data()); view && window->isVisible()) view->showRun();
 }

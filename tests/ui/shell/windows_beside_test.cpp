@@ -251,3 +251,80 @@ TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {
         theOne<RuleSettingsDialog>(program->window()).reject();
     }
 }
+
+namespace {
+
+/// The entries of a menu and of the menus within it, that can be used now.
+void addEntries(QList<QPointer<QAction>>& entries, const QMenu& menu) {
+    for (QAction* entry : menu.actions()) {
+        if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled()) continue;
+        if (QMenu* inner = entry->menu()) {
+            emit inner->aboutToShow();
+            addEntries(entries, *inner);
+        } else {
+            entries << entry;
+        }
+    }
+}
+
+QString kindOf(const QWidget& window) { return typeid(window).name(); }
+
+}  // namespace
+
+TEST_F(RunningProgram, EveryWindowThatTheMenusLeaveBesideIsOneOfItsKindAndGoesWithTheProject) {
+    startWith("new1");
+    user.cancelsTheRest();  // the windows that wait for an answer are left by Cancel
+    auto& main = program->window();
+    QList<QPointer<QAction>> entries;
+    // The project's, the economy's, the tools', the site's, the building's and the results' menus: those of
+    // File and Help put the project aside or leave the program.
+    for (QAction* top : main.menuBar()->actions())
+        if (top->menu() &&
+            QStringList{Strings(52), Strings(53), Strings(55), Strings(70), Strings(74), Strings(89)}
+                .contains(top->text())) {
+            emit top->menu()->aboutToShow();
+            addEntries(entries, *top->menu());
+        }
+    ASSERT_GE(entries.size(), 40);
+    QList<QPointer<QWidget>> beside;
+    QStringList names;
+    for (const QPointer<QAction>& entry : entries) {
+        if (!entry || !entry->isEnabled()) continue;
+        const QString name = plainText(entry->text());
+        const QList<QWidget*> before = windowsBeside(main);
+        entry->trigger();
+        QList<QWidget*> opened;
+        for (QWidget* window : windowsBeside(main))
+            if (!before.contains(window) && !window->isModal()) opened << window;
+        if (opened.isEmpty() || !entry) continue;
+        const QHash<QString, int> kinds = [&] {
+            QHash<QString, int> count;
+            for (QWidget* window : windowsBeside(main)) ++count[kindOf(*window)];
+            return count;
+        }();
+        entry->trigger();  // a second time
+        for (QWidget* window : windowsBeside(main)) EXPECT_LE(windowsBeside(main).count(window), 1);
+        QHash<QString, int> again;
+        for (QWidget* window : windowsBeside(main)) ++again[kindOf(*window)];
+        for (QWidget* window : opened) {
+            EXPECT_EQ(again[kindOf(*window)], kinds[kindOf(*window)])
+                << name.toStdString() << ": a second " << window->windowTitle().toStdString();
+            beside << window;
+            names << name + ": " + window->windowTitle();
+        }
+    }
+    EXPECT_GT(beside.size(), 10);
+    const QString path = freshFolder() + "/Andra.qh5";
+    ASSERT_TRUE(workspace().saveTo(path));
+    const auto stillOpen = [&](const char* after) {
+        for (int i = 0; i < beside.size(); ++i)
+            if (beside[i] && beside[i]->isVisible() && !dynamic_cast<RunView*>(beside[i].data()))
+                ADD_FAILURE() << after << " left " << names[i].toStdString() << " open";
+    };
+    ASSERT_TRUE(workspace().open(path));
+    stillOpen("Open");
+    workspace().startNew(project(), "Ny");
+    stillOpen("New");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &main) window->close();
+}
