@@ -10,7 +10,7 @@ class Workspace;
 
 /// The project as a window beside the main window found it when it opened.
 struct Opening {
-    Project project;      ///< as the window, untouched, would write it
+    Project project;
     int changeCount = 0;  ///< the workspace's count of changes then
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <concepts>
+#include <functional>
 
 #include "project/project.h"
 #include "ui/kit/beside_windows.h"
@@ -18,8 +19,8 @@
 // only what the user changed in it (`takeEdits`), and New, Open, a restore and Exit ask first about edits
 // that it has not yet taken.
 
-/// Opens a window beside its opener, or brings forward the one of its kind there; `ok` runs at its OK, and
-/// for a `Dialog` an `ok` that gives false keeps it open.
+/// Opens a window beside its opener, or brings forward the one of its kind there; `ok` runs at its OK. For a
+/// `Dialog`, an `ok` that gives a bool runs before it closes, and false keeps it open.
 template <class Window, std::invocable Make, class Ok>
 Window* openBeside(QWidget* parent, Make make, Ok ok) {
     for (Window* open : childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly))
@@ -30,16 +31,11 @@ Window* openBeside(QWidget* parent, Make make, Ok ok) {
     Window* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
-    if constexpr (std::derived_from<Window, Dialog>) {
-        window->takeAtOk([window, ok] {
-            if constexpr (std::same_as<std::invoke_result_t<Ok, Window&>, bool>)
-                return ok(*window);
-            else
-                return ok(*window), true;
-        });
-    } else {
+    // An OK that can refuse runs before the window closes, and keeps it open when it refuses.
+    if constexpr (std::derived_from<Window, Dialog> && std::same_as<std::invoke_result_t<Ok, Window&>, bool>)
+        window->takeAtOk([window, ok] { return ok(*window); });
+    else
         QObject::connect(window, &QDialog::accepted, window, [window, ok] { ok(*window); });
-    }
     bringForward(window);
     return window;
 }
@@ -52,38 +48,43 @@ Window* showBeside(QWidget* parent, Make make) {
 }
 
 /// The same for a window that edits the open project. `write(project, window)` writes what the window edits
-/// into the project that it opened on; OK takes what the user changed since the opening (see `takeEdits`).
+/// into the project that it opened on, and is called whenever the window's edits are looked at, so it changes
+/// nothing else; `atOk` does what else OK does, before the edits are taken. OK takes what the user changed
+/// since the opening (see `takeEdits`).
 template <class Window, std::invocable Make, class Write>
 Window* editProjectBeside(QWidget* parent, Workspace& workspace, Make make, Write write,
-                          const QString& action, Taking taking = Taking::CommitIfChanged) {
+                          const QString& action, Taking taking = Taking::CommitIfChanged,
+                          std::function<void()> atOk = {}) {
     auto opening = std::make_shared<Opening>(openingOf(workspace));
-    const Project opened = opening->project;
-    const auto edited = [opened, write](Window& window) {
-        Project project = opened;
+    const auto edited = [opening, write](Window& window) {
+        Project project = opening->project;
         write(project, window);
         return project;
     };
-    // The window as it opens, untouched, stands for the project it opened on: what it shows of it in its own
-    // way is no edit of the user's.
+    // What the window, untouched, would write: what it shows of the project in its own way, or proposes, is
+    // no edit that the user could lose.
+    auto untouched = std::make_shared<Project>();
     const auto makeNoting = [&, make] {
         Window* made = make();
-        opening->project = edited(*made);
+        *untouched = edited(*made);
         return made;
     };
     Window* window = openBeside<Window>(parent, makeNoting, [=, &workspace](Window& window) {
+        if (atOk) atOk();
         return takeEdits(workspace, *opening, edited(window), action, &window, taking);
     });
     if (!window->template findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
-        holdsEdits(window, [window, opening, edited] { return edited(*window) != opening->project; });
+        holdsEdits(window, [window, untouched, edited] { return edited(*window) != *untouched; });
     return window;
 }
 
 /// The same for a draft dialog: `take(project, draft)` stores the draft in the project.
 template <class Window, std::invocable Make, class Take>
-Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action) {
+Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action,
+                   std::function<void()> atOk = {}) {
     return editProjectBeside<Window>(
         parent, workspace, make, [take](Project& project, Window& window) { take(project, window.draft()); },
-        action);
+        action, Taking::CommitIfChanged, std::move(atOk));
 }
 
 /// The same for a dialog opened from another dialog, both in use together: `take` stores what the dialog
