@@ -108,26 +108,24 @@ QList<Loss> losses() {
          {},
          [](Project& project) { project.facadeTree.Facade(0).Width = 5; },
          [](const Project& project) { return W_Facades(project.facadeTree).Facade(0).Width == 5; }},
-        {"the heat plant editor, the installed power's Auto cleared meanwhile",
+        {"the heat plant editor, the first unit's tariff renamed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editHeatPlant(&main, workspace);
              return theOne<System>(main);
          },
          {},
-         [](Project& project) { project.rules.Effekt_MaxInstallerad_Auto = false; },
-         [](const Project& project) { return !project.rules.Effekt_MaxInstallerad_Auto; }},
-        {"the building type, the climate control's lowest temperature changed meanwhile",
+         [](Project& project) { project.HeatingSystem.units.at(0).Price.Taxa.Namn = "Egen taxa"; },
+         [](const Project& project) {
+             return project.HeatingSystem.units.at(0).Price.Taxa.Namn == "Egen taxa";
+         }},
+        {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
              return theOne<BuildingTypeDialog>(main);
          },
-         [](QDialog& window) {
-             dynamic_cast<BuildingTypeDialog&>(window).draft().zone = LegacyClimateZone::Unspecified;
-         },
-         [](Project& project) { lowestByDay(project) = 19; },
-         [](const Project& project) {
-             return project.control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day) == 19;
-         }},
+         {},
+         [](Project& project) { project.site.Pl_ClimateZoneCode = LegacyClimateZone::North; },
+         [](const Project& project) { return project.site.Pl_ClimateZoneCode == LegacyClimateZone::North; }},
     };
 }
 
