@@ -241,14 +241,16 @@ TEST(VariantColumns, ColumnLettersAndNumbers) {
     const struct {
         const char* letters;
         int number;
-    } cases[]{{"A", 1}, {"Z", 26}, {"AA", 27}, {"AZ", 52}, {"BA", 53}, {"ZZ", 702}};
+    } cases[]{{"A", 1},    {"Z", 26},    {"AA", 27},   {"AZ", 52},    {"BA", 53},
+              {"ZZ", 702}, {"AAA", 703}, {"AHR", 902}, {"ALL", 1000}, {"XFD", 16384}};
     for (const auto& c : cases) {
         EXPECT_EQ(columnNumber(c.letters), c.number);
         EXPECT_EQ(columnLetters(c.number), c.letters);
     }
     EXPECT_EQ(columnNumber("b"), 2);
-    EXPECT_EQ(columnNumber("ABC"), 29);  // only the first and last letters count
-    EXPECT_EQ(columnNumber(""), 0);
+    // Every letter counts: three letters were once read as their first and last.
+    EXPECT_EQ(columnNumber("ABC"), 731);
+    for (const char* refused : {"", "XFE", "A1", "ÅÄ"}) EXPECT_EQ(columnNumber(refused), 0) << refused;
 }
 
 TEST(Scenarios, CountsEstimatesAndTimeTexts) {
