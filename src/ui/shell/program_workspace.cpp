@@ -104,7 +104,7 @@ void ProgramWorkspace::markChanged(const QString& note) {
 
 void ProgramWorkspace::logChange(const QString& action, const Project& before, const Project& after) {
     // Enough to name who changed what a window left open for a while would also change.
-    constexpr std::size_t kept = 40;
+    constexpr std::size_t kept = 16;
     if (changes_.size() == kept) changes_.erase(changes_.begin());
     changes_.push_back(
         {++changeCount_, changingWindow.isEmpty() ? plainText(action) : changingWindow, before, after});
