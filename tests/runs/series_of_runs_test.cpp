@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QThreadPool>
+#include <atomic>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -380,6 +382,44 @@ TEST(WatchedFolder, TakesFilesDroppedIntoTheFolderOnceTheyStandStill) {
     EXPECT_EQ(log.filter("File:fil 4.qh5 Result:Failed: ").size(), 1);
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     watch.stop();
+}
+
+// A watcher that goes stops its own batch and waits for that alone, not for other work on the program's
+// threads; the files it has not calculated stay in the folder.
+TEST(WatchedFolder, GoingStopsItsOwnBatchAndWaitsForNothingElse) {
+    const QString in = freshFolder();
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const ClimateClass climate = climateAt({-5, 5});
+    std::atomic<bool> otherWork = true;
+    QThreadPool::globalInstance()->start([&] {
+        for (int i = 0; i < 1000 && otherWork; ++i) QThread::msleep(10);
+    });
+    QElapsedTimer clock;
+    {
+        std::atomic<int> read = 0;
+        WatchedFolder watch({.read =
+                                 [&](const QString& path) {
+                                     ++read;
+                                     QThread::msleep(50);
+                                     return ReadProjectFile(path, catalogue);
+                                 },
+                             .climateOf = [&](const Project&) { return climate; }});
+        watch.settleMilliseconds = 20;
+        const Project office = NewProject(DefaultBuilding::Office, catalogue);
+        for (int i = 1; i <= 40; ++i) WriteProjectFile(office, in + QString("/fil %1.qh5").arg(i));
+        watch.start(in, freshFolder());
+        clock.start();
+        while (read == 0 && clock.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        ASSERT_GT(read, 0);
+        clock.restart();
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(QDir(in).entryList(QDir::Files).isEmpty());
+    otherWork = false;
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 TEST(ScratchCopy, ReadsAProjectBesideTheOpenOneAndRefusesForeignVersionCodes) {
