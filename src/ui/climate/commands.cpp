@@ -121,10 +121,7 @@ void showSunData(QWidget* parent, Workspace& workspace) {
 void askSunHeight(QWidget* parent, Workspace&) { SunHeight(parent).exec(); }
 
 void showSolarGraphs(QWidget* parent, Workspace& workspace) {
-    auto* window = new SolarGraphWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->show();
+    showBeside<SolarGraphWindow>(parent, [&] { return new SolarGraphWindow(workspace, parent); });
 }
 
 void chooseAddedClimateFiles(QWidget* parent, Workspace&) {

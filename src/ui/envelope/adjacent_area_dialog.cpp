@@ -7,6 +7,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -193,14 +194,9 @@ void AdjacentAreaDialog::addDiagram(Form form) {
 }
 
 void editAdjacentArea(QWidget* parent, Workspace& workspace) {
-    // Beside the other windows; its OK gives the project the area as it shows it then, and recalculates.
-    auto* dialog = new AdjacentAreaDialog(workspace, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
-        Project project = workspace.project();
-        project.adjacentArea = dialog->draft();
-        workspace.commit(project, Strings(30241));  // Building surface
-    });
-    dialog->show();
+    // Beside the other windows; its OK gives the project what was changed in the area, and recalculates.
+    editProjectBeside<AdjacentAreaDialog>(
+        parent, workspace, [&] { return new AdjacentAreaDialog(workspace, parent); },
+        [](Project& project, const AdjacentAreaDialog& dialog) { project.adjacentArea = dialog.draft(); },
+        Strings(30241), Taking::Commit);  // Building surface
 }

@@ -63,23 +63,24 @@ void editBuildingType(QWidget* parent, Workspace& workspace) {
     BuildingUse use = project.Bv_Byggnad_Typ;
     const int flats = flatsOf(project.hotWaterRecord);
     if (use.kind == BuildingKind::Dwelling && flats > 0) use.apartments = static_cast<std::int16_t>(flats);
-    // Beside the other windows; its OK gives the project what it shows then.
-    auto* dialog = new BuildingTypeDialog({use, project.site.Pl_ClimateZoneCode}, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace, use] {
-        const BuildingType& type = dialog->draft();
-        Project project = workspace.project();
-        project.Bv_Byggnad_Typ = type.use;
-        if (type.use.kind == BuildingKind::Dwelling && type.use.apartments != use.apartments &&
-            type.use.apartments > 0)
-            setFlats(project, type.use.apartments);
-        project.site.Pl_ClimateZoneCode = type.zone;
-        if (type.zone != LegacyClimateZone::Unspecified)  // The older rules count their zones from the south.
-            project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(type.zone);
-        workspace.commit(project, Strings(15060));  // Building
-    });
-    dialog->show();
+    // Beside the other windows; its OK gives the project what was changed in it.
+    editProjectBeside<BuildingTypeDialog>(
+        parent, workspace,
+        [&] {
+            return new BuildingTypeDialog({use, project.site.Pl_ClimateZoneCode}, parent);
+        },
+        [use](Project& project, const BuildingTypeDialog& dialog) {
+            const BuildingType& type = dialog.draft();
+            project.Bv_Byggnad_Typ = type.use;
+            if (type.use.kind == BuildingKind::Dwelling && type.use.apartments != use.apartments &&
+                type.use.apartments > 0)
+                setFlats(project, type.use.apartments);
+            project.site.Pl_ClimateZoneCode = type.zone;
+            if (type.zone !=
+                LegacyClimateZone::Unspecified)  // The older rules count their zones from the south.
+                project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(type.zone);
+        },
+        Strings(15060), Taking::Commit);  // Building
 }
 
 void chooseWindowType(QWidget* parent, Workspace& workspace) {

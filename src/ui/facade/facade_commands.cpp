@@ -6,34 +6,35 @@
 #include "ui/facade/facade_element_dialog.h"
 #include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/surface_temperature_dialog.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/workspace.h"
 
 void editFacades(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; its OK gives the first facade what it shows then.
-    auto* dialog = new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), parent,
+    editProjectBeside<FacadeDescriptionDialog>(
+        parent, workspace,
+        [&] {
+            return new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), parent,
                                                workspace.libraries().StandardMaterials);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
-        Project project = workspace.project();
-        project.facadeTree.Facade(0) = dialog->draft();
-        workspace.amend(project);
-    });
-    dialog->show();
+        },
+        [](Project& project, const FacadeDescriptionDialog& dialog) {
+            project.facadeTree.Facade(0) = dialog.draft();
+        },
+        {}, Taking::Amend);
 }
 
 void editFacadeParts(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; its OK gives the facades what it shows then.
-    auto* dialog = new FacadePartsDialog(workspace.project().facadeTree, parent,
+    editProjectBeside<FacadePartsDialog>(
+        parent, workspace,
+        [&] {
+            return new FacadePartsDialog(workspace.project().facadeTree, parent,
                                          workspace.libraries().StandardMaterials);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &workspace] {
-        Project project = workspace.project();
-        project.facadeTree = dialog->draft().facades;
-        workspace.amend(project);
-    });
-    dialog->show();
+        },
+        [](Project& project, const FacadePartsDialog& dialog) {
+            project.facadeTree = dialog.draft().facades;
+        },
+        {}, Taking::Amend);
 }
 
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {

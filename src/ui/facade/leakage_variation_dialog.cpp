@@ -11,6 +11,7 @@
 #include "project/envelope/building.h"
 #include "ui/envelope/commands.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 
 namespace {
 
@@ -112,15 +113,13 @@ LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasureme
 
 void fitLeakageVariation(QWidget* parent, Workspace& workspace) {
     // Beside the other windows; its OK hands the fit to the building dialog, to be confirmed there.
-    auto* dialog = new LeakageVariationDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, parent, &workspace] {
-        const LeakageFit fit = dialog->fit();
-        Leakage proposed;
-        proposed.Bv_Leaking = fit.baseAirChanges;
-        proposed.Bv_Leaking2 = fit.airChangesAtTwenty;
-        editBuildingWithLeakage(parent, workspace, proposed);
-    });
-    dialog->show();
+    openBeside<LeakageVariationDialog>(
+        parent, [&] { return new LeakageVariationDialog(parent); },
+        [parent, &workspace](const LeakageVariationDialog& dialog) {
+            const LeakageFit fit = dialog.fit();
+            Leakage proposed;
+            proposed.Bv_Leaking = fit.baseAirChanges;
+            proposed.Bv_Leaking2 = fit.airChangesAtTwenty;
+            editBuildingWithLeakage(parent, workspace, proposed);
+        });
 }

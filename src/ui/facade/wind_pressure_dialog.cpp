@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 
 namespace {
 
@@ -191,8 +192,5 @@ void WindPressureDialog::addPart(Form form, int part) {
 
 void showWindPressure(QWidget* parent, Workspace&) {
     // Beside the other windows: it takes nothing from the project and gives nothing back.
-    auto* dialog = new WindPressureDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    dialog->show();
+    showBeside<WindPressureDialog>(parent, [parent] { return new WindPressureDialog(parent); });
 }

@@ -20,6 +20,8 @@
 #include "ui/hvac/system_file_controls.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
+#include "ui/kit/edit_beside.h"
+#include "ui/kit/three_way_merge.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -362,12 +364,22 @@ void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on)
 
 void ClimateControl2018Dialog::editParameters(DayType dayType) {
     if (!bindings().confirmFields() || !hasParameters(this, control(dayType).Bv_Systemval)) return;
-    // Their OK counts as a change, whether or not it changed anything.
-    // The box that makes these values count is shown ticked, with a beep.
-    if (VentilationDialog(workspace_, draft(), dayType, this).editInto(draft())) {
-        tickChangedValues();
-        QApplication::beep();
-    }
+    // Beside this window, which stays in use. Its OK brings in what was changed in it, keeping what was
+    // changed here meanwhile, and counts as a change whether or not it changed anything: the box that makes
+    // these values count is shown ticked, with a beep.
+    auto opened = std::make_shared<ClimateControlDraft>();
+    editBesideOpener<VentilationDialog>(
+        this,
+        [&] {
+            auto* parameters = new VentilationDialog(workspace_, draft(), dayType, this);
+            *opened = parameters->draft();
+            return parameters;
+        },
+        [this, opened](const VentilationDialog& parameters) {
+            mergeChanges(draft(), *opened, parameters.draft(), true);
+            tickChangedValues();
+            QApplication::beep();
+        });
 }
 
 void ClimateControl2018Dialog::copyDayType(DayType from) {

@@ -52,9 +52,12 @@ void edit2018Layout(QWidget* parent, Workspace& workspace, ClimateControlDraft d
     workspace.settings().ClimateSystemForm = 2018;
     for (ClimateControl2018Dialog* open : childrenOfKind<ClimateControl2018Dialog>(parent))
         if (open->isVisible()) return bringForward(open);
-    auto* window = openBeside<ClimateControl2018Dialog>(
-        parent, [&] { return new ClimateControl2018Dialog(workspace, std::move(draft), parent); },
-        [&workspace](ClimateControl2018Dialog& dialog) { commitSystem(workspace, dialog.draft()); });
+    auto* window = editProjectBeside<ClimateControl2018Dialog>(
+        parent, workspace, [&] { return new ClimateControl2018Dialog(workspace, std::move(draft), parent); },
+        [](Project& project, const ClimateControl2018Dialog& dialog) {
+            commitDraft(dialog.draft(), project);
+        },
+        systemAction(), Taking::Commit);
     QObject::connect(window, &QDialog::rejected, window, [parent, window, &workspace] {
         if (window->switchedTo() == ClimateControlLayout::Default)
             editDefaultLayout(parent, workspace, window->draft());
@@ -91,18 +94,17 @@ void editClimateControl(QWidget* parent, Workspace& workspace) {
 
 void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
     // Beside the main window; its OK brings the system into the project as it stands then.
-    openBeside<ClimateControl2017Dialog>(
-        parent,
+    editProjectBeside<ClimateControl2017Dialog>(
+        parent, workspace,
         [&] {
             const Project& project = workspace.project();
             return new ClimateControl2017Dialog(workspace, draftOf(project), project.extraLosses, parent);
         },
-        [&workspace](ClimateControl2017Dialog& dialog) {
-            Project project = workspace.project();
+        [](Project& project, ClimateControl2017Dialog& dialog) {
             commitDraft(dialog.result(), project);
             project.extraLosses = dialog.losses();
-            workspace.commit(project, systemAction());
-        });
+        },
+        systemAction(), Taking::Commit);
 }
 
 void editExtraLosses(QWidget* parent, Workspace& workspace) {
@@ -137,14 +139,13 @@ void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
 
 void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
     // Beside the main window; its OK brings the times into the project as it stands then.
-    openBeside<OperatingPeriodsDialog>(
-        parent,
+    editProjectBeside<OperatingPeriodsDialog>(
+        parent, workspace,
         [&] { return new OperatingPeriodsDialog(workspace.project().operatingPeriods, parent, &workspace); },
-        [&workspace](const OperatingPeriodsDialog& dialog) {
-            Project project = workspace.project();
+        [](Project& project, const OperatingPeriodsDialog& dialog) {
             dialog.storeIn(project.operatingPeriods);
-            workspace.commit(project, Strings(14039));  // Monthly limits
-        });
+        },
+        Strings(14039), Taking::Commit);  // Monthly limits
 }
 
 Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,

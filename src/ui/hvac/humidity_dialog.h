@@ -2,13 +2,14 @@
 
 #include "engine/ventilation/humidity_study.h"
 #include "ui/kit/dialog.h"
+#include "ui/kit/run_view.h"
 
 struct ClimateClass;
 
 /// A study of cooling and drying the supply air with a cooling coil, over the humidity of the site's hourly
 /// year, with a diagram of temperature against moisture content. It changes nothing. Left open beside the
 /// main window, it follows the climate loaded there: each recalculation reads the year's hours again.
-class HumidityDialog : public Dialog {
+class HumidityDialog : public Dialog, public RunView {
 public:
     HumidityDialog(const ClimateClass& climate, QWidget* parent);
 
@@ -17,6 +18,7 @@ public:
     void lookAt(QPointF point);
     /// Studies the climate's year again and shows it, when another climate has been loaded meanwhile.
     void followClimate();
+    void showRun() override { followClimate(); }
 
 private:
     void recalculate();

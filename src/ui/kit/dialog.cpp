@@ -76,7 +76,7 @@ Dialog::~Dialog() {
 
 void Dialog::accept() {
     try {
-        if (bindings_.confirmFields() && confirm()) QDialog::accept();
+        if (bindings_.confirmFields() && confirm() && (!take_ || take_())) QDialog::accept();
     } catch (const Error& error) {
         prompts().warn(error.message());
     }

@@ -18,8 +18,11 @@ public:
     Dialog(const QString& title, QWidget* parent, Buttons buttons = Buttons::OkCancel);
     ~Dialog() override;
 
-    /// OK: closes when every field is readable and `confirm` agrees.
+    /// OK: closes when every field is readable, `confirm` agrees, and what `takeAtOk` gave takes the edits.
     void accept() override;
+    /// What OK does for a window beside the main window, before it closes: false keeps it open, as an OK that
+    /// could not take the edits must.
+    void takeAtOk(std::function<bool()> take) { take_ = std::move(take); }
     void setVisible(bool visible) override;
 
     Form& form() { return form_; }
@@ -51,6 +54,7 @@ protected:
 private:
     void addToFooter(QWidget* widget);
 
+    std::function<bool()> take_;
     Bindings bindings_;
     Form form_;
     QDialogButtonBox* buttons_;

@@ -2,17 +2,25 @@
 
 #include <QDialog>
 #include <concepts>
+#include <functional>
 
 #include "project/project.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
-/// Leaves a dialog that edits the open project beside the window that opened it (the main window or another
-/// dialog), the one of its kind there: a second command brings the open one forward. The opener stays in use
-/// meanwhile; `ok` runs with the dialog at its OK. It closes, storing nothing, when another project takes the
-/// open one's place.
+// Every window that stands beside the main window, the main window staying in use, is opened by one of these.
+// It is the one of its kind there: a second command brings the open one forward. It closes, storing nothing,
+// when another project takes the open one's place or an earlier state of it comes back (New, Open, a restore,
+// Undo), unless it only shows the project's figures (a `RunView`), which draws again instead. A window that
+// edits the project edits a draft made when it opened; its OK brings into the project, as it stands then,
+// only what the user changed in it (`takeEdits`), and New, Open, a restore and Exit ask first about edits
+// that it has not yet taken.
+
+/// Opens a window beside its opener, or brings forward the one of its kind there; `ok` runs at its OK. For a
+/// `Dialog`, an `ok` that gives a bool runs before it closes, and false keeps it open.
 template <class Window, std::invocable Make, class Ok>
 Window* openBeside(QWidget* parent, Make make, Ok ok) {
     for (Window* open : childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly))
@@ -23,8 +31,11 @@ Window* openBeside(QWidget* parent, Make make, Ok ok) {
     Window* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
-    closesWithProject(window);
-    QObject::connect(window, &QDialog::accepted, window, [window, ok] { ok(*window); });
+    // An OK that can refuse runs before the window closes, and keeps it open when it refuses.
+    if constexpr (std::derived_from<Window, Dialog> && std::same_as<std::invoke_result_t<Ok, Window&>, bool>)
+        window->takeAtOk([window, ok] { return ok(*window); });
+    else
+        QObject::connect(window, &QDialog::accepted, window, [window, ok] { ok(*window); });
     bringForward(window);
     return window;
 }
@@ -36,15 +47,44 @@ Window* showBeside(QWidget* parent, Make make) {
     return openBeside<Window>(parent, make, [](Window&) {});
 }
 
-/// The same for a draft dialog whose OK brings what it edits into the project as it stands then, so that what
-/// was changed elsewhere meanwhile is kept; an OK that changes nothing recalculates nothing.
-template <class Window, std::invocable Make, class Take>
-Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action) {
-    return openBeside<Window>(parent, make, [take, action, &workspace](Window& window) {
-        Project edited = workspace.project();
-        take(edited, window.draft());
-        if (edited != workspace.project()) workspace.commit(edited, action);
+/// The same for a window that edits the open project. `write(project, window)` writes what the window edits
+/// into the project that it opened on, and is called whenever the window's edits are looked at, so it changes
+/// nothing else; `atOk` does what else OK does, before the edits are taken. OK takes what the user changed
+/// since the opening (see `takeEdits`).
+template <class Window, std::invocable Make, class Write>
+Window* editProjectBeside(QWidget* parent, Workspace& workspace, Make make, Write write,
+                          const QString& action, Taking taking = Taking::CommitIfChanged,
+                          std::function<void()> atOk = {}) {
+    auto opening = std::make_shared<Opening>(openingOf(workspace));
+    const auto edited = [opening, write](Window& window) {
+        Project project = opening->project;
+        write(project, window);
+        return project;
+    };
+    // What the window, untouched, would write: what it shows of the project in its own way, or proposes, is
+    // no edit that the user could lose.
+    auto untouched = std::make_shared<Project>();
+    const auto makeNoting = [&, make] {
+        Window* made = make();
+        *untouched = edited(*made);
+        return made;
+    };
+    Window* window = openBeside<Window>(parent, makeNoting, [=, &workspace](Window& window) {
+        if (atOk) atOk();
+        return takeEdits(workspace, *opening, edited(window), action, &window, taking);
     });
+    if (!window->template findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
+        holdsEdits(window, [window, untouched, edited] { return edited(*window) != *untouched; });
+    return window;
+}
+
+/// The same for a draft dialog: `take(project, draft)` stores the draft in the project.
+template <class Window, std::invocable Make, class Take>
+Window* editBeside(QWidget* parent, Workspace& workspace, Make make, Take take, const QString& action,
+                   std::function<void()> atOk = {}) {
+    return editProjectBeside<Window>(
+        parent, workspace, make, [take](Project& project, Window& window) { take(project, window.draft()); },
+        action, Taking::CommitIfChanged, std::move(atOk));
 }
 
 /// The same for a dialog opened from another dialog, both in use together: `take` stores what the dialog

@@ -25,13 +25,6 @@ Window* showOnce(QPointer<Window>& open, Make make) {
     return open;
 }
 
-/// Marks a window that edits the open project: it closes, storing nothing, when another project takes the
-/// open one's place, since its OK would write into that other project.
-inline void closesWithProject(QWidget* window) { window->setProperty("closesWithProject", true); }
-
-/// Closes the windows beside `main` that closesWithProject marked, storing nothing.
-void closeProjectEditors(QWidget* main);
-
 /// The same for the one window of its kind among the children of `parent`.
 template <class Window, std::invocable Make>
 Window* showOnceBeside(QWidget* parent, Make make) {

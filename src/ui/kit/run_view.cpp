@@ -1,8 +1,13 @@
 #include "ui/kit/run_view.h"
 
+#include <QPointer>
 #include <QWidget>
 
 void showRunInViews(QWidget& owner) {
-    for (QWidget* window : owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (auto* view = dynamic_cast<RunView*>(window); view && window->isVisible()) view->showRun();
+    // Those opened from another window beside too. Drawing one may take widgets of another away.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : owner.findChildren<QWidget*>())
+        if (window->isWindow()) windows << window;
+    for (const QPointer<QWidget>& window : windows)
+        if (auto* view = dynamic_cast<RunView*>(window.data()); view && window->isVisible()) view->showRun();
 }

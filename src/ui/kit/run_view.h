@@ -2,8 +2,8 @@
 
 class QWidget;
 
-/// A window that shows the latest run and stays open beside the main window. It changes nothing, and draws
-/// again when a run ends.
+/// A window that shows the open project's figures and stays open beside the main window. It changes nothing,
+/// and draws again at every change of the project, also when another project takes the open one's place.
 class RunView {
 public:
     virtual ~RunView() = default;

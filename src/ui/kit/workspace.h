@@ -53,6 +53,19 @@ public:
     /// Marks the project as changed though it is the same, for a window whose edits the project does not
     /// hold: leaving it asks to save. `note` names the next backup that has no name of its own.
     virtual void markChanged(const QString& note) = 0;
+    /// How many changes the open projects have had (`commit` and `amend`); a window beside notes it when it
+    /// opens.
+    virtual int changeCount() const { return 0; }
+    /// Who made the first change since the `count`th that changed a value which the step from `opened` to
+    /// `edited` changes to another: the window by its title, or else the change by its name. Empty where
+    /// none.
+    virtual QString changedMeanwhile(int /*count*/, const Project& /*opened*/,
+                                     const Project& /*edited*/) const {
+        return {};
+    }
+    /// The title of the window whose OK makes the change under way, for `changedMeanwhile` to name.
+    QString changingWindow;
+
     /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
     virtual void setLatentCoolingFactor(float factor) = 0;
     /// Sets the loaded climate's zone by the division of 2006 (1 north, 2 south, 0 none), until it is loaded

@@ -72,15 +72,15 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
 }
 
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {
-    const auto take = [&workspace](Project& project, const std::vector<ExtraElUser>& users) {
-        // Every OK asks which bar the next run goes into, whether or not the list changed.
-        workspace.requestStapleChoice();
+    const auto take = [](Project& project, const std::vector<ExtraElUser>& users) {
         project.Bv_ExtraEl = users;
     };
     editBeside<ExtraElDialog>(
         parent, workspace,
         [&] { return new ExtraElDialog(workspace.project().Bv_ExtraEl, workspace, parent); }, take,
-        Strings(24332));  // Extra elanvändare, in every language
+        Strings(24332),  // Extra elanvändare, in every language
+        // Every OK asks which bar the next run goes into, whether or not the list changed.
+        [&workspace] { workspace.requestStapleChoice(); });
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {

@@ -13,6 +13,7 @@
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/tab_order.h"
@@ -35,6 +36,12 @@ bool offered(BalanceViewKind kind, const Workspace& workspace) {
 
 void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent, bool modal) {
     if (!offered(kind, workspace)) return;
+    // The year and the months stand beside the main window, one of each.
+    if (kind == BalanceViewKind::Year && !modal)
+        return void(showBeside<EnergyBalance>(parent, [&] { return new EnergyBalance(workspace, parent); }));
+    if (kind == BalanceViewKind::Month && !modal)
+        return void(showBeside<EnergyBalanceMonth>(
+            parent, [&] { return new EnergyBalanceMonth(workspace, parent); }));
     BalanceWindow* window = nullptr;
     switch (kind) {
         case BalanceViewKind::Year: window = new EnergyBalance(workspace, parent); break;

@@ -10,6 +10,7 @@
 #include "results/balance_diagrams.h"
 #include "results/day_balance.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/run_view.h"
 
 class BalanceLegend;
 class QGridLayout;
@@ -25,12 +26,13 @@ enum class BalanceViewKind { Year, Month, Day, Temperature };
 void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent, bool modal);
 
 /// A window that shows the latest run. It changes nothing; it draws again when a run ends.
-class BalanceWindow : public QDialog {
+class BalanceWindow : public QDialog, public RunView {
 public:
     BalanceWindow(Workspace& workspace, QWidget* parent);
 
     /// Draws from the latest run. Without one the window keeps what it shows.
     virtual void redraw() = 0;
+    void showRun() override { redraw(); }
 
 protected:
     /// Closes this window and opens the other view in its place.

@@ -30,6 +30,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -601,7 +602,6 @@ void closeEnergyDistributions() {
 }
 
 void showEnergyDistribution(QWidget* parent, Workspace& workspace) {
-    auto* window = new EnergyDistributionWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showBeside<EnergyDistributionWindow>(parent,
+                                         [&] { return new EnergyDistributionWindow(workspace, parent); });
 }

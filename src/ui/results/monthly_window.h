@@ -5,6 +5,7 @@
 
 #include "results/monthly/month_table.h"
 #include "ui/kit/dialog.h"
+#include "ui/kit/run_view.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,12 +18,13 @@ class Workspace;
 
 /// The latest run's results month by month: a row for each term, the year and the twelve months, for the
 /// whole day, the day or the night. It changes nothing, and shows each new run as it comes.
-class MonthlyWindow : public Dialog {
+class MonthlyWindow : public Dialog, public RunView {
 public:
     MonthlyWindow(Workspace& workspace, QWidget* parent);
 
     /// Shows the latest run with the choices made.
     void refresh();
+    void showRun() override { refresh(); }
     void setVisible(bool visible) override;
     const MonthTableChoice& choice() const { return choice_; }
     /// The table on show; empty before the first run.

@@ -12,6 +12,7 @@
 #include "printing/results/power_duration_graph.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -226,13 +227,12 @@ void PowerDurationWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void showPowerDuration(QWidget* parent, Workspace& workspace) {
-    auto* window = new PowerDurationWindow(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &QDialog::accepted, window, [window, &workspace] {
-        PowerDurationSettings kept = window->draft();
-        kept.Width = window->width();
-        kept.Height = window->height();
-        workspace.windowChoices().powerDuration = kept;
-    });
-    window->show();
+    openBeside<PowerDurationWindow>(
+        parent, [&] { return new PowerDurationWindow(workspace, parent); },
+        [&workspace](const PowerDurationWindow& window) {
+            PowerDurationSettings kept = window.draft();
+            kept.Width = window.width();
+            kept.Height = window.height();
+            workspace.windowChoices().powerDuration = kept;
+        });
 }

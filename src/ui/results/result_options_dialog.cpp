@@ -310,25 +310,32 @@ bool OptionRes::confirm() {
 
 namespace {
 
-void applyResultOptions(Workspace& workspace, const ResultOptions& options) {
+/// The bars' names and figures go into the stored runs as they are now, with only what the window changed.
+bool applyResultOptions(Workspace& workspace, const Opening& opening, OptionRes& dialog) {
+    const ResultOptions& options = dialog.draft();
     ProgramSettings& settings = workspace.settings();
     settings.results = options.settings.results;
     settings.bars = options.settings.bars;
     settings.costs = options.settings.costs;
 
-    Project project = workspace.project();
-    project.storedRuns = options.runs;
-    if (const Run* run = workspace.run()) fileRun(project.storedRuns, *run, settings);
-    if (project.storedRuns != workspace.project().storedRuns) workspace.amend(project);
+    Project edited = opening.project;
+    edited.storedRuns = options.runs;
+    if (const Run* run = workspace.run()) fileRun(edited.storedRuns, *run, settings);
+    return takeEdits(workspace, opening, edited, {}, &dialog, Taking::Amend);
 }
 
 }  // namespace
 
 OptionRes* showResultOptions(QWidget* parent, Workspace& workspace, std::function<void()> applied) {
-    return openBeside<OptionRes>(
+    auto opening = std::make_shared<Opening>(openingOf(workspace));
+    OptionRes* window = openBeside<OptionRes>(
         parent, [&] { return new OptionRes(workspace, parent); },
-        [&workspace, applied = std::move(applied)](OptionRes& dialog) {
-            applyResultOptions(workspace, dialog.draft());
+        [&workspace, opening, applied = std::move(applied)](OptionRes& dialog) {
+            if (!applyResultOptions(workspace, *opening, dialog)) return false;
             if (applied) applied();
+            return true;
         });
+    if (!window->findChild<QObject*>("pendingEdits", Qt::FindDirectChildrenOnly))
+        holdsEdits(window, [window, shown = window->draft().runs] { return window->draft().runs != shown; });
+    return window;
 }

@@ -12,10 +12,14 @@ void showRuleReport(QWidget* parent, Workspace& workspace) {
 
 namespace {
 
-void storeRuleSettings(Workspace& workspace, const RuleSettings& settings, const QString& action) {
-    Project project = workspace.project();
+void writeRuleSettings(Project& project, const RuleSettings& settings) {
     project.rules = settings.rules;
     project.primaryEnergyFactors = settings.factors;
+}
+
+void storeRuleSettings(Workspace& workspace, const RuleSettings& settings, const QString& action) {
+    Project project = workspace.project();
+    writeRuleSettings(project, settings);
     workspace.commit(project, action);
 }
 
@@ -38,16 +42,17 @@ void editRuleSettings(QWidget* parent, Workspace& workspace) {
 }
 
 void showRuleSettings(QWidget* parent, Workspace& workspace) {
-    openBeside<RuleSettingsDialog>(
-        parent,
+    editProjectBeside<RuleSettingsDialog>(
+        parent, workspace,
         [&] {
             auto* dialog = new RuleSettingsDialog(workspace, parent);
             storeFactorsOf(*dialog, workspace);
             return dialog;
         },
-        [&workspace](RuleSettingsDialog& dialog) {
-            storeRuleSettings(workspace, dialog.draft(), dialog.windowTitle());
-        });
+        [](Project& project, const RuleSettingsDialog& dialog) {
+            writeRuleSettings(project, dialog.draft());
+        },
+        {}, Taking::Commit);  // the change is named after the window
 }
 
 void showRulesWebPage(QWidget* parent) { openWithDesktop(parent, rulesWebPage); }

@@ -548,7 +548,6 @@ void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
     showOnceBeside<LegacyRuleWindow>(parent, [&] {
         auto* window = new LegacyRuleWindow(workspace, parent);
         window->setModal(false);
-        closesWithProject(window);  // its OK stores its choices in the open project
         return window;
     });
 }

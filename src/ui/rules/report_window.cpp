@@ -179,11 +179,6 @@ const RuleCheck* RuleReportWindow::check() const {
     return run && run->ruleCheck ? &*run->ruleCheck : nullptr;
 }
 
-bool RuleReportWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FillData();  // the year may have been calculated again
-    return Dialog::event(event);
-}
-
 void RuleReportWindow::FillData() {
     const int scrolled = scroll_->verticalScrollBar()->value();
     QWidget* report = check() ? reportView(ruleReport(*check())) : noteLabel(Strings(19232));  // No result

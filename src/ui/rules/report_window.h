@@ -1,19 +1,19 @@
 #pragma once
 
 #include "ui/kit/dialog.h"
+#include "ui/kit/run_view.h"
 
 class QScrollArea;
 class Workspace;
 struct RuleCheck;
 
 /// The report of the project's building-rule check. It follows the settings that are changed from it.
-/// It stands beside the other windows and is filled again each time it is activated.
-class RuleReportWindow : public Dialog {
+/// It stands beside the other windows and is filled again at every change of the project, another project
+/// in its place too.
+class RuleReportWindow : public Dialog, public RunView {
 public:
     RuleReportWindow(Workspace& workspace, QWidget* parent);
-
-protected:
-    bool event(QEvent* event) override;
+    void showRun() override { FillData(); }
 
 private:
     const RuleCheck* check() const;

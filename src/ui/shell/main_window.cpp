@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/hvac/humidity_dialog.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/open_once.h"
 #include "ui/kit/run_view.h"
@@ -61,13 +62,12 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         step = 3;
         workspace.setWindow(this);
         workspace.onChange = [this](ProgramWorkspace::Change change) {
-            if (change == ProgramWorkspace::Change::Replaced) {
-                results_->projectReplaced();
-                // What is being edited beside belongs to the project that was open: it goes with it.
-                closeProjectEditors(this);
-            }
+            if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
+            // What is being edited beside belongs to the project as it was: it goes with it.
+            if (change != ProgramWorkspace::Change::Edited) closeWindowsBeside(this);
             refresh();
         };
+        workspace.onLeaving = [this] { return settleEditsBeside(this); };
         results_->onRefreshed = [this] { menu_->refresh(); };
         workspace.onBackedUp = [this] { menu_->refresh(); };
         // The file's version and date stand over the main window; for a file of 2002 or later only a
@@ -81,6 +81,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         refresh();
     } catch (const std::exception& error) {
         workspace.onChange = nullptr;
+        workspace.onLeaving = nullptr;
         workspace.onFileOpened = nullptr;
         workspace.onBackedUp = nullptr;
         workspace.setWindow(nullptr);
@@ -90,6 +91,7 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
 
 MainWindow::~MainWindow() {
     workspace_.onChange = nullptr;
+    workspace_.onLeaving = nullptr;
     workspace_.onFileOpened = nullptr;
     workspace_.onBackedUp = nullptr;
     results_->onRefreshed = nullptr;
@@ -105,12 +107,6 @@ void MainWindow::refresh() {
     showNotice();
     results_->refresh();
     showRunInViews(*this);
-    if (MonthlyWindow* monthly = openMonthlyWindow(this)) monthly->refresh();
-    for (QDialog* dialog : findChildren<QDialog*>())
-        if (auto* view = dynamic_cast<BalanceWindow*>(dialog))
-            view->redraw();
-        else if (auto* study = dynamic_cast<HumidityDialog*>(dialog))
-            study->followClimate();
 }
 
 void MainWindow::showNotice() {

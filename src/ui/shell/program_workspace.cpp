@@ -14,6 +14,7 @@
 #include "results/figures/run_store.h"
 #include "ui/climate/zone_question.h"
 #include "ui/kit/appearance.h"
+#include "ui/kit/three_way_merge.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/climate_search.h"
 #include "ui/shell/start/missing_file_dialog.h"
@@ -74,6 +75,7 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     // to a crash, and an undo would take back two changes at once.
     std::optional<QString> backup;
     if (next != project()) {
+        logChange(action, project(), next);
         document_.change(std::move(next));
         backup = plainText(action);
     }
@@ -82,6 +84,7 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
 
 void ProgramWorkspace::amend(const Project& edited) {
     // No file holds the alternatives compared by life-cycle cost: a change of them alone is nothing to save.
+    if (edited != project()) logChange({}, project(), edited);
     Project filed = edited;
     filed.economy.MultiCalc = project().economy.MultiCalc;
     if (filed == project())
@@ -99,6 +102,21 @@ void ProgramWorkspace::markChanged(const QString& note) {
     announce(Change::Edited);
 }
 
+void ProgramWorkspace::logChange(const QString& action, const Project& before, const Project& after) {
+    // Enough to name who changed what a window left open for a while would also change.
+    constexpr std::size_t kept = 16;
+    if (changes_.size() == kept) changes_.erase(changes_.begin());
+    changes_.push_back(
+        {++changeCount_, changingWindow.isEmpty() ? plainText(action) : changingWindow, before, after});
+}
+
+QString ProgramWorkspace::changedMeanwhile(int count, const Project& opened, const Project& edited) const {
+    for (const LoggedChange& change : changes_)
+        if (change.count > count && clashesBetween(change.before, change.after, opened, edited) > 0)
+            return change.by.isEmpty() ? Strings(13038) : change.by;  // another window
+    return {};
+}
+
 bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder(), 2)); }
 
 void ProgramWorkspace::restoreBackup(int generation) {
@@ -110,6 +128,7 @@ void ProgramWorkspace::restoreBackup(int generation) {
 }
 
 void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, const QString& missing) {
+    if (onLeaving && !onLeaving()) return;
     const BusyCursor busy;
     if (!fileExists(path))  // Can't find the file %1
         prompts_.warn(missing.isEmpty() ? Strings(18008).arg(QDir::toNativeSeparators(path)) : missing);
@@ -123,7 +142,7 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
     // backup is named after it unless that change names one of its own.
     backupNote_ = action;
     climateLoaded_ = loadClimate(project().site.climate);
-    calculateAndShow(Change::Edited);
+    calculateAndShow(Change::Restored);
 }
 
 void ProgramWorkspace::setLatentCoolingFactor(float factor) {
@@ -215,6 +234,8 @@ SaveQuestion SaveQuestion::beforeExit() {
 }
 
 bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
+    // Edits in the windows beside come first: taking them changes the project that the question is about.
+    if (onLeaving && !onLeaving()) return false;
     while (isChanged()) {
         const Answer answer =
             Prompts(window_, question.title).askYesNoCancel(question.text, question.preselected);

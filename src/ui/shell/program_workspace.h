@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "climate/climate.h"
 #include "core/settings/start_up.h"
@@ -39,7 +40,9 @@ struct SaveQuestion {
 /// that give false have said why, or were cancelled, and have changed nothing.
 class ProgramWorkspace : public Workspace {
 public:
-    enum class Change { Edited, Replaced };
+    /// What the windows are told: an edit of the open project, another project in its place, or an earlier
+    /// state of it back (Undo and the restores into it).
+    enum class Change { Edited, Replaced, Restored };
 
     ProgramWorkspace(StartUp start, Libraries libraries);
     ProgramWorkspace(const ProgramWorkspace&) = delete;
@@ -60,11 +63,15 @@ public:
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
     void markChanged(const QString& note) override;
+    int changeCount() const override { return changeCount_; }
+    QString changedMeanwhile(int count, const Project& opened, const Project& edited) const override;
 
     /// The window that messages and questions appear over.
     void setWindow(QWidget* window);
     /// Called when there is something new to show.
     std::function<void(Change)> onChange;
+    /// Asked before the open project is put aside or taken back to an earlier state: false to stay.
+    std::function<bool()> onLeaving;
     /// Called with a few lines on a project file that has just been opened, to be shown for a moment.
     std::function<void(const QString&)> onFileOpened;
     /// Told when a confirmed change has been backed up, after its results were shown: Undo may now be there.
@@ -129,6 +136,15 @@ public:
     bool storeSettings();
 
 private:
+    /// A change as the user made it, before any calculation derived anything from it.
+    struct LoggedChange {
+        int count = 0;
+        QString by;
+        Project before;
+        Project after;
+    };
+    void logChange(const QString& action, const Project& before, const Project& after);
+
     bool loadClimate(const ClimateIdentity& identity);
     /// Makes the project in the document the open one, with what no file holds as `kept`, and backs it up
     /// under the note `backup` where there is one.
@@ -159,4 +175,6 @@ private:
     QString failure_;
     QString backupNote_;    ///< for the next backup without a note of its own
     bool refused_ = false;  ///< the failure is the building's input, found before any calculation
+    int changeCount_ = 0;
+    std::vector<LoggedChange> changes_;  ///< the latest ones, oldest first
 };

@@ -438,7 +438,6 @@ SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* pare
     addChoices(sides[0]);
     addRows(sides[1]);
     setModal(false);
-    closesWithProject(this);
     bindings().afterEdit([this] {
         if (!(cells() == distributed_)) keepPriorities();
         // A month chosen outside 2016 tells the year once for each of its days, as its day list is filled.

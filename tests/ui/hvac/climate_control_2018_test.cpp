@@ -27,6 +27,8 @@
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/ventilation_dialog.h"
+#include "ui/kit/children_of_kind.h"
 
 namespace {
 
@@ -223,9 +225,23 @@ TEST_F(Layout2018, WithoutASystemTheParametersAreRefusedWithTheCodeAndAnyOtherSy
     User user;
     user.inDialog([](QDialog& parameters) {
         EXPECT_TRUE(parameters.windowTitle().startsWith(Strings(3336)));  // Climate-control system
+        EXPECT_FALSE(parameters.isModal()) << "the parameters stand beside the layout, which stays in use";
         pressCancel(parameters);
     });
     click(dialog, "Setting_1");
+    user.handleShownBeside();
+}
+
+// The parameters' OK brings in what was changed in them, and keeps what was changed in the layout meanwhile.
+TEST_F(Layout2018, TheParametersBesideTheLayoutKeepItsEditsMadeMeanwhile) {
+    in2018Layout(workspace, confirmed([](QDialog& layout) {
+                     click(layout, "Setting_1");
+                     const QList<VentilationDialog*> shown = childrenOfKind<VentilationDialog>(&layout);
+                     ASSERT_EQ(shown.size(), 1);
+                     type(layout, "Temp_Lowest_Day_1", "17");  // in the layout, while the parameters are open
+                     EXPECT_TRUE(pressOk(*shown[0]));
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day), 17);
 }
 
 TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIntoACapIsAChange) {

@@ -1080,15 +1080,15 @@ TEST_F(RunningProgram, WindowsEditingTheProjectGoWithItWhenAnotherIsStarted) {
     const QList<NotesWindow*> open = childrenOfKind<NotesWindow>(&program->window());
     ASSERT_EQ(open.size(), 1);
     control<QPlainTextEdit>(*open[0], "TextBlock").setPlainText("Gäller det förra huset");
-    const auto shownEditors = [&] {
+    const auto shownBeside = [&] {
         int shown = 0;
-        for (const QDialog* window : program->window().findChildren<QDialog*>())
-            shown += window->isVisible() && window->property("closesWithProject").toBool();
+        for (const QWidget* window : program->window().findChildren<QWidget*>())
+            shown += window->isWindow() && window->isVisible() && !qobject_cast<const QMenu*>(window);
         return shown;
     };
-    EXPECT_EQ(shownEditors(), 2);
+    EXPECT_EQ(shownBeside(), 2);
     newProject(nullptr, workspace(), DefaultBuilding::School);
-    EXPECT_EQ(shownEditors(), 0) << "the notes and the heat plant editor close";
+    EXPECT_EQ(shownBeside(), 0) << "the notes and the heat plant editor close";
     EXPECT_EQ(project().notes.Ps_Notes, "") << "the new project's notes are its own";
 }
 

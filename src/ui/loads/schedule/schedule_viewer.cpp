@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
@@ -157,6 +158,10 @@ void viewSchedules(QWidget* parent, Workspace& workspace) {
         edited.schedules = viewer->removedFrom(edited.schedules);
         if (edited.schedules != workspace.project().schedules)
             workspace.commit(edited, Strings(32331));  // Schedules
+    });
+    holdsEdits(viewer, [viewer, &workspace] {
+        return viewer->templatesChanged() ||
+               viewer->removedFrom(workspace.project().schedules) != workspace.project().schedules;
     });
     viewer->show();
 }

@@ -783,8 +783,8 @@ void TotalAnalysisWindow::accept() {
                                             std::move(states), ResultStepCount_ > 0, parentWidget());
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setModal(false);
-    // Its buttons write into the open project the building of the one analysed: it goes with that project.
-    closesWithProject(question);
+    // Its buttons write into the open project the building of the one analysed: it goes with that project, as
+    // every window beside the main window does.
     question->show();
 }
 

@@ -163,7 +163,6 @@ void showMeasureEditor(Panel& panel) {
         },
         &panel.window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    closesWithProject(editor);  // its OK writes the package it opened with
     editor->show();
 }
 

@@ -384,11 +384,8 @@ ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
 }
 
 void editHeatPlant(QWidget* parent, Workspace& workspace) {
-    openBeside<System>(
-        parent, [&] { return new System(workspace.project().HeatingSystem, workspace, parent); },
-        [&workspace](System& editor) {
-            Project project = workspace.project();
-            project.HeatingSystem = editor.accepted();
-            workspace.commit(project, Strings(29850));  // Heating systems
-        });
+    editProjectBeside<System>(
+        parent, workspace, [&] { return new System(workspace.project().HeatingSystem, workspace, parent); },
+        [](Project& project, const System& editor) { project.HeatingSystem = editor.accepted(); },
+        Strings(29850), Taking::Commit);  // Heating systems
 }

@@ -8,6 +8,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/unit_files.h"
+#include "ui/kit/edit_beside.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/widgets.h"
@@ -122,16 +123,16 @@ SaveHeatSystemParForm::SaveHeatSystemParForm(const Primärenergi& system, Worksp
 }
 
 void addHeatingSystemPart(QWidget* parent, Workspace& workspace) {
-    auto* window = new LoadHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    // The unit goes into the heating system as it is when Add is pressed.
-    QObject::connect(window, &QDialog::accepted, window, [window, &workspace] {
-        Project project = workspace.project();
-        project.HeatingSystem.Add_SpecItem(*window->draft().part, window->draft().place);
-        workspace.commit(project, Strings(29482));  // Add a part to the heating system
-    });
-    window->show();
+    // The unit goes in at the place chosen among the parts as they were at the opening: where the parts were
+    // changed since, Add is refused rather than put it in another place.
+    editProjectBeside<LoadHeatSystemParForm>(
+        parent, workspace,
+        [&] { return new LoadHeatSystemParForm(workspace.project().HeatingSystem, workspace, parent); },
+        [](Project& project, const LoadHeatSystemParForm& window) {
+            if (window.draft().part)
+                project.HeatingSystem.Add_SpecItem(*window.draft().part, window.draft().place);
+        },
+        Strings(29482), Taking::Commit);  // Add a part to the heating system
 }
 
 void saveHeatingSystemPart(QWidget* parent, Workspace& workspace) {

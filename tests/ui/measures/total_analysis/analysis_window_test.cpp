@@ -32,6 +32,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/kit/beside_windows.h"
 #include "ui/kit/open_once.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
@@ -678,7 +679,7 @@ TEST(MeasureStateDialog, TheQuestionClosesWithItsProject) {
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1100; });
     workspace.saveAndOpen();
     const QByteArray file = readFile(workspace.path);
-    closeProjectEditors(&main);
+    closeWindowsBeside(&main);
     EXPECT_FALSE(question && question->isVisible());
     if (question && question->isVisible()) click(*question, "ValAvByggnadDo0");  // the building before
     workspace.saveProjectTo(workspace.path);

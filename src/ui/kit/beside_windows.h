@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "project/project.h"
+
+class QWidget;
+class Workspace;
+
+/// The project as a window beside the main window found it when it opened.
+struct Opening {
+    Project project;
+    int changeCount = 0;  ///< the workspace's count of changes then
+};
+
+Opening openingOf(const Workspace& workspace);
+
+/// How a window's OK hands its edits over.
+enum class Taking {
+    Commit,           ///< as a change, calculated, whether or not it changes anything
+    CommitIfChanged,  ///< the same, only where it changes anything
+    Amend,            ///< as a change that moves no figure, without calculating
+};
+
+/// Brings into the open project what a window beside changed: `edited` is the project that it opened on with
+/// its edits, and `action` names the change (the window's title where it is empty). Only what differs between
+/// the two is taken, so that what other windows changed meanwhile stays. Where another change since the
+/// opening changed the same values otherwise, nothing is taken: `window` says which change that was, and
+/// false keeps it open.
+bool takeEdits(Workspace& workspace, const Opening& opening, const Project& edited, const QString& action,
+               QWidget* window, Taking taking = Taking::CommitIfChanged);
+
+/// Tells that `window` may hold edits that its OK has not yet taken: `pending` says whether it does now.
+void holdsEdits(QWidget* window, std::function<bool()> pending);
+
+/// Before the open project is put aside: where windows beside `main` hold edits not yet taken, asks whether
+/// to take them (their OK), to drop them, or to stay. True where the project may go.
+bool settleEditsBeside(QWidget* main);
+
+/// Closes, storing nothing, every window beside `main` but those that only show the project's figures (the
+/// run views), which draw again instead: they belong to the project that is put aside.
+void closeWindowsBeside(QWidget* main);

@@ -1,0 +1,328 @@
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "running_program.h"
+#include "ui/envelope/adjacent_area_dialog.h"
+#include "ui/envelope/building_type_dialog.h"
+#include "ui/envelope/commands.h"
+#include "ui/facade/commands.h"
+#include "ui/facade/facade_element_dialog.h"
+#include "ui/hvac/climate_control_2017_dialog.h"
+#include "ui/hvac/climate_control_2018_dialog.h"
+#include "ui/hvac/commands.h"
+#include "ui/hvac/indoor_temperature_dialog.h"
+#include "ui/kit/beside_windows.h"
+#include "ui/kit/children_of_kind.h"
+#include "ui/kit/run_view.h"
+#include "ui/loads/schedule/schedule_viewer.h"
+#include "ui/results/result_options_dialog.h"
+#include "ui/rules/commands.h"
+#include "ui/rules/settings_dialog.h"
+#include "ui/shell/project_commands.h"
+#include "ui/supply/heat_plant/heat_plant_editor.h"
+
+namespace {
+
+constexpr DayType workday = DayType::Workday;
+
+/// The windows that stand beside the main window now.
+QList<QWidget*> windowsBeside(QWidget& main) {
+    QList<QWidget*> shown;
+    for (QWidget* widget : main.findChildren<QWidget*>())
+        if (widget->isWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget)) shown << widget;
+    return shown;
+}
+
+template <class Window>
+Window& theOne(QWidget& main) {
+    const QList<Window*> open = childrenOfKind<Window>(&main);
+    if (open.size() != 1) throw std::runtime_error("not one such window open");
+    return *open[0];
+}
+
+/// A window beside the main window, a change that another window makes meanwhile, and what of it must be
+/// there after the first window's OK.
+struct Loss {
+    const char* window;
+    std::function<QDialog&(QWidget& main, Workspace&)> open;
+    std::function<void(QDialog&)> editInWindow;  ///< may be empty: an OK that changes nothing
+    std::function<void(Project&)> otherChange;
+    std::function<bool(const Project&)> kept;  ///< the other change, and the window's own, are there
+};
+
+float& lowestByDay(Project& project) {
+    return project.control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);
+}
+
+QList<Loss> losses() {
+    return {
+        {"indoor temperatures, left untouched",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editIndoorTemperatures(&main, workspace);
+             return theOne<IndoorTemperatureDialog>(main);
+         },
+         {},
+         [](Project& project) { lowestByDay(project) = 19; },
+         [](const Project& project) {
+             return project.control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day) == 19;
+         }},
+        {"the 2018 layout with an edit of its own, the sun switched off meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             workspace.settings().ClimateSystemForm = 2018;
+             editClimateControl(&main, workspace);
+             return theOne<ClimateControl2018Dialog>(main);
+         },
+         [](QDialog& window) { type(window, "Temp_Lowest_Night_1", "17"); },
+         [](Project& project) { project.freeHeat.SOLBELASTNING = false; },
+         [](const Project& project) {
+             return !project.freeHeat.SOLBELASTNING &&
+                    project.control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Night) == 17;
+         }},
+        {"the 2017 layout with an edit of its own, the sun switched off meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editOlderClimateControl(&main, workspace);
+             return theOne<ClimateControl2017Dialog>(main);
+         },
+         [](QDialog& window) {
+             dynamic_cast<ClimateControl2017Dialog&>(window).draft().AktivNattKyla.MinTempUte = 12;
+         },
+         [](Project& project) { project.freeHeat.SOLBELASTNING = false; },
+         [](const Project& project) {
+             return !project.freeHeat.SOLBELASTNING && project.AktivNattKyla.MinTempUte == 12;
+         }},
+        {"rule settings, the installed power's Auto cleared meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showRuleSettings(&main, workspace);
+             return theOne<RuleSettingsDialog>(main);
+         },
+         {},
+         [](Project& project) { project.rules.Effekt_MaxInstallerad_Auto = false; },
+         [](const Project& project) { return !project.rules.Effekt_MaxInstallerad_Auto; }},
+        {"facade parts, the first facade made 5 m wide meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editFacadeParts(&main, workspace);
+             return theOne<FacadePartsDialog>(main);
+         },
+         {},
+         [](Project& project) { project.facadeTree.Facade(0).Width = 5; },
+         [](const Project& project) { return W_Facades(project.facadeTree).Facade(0).Width == 5; }},
+        {"the heat plant editor, the first unit's tariff renamed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editHeatPlant(&main, workspace);
+             return theOne<System>(main);
+         },
+         {},
+         [](Project& project) { project.HeatingSystem.units.at(0).Price.Taxa.Namn = "Egen taxa"; },
+         [](const Project& project) {
+             return project.HeatingSystem.units.at(0).Price.Taxa.Namn == "Egen taxa";
+         }},
+        {"the building type, the climate zone changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editBuildingType(&main, workspace);
+             return theOne<BuildingTypeDialog>(main);
+         },
+         {},
+         [](Project& project) { project.site.Pl_ClimateZoneCode = LegacyClimateZone::North; },
+         [](const Project& project) { return project.site.Pl_ClimateZoneCode == LegacyClimateZone::North; }},
+    };
+}
+
+}  // namespace
+
+TEST_F(RunningProgram, AnOkBesideTheMainWindowKeepsWhatAnotherWindowChangedMeanwhile) {
+    for (const Loss& loss : losses()) {
+        startWith("new1");
+        QDialog& window = loss.open(program->window(), workspace());
+        if (loss.editInWindow) loss.editInWindow(window);
+        Project changed = project();
+        loss.otherChange(changed);
+        workspace().commit(changed, "Internvärme");
+        EXPECT_TRUE(pressOk(window)) << loss.window;
+        EXPECT_TRUE(loss.kept(project())) << loss.window;
+        program.reset();
+    }
+}
+
+TEST_F(RunningProgram, AnOkThatWouldUndoAnotherWindowsChangeOfTheSameValueIsRefusedNamingIt) {
+    startWith("new1");
+    editIndoorTemperatures(&program->window(), workspace());
+    auto& window = theOne<IndoorTemperatureDialog>(program->window());
+    window.draft()(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day) = 18;
+    Project changed = project();
+    lowestByDay(changed) = 19;
+    workspace().commit(changed, "Internvärme");
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(window));
+    EXPECT_TRUE(window.isVisible()) << "the edit is not lost: it can still be seen";
+    EXPECT_EQ(project().control(workday).setPoints.Lv_MinTillatenTemp(DayPart::Day), 19);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(13036).arg("Internvärme"));
+    window.reject();
+}
+
+TEST_F(RunningProgram, AUnitsTariffIsNotWrittenIntoAnotherUnitWhenTheUnitsChangedMeanwhile) {
+    startWith("new1");
+    const Opening opening = openingOf(workspace());
+    ASSERT_FALSE(project().HeatingSystem.units.empty());
+    Project edited = opening.project;
+    edited.HeatingSystem.units[0].Price.Taxa.Namn = "Egen";  // what the tariff window of unit 0 writes
+    Project changed = project();
+    changed.HeatingSystem.units.erase(changed.HeatingSystem.units.begin());  // unit 0 taken away meanwhile
+    workspace().commit(changed, "Värmeproduktion");
+    user.acknowledges();
+    QWidget window;
+    EXPECT_FALSE(takeEdits(workspace(), opening, edited, "Taxa", &window));
+    EXPECT_EQ(project().HeatingSystem.units, changed.HeatingSystem.units);
+}
+
+TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
+    const QList<std::pair<const char*, std::function<void(QWidget*, Workspace&)>>> openers{
+        {"building type", editBuildingType},
+        {"facades", editFacades},
+        {"facade parts", editFacadeParts},
+        {"adjacent area", editAdjacentArea},
+        {"schedules", viewSchedules},
+        {"rule settings", showRuleSettings},
+        {"indoor temperatures", editIndoorTemperatures},
+        {"heat plant", editHeatPlant},
+    };
+    const QList<std::pair<const char*, std::function<void()>>> replacements{
+        {"New",
+         [this] {
+             user.answers("Nej");  // the project's own change is not saved
+             newProject(nullptr, workspace(), DefaultBuilding::School);
+         }},
+        {"Undo", [this] { workspace().undo(); }},
+    };
+    for (const auto& [replacement, replace] : replacements) {
+        startWith("new1");
+        setFloorArea(555);  // something to undo
+        for (const auto& [name, open] : openers) open(&program->window(), workspace());
+        ASSERT_EQ(windowsBeside(program->window()).size(), openers.size()) << replacement;
+        replace();
+        for (QWidget* window : windowsBeside(program->window()))
+            ADD_FAILURE() << replacement << " left " << window->windowTitle().toStdString() << " open";
+        program.reset();
+    }
+}
+
+TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {
+    const auto editRules = [this] {
+        showRuleSettings(&program->window(), workspace());
+        theOne<RuleSettingsDialog>(program->window()).draft().rules.Effekt_MaxInstallerad_Auto = false;
+    };
+    {  // Stay: nothing happens.
+        startWith("new1");
+        editRules();
+        user.answers("Avbryt");
+        EXPECT_FALSE(newProject(nullptr, workspace(), DefaultBuilding::School));
+        EXPECT_EQ(childrenOfKind<RuleSettingsDialog>(&program->window()).size(), 1);
+        EXPECT_TRUE(project().rules.Effekt_MaxInstallerad_Auto);
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_EQ(user.messages[0],
+                  Strings(13037).arg(theOne<RuleSettingsDialog>(program->window()).windowTitle()));
+        program.reset();
+    }
+    {  // Keep: they are taken, and then the project's own changes are asked about.
+        startWith("new1");
+        editRules();
+        user.answers("Ja").answers("Avbryt");
+        EXPECT_FALSE(newProject(nullptr, workspace(), DefaultBuilding::School));
+        EXPECT_FALSE(project().rules.Effekt_MaxInstallerad_Auto);
+        program.reset();
+    }
+    {  // Drop: the new project comes without a further word.
+        startWith("new1");
+        editRules();
+        user.answers("Nej");
+        EXPECT_TRUE(newProject(nullptr, workspace(), DefaultBuilding::School));
+        EXPECT_TRUE(windowsBeside(program->window()).isEmpty());
+        program.reset();
+    }
+    {  // Exit asks too.
+        startWith("new1");
+        editRules();
+        user.answers("Avbryt");
+        EXPECT_FALSE(program->window().close());
+        theOne<RuleSettingsDialog>(program->window()).reject();
+    }
+}
+
+namespace {
+
+/// The entries of a menu and of the menus within it, that can be used now.
+void addEntries(QList<QPointer<QAction>>& entries, const QMenu& menu) {
+    for (QAction* entry : menu.actions()) {
+        if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled()) continue;
+        if (QMenu* inner = entry->menu()) {
+            emit inner->aboutToShow();
+            addEntries(entries, *inner);
+        } else {
+            entries << entry;
+        }
+    }
+}
+
+QString kindOf(const QWidget& window) { return typeid(window).name(); }
+
+}  // namespace
+
+TEST_F(RunningProgram, EveryWindowThatTheMenusLeaveBesideIsOneOfItsKindAndGoesWithTheProject) {
+    startWith("new1");
+    user.cancelsTheRest();  // the windows that wait for an answer are left by Cancel
+    auto& main = program->window();
+    QList<QPointer<QAction>> entries;
+    // The project's, the economy's, the tools', the site's, the building's and the results' menus: those of
+    // File and Help put the project aside or leave the program.
+    for (QAction* top : main.menuBar()->actions())
+        if (top->menu() &&
+            QStringList{Strings(52), Strings(53), Strings(55), Strings(70), Strings(74), Strings(89)}
+                .contains(top->text())) {
+            emit top->menu()->aboutToShow();
+            addEntries(entries, *top->menu());
+        }
+    ASSERT_GE(entries.size(), 40);
+    QList<QPointer<QWidget>> beside;
+    QStringList names;
+    for (const QPointer<QAction>& entry : entries) {
+        if (!entry || !entry->isEnabled()) continue;
+        const QString name = plainText(entry->text());
+        const QList<QWidget*> before = windowsBeside(main);
+        entry->trigger();
+        QList<QWidget*> opened;
+        for (QWidget* window : windowsBeside(main))
+            if (!before.contains(window) && !window->isModal()) opened << window;
+        if (opened.isEmpty() || !entry) continue;
+        const QHash<QString, int> kinds = [&] {
+            QHash<QString, int> count;
+            for (QWidget* window : windowsBeside(main)) ++count[kindOf(*window)];
+            return count;
+        }();
+        entry->trigger();  // a second time
+        for (QWidget* window : windowsBeside(main)) EXPECT_LE(windowsBeside(main).count(window), 1);
+        QHash<QString, int> again;
+        for (QWidget* window : windowsBeside(main)) ++again[kindOf(*window)];
+        for (QWidget* window : opened) {
+            EXPECT_EQ(again[kindOf(*window)], kinds[kindOf(*window)])
+                << name.toStdString() << ": a second " << window->windowTitle().toStdString();
+            beside << window;
+            names << name + ": " + window->windowTitle();
+        }
+    }
+    EXPECT_GT(beside.size(), 10);
+    const QString path = freshFolder() + "/Andra.qh5";
+    ASSERT_TRUE(workspace().saveTo(path));
+    const auto stillOpen = [&](const char* after) {
+        for (int i = 0; i < beside.size(); ++i)
+            if (beside[i] && beside[i]->isVisible() && !dynamic_cast<RunView*>(beside[i].data()))
+                ADD_FAILURE() << after << " left " << names[i].toStdString() << " open";
+    };
+    ASSERT_TRUE(workspace().open(path));
+    stillOpen("Open");
+    workspace().startNew(project(), "Ny");
+    stillOpen("New");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &main) window->close();
+}
