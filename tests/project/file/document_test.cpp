@@ -193,6 +193,31 @@ TEST_F(Document, FormattedNotesAreFoundUnderAnyName) {
     EXPECT_EQ(inFile(folder + "/Hus.qh5").notes.richText, "villa");
 }
 
+TEST_F(Document, NotesTooLargeToReadAreToldAndNeverWrittenOver) {
+    WriteProjectFile(projectOfArea(1, "{\\rtf1 kort}"), path);
+    const QString notes = folder + "/Villa.rtf";
+    const QByteArray large = "{\\rtf1 " + QByteArray(mostNotesBytes + 100'000 - 8, 'x') + '}';  // 64.1 MB
+    writeFile(notes, large);
+    ASSERT_TRUE(document.OpenProject(path));
+    ASSERT_EQ(messages.told.size(), 1);
+    EXPECT_TRUE(messages.told[0].startsWith(QDir::toNativeSeparators(notes)))
+        << messages.told[0].toStdString();
+    EXPECT_TRUE(messages.told[0].contains("(64,1 MB)")) << messages.told[0].toStdString();
+
+    // Notes typed in their place and saved leave the file that was not read as it was.
+    Project typed = document.project();
+    typed.notes.richText = "{\\rtf1 ny}";
+    document.change(typed);
+    ASSERT_TRUE(document.SaveProject());
+    EXPECT_TRUE(readFile(notes, 2 * mostNotesBytes) == large);
+    WriteProjectFile(typed, path);
+    EXPECT_TRUE(readFile(notes, 2 * mostNotesBytes) == large);
+    EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
+    // Saved elsewhere, the typed notes go beside the new file.
+    ASSERT_TRUE(document.saveTo(folder + "/Kopia.qh5"));
+    EXPECT_EQ(inFile(folder + "/Kopia.qh5").notes.richText, "{\\rtf1 ny}");
+}
+
 TEST(NotesFile, IsNamedAfterItsProjectInTheSameFolder) {
     // Only a point in the file's own name counts, so the notes never land in another folder or nowhere.
     const std::pair<QString, QString> cases[] = {
