@@ -120,6 +120,28 @@ TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
     EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
 }
 
+// The tests run as the superuser, whom the system lets write any file: the refusal of the read-only project
+// file is the program's own reading of the file's mode.
+TEST_F(Document, ASaveThatCannotBeMadeNamesTheProjectAndItsReason) {
+    document.change(projectOfArea(50, "{\\rtf1 villa}"));
+    ASSERT_TRUE(document.saveTo(path));
+    const QByteArray before = readFile(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    document.change(projectOfArea(100, "{\\rtf1 ny}"));
+    EXPECT_FALSE(document.SaveProject());
+    const QString shown = QDir::toNativeSeparators(path);
+    EXPECT_EQ(messages.told.value(0).section('\n', 0, 0), shown + ": kan inte sparas, filen är skrivskyddad");
+    EXPECT_TRUE(readFile(path) == before);
+
+    const QString gone = freshFolder() + "/borta";
+    makeFolder(gone);
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_FALSE(document.saveTo(gone + "/p.qh5"));
+    EXPECT_EQ(messages.told.value(1).section('\n', 0, 0),
+              QDir::toNativeSeparators(gone + "/p.qh5") + ": kan inte sparas, mappen finns inte");
+    EXPECT_TRUE(document.isChanged());
+}
+
 TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     document.saveTo(path);
     document.change(projectOfArea(100));
