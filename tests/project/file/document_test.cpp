@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "core/settings/backups.h"
 #include "core/stored_string.h"
 #include "core/texts.h"
 #include "laid_out_file.h"
@@ -302,6 +303,30 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
     EXPECT_EQ(area(), 3);
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(document.isChanged());
+}
+
+TEST_F(Document, BackupsTakeTheirNotesWithThemWhenTheyGo) {
+    if (FreeDiskSpace(folder) <= 2e9) GTEST_SKIP() << "no time-stamped copies are made on so small a disk";
+    const QDateTime start({2026, 3, 1}, {14, 5, 0});
+    // Forty edits within two seconds, as when edits come quickly.
+    for (int n = 1; n <= 40; ++n)
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(n, QByteArray::number(n)), folder,
+                                   {path, "", start.addSecs((n - 1) / 20)}));
+    EXPECT_EQ(listFiles(folder, "*.qhb").size(), 2);
+    EXPECT_LE(listFiles(folder, "*.rtf").size(), 2 + 4) << "a copy's and the generations' notes at most";
+    for (int generation = 1; generation <= 3; ++generation)
+        EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(41 - generation));
+    for (const QString& copy : listFiles(folder, "*.qhb"))
+        EXPECT_FALSE(inFile(folder + '/' + copy).notes.richText.isEmpty()) << copy.toStdString();
+
+    // Kept for no day, every copy goes with its notes at the next start; the generations keep theirs.
+    ProgramBackup_Class backups(folder);
+    backups.Option_Set({.NumberOfDays = 0});
+    ASSERT_FALSE(backups.StartProgram());
+    EXPECT_TRUE(listFiles(folder, "*.qhb").isEmpty());
+    EXPECT_LE(listFiles(folder, "*.rtf").size(), 4);
+    for (int generation = 1; generation <= 3; ++generation)
+        EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(41 - generation));
 }
 
 TEST_F(Document, ASaveCutShortAfterTheProjectFileIsFinishedAtTheNextOpening) {
