@@ -192,7 +192,7 @@ QString ProjectDocument::writableNotesPath(const QString& projectPath) {
 }
 
 bool ProjectDocument::saveTo(QString path) {
-    if (!QFileInfo(path).suffix().isEmpty() && isTemplateName(path)) return WriteTemplateFile(path);
+    if (isTemplateEnding(path)) return WriteTemplateFile(path);
     if (!path.endsWith(".qh5", Qt::CaseInsensitive)) path += ".qh5";
     // A path without a name would be written as a hidden ".qh5" in whatever folder is current.
     if (QFileInfo(path).completeBaseName().isEmpty()) {
