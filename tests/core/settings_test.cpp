@@ -117,8 +117,12 @@ TEST(RecentFiles, NewestFirstAndOnlyOnce) {
     recent.setProjectFileMemoryNrMax(16);
     recent.setFiles({"A", "", "B", "C"});
     EXPECT_EQ(recent.SetMemory("D"), -1);
-    EXPECT_EQ(recent.SetMemory("b"), 3);
-    EXPECT_EQ(recent.files(), QStringList({"b", "D", "A"}));
+    EXPECT_EQ(recent.SetMemory("B"), 3);
+    EXPECT_EQ(recent.files(), QStringList({"B", "D", "A"}));
+    // Names that differ only in letter case are two files here.
+    EXPECT_EQ(recent.SetMemory("/hus/villa.qh5"), -1);
+    EXPECT_EQ(recent.SetMemory("/hus/Villa.qh5"), fileNameCase() == Qt::CaseSensitive ? -1 : 1);
+    EXPECT_EQ(recent.files().value(1), fileNameCase() == Qt::CaseSensitive ? "/hus/villa.qh5" : "B");
     EXPECT_EQ(recentFileCaption("C:\\Projekt\\Skola.QH5"), "Skola (C:\\Projekt)");
 }
 
