@@ -37,7 +37,26 @@ void FieldReader::refuseValue() const {
     throw FileError(Strings(10032).arg(next_));  // Line %1 holds a value that is not allowed.
 }
 
-std::optional<QString> FieldReader::nextValue() {
+bool FieldReader::findLabel(const QString& label) {
+    if (!followLabels_ || atEnd()) return true;
+    // As many lines as a later version could add in one place; a label further on is another field's.
+    constexpr qsizetype lookAhead = 40;
+    const auto labelAt = [this](qsizetype line) { return lines_[line].section('\t', 0, 0).trimmed(); };
+    for (qsizetype line = next_; line < std::min(lines_.size(), next_ + lookAhead); ++line)
+        if (labelAt(line).compare(label.trimmed(), Qt::CaseInsensitive) == 0) {
+            next_ = line;
+            return true;
+        }
+    // A last line cut short within its label ends the lines too.
+    if (next_ == lines_.size() - 1 && !lines_[next_].contains('\t')) {
+        next_ = lines_.size();
+        return true;
+    }
+    return false;
+}
+
+std::optional<QString> FieldReader::nextValue(const QString& label) {
+    if (!findLabel(label)) return std::nullopt;
     const QString line = rawLine();
     if (!line.contains('\t')) return std::nullopt;
     return line.section('\t', 1, 1);

@@ -265,15 +265,42 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     const QByteArray good = readFile(settingsPath);
     const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
     for (const QByteArray& damaged : {QByteArray(), QByteArray(999, 'z'), good.left(good.size() / 2),
-                                      with("isa\t0\r\n", ""), with("Fav_ant\t7", "Fav_ant\t30000"),
+                                      with("Fav_ant\t7", "Fav_ant\t30000"),
                                       with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30")}) {
         messages.told.clear();
+        SCOPED_TRACE(damaged.left(40).toStdString() + " … " + std::to_string(damaged.size()));
         writeFile(settingsPath, damaged);
         EXPECT_TRUE(start().value().settings.AutoCalc);
         start();
         ASSERT_EQ(messages.told.size(), 1);
         EXPECT_TRUE(messages.told[0].contains(settingsPath));
         EXPECT_EQ(readFile(settingsPath + ".bak"), damaged);
+    }
+}
+
+// A later version may add a setting anywhere, and a user may lose a line: the settings after it stay theirs.
+TEST_F(Start, ALineAddedMissingOrTwiceInTheMiddleKeepsEverySetting) {
+    ProgramSettings settings = start().value().settings;
+    settings.AutoCalc = false;
+    settings.ExcelExportToClipboard = true;
+    settings.recent.SetMemory("/hus/Åsen.qh5");
+    SaveIniFile(settings);
+    const QByteArray good = readFile(settingsPath);
+    const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
+    for (const QByteArray& changed :
+         {with("isa\t0\r\n", "isa\t0\r\nNyInstallning\t5\r\nOchEnTill\tx\r\n"), with("isa\t0\r\n", ""),
+          with("AutoCalc\t0\r\n", "AutoCalc\t0\r\nAutoCalc\t-1\r\n"),
+          with("Precentation_Mode_G", "Precentation_Mode_Ny\t1\r\nPrecentation_Mode_G")}) {
+        messages.told.clear();
+        messages.asked.clear();
+        QFile::remove(settingsPath + ".bak");
+        writeFile(settingsPath, changed);
+        const ProgramSettings read = start().value().settings;
+        EXPECT_FALSE(read.AutoCalc);
+        EXPECT_TRUE(read.ExcelExportToClipboard);
+        EXPECT_EQ(read.recent.files().value(0), "/hus/Åsen.qh5");
+        EXPECT_TRUE(messages.told.isEmpty() && messages.asked.isEmpty());
+        EXPECT_FALSE(QFile::exists(settingsPath + ".bak"));
     }
 }
 
