@@ -7,6 +7,7 @@
 #include "core/settings/backups.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/start_up.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/regional_settings.h"
 #include "platform/registry.h"
@@ -39,6 +40,24 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
     EXPECT_THAT(lines, testing::IsSupersetOf({"Yo\t0.6", "AutoCalc\t-1", "LLineColor(3,1)\t16711680",
                                               "LLimitValue(2,2)\t6", "StandardPrint(1)\t00112",
                                               "StaplesPropCool\tTrue"}));
+}
+
+// The file is in the code page; what that lacks is written so that it comes back whole.
+TEST(SettingsFile, KeepsLettersThatItsCodePageLacks) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    const QStringList names = {"/hem/Łódź/Dům Čapek.qh5", "/hus/Åsen & Öster.qh5", "/hus/a&#38;b &#269;.qh5",
+                               QString::fromUtf8("/hus/\xF0\x9F\x8F\xA0 hus.qh5")};
+    for (const QString& name : names) settings.recent.SetMemory(name);
+    settings.folders(FileKind::Project).Dir = "/hem/Łódź";
+    SaveIniFile(settings);
+    const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
+    const ProgramSettings read = loadSettings(path);
+    EXPECT_EQ(read.recent.files().mid(0, 4), QStringList({names[3], names[2], names[1], names[0]}));
+    EXPECT_EQ(read.folders(FileKind::Project).Dir, "/hem/Łódź");
+    // What the code page holds stands as it is.
+    EXPECT_TRUE(readFile(path).contains(toAnsi(u"/hus/Åsen & Öster.qh5")));
+    EXPECT_TRUE(readFile(path).contains(toAnsi(u"/hem/&#321;ód&#378;/D&#367;m &#268;apek.qh5")));
 }
 
 TEST(SettingsFile, GivesBackTheLinesThatNothingReadsAsTheyWereRead) {
