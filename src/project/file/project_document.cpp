@@ -214,6 +214,11 @@ bool ProjectDocument::saveTo(QString path) {
     keepPath(path);
     project_.Pl_FileVersion = currentFileVersion;
     changed_ = notesGivenUp;
+    // Notes typed where a file could not be read on opening do not take that file's place.
+    if (!notesGivenUp &&
+        keepsUnreadNotes(project_.notes, notesPath.isEmpty() ? notesPathFor(path) : notesPath) &&
+        !project_.notes.richText.isEmpty())
+        messages_.warn(Strings(20317).arg(QDir::toNativeSeparators(project_.notes.unreadFile)));
     return true;
 }
 

@@ -233,6 +233,8 @@ TEST_F(Document, NotesTooLargeToReadAreToldAndNeverWrittenOver) {
     document.change(typed);
     ASSERT_TRUE(document.SaveProject());
     EXPECT_TRUE(readFile(notes, 2 * mostNotesBytes) == large);
+    EXPECT_EQ(messages.told.value(1), Strings(20317).arg(QDir::toNativeSeparators(notes)))
+        << "the typed notes are not saved, and the user is told";
     WriteProjectFile(typed, path);
     EXPECT_TRUE(readFile(notes, 2 * mostNotesBytes) == large);
     EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
