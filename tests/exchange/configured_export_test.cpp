@@ -9,6 +9,7 @@
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/common/time_budget.h"
+#include "support/sheets/sheet_cells.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ QString textAt(const Sheet& sheet, int row, int column) {
     if (cell == sheet.cells.end()) return {};
     const auto* text = std::get_if<QString>(&cell->second.value);
     return text ? *text : QString("#number");
-}
-double numberAt(const Sheet& sheet, int row, int column) {
-    const auto cell = sheet.cells.find({row, column});
-    if (cell == sheet.cells.end()) return -1e30;
-    const auto* number = std::get_if<double>(&cell->second.value);
-    return number ? *number : -2e30;
 }
 
 TEST(ExportTemplate, NewTemplateHasItsDefaults) {
@@ -199,6 +194,9 @@ TEST(ConfiguredExport, DefaultLayoutPutsValuesBetweenDescriptionAndUnit) {
     EXPECT_EQ(textAt(sheet, 6, 2), "Dag");
     EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärme");
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 2), 12.35);  // per m², kWh
+    // Other programs look the rows up by these words, their slip included.
+    EXPECT_EQ(textAt(sheet, 13, 1), "El Kylmasin vattenkrets");
+    EXPECT_EQ(textAt(sheet, 14, 1), "El Kylmasin batteri");
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 3), 1.0);
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 4), 13.35);
     EXPECT_EQ(textAt(sheet, 7, 5), "[kWh/m²,år]");
