@@ -93,8 +93,14 @@ void readTail(BinaryReader& file, ClimateClass& climate, std::int16_t& end, QStr
 }
 
 void readBody(BinaryReader& file, ClimateClass& climate, QStringList& oddities) {
+    const qsizetype hoursStart = file.position();
     temperatureFields(file, climate);
-    checkClassHours(climate.Kl_ClassHoursHeavy);
+    try {
+        checkClassHours(climate.Kl_ClassHoursHeavy);
+    } catch (const Error& error) {
+        // Where the block of the hours begins, as the reader's own refusals tell where they were.
+        throw FileError(Strings(22203).arg(error.message(), QString::number(hoursStart)));  // … (at byte …)
+    }
     const auto begin = file.next<std::int16_t>();
     curveFields(file, climate, GlassReflection::OrdinaryGlass);
     auto end = file.next<std::int16_t>();

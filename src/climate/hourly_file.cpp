@@ -23,24 +23,28 @@ enum Field { Month = 1, Day, Hour, Temperature = 6, Humidity, Wind, Direct = 10,
 
 ClimateHour parseHour(const TextFields& fields, char NSP, std::size_t lineIndex) {
     if (fields.size() < FieldCount) failAtLine(lineIndex, Strings(12213));  // too few fields
-    // A field that holds no number, such as "NaN" or nothing, is refused, not taken for 0.
+    // A field that holds no number, such as "NaN" or nothing, is refused, not taken for 0; so is one that
+    // holds more than a number, whose beginning alone would be some other value.
     const auto number = [&](Field field, double min, double max) {
-        const std::optional<double> value = numberAtStart(fields[field], NSP);
+        const std::optional<double> value = wholeNumber(fields[field], NSP);
         if (!value || *value < min || *value > max)  // field %1 has the impossible value %2
             failAtLine(lineIndex, Strings(12214).arg(field + 1).arg(fieldText(fields[field])));
         return static_cast<float>(*value);
     };
     // The temperature classes of the statistics reach from -50 to +50 °C. Relative humidity is a share of
-    // what the air can hold, kept in whole percent; wind and radiation cannot be negative.
-    constexpr double any = 1e6;
+    // what the air can hold, kept in whole percent; wind and radiation cannot be negative. No radiation
+    // reaching the ground is stronger than the sun's outside the air when the earth is nearest it, and no
+    // wind has been measured stronger than the gust of 113 m/s.
+    constexpr double strongestSun = 1412;  // W/m²
+    constexpr double strongestWind = 113;  // m/s
     return {.month = roundToInt(number(Month, 1, 12)),
             .day = roundToInt(number(Day, 1, 31)),
             .hour = roundToInt(number(Hour, 0, 23)),
             .temperature = number(Temperature, -50, 50),
             .humidity = number(Humidity, -0.5, 100.5),
-            .Windspeed = number(Wind, 0, any),
-            .direct = number(Direct, 0, any),
-            .diffuse = number(Diffuse, 0, any)};
+            .Windspeed = number(Wind, 0, strongestWind),
+            .direct = number(Direct, 0, strongestSun),
+            .diffuse = number(Diffuse, 0, strongestSun)};
 }
 
 void appendWhole(std::string& text, long value) {

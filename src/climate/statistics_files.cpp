@@ -27,7 +27,7 @@ void checkEveryMonthHasHours(const MonthClassHours& hours) {
 /// The hours that a field counts: none in an empty field; one that holds text and no number is refused.
 double countIn(std::string_view field, std::size_t lineIndex, char decimalSign = '.') {
     if (field.find_first_not_of(' ') == std::string_view::npos) return 0;
-    const std::optional<double> count = numberAtStart(field, decimalSign);
+    const std::optional<double> count = wholeNumber(field, decimalSign);
     if (!count) failAtLine(lineIndex, Strings(12212));  // impossible number of hours
     return *count;
 }

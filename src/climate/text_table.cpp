@@ -18,20 +18,23 @@ int takeSign(std::string_view& text) {
     return negative ? -1 : 1;
 }
 
-/// The power of ten that `text` begins with, as in "E-3", or 0.
-int leadingExponent(std::string_view text) {
+/// The power of ten that `text` begins with, as in "E-3", or 0; `text` keeps what follows it.
+int leadingExponent(std::string_view& text) {
     if (!text.starts_with('e') && !text.starts_with('E')) return 0;
-    text.remove_prefix(1);
-    const int sign = takeSign(text);
+    std::string_view rest = text.substr(1);
+    const int sign = takeSign(rest);
+    if (rest.empty() || !isDigit(rest[0])) return 0;
     int exponent = 0;
-    for (; !text.empty() && isDigit(text[0]) && exponent < 100; text.remove_prefix(1))
-        exponent = 10 * exponent + (text[0] - '0');
+    for (; !rest.empty() && isDigit(rest[0]); rest.remove_prefix(1))
+        exponent = std::min(10 * exponent + (rest[0] - '0'), 1000);
+    text = rest;
     return sign * exponent;
 }
 
 struct Leading {
     double value = 0;
     bool anyDigit = false;
+    std::string_view rest;  ///< what follows the number
 };
 
 Leading readLeading(std::string_view text, char decimalSign) {
@@ -53,7 +56,7 @@ Leading readLeading(std::string_view text, char decimalSign) {
         }
     }
     const int exponent = leadingExponent(text);
-    return {sign * digits / divisor * (exponent == 0 ? 1 : std::pow(10.0, exponent)), anyDigit};
+    return {sign * digits / divisor * (exponent == 0 ? 1 : std::pow(10.0, exponent)), anyDigit, text};
 }
 
 }  // namespace
@@ -89,6 +92,12 @@ std::optional<double> numberAtStart(std::string_view text, char decimalSign) {
     const Leading leading = readLeading(text, decimalSign);
     if (!leading.anyDigit || !std::isfinite(leading.value)) return std::nullopt;
     return leading.value;
+}
+
+std::optional<double> wholeNumber(std::string_view text, char decimalSign) {
+    const Leading leading = readLeading(text, decimalSign);
+    if (leading.rest.find_first_not_of(' ') != std::string_view::npos) return std::nullopt;
+    return numberAtStart(text, decimalSign);
 }
 
 double leadingNumber(std::string_view text, char decimalSign) {

@@ -26,6 +26,10 @@ TextFields SplitAtTabs(std::string_view line);
 /// for a double. Blanks are passed over; "." and `decimalSign` mark the decimals.
 std::optional<double> numberAtStart(std::string_view text, char decimalSign = '.');
 
+/// The number that `text` holds and nothing else but blanks; nothing where it holds more, as "12abc" or
+/// "1,234.5" do, or where the number is too large for a double.
+std::optional<double> wholeNumber(std::string_view text, char decimalSign = '.');
+
 /// A field as a message shows it: its beginning, in the code page of the climate files.
 QString fieldText(std::string_view field);
 

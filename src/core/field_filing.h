@@ -83,8 +83,8 @@ public:
     explicit FieldReader(const QByteArray& bytes);
 
     template <class T>
-    void operator()(const QString& /*label*/, T& value) {
-        const std::optional<QString> text = nextValue();
+    void operator()(const QString& label, T& value) {
+        const std::optional<QString> text = nextValue(label);
         if (!text) return;
         if constexpr (std::is_same_v<T, bool>)
             value = *text == "True";
@@ -98,7 +98,9 @@ public:
 
     void flag(const QString& label, bool& value, int whenSet = 1);
 
-    void spare(const QString& /*label*/, const QString& /*value*/ = {}) { rawLine(); }
+    void spare(const QString& label, const QString& /*value*/ = {}) {
+        if (findLabel(label)) rawLine();
+    }
 
     template <class T>
     void bounded(const QString& label, T& value, int min, int max) {
@@ -108,6 +110,14 @@ public:
 
     QString rawLine();
 
+    /// From here on each field is looked for by its label: lines that another version added are passed over,
+    /// and a field whose line is missing keeps its value, so that neither puts the later values in the wrong
+    /// fields. Without it, reading goes by position alone.
+    void followLabels() { followLabels_ = true; }
+    /// Following labels, moves to the line of `label` if it comes soon, and says whether it does. The end of
+    /// the lines counts as found, so that reading on meets it.
+    bool findLabel(const QString& label);
+
     /// The label of the line that comes next; empty at the end.
     QString nextLabel() const { return lines_.value(next_).section('\t', 0, 0); }
     bool atEnd() const { return next_ >= lines_.size(); }
@@ -116,7 +126,7 @@ public:
     [[noreturn]] void refuseValue() const;
 
 private:
-    std::optional<QString> nextValue();
+    std::optional<QString> nextValue(const QString& label);
     double numberWithin(const QString& text, double min, double max, bool whole) const;
 
     template <class T>
@@ -127,4 +137,5 @@ private:
 
     QStringList lines_;
     qsizetype next_ = 0;
+    bool followLabels_ = false;
 };

@@ -95,18 +95,22 @@ namespace {
 QString fileWording(FileFault fault, const QString& path, const QString& detail) {
     const QString reason = detail.isEmpty() ? QString() : " (" + detail + ")";  // the system's own words
     switch (fault) {
-        case FileFault::Unreadable: return Strings(20302).arg(path) + reason;     // cannot be read
-        case FileFault::Unwritable: return Strings(20303).arg(path) + reason;     // cannot be saved
-        case FileFault::Unmovable: return Strings(20307).arg(path) + reason;      // cannot be moved
-        case FileFault::Unremovable: return Strings(20308).arg(path) + reason;    // cannot be removed
-        case FileFault::FolderUnmade: return Strings(20305).arg(path) + reason;   // the folder cannot be made
-        case FileFault::Exists: return Strings(20306).arg(path);                  // already exists
-        case FileFault::TooLarge: return Strings(20304).arg(path, detail);        // larger than %2 MB
-        case FileFault::DiskFull: return Strings(22260).arg(path);                // the disk is full
-        case FileFault::ReadOnlyDrive: return Strings(20309).arg(path) + reason;  // the drive is read-only
-        case FileFault::NoPermission: return Strings(20310).arg(path) + reason;   // no permission
-        case FileFault::NotAFolder: return Strings(20311).arg(path) + reason;     // a part is not a folder
-        case FileFault::NoFolder: return Strings(20312).arg(path) + reason;       // no such folder
+        case FileFault::Unreadable: return Strings(20302).arg(path) + reason;    // cannot be read
+        case FileFault::Unwritable: return Strings(20303).arg(path) + reason;    // cannot be saved
+        case FileFault::Unmovable: return Strings(20307).arg(path) + reason;     // cannot be moved
+        case FileFault::Unremovable: return Strings(20308).arg(path) + reason;   // cannot be removed
+        case FileFault::FolderUnmade: return Strings(20305).arg(path) + reason;  // the folder cannot be made
+        case FileFault::Exists: return Strings(20306).arg(path);                 // already exists
+        case FileFault::TooLarge: return Strings(20304).arg(path, detail);       // larger than %2 MB
+        case FileFault::DiskFull:
+            return Strings(22260).arg(path);  // the disk is full
+        // These say why themselves; the system's words would say it again, in the system's language.
+        case FileFault::ReadOnlyDrive: return Strings(20309).arg(path);  // the drive is read-only
+        case FileFault::NoPermission: return Strings(20310).arg(path);   // no permission
+        case FileFault::NotAFolder: return Strings(20311).arg(path);     // a part is not a folder
+        case FileFault::NoFolder: return Strings(20312).arg(path);       // no such folder
+        case FileFault::NameTooLong: return Strings(20314).arg(path);    // the name is too long
+        case FileFault::ReadOnlyFile: return Strings(20315).arg(path);   // the file is read-only
     }
     return path;
 }

@@ -41,16 +41,18 @@ struct ReportDocument::Parsed {
     int paragraphs = 0;
     std::vector<FoundShape> shapes;
     QString fault;  ///< why the part is no XML, empty when it is
+    QString where;  ///< the file and the part, as a message names them
 
-    Parsed(QString text, const QString& part);
+    Parsed(QString text, const QString& part, QString where);
     /// The text nodes; throws where the part is no XML.
     const std::vector<TextNode>& textNodes() const {
-        if (!fault.isEmpty()) throw FileError(fault);
+        if (!fault.isEmpty()) throw FileError(where + ": " + fault);
         return nodes;
     }
 };
 
-ReportDocument::Parsed::Parsed(QString text, const QString& part) : xml(std::move(text)) {
+ReportDocument::Parsed::Parsed(QString text, const QString& part, QString where)
+    : xml(std::move(text)), where(std::move(where)) {
     QXmlStreamReader reader(xml);
     std::vector<int> open;
     qsizetype last = 0;
@@ -261,7 +263,8 @@ PlaceholderSettings readPlaceholder(const Placeholder& shape, bool anyKey, int l
     return settings;
 }
 
-ReportDocument::ReportDocument(const QString& templatePath) : package_(readZipPackage(templatePath)) {
+ReportDocument::ReportDocument(const QString& templatePath)
+    : package_(readZipPackage(templatePath)), path_(templatePath) {
     if (!package_.find(u"word/document.xml"_s)) throw FileError(Strings(17095).arg(templatePath));
     // A report template's text, some pages with markers, is well under 1 MB; its pictures lie apart.
     for (const QString& part : textParts())
@@ -279,9 +282,15 @@ ReportDocument::~ReportDocument() = default;
 
 const ReportDocument::Parsed& ReportDocument::parsed(const QString& part) const {
     auto found = parsed_.find(part);
-    if (found == parsed_.end())
-        found = parsed_.emplace(part, std::make_unique<Parsed>(QString::fromUtf8(*package_.find(part)), part))
-                    .first;
+    if (found == parsed_.end()) {
+        // A fault in a part is told with the file and the part, as "…/Rapport.docx (word/document.xml)".
+        const QString where =
+            (path_.isEmpty() ? QString() : QDir::toNativeSeparators(path_) + ' ') + '(' + part + ')';
+        found =
+            parsed_
+                .emplace(part, std::make_unique<Parsed>(QString::fromUtf8(*package_.find(part)), part, where))
+                .first;
+    }
     return *found->second;
 }
 

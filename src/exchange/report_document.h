@@ -92,6 +92,7 @@ private:
     void insertPicture(const QString& part, qsizetype at, const QByteArray& png, QSizeF points);
 
     ZipPackage package_;
+    QString path_;  ///< of the template it was read from, if any
     int pictures_ = 0;
     mutable std::map<QString, std::unique_ptr<const Parsed>> parsed_;
 };

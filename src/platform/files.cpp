@@ -19,6 +19,7 @@ namespace {
 
 QString englishWording(FileFault fault, const QString& path, const QString& detail) {
     const QString reason = detail.isEmpty() ? QString() : " (" + detail + ")";
+    // Where the fault says why itself, the system's words would only say it again.
     switch (fault) {
         case FileFault::Unreadable: return path + ": cannot be read" + reason;
         case FileFault::Unwritable: return path + ": cannot be saved" + reason;
@@ -29,12 +30,13 @@ QString englishWording(FileFault fault, const QString& path, const QString& deta
         case FileFault::TooLarge:
             return path + ": larger than the " + detail + " MB that such a file may hold";
         case FileFault::DiskFull: return path + ": the disk is full";
-        case FileFault::ReadOnlyDrive: return path + ": cannot be saved, the drive is read-only" + reason;
+        case FileFault::ReadOnlyDrive: return path + ": cannot be saved, the drive is read-only";
         case FileFault::NoPermission:
-            return path + ": cannot be saved, you have no permission to write there" + reason;
-        case FileFault::NotAFolder:
-            return path + ": cannot be saved, a part of the path is not a folder" + reason;
-        case FileFault::NoFolder: return path + ": cannot be saved, the folder does not exist" + reason;
+            return path + ": cannot be saved, you have no permission to write there";
+        case FileFault::NotAFolder: return path + ": cannot be saved, a part of the path is not a folder";
+        case FileFault::NoFolder: return path + ": cannot be saved, the folder does not exist";
+        case FileFault::NameTooLong: return path + ": cannot be saved, the name is too long";
+        case FileFault::ReadOnlyFile: return path + ": cannot be saved, the file is read-only";
     }
     return path;
 }
@@ -92,7 +94,7 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 
 /// Why `path` could not be saved, with the system's own words after it.
 [[noreturn]] void failSaving(const QString& path, std::error_code error, const QString& systemWords) {
-    throw FileError(fileFaultMessage(saveFault(error), path, systemWords));
+    throw SaveError(saveFault(error), path, systemWords);
 }
 
 }  // namespace
@@ -108,6 +110,16 @@ FileTooLargeError::FileTooLargeError(const QString& path, qint64 mostBytes)
       path_(path),
       mostBytes_(mostBytes) {}
 
+SaveError::SaveError(FileFault fault, const QString& path, const QString& systemWords)
+    : FileError(fileFaultMessage(fault, path, systemWords)), fault_(fault), systemWords_(systemWords) {}
+
+bool isReadOnlyFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir()) return false;
+    // The superuser may write any file, so the owner's mark is read from the mode itself.
+    return !file.isWritable() || !file.permissions().testFlag(QFile::WriteOwner);
+}
+
 DiskFullError::DiskFullError(const QString& path)
     : FileError(fileFaultMessage(FileFault::DiskFull, path)), path_(path) {}
 
@@ -118,6 +130,7 @@ FileFault saveFault(std::error_code error) {
         return FileFault::NoPermission;
     if (condition == std::errc::not_a_directory) return FileFault::NotAFolder;
     if (condition == std::errc::no_such_file_or_directory) return FileFault::NoFolder;
+    if (condition == std::errc::filename_too_long) return FileFault::NameTooLong;
     return FileFault::Unwritable;
 }
 
@@ -133,6 +146,9 @@ QByteArray readFile(const QString& path, qint64 mostBytes) {
 
 void writeFile(const QString& path, const QByteArray& contents) {
     const QFileInfo target(path);
+    // Moving a file into its place needs only the folder to be writable, and would replace a file that its
+    // owner protected.
+    if (isReadOnlyFile(path)) throw SaveError(FileFault::ReadOnlyFile, path, {});
     const QString prefix = temporaryPrefix(target);
     removeLeftovers(prefix);
     const QFile::Permissions permissions =

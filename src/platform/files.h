@@ -27,9 +27,12 @@ enum class FileFault {
     NoPermission,
     NotAFolder,  ///< a part of the path is a file
     NoFolder,
+    NameTooLong,
+    ReadOnlyFile,  ///< the file's owner marked it read-only; no detail
 };
-/// Words a file fault in the chosen language: "<path>: cannot be saved (<the system's reason>)". The path is
-/// given as the system writes it.
+/// Words a file fault in the chosen language: "<path>: cannot be saved (<the system's reason>)". A fault that
+/// says why itself leaves out the system's words, which are in the system's language. The path is given as
+/// the system writes it.
 using FileWording = QString (*)(FileFault fault, const QString& path, const QString& detail);
 /// The texts put their own wording in when a language is chosen; until then the messages are in English.
 void setFileWording(FileWording wording);
@@ -43,9 +46,25 @@ FileFault saveFault(std::error_code error);
 QByteArray readFile(const QString& path, qint64 mostBytes = mostFileBytes);
 
 /// Replaces a file all at once, through a temporary file beside it. On failure the old file stays, and a
-/// FileError (a DiskFullError when there was no room) names it. What an interrupted save of the same file
-/// left is removed.
+/// SaveError (a DiskFullError when there was no room) names it. A file marked read-only is not replaced,
+/// though the folder would allow it. What an interrupted save of the same file left is removed.
 void writeFile(const QString& path, const QByteArray& contents);
+
+/// A file that could not be saved, and why, so that a caller that wrote it on behalf of another file can
+/// name that one.
+class SaveError : public FileError {
+public:
+    SaveError(FileFault fault, const QString& path, const QString& systemWords);
+    FileFault fault() const { return fault_; }
+    QString systemWords() const { return systemWords_; }
+
+private:
+    FileFault fault_;
+    QString systemWords_;
+};
+
+/// The file at `path` is there and is marked read-only: its owner may not write it, or this user may not.
+bool isReadOnlyFile(const QString& path);
 
 /// A file that is larger than its kind may be.
 class FileTooLargeError : public FileError {

@@ -35,6 +35,14 @@ QStringList list(const QString& folder, const QString& pattern, QDir::Filters ki
 
 }  // namespace
 
+Qt::CaseSensitivity fileNameCase() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 QString userFolder() {

@@ -25,6 +25,10 @@ QString resolvePath(const QString& folder, const QString& name);
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 
+/// Whether two file names that differ only in letter case name one file, as on the usual file systems of
+/// this system.
+Qt::CaseSensitivity fileNameCase();
+
 /// Names, without folder, that match a wildcard pattern such as "*.clm" in any letter case. Sorted.
 QStringList listFiles(const QString& folder, const QString& pattern = "*");
 /// The files and folders in `folder`, without "." and "..". Sorted.

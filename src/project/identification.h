@@ -32,5 +32,8 @@ struct Notes {
     bool Bv_NoteMode = false;  ///< the rich text is the one in use
     QString Ps_Notes;          ///< the plain text
     QByteArray richText;       ///< the contents of the ".rtf" file
+    /// The ".rtf" file that was there on opening but could not be read. It is never written over, so that
+    /// what it holds is not lost for notes that were never shown.
+    QString unreadFile;
     bool operator==(const Notes&) const = default;
 };

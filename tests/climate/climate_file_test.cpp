@@ -98,6 +98,21 @@ TEST(ClimateFile, OnlyTwoWrongMarkersGiveAWarning) {
     EXPECT_EQ(zoned.told, QStringList({Strings(12221), Strings(1252) + "\n<1234> -< 20101>"}));
 }
 
+TEST(ClimateFile, ImpossibleHoursAreRefusedWithTheFileAndWhereTheirBlockBegins) {
+    // No night hours at all, and a negative count.
+    for (QByteArray body :
+         {bytesOf(1.0f, 2.0f) + words({1, 0, 3, 0, 5, 0, 7, 0, 9, 0}) + QByteArray(200 * 20, '\0'),
+          bytesOf(1.0f, 2.0f) + words({1, 2, 3, 4, -5, 6, 7, 8, 9, 10}) + QByteArray(200 * 20, '\0')}) {
+        body += plainBody().mid(body.size());
+        const QString path = freshFolder() + "/a.klm";
+        writeFile(path, body);
+        EXPECT_THAT([&] { readKlmFile(path); },
+                    testing::ThrowsMessage<FileError>(
+                        testing::AllOf(testing::HasSubstr(path.toStdString()),
+                                       testing::HasSubstr(Strings(22203).arg("", "0").toStdString()))));
+    }
+}
+
 TEST(ClimateFile, HeaderHasItsFixedLayout) {
     const QString path = freshFolder() + "/12 A.clm";
     writeFile(path, bytesOf(QString("12"), 57.5f, -12.0f, 7.0f, QString("Särö"), QString("text")) +

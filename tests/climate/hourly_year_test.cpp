@@ -25,7 +25,7 @@ ClimateHours yearWith(Change change) {
 }
 
 TEST(HourlyFile, FieldsAreReadByPlaceWithEitherDecimalSign) {
-    QByteArray text = "a\nb\nc\n1981;3;4;5;x;y; -1,25 C;100,4;2.5;z;1e2;40,5;more\r\n\n";
+    QByteArray text = "a\nb\nc\n1981;3;4;5;x;y; -1,25 ;100,4;2.5;z;1e2;40,5;more\r\n\n";
     text += QByteArray("0;1;1;0;;;0;0;0;;0;0\n").repeated(8759);
     const ClimateHours hours = parseHourlyFile(text);
     ASSERT_EQ(hours.size(), 8760u);
@@ -52,7 +52,16 @@ TEST(HourlyFile, AValueThatIsNoNumberOrImpossibleIsRefusedWithItsFileLineAndText
                           {"0;1;1;0;;;-5;-1;3;;100;50", 8, "-1"},
                           {"0;1;1;0;;;-5;80;-999999;;100;50", 9, "-999999"},
                           {"0;1;1;0;;;-5;80;3;;-999999;50", 11, "-999999"},
-                          {"0;1;1;0;;;-5;80;3;;100;-0,1", 12, "-0,1"}}) {
+                          {"0;1;1;0;;;-5;80;3;;100;-0,1", 12, "-0,1"},
+                          // Only a part of the field is a number.
+                          {"0;1;1;0;;;1,234.5;80;3;;100;50", 7, "1,234.5"},
+                          {"0;1;1;0;;;12abc;80;3;;100;50", 7, "12abc"},
+                          {"0;1;1;0;;;-5 C;80;3;;100;50", 7, "-5 C"},
+                          // Stronger than any wind measured, or than the sun outside the air.
+                          {"0;1;1;0;;;-5;80;+999999;;100;50", 9, "+999999"},
+                          {"0;1;1;0;;;-5;80;114;;100;50", 9, "114"},
+                          {"0;1;1;0;;;-5;80;3;;+999999;50", 11, "+999999"},
+                          {"0;1;1;0;;;-5;80;3;;100;1413", 12, "1413"}}) {
         SCOPED_TRACE(c.line.toStdString());
         // Every hour of the year is bad, or only the last.
         for (const bool onlyLast : {false, true}) {

@@ -89,6 +89,30 @@ TEST(Files, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeft) {
                                                                "q.qh5.saving-nAvaih"));
 }
 
+// Moving a file into place needs only its folder to be writable. The tests run as the superuser, whom the
+// system lets write any file, so the refusal is the program's own reading of the file's mode.
+TEST(Files, AFileMarkedReadOnlyIsNotReplaced) {
+    const QString folder = freshFolder();
+    const QString path = folder + "/hus.pdf";
+    writeFile(path, "old");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;  // 0444
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    try {
+        writeFile(path, "new");
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const SaveError& error) {
+        EXPECT_EQ(error.fault(), FileFault::ReadOnlyFile);
+        EXPECT_EQ(error.message(),
+                  QDir::toNativeSeparators(path) + ": kan inte sparas, filen är skrivskyddad");
+    }
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(namesIn(folder), QStringList{"hus.pdf"});
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly | QFile::WriteOwner));
+    EXPECT_NO_THROW(writeFile(path, "new"));
+    EXPECT_EQ(readFile(path), "new");
+}
+
 TEST(Files, AFullDiskIsSaidToBeFullAndKeepsTheOldFile) {
     const SmallDisk disk;
     if (disk.folder().isEmpty()) GTEST_SKIP() << "no small disk can be made here";
@@ -99,7 +123,8 @@ TEST(Files, AFullDiskIsSaidToBeFullAndKeepsTheOldFile) {
     EXPECT_EQ(namesIn(disk.folder()), QStringList{"hus.qh5"});
 }
 
-// The system's reason comes in brackets after the program's own words, in the chosen language.
+// The program says why in the chosen language; the system's reason, in its own language, comes in brackets
+// only where the program's words do not say why.
 TEST(Files, AFileThatCannotBeSavedOrReadIsToldInTheChosenLanguage) {
     const SmallDisk disk(MS_RDONLY);
     if (disk.folder().isEmpty()) GTEST_SKIP() << "no read-only disk can be made here";
@@ -113,15 +138,15 @@ TEST(Files, AFileThatCannotBeSavedOrReadIsToldInTheChosenLanguage) {
     };
     const QString path = disk.folder() + "/hus.qh5";
     EXPECT_THAT(message([&] { writeFile(path, "new"); }),
-                testing::MatchesRegex(".*/hus.qh5: kan inte sparas, enheten är skrivskyddad \\(.+\\)"));
+                testing::MatchesRegex(".*/hus.qh5: kan inte sparas, enheten är skrivskyddad"));
     EXPECT_THAT(message([&] { readFile(path); }),
                 testing::MatchesRegex(".*/hus.qh5: kan inte läsas \\(.+\\)"));
     const InEnglish english;
     EXPECT_THAT(message([&] { writeFile(path, "new"); }),
-                testing::MatchesRegex(".*/hus.qh5: cannot be saved, the drive is read-only \\(.+\\)"));
+                testing::MatchesRegex(".*/hus.qh5: cannot be saved, the drive is read-only"));
 }
 
-// The system says why a save failed in its own language; the program says it in the chosen one first.
+// The system says why a save failed in its own language; the program says it in the chosen one instead.
 TEST(Files, WhyASaveFailedIsToldInTheChosenLanguage) {
     const QString folder = freshFolder();
     writeFile(folder + "/fil", "");
@@ -133,24 +158,28 @@ TEST(Files, WhyASaveFailedIsToldInTheChosenLanguage) {
         }
         return std::string("no failure");
     };
-    EXPECT_THAT(
-        message(folder + "/fil/hus.qh5"),
-        testing::MatchesRegex(".*/fil/hus.qh5: kan inte sparas, en del av sökvägen är ingen mapp \\(.+\\)"));
+    EXPECT_THAT(message(folder + "/fil/hus.qh5"),
+                testing::MatchesRegex(".*/fil/hus.qh5: kan inte sparas, en del av sökvägen är ingen mapp"));
     EXPECT_THAT(message(folder + "/ingen/hus.qh5"),
-                testing::MatchesRegex(".*/ingen/hus.qh5: kan inte sparas, mappen finns inte \\(.+\\)"));
+                testing::MatchesRegex(".*/ingen/hus.qh5: kan inte sparas, mappen finns inte"));
     {
         const InEnglish english;
-        EXPECT_THAT(
-            message(folder + "/fil/hus.qh5"),
-            testing::MatchesRegex(".*: cannot be saved, a part of the path is not a folder \\(.+\\)"));
+        EXPECT_THAT(message(folder + "/fil/hus.qh5"),
+                    testing::MatchesRegex(".*: cannot be saved, a part of the path is not a folder"));
     }
     // What this program, run by the administrator, cannot meet.
     const std::pair<std::errc, FileFault> causes[] = {
         {std::errc::read_only_file_system, FileFault::ReadOnlyDrive},
         {std::errc::permission_denied, FileFault::NoPermission},
         {std::errc::operation_not_permitted, FileFault::NoPermission},
+        {std::errc::filename_too_long, FileFault::NameTooLong},
         {std::errc::io_error, FileFault::Unwritable}};
     for (const auto& [cause, fault] : causes) EXPECT_EQ(saveFault(std::make_error_code(cause)), fault);
     EXPECT_EQ(fileFaultMessage(FileFault::NoPermission, "/hus.qh5", "Permission denied"),
-              "/hus.qh5: kan inte sparas, du saknar behörighet att skriva där (Permission denied)");
+              "/hus.qh5: kan inte sparas, du saknar behörighet att skriva där");
+    EXPECT_EQ(fileFaultMessage(FileFault::Unwritable, "/hus.qh5", "Input/output error"),
+              "/hus.qh5: kan inte sparas (Input/output error)");
+    const QString tooLong = folder + '/' + QString(256, u'å') + ".qh5";
+    EXPECT_EQ(message(tooLong),
+              (QDir::toNativeSeparators(tooLong) + ": kan inte sparas, namnet är för långt").toStdString());
 }

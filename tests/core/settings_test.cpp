@@ -7,6 +7,7 @@
 #include "core/settings/backups.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/start_up.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/regional_settings.h"
 #include "platform/registry.h"
@@ -39,6 +40,24 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
     EXPECT_THAT(lines, testing::IsSupersetOf({"Yo\t0.6", "AutoCalc\t-1", "LLineColor(3,1)\t16711680",
                                               "LLimitValue(2,2)\t6", "StandardPrint(1)\t00112",
                                               "StaplesPropCool\tTrue"}));
+}
+
+// The file is in the code page; what that lacks is written so that it comes back whole.
+TEST(SettingsFile, KeepsLettersThatItsCodePageLacks) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    const QStringList names = {"/hem/Łódź/Dům Čapek.qh5", "/hus/Åsen & Öster.qh5", "/hus/a&#38;b &#269;.qh5",
+                               QString::fromUtf8("/hus/\xF0\x9F\x8F\xA0 hus.qh5")};
+    for (const QString& name : names) settings.recent.SetMemory(name);
+    settings.folders(FileKind::Project).Dir = "/hem/Łódź";
+    SaveIniFile(settings);
+    const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
+    const ProgramSettings read = loadSettings(path);
+    EXPECT_EQ(read.recent.files().mid(0, 4), QStringList({names[3], names[2], names[1], names[0]}));
+    EXPECT_EQ(read.folders(FileKind::Project).Dir, "/hem/Łódź");
+    // What the code page holds stands as it is.
+    EXPECT_TRUE(readFile(path).contains(toAnsi(u"/hus/Åsen & Öster.qh5")));
+    EXPECT_TRUE(readFile(path).contains(toAnsi(u"/hem/&#321;ód&#378;/D&#367;m &#268;apek.qh5")));
 }
 
 TEST(SettingsFile, GivesBackTheLinesThatNothingReadsAsTheyWereRead) {
@@ -117,8 +136,12 @@ TEST(RecentFiles, NewestFirstAndOnlyOnce) {
     recent.setProjectFileMemoryNrMax(16);
     recent.setFiles({"A", "", "B", "C"});
     EXPECT_EQ(recent.SetMemory("D"), -1);
-    EXPECT_EQ(recent.SetMemory("b"), 3);
-    EXPECT_EQ(recent.files(), QStringList({"b", "D", "A"}));
+    EXPECT_EQ(recent.SetMemory("B"), 3);
+    EXPECT_EQ(recent.files(), QStringList({"B", "D", "A"}));
+    // Names that differ only in letter case are two files here.
+    EXPECT_EQ(recent.SetMemory("/hus/villa.qh5"), -1);
+    EXPECT_EQ(recent.SetMemory("/hus/Villa.qh5"), fileNameCase() == Qt::CaseSensitive ? -1 : 1);
+    EXPECT_EQ(recent.files().value(1), fileNameCase() == Qt::CaseSensitive ? "/hus/villa.qh5" : "B");
     EXPECT_EQ(recentFileCaption("C:\\Projekt\\Skola.QH5"), "Skola (C:\\Projekt)");
 }
 
@@ -261,15 +284,42 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     const QByteArray good = readFile(settingsPath);
     const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
     for (const QByteArray& damaged : {QByteArray(), QByteArray(999, 'z'), good.left(good.size() / 2),
-                                      with("isa\t0\r\n", ""), with("Fav_ant\t7", "Fav_ant\t30000"),
+                                      with("Fav_ant\t7", "Fav_ant\t30000"),
                                       with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30")}) {
         messages.told.clear();
+        SCOPED_TRACE(damaged.left(40).toStdString() + " … " + std::to_string(damaged.size()));
         writeFile(settingsPath, damaged);
         EXPECT_TRUE(start().value().settings.AutoCalc);
         start();
         ASSERT_EQ(messages.told.size(), 1);
         EXPECT_TRUE(messages.told[0].contains(settingsPath));
         EXPECT_EQ(readFile(settingsPath + ".bak"), damaged);
+    }
+}
+
+// A later version may add a setting anywhere, and a user may lose a line: the settings after it stay theirs.
+TEST_F(Start, ALineAddedMissingOrTwiceInTheMiddleKeepsEverySetting) {
+    ProgramSettings settings = start().value().settings;
+    settings.AutoCalc = false;
+    settings.ExcelExportToClipboard = true;
+    settings.recent.SetMemory("/hus/Åsen.qh5");
+    SaveIniFile(settings);
+    const QByteArray good = readFile(settingsPath);
+    const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
+    for (const QByteArray& changed :
+         {with("isa\t0\r\n", "isa\t0\r\nNyInstallning\t5\r\nOchEnTill\tx\r\n"), with("isa\t0\r\n", ""),
+          with("AutoCalc\t0\r\n", "AutoCalc\t0\r\nAutoCalc\t-1\r\n"),
+          with("Precentation_Mode_G", "Precentation_Mode_Ny\t1\r\nPrecentation_Mode_G")}) {
+        messages.told.clear();
+        messages.asked.clear();
+        QFile::remove(settingsPath + ".bak");
+        writeFile(settingsPath, changed);
+        const ProgramSettings read = start().value().settings;
+        EXPECT_FALSE(read.AutoCalc);
+        EXPECT_TRUE(read.ExcelExportToClipboard);
+        EXPECT_EQ(read.recent.files().value(0), "/hus/Åsen.qh5");
+        EXPECT_TRUE(messages.told.isEmpty() && messages.asked.isEmpty());
+        EXPECT_FALSE(QFile::exists(settingsPath + ".bak"));
     }
 }
 

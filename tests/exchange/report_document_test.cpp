@@ -1,6 +1,7 @@
 #include "exchange/report_document.h"
 
 #include <gmock/gmock.h>
+#include <QDir>
 
 #include <QElapsedTimer>
 
@@ -190,10 +191,15 @@ TEST(ReportDocument, ATemplateThatNestsThousandsOfElementsIsRefusedAtOnce) {
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>" +
             QByteArray("<w:r>").repeated(360'000) + QByteArray("</w:r>").repeated(360'000) +
             "</w:p></w:body></w:document>");
-    ReportDocument document(package);
+    const QString path = freshFolder() + u"/Djup mall.docx"_s;
+    writeZipPackage(path, package);
+    ReportDocument document(path);
     const ProcessorClock clock;
+    // The refusal names the file and its part.
     EXPECT_THAT([&] { document.paragraphs(); },
-                testing::ThrowsMessage<FileError>(HasSubstr(Strings(20313).arg(1000).toStdString())));
+                testing::ThrowsMessage<FileError>(HasSubstr(
+                    (QDir::toNativeSeparators(path) + " (word/document.xml): " + Strings(20313).arg(1000))
+                        .toStdString())));
     EXPECT_LT(clock.elapsed(), timeBudget(50));
 }
 

@@ -70,6 +70,7 @@ void ProgramBackup_Class::DeleteSomeList(const QStringList& paths) const {
     for (const QString& path : BackUpList())
         if (QFile file(path); paths.contains(path) && !file.remove())
             throw FileError(fileFaultMessage(FileFault::Unremovable, path, file.errorString()));
+    removeLeftBackupNotes(area_);
 }
 
 QString ProgramBackup_Class::markerPath() const { return resolvePath(area_, "QH5_RUNNING.tmp"); }
@@ -89,6 +90,18 @@ void ProgramBackup_Class::removeExpired() const {
         const qint64 age = QFileInfo(path).lastModified().date().daysTo(QDate::currentDate());
         if (options_.NumberOfDays == 0 || age > options_.NumberOfDays) QFile::remove(path);
     }
+    removeLeftBackupNotes(area_);
+}
+
+void removeLeftBackupNotes(const QString& area) {
+    // The automatic backups take turns in three generations and one on its way in, each with notes of its
+    // own at most: of notes made later the newest four are all that they can name. A copy's notes bear its
+    // name; those of later backups within the same second, a number after it.
+    constexpr int namedByGenerations = 4;
+    const QFileInfoList notes = QDir(area).entryInfoList({"QH5_*.rtf"}, QDir::Files, QDir::Time);
+    for (const QFileInfo& file : notes.mid(namedByGenerations))
+        if (!fileExists(resolvePath(area, file.completeBaseName() + backupEnding.toString())))
+            QFile::remove(file.filePath());
 }
 
 QString backupCaption(const QString& path) {

@@ -41,7 +41,7 @@ public:
     /// Full paths of the backups, oldest first.
     QStringList BackUpList() const;
 
-    /// Deletes those of `paths` that are backups of this area. Throws a FileError.
+    /// Deletes those of `paths` that are backups of this area, and their notes. Throws a FileError.
     void DeleteSomeList(const QStringList& paths) const;
     void RemoveAll() const { DeleteSomeList(BackUpList()); }
 
@@ -54,6 +54,11 @@ private:
     BackupOptions options_;
     bool crashed_ = false;
 };
+
+/// Removes the notes (".rtf") that backups in `area` left when they went: a backup's notes are named after
+/// it, and are kept while it is there or while they are among the newest few, which the automatic backups
+/// that take turns may still name.
+void removeLeftBackupNotes(const QString& area);
 
 /// A backup's line in a list: "5/3 2024 - 14:15:00" and what its name says after the time.
 QString backupCaption(const QString& path);

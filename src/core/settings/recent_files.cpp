@@ -10,7 +10,7 @@ void RecentFiles::setFiles(const QStringList& files) {
 
 int RecentFiles::SetMemory(const QString& path) {
     const auto former = std::ranges::find_if(
-        files_, [&](const QString& file) { return file.compare(path, Qt::CaseInsensitive) == 0; });
+        files_, [&](const QString& file) { return file.compare(path, fileNameCase()) == 0; });
     const int position = former == files_.end() ? -1 : static_cast<int>(former - files_.begin()) + 1;
     if (former != files_.end()) files_.erase(former);
     setFiles(QStringList{path} + files_);

@@ -274,12 +274,7 @@ void closing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     }
     file("CheckVersionStatus", settings.CheckVersionStatus);
     file("ExcelExportVersion", settings.ExcelExportVersion);
-    // A line lost or added anywhere puts all later values in the wrong fields, and shows here.
-    constexpr auto lastLabel = "ExcelExportToClipboard";
-    if constexpr (Filer::reading)
-        if (!file.atEnd() && file.nextLabel() != lastLabel)
-            throw FileError(Strings(10115));  // Lines are out of step.
-    file.flag(lastLabel, settings.ExcelExportToClipboard);
+    file.flag("ExcelExportToClipboard", settings.ExcelExportToClipboard);
 }
 
 template <class Filer>
@@ -311,6 +306,8 @@ ProgramSettings loadSettings(const QString& path, const std::function<bool()>& k
         throw FileError(Strings(10111));  // It is not a settings file of this version of QH5.
     FieldReader file(bytes);
     file.rawLine();
+    // A version that adds a setting, or a line lost, must not cost the user the settings after it.
+    file.followLabels();
     ProgramSettings settings;
     try {
         filing(file, settings);

@@ -99,10 +99,12 @@ QString entryOf(const QString& folder, const QString& name) {
     return folder + '/' + checkedLibraryName(name);
 }
 
+/// A construction's files are its name with an ending "qh" and one letter more. The names are compared as
+/// they stand: brackets or a star in a name are letters of it, and no pattern.
 bool anyFileNamed(const QString& base) {
-    const QString name = namePart(base);
-    for (const QString& file : listFiles(folderPart(base), name + ".qh?"))
-        if (file.size() == name.size() + 4) return true;
+    const QString name = namePart(base) + ".qh";
+    for (const QString& file : listFiles(folderPart(base)))
+        if (file.size() == name.size() + 1 && file.startsWith(name, Qt::CaseInsensitive)) return true;
     return false;
 }
 

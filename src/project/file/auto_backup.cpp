@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/settings/backups.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/notes_file.h"
@@ -70,11 +71,12 @@ QString backupPath(const QString& folder, int generation) {
 }
 
 bool MakeAutoBackup(const Project& project, const QString& folder, const BackupOccasion& occasion) {
+    QString notesPath;
     try {
         makeFolder(folder);
         const QString stamped = folder + '/' + stampedName(occasion);
         // Under a name of their own, the notes stay with this backup as it moves down the generations.
-        const QString notesPath = freshNotesPath(stamped);
+        notesPath = freshNotesPath(stamped);
         // Like the project file itself, a backup names the file that the project was saved to.
         const QString named = occasion.projectPath.isEmpty() ? backupPath(folder) : occasion.projectPath;
         const QByteArray bytes = projectFileBytes(project, named, notesPath);
@@ -86,8 +88,12 @@ bool MakeAutoBackup(const Project& project, const QString& folder, const BackupO
         moveIn(folder);
         if (FreeDiskSpace(folder) > roomToSpare && !QFile::exists(stamped))
             QFile::copy(backupPath(folder), stamped);
+        // The notes of a generation that went, and of no copy that stays, go too.
+        removeLeftBackupNotes(folder);
         return true;
     } catch (const Error&) {
+        // Notes that no backup names would stay for ever.
+        if (!notesPath.isEmpty() && !fileExists(arrivingPath(folder))) QFile::remove(notesPath);
         return false;
     }
 }

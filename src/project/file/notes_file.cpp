@@ -40,8 +40,15 @@ QString findNotesFile(const QString& projectPath, const QString& storedPath) {
     return ownName;
 }
 
+bool keepsUnreadNotes(const Notes& notes, const QString& path) {
+    return !notes.unreadFile.isEmpty() && fileExists(path) &&
+           QFileInfo(path).absoluteFilePath() == notes.unreadFile;
+}
+
 void writeNotesFile(const Notes& notes, const QString& path) {
-    if (notes.Bv_NoteMode && !(notes.richText.isEmpty() && fileExists(path))) writeFile(path, notes.richText);
+    if (notes.Bv_NoteMode && !(notes.richText.isEmpty() && fileExists(path)) &&
+        !keepsUnreadNotes(notes, path))
+        writeFile(path, notes.richText);
 }
 
 namespace {

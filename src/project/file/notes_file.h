@@ -34,8 +34,11 @@ QString notesPathBeside(const QString& projectPath, const QString& storedPath);
 /// otherwise under the project's own name, as after both files were renamed.
 QString findNotesFile(const QString& projectPath, const QString& storedPath);
 
-/// Plain notes need no file. Notes that could not be found on opening never replace a file that exists.
-/// Throws a FileError.
+/// The notes file at `path` is the one that could not be read on opening, and so is kept as it is.
+bool keepsUnreadNotes(const Notes& notes, const QString& path);
+
+/// Plain notes need no file. Notes that could not be found or read on opening never replace a file that
+/// exists. Throws a FileError.
 void writeNotesFile(const Notes& notes, const QString& path);
 
 /// Where the new notes of a save wait until the project file that goes with them is in place. A save that is

@@ -198,7 +198,7 @@ QString ProjectDocument::writableNotesPath(const QString& projectPath) {
 }
 
 bool ProjectDocument::saveTo(QString path) {
-    if (!QFileInfo(path).suffix().isEmpty() && isTemplateName(path)) return WriteTemplateFile(path);
+    if (isTemplateEnding(path)) return WriteTemplateFile(path);
     if (!path.endsWith(".qh5", Qt::CaseInsensitive)) path += ".qh5";
     // A path without a name would be written as a hidden ".qh5" in whatever folder is current.
     if (QFileInfo(path).completeBaseName().isEmpty()) {
@@ -220,6 +220,11 @@ bool ProjectDocument::saveTo(QString path) {
     keepPath(path);
     project_.Pl_FileVersion = currentFileVersion;
     changed_ = notesGivenUp;
+    // Notes typed where a file could not be read on opening do not take that file's place.
+    if (!notesGivenUp &&
+        keepsUnreadNotes(project_.notes, notesPath.isEmpty() ? notesPathFor(path) : notesPath) &&
+        !project_.notes.richText.isEmpty())
+        messages_.warn(Strings(20317).arg(QDir::toNativeSeparators(project_.notes.unreadFile)));
     return true;
 }
 

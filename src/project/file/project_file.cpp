@@ -32,7 +32,7 @@ int readableVersion(const QByteArray& bytes, const QString& shownPath) {
     return version;
 }
 
-void readNotes(Notes& notes, const QString& storedText, const QString& projectPath) {
+void readNotes(Notes& notes, const QString& storedText, const QString& projectPath, QStringList* notices) {
     if (!notes.Bv_NoteMode) {
         notes.Ps_Notes = storedText;
         return;
@@ -46,8 +46,11 @@ void readNotes(Notes& notes, const QString& storedText, const QString& projectPa
     if (const QString path = findNotesFile(projectPath, storedText); fileExists(path)) {
         try {
             notes.richText = readFile(path, mostNotesBytes);
-        } catch (const FileError&) {
+        } catch (const FileError& error) {
             // The project opens without its notes, and saving it leaves their file alone.
+            notes.unreadFile = QFileInfo(path).absoluteFilePath();
+            const QString size = formatFixed(QFileInfo(path).size() / 1e6, 1);
+            if (notices) *notices << Strings(20316).arg(error.message(), size);  // … MB, left as it is
         }
     }
 }
@@ -129,7 +132,7 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
     } catch (const Error& error) {
         throw FileError(unreadableFile(shownPath, error.message()));
     }
-    readNotes(project.notes, marks.notesText, path);
+    readNotes(project.notes, marks.notesText, path, options.notices);
     if (options.notices) *options.notices << file.notices();
     return project;
 }
@@ -138,9 +141,10 @@ void WriteProjectFile(const Project& project, const QString& path, const QString
     try {
         const QByteArray bytes = projectFileBytes(project, path, notesPath);
         const QString notes = notesPath.isEmpty() ? notesPathFor(path) : notesPath;
-        // Notes that could not be found on opening never replace a file that exists.
-        const bool withNotes =
-            project.notes.Bv_NoteMode && !(project.notes.richText.isEmpty() && fileExists(notes));
+        // Notes that could not be found or read on opening never replace a file that exists.
+        const bool withNotes = project.notes.Bv_NoteMode &&
+                               !(project.notes.richText.isEmpty() && fileExists(notes)) &&
+                               !keepsUnreadNotes(project.notes, notes);
         if (!withNotes) return writeFile(path, bytes);
 
         // The project file and its notes cannot both be replaced in one step. So the new notes wait beside
@@ -150,7 +154,13 @@ void WriteProjectFile(const Project& project, const QString& path, const QString
         const NotesLock lock(notes);
         finishInterruptedSave(notes, path);
         const QString pending = pendingNotesPath(notes);
-        writeFile(pending, pendingNotes(bytes, project.notes.richText));
+        try {
+            writeFile(pending, pendingNotes(bytes, project.notes.richText));
+        } catch (const SaveError& error) {
+            // The waiting notes are the first file that the save writes; what kept them out keeps the project
+            // out too, and the user knows the project's name.
+            throw SaveError(error.fault(), path, error.systemWords());
+        }
         try {
             writeFile(path, bytes);
         } catch (const Error&) {

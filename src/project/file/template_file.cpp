@@ -1,5 +1,8 @@
 #include "project/file/template_file.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <QDir>
 #include <cmath>
 
@@ -236,6 +239,13 @@ Project readBody(Project project, const QByteArray& bytes, qsizetype start, DayT
 }  // namespace
 
 bool isTemplateName(const QString& path) { return !path.right(3).toUpper().endsWith("QH5"); }
+
+bool isTemplateEnding(const QString& path) {
+    static const QRegularExpression ending("^[A-Za-z0-9_]*[A-Za-z][A-Za-z0-9_]*$");
+    const QString suffix = QFileInfo(path).suffix();
+    constexpr int longestEnding = 10;
+    return isTemplateName(path) && suffix.size() <= longestEnding && ending.match(suffix).hasMatch();
+}
 
 QByteArray templateFileBytes(const Project& project, const QString& path, DayType dayType) {
     BinaryWriter file(templateVersion);

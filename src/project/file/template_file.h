@@ -14,6 +14,11 @@ struct Project;
 
 bool isTemplateName(const QString& path);
 
+/// A name to be saved as a template: one whose ending is not "QH5" but is an ending, as "mall" is. A point
+/// in a name such as "Kv. Älgen" or "Brf Eken 2.0" starts no ending: what follows it holds a blank, a letter
+/// outside a-z or no letter at all, and such a name is a project's.
+bool isTemplateEnding(const QString& path);
+
 /// The template of `dayType`, written to `path`, which it holds.
 QByteArray templateFileBytes(const Project& project, const QString& path, DayType dayType);
 

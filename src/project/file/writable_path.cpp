@@ -5,11 +5,12 @@
 
 #include "core/messages.h"
 #include "core/texts.h"
+#include "platform/files.h"
 
 namespace {
 
 bool isBlocked(const QFileInfo& target) {
-    return target.exists() && (target.isDir() || !target.isWritable());
+    return target.exists() && (target.isDir() || isReadOnlyFile(target.filePath()));
 }
 
 }  // namespace

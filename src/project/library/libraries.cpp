@@ -53,9 +53,33 @@ private:
     const LibraryDialogue& dialogue_;
 };
 
-void loadLists(Loader& loader, Libraries& libraries) {
-    loader.load(FileKind::Window, Strings(1425), Strings(1426),  // Window types
-                [&](const QString& path) { libraries.WindowTypeList = parseWindowTypes(readLines(path)); });
+/// Two entries of one name cannot be told apart in a list; both stay, and the user is told where they are.
+/// `lineOf` gives the line of the file that holds the entry at a place in the list.
+template <class Entry, class Name, class Line>
+void tellRepeatedNames(Messages& messages, const QString& path, const QList<Entry>& entries, Name nameOf,
+                       Line lineOf) {
+    QMap<QString, int> first;
+    for (int place = 0; place < entries.size(); ++place) {
+        const QString name = nameOf(entries[place]).trimmed();
+        if (name.isEmpty()) continue;
+        if (const auto found = first.constFind(name); found != first.cend())  // … already on line …
+            messages.warn(Strings(13044)
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(lineOf(place))
+                              .arg(name)
+                              .arg(lineOf(*found)));
+        else
+            first.insert(name, place);
+    }
+}
+
+void loadLists(Loader& loader, Libraries& libraries, Messages& messages) {
+    loader.load(FileKind::Window, Strings(1425), Strings(1426), [&](const QString& path) {  // Window types
+        libraries.WindowTypeList = parseWindowTypes(readLines(path));
+        tellRepeatedNames(
+            messages, path, libraries.WindowTypeList, [](const WindowType& type) { return type.Name; },
+            [](int place) { return place + 1; });
+    });
     loader.load(FileKind::People, Strings(1429), Strings(1430),  // Heat from people
                 [&](const QString& path) { libraries.PeopleList = parsePeopleList(readLines(path)); });
     loader.load(
@@ -65,12 +89,31 @@ void loadLists(Loader& loader, Libraries& libraries) {
 
 /// There is no file until the user has edited the built-in list, so a missing one is no matter for a
 /// question.
-void loadMaterials(Loader& loader, const Adress& folders, Material& materials) {
+void loadMaterials(Loader& loader, const Adress& folders, Material& materials, Messages& messages) {
     materials = builtInMaterials();
     const QString file = withMaterialFileName(folders).pathToRead(FileKind::Material);
     if (folders(FileKind::Material).FileName.isEmpty() || !fileExists(file)) return;
-    loader.load(file, Strings(1436),  // Reading the material library
-                [&](const QString& path) { materials = parseMaterials(readLines(path), materials); });
+    loader.load(file, Strings(1436), [&](const QString& path) {  // Reading the material library
+        const QStringList lines = readLines(path);
+        materials = parseMaterials(lines, materials);
+        // One material to a line after the count and the title, the air gap first. In the older layout with
+        // commas a material takes several lines, and the list alone shows the names.
+        if (!lines.value(0).trimmed().startsWith('-')) return;
+        tellRepeatedNames(
+            messages, path, materials.materials, [](const MaterialSpec& spec) { return spec.Name; },
+            [](int place) { return place + 4; });
+        // The materials are numbered by their places; a number in the file that comes again is told.
+        QMap<QString, int> numbered;
+        for (int line = 3; line <= lines.size(); ++line) {
+            const QString number = lines[line - 1].section('\t', 0, 0).trimmed();
+            if (number.isEmpty()) continue;
+            if (const auto found = numbered.constFind(number); found != numbered.cend())  // numbered twice
+                messages.warn(
+                    Strings(13045).arg(QDir::toNativeSeparators(path)).arg(line).arg(number).arg(*found));
+            else
+                numbered.insert(number, line);
+        }
+    });
 }
 
 /// The standard materials of 2018 are still being put together: only a folder that the marker marks has them.
@@ -129,12 +172,16 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
 
     Libraries libraries;
     Loader loader(folders, messages, dialogue);
-    loadLists(loader, libraries);
-    loadMaterials(loader, folders, libraries.MaterialLibrary);
+    loadLists(loader, libraries, messages);
+    loadMaterials(loader, folders, libraries.MaterialLibrary, messages);
     loadStandardMaterials(loader, folders, messages, libraries.StandardMaterials);
     // The energy catalogue, in the same words in every language
     loader.load(FileKind::HeatPlant, "Primärenergidata", "Läser data om primärenergi",
-                [&](const QString& path) { libraries.EnergyCatalogue = loadEnergyCatalogue(path); });
+                [&](const QString& path) {
+                    QStringList notices;
+                    libraries.EnergyCatalogue = loadEnergyCatalogue(path, {}, &notices);
+                    for (const QString& notice : notices) messages.warn(notice);
+                });
     loadClimateLibraries(loader, libraries.Climate);
     return libraries;
 }

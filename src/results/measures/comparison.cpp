@@ -1,7 +1,6 @@
 #include "results/measures/comparison.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include "core/binary_filing.h"
@@ -18,10 +17,12 @@ namespace {
 const QString embeddedPattern = "File_*.qh5";
 
 QString tagged(const QString& tag, const QString& value) { return "<" + tag + ">" + value + "</>\n"; }
-QString number(double value) { return QLocale().toString(value, 'g', 9); }
+/// The text form is read in whatever language it was written in, so its numbers have a point for their
+/// decimal sign and no separators between groups of digits.
+QString number(double value) { return QString::number(value, 'g', 9); }
 float localNumber(const QString& text) {
     bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    const double value = text.trimmed().toDouble(&ok);
     return ok ? static_cast<float>(value) : static_cast<float>(TextToValue(text));
 }
 

@@ -78,8 +78,8 @@ ExtraElDialog::ExtraElDialog(const std::vector<ExtraElUser>& users, Workspace& w
     remov_ = addButton(Strings(1079), [this] { remov_Click(); });  // &Remove
     remov_->setObjectName("remov");
     // While the remove button has the focus, entering the last row adds no user.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { actRemove_ = now == remov_; });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { actRemove_ = now == remov_; });
     addPrintButton(
         *this, workspace, [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); },
         Strings(1080));  // &Print

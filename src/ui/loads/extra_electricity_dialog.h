@@ -4,6 +4,7 @@
 
 #include "project/loads/extra_electricity_input.h"
 #include "ui/kit/dialog.h"
+#include "ui/kit/window_connection.h"
 
 class QLineEdit;
 class QScrollBar;
@@ -58,4 +59,5 @@ private:
     bool actRemove_ = false;  ///< the remove button has the focus
     bool placing_ = false;    ///< the scroll bar is being set, not moved by the user
     ExtraElUser spare_;
+    WindowConnection focusWatch_;  ///< last, so that it is cut first
 };

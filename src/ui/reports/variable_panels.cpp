@@ -758,7 +758,7 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     // It is offered once the expression is being written.
     insert->setObjectName(u"AddAPar"_s);
     insert->hide();
-    connect(qApp, &QApplication::focusChanged, this, [this, insert](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, insert](QWidget*, QWidget* now) {
         if (now == expression_) insert->show();
     });
     layout->addLayout(row, 3, 0, 1, 2);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "ui/kit/window_connection.h"
 #include "ui/reports/report_session.h"
 
 class QButtonGroup;
@@ -100,5 +101,6 @@ private:
     QComboBox* names_;
     QLineEdit *name_, *expression_, *sort_, *result_;
     QWidget* fields_;
-    QWidget* empty_;  ///< says that there is no equation, and adds the first
+    QWidget* empty_;               ///< says that there is no equation, and adds the first
+    WindowConnection focusWatch_;  ///< last, so that it is cut first
 };

@@ -91,7 +91,7 @@ void ProgramWorkspace::amend(const Project& edited) {
         document_.adopt(edited);
     else {
         document_.change(edited);
-        document_.backUp(std::exchange(backupNote_, {}));
+        backUp(std::exchange(backupNote_, {}));
     }
     announce(Change::Edited);
 }
@@ -117,14 +117,21 @@ QString ProgramWorkspace::changedMeanwhile(int count, const Project& opened, con
     return {};
 }
 
-bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder(), 2)); }
+void ProgramWorkspace::backUp(const QString& note) {
+    if (document_.backUp(note)) ++ownBackups_;
+}
+
+bool ProgramWorkspace::canUndo() const { return ownBackups_ >= 2 && fileExists(backupPath(userFolder(), 2)); }
 
 void ProgramWorkspace::restoreBackup(int generation) {
     // Each change makes a backup of what it leads to, so the one before the newest holds the project as it
     // was before the latest change. Restoring makes none: the newest still holds what was open before it.
     const QString path = backupPath(userFolder(), generation);
     // A missing one is told in the same words in every language, and the project is calculated as it stands.
+    // The backups stay this project's own.
+    const int own = ownBackups_;
     restoreFrom(path, Strings(18004), "Hittar ej filen " + QDir::toNativeSeparators(path));  // Restoring
+    ownBackups_ = own;
 }
 
 void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, const QString& missing) {
@@ -139,8 +146,10 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action, c
         document_.adopt(std::move(restored));
     }
     // A restore writes no backup, so that the backups it is taken from stay as they are; the next change's
-    // backup is named after it unless that change names one of its own.
+    // backup is named after it unless that change names one of its own. What it restored may have been
+    // another project, which the backups before it are not of.
     backupNote_ = action;
+    ownBackups_ = 0;
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Restored);
 }
@@ -199,7 +208,7 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
     if (backup) {
         // What the refresh marked is painted now, and only that; the rest of the window is as it was.
         if (window_) QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
-        document_.backUp(*backup);
+        backUp(*backup);
         if (onBackedUp) onBackedUp();
     }
     // A building that cannot be calculated is told as a fact about its input, a failed run as a fault.
@@ -341,7 +350,9 @@ void ProgramWorkspace::activateNewProject(const std::optional<QString>& backup, 
     useTerminology(terminology_);
     opened.terminology = terminology_;
     document_.adopt(std::move(opened));
-    if (backup) document_.backUp(*backup);
+    // The backups before this one are of the project that was open before, and no undo may bring it back.
+    ownBackups_ = 0;
+    if (backup) backUp(*backup);
     if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Replaced);

@@ -111,11 +111,14 @@ public:
     /// The about window of the start form that the program was started by.
     AboutWindow aboutWindow = AboutWindow::Usual;
 
-    /// There is a backup of the project as it was before the latest change, of this run of the program or
-    /// of an earlier one.
+    /// There is a backup of the project as it was before the latest change. The backups take turns for every
+    /// project, so only those made since this one was opened, begun or restored are its own.
     bool canUndo() const;
-    /// Takes that backup as a change of the open project, which keeps its file, and calculates.
-    void undo() { restoreBackup(2); }
+    /// Takes that backup as a change of the open project, which keeps its file, and calculates. Right after
+    /// an opening, a new project or a restore there is nothing to undo.
+    void undo() {
+        if (ownBackups_ >= 2) restoreBackup(2);
+    }
     /// The same with the automatic backup of this generation, 1 the newest to 3 the oldest.
     void restoreBackup(int generation);
     /// The same with any backup file, such as a time-stamped one; `action` names the next backup, as a
@@ -144,6 +147,8 @@ private:
         Project after;
     };
     void logChange(const QString& action, const Project& before, const Project& after);
+
+    void backUp(const QString& note);
 
     bool loadClimate(const ClimateIdentity& identity);
     /// Makes the project in the document the open one, with what no file holds as `kept`, and backs it up
@@ -174,6 +179,7 @@ private:
     QString runHeading_;  ///< of a run that is not the open project's year
     QString failure_;
     QString backupNote_;    ///< for the next backup without a note of its own
+    int ownBackups_ = 0;    ///< backups made of the open project since it was opened, begun or restored
     bool refused_ = false;  ///< the failure is the building's input, found before any calculation
     int changeCount_ = 0;
     std::vector<LoggedChange> changes_;  ///< the latest ones, oldest first

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "core/number_input.h"
 #include "core/texts.h"
@@ -110,6 +112,32 @@ TEST_F(LibrariesTest, OneThatIsTooLongIsReportedAndTheOthersAreRead) {
     EXPECT_TRUE(libraries.WindowTypeList.isEmpty());
     EXPECT_FALSE(libraries.PeopleList.isEmpty());
     EXPECT_TRUE(messages.told.size() == 1 && messages.told[0].contains("Window [Svenska].QHI"));
+}
+
+TEST_F(LibrariesTest, NamesOrNumbersGivenTwiceAreToldWithTheirLines) {
+    folders(FileKind::Window).Dir = freshFolder();
+    writeLines(folders.pathToRead(FileKind::Window),
+               {"Fönster\t1\t0,5", "Treglas\t1,2\t0,6", "Fönster\t2\t0,7"});
+    folders(FileKind::Material).Dir = freshFolder();
+    Libraries edited = load();
+    edited.MaterialLibrary.materials[3].Name = edited.MaterialLibrary.materials[1].Name;
+    edited.MaterialListChanged = true;
+    storeMaterials(edited, folders);
+    Adress named = folders;
+    named(FileKind::Material).FileName = "Material II [selected language].QHI";
+    const QString materials = named.pathToRead(FileKind::Material);
+    QStringList lines = readLines(materials);
+    lines[5].replace(QRegularExpression("^\\d+"), "1");  // material 2 numbered 1
+    writeLines(materials, lines);
+
+    messages.told.clear();
+    const Libraries libraries = load();
+    EXPECT_EQ(libraries.WindowTypeList.size(), 3);
+    const QString windows = QDir::toNativeSeparators(folders.pathToRead(FileKind::Window));
+    const QString shown = QDir::toNativeSeparators(materials);
+    EXPECT_EQ(messages.told, QStringList({Strings(13044).arg(windows, "3", "Fönster", "1"),
+                                          Strings(13044).arg(shown, "7", lines[4].section('\t', 1, 1), "5"),
+                                          Strings(13045).arg(shown, "6", "1", "5")}));
 }
 
 TEST_F(LibrariesTest, EditedMaterialsComeBack) {

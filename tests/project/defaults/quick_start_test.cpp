@@ -101,6 +101,17 @@ TEST(TypicalLibrary, NamesStayInTheirFolderAndAreNotUsedTwice) {
     writeDescription(base, constructionDescription(base));
     EXPECT_EQ(constructionDescription(base), "Tre våningar\nbetong");
 
+    // A name is compared as it stands, not as a pattern: brackets hold letters of the name.
+    Project small, large;
+    small.building.Bv_Totalyta = 111;
+    large.building.Bv_Totalyta = 222;
+    const QString villa = makeConstruction(type, "Villa [1970]", small, "");
+    const QByteArray first = readFile(constructionFile(villa));
+    EXPECT_THROW(makeConstruction(type, "Villa [1970]", large, ""), Error);
+    EXPECT_THROW(renameConstruction(base, "villa [1970]"), Error);
+    EXPECT_TRUE(readFile(constructionFile(villa)) == first) << "the first stays as it was";
+    removeConstruction(villa);
+
     const QString renamed = renameConstruction(base, "Ny B");
     EXPECT_EQ(constructionsOf(type), QStringList({"Ny B"}));
     EXPECT_EQ(constructionDescription(renamed), "Tre våningar\nbetong");

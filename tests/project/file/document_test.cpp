@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "core/settings/backups.h"
 #include "core/stored_string.h"
 #include "core/texts.h"
 #include "laid_out_file.h"
@@ -120,6 +121,28 @@ TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
     EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
 }
 
+// The tests run as the superuser, whom the system lets write any file: the refusal of the read-only project
+// file is the program's own reading of the file's mode.
+TEST_F(Document, ASaveThatCannotBeMadeNamesTheProjectAndItsReason) {
+    document.change(projectOfArea(50, "{\\rtf1 villa}"));
+    ASSERT_TRUE(document.saveTo(path));
+    const QByteArray before = readFile(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    document.change(projectOfArea(100, "{\\rtf1 ny}"));
+    EXPECT_FALSE(document.SaveProject());
+    const QString shown = QDir::toNativeSeparators(path);
+    EXPECT_EQ(messages.told.value(0).section('\n', 0, 0), shown + ": kan inte sparas, filen är skrivskyddad");
+    EXPECT_TRUE(readFile(path) == before);
+
+    const QString gone = freshFolder() + "/borta";
+    makeFolder(gone);
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_FALSE(document.saveTo(gone + "/p.qh5"));
+    EXPECT_EQ(messages.told.value(1).section('\n', 0, 0),
+              QDir::toNativeSeparators(gone + "/p.qh5") + ": kan inte sparas, mappen finns inte");
+    EXPECT_TRUE(document.isChanged());
+}
+
 TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     document.saveTo(path);
     document.change(projectOfArea(100));
@@ -200,6 +223,33 @@ TEST_F(Document, FormattedNotesAreFoundUnderAnyName) {
     EXPECT_EQ(inFile(folder + "/Hus.qh5").notes.richText, "villa");
 }
 
+TEST_F(Document, NotesTooLargeToReadAreToldAndNeverWrittenOver) {
+    WriteProjectFile(projectOfArea(1, "{\\rtf1 kort}"), path);
+    const QString notes = folder + "/Villa.rtf";
+    const QByteArray large = "{\\rtf1 " + QByteArray(mostNotesBytes + 100'000 - 8, 'x') + '}';  // 64.1 MB
+    writeFile(notes, large);
+    ASSERT_TRUE(document.OpenProject(path));
+    ASSERT_EQ(messages.told.size(), 1);
+    EXPECT_TRUE(messages.told[0].startsWith(QDir::toNativeSeparators(notes)))
+        << messages.told[0].toStdString();
+    EXPECT_TRUE(messages.told[0].contains("(64,1 MB)")) << messages.told[0].toStdString();
+
+    // Notes typed in their place and saved leave the file that was not read as it was.
+    Project typed = document.project();
+    typed.notes.richText = "{\\rtf1 ny}";
+    document.change(typed);
+    ASSERT_TRUE(document.SaveProject());
+    EXPECT_TRUE(readFile(notes, 2 * mostNotesBytes) == large);
+    EXPECT_EQ(messages.told.value(1), Strings(20317).arg(QDir::toNativeSeparators(notes)))
+        << "the typed notes are not saved, and the user is told";
+    WriteProjectFile(typed, path);
+    EXPECT_TRUE(readFile(notes, 2 * mostNotesBytes) == large);
+    EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
+    // Saved elsewhere, the typed notes go beside the new file.
+    ASSERT_TRUE(document.saveTo(folder + "/Kopia.qh5"));
+    EXPECT_EQ(inFile(folder + "/Kopia.qh5").notes.richText, "{\\rtf1 ny}");
+}
+
 TEST(NotesFile, IsNamedAfterItsProjectInTheSameFolder) {
     // Only a point in the file's own name counts, so the notes never land in another folder or nowhere.
     const std::pair<QString, QString> cases[] = {
@@ -262,6 +312,30 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
     EXPECT_EQ(area(), 3);
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(document.isChanged());
+}
+
+TEST_F(Document, BackupsTakeTheirNotesWithThemWhenTheyGo) {
+    if (FreeDiskSpace(folder) <= 2e9) GTEST_SKIP() << "no time-stamped copies are made on so small a disk";
+    const QDateTime start({2026, 3, 1}, {14, 5, 0});
+    // Forty edits within two seconds, as when edits come quickly.
+    for (int n = 1; n <= 40; ++n)
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(n, QByteArray::number(n)), folder,
+                                   {path, "", start.addSecs((n - 1) / 20)}));
+    EXPECT_EQ(listFiles(folder, "*.qhb").size(), 2);
+    EXPECT_LE(listFiles(folder, "*.rtf").size(), 2 + 4) << "a copy's and the generations' notes at most";
+    for (int generation = 1; generation <= 3; ++generation)
+        EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(41 - generation));
+    for (const QString& copy : listFiles(folder, "*.qhb"))
+        EXPECT_FALSE(inFile(folder + '/' + copy).notes.richText.isEmpty()) << copy.toStdString();
+
+    // Kept for no day, every copy goes with its notes at the next start; the generations keep theirs.
+    ProgramBackup_Class backups(folder);
+    backups.Option_Set({.NumberOfDays = 0});
+    ASSERT_FALSE(backups.StartProgram());
+    EXPECT_TRUE(listFiles(folder, "*.qhb").isEmpty());
+    EXPECT_LE(listFiles(folder, "*.rtf").size(), 4);
+    for (int generation = 1; generation <= 3; ++generation)
+        EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(41 - generation));
 }
 
 TEST_F(Document, ASaveCutShortAfterTheProjectFileIsFinishedAtTheNextOpening) {

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "project/defaults/new_project.h"
 #include "project/file/project_document.h"
+#include "project/file/project_file.h"
 #include "project/file/report_fields.h"
 #include "project/file/template_file.h"
 #include "project/file/writable_path.h"
@@ -275,6 +276,25 @@ TEST(TemplateFile, ASiteNumberGivenAsTextIsRoundedToAWholeNumber) {
     ProjectSite site;
     siteNumberFields(file, site);
     EXPECT_EQ(site.climate.Kl_SiteNr, 18);
+}
+
+// Points are common in Swedish names: "Kv." (the block), "Brf" and a version.
+TEST_F(TemplateDocument, OnlyANameWithAnEndingIsSavedAsATemplate) {
+    document.change(office());
+    const std::pair<QString, QString> saved[] = {{"Kv. Älgen", "Kv. Älgen.qh5"},
+                                                 {"Brf Eken 2.0", "Brf Eken 2.0.qh5"},
+                                                 {"Hus v.3 [ny]", "Hus v.3 [ny].qh5"},
+                                                 {"Kv.Älgen", "Kv.Älgen.qh5"},
+                                                 {"kontor", "kontor.qh5"}};
+    for (const auto& [typed, written] : saved) {
+        ASSERT_TRUE(document.saveTo(folder + '/' + typed)) << typed.toStdString();
+        EXPECT_EQ(document.path(), folder + '/' + written);
+        EXPECT_NO_THROW(ReadProjectFile(folder + '/' + written, catalogue()))
+            << "a project file, not a template";
+    }
+    ASSERT_TRUE(document.saveTo(folder + "/kontor.mall"));
+    EXPECT_TRUE(document.OpenProject(folder + "/kontor.mall"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), std::size(saved) + 1);
 }
 
 TEST_F(TemplateDocument, IsTitledByThePathItWasWrittenTo) {

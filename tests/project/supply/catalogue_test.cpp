@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/library/energy_catalogue_file.h"
@@ -111,4 +112,33 @@ TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {
     }
     for (int kept = 0; kept <= rowOf("SYSTEMP*, 2, 6, 7,"); ++kept)
         EXPECT_THROW(readEnergyCatalogue(good.first(kept), "file"), FileError) << kept;
+}
+
+TEST(EnergyCatalogue, AnEntryOrANameGivenTwiceIsToldWithBothLines) {
+    const QStringList good = readLines(shippedFile("English"));
+    const auto rowOf = [&good](const QString& start) {
+        return std::ranges::find_if(good, [&](const QString& line) { return line.startsWith(start); }) -
+               good.begin() + 1;
+    };
+    const QString eleven = QString::number(rowOf("HEATER*, 11,")),
+                  twelve = QString::number(rowOf("HEATER*, 12,"));
+
+    // Twelve typed as eleven: the number missing and the one given twice are told together.
+    QStringList lines = good;
+    lines[rowOf("HEATER*, 12,") - 1].replace("HEATER*, 12,", "HEATER*, 11,");
+    EXPECT_THAT([&] { readEnergyCatalogue(lines, "file"); },
+                testing::ThrowsMessage<FileError>(testing::AllOf(
+                    testing::HasSubstr(Strings(11801).arg(12).toStdString()),
+                    testing::HasSubstr(Strings(11813).arg("file", twelve, "11", eleven).toStdString()))));
+
+    // Two heat sources of one name both stay, and are told.
+    lines = good;
+    lines[rowOf("HEATER*, 12,") - 1].replace("Exhaust-air heat pump", "Firewood boiler");
+    QStringList notices;
+    const PrimEnergyData catalogue = readEnergyCatalogue(lines, "file", {}, &notices);
+    EXPECT_EQ(catalogue.Heaters.Unit(12).Name, "Firewood boiler");
+    EXPECT_EQ(notices, QStringList{Strings(13044).arg("file", twelve, "Firewood boiler", eleven)});
+    notices.clear();
+    readEnergyCatalogue(good, "file", {}, &notices);
+    EXPECT_TRUE(notices.isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "platform/error.h"
@@ -226,6 +227,21 @@ TEST(Comparison, TextFormReadsBack) {
     EXPECT_EQ(read.Name, "Kv. Eken");
     read.Name = written.Name;
     EXPECT_TRUE(read.sameFileContents(written));
+}
+
+TEST(Comparison, TextFormReadsBackInAnotherLanguage) {
+    TotalAnalyse_Simple_Class written = sample();
+    written.Measures(1)->Cost = 25000;
+    written.Measures(1)->Maintenance = 1234.5F;
+    const QLocale before;
+    QLocale::setDefault(QLocale("en_US"));
+    const QString text = written.SaveTextFile();
+    QLocale::setDefault(QLocale("sv_SE"));
+    TotalAnalyse_Simple_Class read;
+    read.LoadTextFile(text);
+    QLocale::setDefault(before);
+    EXPECT_EQ(read.Measures(1)->Cost, 25000);
+    EXPECT_EQ(read.Measures(1)->Maintenance, 1234.5F);
 }
 
 TEST(Comparison, TakesTheRunIntoAnAlternative) {

@@ -315,12 +315,16 @@ TEST(InformationPanel, IsOnePanelInTheMainWindowsCornerThatGoesWithTheWindowThat
     EXPECT_TRUE(!shown);
 }
 
-GALLERY_WINDOW(InformationPanel, [] {
-    auto* main = new QMainWindow;
-    main->resize(760, 460);
-    main->show();
-    return showInformationPanel(main, Strings(7443));  // the help of a rule setting
-}())
+// The panel belongs to the window that asked for it, which outlives the picture and goes with the test.
+TEST(Gallery, InformationPanel) {
+    std::unique_ptr<QMainWindow> main;
+    showInGallery("InformationPanel", [&main](TestWorkspace&) {
+        main = std::make_unique<QMainWindow>();
+        main->resize(760, 460);
+        main->show();
+        return showInformationPanel(main.get(), Strings(7443));  // the help of a rule setting
+    });
+}
 
 namespace {
 

@@ -269,15 +269,6 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
               701)
         << "the newest still holds the change";
 
-    // The backups outlive the program.
-    user.answers("Nej");
-    ASSERT_TRUE(program->window().close());
-    startWith("new2");
-    ASSERT_TRUE(entry(undo).isVisible());
-    entry(undo).trigger();
-    EXPECT_EQ(floorArea(), 701);
-    EXPECT_EQ(workspace().projectPath(), "");
-
     QFile::remove(backupPath(userFolder(), 2));
     program->window().refresh();
     EXPECT_FALSE(entry(undo).isVisible());
@@ -286,8 +277,45 @@ TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     workspace().undo();
     EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Hittar ej filen "));
     EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("QH5_BackUp_2.qh5"));
-    EXPECT_EQ(floorArea(), 701);
+    EXPECT_EQ(floorArea(), area);
     EXPECT_TRUE(workspace().run());
+}
+
+// The backups take turns for every project, and an undo never brings back another project than the open one.
+TEST_F(RunningProgram, UndoNeverCrossesIntoAnotherProject) {
+    startWith("new1");
+    setFloorArea(555);
+    const QString b = saveAs("B.qh5");
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    setFloorArea(701);
+    const QString a = saveAs("A.qh5");
+    ASSERT_TRUE(workspace().open(b));
+    ASSERT_TRUE(workspace().open(a));
+    program->window().refresh();
+    EXPECT_FALSE(entry(undo).isVisible()) << "nothing to undo right after an opening";
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 701);
+    entry(save).trigger();
+    EXPECT_EQ(ReadProjectFile(a, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
+
+    // After a change of its own, the opened project is what an undo takes back to.
+    setFloorArea(702);
+    ASSERT_TRUE(entry(undo).isVisible());
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 701);
+
+    // Nor after a new project or a restart.
+    user.answers("Nej");
+    newProject(nullptr, workspace(), DefaultBuilding::Office);
+    program->window().refresh();
+    EXPECT_FALSE(entry(undo).isVisible());
+    ASSERT_TRUE(program->window().close());
+    startWith("new2");
+    EXPECT_FALSE(workspace().canUndo());
+    const float started = floorArea();
+    workspace().undo();
+    EXPECT_EQ(floorArea(), started);
+    EXPECT_EQ(workspace().projectPath(), "");
 }
 
 TEST_F(RunningProgram, WhatNoFileCarriesOutlivesTheProjectsThatAreOpened) {
