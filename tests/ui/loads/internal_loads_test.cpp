@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "core/settings/program_settings.h"
@@ -513,4 +514,21 @@ TEST(LoadsDraft, FactorsHeldWhileSwitchedOffOpenShownAndKept) {
     const LoadsDraft draft = loadsDraftOf(project);
     EXPECT_TRUE(draft.loads.Bv_A_Sam);
     EXPECT_FLOAT_EQ(reconciled(draft).loads.roomType(1).load(Workday, Lighting).Lv_SamEne(day, Summer), 0.5f);
+}
+
+// The window is sized for every part that may come shown, but not for parts that take each other's place:
+// the caption for adding a schedule and the button that removes one. So it opens narrower than the screen.
+TEST_F(InternalLoadsWindow, OpensNarrowerThanTheScreen) {
+    for (const char* language : {swedishLanguage, englishLanguage, estonianLanguage}) {
+        SCOPED_TRACE(language);
+        const InLanguage shown(language, ',');
+        InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+        dialog.show();
+        EXPECT_LT(dialog.width(), 1366);
+        // A schedule's name beside its removal keeps room to be read.
+        dialog.findChild<QWidget*>("NamnSh11")->show();
+        dialog.layout()->activate();
+        EXPECT_GE(dialog.findChild<QWidget*>("NamnSh11")->width(),
+                  8 * dialog.fontMetrics().averageCharWidth());
+    }
 }

@@ -283,6 +283,13 @@ TEST(ReportGeneration, TheShippedDefinitionsMakeAReportWhereTheUserSays) {
         for (const QString& paragraph : paragraphs)
             EXPECT_FALSE(paragraph.contains(QRegularExpression(u"^\\s*[–·]|[–·]\\s*$"_s)))
                 << paragraph.toStdString();
+        // The heat of the whole building is a part of the specific energy, not the same figure in other
+        // units.
+        for (const QString& paragraph : paragraphs) {
+            if (!paragraph.contains(u"kWh/m²"_s) || !paragraph.contains(u"MWh"_s)) continue;
+            EXPECT_FALSE(paragraph.contains(QRegularExpression(u", (eller|or) "_s)))
+                << paragraph.toStdString();
+        }
         // It was saved where the user said, and the window says so.
         QStringList shown;
         for (const QLabel* label : window.findChildren<QLabel*>())

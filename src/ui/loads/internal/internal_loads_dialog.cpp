@@ -1,5 +1,7 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -264,8 +266,13 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
                {.unit = [counted] { return counted() ? Strings(16141) : "[W/m²]"; }, .decimals = 3}));
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
-    if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons)
+    if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons) {
         unit->setMinimumHeight(2 * unit->fontMetrics().lineSpacing());
+        int widest = 0;
+        for (const QString& line : Strings(16141).split(u'\n'))
+            widest = std::max(widest, unit->fontMetrics().horizontalAdvance(line));
+        unit->setMinimumWidth(widest);
+    }
     // Persons counted stand out in white on navy.
     if (kind == LoadKind::Persons)
         for (NumberField* field : load.control()->findChildren<NumberField*>())

@@ -40,7 +40,18 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     // The schedule takes the place of the season's boxes, with its name when it has one.
     const auto shown = [schedule] { return schedule() != nullptr; };
     bindings.showIf(nameBox, [schedule] { return schedule() && !schedule()->Namn.isEmpty(); });
-    form.add(nameBox).named("NamnSh" + name);
+    QPushButton* remove = bindings.button(Strings(4014), [=, &draft] {  // Remove
+        // Remove the schedule? It is replaced by fixed values.
+        if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
+            replaceScheduleByValues(draft, key());
+    });
+    bindings.showIf(remove, shown);
+    // The removal stands beside the name, not beside the longer caption that the edit button has while there
+    // is no schedule to remove: side by side, the two would widen the window past the screen.
+    nameBox->setSizePolicy(QSizePolicy::Ignored, nameBox->sizePolicy().verticalPolicy());
+    nameBox->setMinimumWidth(10 * nameBox->fontMetrics().averageCharWidth());
+    form.line({nameBox, remove});
+    nameBox->setObjectName("NamnSh" + name);
 
     const auto draw = [schedule](const Canvas& canvas) {
         if (!schedule()) return;
@@ -73,13 +84,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
                                                 editLoadSchedule(host->window(), workspace, draft.schedules,
                                                                  key(), draft.loads);
                                         });
-    QPushButton* remove = bindings.button(Strings(4014), [=, &draft] {  // Remove
-        // Remove the schedule? It is replaced by fixed values.
-        if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
-            replaceScheduleByValues(draft, key());
-    });
-    bindings.showIf(remove, [schedule] { return schedule() != nullptr; });
-    form.line({edit, remove});
+    form.line({edit});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);
     // The button under the pointer turns yellow.
