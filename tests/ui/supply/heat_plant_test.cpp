@@ -19,6 +19,7 @@
 #include "project/library/standard_units.h"
 #include "project/supply/unit_files.h"
 #include "results/run.h"
+#include "support/gui/user.h"
 #include "results/unit_peak_powers.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
@@ -472,6 +473,20 @@ TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {
     EXPECT_TRUE(test.cycles[0]);
     EXPECT_FALSE(test.cycles[1]);
     EXPECT_EQ(workspace.project(), before);
+}
+
+// With "Auto" the needs come from the run, and a need typed over one is calculated with as typed.
+TEST_F(HeatPlant, TheCyclingTestCalculatesWithANeedTypedOverTheRunsOwn) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], workspace.run(), nullptr);
+    CyclingTest& test = dialog.test();
+    test.Temp = -5;
+    test.Autos = true;
+    dialog.recalculate();
+    dialog.show();
+    type(dialog, "needDay0", "7");
+    EXPECT_FLOAT_EQ(test.need(DayPart::Day, Radiators), 7);
+    EXPECT_FLOAT_EQ(test.utilisation(DayPart::Day, Radiators), 7 / (test.maxPower(DayPart::Day, Radiators) + 1e-8f));
 }
 
 TEST_F(HeatPlant, TheCyclingTestShowsAUtilisationAbove1InWhiteOnRed) {

@@ -174,6 +174,10 @@ void HeatPumpTest::recalculate() {
         takeFromRun(test_, *run_);
     else
         test_.outdoor = PerDayPart<float>::filledWith(test_.Temp);
+    calculate();
+}
+
+void HeatPumpTest::calculate() {
     const QStringList faults = calculateCycling(test_);
     refresh();
     if (!faults.isEmpty()) prompts().warn(faults.join('\n'));
@@ -261,10 +265,9 @@ void HeatPumpTest::addStatic(Form form) {
             auto* field = bindings.number({[this, part, consumer] { return test_.need(part, consumer); },
                                            [this, part, consumer](double typed) {
                                                test_.need(part, consumer) = static_cast<float>(typed);
-                                               recalculate();
+                                               calculate();
                                            }},
                                           {.applyOnLeave = true});
-            bindings.enableIf(field, [this] { return !test_.Autos; });
             if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
             cells << field;
         }
@@ -279,7 +282,7 @@ void HeatPumpTest::addStatic(Form form) {
         auto* field = bindings.number({[this, consumer] { return test_.volume(consumer); },
                                        [this, consumer](double typed) {
                                            test_.volume(consumer) = static_cast<float>(typed);
-                                           recalculate();
+                                           calculate();
                                        }},
                                       {.min = 0, .applyOnLeave = true});
         if (consumer == Ventilation) bindings.showIf(field, ventilationShown);

@@ -72,7 +72,10 @@ public:
     HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidget* parent);
 
     CyclingTest& test() { return test_; }
+    /// Takes the outdoor temperatures, and with "Auto" the needs, from the run, then calculates.
     void recalculate();
+    /// Calculates with the needs and volumes as they stand, typed ones too.
+    void calculate();
 
 private:
     void addStatic(Form form);
