@@ -19,11 +19,11 @@
 #include "project/library/standard_units.h"
 #include "project/supply/unit_files.h"
 #include "results/run.h"
-#include "support/gui/user.h"
 #include "results/unit_peak_powers.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
@@ -486,7 +486,22 @@ TEST_F(HeatPlant, TheCyclingTestCalculatesWithANeedTypedOverTheRunsOwn) {
     dialog.show();
     type(dialog, "needDay0", "7");
     EXPECT_FLOAT_EQ(test.need(DayPart::Day, Radiators), 7);
-    EXPECT_FLOAT_EQ(test.utilisation(DayPart::Day, Radiators), 7 / (test.maxPower(DayPart::Day, Radiators) + 1e-8f));
+    EXPECT_FLOAT_EQ(test.utilisation(DayPart::Day, Radiators),
+                    7 / (test.maxPower(DayPart::Day, Radiators) + 1e-8f));
+    click(dialog, "Calc");
+    EXPECT_FLOAT_EQ(test.need(DayPart::Day, Radiators), 7);
+
+    // Before the needs have come from a run, a typed need waits for "Calc".
+    HeatPumpTest typed(system().units[0], nullptr, nullptr);
+    typed.test().Draw[0] = true;
+    click(typed, "Calc");
+    ASSERT_TRUE(typed.test().cycles[0]);
+    const float cop = typed.test().cycles[0]->cop;
+    typed.show();
+    type(typed, "needDay0", "2");
+    EXPECT_EQ(typed.test().cycles[0]->cop, cop);
+    click(typed, "Calc");
+    EXPECT_NE(typed.test().cycles[0]->cop, cop);
 }
 
 TEST_F(HeatPlant, TheCyclingTestShowsAUtilisationAbove1InWhiteOnRed) {

@@ -165,14 +165,15 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
     buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(23017));  // Close the window
-    addButton(QString("Calc"), [this] { recalculate(); })->setObjectName("Calc");
+    addButton(QString("Calc"), [this] { calculate(); })->setObjectName("Calc");
     recalculate();
 }
 
 void HeatPumpTest::recalculate() {
-    if (run_)
+    if (run_) {
         takeFromRun(test_, *run_);
-    else
+        needEditsCalculate_ |= test_.Autos;
+    } else
         test_.outdoor = PerDayPart<float>::filledWith(test_.Temp);
     calculate();
 }
@@ -265,7 +266,8 @@ void HeatPumpTest::addStatic(Form form) {
             auto* field = bindings.number({[this, part, consumer] { return test_.need(part, consumer); },
                                            [this, part, consumer](double typed) {
                                                test_.need(part, consumer) = static_cast<float>(typed);
-                                               calculate();
+                                               // Until then a typed need waits for "Calc".
+                                               if (needEditsCalculate_) calculate();
                                            }},
                                           {.applyOnLeave = true});
             if (consumer == Ventilation) bindings.showIf(field, ventilationShown);

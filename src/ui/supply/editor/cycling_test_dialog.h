@@ -83,4 +83,5 @@ private:
 
     CyclingTest test_;
     const Run* run_;
+    bool needEditsCalculate_ = false;  ///< only once the needs have come from a run
 };
