@@ -302,6 +302,8 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             readOut->show();
         };
     }
+    // It opens with the temperature fixed; coming back, it keeps the mode chosen.
+    workspace_.settings().diagrams.FixTyp = static_cast<std::int16_t>(FixMode::Temperature);
     restart();
 }
 
