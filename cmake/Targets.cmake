@@ -96,7 +96,8 @@ function(qh5_test)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QH5_PROGRAM_FOLDER})
   add_dependencies(${name} program_data)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # Each test program reports what it ran; the check of the mends' register reads the reports.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 --gtest_output=xml:${PROJECT_BINARY_DIR}/test-reports/${name}.xml)
   set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 1200)
 endfunction()
 

@@ -21,10 +21,9 @@ void Sum1(ResultatClass& set, const Array<float, DayParts, TariffSeasons>& elect
         for (Term term : {BuildingHeat, HeatBatt, HeatHX, SecHeat, FanPart, CoolHX, CoolMachEl, CoolMachDi,
                           CoolMach, CoolBatt, CoolMachWaterEl, CoolMachWaterDi, CoolMachWater})
             set[term].MaxEff(part) = set[term].Eff(part);
-        // The cooling machines' power is priced at the spring-and-autumn tariff, the middle one of the three.
+        // Cooling runs in summer, so its power is priced at the summer tariff.
         for (Term term : {CoolMachEl, CoolMachDi, CoolMachWaterEl, CoolMachWaterDi})
-            set[term].KostEff(part) =
-                electricityPrices(part, TariffSeason::SpringAndAutumn) * set[term].Eff(part);
+            set[term].KostEff(part) = electricityPrices(part, TariffSeason::Summer) * set[term].Eff(part);
     }
 }
 

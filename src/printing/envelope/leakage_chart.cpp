@@ -9,33 +9,42 @@
 
 namespace {
 
-/// Whether a curve that stays below a tenth is drawn on 0 to 0.1.
-enum class SmallCurve { OnATenth, OnItsOwnScale };
+/// How the two leakage charts set their scales apart. The ventilation window's chart draws a curve that stays
+/// below a tenth on 0 to 0.1, where its own rounded ends would give labels of many decimals, and gives ends
+/// closer than a tenth a tenth of room around them. The building window's chart widens only a flat curve and
+/// starts its scale at 0 when the rounded bottom is under a tenth.
+struct ScaleRule {
+    bool smallCurveOnATenth;
+    double widenCloserThan;
+    bool bottomUnderATenthIsZero;
+};
+constexpr ScaleRule ventilationScale{
+    .smallCurveOnATenth = true, .widenCloserThan = 0.1, .bottomUnderATenthIsZero = false};
+constexpr ScaleRule buildingScale{
+    .smallCurveOnATenth = false, .widenCloserThan = 1e-6, .bottomUnderATenthIsZero = true};
 
-/// From one round value to another, with a line halfway; a bottom under a tenth becomes 0. A flat curve
-/// gets a tenth of room around it. On a tenth, a curve that stays below one is drawn on 0 to 0.1, where its
-/// own rounded ends would give labels of many decimals. No scale when the ends meet.
-std::optional<AxisScale> scaleAround(const QList<QPointF>& curve, SmallCurve small) {
+/// From one round value to another, with a line halfway. No scale when the ends meet.
+std::optional<AxisScale> scaleAround(const QList<QPointF>& curve, const ScaleRule& rule) {
     double max = 0, min = 99999;
     for (QPointF point : curve) max = std::max(max, point.y()), min = std::min(min, point.y());
-    if (small == SmallCurve::OnATenth && max < 0.1) {
+    if (rule.smallCurveOnATenth && max < 0.1) {
         max = 0.1;
         min = 0;
     } else {
-        if (std::abs(max - min) < 1e-6) {
+        if (std::abs(max - min) < rule.widenCloserThan) {
             max *= 1.1;
             min *= 0.9;
         }
         max = RoundToLeadingDigit(max, AxisEnd::Max);
         min = RoundToLeadingDigit(min, AxisEnd::Min);
-        if (min < 0.1) min = 0;
+        if (rule.bottomUnderATenthIsZero && min < 0.1) min = 0;
     }
     if (0.05 * (max - min) <= 0) return {};
     return AxisScale{.min = min, .max = max, .divisions = 2};
 }
 
-Chart chartOf(QList<QPointF> curve, SmallCurve small) {
-    const std::optional<AxisScale> scale = scaleAround(curve, small);
+Chart chartOf(QList<QPointF> curve, const ScaleRule& rule) {
+    const std::optional<AxisScale> scale = scaleAround(curve, rule);
     // Without a scale the picture stays empty.
     if (!scale) curve.clear();
     const LineSeries line{.points = curve, .stroke = {colours::text, 1}};
@@ -63,7 +72,7 @@ Chart chartOf(QList<QPointF> curve, SmallCurve small) {
 Chart leakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp) curve << QPointF(temp, leakageAt(leakage, temp));
-    return chartOf(curve, SmallCurve::OnATenth);
+    return chartOf(curve, ventilationScale);
 }
 
 Chart buildingLeakageChart(const Leakage& leakage) {
@@ -74,5 +83,5 @@ Chart buildingLeakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp)
         curve << QPointF(temp, std::abs(base * (1 + growth * std::sqrt(std::abs(20.0 - temp)))));
-    return chartOf(curve, SmallCurve::OnItsOwnScale);
+    return chartOf(curve, buildingScale);
 }

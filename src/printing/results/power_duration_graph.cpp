@@ -198,10 +198,7 @@ void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea,
     columns << TableColumn{Strings(32675) + " [" + unit + "]"}
             << TableColumn{Strings(32676) + " [°C]"};  // Total, Temperature
     QList<TableRow> rows;
-    // The printed table is one page of at most 59 rows; the workbook has them all.
-    constexpr qsizetype printedRows = 59;
     for (const DurationRow& row : durationTable(curve)) {
-        if (rows.size() == printedRows) break;
         TableRow line{
             {formatNumber(row.cumulatedHours, u"0.0") + " (" + formatNumber(row.step.hours, u"0.0") + ")"}};
         for (float power : row.step.power) line.cells << formatNumber(power, u"0.0");

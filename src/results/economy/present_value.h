@@ -2,8 +2,9 @@
 
 // What money in coming years is worth now, and the rates that make two such sums equal. Every economic figure
 // of the program comes through these: the life-cycle cost, the comparisons, the measures analysis and its
-// diagrams. Where two reckonings differ on purpose, such as how reinvestments are discounted or how closely a
-// rate is sought, the difference is a parameter here, and each keeps its own figures.
+// diagrams. How reinvestments are discounted is a parameter, and so are the start, the steps and the
+// closeness of a halving search, so that each reckoning keeps its own figures. The internal rate of return
+// has a search of its own, the same for every caller.
 
 #include <functional>
 #include <optional>
@@ -58,7 +59,9 @@ HalvingResult halvingSearch(const std::function<double(double x)>& value, double
 
 /// The internal rate of return of a measure: the yearly rate (a fraction) at which `saving` a year over
 /// `period` years is worth as much now as the `investment`. The search starts at 1000 % and doubles until the
-/// savings fall short, then halves. With a positive `lifetime` the measure is installed again after each
+/// savings fall short, then halves, and settles where the two present values meet to a millionth of the
+/// investment's, so that the rate's three shown decimals are the solution's. With a positive `lifetime` the
+/// measure is installed again after each
 /// lifetime, its reinvestments discounted at `reinvestmentRate` where one is given, else at the rate sought;
 /// with `residualValue` what is left at the end comes off.
 struct InternalRateSearch {

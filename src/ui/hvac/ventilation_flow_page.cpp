@@ -255,11 +255,16 @@ void VentilationDialog::addNightOperation(Form form) {
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
         .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
-        // Offered with night operation of a two-speed fan, and shown while it is ticked; once offered it
-        // stays in view, greyed while there is no two-speed fan.
+        // Shown while it is ticked. Otherwise offered with night operation of a two-speed fan; taking the
+        // two-speed fan away leaves it in view, greyed, and taking night operation away hides it.
         .visibleIf([this, &fans] {
-            lowFlowAtNightShown_ = lowFlowAtNightShown_ || control().flows.Bv_NightOnlyLowFlow ||
-                                   (control().flows.Bl_TwoFlow && fans.Bv_NightFan);
+            const auto& flows = control().flows;
+            if (flows.Bv_NightOnlyLowFlow)
+                lowFlowAtNightShown_ = true;
+            else if (!fans.Bv_NightFan)
+                lowFlowAtNightShown_ = false;
+            else if (flows.Bl_TwoFlow)
+                lowFlowAtNightShown_ = true;
             return lowFlowAtNightShown_;
         })
         .enabledIf([this] {

@@ -98,8 +98,8 @@ TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
     for (const auto& [leakage, min, max] : {
              Case{{0.5F, 1.0F}, 0.5, 2},     // from 0.5 at +20 °C to 1.25 at -25 °C
              Case{{0.5F, 0.5F}, 0.4, 0.6},   // flat: widened to 0.45 .. 0.55 first
-             Case{{0.5F, 0.55F}, 0.5, 0.6},  // 0.5 .. 0.575: close ends are not widened
-             Case{{0.1F, 0.1F}, 0, 0.2},     // flat: 0.09 .. 0.11, a bottom under a tenth is 0
+             Case{{0.5F, 0.55F}, 0.4, 0.7},  // 0.5 .. 0.575, closer than a tenth: widened to 0.45 .. 0.63
+             Case{{0.1F, 0.1F}, 0.09, 0.2},  // flat: 0.09 .. 0.11, the bottom kept
              Case{{0.05F, 0.08F}, 0, 0.1},   // 0.05 .. 0.095, below a tenth
              Case{{0, 0}, 0, 0.1},           // no leakage at all
          }) {
@@ -128,11 +128,12 @@ TEST(BuildingLeakageChart, DrawsTheMagnitudeOnAScaleOfItsOwnAndNothingWithoutABa
         double min, max, atMinus25;
     };
     for (const auto& [leakage, min, max, atMinus25] : {
-             Case{{0.5F, 1.0F}, 0.5, 2, 1.25},     // 0.5 at +20 °C, 1.25 at -25 °C
-             Case{{0.1F, 0.1F}, 0, 0.2, 0.1},      // flat: 0.09 .. 0.11, a bottom under a tenth is 0
-             Case{{0.05F, 0.05F}, 0, 0.06, 0.05},  // flat below a tenth: 0.045 .. 0.055 rounded
-             Case{{1.0F, 0.5F}, 0.2, 1, 0.25},     // falls towards the cold: 1 − 0.5 × √(45/20)
-             Case{{1.0F, -0.5F}, 0, 2, 1.25},      // through zero near 11 °C: its magnitude
+             Case{{0.5F, 1.0F}, 0.5, 2, 1.25},      // 0.5 at +20 °C, 1.25 at -25 °C
+             Case{{0.5F, 0.55F}, 0.5, 0.6, 0.575},  // 0.5 .. 0.575: close ends are not widened
+             Case{{0.1F, 0.1F}, 0, 0.2, 0.1},       // flat: 0.09 .. 0.11, a bottom under a tenth is 0
+             Case{{0.05F, 0.05F}, 0, 0.06, 0.05},   // flat below a tenth: 0.045 .. 0.055 rounded
+             Case{{1.0F, 0.5F}, 0.2, 1, 0.25},      // falls towards the cold: 1 − 0.5 × √(45/20)
+             Case{{1.0F, -0.5F}, 0, 2, 1.25},       // through zero near 11 °C: its magnitude
          }) {
         SCOPED_TRACE(testing::Message() << leakage.Bv_Leaking << " " << leakage.Bv_Leaking2);
         const Chart chart = buildingLeakageChart(leakage);

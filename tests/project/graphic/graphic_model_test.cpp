@@ -151,6 +151,17 @@ TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
     EXPECT_EQ(model.Rev.Name, name);
 }
 
+// The sides' tags are made of the record's name once, not again for every tag met: a name of 60 000 letters
+// among 900 unknown tags would otherwise be copied more than five thousand times in each reading.
+TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadInLinearTime) {
+    const QString name(60'000, 'n');
+    const QByteArray items =
+        coded("Verification", "Name", name) + coded("?").repeated(900) + coded("GPCverEnd");
+    const ProcessorClock clock;
+    for (int reading = 0; reading < 20; ++reading) ASSERT_EQ(readItems(items).Rev.Name, name);
+    EXPECT_LT(clock.elapsed(), timeBudget(100)) << "twenty readings";
+}
+
 TEST(GraphicSection, DamageIsToldByThePartOfTheModel) {
     const auto told = [](const QByteArray& items) {
         try {

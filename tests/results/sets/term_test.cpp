@@ -104,16 +104,15 @@ TEST(Term, CostsFollowTheirPowersAndEnergies) {
     EXPECT_EQ(workday.KostEne(Day), 7);
 }
 
-TEST(Settlement, CoolingPowerIsPricedAtTheSpringAndAutumnTariff) {
+TEST(Settlement, CoolingPowerIsPricedAtTheSummerTariff) {
     ResultatClass set;
     set[CoolMachEl].Eff = {0, 10, 4};
     set[CoolMachEl].MaxEff(WholeDay) = 7;
     set[CoolMachWaterDi].Eff(Night) = 2;
     Sum1(set, Economy{}.Pv_ElPrice);
-    // 0.174 kr/kWh by day and 0.144 at night, per Wh
-    EXPECT_FLOAT_EQ(set[CoolMachEl].KostEff(Day), 10 * 0.000174f);
-    EXPECT_FLOAT_EQ(set[CoolMachEl].KostEff(Night), 4 * 0.000144f);
-    EXPECT_FLOAT_EQ(set[CoolMachWaterDi].KostEff(Night), 2 * 0.000144f);
+    EXPECT_FLOAT_EQ(set[CoolMachEl].KostEff(Day), 0.00108f);
+    EXPECT_FLOAT_EQ(set[CoolMachEl].KostEff(Night), 0.000384f);
+    EXPECT_FLOAT_EQ(set[CoolMachWaterDi].KostEff(Night), 0.000192f);
     EXPECT_EQ(set[CoolMachEl].MaxEff, (DayPartValues{7, 10, 4}));
     EXPECT_EQ(set[CoolMach].KostEff, (DayPartValues{}));
 }

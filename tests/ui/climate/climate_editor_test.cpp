@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -148,11 +149,13 @@ TEST(ClimateEditor, WarmerGöteborgHeatsLessAndCoolsMoreUntilGöteborgIsChosenAg
 TEST(ClimateEditor, AClimateWithoutHoursIsRefusedAndTheProjectKeepsItsOwn) {
     TestWorkspace workspace;
     const ClimateIdentity before = workspace.project().site.climate;
+    const QStringList files = QDir(ownClimateFolder()).entryList(QDir::Files);
     ClimateEditor editor(workspace, nullptr);
     for (int month : months) editor.monthInputs()(1, month) = editor.monthInputs()(2, month) = 70;
     editor.setMode(MonthInputMode::MeanOnly);
     EXPECT_THROW(editor.createFromMonths(), Error);
     EXPECT_EQ(workspace.project().site.climate, before);
+    EXPECT_EQ(QDir(ownClimateFolder()).entryList(QDir::Files), files) << "no climate file without hours";
     // The preview is the editor's own: the project's climate keeps its hours.
     EXPECT_EQ(hoursOfYear(workspace.climate()), 8760);
 }

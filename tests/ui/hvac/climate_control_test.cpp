@@ -656,6 +656,12 @@ TEST(Ventilation, TheTwoSpeedFanHoldsTheTemperatureControlledFlowsBackWhileItIsT
     EXPECT_FALSE(free("FFnatt")) << "greyed without the two-speed fan, also with night operation";
     EXPECT_FALSE(isShown(dialog, "MinFlow"));
     EXPECT_EQ(flowControlOf(dialog.draft().control(Workday)), FlowControl::Constant) << "no box ticked";
+    click(dialog, "nightfan");
+    EXPECT_FALSE(isShown(dialog, "FFnatt")) << "hidden without night operation";
+    click(dialog, "nightfan");
+    EXPECT_FALSE(isShown(dialog, "FFnatt")) << "night operation alone does not offer it again";
+    click(dialog, "TwoFS");
+    EXPECT_TRUE(isShown(dialog, "FFnatt") && free("FFnatt"));
 }
 
 TEST(Ventilation, TheFanScheduleIsChangedAndRemovedBesideItOnlyOnceThereIsOne) {

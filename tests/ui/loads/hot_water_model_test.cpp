@@ -221,6 +221,26 @@ TEST(HotWaterBen, TheBuildingTypeShowsItsStandardValuesAndUnits) {
     EXPECT_EQ(inputs.itemText(1), Strings(966));  // Number of flats
 }
 
+// The norm flow is kept to its tenths: rounded to whole litres per second, seven flats at 0.2 l/s would have
+// 1 l/s, a probable flow of 0.5 l/s and 104.500 kW, and two flats none at all.
+TEST(HotWaterBen, TheNormFlowOfAFewFlatsKeepsItsTenths) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        useFlatsByHand(project, 560);
+        project.hotWaterRecord.Volume = 0;
+    });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
+    type(dialog, "NrOfUnits", "7");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Norm")), 1.4);
+    // 0.7 l/s warmed from 5 to 55 °C at 4.18 kJ/l·K
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 0.7);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 146.3);
+    type(dialog, "NrOfUnits", "2");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Norm")), 0.4);
+    EXPECT_GT(numberIn(shownText(dialog, "Power_Building")), 0);
+}
+
 TEST(HotWaterBen, ATankLowersThePowerOfTheShownProbableFlow) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     workspace.change([](Project& project) { useFlatsByHand(project, 2400); });

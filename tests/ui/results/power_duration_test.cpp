@@ -162,19 +162,19 @@ TEST(PowerDuration, WeekendsCountForTheirShare) {
     EXPECT_NEAR(workdays.totalHours(), durationCurveOf(run, area, {}).totalHours(), 1);
 }
 
-TEST(PowerDuration, PrintedTableStopsAfter59RowsWhereTheWorkbookGoesOn) {
+TEST(PowerDuration, PrintedTableGoesOnPastTheFirstPage) {
     TestWorkspace workspace;
     const ::Run& run = *workspace.run();
     const float area = workspace.project().building.Bv_Totalyta;
     const std::vector<DurationRow> rows = durationTable(durationCurveOf(run, area, {}));
-    ASSERT_GT(rows.size(), 60U);
+    ASSERT_GT(rows.size(), 59U);
     const QString text =
         printedText(workspace, [&](PrintJob& job) { printPowerDurationTable(job, run, area, {}); });
     const auto hoursText = [](const DurationRow& row) {
         return formatNumber(row.cumulatedHours, u"0.0") + " (" + formatNumber(row.step.hours, u"0.0") + ")";
     };
     EXPECT_TRUE(text.contains(hoursText(rows[58])));
-    EXPECT_FALSE(text.contains(hoursText(rows[59]))) << "the 60th row";
+    EXPECT_TRUE(text.contains(hoursText(rows.back()))) << "the rows after the 59th";
 }
 
 TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {

@@ -823,11 +823,12 @@ TEST_F(RunningProgram, TheSensitivityAndTheCalculationVariablesAreOfferedWithout
 
 TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
     startWith("new1");
-    EXPECT_TRUE(entry(7600).isVisible());
+    EXPECT_FALSE(entry(7600).isVisible());
     Project edited = project();
     setSimpleHorizonAngle(edited.buildingHorizon, 20);
     edited.buildingHorizon.WorkingMode = HorizonMode::Detailed;
     workspace().commit(edited, "Horizon");
+    ASSERT_TRUE(entry(7600).isVisible());
     const ShadingFactor entered = project().buildingHorizon;
     user.answers("Nej");
     entry(7600).trigger();
@@ -841,7 +842,7 @@ TEST_F(RunningProgram, RemovingTheHorizonAsksFirstAndLeavesTheSimpleOne) {
               "De data som är inlagda i den avancerade horisonten kommer att försvinna. Vill du fortsätta?");
     EXPECT_FALSE(project().buildingHorizon.EditData);
     EXPECT_EQ(project().buildingHorizon.WorkingMode, HorizonMode::Simple);
-    EXPECT_TRUE(entry(7600).isVisible()) << "offered whether or not there is a horizon to remove";
+    EXPECT_FALSE(entry(7600).isVisible()) << "offered only while there is a horizon to remove";
 }
 
 TEST(MissingFile, ProposesTheClosestName) {

@@ -315,7 +315,8 @@ void MainMenu::addSiteMenu(Menu site) {
     choice.add(18047, chooseStandardSite);  // Older climate files
     choice.add(72, showClimateData);        // Climate data
     site.add(67, editHorizon);              // Horizon
-    site.add(7600, removeHorizon);          // Remove the horizon
+    site.add(7600, removeHorizon)           // Remove the horizon, offered once one has been entered
+        .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234, editClimate);                          // Create or change a climate
