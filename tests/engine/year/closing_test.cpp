@@ -202,8 +202,8 @@ TEST(ClosedYear, TheMeanFlowAtHeatingNeedCountsTheHoursBelowTheHighestAllowedTem
         float below = 0;  // hours of the classes colder than 26 °C outdoors
         for (int c : run.statistics.classes())
             if (c / 2.f < 26) below += run.statistics.Kv_ClassHours(part, c);
-        EXPECT_NEAR(run.day(DayType::Workday).balance.Lv_AverageFlow(FlowAverage::HeatingNeed, part).hours, below,
-                    1e-3 * below);
+        EXPECT_NEAR(run.day(DayType::Workday).balance.Lv_AverageFlow(FlowAverage::HeatingNeed, part).hours,
+                    below, 1e-3 * below);
     }
 }
 
