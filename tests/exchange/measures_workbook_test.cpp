@@ -67,6 +67,9 @@ TEST(AnalysisWorkbook, EachOrderOnceWithEnergiesAndOnceWithCosts) {
     EXPECT_EQ(numberAt(sheets[2], 5, 19), 0.25);  // the cost of kind 17 under the mean U-value's heading
     EXPECT_EQ(textAt(sheets[0], 3, 5), "Köpt fjärrvärme [kWh]");
     EXPECT_EQ(textAt(sheets[2], 3, 5), "Köpt fjärrvärme [kr]");
+    // Other programs look the columns up by these words, the first one's slip included.
+    EXPECT_EQ(textAt(sheets[0], 3, 7), "Köpt el till uppvärming [kWh]");
+    EXPECT_EQ(textAt(sheets[0], 3, 8), "Besparing el till uppvärmning [kWh]");
     EXPECT_EQ(textAt(sheets[2], 3, 17), "Internränta för åtgärd [%]");
     // Row 4: the building before any measure.
     EXPECT_EQ(textAt(sheets[0], 4, 1), "-");

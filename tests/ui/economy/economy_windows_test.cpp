@@ -134,6 +134,23 @@ TEST_F(EconomyWindows, TheWindowShowsWhatTheNextRunWorksOutAndOkStoresIt) {
     EXPECT_EQ(reopened.figures().total, window.figures().total) << "the inputs are in the file";
 }
 
+// A price that rises by a thousandfold a year over a thousand years has no present value: the window says so
+// once, as the alternatives window does, and OK keeps it out of the project until the inputs give one.
+TEST_F(EconomyWindows, InputsWithoutAPresentValueAreToldAndNotStored) {
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    User user;
+    user.acknowledges().acknowledges();
+    type(window, "Kalkylperiod", "1000");
+    type(window, "row03", "1000");  // the heat price's change, %/year
+    EXPECT_EQ(window.problem(), Strings(17102));
+    EXPECT_FALSE(pressOk(window));
+    EXPECT_EQ(user.messages, QStringList(2, Strings(17102)));
+    type(window, "row03", "2");
+    EXPECT_EQ(window.problem(), QString());
+    EXPECT_TRUE(pressOk(window));
+}
+
 TEST_F(EconomyWindows, AnAdoptedReferenceComparesUntilAnotherProjectIsOpened) {
     workspace.settings().EkonomiMode = 1;
     EconomyWindow window(workspace, nullptr);

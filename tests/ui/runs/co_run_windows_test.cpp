@@ -244,6 +244,25 @@ TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {
     EXPECT_EQ(log.size(), 0);
 }
 
+// A layout made while a co-run goes on is newer than the run's and stays when it ends; a second start says
+// that one is running.
+TEST(CoRunSession, TheRunsEndKeepsALayoutMadeMeanwhile) {
+    SchoolSession school;
+    school.session.run(school.session.layout);
+    CoRunLayout fresh = school.session.layout;
+    startCoRunAfresh(fresh, mostTimeZones);  // as a new project does
+    school.session.layout = fresh;
+    User user;
+    user.answers();
+    school.session.run(school.session.layout);
+    EXPECT_EQ(user.messages, QStringList{Strings(23322)});
+    QElapsedTimer clock;
+    clock.start();
+    while (school.session.running() && clock.elapsed() < 120'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(school.session.running());
+    EXPECT_TRUE(school.session.layout == fresh);
+}
+
 TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwhile) {
     SchoolSession school;
     CoRunSession& session = school.session;
