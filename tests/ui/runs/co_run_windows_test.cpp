@@ -814,6 +814,28 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
 }
 
+// The line that tells what the co-run is made of closes each share's bracket after its file.
+TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    for (const bool byArea : {true, false}) {
+        CoRunLayout layout = session.layout;
+        if (byArea)
+            layout.Bv_ZonAntalTime = 1;
+        else
+            layout.Bv_ZonAntalArea = 1;
+        const QString text = printedText(workspace, [&](PrintJob& job) {
+            PrintBatchResultSheet(job, {layout, session.result->ZoneAreas, session.result->RunLabel},
+                                  workspace.project(), workspace.settings());
+        });
+        const QString line = text.section(Strings(2462), 1).section('\n', 0, 0);  // Composed of:
+        ASSERT_TRUE(line.contains(Strings(2463))) << line.toStdString();          // and
+        EXPECT_TRUE(line.contains("zon11.qh5)" + Strings(2463))) << line.toStdString();
+        EXPECT_EQ(line.count('('), line.count(')')) << line.toStdString();
+    }
+}
+
 // Both print commands print the zone files and then the results summary, one per m², one for the whole
 // building; the figures window prints the summary alone, as its choice stands.
 TEST(CoRunPrintout, PrintsTheSummaryPerSquareMetreOrForTheWholeBuilding) {
