@@ -11,7 +11,10 @@ struct ClassSetPoints {
     ClassTable Lv_InDoorTemp_Max;      ///< highest allowed; 900 or more means no limit
     ClassTable Lv_InDoorTemp_Set;      ///< cooling set-point
     ClassTable Lv_ClassRefIndoorTemp;  ///< the room temperature that heat recovery is reckoned with
-    bool Pl_RefTempFromRun = false;    ///< that temperature is a result of the last pass, not a set-point
+    /// The extract air before heat recovery as the set-points fix it, whatever the rooms reach: the lowest
+    /// allowed temperature, or the cooling set-point where the class is warm and a highest one holds.
+    ClassTable Lv_ExhaustTemp;
+    bool Pl_RefTempFromRun = false;  ///< that temperature is a result of the last pass, not a set-point
 
     /// Neither a cooling set-point nor a highest allowed temperature holds the rooms down (both 900 °C or
     /// more), so whatever heat they gain warms them and nothing needs to cool them.

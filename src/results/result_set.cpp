@@ -98,7 +98,7 @@ void clearSupplyPowers(ResultatClass& set) {
 void sumFlows(FysikalClass& sum, FysikalClass& out, FysikalClass& in) {
     out.SetSumEne();
     in.SetSumEne();
-    for (DayPart part : dayParts) sum.Ene(part) = out.Ene(part) + in.Ene(part);
+    for (DayPart part : dayParts) sum.setEne(part, out.Ene(part) + in.Ene(part));
     sum.SetSumEne();
 }
 

@@ -23,6 +23,8 @@ struct FysikalClass {
     void setEne(DayPart part, float energy) { Ene(part) = std::min(energy, energyLimit); }
     /// Adds `energy`, at most energyLimit of it.
     void Ene_Add(DayPart part, float energy) { Ene(part) += std::min(energy, energyLimit); }
+    /// Takes off `energy`, at most energyLimit of it.
+    void Ene_Sub(DayPart part, float energy) { Ene(part) -= std::min(energy, energyLimit); }
 
     /// Raises the power of `part` to at least `power`.
     void SetMax(float power, DayPart part) { Eff(part) = std::max(Eff(part), power); }

@@ -27,9 +27,9 @@ struct Sums {
     }
     void writeTo(ResultatClass& set, DayPart part) const {
         for (std::size_t place = 0; place <= BreakdownLedger::ventilation; ++place) {
-            termAt(set, HeatFlow::Out, place).Ene(part) = outEnergy[place];
+            termAt(set, HeatFlow::Out, place).setEne(part, outEnergy[place]);
             termAt(set, HeatFlow::Out, place).Eff(part) = outPeak[place];
-            termAt(set, HeatFlow::In, place).Ene(part) = inEnergy[place];
+            termAt(set, HeatFlow::In, place).setEne(part, inEnergy[place]);
             termAt(set, HeatFlow::In, place).Eff(part) = inPeak[place];
         }
     }

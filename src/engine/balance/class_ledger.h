@@ -21,7 +21,7 @@ public:
     }
     /// The same for the year alone.
     void bookYear(Term term, float power) {
-        if (books_) year_[term].Ene(part_) += hours_ * power;
+        if (books_) year_[term].Ene_Add(part_, hours_ * power);
     }
     /// The same for the months alone.
     void AddClassResult(Term term, float power) {

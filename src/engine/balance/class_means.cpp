@@ -13,7 +13,7 @@ bool countsFor(FlowAverage kind, const PartBalance& balance) {
         case FlowAverage::ActiveHeating:
             return day.system.Lv_BalansTemp(balance.part, balance.c) > balance.OutdoorTemp;
         case FlowAverage::HeatingNeed:
-            return day.setPoints.Lv_InDoorTemp_Min(balance.part, balance.c) > balance.OutdoorTemp;
+            return day.setPoints.Lv_InDoorTemp_Max(balance.part, balance.c) > balance.OutdoorTemp;
         case FlowAverage::Year: break;
     }
     return true;

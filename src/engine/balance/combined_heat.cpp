@@ -24,7 +24,7 @@ CombinedHeat SammanslagenVärmeberäkning(DayTypePass& pass, float areaZones) {
                 for (DayPart part : dayParts) {
                     const SolarCellShare share = solarCellShare(pass, supply, index, part, c);
                     const float booked = unit.solarCellUse.NoLimitSolarCell ? share.made : share.used;
-                    solarCells.Ene(part) += booked;
+                    solarCells.Ene_Add(part, booked);
                     combined.ClassSolarCellEnergy(c) += booked;
                     result.SolCellEnergy(part) = booked;
                 }

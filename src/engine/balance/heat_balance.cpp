@@ -124,7 +124,7 @@ void closeResults(DayTypeBalance& day) {
 
     ResultatClass& year = day.year;
     for (DayPart part : dayParts)
-        year[Term::HeatRad].Ene(part) = year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part);
+        year[Term::HeatRad].setEne(part, year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part));
     year[Term::SolCellPart].SumEne();
     Sum1(year, day.project.economy.Pv_ElPrice);
     for (DayPart part : dayParts)

@@ -74,7 +74,7 @@ void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
             const SolarCellShare share = shareOf(pass, yield, (*own)(part), part, c);
             result.SolCellEnergysVärme(part) = share.used;
             result.SolCellEnergy(part) = exports ? share.made : share.used;
-            pass.tables.RunResult[Term::SolCellPart].Ene(part) += result.SolCellEnergy(part);
+            pass.tables.RunResult[Term::SolCellPart].Ene_Add(part, result.SolCellEnergy(part));
         }
     }
 }

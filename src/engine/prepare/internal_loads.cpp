@@ -60,7 +60,7 @@ void CalcInternalLoads(Project& project, DayType dayType, ResultatClass& set) {
             for (Season season : seasons) {
                 FysikalClass& term = set.user(kind, season);
                 for (DayPart part : dayParts) {
-                    term.Ene(part) += share * load.Lv_Load(part, season) * load.Lv_SamEne(part, season);
+                    term.Ene_Add(part, share * load.Lv_Load(part, season) * load.Lv_SamEne(part, season));
                     term.Eff(part) += share * load.Lv_Load(part, season) * load.Lv_SamEff(part, season);
                     term.MaxEff(part) += share * peaks(part, season);
                 }

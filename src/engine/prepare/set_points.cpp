@@ -32,7 +32,7 @@ ClassSetPoints SetClassSetPoints(const SetPoints& entered) {
             tables.Lv_InDoorTemp_Max(part, c) = entered.Lv_MaxTillatenTemp(part);
             tables.Lv_InDoorTemp_Set(part, c) = entered.Lv_BörTemp(part);
             const bool cooled = classTemperature(c) >= 5 && entered.Lv_MaxTillatenTemp(part) < 900;
-            tables.Lv_ClassRefIndoorTemp(part, c) =
+            tables.Lv_ExhaustTemp(part, c) = tables.Lv_ClassRefIndoorTemp(part, c) =
                 cooled ? entered.Lv_BörTemp(part) : entered.Lv_MinTillatenTemp(part);
         }
     return tables;

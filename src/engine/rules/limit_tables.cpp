@@ -87,6 +87,12 @@ LimitRates BBR25(const BuildingClass& building) {
                      .MaxInstalleradEffekt = noRequirement,
                      .TilläggFörStorArea = 0.025 + 0.02 * colder};
     setEnvelopeLimits(rates, building);
+    // The rules hold every building of at most 50 m², premises as well as houses, to a mean U-value of 0.33
+    // and an air leakage of 0.6, as the requirement table says.
+    if (!building.normalSize && building.category == Premises) {
+        rates.U_medel = 0.33;
+        rates.Luftläckage = 0.6;
+    }
     if (!building.normalSize && building.category != Flats) return rates;
 
     rates.MaxSpecifikaEnergianvändning = building.category == House   ? 90

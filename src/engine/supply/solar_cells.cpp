@@ -351,7 +351,8 @@ void takeTheHourlyYear(Run& run) {
 
     ResultatClass& year = run.RunResult;
     // The total electricity is given back the estimate before it loses what the hours gave.
-    for (DayPart part : dayPartsAndWhole) year[Term::ElTotal].Ene(part) += year[Term::SolCellPart].Ene(part);
+    for (DayPart part : dayPartsAndWhole)
+        year[Term::ElTotal].Ene_Add(part, year[Term::SolCellPart].Ene(part));
     for (DayPart part : dayParts) {
         const float estimated = year[Term::SolCellPart].Ene(part);
         const auto followed = static_cast<float>(counted(part));
@@ -359,11 +360,12 @@ void takeTheHourlyYear(Run& run) {
             float& energy = run.day(dayType).RunResult[Term::SolCellPart].Ene(part);
             energy = estimated > 0 ? energy * followed / estimated : followed;
         }
-        year[Term::SolCellPart].Ene(part) = followed;
+        year[Term::SolCellPart].setEne(part, followed);
     }
     for (DayType dayType : run.calculatedDayTypes()) run.day(dayType).RunResult[Term::SolCellPart].SumEne();
     year[Term::SolCellPart].SumEne();
-    for (DayPart part : dayPartsAndWhole) year[Term::ElTotal].Ene(part) -= year[Term::SolCellPart].Ene(part);
+    for (DayPart part : dayPartsAndWhole)
+        year[Term::ElTotal].Ene_Sub(part, year[Term::SolCellPart].Ene(part));
 }
 
 int GetPriorityOfUnit_Org(const PrimärEnergiUnits& cells, const Primärenergi& system, int consumer) {

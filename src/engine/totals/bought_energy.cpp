@@ -25,7 +25,7 @@ void CalcPrimaryEnergy(ResultatClass& year, const CombinedEnergy& supply, float 
     const auto copy = [&](Term term, const EnergyTable& table, HeatConsumer consumer, EnergyStep step) {
         year[term] = {};
         for (DayPart part : dayPartsAndWhole)
-            year[term].Ene(part) = table(part, consumer, step) / floorArea * 1000;
+            year[term].setEne(part, table(part, consumer, step) / floorArea * 1000);
     };
     using enum EnergyStep;
     copy(Term::PrimEnergy_Radiator, supply.all, HeatConsumer::Radiators, Bought);

@@ -17,7 +17,7 @@ bool buysCooling(const ClimateControl& control) { return control.cooling.Bv_Cool
 void setSum(FysikalClass& total, const FysikalClass& first, const FysikalClass& second, float factor = 1) {
     for (DayPart part : dayParts) {
         total.Eff(part) = factor * first.Eff(part) + second.Eff(part);
-        total.Ene(part) = factor * first.Ene(part) + second.Ene(part);
+        total.setEne(part, factor * first.Ene(part) + second.Ene(part));
     }
     total.resetFromOwnParts();
 }
@@ -36,8 +36,8 @@ void clearMissingParts(ResultatClass& set, const PlantParts& plant) {
 
 void sumInto(ResultatClass& set, Term total, std::span<const Term> terms) {
     for (DayPart part : dayParts) {
-        set[total].Ene(part) = 0;
-        for (Term term : terms) set[total].Ene(part) += set[term].Ene(part);
+        set[total].setEne(part, 0);
+        for (Term term : terms) set[total].Ene_Add(part, set[term].Ene(part));
     }
     set[total].SumEne();
 }

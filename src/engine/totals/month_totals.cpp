@@ -59,8 +59,8 @@ void setOperatedLoads(const OperatingPeriods& periods, const ClassGains& gains, 
                       int month) {
     for (LoadKind kind : loadKinds)
         for (DayPart part : dayParts)
-            set[termOf(kind)].Ene(part) = gains.Lv_MonthLoadEnergy(part, kind, month) *
-                                          periods.MonthDistrub_Factors(operatingRowOf(kind), month);
+            set[termOf(kind)].setEne(part, gains.Lv_MonthLoadEnergy(part, kind, month) *
+                                               periods.MonthDistrub_Factors(operatingRowOf(kind), month));
 }
 
 }  // namespace

@@ -91,5 +91,5 @@ void SumPowerResults(const Project& project, Run& run) {
     year[ExtraEl] = yearlyExtraElectricity(project);
     year[HotWater] = yearlyHotWater(project);
     formCompositeTerms(year, project, run.CoolFactorUsed);
-    for (DayPart part : dayPartsAndWhole) year[ElTotal].Ene(part) -= year[SolCellPart].Ene(part);
+    for (DayPart part : dayPartsAndWhole) year[ElTotal].Ene_Sub(part, year[SolCellPart].Ene(part));
 }

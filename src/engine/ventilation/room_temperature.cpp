@@ -10,7 +10,8 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
     const PowerLimits& limits = model.control.powerLimits;
     if (!limits.inUse || !limits.Bv_PowerLimitOn(Coil::Heating) || intakeTemp >= air.temp || air.flow <= 0)
         return air.temp;
-    const double exhaust = model.setPoints.Lv_ClassRefIndoorTemp(part, c);
+    // The coil is sized against the extract air that the set-points ask for, not what the last pass found.
+    const double exhaust = model.setPoints.Lv_ExhaustTemp(part, c);
     const double recovered = (exhaust - intakeTemp) * model.control.recovery.Bv_Verkningsgrad / 100;
     const double power = limits.Bv_PowerLimitValue(Coil::Heating) * 1000 / model.area;
     return std::min<float>(air.temp, intakeTemp + recovered + airTempRise(power, air.flow));

@@ -8,8 +8,8 @@
 
 namespace {
 
-const QColor warmAir(244, 170, 160);
-const QColor coldAir(160, 192, 236);
+const QColor warmAir(255, 128, 128);
+const QColor coldAir(128, 128, 255);
 const Stroke outline{.colour = colours::axis};
 const TextStyle centred{.colour = colours::text, .align = Qt::AlignCenter};
 const TextStyle faint{.size = 8, .colour = colours::axis, .align = Qt::AlignCenter};
@@ -46,11 +46,13 @@ void drawSection(const Canvas& canvas, double y, double left, double right, floa
                       {right - 3, y + 30 * out},
                       {right - 3, y + 25 * out}}},
                     outline);
-    const QString text = numberText(std::round(share * 100.0) / 100) + " %\n" + riseText(rise);
+    const QString text = numberText(std::round(share * 100.0) / 100) + " [%]\n" + riseText(rise);
     canvas.paragraph({left - 20, y + 48 * out - 17, right - left + 40, 34}, text, centred);
 }
 
-void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const FanHeat& heat) {
+/// The motor's loss is shown for a fan before the heat exchanger, wherever its motor sits; an exhaust-air
+/// system shows none.
+void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const FanHeat& heat, bool motorShown) {
     const bool exhaust = centre.y() == exhaustY;
     const double along = exhaust ? -1 : 1;
     canvas.ellipse({centre - QPointF(20, 20), QSizeF(40, 40)}, {exhaust ? warmAir : coldAir}, outline);
@@ -58,7 +60,7 @@ void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const Fan
                      centre + QPointF(-10 * along, -17)}},
                    {Qt::white}, outline);
     canvas.text(centre - QPointF(0, 31 * along), riseText(heat.rise), centred);
-    if (fan.motorPlace == MotorPlace::InDuct) return;
+    if (!motorShown) return;
     TextStyle style = faint;
     if (fan.motorEfficiency < 0 || fan.motorEfficiency > 100) style.colour = colours::heat;
     const QString motor = Strings(14229);  // Motor
@@ -89,7 +91,7 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
     canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
     labelByRoom(canvas, supplyY - 19, Strings(7588));                    // Supply air
     const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
-    drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan);
+    drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan, !after);
     drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger,
                 figures.supplyRise.beforeExchanger);
     drawSection(canvas, supplyY, exchangerRight, roomX, details.supplyDuct.afterExchanger,
@@ -130,7 +132,8 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs, const QString
     labelByRoom(canvas, exhaustY + 19, Strings(7589));                 // Extract air
     canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);  // Exhaust air
     const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
-    drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan);
+    drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan,
+            !oneFan && !after);
     drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger,
                 figures.exhaustRise.beforeExchanger);
     if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures, supplyCaption);

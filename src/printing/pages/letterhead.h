@@ -9,6 +9,7 @@
 #include "core/settings/form_header.h"
 #include "core/settings/printer_properties.h"
 
+class Page;
 struct ClimateClass;
 struct ProgramSettings;
 struct Project;
@@ -27,6 +28,8 @@ struct Letterhead {
     QString climate;
     std::array<std::optional<HeaderField>, FormHeader::Rows::size>
         fields;  ///< the visible rows of the header
+    /// Printed in place of the rows, where it is set; gives the lower edge of what it printed, cm.
+    std::function<double(const Page&)> headerInPlace;
 };
 
 /// The current value of report variable `number` with a blank and its unit; `index` is its facade or part of

@@ -40,6 +40,7 @@ void drawTitle(const Page& page, const PageHead& head, double width) {
 /// Three columns of ten lines, each line in its own place. A field spreads over the empty ones to its right.
 /// Gives the lower edge of the last line that holds a field.
 double drawFormHeader(const Page& page, const Letterhead& letterhead, double shift) {
+    if (letterhead.headerInPlace) return letterhead.headerInPlace(page);
     double bottom = headBottom;
     for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
         const double top = headBottom + 0.5 * line;

@@ -78,8 +78,8 @@ int pageCountOf(const Letterhead& letterhead, const Printout& printout) {
 }
 
 Page PrintJob::newPage(const PageHead& head) {
-    Page page = BeginPrintPage(feed_(head.orientation), letterhead_.printer, head.orientation);
-    PrintPageFrame(page, letterhead_, head, ++pageCount_, pageTotal_);
+    Page page = BeginPrintPage(feed_(head.orientation), letterhead_->printer, head.orientation);
+    PrintPageFrame(page, *letterhead_, head, ++pageCount_, pageTotal_);
     return page;
 }
 

@@ -36,7 +36,7 @@ public:
 
     /// `pageTotal` is 0 while it is not known.
     PrintJob(const Letterhead& letterhead, Feed feed, int pageTotal = 0)
-        : letterhead_(letterhead), feed_(std::move(feed)), pageTotal_(pageTotal) {}
+        : own_(letterhead), letterhead_(&letterhead), feed_(std::move(feed)), pageTotal_(pageTotal) {}
 
     /// The page serves until the next one is begun.
     Page newPage(const PageHead& head);
@@ -45,10 +45,13 @@ public:
     int pageTotal() const { return pageTotal_; }
     /// Whether this is the first run of a printout, which only counts its pages.
     bool counting() const { return pageTotal_ == 0; }
-    const Letterhead& letterhead() const { return letterhead_; }
+    const Letterhead& letterhead() const { return *letterhead_; }
+    /// Pages begun from now on carry `letterhead`, which must outlive them; nullptr gives back the job's own.
+    void setLetterhead(const Letterhead* letterhead) { letterhead_ = letterhead ? letterhead : &own_; }
 
 private:
-    const Letterhead& letterhead_;
+    const Letterhead& own_;
+    const Letterhead* letterhead_;
     Feed feed_;
     int pageTotal_;
     int pageCount_ = 0;

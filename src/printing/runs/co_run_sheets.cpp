@@ -87,6 +87,19 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
     return 5.5;
 }
 
+Letterhead coRunLetterhead(const Letterhead& own, const CoRunSheetData& coRun, const Project& project,
+                           const ProgramSettings& settings, const QString& sheetPart) {
+    Letterhead head = own;
+    head.system = Strings(2456);  // Co-run of zone files
+    if (!sheetPart.isEmpty()) head.system += ' ' + sheetPart;
+    head.systemFlow.clear();
+    const QDate date = own.time.date();
+    head.headerInPlace = [coRun, &project, &settings, date](const Page& page) {
+        return printCoRunHeader(page, coRun, project, settings, date);
+    };
+    return head;
+}
+
 void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Project& project,
                            const ProgramSettings& settings) {
     CoRunSheetData coRun = data;
@@ -105,11 +118,13 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
         ++pageNumber;
         // The zone files of the co-run; continued
         const QString title = pageNumber == 1 ? Strings(2487) : Strings(2492);
-        Page page = job.newPage({title, std::nullopt, PageHead::Layout::Plain});
-        printCoRunHeader(page, coRun, project, settings, job.letterhead().time.date());
-        // The sheet's own system line: one page, or which of several.
-        page.PrintCell(Strings(2456), severalPages ? Strings(pageNumber == 1 ? 2454 : 2455) : QString(),
-                       {1.5, 1.8, 18.1, 0.5}, {.size = 8, .frame = Frame::None}, {.size = 8});
+        // The system cell tells which page of several this is.
+        const Letterhead head =
+            coRunLetterhead(job.letterhead(), coRun, project, settings,
+                            severalPages ? Strings(pageNumber == 1 ? 2454 : 2455) : QString());
+        job.setLetterhead(&head);
+        Page page = job.newPage({title, std::nullopt, PageHead::Layout::Form});
+        job.setLetterhead(nullptr);
         const CellStyle heading{.size = 10, .bold = true, .frame = Frame::None};
         const struct {
             int text;

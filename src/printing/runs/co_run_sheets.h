@@ -22,6 +22,11 @@ struct CoRunSheetData {
 double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Project& project,
                         const ProgramSettings& settings, const QDate& date = {});
 
+/// The letterhead of a page printed while a co-run's results are shown: its system cell names the co-run,
+/// with `sheetPart` after it where that is given, and the co-run header stands in place of the header rows.
+Letterhead coRunLetterhead(const Letterhead& own, const CoRunSheetData& coRun, const Project& project,
+                           const ProgramSettings& settings, const QString& sheetPart = {});
+
 /// The zone files, at most 40 to a page. One time zone counts as the whole time and one area zone as the
 /// whole area.
 void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& coRun, const Project& project,

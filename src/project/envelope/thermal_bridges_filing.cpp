@@ -11,6 +11,12 @@ constexpr int versionWithLeadingVersion = 201010;
 constexpr int versionWithTwoLeadingVersions = 201200;
 constexpr int smallestGroupSize = 1 + 7 * sizeof(float);
 
+/// The block cannot be read on from here, nor the project after it. `place` counts the block's version
+/// copies from the first.
+[[noreturn]] void outOfStep(int place) {
+    throw FileError(QString("Error in loading umclass! pos %1").arg(place));
+}
+
 void leadingVersions(BinaryWriter& file) {
     if (file.version() >= versionWithLeadingVersion) file.as<float>(file.version());
     if (file.version() >= versionWithTwoLeadingVersions) file.as<float>(file.version());
@@ -25,12 +31,16 @@ void leadingVersions(BinaryReader& file) {
     if (second <= 1000)
         file.seek(afterFirst);
     else if (first != versionWithLeadingVersion && second != static_cast<float>(file.version()))
-        file.fail("thermal bridges out of step");
+        outOfStep(1);
 }
 
 template <class Filer>
-void separator(Filer& file) {
-    if (file.version() > versionWithTwoLeadingVersions) file.checkWord(static_cast<float>(file.version()));
+void separator(Filer& file, int place) {
+    if (file.version() <= versionWithTwoLeadingVersions) return;
+    auto version = static_cast<float>(file.version());
+    file(version);
+    if constexpr (Filer::reading)
+        if (version != static_cast<float>(file.version())) outOfStep(place);
 }
 
 template <class Filer>
@@ -57,20 +67,23 @@ template <class Filer>
 void fields(Filer& file, Filed<Filer, UmClass> bridges) {
     leadingVersions(file);
     file.template spare<float>();
-    separator(file);
+    separator(file, 2);
     file.template spare<float>(2);
+    int place = 3;
     for (BridgeKind kind : {BridgeKind::Area, BridgeKind::Linear, BridgeKind::Point}) {
-        separator(file);
+        separator(file, place++);
         file.template spare<float>();
         groupFields(file, bridges, kind);
     }
     file.template spare<float>(2);
 
+    // A wrong end mark is told and passed over: the version copy after it shows whether the reading is still
+    // in step.
     QString endMark = "BreakUm";
     codedText(file, endMark);
     if constexpr (Filer::reading)
-        if (endMark != "BreakUm") file.fail("thermal bridges out of step");
-    separator(file);
+        if (endMark != "BreakUm") file.notice("Error in loading umclass!");
+    separator(file, 6);
 }
 
 /// The simplest spread that holds the numbers, so that the editor shows all that differs.

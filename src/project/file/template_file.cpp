@@ -19,6 +19,13 @@
 
 namespace {
 
+/// A text worded to be followed by a value, told without one.
+QString withoutTrailingColon(QString text) {
+    text = text.trimmed();
+    if (text.endsWith(':')) text.chop(1);
+    return text;
+}
+
 using enum DayPart;
 
 const QString header = "QH5 Arch Version 1";
@@ -70,12 +77,15 @@ public:
 private:
     bool from(int version) const { return file_.version() >= version; }
 
-    /// A check word that is out of step is told, and the reading goes on.
-    void softCheck(float expected, int text) {
+    /// A check word that is out of step is told, with the value found when `withValue`, and the reading goes
+    /// on.
+    void softCheck(float expected, int text, bool withValue = true) {
         float value = expected;
         file_(value);
         if constexpr (Filer::reading)
-            if (value != expected && notices_) *notices_ << Strings(text) + number(value);
+            if (value != expected && notices_)
+                *notices_ << (withValue ? Strings(text) + number(value)
+                                        : withoutTrailingColon(Strings(text)));
     }
 
     void upToChangeTime() {
@@ -129,7 +139,7 @@ private:
     }
 
     void additionsOf1999() {
-        softCheck(9932, 1272);
+        softCheck(9932, 1272, false);
         file_(day_.setPoints.Lv_BörTemp);
         if constexpr (Filer::reading) day_.setPoints.Lv_BörTemp2 = day_.setPoints.Lv_BörTemp;
         fanDetailFields(file_, day_.fans.Bl_DetaljFan);

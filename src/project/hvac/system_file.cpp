@@ -352,7 +352,9 @@ void dialogHead(DialogFields<Filer>& d) {
         curve([](C) { return static_cast<float*>(nullptr); });
         curve([](C) { return static_cast<float*>(nullptr); });
     }
-    // The site's temperature correction is written for other programs' sake; it stays with the site.
+    // The correction of the site where the system was saved. Taken over, it would shift every outdoor
+    // temperature of the project that loads the system, unseen in any climate-control window: it stays with
+    // the site, set only in the site's own dialog.
     d.pair([&](C) { file.template unread<float>(d.project.site.temperatureCorrection); });
     d.marker();
     d.pair([&](C c) { d.type(c.Bv_Systemval); });

@@ -18,9 +18,11 @@ int carrierOfFuel(int FuelNr);
 
 QString carrierName(int carrier);
 
-/// The factor of BBR 25.
+/// The factor of BBR 25 (its section 9:2): electricity 1.6, district cooling 0.4, every other carrier 1.
 constexpr float standardPrimärenergifaktor(int carrier) {
-    return carrier == electricityCarrier ? standardElectricityFactor : 1;
+    if (carrier == electricityCarrier) return standardElectricityFactor;
+    if (carrier == districtCoolingCarrier) return standardDistrictCoolingFactor;
+    return 1;
 }
 
 /// The factor that holds in a project. An unknown carrier counts in full.

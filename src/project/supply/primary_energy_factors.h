@@ -5,8 +5,10 @@
 class BinaryReader;
 class BinaryWriter;
 
-/// Primary energy per bought electricity in BBR 25. All other carriers have 1.
+/// Primary energy per bought electricity in BBR 25.
 inline constexpr float standardElectricityFactor = 1.6f;
+/// Primary energy per bought district cooling in BBR 25. All other carriers have 1.
+inline constexpr float standardDistrictCoolingFactor = 0.4f;
 
 /// A project's own weights for bought energy, in place of those of the building rules.
 struct PE_Faktorer_Class {
@@ -18,6 +20,7 @@ struct PE_Faktorer_Class {
     Factors TAL = [] {
         Factors factors = Factors::filledWith(1);
         factors(1) = standardElectricityFactor;
+        factors(3) = standardDistrictCoolingFactor;
         return factors;
     }();
     bool operator==(const PE_Faktorer_Class&) const = default;

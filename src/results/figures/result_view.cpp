@@ -30,6 +30,8 @@ void setView(ResultSettings& settings, ResultView view) {
 
 bool figuresShown(const ResultSettings& settings) {
     const int mode = settings.Precentation_Mode_D;
+    // The energy chart asked for from outside the window comes without its figures.
+    if (settings.Precentation_Mode_G == 0) return false;
     // Beside the duration diagrams only energy or power figures can stand.
     if (viewOf(settings) == ResultView::Duration) return mode >= energyAtBars && mode <= powerAtDuration;
     return mode != hidden;

@@ -105,9 +105,10 @@ void fileRun(StoredRuns& runs, const Run& run, ProgramSettings& settings) {
     for (StoredRun& stored : runs.slot)
         if (!isEmpty(stored) && stored.floorArea == 0) stored.floorArea = run.inputs->building.Bv_Totalyta;
 
-    // Beside the energy supply the bars are not shown, and no run goes into them.
-    if (viewOf(settings.results) == ResultView::Supply) return;
-    if (const auto slot = automaticSlot(runs, settings.bars)) StoreData(runs, *slot, run);
+    // Beside the energy supply the bars are not shown, and no run goes into them but into an empty first one.
+    if (const auto slot = automaticSlot(runs, settings.bars);
+        slot && viewOf(settings.results) != ResultView::Supply)
+        StoreData(runs, *slot, run);
     if (isEmpty(runs.slot(1)) && !showsBars(viewOf(settings.results))) StoreData(runs, 1, run);
 }
 

@@ -196,7 +196,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     grid.visibleIf([this] { return draft().picked.has_value(); });
 }
 
-FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
+FacadeListDialog::FacadeListDialog(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(32271) /* Walls */, parent, Buttons::None),
       workspace_(workspace),
       walls_(facadeWallsOf(workspace.project().building)),
@@ -242,5 +242,10 @@ void FacadeListDialog::editSelected() {
         [this](const SingleFacadeDialog& dialog) {
             walls_.Wall(dialog.draft().WallIndex) = dialog.draft().wall;
             shading_ = dialog.draft().shading;
+            // The solar protection picked is the envelope's, as the building dialog would have taken it.
+            if (shading_ == workspace_.project().building.shading) return;
+            Project project = workspace_.project();
+            project.building.shading = shading_;
+            workspace_.commit(project, Strings(32266));  // Detailed settings of the solar protection
         });
 }

@@ -33,10 +33,11 @@ private:
 };
 
 /// The four facade walls, each opened in its own window. What is changed there stays in the list while it is
-/// open; the envelope itself is edited in the building dialog.
+/// open, but for the solar protection picked there, which goes into the envelope's shading; the envelope
+/// itself is edited in the building dialog.
 class FacadeListDialog : public Dialog {
 public:
-    FacadeListDialog(const Workspace& workspace, QWidget* parent);
+    FacadeListDialog(Workspace& workspace, QWidget* parent);
 
     const XX_Walls_Class& walls() const { return walls_; }
     int selected() const { return selected_; }
@@ -44,7 +45,7 @@ public:
     void editSelected();
 
 private:
-    const Workspace& workspace_;
+    Workspace& workspace_;
     XX_Walls_Class walls_;
     SolarProtection shading_;
     int selected_ = 3;  ///< from 0; −1 for none

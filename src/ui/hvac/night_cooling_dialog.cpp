@@ -165,7 +165,7 @@ void NightCoolingDialog::addSupplyLimits(Form form) {
             if (!set) {
                 night.MaxInAirTempSet = false;
                 night.MaxInAirTemp = std::max(night.MaxInAirTemp, lowestSupplyTemp());
-            } else if (lowestSupplyTemp() <= systemsHigh) {
+            } else if (lowestSupplyTemp() <= control_.supplyAir.Bv_SupplyAirTemp_high) {
                 night.MaxInAirTempSet = true;
             } else {
                 night.MaxInAirTemp = lowestSupplyTemp();
@@ -173,7 +173,11 @@ void NightCoolingDialog::addSupplyLimits(Form form) {
             }
         }};
     // The highest supply-air temperature must not be below the lowest
-    const Bound<double> high = ordered(night.MaxInAirTemp, highest, lowest, false, 22);
+    // Ticked, the box shows the system's highest as it stands, −99 °C for none.
+    const auto shownHigh = [this, &night] {
+        return night.MaxInAirTempSet ? control_.supplyAir.Bv_SupplyAirTemp_high : night.MaxInAirTemp;
+    };
+    const Bound<double> high = ordered(night.MaxInAirTemp, shownHigh, lowest, false, 22);
     // Highest allowed supply-air temperature; value of the climate system
     addTemp(form, Strings(14224), high, highFromSystem, "MaxInAirTemp", Strings(14225)).visibleIf([&night] {
         return night.UseCoolingset;

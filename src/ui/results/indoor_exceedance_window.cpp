@@ -293,15 +293,19 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             readOut->show();
         };
     }
+    // It opens with the temperature fixed; coming back, it keeps the mode chosen.
+    workspace_.settings().diagrams.FixTyp = static_cast<std::int16_t>(FixMode::Temperature);
     restart();
 }
 
 void IndoorExceedanceWindow::restart() {
-    // The mode that the settings remember is shown with the stored levels first, then the indoor
-    // temperature's own levels take their place.
-    fix_ = FixMode::Temperature;
-    workspace_.settings().diagrams.FixTyp = 1;
-    temperatureFixed_->setChecked(true);
+    // The window comes back to the indoor temperature in the mode that the settings remember, with that
+    // mode's own levels.
+    fix_ = workspace_.settings().diagrams.FixTyp == static_cast<std::int16_t>(FixMode::Time)
+               ? FixMode::Time
+               : FixMode::Temperature;
+    workspace_.settings().diagrams.FixTyp = static_cast<std::int16_t>(fix_);
+    fixes_->button(static_cast<int>(fix_))->setChecked(true);
     if (chart_) {
         const bool split = workspace_.run() && workspace_.run()->Pl_DayTypeSplit;
         chart_->dayType = split ? std::optional(DayType::Workday) : std::nullopt;

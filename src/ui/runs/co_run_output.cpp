@@ -55,6 +55,15 @@ Printout coRunPrintout(const CoRunLayout& layout, const CoRunResult& result,
             if (!job.counting())
                 Prompts(nullptr, "PRINTOUT BATCH").inform("Error:" + QString::fromUtf8(error.what()));
         }
-        PrintResultSummarySheet(job, building, project, settings);
+        // Its pages are those of the co-run too.
+        const Letterhead head = coRunLetterhead(job.letterhead(), data, project, settings);
+        job.setLetterhead(&head);
+        try {
+            PrintResultSummarySheet(job, building, project, settings);
+        } catch (...) {
+            job.setLetterhead(nullptr);
+            throw;
+        }
+        job.setLetterhead(nullptr);
     };
 }

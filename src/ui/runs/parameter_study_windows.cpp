@@ -241,7 +241,6 @@ void BuildingStudyWindow::draw() {
     RitaRutor();
     if (!(stepValue_ > 0) || runner_->running()) return;
     const auto quantity = static_cast<StudyQuantity>(quantity_->currentIndex());
-    const StudyDiagram chosen = diagram();
     std::vector<Variant> variants;
     for (const float value : steps_)
         variants.push_back(buildingStudyVariant(workspace_.project(), quantity, value, DayType::Workday));
@@ -249,9 +248,10 @@ void BuildingStudyWindow::draw() {
     draw_->setEnabled(false);
     runner_->start(
         std::move(variants), workspace_.climate(),
-        [this, chosen](int index, const VariantResult& result) {
+        [this](int index, const VariantResult& result) {
             if (!result.run || index >= static_cast<int>(table_.size())) return;
-            const auto terms = studyTerms(chosen);
+            // The diagram chosen when the step is done decides its terms, as it decides the series' labels.
+            const auto terms = studyTerms(diagram());
             for (std::size_t s = 0; s < terms.size(); ++s)
                 table_[static_cast<std::size_t>(index)][s] = yearlyKwh(*result.run, terms[s]);
             showChart();

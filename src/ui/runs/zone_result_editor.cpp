@@ -69,7 +69,7 @@ ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent, std::
         for (DayPart part : shownParts)
             values << Bound<double>([this, term, part] { return draft().set[term].Ene(part) / 1000.0; },
                                     [this, term, part](double kWh) {
-                                        draft().set[term].Ene(part) = static_cast<float>(kWh * 1000);
+                                        draft().set[term].setEne(part, static_cast<float>(kWh * 1000));
                                     });
         for (DayPart part : shownParts)
             values << Bound<double>(

@@ -197,8 +197,10 @@ TEST_F(VentilatedBox, ALimitedHeatingBatteryGivesColderAirAndACoolerRoom) {
     control.powerLimits.inUse = control.powerLimits.Bv_PowerLimitOn(Coil::Heating) = true;
     control.powerLimits.Bv_PowerLimitValue(Coil::Heating) = 0.9f;  // kW, or 9 W/m²
     runAt(-10);
-    const float exhaust = tables().setPoints.Lv_ClassRefIndoorTemp(Day, c);
-    EXPECT_NEAR(roomTemp(), (42 - 10 + air * (exhaust - 10) / 2 + 9) / (1 + air), 0.02);
+    // The battery is sized against the extract air at the lowest allowed 20 °C, however warm the machines
+    // keep the rooms.
+    EXPECT_GT(roomTemp(), 21);
+    EXPECT_NEAR(roomTemp(), (42 - 10 + air * (20 - 10) / 2 + 9) / (1 + air), 0.02);
 }
 
 TEST_F(VentilatedBox, FansThatRunOnlyAtNightDrawPowerThen) {

@@ -100,11 +100,25 @@ TEST_F(HandMadeYear, CoolingMachinesCountMoreWithoutElectricHeating) {
     use(Term::CoolMachWaterEl, 1);
     use(Term::CoolDistrict, 7);
     project->rules.Frikyla_ÄrVärde = 2;
+    // BBR 25 weighs the bought district cooling, 7 less the free 2, by 0.4.
     EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 5 + 4 * 3);
-    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 5 + 4 * 1.875f * 1.6f);
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 5 * 0.4f + 4 * 1.875f * 1.6f);
     run.supply.MaxPower_Electric(DayPart::WholeDay) = 3;
     EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 5 + 4);
-    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 5 + 4 * 1.6f);
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 5 * 0.4f + 4 * 1.6f);
+}
+
+// District cooling counts 0.4 of its bought energy in BBR 25, the project's own factor where it has its own.
+TEST_F(HandMadeYear, DistrictCoolingWeighsFourTenthsInBbr25) {
+    buy(boiler(districtHeat), 60);
+    use(Term::CoolDistrict, 20);
+    // 60 / 1.2 + 0.4 × 20 = 58 kWh/m², where weighing the cooling in full would give 70.
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 58);
+    EXPECT_FLOAT_EQ(check(25).Primärenergifaktor_Kyla, 0.4f);
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 80);
+    project->primaryEnergyFactors.UseStandard = false;
+    project->primaryEnergyFactors.TAL(3) = 1;
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 70);
 }
 
 TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {

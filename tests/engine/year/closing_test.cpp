@@ -191,6 +191,22 @@ TEST(ClosedYear, TheWeeksMeanFlowWeighsTheDayTypes) {
     EXPECT_NEAR(run.means.Lv_AverageFlow(FlowAverage::Year)(Day), (5 * 1 + 2 * 0.35) / 7, 1e-3);
 }
 
+TEST(ClosedYear, TheMeanFlowAtHeatingNeedCountsTheHoursBelowTheHighestAllowedTemperature) {
+    Project project = ventilatedOffice(SystemType::ExhaustAir);
+    for (ClimateControl& control : project.control) {
+        control.setPoints.Lv_MinTillatenTemp.fill(18);
+        control.setPoints.Lv_MaxTillatenTemp.fill(26);
+    }
+    const auto run = calculate(project, shippedClimate("Göteborg"));
+    for (DayPart part : dayParts) {
+        float below = 0;  // hours of the classes colder than 26 °C outdoors
+        for (int c : run.statistics.classes())
+            if (c / 2.f < 26) below += run.statistics.Kv_ClassHours(part, c);
+        EXPECT_NEAR(run.day(DayType::Workday).balance.Lv_AverageFlow(FlowAverage::HeatingNeed, part).hours,
+                    below, 1e-3 * below);
+    }
+}
+
 /// A year with 100 Wh/m² of radiator heat, 0.5 of battery cooling and 99 of losses, a third of each by day.
 ResultatClass yearWithASurplus(float radiators) {
     ResultatClass year;

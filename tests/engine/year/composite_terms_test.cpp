@@ -37,4 +37,13 @@ TEST(CompositeTerms, TotalHeatTakesTheBatterysPowerAndEnergyAlikeWhateverThePlan
     }
 }
 
+// A total takes each of its parts at most at the limit of a guarded write; a part above it can only come from
+// a broken input.
+TEST(CompositeTerms, ATotalTakesAPartAtMostAtTheLimit) {
+    ResultatClass set = heatedYear();
+    set[BuildingHeat].Ene(Day) = 2e12f;
+    formCompositeTerms(set, Project(), 1);
+    EXPECT_FLOAT_EQ(set[TotalHeat].Ene(Day), FysikalClass::energyLimit);
+}
+
 }  // namespace

@@ -81,6 +81,19 @@ TEST(SetPoints, BothDayPartsAreCheckedAndCorrected) {
     EXPECT_EQ(findDisorder(points), (Disorder{Disorder::Kind::LowestAboveSetPoint, Night}));
 }
 
+// Split off, the weekend starts as the whole working day, its night set-back and fan schedule too, so that
+// the split alone changes no figure.
+TEST(ClimateControlDraft, SplittingGivesTheWeekendTheWholeWorkingDay) {
+    Project project;
+    ClimateControlDraft draft = draftOf(project);
+    draft.control(Workday).setPoints.Lv_MinTillatenTemp = {21, 18};
+    draft.control(Weekend).fans.Bv_Fantal = 3;
+    draft.schedules.Tilldela_PShema(fanScheduleKey(Workday), {.Vag = true});
+    splitDayTypes(draft, true);
+    EXPECT_EQ(draft.control(Weekend), draft.control(Workday));
+    EXPECT_TRUE(draft.schedules.LShema(fanScheduleKey(Weekend)));
+}
+
 TEST(ClimateControlDraft, CommitsBothDayTypesWithWhatFollowsFromThem) {
     Project project;
     ClimateControlDraft draft = draftOf(project);

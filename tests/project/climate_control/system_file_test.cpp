@@ -130,6 +130,22 @@ TEST(DialogSystemFile, CarriesEveryValueOfBothDayTypesThroughTheFile) {
     EXPECT_EQ(single.control(Weekend), source.control(Workday));
 }
 
+TEST(DialogSystemFile, LeavesTheSitesTemperatureCorrectionWithTheSite) {
+    Project source = variedSystem(SystemType::ExhaustAir);
+    source.site.temperatureCorrection = 2.5;
+    Project open;
+    open.site.temperatureCorrection = -1;
+    const QByteArray dialogs = dialogSystemFileOf(source, "Kontor");
+    const QByteArray menus = systemFileOf(source);
+    // Both layouts hold the correction of the site they were saved at; the project keeps its own.
+    const float stored = 2.5F;
+    const QByteArray correction(reinterpret_cast<const char*>(&stored), sizeof stored);
+    EXPECT_TRUE(dialogs.contains(correction));
+    EXPECT_TRUE(menus.contains(correction));
+    EXPECT_EQ(withDialogSystemFile(open, dialogs).site.temperatureCorrection, -1);
+    EXPECT_EQ(withSystemFile(open, menus).site.temperatureCorrection, -1);
+}
+
 TEST(DialogSystemFile, ReadsAnOlderFileWithOneSetOfTemperaturesAndNoTail) {
     Project source = variedSystem(SystemType::ExhaustAir);
     ClimateControl& weekend = source.control(Weekend);

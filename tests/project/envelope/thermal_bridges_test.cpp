@@ -78,6 +78,28 @@ TEST(ThermalBridges, EmptyBlockInEveryLayout) {
     }
 }
 
+// A version copy out of step stops the reading, told by its place in the block; a wrong end mark is told and
+// read past, the copy after it still checked.
+TEST(ThermalBridges, ADamagedBlockIsToldByItsPlace) {
+    const QByteArray bytes = blockBytes(UmClass(), surfaces());
+    for (const auto& [offset, place] : {std::pair{12, 2}, {24, 3}, {34, 4}, {44, 5}, {70, 6}}) {
+        try {
+            readBlock<UmClass>(withValueAt<float>(bytes, offset, 0));
+            ADD_FAILURE() << "read at " << offset;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), QString("Error in loading umclass! pos %1").arg(place));
+        }
+    }
+    ASSERT_EQ(bytes.mid(62, 7), "BreakUm");
+    QByteArray marked = bytes;
+    marked[68] = 'X';
+    BinaryReader file(marked, currentBlockVersion);
+    UmClass read;
+    ::read(file, read);
+    EXPECT_EQ(file.notices(), QStringList{"Error in loading umclass!"});
+    EXPECT_TRUE(file.atEnd());
+}
+
 TEST(ThermalBridges, NewGroupsAreNamedByKindAndNumber) {
     UmClass bridges;
     const std::pair<BridgeKind, QString> names[] = {

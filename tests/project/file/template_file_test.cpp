@@ -122,6 +122,23 @@ TEST(TemplateFile, ZeroAreasAndUValuesAreMendedAndTold) {
     EXPECT_EQ(read.building.Bv_Roof.uValue, 1);
 }
 
+// The check word before the set-points is told without the value found, the one before the room types with
+// it; the reading goes on.
+TEST(TemplateFile, ACheckWordOutOfStepIsToldAndTheReadingGoesOn) {
+    const QByteArray bytes = templateFileBytes(office(), templatePath, Workday);
+    for (const auto& [word, told] :
+         {std::pair{9932.F, QString("Kontrollordet före börvärdena stämmer inte")},
+          {9998.F, QString("Kontrollordet före rumstyperna stämmer inte: 1234")}}) {
+        QByteArray patched = bytes;
+        const qsizetype at = patched.indexOf(QByteArray(reinterpret_cast<const char*>(&word), sizeof word));
+        ASSERT_GT(at, 0);
+        qToLittleEndian(1234.F, patched.data() + at);
+        QStringList notices;
+        withTemplate(office(), patched, Workday, notices);
+        EXPECT_EQ(notices, QStringList{told});
+    }
+}
+
 // The version is stored as a float and used as a whole number: one beyond any whole number is refused as
 // impossible before it is made one. The damaged file is one that a fuzzer found.
 TEST(TemplateFile, AVersionBeyondAnyWholeNumberIsRefused) {

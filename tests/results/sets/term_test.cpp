@@ -20,6 +20,12 @@ TEST(Term, GuardedEnergyWritesStopAtTheLimitButNotBelowZero) {
     term.Ene(WholeDay) = 5;
     term.Ene_Add(WholeDay, 2e12f);
     EXPECT_EQ(term.Ene(WholeDay), 5 + 1e12f);
+    FysikalClass taken;
+    taken.Ene_Sub(Night, 3e12f);
+    EXPECT_EQ(taken.Ene(Night), -1e12f);
+    taken.Ene(Day) = 5;
+    taken.Ene_Sub(Day, -3);  // what is taken off below zero is not held
+    EXPECT_EQ(taken.Ene(Day), 8);
 
     // The whole day is the sum of what was given, held at the limit.
     term.SetTermParts(1, 2, 6e11f, 6e11f);

@@ -79,6 +79,12 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
     open(list, "Facade_Edit", confirmed([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
     EXPECT_EQ(list.walls().Wall(4).Name, "Gavel");
     EXPECT_EQ(workspace.project(), before);
+    // The solar protection picked there goes into the envelope's shading, the rest stays in the list.
+    open(list, "Facade_Edit", confirmed([](QDialog& dialog) { click(dialog, "Uppfällbar markis"); }));
+    const SolarProtection& shading = workspace.project().building.shading;
+    EXPECT_NE(shading.facade(Facade::North), before.building.shading.facade(Facade::North));
+    EXPECT_EQ(shading.facade(Facade::South), before.building.shading.facade(Facade::South));
+    EXPECT_EQ(workspace.project().building.walls, before.building.walls);
 
     // Its command shows it beside the other windows.
     showFacadeWalls(nullptr, workspace);

@@ -121,6 +121,21 @@ TEST_F(Layout2017, CoolingFollowsTheSystemType) {
     EXPECT_EQ(points.Lv_BörTemp, (PerDayPart<float>{23, 23}));
 }
 
+// A stored 999 is no limit in its day part: shown and kept as it stands, with cooling on by day.
+TEST_F(Layout2017, NoLimitAtNightStaysThroughOpeningAndOk) {
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        for (ClimateControl& control : draft.control) control.setPoints = {{21, 18}, {26, 999}, {24, 999}};
+    });
+    inOlderLayout(workspace, confirmed([](QDialog& dialog) {
+                      EXPECT_TRUE(control<QCheckBox>(dialog, "coolon").isChecked());
+                      EXPECT_EQ(control<QLineEdit>(dialog, "MAX_TEMP_1").text(), "999");
+                      EXPECT_EQ(control<QLineEdit>(dialog, "SET_TEMP_1").text(), "999");
+                  }));
+    const SetPoints& points = workspace.project().control(Workday).setPoints;
+    EXPECT_EQ(points.Lv_MaxTillatenTemp, (PerDayPart<float>{26, 999}));
+    EXPECT_EQ(points.Lv_BörTemp, (PerDayPart<float>{24, 999}));
+}
+
 TEST_F(Layout2017, TemperaturesOutOfOrderAreNotCommitted) {
     inOlderLayout(workspace, [](QDialog& dialog) {
         click(dialog, "Week_1");

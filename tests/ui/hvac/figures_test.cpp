@@ -44,6 +44,27 @@ TEST(FanLosses, TheSheetWritesTheRisesAndTheInletTemperature) {
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }
 
+// A fan before the heat exchanger has its motor's loss printed beside it, wherever the motor sits: 0.10
+// kW/(m³/s) for 90 % motors at SFP 2. An exhaust-air system prints none.
+TEST(FanLosses, TheMotorsLossIsPrintedForAFanBeforeTheExchanger) {
+    TestWorkspace workspace;
+    const auto motorLosses = [&](const LossInputs& inputs) {
+        return printedText(workspace, [&](PrintJob& job) { printVentilationLosses(job, inputs); })
+            .count("0,10 kW/(m³/s)");
+    };
+    LossInputs inputs{
+        SystemType::VariableAirVolume, 75, 18, -99, 2, {{30, 10, 20}, {25, 10, 5}, {90, 70}, {90, 70}, 40}};
+    EXPECT_EQ(motorLosses(inputs), 0);
+    inputs.details.exhaustFan.position = FanPosition::BeforeExchanger;
+    EXPECT_EQ(motorLosses(inputs), 1);
+    inputs.details.supplyFan.position = FanPosition::BeforeExchanger;
+    inputs.details.supplyFan.motorPlace = MotorPlace::UnheatedSpace;
+    EXPECT_EQ(motorLosses(inputs), 2);
+    inputs.type = SystemType::ExhaustAir;
+    inputs.details.exhaustFan.motorPlace = MotorPlace::UnheatedSpace;
+    EXPECT_EQ(motorLosses(inputs), 0);
+}
+
 TEST(FanLosses, StandardUnitWarmsItsSectionsByHand) {
     // 90 % motors and fans in the ducts, SFP 2: the friction work is 81 % of the power, and one percent of
     // it warms the air by 0.81 × 10 × 2 / 1215.6 = 0.0133 K.

@@ -106,3 +106,24 @@ TEST_F(NewProject, TheSystemsSupplyLimitIsTakenOnlyInOrder) {
     EXPECT_FALSE(control<QCheckBox>(*dialog, "MinInAirTempSet").isChecked());
     EXPECT_EQ(numberIn(shownText(*dialog, "MinInAirTemp")), 29);
 }
+
+// A system without a highest supply-air temperature has none to give: the ticked box shows its −99 °C, and
+// ticking it anew is refused.
+TEST(NightCooling, ASystemWithoutAHighestSupplyTemperatureShowsNone) {
+    Project project;
+    ClimateControl& system = project.control(DayType::Workday);
+    system.supplyAir.Bv_SupplyAirTemp_high = -99;
+    ActiveNightCooling stored;
+    completeNightCooling(stored);
+    stored.UseCoolingset = true;
+    stored.MaxInAirTempSet = true;
+    NightCoolingDialog dialog(stored, system, nullptr);
+    dialog.show();
+    EXPECT_EQ(numberIn(shownText(dialog, "MaxInAirTemp")), -99);
+    click(dialog, "MaxInAirTempSet");
+    User user;
+    user.acknowledges();
+    click(dialog, "MaxInAirTempSet");
+    EXPECT_EQ(user.messages, QStringList{Strings(23)});
+    EXPECT_FALSE(control<QCheckBox>(dialog, "MaxInAirTempSet").isChecked());
+}

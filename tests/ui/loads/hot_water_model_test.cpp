@@ -455,6 +455,23 @@ TEST(HotWaterModel, LossesAboveTheUseThatIncludesThemAreToldAtEachChange) {
     EXPECT_EQ(user.messages.size(), 2 * once);
 }
 
+// The loss diagram stands exactly while the detailed inputs are ticked, losses or none; the note that there
+// are none only while they are not.
+TEST(HotWaterModel, TheLossDiagramFollowsTheDetailedInputsAlone) {
+    TestWorkspace workspace;
+    HotWater_Class model = workspace.project().hotWaterModel;
+    model.DetaledInputs = true;
+    // Without a floor area there is nothing to spread losses over.
+    HotWaterModelDialog detailed(model, hotWaterSiteOf(workspace.run()), 0,
+                                 workspace.project().Bv_Byggnad_Typ, nullptr);
+    std::unique_ptr<HotWaterModelDialog> simple(modelDialog(workspace, false));
+    for (auto [dialog, shown] : {std::pair<QDialog*, bool>{&detailed, true}, {simple.get(), false}}) {
+        dialog->show();
+        EXPECT_EQ(!control(*dialog, "Lossisgraph").isHidden(), shown);
+        EXPECT_EQ(!control(*dialog, "NoLossis").isHidden(), !shown);
+    }
+}
+
 /// Whatever tab was left last, the dialog opens on the summary; the maximum flow keeps three digits.
 TEST(HotWaterModel, OpensOnTheSummaryWithTheFlowInThreeDigits) {
     TestWorkspace workspace;

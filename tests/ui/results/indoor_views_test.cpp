@@ -139,7 +139,16 @@ TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
     // 9999 h are taken as the whole year: the coldest hour of the climate.
     EXPECT_EQ(window.findChild<QLineEdit*>("dvarde0")->text(),
               window.findChild<QLineEdit*>("dvardet1")->text());
-    // Coming to the front again returns to the indoor temperature.
+    // Coming to the front again returns to the indoor temperature, in the mode chosen: the time fixed, with
+    // its own hours.
+    window.restart();
+    EXPECT_EQ(settings.diagrams.FixTyp, 0);
+    EXPECT_TRUE(window.findChild<QRadioButton*>("Fixlimit0")->isChecked());
+    const float hours[]{1, 24, 48, 96, 240};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(window.findChild<QLineEdit*>(QString("inputv%1").arg(row))->text(),
+                  QString::number(hours[row]));
+    window.chooseFix(FixMode::Temperature);
     window.restart();
     EXPECT_EQ(settings.diagrams.FixTyp, 1);
     EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 1), 40);

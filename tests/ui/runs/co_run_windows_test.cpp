@@ -849,6 +849,10 @@ TEST(CoRunPrintout, PrintsTheSummaryPerSquareMetreOrForTheWholeBuilding) {
         EXPECT_TRUE(text.contains("zon11.qh5"));
         EXPECT_TRUE(text.contains(Strings(perM2 ? 2566 : 2564))) << text.toStdString();
         EXPECT_TRUE(text.contains(perM2 ? "[W/m²]" : "[MWh]"));
+        // Each page names the co-run in its system cell and shows how the building was composed, the summary
+        // too.
+        EXPECT_EQ(text.count(Strings(2456)), 2) << text.toStdString();
+        EXPECT_EQ(text.count(Strings(2461)), 2);
         const QString figures = printedText(workspace, resultSummaryPrintout(workspace));
         EXPECT_TRUE(figures.contains(Strings(perM2 ? 2566 : 2564)));
         EXPECT_FALSE(figures.contains("zon11.qh5"));

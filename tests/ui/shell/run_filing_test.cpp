@@ -1,5 +1,7 @@
 #include "office_workspace.h"
 #include "project/project.h"
+#include "results/figures/result_view.h"
+#include "results/figures/run_store.h"
 #include "results/run.h"
 
 // A stored run carries the cooling factor of the run calculated before it beside its own, also where that run
@@ -21,4 +23,21 @@ TEST(RunFiling, AStoredRunKeepsTheCoolingFactorOfTheRunBeforeIt) {
     const StoredRun& stored = workspace.project().storedRuns.slot(2);
     EXPECT_EQ(stored.StoredData(StoredFigure::CoolFactor), workspace.run()->CoolFactorUsed);
     EXPECT_EQ(stored.StoredData(StoredFigure::PreviousCoolFactor), before);
+}
+
+// Beside the energy supply the bars take no run, but an empty first one does, as in every view without bars.
+TEST(RunFiling, BesideTheEnergySupplyOnlyAnEmptyFirstBarTakesTheRun) {
+    TestWorkspace source;
+    ProgramWorkspace& workspace = newOffice(source);
+    setView(workspace.settings().results, ResultView::Supply);
+    workspace.settings().bars.StaplesPropAutoStore = true;
+    workspace.settings().bars.StaplesPropAutoStoreInCol = 2;
+    Project changed = workspace.project();
+    changed.storedRuns.StaplesPropNrOfCol = 3;
+    changed.storedRuns.slot(1) = changed.storedRuns.slot(2) = {};
+    changed.building.Bv_Totalyta += 10;
+    workspace.commit(changed, "Area");
+    ASSERT_TRUE(workspace.run());
+    EXPECT_FALSE(isEmpty(workspace.project().storedRuns.slot(1)));
+    EXPECT_TRUE(isEmpty(workspace.project().storedRuns.slot(2)));
 }

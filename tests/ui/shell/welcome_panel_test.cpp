@@ -62,6 +62,12 @@ TEST(WelcomePanel, FiguresShowOnlyBesideAView) {
         settings.Precentation_Mode_D = mode;
         EXPECT_EQ(figuresShown(settings), shown) << mode;
     }
+    // The energy chart asked for from outside the window (code 0) stands without figures, whatever the
+    // stored code of the figures.
+    ResultSettings outside;
+    outside.Precentation_Mode_G = 0;
+    outside.Precentation_Mode_D = 1;
+    EXPECT_FALSE(figuresShown(outside));
 }
 
 TEST(WelcomePanel, LocksTheMenusUntilAChoiceIsStored) {

@@ -23,6 +23,7 @@
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
+#include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/children_of_kind.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
@@ -472,6 +473,35 @@ TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {
     EXPECT_TRUE(test.cycles[0]);
     EXPECT_FALSE(test.cycles[1]);
     EXPECT_EQ(workspace.project(), before);
+}
+
+// With "Auto" the needs come from the run, and a need typed over one is calculated with as typed.
+TEST_F(HeatPlant, TheCyclingTestCalculatesWithANeedTypedOverTheRunsOwn) {
+    install(true, 2);
+    HeatPumpTest dialog(system().units[0], workspace.run(), nullptr);
+    CyclingTest& test = dialog.test();
+    test.Temp = -5;
+    test.Autos = true;
+    dialog.recalculate();
+    dialog.show();
+    type(dialog, "needDay0", "7");
+    EXPECT_FLOAT_EQ(test.need(DayPart::Day, Radiators), 7);
+    EXPECT_FLOAT_EQ(test.utilisation(DayPart::Day, Radiators),
+                    7 / (test.maxPower(DayPart::Day, Radiators) + 1e-8f));
+    click(dialog, "Calc");
+    EXPECT_FLOAT_EQ(test.need(DayPart::Day, Radiators), 7);
+
+    // Before the needs have come from a run, a typed need waits for "Calc".
+    HeatPumpTest typed(system().units[0], nullptr, nullptr);
+    typed.test().Draw[0] = true;
+    click(typed, "Calc");
+    ASSERT_TRUE(typed.test().cycles[0]);
+    const float cop = typed.test().cycles[0]->cop;
+    typed.show();
+    type(typed, "needDay0", "2");
+    EXPECT_EQ(typed.test().cycles[0]->cop, cop);
+    click(typed, "Calc");
+    EXPECT_NE(typed.test().cycles[0]->cop, cop);
 }
 
 TEST_F(HeatPlant, TheCyclingTestShowsAUtilisationAbove1InWhiteOnRed) {

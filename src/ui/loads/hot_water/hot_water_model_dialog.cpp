@@ -354,7 +354,7 @@ void HotWaterModelDialog::addLosses(Form form) {
                           [this](const Canvas& canvas) { Draw_Lossis(canvas, draft(), site_, floorArea_); },
                           {560, 280}),
              1)
-        .visibleIf([this] { return detailed() && hasLosses(draft(), site_, floorArea_); })
+        .visibleIf([this] { return detailed(); })
         .named("Lossisgraph");
 }
 

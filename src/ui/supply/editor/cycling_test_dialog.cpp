@@ -165,15 +165,20 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
     buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(23017));  // Close the window
-    addButton(QString("Calc"), [this] { recalculate(); })->setObjectName("Calc");
+    addButton(QString("Calc"), [this] { calculate(); })->setObjectName("Calc");
     recalculate();
 }
 
 void HeatPumpTest::recalculate() {
-    if (run_)
+    if (run_) {
         takeFromRun(test_, *run_);
-    else
+        needEditsCalculate_ |= test_.Autos;
+    } else
         test_.outdoor = PerDayPart<float>::filledWith(test_.Temp);
+    calculate();
+}
+
+void HeatPumpTest::calculate() {
     const QStringList faults = calculateCycling(test_);
     refresh();
     if (!faults.isEmpty()) prompts().warn(faults.join('\n'));
@@ -261,10 +266,10 @@ void HeatPumpTest::addStatic(Form form) {
             auto* field = bindings.number({[this, part, consumer] { return test_.need(part, consumer); },
                                            [this, part, consumer](double typed) {
                                                test_.need(part, consumer) = static_cast<float>(typed);
-                                               recalculate();
+                                               // Until then a typed need waits for "Calc".
+                                               if (needEditsCalculate_) calculate();
                                            }},
                                           {.applyOnLeave = true});
-            bindings.enableIf(field, [this] { return !test_.Autos; });
             if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
             cells << field;
         }
@@ -279,7 +284,7 @@ void HeatPumpTest::addStatic(Form form) {
         auto* field = bindings.number({[this, consumer] { return test_.volume(consumer); },
                                        [this, consumer](double typed) {
                                            test_.volume(consumer) = static_cast<float>(typed);
-                                           recalculate();
+                                           calculate();
                                        }},
                                       {.min = 0, .applyOnLeave = true});
         if (consumer == Ventilation) bindings.showIf(field, ventilationShown);

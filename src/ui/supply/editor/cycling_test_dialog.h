@@ -72,7 +72,10 @@ public:
     HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidget* parent);
 
     CyclingTest& test() { return test_; }
+    /// Takes the outdoor temperatures, and with "Auto" the needs, from the run, then calculates.
     void recalculate();
+    /// Calculates with the needs and volumes as they stand, typed ones too.
+    void calculate();
 
 private:
     void addStatic(Form form);
@@ -80,4 +83,5 @@ private:
 
     CyclingTest test_;
     const Run* run_;
+    bool needEditsCalculate_ = false;  ///< only once the needs have come from a run
 };
