@@ -1,12 +1,14 @@
 #include "climate/own_climates.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "climate/built_in_sites.h"
 #include "climate/climate_file.h"
 #include "climate/climate_folders.h"
 #include "core/texts.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -39,9 +41,15 @@ ClimateIdentity saveOwnClimate(const ClimateClass& climate, const OwnClimateReco
         throw FileError(Strings(27523).arg(ownClimateFolder()));  // Cannot make the folder %1
     const QString stem =
         ownClimateFolder() + '/' + QString::number(number) + ' ' + fileNamePart(climate.Name);
-    // The record first: a climate file without it would pass for a climate as measured.
+    // The record first: a climate file without it would pass for a climate as measured. Both are written or
+    // neither: a record left alone would hold its number while the next climate took the same one.
     writeFile(stem + ownClimateEnding, formatOwnClimateRecord(record));
-    writeFile(stem + ".clm", formatClmFile(climate));
+    try {
+        writeFile(stem + ".clm", formatClmFile(climate));
+    } catch (const Error&) {
+        QFile::remove(stem + ownClimateEnding);
+        throw;
+    }
     return {.Kl_SiteNr = number};
 }
 

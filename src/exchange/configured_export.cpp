@@ -133,6 +133,7 @@ struct Writer {
     }
 
     void energy(bool power, int& row, int column) {
+        // The labels stand as other programs look the rows up by them, their slips included.
         static const std::array<std::pair<const char*, Term>, 20> terms{{
             {"Radiatorvärme", Term::HeatRad},
             {"Ventilationsvärme", Term::HeatBatt},
@@ -140,8 +141,8 @@ struct Writer {
             {"Solfångarvärme", Term::HeatRad},  // from the heating system, below
             {"Värme Totalt", Term::TotalHeat},
             {"Återvunnen värme", Term::HeatHX},
-            {"El Kylmaskin vattenkrets", Term::CoolMachWaterEl},
-            {"El Kylmaskin batteri", Term::CoolMachEl},
+            {"El Kylmasin vattenkrets", Term::CoolMachWaterEl},
+            {"El Kylmasin batteri", Term::CoolMachEl},
             {"Belysningsel", Term::LightPart},
             {"MaskinEl", Term::AuxPart},
             {"FläktEl", Term::FanPart},
@@ -230,14 +231,15 @@ struct Writer {
 
     void specific(int& row, int column) {
         const BBR24& r = source.run.olderRuleFigures;
+        // The labels stand as other programs look the rows up by them, their slips included.
         const std::array<std::pair<const char*, float>, 18> fields{{
             {"Radiatorvärme", r.Radiatorvärme},
             {"Ventilationsvärme", r.Ventilationsvärme},
             {"Varmvattenvärme", r.Varmvattenvärme},
             {"Värme", r.Värme},
             {"Fjärrkyla", r.Fjärrkyla},
-            {"El Kylmaskin vattenkrets", r.Fastighetsel_KlylMaskWater},
-            {"El Kylmaskin batteri", r.Fastighetsel_KlylMaskAir},
+            {"El Kylmasin vattenkrets", r.Fastighetsel_KlylMaskWater},
+            {"El Kylmasin batteri", r.Fastighetsel_KlylMaskAir},
             {"Belysning", r.Fastighetsel_Belysning},
             {"Maskiner", r.Fastighetsel_Maskiner},
             {"Fläktar", r.Fastighetsel_Fläktar},
@@ -433,8 +435,8 @@ QStringList blockRowLabels(ExportBlock block) {
                     "Solfångarvärme",
                     "Total värme",
                     "Återvunnen värme",
-                    "El Kylmaskin vattenkrets",
-                    "El Kylmaskin batteri",
+                    "El Kylmasin vattenkrets",
+                    "El Kylmasin batteri",
                     "El Belysning",
                     "El Maskiner",
                     "El Fläktar",

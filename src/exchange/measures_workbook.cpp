@@ -16,7 +16,7 @@ std::array<std::array<QString, 22>, 2> columnHeadings() {
         "Investering [kr]",
         "Köpt fjärrvärme [kWh]",
         "Besparing fjärrvärme [kWh]",
-        "Köpt el till uppvärmning [kWh]",
+        "Köpt el till uppvärming [kWh]",  // as other programs look the column up, its slip included
         "Besparing el till uppvärmning [kWh]",
         "Köpt el till kylkompressor [kWh]",
         "Besparing el till kylkompressor [kWh]",

@@ -57,8 +57,14 @@ bool StartExcelDoc(ExcelResults_Class& layout, const ExportSource& source, Messa
             if (!folderPart(path).isEmpty()) makeFolder(folderPart(path));
             writeWorkbook(path, {sheet});
             break;
-        } catch (const Error&) {
-            // Most often the workbook is open in a spreadsheet program, which keeps it from being replaced.
+        } catch (const Error& error) {
+            // Something in the workbook's place that cannot be removed is asked about until it is gone; that
+            // is most often a workbook held open by a spreadsheet program. Any other failure is told with its
+            // own reason, once, and the run is not counted: the workbook does not hold it.
+            if (!folderExists(path)) {
+                messages.warn(error.message());
+                return false;
+            }
             const auto answer = messages.choose(
                 "EXCEL filen \n" + path + "\nÄr öppen! stäng den och tryck på ok.", {"OK", "Cancel"});
             if (answer != 0) return false;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <mutex>
+#include <set>
 
 #include "core/texts.h"
 #include "core/units.h"
@@ -215,7 +217,6 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
         variants.push_back({variant, {}, letters});
         columns.push_back(column);
     }
-    if (!variants.empty()) outcome.lastVariant = std::make_shared<const Project>(variants.back().project);
     const std::vector<VariantResult> results = runVariants(
         variants, climate, {.threads = request.threads, .progress = request.progress, .stop = request.stop});
 
@@ -227,13 +228,47 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
         else
             ++outcome.variants;
     }
-    WorkbookEditor workbook(request.path);
+    // A stopped run changes nothing: neither the workbook nor the project takes any of it.
+    if (outcome.stopped) {
+        outcome.variants = 0;
+        return outcome;
+    }
+    if (!variants.empty()) outcome.lastVariant = std::make_shared<const Project>(variants.back().project);
+    if (outcome.variants == 0) return outcome;
     for (const OutputKind kind : request.outputs) {
-        Sheet sheet = copyOf(read.sheet(outputSheetName(kind)), outputSheetName(kind));
+        Sheet sheet{.name = outputSheetName(kind)};
         for (std::size_t i = 0; i < results.size(); ++i)
             if (results[i].run) writeOutputColumn(sheet, kind, columns[i], *results[i].run, request.units);
+        outcome.results.push_back(std::move(sheet));
+    }
+    try {
+        saveVariantResults(request.path, outcome.results, request.path);
+    } catch (const FileError& error) {
+        outcome.unsaved = error.message();
+    }
+    return outcome;
+}
+
+void saveVariantResults(const QString& workbookPath, const std::vector<Sheet>& results,
+                        const QString& target) {
+    // One run writes at a time, and each merges its columns into what the file holds by then, so that two
+    // runs on one workbook keep each other's columns.
+    static std::mutex writing;
+    const std::scoped_lock held(writing);
+    QStringList names;
+    for (const Sheet& result : results) names << result.name;
+    const ReadWorkbook read = readWorkbook(workbookPath, names);
+    WorkbookEditor workbook(workbookPath);
+    for (const Sheet& result : results) {
+        Sheet sheet = copyOf(read.sheet(result.name), result.name);
+        std::set<int> columns;
+        for (const auto& [place, cell] : result.cells)
+            if (place.second != 1) columns.insert(place.second);
+        for (const int column : columns)
+            for (int row = 1; row <= 55; ++row) sheet.cells.erase({row, column});
+        for (const auto& [place, cell] : result.cells) sheet.cells[place] = cell;
+        for (const auto& [column, width] : result.columnWidths) sheet.columnWidths[column] = width;
         workbook.putSheet(sheet);
     }
-    if (outcome.variants > 0) workbook.save(request.path);
-    return outcome;
+    workbook.save(target);
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/indices.h"
 #include "core/settings/presentation_settings.h"
@@ -55,17 +56,27 @@ struct VariantWorkbookRun {
 
 /// What the run did.
 struct VariantWorkbookOutcome {
-    int variants = 0;   ///< columns read and calculated
-    QStringList notes;  ///< for the user: unreadable cells, missing heat files, failed runs
-    bool stopped = false;
+    int variants = 0;      ///< columns read and calculated
+    QStringList notes;     ///< for the user: unreadable cells, missing heat files, failed runs
+    bool stopped = false;  ///< then nothing was written and there is no last variant
     /// The project as the last column read left it, which the open project becomes; null when no column was
-    /// read.
+    /// read or the run was stopped.
     std::shared_ptr<const Project> lastVariant;
+    /// The variants' columns of each output sheet written, with the labels of column A.
+    std::vector<Sheet> results;
+    /// Why the workbook could not take them; empty when it did. The results are still here to be saved
+    /// under another name.
+    QString unsaved;
 };
 
 /// Reads the variant columns from the first to the last, each starting from the project as the column
 /// before left it, calculates them side by side, and writes their output columns into the same workbook.
 /// `project` itself does not change; the outcome holds the last variant. Throws a FileError when the workbook
-/// cannot be read or written.
+/// cannot be read; one that cannot be written is told in the outcome.
 VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, const Project& project,
                                           const ClimateClass& climate);
+
+/// Writes `results` into the output sheets of the workbook at `workbookPath` as it is now, column by column,
+/// and saves that under `target`, which may be another name. Throws a FileError that names the file.
+void saveVariantResults(const QString& workbookPath, const std::vector<Sheet>& results,
+                        const QString& target);

@@ -3,9 +3,12 @@
 #include <xlsxwriter.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <system_error>
 #include <tuple>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -153,7 +156,14 @@ void writeWorkbook(const QString& path, const QList<Sheet>& sheets) {
     // The library writes straight into its file, so it gets one that nobody would miss.
     const QTemporaryDir folder;
     const FileError failure(Strings(17090).arg(path));  // The workbook could not be made
-    if (!folder.isValid()) throw failure;
+    // The draft's trouble is told with the temporary folder's name and the system's reason: the target is
+    // not where it lies.
+    const auto draftFailure = [&](FileFault fault, const QString& place, const QString& reason) {
+        return FileError(failure.message() + '\n' +
+                         fileFaultMessage(fault, QDir::toNativeSeparators(place), reason));
+    };
+    if (!folder.isValid())
+        throw draftFailure(FileFault::FolderUnmade, QDir::tempPath(), folder.errorString());
     try {
         xlsx();
     } catch (const Error& missing) {
@@ -162,6 +172,13 @@ void writeWorkbook(const QString& path, const QList<Sheet>& sheets) {
     const QString draft = folder.filePath("workbook.xlsx");
     Writer writer(draft);
     for (const Sheet& sheet : sheets) writer.add(sheet);
-    if (!writer.close()) throw failure;
+    errno = 0;
+    if (!writer.close()) {
+        const std::error_code error(errno, std::generic_category());
+        if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
+            throw draftFailure(FileFault::DiskFull, draft, {});
+        throw draftFailure(error ? saveFault(error) : FileFault::Unwritable, draft,
+                           error ? QString::fromLocal8Bit(error.message()) : QString());
+    }
     writeFile(path, readFile(draft));
 }

@@ -34,7 +34,8 @@ void fail(const QString& file) {
 
 const QByteArray& sheetXml(const ZipPackage& package, const QString& part, const QString& file) {
     const QByteArray& xml = partOf(package, part, file);
-    if (xml.size() > mostSheetBytes)  // a sheet of the workbook is larger than the %2 MB that a sheet may be
+    // A sheet of the workbook is larger than the %2 MB that a sheet may be, and what the limit is for
+    if (xml.size() > mostSheetBytes)
         throw FileError(Strings(20900).arg(QDir::toNativeSeparators(file)).arg(mostSheetBytes / 1'000'000));
     return xml;
 }

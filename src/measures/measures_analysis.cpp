@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/rounding.h"
@@ -395,8 +396,12 @@ void MeasuresAnalysis::manualSaving(SlotResults& slot, int m, const Project& bui
     if (stated.typ != manualType) return;
     // electricity, heat, cooling: amount and unit of each
     static constexpr int places[3][3] = {{1, 2, 6}, {2, 1, 5}, {3, 3, 7}};
+    // What each carrier is made of: electricity of the units, of the chillers and of the building; heat of
+    // fuels 1 and 2 and of the other fuels. Cooling bought is a carrier of its own.
+    static const std::vector<int> parts[3] = {{12, 13, 14}, {11, 15}, {}};
     for (const auto& [k, amount, unit] : places) {
         float& energy = slot.EnergiResult(k);
+        const float before = energy;
         const double v = NumValueH(stated.Data(amount));
         const QString code = stated.Data(unit);
         if (code == "0")
@@ -406,6 +411,9 @@ void MeasuresAnalysis::manualSaving(SlotResults& slot, int m, const Project& bui
         else if (code == "2")
             energy = static_cast<float>(energy - v * building.building.Bv_Totalyta);
         if (energy < 0) energy = 0;
+        // The parts keep their shares, so that what they save adds up to what the carrier saves.
+        if (before > 0)
+            for (const int part : parts[k - 1]) slot.EnergiResult(part) *= energy / before;
     }
 }
 

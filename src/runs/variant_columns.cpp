@@ -300,18 +300,18 @@ VariantReading readVariantColumn(Project& project, DayType day, const std::funct
 }
 
 int columnNumber(const QString& letters) {
-    const QString upper = letters.toUpper();
-    if (upper.isEmpty()) return 0;
-    if (upper.size() == 1) return upper[0].unicode() - 'A' + 1;
-    return (upper.front().unicode() - 64) * 26 + (upper.back().unicode() - 64);
+    // Every letter counts, as the sheet itself counts them: "AHR" is column 900, not "AR" (44).
+    int number = 0;
+    for (const QChar letter : letters.toUpper()) {
+        if (letter < 'A' || letter > 'Z') return 0;
+        number = number * 26 + (letter.unicode() - 'A' + 1);
+        if (number > mostSheetColumns) return 0;
+    }
+    return number;
 }
 
 QString columnLetters(int number) {
-    if (number <= 26) return QString(QChar(number + 64));
-    int k = 0;
-    while (number > 26) {
-        number -= 26;
-        ++k;
-    }
-    return QString(QChar(k + 64)) + QChar(number + 64);
+    QString letters;
+    for (; number > 0; number = (number - 1) / 26) letters.prepend(QChar('A' + (number - 1) % 26));
+    return letters;
 }

@@ -56,8 +56,10 @@ enum class HeatFile { Missing, Readable, Unreadable };
 VariantReading readVariantColumn(Project& project, DayType day, const std::function<InputCell(int row)>& cell,
                                  const std::function<HeatFile(const QString&)>& look);
 
-/// Column letters to number, "A" = 1, "Z" = 26, "AA" = 27, "ZZ" = 702; the letters count in upper case, and
-/// of a longer text only the first and the last. 0 for an empty text.
+/// The columns that a sheet has, "A" to "XFD".
+inline constexpr int mostSheetColumns = 16384;
+/// Column letters to number, "A" = 1, "Z" = 26, "AA" = 27, "ZZ" = 702, "AAA" = 703; the letters count in
+/// upper case. 0 for an empty text, one that is not all letters, or a column beyond the sheet's last.
 int columnNumber(const QString& letters);
-/// The number back to one or two letters.
+/// The number back to its letters.
 QString columnLetters(int number);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "climate/climate.h"
@@ -42,20 +41,25 @@ QString moveFile(const QString& from, const QString& to) {
 
 std::vector<WatchedFile> handleWatchedFiles(const QString& inFolder, const QString& outFolder,
                                             const QStringList& names, const WatchedFolderServices& services,
-                                            int threads) {
+                                            int threads, const std::atomic<bool>* stop) {
     std::vector<WatchedFile> files(static_cast<std::size_t>(names.size()));
+    const auto stopped = [stop] { return stop && stop->load(); };
     forEachSideBySide(static_cast<int>(names.size()), threads, [&](int i) {
         WatchedFile& file = files[static_cast<std::size_t>(i)];
         file.name = names[i];
+        // A stop leaves the files not yet done where they are, to be taken at the next start.
+        if (stopped()) return;
         const QString path = inFolder + "/" + file.name;
         const QDateTime start = services.now();
         try {
             const Project project = services.read(path);
             const ClimateClass climate = services.climateOf(project);
             // Only whether the year goes through is logged, so the balance is not closed.
-            calculate(project, climate, {.mode = RunMode::Automatic});
+            calculate(project, climate, {.mode = RunMode::Automatic, .cancelled = stopped});
             file.passed = true;
             file.result = "Passed";
+        } catch (const RunCancelled&) {
+            return;
         } catch (const std::exception& error) {
             file.result = "Failed: " + QString::fromUtf8(error.what());
         }
@@ -76,8 +80,10 @@ WatchedFolder::WatchedFolder(WatchedFolderServices services) : services_(std::mo
 }
 
 WatchedFolder::~WatchedFolder() {
+    // Its own batch stops and is waited for; the other jobs' threads are none of its business.
     *alive_ = false;
-    QThreadPool::globalInstance()->waitForDone();
+    *ending_ = true;
+    if (worker_.joinable()) worker_.join();
 }
 
 void WatchedFolder::start(const QString& inFolder, const QString& outFolder) {
@@ -125,9 +131,12 @@ void WatchedFolder::look() {
     busy_ = true;
     if (onStateChanged) onStateChanged();
     const auto alive = alive_;
-    QThreadPool::globalInstance()->start([this, alive, settled, in = in_, out = out_, services = services_] {
+    const auto ending = ending_;
+    if (worker_.joinable()) worker_.join();  // the batch before, which has told its end
+    worker_ = std::thread([this, alive, ending, settled, in = in_, out = out_, services = services_] {
         runBelowNormalPriority();
-        const std::vector<WatchedFile> files = handleWatchedFiles(in, out, settled, services);
+        const std::vector<WatchedFile> files =
+            handleWatchedFiles(in, out, settled, services, 0, ending.get());
         if (!*alive) return;
         QMetaObject::invokeMethod(
             &context_,

@@ -11,8 +11,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "project/project.h"
 
@@ -47,10 +49,11 @@ struct WatchedFile {
     QString movedTo;  ///< empty when it could not be moved
 };
 
-/// Reads, calculates and moves the files `names` of `inFolder`, side by side. Safe on any thread.
+/// Reads, calculates and moves the files `names` of `inFolder`, side by side. Safe on any thread. Once
+/// `stop` is set, the files not yet calculated stay where they are, with an empty result.
 std::vector<WatchedFile> handleWatchedFiles(const QString& inFolder, const QString& outFolder,
                                             const QStringList& names, const WatchedFolderServices& services,
-                                            int threads = 0);
+                                            int threads = 0, const std::atomic<bool>* stop = nullptr);
 
 /// Watches the in-folder while it is started. A file is taken when its size has stayed the same since the
 /// folder last changed and a moment more; the work runs on other threads and the log comes back on this one.
@@ -84,5 +87,8 @@ private:
     bool busy_ = false;
     QMap<QString, qint64> sizes_;  ///< last seen sizes of files that wait to settle
     QSet<QString> failedHere_;     ///< files that could not be moved: left alone
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+    /// Set as the watcher goes: the batch under way stops.
+    std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker_;  ///< the batch under way, or the one that last ended
 };

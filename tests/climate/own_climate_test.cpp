@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <QDir>
 #include <cmath>
+#include <csignal>
 
 #include "climate/climate_data_settings.h"
 #include "climate/hour_statistics.h"
@@ -8,6 +12,7 @@
 #include "climate/own_climates.h"
 #include "climate/sun_position.h"
 #include "platform/error.h"
+#include "support/climates/climates.h"
 
 namespace {
 
@@ -309,4 +314,22 @@ TEST(ClimateDataSettings, DegreeHoursBetweenLimits) {
     EXPECT_NEAR(degreeHoursBetween(hours, 20, -50, 50, 2)->total(), (-20 + 5) * 4380, 1);
     EXPECT_NEAR(degreeHoursBetween(hours, 20, -50, 50, 1)->total(), 5 * 4380, 1);
     EXPECT_FALSE(degreeHoursBetween(hours, 20, 30, 40, 0));
+}
+
+// A climate whose file cannot be written leaves no record of its own behind, so that its number stays free.
+TEST(OwnClimates, AClimateThatCannotBeSavedLeavesNeitherFile) {
+    ClimateClass climate = climateAt({-5, 0, 5, 10});
+    climate.Name = "Egen";
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit kept = limit;
+    limit.rlim_cur = 2048;  // the record fits, the climate does not: as on a disk that fills
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THROW(saveOwnClimate(climate, {}, {}), FileError);
+    setrlimit(RLIMIT_FSIZE, &kept);
+    EXPECT_EQ(QDir(ownClimateFolder()).entryList(QDir::Files), QStringList());
+    const ClimateIdentity saved = saveOwnClimate(climate, {}, {});
+    EXPECT_EQ(QDir(ownClimateFolder()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(saved.Kl_SiteNr, firstOwnClimateNr);
 }

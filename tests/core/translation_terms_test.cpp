@@ -19,6 +19,10 @@ struct Term {
 
 const Term terms[] = {
     {estonianLanguage, "veeahel", R"(\bveering|kontuur)"},
+    {estonianLanguage, "veeahel", R"(ringi?\b)", "krets"},
+    {estonianLanguage, "õhujahutus", "õhkjahutus"},
+    {estonianLanguage, "dimensioneerimine", "dimensioonim"},
+    {estonianLanguage, "COP-kõverad, COP-tegurid", R"(\bCOP (kõver|tegur))"},
     {estonianLanguage, "soojusläbikanne", R"(soojusläbivus|soojusjuhtivus|\bläbikan)", "transmission"},
     {estonianLanguage, "kütteenergia", "küttenergia"},
     {estonianLanguage, "U-arv", "UA?-väärtu"},
@@ -40,7 +44,8 @@ const Term terms[] = {
     {englishLanguage, "design outdoor temperature", "DVUT"},
     {germanLanguage, "Norm-Außentemperatur", "DVUT"},
     {germanLanguage, "Leistungszahl", "Kältezahl"},
-    {germanLanguage, "Leistungszahl", R"(\bCOP\b)", "^(?!.*COP).*(värme|kyl)faktor"},
+    // "(COP)" may follow the word, as the abbreviation that the data sheets use.
+    {germanLanguage, "Leistungszahl", R"((?<!\()\bCOP\b(?!\)))"},
     {germanLanguage, "Normdurchfluss", R"(Normvolumenstr[oö]m|wahrscheinliche[nmrs]? Volumenstr[oö]m)"},
     {germanLanguage, "Zins", "Zinss[aä]tz"},
     {germanLanguage, "Volumenstrom", "luftstr[oö]m"},
@@ -49,6 +54,10 @@ const Term terms[] = {
     {germanLanguage, "Solarstrahlung",
      R"(Sonnen(ein)?strahlung|solare Einstrahlung|solarer? Gewinne|Solargewinn|\b(Ein)?strahlung\b)",
      "sol(in)?strålning"},
+    {germanLanguage, "Solarstrahlung", R"(\bEinstrahlung)", "instrålning"},
+    {germanLanguage, "Direktstrahlung", R"(direkte[nmrs]? Strahlung)"},
+    {germanLanguage, "Diffusstrahlung", R"(diffuse[nmrs]? Strahlung)"},
+    {germanLanguage, "Grundfläche je Geschoss", "Nutzfläche je Geschoss"},
     {germanLanguage, "Wochenendtag", "Feiertag"},
     {germanLanguage, "Raumklimasystem", R"(\bKlimasystem)"},
     {germanLanguage, "Betriebsstrom", "Allgemeinstrom"},

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "measures/measures_analysis.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
 #include "project/measures/measure_package.h"
+#include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
 
 namespace {
 
@@ -67,6 +72,9 @@ TEST(AnalysisWorkbook, EachOrderOnceWithEnergiesAndOnceWithCosts) {
     EXPECT_EQ(numberAt(sheets[2], 5, 19), 0.25);  // the cost of kind 17 under the mean U-value's heading
     EXPECT_EQ(textAt(sheets[0], 3, 5), "Köpt fjärrvärme [kWh]");
     EXPECT_EQ(textAt(sheets[2], 3, 5), "Köpt fjärrvärme [kr]");
+    // Other programs look the columns up by these words, the first one's slip included.
+    EXPECT_EQ(textAt(sheets[0], 3, 7), "Köpt el till uppvärming [kWh]");
+    EXPECT_EQ(textAt(sheets[0], 3, 8), "Besparing el till uppvärmning [kWh]");
     EXPECT_EQ(textAt(sheets[2], 3, 17), "Internränta för åtgärd [%]");
     // Row 4: the building before any measure.
     EXPECT_EQ(textAt(sheets[0], 4, 1), "-");
@@ -95,6 +103,45 @@ TEST(AnalysisWorkbook, NotAnalysedGivesHeadingsAndTheBuildingAlone) {
     const QList<Sheet> sheets = analysisWorkbook(rows);
     EXPECT_EQ(textAt(sheets[0], 3, 1), "Åtgärd nr");
     EXPECT_FALSE(sheets[0].cells.contains({5, 1}));
+}
+
+// Savings stated by the user lower a carrier as a whole; its parts in the workbook's columns save as much.
+TEST(AnalysisWorkbook, StatedSavingsReachThePartsOfEachCarrier) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const Project office = NewProject(DefaultBuilding::Office, catalogue);
+    TotalAnalysClass package;
+    package.measures.clear();
+    // 10 % off the heat; then 10 % off the electricity.
+    for (const auto& [amount, unit] : {std::pair{1, 5}, {2, 6}}) {
+        TotalAnalysÅtgärdClass& stated = package.measures.emplace_back();
+        stated.Namn = "Stated";
+        stated.typ = 1;
+        stated.UnderTyp = 1;
+        stated.data = {"0", "0", "0", "0", "", "", "", ""};
+        stated.kostnad = 20;
+        stated.KostnadSort = 1;
+        stated.nr = static_cast<std::int16_t>(package.measures.size());
+        stated.setData(amount, "10");
+        stated.setData(unit, "0");
+    }
+    AnalysisState state;
+    RecordedMessages messages;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg"), .messages = &messages};
+    environment.sources.catalogue = &catalogue;
+    environment.UseAllMeasure = 1;
+    ASSERT_TRUE(MeasuresAnalysis(package, state, environment).AutoAnalys(office));
+    const AnalysisExport rows = analysisExport(package, state);
+    ASSERT_EQ(rows.LastStep, 2);
+    for (int s = 1; s <= 2; ++s) {
+        const SlotResults& slot = state.slot(s);
+        const std::array<float, 22>& row = rows.analysisOrder[s].energy;
+        const float saved = row[6] + row[8] + row[10] + row[12] + row[14];
+        const float bought = row[5] + row[7] + row[9] + row[11] + row[13];
+        // What the window shows: each carrier's saving and what is bought of it.
+        EXPECT_GT(saved, 1000) << s;
+        EXPECT_NEAR(saved, slot.EnergiBesparing(1) + slot.EnergiBesparing(2), 1) << s;
+        EXPECT_NEAR(bought, slot.EnergiResult(1) + slot.EnergiResult(2), 1) << s;
+    }
 }
 
 }  // namespace

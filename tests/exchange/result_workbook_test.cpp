@@ -1,8 +1,12 @@
 #include "exchange/result_workbook.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "exchange/workbook_reader.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -75,6 +79,41 @@ TEST(ResultWorkbook, AWorkbookThatCannotBeReplacedIsAskedAboutUntilCancelled) {
                                                      "\nÄr öppen! stäng den och tryck på ok."));
     EXPECT_THAT(messages.titles, testing::ElementsAre("Ny fil"));
     EXPECT_EQ(t.Act_NrOfRun, 0);
+}
+
+// Other failures are told with their own reason and the name of the workbook, once, and count no run.
+TEST(ResultWorkbook, AWorkbookThatCannotBeWrittenSaysWhy) {
+    Project project;
+    ::Run run;
+    const struct {
+        const char* name;
+        QString path;
+        bool fullDisk = false;
+    } cases[]{
+        {"a full disk", freshFolder() + "/Result.xlsx", true},
+        {"a name too long", freshFolder() + "/" + QString(300, 'R') + ".xlsx"},
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        ExcelResults_Class t;
+        t.SetProjektFiles("Exceldok", given.path);
+        t.SetProjektFiles("QH5Fil", freshFolder() + "/House.qh5");
+        RecordedMessages messages;
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit kept = limit;
+        limit.rlim_cur = 512;
+        if (given.fullDisk) setrlimit(RLIMIT_FSIZE, &limit);
+        const bool started = StartExcelDoc(t, {run, project, {}}, messages, [](const QString&) {});
+        setrlimit(RLIMIT_FSIZE, &kept);
+        EXPECT_FALSE(started);
+        EXPECT_EQ(messages.asked.size(), 1);  // only whether to make the workbook
+        ASSERT_EQ(messages.told.size(), 1);
+        EXPECT_THAT(messages.told[0].toStdString(), testing::HasSubstr(namePart(given.path).toStdString()));
+        EXPECT_THAT(messages.told[0].toStdString(), testing::Not(testing::HasSubstr("Är öppen")));
+        EXPECT_EQ(t.Act_NrOfRun, 0);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <QProcess>
+#include <csignal>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -61,4 +63,36 @@ TEST(Workbook, AStoredFigureKeepsTheDecimalsItWasGiven) {
 
 TEST(Workbook, AFailureIsReported) {
     EXPECT_THROW(writeWorkbook(freshFolder() + "/no/such/folder.xlsx", {Sheet()}), FileError);
+}
+
+/// The message of a workbook written while the temporary folder is `temporary`, and the files may grow to
+/// `mostBytes`.
+std::string failureWith(const QString& temporary, rlim_t mostBytes) {
+    const QByteArray kept = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = mostBytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string message;
+    try {
+        Sheet sheet{.name = "Blad1"};
+        sheet.setText(1, 1, QString(4000, 'x'));
+        writeWorkbook(freshFolder() + "/old.xlsx", {sheet});
+    } catch (const FileError& error) {
+        message = error.message().toStdString();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    qputenv("TMPDIR", kept);
+    return message;
+}
+
+// A draft that cannot be written in the temporary folder is told with that folder and the reason.
+TEST(Workbook, ADraftThatCannotBeWrittenNamesTheTemporaryFolder) {
+    const QString temporary = freshFolder();
+    const std::string full = failureWith(temporary, 512);
+    EXPECT_THAT(full, HasSubstr(temporary.toStdString()));
+    EXPECT_THAT(full, HasSubstr("old.xlsx"));
 }

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QThreadPool>
+#include <atomic>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -241,14 +243,16 @@ TEST(VariantColumns, ColumnLettersAndNumbers) {
     const struct {
         const char* letters;
         int number;
-    } cases[]{{"A", 1}, {"Z", 26}, {"AA", 27}, {"AZ", 52}, {"BA", 53}, {"ZZ", 702}};
+    } cases[]{{"A", 1},    {"Z", 26},    {"AA", 27},   {"AZ", 52},    {"BA", 53},
+              {"ZZ", 702}, {"AAA", 703}, {"AHR", 902}, {"ALL", 1000}, {"XFD", 16384}};
     for (const auto& c : cases) {
         EXPECT_EQ(columnNumber(c.letters), c.number);
         EXPECT_EQ(columnLetters(c.number), c.letters);
     }
     EXPECT_EQ(columnNumber("b"), 2);
-    EXPECT_EQ(columnNumber("ABC"), 29);  // only the first and last letters count
-    EXPECT_EQ(columnNumber(""), 0);
+    // Every letter counts: three letters were once read as their first and last.
+    EXPECT_EQ(columnNumber("ABC"), 731);
+    for (const char* refused : {"", "XFE", "A1", "ÅÄ"}) EXPECT_EQ(columnNumber(refused), 0) << refused;
 }
 
 TEST(Scenarios, CountsEstimatesAndTimeTexts) {
@@ -378,6 +382,44 @@ TEST(WatchedFolder, TakesFilesDroppedIntoTheFolderOnceTheyStandStill) {
     EXPECT_EQ(log.filter("File:fil 4.qh5 Result:Failed: ").size(), 1);
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     watch.stop();
+}
+
+// A watcher that goes stops its own batch and waits for that alone, not for other work on the program's
+// threads; the files it has not calculated stay in the folder.
+TEST(WatchedFolder, GoingStopsItsOwnBatchAndWaitsForNothingElse) {
+    const QString in = freshFolder();
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const ClimateClass climate = climateAt({-5, 5});
+    std::atomic<bool> otherWork = true;
+    QThreadPool::globalInstance()->start([&] {
+        for (int i = 0; i < 1000 && otherWork; ++i) QThread::msleep(10);
+    });
+    QElapsedTimer clock;
+    {
+        std::atomic<int> read = 0;
+        WatchedFolder watch({.read =
+                                 [&](const QString& path) {
+                                     ++read;
+                                     QThread::msleep(50);
+                                     return ReadProjectFile(path, catalogue);
+                                 },
+                             .climateOf = [&](const Project&) { return climate; }});
+        watch.settleMilliseconds = 20;
+        const Project office = NewProject(DefaultBuilding::Office, catalogue);
+        for (int i = 1; i <= 40; ++i) WriteProjectFile(office, in + QString("/fil %1.qh5").arg(i));
+        watch.start(in, freshFolder());
+        clock.start();
+        while (read == 0 && clock.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        ASSERT_GT(read, 0);
+        clock.restart();
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(QDir(in).entryList(QDir::Files).isEmpty());
+    otherWork = false;
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 TEST(ScratchCopy, ReadsAProjectBesideTheOpenOneAndRefusesForeignVersionCodes) {

@@ -165,6 +165,7 @@ RuleCheck checkBuildingRules(const Run& run, int site) {
                              check.Brukarel_Extra_ÄrVärde - check.Brukarel_Solceller_ÄrVärde_Tot;
 
     check.UM_Ärvärde = CalcMeanUValueBBR(project.thermalBridges, surfacePartsOf(project.building));
+    check.heatCovered = run.supply.OkCalc;
     judge(check);
     return check;
 }

@@ -248,15 +248,14 @@ Source sourceOf(const VariableSources& sources, int number, const DisplayParamet
     return {.known = false};
 }
 
-/// Writes a value with `n` decimals, cut off rather than rounded; an empty value with none stays empty. The
-/// value is first taken as single precision shows it, so that a typed 0.35 does not lose its last digit.
+/// Writes a value rounded to `n` decimals, as the windows and the printed sheets show it; an empty value with
+/// none stays empty. The value is first taken as single precision shows it, so that a typed 0.35 does not
+/// lose its last digit.
 QString written(Value value, int n) {
     if (n == 0) return value ? formatNumber(*value, u"0") : QString();
-    const double scale = std::pow(10.0, n);
     const double shown =
         std::isfinite(value.value_or(0)) ? QString::number(value.value_or(0), 'g', 7).toDouble() : 0;
-    const double cut = std::floor(shown * scale) / scale;
-    return formatFixed(cut, std::max(n, 0));
+    return formatFixed(shown, std::max(n, 0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/texts.h"
+#include "measures/analysis_state.h"
 #include "results/economy/present_value.h"
 
 namespace {
@@ -69,6 +70,12 @@ float CalculateFactor(float rate, float years) {
 
 float GetRent(float profitability, float years, Messages* messages) {
     if (profitability <= 0.005F) return 0;
+    // No rate pays back over less than a year, and a negative investment marks a measure that failed: the
+    // search would run to its top of 4000 % and pass for the best measure of all.
+    if (!(years >= 1) || profitability == marker::failedInvestment) {
+        if (messages) messages->inform(Strings(32575));  // Error in the rate calculation
+        return 0;
+    }
     if (profitability == 1.0F) return 100;
     // A saving that does not pay the investment back within the lifetime has no rate above 0 %, the lowest
     // that the search gives; it would only close in on 0 from above and pass for a measure that pays.

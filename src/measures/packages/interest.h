@@ -11,7 +11,7 @@ float CalculateFactor(float rate, float years);
 
 /// The internal rate of return of a measure that saves `profitability` of its investment each year over
 /// `years`, %. 0 at a profitability of 0.005 or less; the search covers 0 to 4000 %. A rate that cannot be
-/// worked out is told and gives 0.
+/// worked out, over a lifetime below a year or for a failed measure's investment, is told and gives 0.
 float GetRent(float profitability, float years, Messages* messages = nullptr);
 
 /// The same over the package's mean lifetime.

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -171,6 +172,8 @@ Canvas Canvas::clipped() const {
 void Canvas::line(QPointF from, QPointF to, const Stroke& stroke) const { polyline({from, to}, stroke); }
 
 void Canvas::polyline(const QPolygonF& points, const Stroke& stroke) const {
+    // A line that goes nowhere draws nothing, yet a PDF would get a path closed before it began.
+    if (std::ranges::all_of(points, [&](QPointF point) { return point == points.value(0); })) return;
     const State state(*this);
     painter_->setPen(penOf(stroke));
     painter_->drawPolyline(mapping_.toPixels(points));
@@ -186,9 +189,10 @@ void Canvas::shape(const QPainterPath& outline, const Fill& fill, const Stroke& 
             painter_->setBrushOrigin(0, 0);
             painter_->setClipRect(area(), Qt::IntersectClip);
             painter_->fillPath(outline, *pattern);
-        } else {
+        } else if (const QRectF covered = outline.boundingRect() & area(); !covered.isEmpty()) {
+            // An outline without an inside gets no lines: a PDF would hold strokes that outline nothing.
             painter_->setClipPath(outline, Qt::IntersectClip);
-            hatch(*painter_, outline.boundingRect() & area(), fill);
+            hatch(*painter_, covered, fill);
         }
     }
     if (stroke.style != Qt::NoPen) painter_->strokePath(outline, penOf(stroke));

@@ -209,7 +209,11 @@ void drawShadingFactors(const Canvas& canvas, const ShadingFactor& horizon) {
                 horizon, kind, direction);
 }
 
-void drawHorizonPart(const Canvas& canvas, const ShadingFactorData& part) {
+void drawHorizonPart(const Canvas& canvas, const ShadingFactorData& typed) {
+    // The part as the calculation takes it: a full circle of azimuths at most, elevations 0..90 and opacities
+    // 0..1. The steps of the drawing stay as few as the picture can show, whatever was typed.
+    ShadingFactorData part = typed;
+    part.limitValues();
     const Canvas row = canvas.scaled({.left = 0, .right = 3, .top = 0, .bottom = 1});
     const auto picture = [&](int column, int title) {
         return titledSquare(row.part(QRectF(column, 0, 1, 1)), Strings(title));

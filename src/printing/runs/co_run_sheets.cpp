@@ -42,11 +42,12 @@ double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Pro
     QString value;
     if (layout.areaZones() == 1 && layout.timeZones() == 2) {
         label = Strings(2462);
-        value = timeShare(layout, 1) + fileOf(layout, 1, 1) + Strings(2463) + timeShare(layout, 2) +
+        // Each share's bracket closes after its file, the first one's before "and" too.
+        value = timeShare(layout, 1) + fileOf(layout, 1, 1) + ")" + Strings(2463) + timeShare(layout, 2) +
                 fileOf(layout, 2, 1) + ")";
     } else if (layout.areaZones() == 2 && layout.timeZones() == 1) {
         label = Strings(2462);
-        value = areaShare(coRun, 1) + fileOf(layout, 1, 1) + Strings(2463) + areaShare(coRun, 2) +
+        value = areaShare(coRun, 1) + fileOf(layout, 1, 1) + ")" + Strings(2463) + areaShare(coRun, 2) +
                 fileOf(layout, 1, 2) + ")";
     } else {
         value = whole(layout.timeZones()) + Strings(2467) + whole(layout.Bv_ZonAntalArea) + Strings(2468);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <atomic>
 
 #include "core/texts.h"
 #include "platform/files.h"
@@ -75,11 +76,16 @@ void ProjectDocument::change(Project project) {
     project_ = std::move(project);
     project_.Pv_ChangeTime = changeStamp();
     changed_ = true;
+    ++edits_;
 }
 
 void ProjectDocument::adopt(Project project) { project_ = std::move(project); }
 
 void ProjectDocument::startNew(Project project) {
+    // Numbered across every document of the program, so that no two openings are alike.
+    static std::atomic<std::uint64_t> openings = 0;
+    opening_ = ++openings;
+    edits_ = 0;
     project_ = std::move(project);
     path_.clear();
     storedTitle_.clear();

@@ -7,6 +7,7 @@
 #include "project/file/read_options.h"
 #include "project/file/writable_path.h"
 #include "project/project.h"
+#include "project/which_project.h"
 
 struct PrimEnergyData;
 
@@ -29,11 +30,15 @@ public:
     /// The file's name, or the word for untitled.
     QString title() const;
     bool isChanged() const { return changed_; }
+    WhichProject whichProject() const { return {opening_, path_, edits_}; }
 
     /// Takes what the user has confirmed, and stamps it with the time. An equal project is no change.
     void change(Project project);
     /// Counts the project as changed, as it stands.
-    void markChanged() { changed_ = true; }
+    void markChanged() {
+        changed_ = true;
+        ++edits_;
+    }
     /// Takes the inputs that a run has derived. They are no change of the user's.
     void adopt(Project project);
     /// Begins an untitled, unchanged project.
@@ -78,6 +83,8 @@ private:
     QString path_;
     QString storedTitle_;  ///< the path that an opened template was written to, its title
     bool changed_ = false;
+    std::uint64_t opening_ = 0;
+    std::uint64_t edits_ = 0;
 };
 
 /// A few lines on a project file that has been read: its version code, its date and which program wrote it.

@@ -20,7 +20,7 @@ bool within(float figure, float limit) {
 }  // namespace
 
 void judge(RuleCheck& check) {
-    check.Energi_Ok = within(check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max);
+    check.Energi_Ok = check.heatCovered && within(check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max);
     check.Effekt_MaxInstallerad_Godkänd = within(check.Effekt_ÄrVärde, check.Effekt_MaxInstallerad);
     // A building without an envelope has no mean U-value, and so cannot meet the requirement.
     check.UM_Godkänd = check.UM_Ärvärde >= 0 && within(check.UM_Ärvärde, check.UM_Max);

@@ -44,6 +44,9 @@ struct RuleCheck : StoredRuleFigures {
     /// The zones of a building calculated in parts, combined: its rule version, building type and limits are
     /// those of no one zone, so the report of BBR 25 names none of them.
     bool zonesCombined = false;
+    /// The heating covered the whole need in every class. Where it did not, the energy figure leaves out heat
+    /// that was never supplied, and the building does not meet the energy requirement on it.
+    bool heatCovered = true;
 
     float Värme_ÄrVärde_PE = 0;  ///< bought heat less solar electricity, weighted
     /// The same with heating, not hot water, divided by the geographic factor
@@ -112,5 +115,5 @@ struct Verdict {
 /// What every window and sheet shows of a requirement.
 Verdict verdictOn(const RuleCheck& check, Requirement requirement);
 
-/// Sets the verdicts from the figures and their limits.
+/// Sets the verdicts from the figures and their limits. An energy figure that is not whole meets no limit.
 void judge(RuleCheck& check);

@@ -69,6 +69,10 @@ RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
         }
     }
     total.settings.ElUppvärmt = electric;
+    // Heat that one zone went without is missing from the whole building's figure too.
+    total.heatCovered = std::ranges::all_of(periods, [](const RulePeriod& period) {
+        return std::ranges::all_of(period.zones, [](const RuleCheck& zone) { return zone.heatCovered; });
+    });
     // The report names the building's climate; zones that lie in climates of their own leave it unnamed.
     const RuleCheck& first = periods[0].zones.at(0);
     const bool oneClimate = std::ranges::all_of(periods, [&](const RulePeriod& period) {

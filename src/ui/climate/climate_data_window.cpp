@@ -21,6 +21,7 @@ ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateL
     sheet_.addDegreeHours(file.group(Strings(482)), degreeHours_);  // Degree hours of the measured data
     sheet_.addDesignStations(form().page(tabs, Strings(483)));      // Power dimensioning
     sheet_.addEnergyStations(form().page(tabs, Strings(487)));      // Energy calculation
+    tabs->setTabVisible(1, sheet_.hasDesignStations());
     const QString title = windowTitle();
     connect(tabs, &QTabWidget::currentChanged, this,
             [this, title](int page) { setWindowTitle(page == 0 ? title : Strings(page == 1 ? 535 : 537)); });

@@ -22,6 +22,8 @@ public:
 
     void addClimateFile(Form form);
     void addDesignStations(Form form);
+    /// Without stations of design data the page of power dimensioning is not offered.
+    bool hasDesignStations() const;
     void addEnergyStations(Form form);
     /// Degree hours and degree days of the climate for `choice`, which lives as long as the window.
     void addDegreeHours(Form form, DegreeHourChoice& choice, bool fixedKind = false);

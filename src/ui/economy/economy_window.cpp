@@ -130,7 +130,7 @@ void EconomyWindow::addBuilding(Form form) {
                               {bindings().figure([this, row] { return shown(figures_.energyMWh(row)); }),
                                bindings().number(in.EnergyCost(row)),
                                bindings().figure([this, row] { return shown(figures_.costs(row)); }),
-                               bindings().number(in.Energiprisökning(row))})
+                               bindings().number(in.Energiprisökning(row), within(spans::percentChange))})
                        .named("row" + QString::number(k));
         if (k == 0) line.help(helpText(1));
         if (row == CostRow::Cooling) line.visibleIf([this] { return buildingCooling_; });
@@ -138,7 +138,8 @@ void EconomyWindow::addBuilding(Form form) {
     }
     form.cells(Strings(712),
                {nullptr, nullptr, named("kostnadt", bindings().number(in.kostnadt)),  // Other maintenance
-                named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance)))})
+                named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance),
+                                                             within(spans::percentChange)))})
         .help(helpText(7));
     form.figure(
             Strings(709), [this] { return shown(figures_.opCost); }, Strings(-7) + Strings(711))
@@ -146,9 +147,11 @@ void EconomyWindow::addBuilding(Form form) {
     form.figure(
             Strings(710), [this] { return shown(figures_.opNuValue); }, Strings(-5))
         .named("nuvärde");
-    form.number(Strings(720), in.Kalkylränta, {.unit = "%"}).named("Kalkylränta").help(helpText(8));
+    form.number(Strings(720), in.Kalkylränta, within(spans::percentChange, {.unit = "%"}))
+        .named("Kalkylränta")
+        .help(helpText(8));
     form.number(Strings(721), in.InvestCost, {.unit = Strings(-5)}).named("InvestCost").help(helpText(9));
-    form.number(Strings(719), in.Kalkylperiod, {.unit = Strings(718)})
+    form.number(Strings(719), in.Kalkylperiod, within(spans::years, {.unit = Strings(718)}))
         .named("Kalkylperiod")
         .help(helpText(10));
     form.figure(
@@ -246,9 +249,21 @@ void EconomyWindow::addResult(Form form) {
 void EconomyWindow::calculate() {
     try {
         figures_ = compareEconomy(draft().building, draft().reference, energies_);
-    } catch (const Error&) {
-        // A rate without a present value: the figures of the last inputs that had one stay.
+        problem_.clear();
+    } catch (const Error& error) {
+        // A rate without a present value: the figures of the last inputs that had one stay, and the user is
+        // told once, as the inputs turn so, that these inputs give none.
+        const bool fresh = problem_.isEmpty();
+        problem_ = error.message();
+        if (fresh) prompts().warn(problem_);
     }
+}
+
+bool EconomyWindow::confirm() {
+    // Inputs without a present value are not stored: the figures shown belong to others.
+    if (problem_.isEmpty()) return true;
+    prompts().warn(problem_);
+    return false;
 }
 
 void EconomyWindow::adopt() {

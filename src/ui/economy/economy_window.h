@@ -25,6 +25,8 @@ public:
 
     /// The figures as they stand; those of the last inputs that had any, where a rate gives none.
     const EconomyComparison& figures() const { return figures_; }
+    /// Why the inputs give no present value; empty when they give one. OK is refused while they give none.
+    const QString& problem() const { return problem_; }
     EconomyPage page() const;
     /// OK: the inputs and the reference go to the project, which is then changed, and the choices of view
     /// to the settings.
@@ -35,12 +37,14 @@ private:
     void addReference(Form form);
     void addResult(Form form);
     void calculate();
+    bool confirm() override;
     void adopt();
 
     Workspace& workspace_;
     BuildingEnergies energies_;
     bool buildingCooling_;  ///< cooled by district cooling, so the cooling row is shown
     EconomyComparison figures_;
+    QString problem_;
 };
 
 /// Opens the window, and stores what OK confirms.

@@ -83,11 +83,12 @@ void BuildingDialog::addFloorArea(Form form) {
             return storeys;
         }())
         .visibleIf(perStorey);
-    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
+    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey),
+                within(spans::area, {.unit = "m²"}))
         .named("areaPerStorey")  // Floor area per storey
         .visibleIf(perStorey);
     form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta),
-                {.unit = "m²", .min = 0})  // Total floor area
+                within(spans::area, {.unit = "m²"}))  // Total floor area
         .named("totyta")
         .help(Strings(389))
         .enabledIf(std::not_fn(perStorey));
@@ -103,7 +104,7 @@ void BuildingDialog::addVolume(Form form) {
             .named("hpp")
             .control();
     QWidget* volume = form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM),
-                                  {.unit = "m³", .min = 0})  // Inner volume
+                                  within(spans::volume, {.unit = "m³"}))  // Inner volume
                           .named("voltext")
                           .help(Strings(390))
                           .control();

@@ -151,8 +151,10 @@ void PressureTestDialog::addBuilding(Form form) {
     } else {
         form.heading(Strings(7512));  // Wind
     }
-    form.number(startCapital(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
-    form.number(Strings(7514), test.volume, {.unit = "m³"}).named("BuildinVolume");  // Building volume
+    form.number(startCapital(Strings(7513)), test.floorArea, within(spans::area, {.unit = "m²"}))
+        .named("FloorArea");
+    form.number(Strings(7514), test.volume, within(spans::volume, {.unit = "m³"}))
+        .named("BuildinVolume");  // Building volume
 
     Form parts = form.group(startCapital(Strings(7511)));  // Enclosing area
     for (EnvelopePart part : envelopeParts) {

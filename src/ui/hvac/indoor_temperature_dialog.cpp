@@ -27,7 +27,7 @@ void IndoorTemperatureDialog::addRow(const QString& label, PerDayPart<float> Set
     QList<QWidget*> fields;
     for (DayType dayType : shown_)
         for (float& temp : draft()(dayType).setPoints.*temps)
-            fields << (temp == noUpperLimit ? nullptr : bindings().number(temp));
+            fields << (temp == noUpperLimit ? nullptr : bindings().number(temp, within(spans::temperature)));
     // The row goes only when no day type has a limit in it, shown or not.
     bool inUse = false;
     for (DayType dayType : dayTypes)

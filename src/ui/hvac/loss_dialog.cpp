@@ -101,11 +101,13 @@ void LossDialog::addFans(Form form) {
 
     // Motor efficiency
     addRow(
-        Strings(5515), [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency); }, "%")
+        Strings(5515),
+        [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency, within(spans::share)); }, "%")
         .named("EngEff");
     // Fan efficiency
     addRow(
-        Strings(5516), [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency); }, "%")
+        Strings(5516),
+        [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency, within(spans::share)); }, "%")
         .named("FanEff");
     // The fan is mounted
     if (hasExchanger())
@@ -119,7 +121,7 @@ void LossDialog::addFans(Form form) {
 }
 
 void LossDialog::addShares(Form form) {
-    const NumberOptions share{.unit = "%", .decimals = 2};
+    const NumberOptions share = within(spans::share, {.unit = "%", .decimals = 2});
     if (hasSupplySide()) {
         // Without heat recovery there is no exchanger to give off a share.
         const bool exchanger = hasExchanger();

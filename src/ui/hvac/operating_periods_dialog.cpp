@@ -149,7 +149,7 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     const auto hasOwnValues = [=, this] { return draft().follows(row) == 0; };
     QList<QWidget*> cells;
     for (int month : months) {
-        NumberField* field = bindings().number(draft().values(row, month));
+        NumberField* field = bindings().number(draft().values(row, month), within(spans::share));
         field->setFixedWidth(field->fontMetrics().horizontalAdvance("000,0") + 12);
         bindings().enableIf(field, hasOwnValues);
         // A box that can be typed in takes the colour of the kind of input; one that follows another row is

@@ -92,7 +92,8 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin").visibleIf(on);
     // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
     // Yearly cooling factor
-    form.number(Strings(3261), cooling.Bv_CoolFactor, {.unit = "-", .min = 0.01, .applyOnLeave = true})
+    form.number(Strings(3261), cooling.Bv_CoolFactor,
+                within({0.01, spans::factor.max}, {.unit = "-", .applyOnLeave = true}))
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
         .visibleIf([=] { return on() && !isDistrict(); });

@@ -21,6 +21,29 @@ struct NumberOptions {
     std::function<QString(double)> format;
 };
 
+/// The least and the most that a box takes.
+struct Span {
+    double min;
+    double max;
+};
+
+/// Bounds for values that have no limit of their own. Each lies beyond anything a real building has, so that
+/// it refuses only what is impossible (a negative area, load, time or efficiency) or plainly mistyped (a
+/// floor of 1e9 m²), never a building that someone could build. Every box of a kind takes the same bounds.
+namespace spans {
+inline constexpr Span area{0, 1e6};              ///< m²: a floor, a roof, a wall, a window, a door
+inline constexpr Span volume{0, 1e7};            ///< m³
+inline constexpr Span uValue{0, 100};            ///< W/m²K
+inline constexpr Span share{0, 100};             ///< %: of a whole, an efficiency, a recovery
+inline constexpr Span fraction{0, 1};            ///< a share of 1: a solar factor, a curtain's share
+inline constexpr Span load{0, 1e4};              ///< W/m², persons per m², and their coincidence factors
+inline constexpr Span temperature{-100, 200};    ///< °C
+inline constexpr Span flow{0, 1e4};              ///< l/s·m², and flows per m² of floor
+inline constexpr Span years{0, 1000};            ///< a period, a lifetime
+inline constexpr Span percentChange{-99, 1000};  ///< %/year: a rate of interest, a change of price
+inline constexpr Span factor{0, 1000};  ///< a multiplier: a cooling factor, a coefficient of performance
+}  // namespace spans
+
 /// A box for one number, with either decimal sign; empty counts as 0. Text that cannot be taken turns the box
 /// red and stays there, and the draft keeps the value it had before the typing began.
 class NumberField : public QLineEdit {
@@ -52,6 +75,13 @@ private:
     bool pending_ = false;
     QString problem_;
 };
+
+/// `options` with the bounds of `span`.
+inline NumberOptions within(Span span, NumberOptions options = {}) {
+    options.min = span.min;
+    options.max = span.max;
+    return options;
+}
 
 /// A number as the fields show it: the locale's decimal sign, no exponent, and no trailing zeros unless
 /// `keepZeros`.

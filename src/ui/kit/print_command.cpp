@@ -4,12 +4,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <memory>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "exchange/reports/report_variables.h"
 #include "platform/error.h"
+#include "project/project.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -31,8 +33,13 @@ bool printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& print
 
 bool printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout) {
     const QString folder = workspace.settings().folders.DirName(FileKind::Reports);
-    const QString project = QFileInfo(workspace.projectPath()).completeBaseName();
-    const QString proposal = project.isEmpty() ? folder : folder + '/' + project + ".pdf";
+    // After the project's file; a project not yet saved goes by its name, or else as untitled.
+    QString project = QFileInfo(workspace.projectPath()).completeBaseName();
+    if (project.isEmpty())
+        project = workspace.project().identification.Bs_beskriv(IdText::ProjectName).trimmed();
+    if (project.isEmpty()) project = Strings(222);  // Untitled
+    project.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
+    const QString proposal = folder + '/' + project + ".pdf";
     // Save as PDF; PDF documents
     const QString path = Prompts(parent, Strings(13023)).fileToSave(proposal, Strings(13024), "pdf");
     if (path.isEmpty()) return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "project/project_start.h"
+#include "project/which_project.h"
 
 struct ClimateClass;
 
@@ -20,6 +21,8 @@ public:
     virtual const Project& project() const = 0;
     /// Empty for a project that has never been saved.
     virtual QString projectPath() const = 0;
+    /// Which project is open: a job that began from one gives its outcome to that one only.
+    virtual WhichProject whichProject() const = 0;
     virtual const ClimateClass& climate() const = 0;
     /// The calculation of the project as it stands, or null when that failed.
     virtual const Run* run() const = 0;

@@ -553,6 +553,11 @@ QString ReportWindow::GenerateWordReport() {
         fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &filling,
                    &s.chart);
         unsetCursor();
+        // The report is saved where the user said, so the window tells that file and no longer asks for it to
+        // be saved from the word processor.
+        InstLabel[2]->setText(Strings(30384));  // Saving it in the file
+        InstLabel[3]->setText(path);
+        InstLabel[3]->show();
         if (host_.open) host_.open(path);
         return path;
     } catch (const std::exception& error) {

@@ -47,8 +47,10 @@ QString BarView::tipAt(QPointF position) const {
     const bool room = width() > smallest && height() > smallest;
     const std::optional<BarPiece> piece = hover_ && room ? barAt(position) : std::nullopt;
     if (!piece) return {};
-    // The series and the bar's figure as the chart holds it, cut to six decimals.
-    const double figure = std::floor((piece->to - piece->from) * 1e6) / 1e6;
+    // The series and the bar's figure, cut to six decimals. The figures are single precision: taken as that
+    // shows them, lighting of 23.36 kWh/m² reads 23.36, not 23.359998.
+    const double held = QString::number(piece->to - piece->from, 'g', 7).toDouble();
+    const double figure = std::floor(held * 1e6 + 1e-9 * std::abs(held)) / 1e6;
     return QStringList{chart().bars[piece->series].name, numberText(figure) + ' ' + unit_}.join('\n');
 }
 

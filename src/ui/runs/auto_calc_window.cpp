@@ -38,6 +38,9 @@ QTreeView* folderTree(QFileSystemModel* model) {
 void listFolder(QListWidget* list, const QString& folder, const QStringList& patterns) {
     list->clear();
     list->addItems(QDir(folder).entryList(patterns, QDir::Files, QDir::Name));
+    // The out-files list follows the dated folder that the last file went to, below the out-folder that its
+    // caption names: the list says which one it shows.
+    list->setToolTip(QDir::toNativeSeparators(folder));
 }
 
 }  // namespace
@@ -73,6 +76,7 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     outFolder_ = new QLabel(QDir::toNativeSeparators(QDir::homePath() + "/QH5_out"));
     inFiles_ = new QListWidget;
     outFiles_ = new QListWidget;
+    outFiles_->setObjectName("OutFiles");
     log_ = new QListWidget;
     auto* top = new QGridLayout;
     top->addWidget(activity_, 0, 0);

@@ -88,9 +88,19 @@ void CoRunSession::runInResults() {
     run(layout);
 }
 
+CoRunSession::~CoRunSession() {
+    // A co-run under way finishes before the program goes; it writes nothing but its log.
+    if (thread_) thread_->wait();
+}
+
 void CoRunSession::run(const CoRunLayout& edited) {
-    if (running_) return;
+    if (running_) {
+        // The edit is kept, to be run once this one has finished.
+        Prompts(&mainWindow_, Strings(23307)).inform(Strings(23322));  // A co-run is running
+        return;
+    }
     running_ = true;
+    started_ = edited;
     workspace_.settings().coRun.Batch_minne = true;
     // The log holds nothing, so a temporary folder that cannot be made stops no co-run.
     try {
@@ -121,7 +131,13 @@ void CoRunSession::run(const CoRunLayout& edited) {
         finish(*ran, std::move(*combined), *failure);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread_ = thread;
     thread->start();
+}
+
+void CoRunSession::keepRan(const CoRunLayout& ran) {
+    // A layout edited, loaded or started afresh while the run went on is newer: it stays.
+    if (layout == started_) layout = ran;
 }
 
 void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, const QString& failure) {
@@ -138,11 +154,11 @@ void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, 
         for (int t = 1; t <= ran.timeZones(); ++t)
             for (int a = 1; a <= ran.areaZones(); ++a)
                 if (QString& stamp = ran.entry(t, a).FileId; stamp != Strings(2470)) stamp.prepend(' ');
-        layout = ran;
+        keepRan(ran);
         showInResults(ran, *combined);
         return;
     }
-    layout = std::move(ran);  // with the zones' change stamps
+    keepRan(ran);  // with the zones' change stamps
     result = std::move(combined);
     auto* window = new CoRunResultWindow(*this, &mainWindow_);
     window->setAttribute(Qt::WA_DeleteOnClose);

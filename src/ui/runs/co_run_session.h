@@ -13,6 +13,7 @@
 #include "project/corun/co_run_layout.h"
 
 class CoRunEditor;
+class QThread;
 class QWidget;
 class Workspace;
 
@@ -22,6 +23,7 @@ public:
     static CoRunSession& of(QWidget& mainWindow, Workspace& workspace);
 
     CoRunSession(QWidget& mainWindow, Workspace& workspace);
+    ~CoRunSession() override;
 
     Workspace& workspace() const { return workspace_; }
     QWidget& mainWindow() const { return mainWindow_; }
@@ -48,7 +50,8 @@ public:
     /// Asks for a file name and writes the layout there.
     void saveLayout();
 
-    /// Calculates every zone of `edited` side by side, away from the windows, and shows the building.
+    /// Calculates every zone of `edited` side by side, away from the windows, and shows the building. While
+    /// one runs, another start says so and waits for the user to start it again.
     void run(const CoRunLayout& edited);
     /// Runs the session's layout as `run` does, once the open project is saved or let go, and hands the
     /// building to `showInResults` instead of a window of its own.
@@ -65,11 +68,15 @@ private:
     /// Shows `editor` beside the main window; its OK takes the edited layout, and `then` follows.
     void open(CoRunEditor* editor, std::function<void()> then);
     void finish(CoRunLayout ran, std::optional<CoRunResult> result, const QString& failure);
+    /// The layout takes the run's, with its zones' change stamps, unless it changed since the run began.
+    void keepRan(const CoRunLayout& ran);
 
     QWidget& mainWindow_;
     Workspace& workspace_;
     bool running_ = false;
     bool toResults_ = false;                     ///< the run under way goes to `showInResults`
+    CoRunLayout started_;                        ///< the layout as the run under way began
+    QPointer<QThread> thread_;                   ///< of the run under way
     QPointer<CoRunEditor> editor_, zoneEditor_;  ///< the open editors, one of each kind
     /// The co-run's log, "QH5_Multi.log" in the program's temporary folder: emptied at the start and held
     /// open until the zones are combined.

@@ -13,6 +13,7 @@ public:
 
     const Project& project() const override { return *run_.inputs; }
     QString projectPath() const override { return {}; }
+    WhichProject whichProject() const override { return {}; }
     const ClimateClass& climate() const override { return program_.climate(); }
     const Run* run() const override { return &run_; }
     Libraries& libraries() override { return program_.libraries(); }

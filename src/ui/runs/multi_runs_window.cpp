@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "core/settings/program_settings.h"
@@ -75,10 +74,13 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     connect(run_, &QPushButton::clicked, this, [this] { run(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(runner_->stopButton(), &QPushButton::clicked, this, [this] { *stop_ = true; });
+    showWorkbook = [this](const QString& path) { openWithDesktop(this, path); };
 }
 
 MultiRunsWindow::~MultiRunsWindow() {
+    // A run under way stops, and writes nothing, before the window goes.
     *stop_ = true;
+    if (worker_.joinable()) worker_.join();
     delete runner_;
 }
 
@@ -109,7 +111,9 @@ void MultiRunsWindow::run() {
     notes_->clear();
     runner_->stopButton()->setEnabled(true);
     runner_->progress()->setRange(0, 0);
-    // The workbook is read, calculated and written on another thread; the window stays responsive.
+    // The workbook is read, calculated and written on a thread of the window's own, which the window waits
+    // for when it goes; the window stays responsive.
+    if (worker_.joinable()) worker_.join();
     const QPointer<MultiRunsWindow> window = this;
     *stop_ = false;
     const auto stop = stop_;
@@ -124,37 +128,73 @@ void MultiRunsWindow::run() {
             Qt::QueuedConnection);
     };
     const Project project = workspace_.project();
+    const WhichProject started = workspace_.whichProject();
     const ClimateClass climate = workspace_.climate();
-    QThreadPool::globalInstance()->start([window, request, project, climate, stop]() mutable {
+    worker_ = std::thread([window, request, project, climate, stop, started]() mutable {
         runBelowNormalPriority();
         request.stop = stop.get();
-        QStringList lines;
-        std::shared_ptr<const Project> last;
+        auto outcome = std::make_shared<VariantWorkbookOutcome>();
+        QString failure;
         try {
-            const VariantWorkbookOutcome outcome = runVariantWorkbook(request, project, climate);
-            lines = outcome.notes;
-            lines.prepend(
-                QString("%1: %2").arg(QDir::toNativeSeparators(request.path)).arg(outcome.variants));
-            last = outcome.lastVariant;
+            *outcome = runVariantWorkbook(request, project, climate);
         } catch (const Error& error) {
-            lines << error.message();
+            failure = error.message();
         }
         QMetaObject::invokeMethod(
             qApp,
-            [window, lines, last, project] {
-                if (!window) return;
-                window->notes_->addItems(lines);
-                // The open project takes the last variant, unless another project or a change came in the
-                // meantime: that is not written over.
-                if (last && window->workspace_.project() == project)
-                    window->workspace_.commit(*last, "Multiruns");
-                else if (last)
-                    window->notes_->addItem(Strings(21300));  // the open project changed meanwhile
-                window->run_->setEnabled(true);
-                window->runner_->stopButton()->setEnabled(false);
-                window->runner_->progress()->setRange(0, 1);
-                window->runner_->progress()->setValue(1);
+            [window, request, outcome, failure, started] {
+                if (window) window->finish(request.path, *outcome, failure, started);
             },
             Qt::QueuedConnection);
     });
+}
+
+QString MultiRunsWindow::keepResults(const QString& path, const VariantWorkbookOutcome& outcome) {
+    // Results that the workbook cannot take are not dropped before the user has had a chance of another name.
+    QString target = path;
+    QString reason = outcome.unsaved;
+    const QFileInfo file(path);
+    const QString proposal = file.absolutePath() + "/" + file.completeBaseName() + " 2.xlsx";
+    while (!reason.isEmpty()) {
+        Prompts prompts(this, windowTitle());
+        prompts.warn(reason);
+        target = prompts.fileToSave(proposal, Strings(17091) + " (*.xlsx)", "xlsx", true);  // Workbooks
+        if (target.isEmpty()) {
+            notes_->addItem(reason);
+            return {};
+        }
+        try {
+            saveVariantResults(path, outcome.results, target);
+            reason.clear();
+        } catch (const Error& error) {
+            reason = error.message();
+        }
+    }
+    return target;
+}
+
+void MultiRunsWindow::finish(const QString& path, const VariantWorkbookOutcome& outcome,
+                             const QString& failure, const WhichProject& started) {
+    if (failure.isEmpty()) {
+        notes_->addItem(QString("%1: %2").arg(QDir::toNativeSeparators(path)).arg(outcome.variants));
+        notes_->addItems(outcome.notes);
+    } else {
+        notes_->addItem(failure);
+    }
+    if (outcome.variants > 0)
+        if (const QString saved = keepResults(path, outcome); !saved.isEmpty()) {
+            if (saved != path) notes_->addItem(QDir::toNativeSeparators(saved));
+            // The filled workbook is shown as the spreadsheet program would leave it after the run.
+            if (showWorkbook) showWorkbook(saved);
+        }
+    // The project the run began from takes the last variant; another project, or this one changed in the
+    // meantime, is not written over.
+    if (outcome.lastVariant && workspace_.whichProject() == started)
+        workspace_.commit(*outcome.lastVariant, "Multiruns");
+    else if (outcome.lastVariant)
+        notes_->addItem(Strings(21300));  // the open project changed meanwhile
+    run_->setEnabled(true);
+    runner_->stopButton()->setEnabled(false);
+    runner_->progress()->setRange(0, 1);
+    runner_->progress()->setValue(1);
 }

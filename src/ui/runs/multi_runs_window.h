@@ -2,17 +2,23 @@
 
 #include <QDialog>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
+
+#include "project/which_project.h"
 
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class SeriesRunner;
 class Workspace;
+struct VariantWorkbookOutcome;
 
 /// Multi runs: the variant columns of a workbook's "Input data", calculated side by side, with their
-/// results written into the output sheets of the same workbook. The open project then holds the last
-/// variant, as changed, so that leaving it asks to save.
+/// results written into the output sheets of the same workbook, which is then shown. The project the run
+/// began from then holds the last variant, as changed, so that leaving it asks to save; a stopped run
+/// changes nothing.
 class MultiRunsWindow : public QDialog {
 public:
     MultiRunsWindow(Workspace& workspace, QWidget* parent = nullptr);
@@ -24,8 +30,16 @@ public:
     void run();
     bool busy() const;
     QLineEdit* path() const { return path_; }
+    /// Shows the filled workbook.
+    std::function<void(const QString& path)> showWorkbook;
 
 private:
+    void finish(const QString& path, const VariantWorkbookOutcome& outcome, const QString& failure,
+                const WhichProject& started);
+    /// Saves the results where the workbook could not take them, under a name the user gives; the name they
+    /// went under, or empty when they were given up.
+    QString keepResults(const QString& path, const VariantWorkbookOutcome& outcome);
+
     Workspace& workspace_;
     QLineEdit* path_;
     QLineEdit* first_;
@@ -37,4 +51,5 @@ private:
     QPushButton* run_;
     SeriesRunner* runner_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker_;
 };

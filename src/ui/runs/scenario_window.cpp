@@ -289,7 +289,11 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     countChanged();
 }
 
-ScenarioWindow::~ScenarioWindow() { delete runner_; }
+ScenarioWindow::~ScenarioWindow() {
+    delete runner_;
+    // A run that the window takes with it gives back the pointer it set.
+    if (run_) QApplication::restoreOverrideCursor();
+}
 
 bool ScenarioWindow::busy() const { return run_ != nullptr; }
 

@@ -2,7 +2,6 @@
 #include "platform/threads.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 SeriesRunner::SeriesRunner(QWidget* owner, const QString& stopCaption)
     : owner_(owner), progress_(new QProgressBar(owner)), stop_(new QPushButton(stopCaption, owner)) {
@@ -13,8 +12,10 @@ SeriesRunner::SeriesRunner(QWidget* owner, const QString& stopCaption)
 }
 
 SeriesRunner::~SeriesRunner() {
+    // The series stops, and its worker ends, before the window that it reports to goes.
     shared_->alive = false;
     *stopFlag_ = true;
+    if (worker_.joinable()) worker_.join();
 }
 
 void SeriesRunner::start(std::vector<Variant> variants, ClimateClass climate,
@@ -22,6 +23,7 @@ void SeriesRunner::start(std::vector<Variant> variants, ClimateClass climate,
                          std::function<void(const std::vector<VariantResult>&)> done, int threads) {
     if (running_) return;
     running_ = true;
+    if (worker_.joinable()) worker_.join();  // the one before, which has told its end
     *stopFlag_ = false;
     progress_->setRange(0, std::max<int>(1, static_cast<int>(variants.size())));
     progress_->setValue(0);
@@ -38,8 +40,8 @@ void SeriesRunner::start(std::vector<Variant> variants, ClimateClass climate,
             },
             Qt::QueuedConnection);
     };
-    QThreadPool::globalInstance()->start([this, back, stop, threads, variants = std::move(variants),
-                                          climate = std::move(climate), each, done] {
+    worker_ = std::thread([this, back, stop, threads, variants = std::move(variants),
+                           climate = std::move(climate), each, done] {
         runBelowNormalPriority();
         SeriesControl control;
         control.threads = threads;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "climate/climate.h"
@@ -43,4 +44,5 @@ private:
     bool running_ = false;
     std::shared_ptr<std::atomic<bool>> stopFlag_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::thread worker_;
 };

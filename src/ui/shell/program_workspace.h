@@ -47,6 +47,7 @@ public:
 
     const Project& project() const override { return document_.project(); }
     QString projectPath() const override { return document_.path(); }
+    WhichProject whichProject() const override { return document_.whichProject(); }
     const ClimateClass& climate() const override { return climate_; }
     void setLatentCoolingFactor(float factor) override;
     void setRuleZone2006(std::int16_t zone) override { climate_.Kl_BBRZone2006 = zone; }

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/builtin_packages.h"
+#include "ui/kit/open_once.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/runs/auto_calc_window.h"
@@ -17,11 +18,11 @@
 
 namespace {
 
+/// One window of each kind: a second use of its command brings the open one forward, so that two runs never
+/// work on one workbook or one watched folder side by side.
 template <class Window>
 void showBeside(QWidget* parent, ProgramWorkspace& workspace) {
-    auto* window = new Window(workspace, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showOnceBeside<Window>(parent, [parent, &workspace] { return new Window(workspace, parent); });
 }
 
 }  // namespace

@@ -285,3 +285,26 @@ TEST(DefaultDrawing, ARingOfSideReferencesStopsEveryDirectionAtItsFirstLine) {
     // The outline of the band says it in its own fixed words.
     EXPECT_TRUE(messages.told.contains("There is a circel ref in Buildingpart 1"));
 }
+
+TEST(DrawnBox, ABodyFarOutOnTheLotHasTheWallsOfOneNearTheOrigin) {
+    const GraphResultClass near = drawnEnvelopeRecord(drawnBox()).value();
+    for (const auto& [xo, yo] : {std::pair{15'000.0F, 30.0F}, {30.0F, -12'000.0F}, {-20'000.0F, 20'000.0F}}) {
+        SCOPED_TRACE(xo);
+        QH5ArchFile model = drawnBox();
+        model.Cube[0].Xo = xo, model.Cube[0].Yo = yo;
+        const GraphResultClass far = drawnEnvelopeRecord(model).value();
+        for (int side = 1; side <= 4; ++side)  // 324 m² on the long sides, 162 on the short ones
+            EXPECT_NEAR(far.Fasade(side).WallArea, near.Fasade(side).WallArea, 0.01) << side;
+        EXPECT_NEAR(far.Fasade(1).WallArea, 324, 0.01);
+    }
+}
+
+TEST(DrawnBox, ABodyOfNoHeightKeepsTheUValuesOfItsRoofAndBase) {
+    QH5ArchFile model = drawnBox();
+    model.Cube[0].Height = 0;
+    const GraphResultClass record = drawnEnvelopeRecord(model).value();
+    EXPECT_FLOAT_EQ(record.WallArea, 0);
+    EXPECT_NEAR(record.RoofArea, 800, 0.01);
+    EXPECT_NEAR(record.RoofUVal, 0.13, 1e-6);  // not 800 × 0.13 = 104
+    EXPECT_NEAR(record.BaseUval, 0.15, 1e-6);  // not 120
+}

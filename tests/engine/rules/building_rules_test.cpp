@@ -158,6 +158,19 @@ TEST_F(HandMadeYear, AFigureThatIsNoNumberMeetsNoLimit) {
     EXPECT_FALSE(endless.passes());
 }
 
+// 50 kWh/m² meets the limit when it is all the heat the building needed, and not when the heating fell short:
+// the heat never supplied is missing from the figure.
+TEST_F(HandMadeYear, AFigureThatLeavesOutHeatNeverSuppliedMeetsNoLimit) {
+    buy(boiler(districtHeat), 50);
+    project->rules.Effekt_MaxInstallerad_Auto = project->rules.ElUppvärmt_Auto = false;
+    EXPECT_TRUE(check(24).Energi_Ok);
+    run.supply.OkCalc = false;
+    const RuleCheck shortOfHeat = check(24);
+    EXPECT_FALSE(shortOfHeat.Energi_Ok);
+    EXPECT_FALSE(shortOfHeat.passes());
+    EXPECT_FALSE(Distrubute({{.zones = {shortOfHeat, check(24)}}}).Energi_Ok);
+}
+
 TEST(SolarSharing, UsesOfOnePriorityShareAndTheNextGetsTheRest) {
     using enum SolarUse;
     const struct {

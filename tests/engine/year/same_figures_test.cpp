@@ -252,32 +252,33 @@ const Building buildings[] = {
      [] { return officeWithBoiler(60); },
      {0x40f425bc3768b8bf, 0xcf3bd7ef77822c6d}},
     {"office with every unit", officeWithEveryUnit, {0x37262bbff0185fdc, 0x0c3a43b644c11f16}},
-    // Every kind of system, with weekends of their own in every other.
+    // Every kind of system, with weekends of their own in every other. They have no heat production, so the
+    // heating covers nothing and none of them meets the energy requirement.
     {"no system",
      [] { return ventilatedOffice(SystemType::None, false); },
-     {0xc542fd585bd9a8f7, 0x31183a946afd6915}},
+     {0xb36ec76acd7073d7, 0x31183a946afd6915}},
     {"constant flow",
      [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
-     {0xb939e5ad8198d368, 0xf49383d915037cac}},
+     {0x2ed30f19c8936b08, 0xf49383d915037cac}},
     {"variable flow",
      [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
-     {0x5b54c973c5670b5d, 0xa0bb4b1369395566}},
+     {0xba3b8fe870bd0679, 0xa0bb4b1369395566}},
     {"water-borne cooling",
      [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
-     {0x2c8d043398ca7b29, 0xb1237086ff7937ca}},
+     {0x5241c2f4a7596969, 0xb1237086ff7937ca}},
     {"exhaust air",
      [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
-     {0x8dcf5f3c787119ef, 0xbb101c7acd43649d}},
+     {0xeddcad1891512153, 0xbb101c7acd43649d}},
     {"natural draught",
      [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
-     {0x78803ef77c768b1b, 0x2bcdf3ebbbeb8d25}},
+     {0x8ca97bd0f72addc3, 0x2bcdf3ebbbeb8d25}},
     {"leaky box with a stack effect",
      [] {
          Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
          box.building.leakage.Bv_Leakfakt = 20;
          return box;
      },
-     {0x6e9a1e6ba104c780, 0x918113af1bee4410}},
+     {0x37deb005ec8a73f4, 0x918113af1bee4410}},
 };
 
 TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit) {

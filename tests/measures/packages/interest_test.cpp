@@ -4,12 +4,12 @@
 
 #include <limits>
 
+#include "measures/analysis_state.h"
 #include "support/common/recorded_messages.h"
 
 TEST(InternalRate, OfOneStepFollowsItsSearch) {
     EXPECT_EQ(GetRent(0.005F, 20), 0);
     EXPECT_EQ(GetRent(1.0F, 7), 100);
-    EXPECT_EQ(GetRent(0.5F, 0), 4000);
     EXPECT_EQ(GetRent(0.1F, 20), 7.8125F);
     // Twenty years of 5 % pay exactly back; solar cells for 1 000 000 kr that save 18 000 kr a year for 20
     // years never do.
@@ -25,6 +25,19 @@ TEST(InternalRate, ASearchThatOverflowsIsToldAndGivesNoRate) {
     RecordedMessages messages;
     EXPECT_EQ(GetRent(0.5F, std::numeric_limits<float>::quiet_NaN(), &messages), 0);
     EXPECT_EQ(messages.told, QStringList{"Fel i Ränteberäkning"});
+}
+
+// Over no lifetime, or for the marker of a failed measure's investment, the search would stop at its top of
+// 4000 % and rank the measure first.
+TEST(InternalRate, NoLifetimeOrAFailedInvestmentGivesNoRate) {
+    for (const auto& [profitability, years] :
+         {std::pair{0.5F, 0.0F}, {0.15F, 0.5F}, {0.15F, -5.0F}, {marker::failedInvestment, 10.0F}}) {
+        RecordedMessages messages;
+        EXPECT_EQ(GetRent(profitability, years, &messages), 0) << profitability << ", " << years;
+        EXPECT_EQ(messages.told, QStringList{"Fel i Ränteberäkning"});
+    }
+    EXPECT_NEAR(GetRent(0.15F, 1), 0, 0.01);  // a year is the least lifetime, and 15 % of it repays nothing
+    EXPECT_GT(GetRent(50, 10), 3999);         // a saving of 50 times the cost a year is still above the top
 }
 
 TEST(InternalRate, PresentValueFactor) {

@@ -1,5 +1,6 @@
 #include "printing/envelope/horizon_diagram.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -70,4 +71,28 @@ TEST(HorizonDiagram, SunPathsRunFromOneOClockToAboutElevenAtNightAndStayAtTheHor
         EXPECT_EQ(paths[path].stroke.colour, colour);
         EXPECT_EQ(paths[path].stroke.style, style);
     }
+}
+
+TEST(HorizonDiagram, APartIsDrawnAsTheCalculationTakesItHoweverFarOutItWasTyped) {
+    const auto drawn = [](const ShadingFactorData& part) {
+        QImage image(600, 210, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawHorizonPart(Canvas(painter, image.rect()), part);
+        return image;
+    };
+    ShadingFactorData typed;
+    typed.AngleLow = -1e9F, typed.AngleHigh = 1e9F;
+    typed.BottomAngleLow = -1e9F, typed.TopAngleLow = 1e9F;
+    typed.BottomAngleHigh = 10, typed.TopAngleHigh = 1e9F;
+    typed.OpacTopAngleLow = 5;
+    ShadingFactorData inRange = typed;
+    inRange.AngleLow = -180, inRange.AngleHigh = 180;
+    inRange.BottomAngleLow = 0, inRange.TopAngleLow = 90, inRange.TopAngleHigh = 90;
+    inRange.OpacTopAngleLow = 1;
+    QElapsedTimer clock;
+    clock.start();
+    const QImage extreme = drawn(typed);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(extreme, drawn(inRange));
 }

@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
+#include "core/texts.h"
 #include "plan_bodies.h"
+#include "platform/error.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/envelope/graphic/plan/line_splitting.h"
 #include "project/envelope/graphic/plan/outline.h"
@@ -267,6 +269,27 @@ TEST(DrawnBuilding, SidesAndDirectionsMapBothWays) {
     EXPECT_EQ(NormToQH5(3), 1);
     EXPECT_EQ(QH5ToNorm(1), 3);
     EXPECT_EQ(NormToQH5(7), 0);
+}
+
+TEST(DrawnBuilding, APlanThatFillsItsTablesIsRefusedAndOneThatFitsIsWhole) {
+    const auto row = [](int count, float pitch) {
+        std::vector<CubeClass> bodies;
+        for (int i = 0; i < count; ++i)
+            bodies.push_back(body(15 + pitch * (i % 12), 15 + pitch * (i / 12), 10, 10));
+        return bodies;
+    };
+    // 111 bodies apart, of nine points each, fill the 999 places of the points; the next is one too many.
+    EXPECT_NEAR(measureDrawnBuilding(row(111, 20)).footprint, 11'100, 0.1);
+    for (const auto& bodies : {row(112, 20), row(200, 20), row(144, 5)}) {  // the last: 12 × 12 overlapping
+        SCOPED_TRACE(bodies.size());
+        try {
+            const DrawnBuilding building = measureDrawnBuilding(bodies);
+            ADD_FAILURE() << "measured as whole: " << building.footprint << " m²";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), Strings(11462).arg(999));
+            EXPECT_TRUE(error.message().contains("999")) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -43,10 +43,14 @@ ProgramSettings& TestWorkspace::settings() { return state_->settings; }
 
 void TestWorkspace::commit(const Project& edited, const QString& action) {
     actions << action;
+    ++edits;
     activate(edited);
 }
 
-void TestWorkspace::amend(const Project& edited) { state_->project = edited; }
+void TestWorkspace::amend(const Project& edited) {
+    ++edits;
+    state_->project = edited;
+}
 
 void TestWorkspace::setLatentCoolingFactor(float factor) {
     state_->climate->Fuktkompensering = factor;
@@ -58,6 +62,7 @@ void TestWorkspace::setRuleZone2006(std::int16_t zone) { state_->climate->Kl_BBR
 void TestWorkspace::change(const std::function<void(Project&)>& edit) {
     Project edited = project();
     edit(edited);
+    ++edits;
     activate(edited);
 }
 
@@ -70,7 +75,16 @@ bool TestWorkspace::saveProjectTo(const QString& file) {
 void TestWorkspace::saveAndOpen() {
     path = freshFolder() + "/Hus.qh5";
     WriteProjectFile(project(), path);
+    ++opening;
+    edits = 0;
     activate(ReadProjectFile(path, libraries().EnergyCatalogue));
+}
+
+void TestWorkspace::openAnew(const Project& project) {
+    path.clear();
+    ++opening;
+    edits = 0;
+    activate(project);
 }
 
 void TestWorkspace::activate(const Project& project) {

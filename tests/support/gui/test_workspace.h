@@ -15,6 +15,8 @@ public:
 
     const Project& project() const override;
     QString projectPath() const override { return path; }
+    /// Each commit, amend and `change` counts as an edit; `saveAndOpen` and `openAnew` open anew.
+    WhichProject whichProject() const override { return {opening, path, edits}; }
     const ClimateClass& climate() const override;
     const Run* run() const override;
     ProjectStart start() const override { return started; }
@@ -33,11 +35,15 @@ public:
     void change(const std::function<void(Project&)>& edit);
     /// Saves the project in a file, opens that and calculates it.
     void saveAndOpen();
+    /// Takes `project` as a project opened anew, as New does, without a file.
+    void openAnew(const Project& project);
 
     QString path;
     ProjectStart started;       ///< what `start` gives
     QStringList actions;        ///< of the commits so far, apart from those through `change`
     QStringList markedChanged;  ///< the notes of the changes marked without one
+    std::uint64_t opening = 1;
+    std::uint64_t edits = 0;
 
 private:
     void activate(const Project& project);

@@ -6,28 +6,31 @@
 #include <QTabWidget>
 
 #include "climate/reference_libraries.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/kit/canvas_view.h"
 
-// A design station's period is its first and last year, two digits each; without a station, or without its
-// years, both are 00.
-TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYears) {
+// A design station's period is its first and last year; without a station, or without its years, there is
+// none to show. Without any station the page of power dimensioning is not offered.
+TEST(ClimateDataWindow, ADesignStationsPeriodIsItsTwoYearsOrNotGiven) {
     TestWorkspace workspace;
     ClimateLibClass libraries;
     {
         ClimateDataWindow window(workspace.climate(), libraries, nullptr);
-        EXPECT_EQ(shownText(window, "Dates"), "00 - 00");
+        EXPECT_EQ(shownText(window, "Dates"), Strings(538));  // Not given
+        EXPECT_FALSE(window.findChild<QTabWidget*>()->isTabVisible(1));
     }
     ClimateRefAshraeClass station{.Name = "024640 Stockholm", .WMO = 24640};
     libraries.Ashrae = {station, station};
     libraries.Ashrae[0].Data(6) = 8201;
     ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+    EXPECT_TRUE(window.findChild<QTabWidget*>()->isTabVisible(1));
     EXPECT_EQ(shownText(window, "Dates"), "82 - 01");
     choose(window, "ashrae", 1);
-    EXPECT_EQ(shownText(window, "Dates"), "00 - 00");
+    EXPECT_EQ(shownText(window, "Dates"), Strings(538));
 }
 
 // The window closes by "Avbryt", the climate data's own word for leaving it.
@@ -93,4 +96,19 @@ TEST(ClimateDataWindow, LeaderLinesRunIntoTheSketchFromTheHighestTheMeanAndTheLo
     window.findChild<QTabWidget*>()->setCurrentIndex(1);  // Power dimensioning
     const QImage design = sketches[fileFirst ? 1 : 0]->grab().toImage();
     for (int y = 2; y < design.height() - 2; ++y) ASSERT_FALSE(ledAt(design, y, 20)) << y;
+}
+
+// The shares in the captions of the exceeded temperatures take the decimal sign of the figures beside them.
+TEST(ClimateDataWindow, TheExceededSharesTakeTheDecimalSignOfTheFigures) {
+    TestWorkspace workspace;
+    ClimateLibClass libraries;
+    for (const QChar sign : {QChar('.'), QChar(',')}) {
+        setDecimalSign(sign);
+        ClimateDataWindow window(workspace.climate(), libraries, nullptr);
+        window.show();
+        const QStringList captions = captionsIn(window);
+        EXPECT_TRUE(captions.contains("Temp överskrids under 0" + QString(sign) + "4%")) << sign.toLatin1();
+        EXPECT_TRUE(captions.contains("Temp överskrids under 99" + QString(sign) + "6%")) << sign.toLatin1();
+    }
+    setDecimalSign(',');
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,6 +133,23 @@ TEST_F(EconomyWindows, TheWindowShowsWhatTheNextRunWorksOutAndOkStoresIt) {
     workspace.saveAndOpen();
     EconomyWindow reopened(workspace, nullptr);
     EXPECT_EQ(reopened.figures().total, window.figures().total) << "the inputs are in the file";
+}
+
+// A price that rises by a thousandfold a year over a thousand years has no present value: the window says so
+// once, as the alternatives window does, and OK keeps it out of the project until the inputs give one.
+TEST_F(EconomyWindows, InputsWithoutAPresentValueAreToldAndNotStored) {
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    User user;
+    user.acknowledges().acknowledges();
+    type(window, "Kalkylperiod", "1000");
+    type(window, "row03", "1000");  // the heat price's change, %/year
+    EXPECT_EQ(window.problem(), Strings(17102));
+    EXPECT_FALSE(pressOk(window));
+    EXPECT_EQ(user.messages, QStringList(2, Strings(17102)));
+    type(window, "row03", "2");
+    EXPECT_EQ(window.problem(), QString());
+    EXPECT_TRUE(pressOk(window));
 }
 
 TEST_F(EconomyWindows, AnAdoptedReferenceComparesUntilAnotherProjectIsOpened) {
@@ -300,6 +318,29 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     window.accept();
     EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).energivE, 40);
     EXPECT_EQ(workspace.project().economy.MultiCalc.Reference, 1);
+}
+
+// What is typed counts once the box is left, by Tab or a click elsewhere, and at OK, as it would on Enter.
+TEST_F(AlternativesWindows, ATypedValueCountsWhenTheBoxIsLeftOrAtOk) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    type(window, "energy715_1", "40");
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&control<QLineEdit>(window, "energy715_1"), &tab);
+    EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 60'000) << "40 MWh at 1.5 kr/kWh";
+    EXPECT_EQ(shownText(window, "cost715_1"), "60000");
+    // Left for a menu, the box still waits for its Enter.
+    type(window, "energy722_2", "100");
+    QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&control<QLineEdit>(window, "energy722_2"), &menu);
+    EXPECT_EQ(window.Calk().alternatives(2).energivh, 110);
+    // Then OK from that menu, the box still holding the focus.
+    control<QLineEdit>(window, "energy722_2").setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &control<QLineEdit>(window, "energy722_2"));
+    window.accept();
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(2).energivh, 100);
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).energivE, 40);
 }
 
 // With the central prices in force, the costs that the window opens with are those of the prices it shows.

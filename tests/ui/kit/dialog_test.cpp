@@ -1,6 +1,8 @@
 #include "ui/kit/dialog.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -14,11 +16,14 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/files.h"
+#include "project/project.h"
 #include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/edit_beside.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -316,3 +321,27 @@ GALLERY_WINDOW(InformationPanel, [] {
     main->show();
     return showInformationPanel(main, Strings(7443));  // the help of a rule setting
 }())
+
+namespace {
+
+// A project that has no file yet proposes a PDF named after the project, or an untitled one; never a bare
+// folder.
+TEST(PrintCommand, APdfOfAProjectNotYetSavedIsProposedAName) {
+    TestWorkspace workspace;
+    ASSERT_TRUE(workspace.projectPath().isEmpty());
+    for (const auto& [name, proposal] : {std::pair{QString(), Strings(222) + ".pdf"},  // Untitled
+                                         {QString("Kv. Björken"), QString("Kv. Björken.pdf")},
+                                         {QString("Hus 1/2"), QString("Hus 1-2.pdf")}}) {
+        workspace.change([&](Project& p) { p.identification.Bs_beskriv(IdText::ProjectName) = name; });
+        QString proposed;
+        User user;
+        user.inDialog([&](QDialog& dialog) {
+            proposed = control<QLineEdit>(dialog, "fileNameEdit").text();
+            dialog.reject();
+        });
+        EXPECT_FALSE(print(nullptr, workspace, [](PrintJob&) {}));
+        EXPECT_EQ(QFileInfo(proposed).fileName(), proposal);
+    }
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -114,7 +115,12 @@ TEST(ClassPattern, ClassesTimesAndGrids) {
     EXPECT_EQ(patternClass(20.5), 20);
     EXPECT_EQ(patternClass(21.5), 22);
     EXPECT_EQ(patternClass(200.6), std::nullopt);
-    for (const auto& [top, bottom, step] : {std::tuple{30.0, 15.0, 1}, {30.0, 10.0, 5}, {40.0, 0.0, 10}})
+    for (const auto& [top, bottom, step] : {std::tuple{30.0, 15.0, 1},
+                                            {30.0, 10.0, 5},
+                                            {40.0, 0.0, 10},
+                                            {400.0, 0.0, 10},
+                                            {401.0, 0.0, 100},
+                                            {1e9, 0.0, 100'000'000}})
         EXPECT_EQ(patternGridStep(top, bottom), step);
     for (const auto& [entry, start, row] : {std::tuple{1, 0.0F, 0},
                                             {2, 0.0F, 1},
@@ -195,6 +201,17 @@ TEST(ClassPattern, TheGraphShowsTheDayAndTheNightUnderAWhiteGrid) {
     // A line between pixels is drawn lighter over two: the cyan's red lifts towards white.
     for (int x = atHour(6) - 1; x <= atHour(6) + 1; ++x) whiteAtSix |= image.pixelColor(x, y + 3).red() > 215;
     EXPECT_TRUE(whiteAtSix) << "the line of 14:00";
+}
+
+TEST(ClassPattern, AnAxisNoRoomReachesIsDrawnAtOnce) {
+    QImage image(480, 300, QImage::Format_RGB32);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QPainter painter(&image);
+        drawPattern(Canvas(painter, image.rect()), {.top = 1e9, .bottom = -1e9}, {});
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 // The reference outlives the view that stored it, to be drawn beside the courses of a later run.

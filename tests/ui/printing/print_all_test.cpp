@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -136,6 +137,11 @@ void expectWholePrintout(DefaultBuilding building, const QString& language) {
     const QString path = printAllPath(building, language);
     printToPdf(path, letterheadOf(workspace), all);
 
+    // A strict reader finds nothing wrong with the file: no path closed before it began, for one.
+    QProcess reader;
+    reader.start("pdftotext", {path, "/dev/null"});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardError()), "");
     const QStringList pages = pagesOf(textOfPdf(path));
     ASSERT_GT(pages.size(), 20);
     EXPECT_EQ(pages.size(), pageCountOf(letterheadOf(workspace), all));

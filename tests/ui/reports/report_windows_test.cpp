@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <QListWidget>
 #include <optional>
@@ -165,10 +166,9 @@ TEST(ReportGeneration, FillsTheTemplateForTheOfficeAndTheSchool) {
         const QString path =
             filledFor(workspace, building == DefaultBuilding::Office ? u"office"_s : u"school"_s);
         const QStringList paragraphs = ReportDocument(path).paragraphs();
-        // Heat and electricity per m², cut to one decimal, as the results give them for the whole building.
-        auto perM2 = [&](Term term) {
-            return formatFixed(std::floor(yearlyKwh(*workspace.run(), term) / area * 10 + 1e-6) / 10, 1);
-        };
+        // Heat and electricity per m², rounded to one decimal, as the results give them for the whole
+        // building.
+        auto perM2 = [&](Term term) { return formatFixed(yearlyKwh(*workspace.run(), term) / area, 1); };
         EXPECT_THAT(paragraphs, Contains(u"Heated floor area: "_s + formatNumber(area, u"0") +
                                          u" m² of the building."_s));
         EXPECT_THAT(paragraphs, Contains(u"Project: Kv. Björken"_s));
@@ -279,6 +279,17 @@ TEST(ReportGeneration, TheShippedDefinitionsMakeAReportWhereTheUserSays) {
         }
         EXPECT_THAT(paragraphs, Contains(date + u' ' + today));
         EXPECT_EQ(report.placeholders().size(), 4U);
+        // Without a project name or a customer, the header and the footer leave no dash or dot hanging.
+        for (const QString& paragraph : paragraphs)
+            EXPECT_FALSE(paragraph.contains(QRegularExpression(u"^\\s*[–·]|[–·]\\s*$"_s)))
+                << paragraph.toStdString();
+        // It was saved where the user said, and the window says so.
+        QStringList shown;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (!label->isHidden()) shown << label->text();
+        EXPECT_THAT(shown, Contains(Strings(30384)));  // Saving it in the file
+        EXPECT_THAT(shown, Contains(path));
+        EXPECT_THAT(shown, testing::Not(Contains(Strings(30385))));
     }
 }
 

@@ -416,6 +416,22 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
 }
 
+// The box tells a bar's figure as single precision holds it, not with the digits that widening it adds.
+TEST(BarTip, TellsTheFigureAsSinglePrecisionHoldsIt) {
+    BarView view;
+    view.setFixedSize(600, 500);
+    Chart chart;
+    chart.categories = {"1"};
+    chart.bars = {{.name = "Belysning", .values = {double(23.359998F)}}};  // 23.36 as a run can leave it
+    view.showBars(
+        chart, [](double) { return QString(); }, "kWh/m²,år", true);
+    view.show();
+    QApplication::processEvents();
+    const BarPiece piece = barPieces(view.chart()).first();
+    const QPointF middle = view.plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
+    EXPECT_EQ(view.tipAt(middle), "Belysning\n" + numberText(23.36) + " kWh/m²,år");
+}
+
 TEST_F(Results, TheBarsBoxNeedsRoomAndEveryButtonButTheLeftAsksForTheOptions) {
     withThreeRuns(workspace);
     BarView& view = bars();

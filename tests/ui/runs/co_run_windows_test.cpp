@@ -244,6 +244,25 @@ TEST(CoRunSession, LeavesAnEmptyLogInTheTemporaryFolder) {
     EXPECT_EQ(log.size(), 0);
 }
 
+// A layout made while a co-run goes on is newer than the run's and stays when it ends; a second start says
+// that one is running.
+TEST(CoRunSession, TheRunsEndKeepsALayoutMadeMeanwhile) {
+    SchoolSession school;
+    school.session.run(school.session.layout);
+    CoRunLayout fresh = school.session.layout;
+    startCoRunAfresh(fresh, mostTimeZones);  // as a new project does
+    school.session.layout = fresh;
+    User user;
+    user.answers();
+    school.session.run(school.session.layout);
+    EXPECT_EQ(user.messages, QStringList{Strings(23322)});
+    QElapsedTimer clock;
+    clock.start();
+    while (school.session.running() && clock.elapsed() < 120'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(school.session.running());
+    EXPECT_TRUE(school.session.layout == fresh);
+}
+
 TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwhile) {
     SchoolSession school;
     CoRunSession& session = school.session;
@@ -793,6 +812,28 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     for (int label : {832, 833, 2476, 835, 836, 983, 2475})
         EXPECT_TRUE(text.contains(Strings(label))) << label;
     EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
+}
+
+// The line that tells what the co-run is made of closes each share's bracket after its file.
+TEST(CoRunSheet, TheCompositionClosesEveryBracket) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
+    for (const bool byArea : {true, false}) {
+        CoRunLayout layout = session.layout;
+        if (byArea)
+            layout.Bv_ZonAntalTime = 1;
+        else
+            layout.Bv_ZonAntalArea = 1;
+        const QString text = printedText(workspace, [&](PrintJob& job) {
+            PrintBatchResultSheet(job, {layout, session.result->ZoneAreas, session.result->RunLabel},
+                                  workspace.project(), workspace.settings());
+        });
+        const QString line = text.section(Strings(2462), 1).section('\n', 0, 0);  // Composed of:
+        ASSERT_TRUE(line.contains(Strings(2463))) << line.toStdString();          // and
+        EXPECT_TRUE(line.contains("zon11.qh5)" + Strings(2463))) << line.toStdString();
+        EXPECT_EQ(line.count('('), line.count(')')) << line.toStdString();
+    }
 }
 
 // Both print commands print the zone files and then the results summary, one per m², one for the whole

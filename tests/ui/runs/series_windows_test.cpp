@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QAbstractSeries>
 #include <QApplication>
 #include <QChartView>
@@ -9,15 +10,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <csignal>
+#include <optional>
 
 #include "core/number_input.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
+#include "exchange/variant_workbook.h"
 #include "exchange/workbook.h"
 #include "exchange/workbook_editor.h"
 #include "exchange/workbook_reader.h"
@@ -28,6 +34,7 @@
 #include "project/supply/supply_unit.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
+#include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/runs/auto_calc_window.h"
@@ -191,6 +198,12 @@ TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBeside
     EXPECT_EQ(lines.filter("Result:Passed").size(), 9);
     EXPECT_EQ(lines.filter("File:fil 3.qh5 Result:Failed: ").size(), 1);
     EXPECT_EQ(workspace.project(), before);
+    // The out-files list shows the dated folder that the files went to, and says so.
+    auto* outFiles = window.findChild<QListWidget*>("OutFiles");
+    ASSERT_TRUE(outFiles);
+    EXPECT_EQ(outFiles->count(), 9);
+    EXPECT_TRUE(outFiles->toolTip().startsWith(QDir::toNativeSeparators(out + "/OUTQH5_")))
+        << outFiles->toolTip().toStdString();
     window.halt();
 }
 
@@ -220,43 +233,205 @@ TEST(MultiRuns, TheLogTellsOfTheLatestWorkbookAlone) {
     EXPECT_TRUE(log.item(0)->text().startsWith(QDir::toNativeSeparators(paths.last())));
 }
 
-TEST(MultiRuns, TheOpenProjectEndsWithTheLastVariantUnlessItChangedMeanwhile) {
-    TestWorkspace workspace;
-    MultiRunsWindow window(workspace);
+namespace {
+
+/// A variant workbook made from the open project, whose columns `columns` each copy column B with the east
+/// wall's U-value (row 9) of 0.7.
+QString variantWorkbook(MultiRunsWindow& window, const QStringList& columns) {
     const QString path = freshFolder() + "/Varianter.xlsx";
     writeWorkbook(path, {Sheet{.name = "Blad1"}});
     window.path()->setText(path);
     window.create();
-    // Column C: the east wall's U-value (row 9) of 0.7, the rest read as empty.
     WorkbookEditor editor(path);
     const ReadSheet input = *readWorkbook(path).sheet("Input data");
-    for (const auto& [place, value] : input.cells)
-        if (place.second == 2) {
-            if (const double* number = std::get_if<double>(&value))
-                editor.setNumber("Input data", place.first, 3, *number);
-            if (const QString* text = std::get_if<QString>(&value))
-                editor.setText("Input data", place.first, 3, *text);
-            if (const bool* truth = std::get_if<bool>(&value))
-                editor.setTruth("Input data", place.first, 3, *truth);
-        }
-    editor.setNumber("Input data", 9, 3, 0.7);
+    for (const QString& letters : columns) {
+        const int column = columnNumber(letters);
+        for (const auto& [place, value] : input.cells)
+            if (place.second == 2) {
+                if (const double* number = std::get_if<double>(&value))
+                    editor.setNumber("Input data", place.first, column, *number);
+                if (const QString* text = std::get_if<QString>(&value))
+                    editor.setText("Input data", place.first, column, *text);
+                if (const bool* truth = std::get_if<bool>(&value))
+                    editor.setTruth("Input data", place.first, column, *truth);
+            }
+        editor.setNumber("Input data", 9, column, 0.7);
+    }
     editor.save(path);
-    const auto columns = window.findChildren<QLineEdit*>();
-    columns[1]->setText("C");  // start
-    columns[2]->setText("C");  // end
+    return path;
+}
 
+void runColumns(MultiRunsWindow& window, const QString& first, const QString& last) {
+    const auto boxes = window.findChildren<QLineEdit*>();
+    boxes[1]->setText(first);
+    boxes[2]->setText(last);
     window.run();
+}
+
+QStringList logOf(const MultiRunsWindow& window) {
+    QStringList lines;
+    const auto& log = *window.findChild<QListWidget*>();
+    for (int i = 0; i < log.count(); ++i) lines << log.item(i)->text();
+    return lines;
+}
+
+/// The energy of the whole heating (row 26) in a column of "Output Total", or nothing.
+std::optional<double> totalHeatIn(const QString& path, int column) {
+    const ReadWorkbook read = readWorkbook(path, {"Output Total"});
+    const ReadSheet* sheet = read.sheet("Output Total");
+    if (!sheet) return std::nullopt;
+    const CellValue value = sheet->at(26, column);
+    if (const double* number = std::get_if<double>(&value)) return *number;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(MultiRuns, TheOpenProjectEndsWithTheLastVariantAndTheFilledWorkbookIsShown) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    const QString path = variantWorkbook(window, {"C"});
+    Desktop::instance().opened.clear();
+    runColumns(window, "C", "C");
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
     EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue, 0.7F);
     EXPECT_EQ(workspace.actions.last(), "Multiruns");
+    EXPECT_TRUE(totalHeatIn(path, 3).has_value());
+    EXPECT_EQ(Desktop::instance().opened, QStringList{path});
+}
 
-    // A project changed while the run went on keeps its own values, and the log says so.
-    window.run();
-    workspace.change([](Project& project) { project.building.walls.Bv_Wall(Facade::East).uValue = 0.2F; });
+// The project the run began from, told apart by its opening and its edits and not by its contents, takes
+// the last variant; any other keeps its own values, and the log says so.
+TEST(MultiRuns, OnlyTheProjectTheRunBeganFromTakesTheLastVariant) {
+    const struct {
+        const char* meanwhile;
+        std::function<void(TestWorkspace&)> act;
+    } cases[]{
+        {"an edit",
+         [](TestWorkspace& w) {
+             w.change([](Project& p) { p.building.walls.Bv_Wall(Facade::East).uValue = 0.2F; });
+         }},
+        {"a new project equal to the first", [](TestWorkspace& w) { w.openAnew(w.project()); }},
+    };
+    for (const auto& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.meanwhile);
+        TestWorkspace workspace;
+        MultiRunsWindow window(workspace);
+        variantWorkbook(window, {"C"});
+        const QStringList actions = workspace.actions;
+        runColumns(window, "C", "C");
+        meanwhile.act(workspace);
+        const float kept = workspace.project().building.walls.Bv_Wall(Facade::East).uValue;
+        ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+        EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue, kept);
+        EXPECT_NE(kept, 0.7F);
+        EXPECT_EQ(workspace.actions, actions);
+        EXPECT_EQ(logOf(window).last(), Strings(21300));
+    }
+}
+
+// A stop leaves the project, the workbook and the project's file as they were.
+TEST(MultiRuns, AStoppedRunChangesNothing) {
+    TestWorkspace workspace;
+    workspace.saveAndOpen();
+    const QByteArray file = readFile(workspace.path);
+    MultiRunsWindow window(workspace);
+    const QString path = variantWorkbook(
+        window, {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R"});
+    const QByteArray workbook = readFile(path);
+    const Project before = workspace.project();
+    const QStringList actions = workspace.actions;
+    runColumns(window, "C", "R");
+    click(window, Strings(32631));  // Stop
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
-    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue, 0.2F);
-    const auto& log = *window.findChild<QListWidget*>();
-    EXPECT_EQ(log.item(log.count() - 1)->text(), Strings(21300));
+    EXPECT_EQ(workspace.project(), before);
+    EXPECT_EQ(workspace.actions, actions);
+    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_EQ(readFile(workspace.path), file);
+    EXPECT_EQ(logOf(window).first(), QDir::toNativeSeparators(path) + ": 0");
+}
+
+// A window that goes during its run waits for the run to stop, and nothing is written after it.
+TEST(MultiRuns, AWindowClosedDuringItsRunLeavesTheWorkbookAlone) {
+    TestWorkspace workspace;
+    auto window = std::make_unique<MultiRunsWindow>(workspace);
+    const QString path = variantWorkbook(*window, {"C", "D", "E", "F", "G", "H", "I", "J"});
+    const QByteArray workbook = readFile(path);
+    runColumns(*window, "C", "J");
+    window.reset();
+    EXPECT_EQ(readFile(path), workbook);
+    QThread::msleep(3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue,
+              TestWorkspace().project().building.walls.Bv_Wall(Facade::East).uValue);
+}
+
+// A series of runs leaves the project's file on disk as it was, byte for byte, though the project in
+// memory takes the last variant.
+TEST(MultiRuns, TheProjectsFileStaysAsItWas) {
+    TestWorkspace workspace;
+    workspace.saveAndOpen();
+    const QByteArray file = readFile(workspace.path);
+    MultiRunsWindow window(workspace);
+    variantWorkbook(window, {"C", "D"});
+    runColumns(window, "C", "D");
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    EXPECT_EQ(workspace.project().building.walls.Bv_Wall(Facade::East).uValue, 0.7F);
+    EXPECT_EQ(readFile(workspace.path), file);
+}
+
+// A second run on the workbook, finished while the first was calculating, keeps its columns: the first
+// merges its own into what the file holds when it writes.
+TEST(MultiRuns, TwoRunsOnOneWorkbookKeepEachOthersColumns) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    const QString path = variantWorkbook(window, {"C", "D"});
+    VariantWorkbookRun second{.path = path, .firstColumn = "D", .lastColumn = "D"};
+    VariantWorkbookRun first{.path = path, .firstColumn = "C", .lastColumn = "C"};
+    bool secondRan = false;
+    first.progress = [&](int, int) {
+        if (!std::exchange(secondRan, true)) {
+            EXPECT_EQ(runVariantWorkbook(second, workspace.project(), workspace.climate()).variants, 1);
+        }
+    };
+    EXPECT_EQ(runVariantWorkbook(first, workspace.project(), workspace.climate()).variants, 1);
+    ASSERT_TRUE(secondRan);
+    EXPECT_TRUE(totalHeatIn(path, 3).has_value());
+    EXPECT_TRUE(totalHeatIn(path, 4).has_value());
+}
+
+// Results that the workbook cannot take are offered another name before they are dropped.
+TEST(MultiRuns, ResultsTheWorkbookCannotTakeGoUnderAnotherName) {
+    TestWorkspace workspace;
+    MultiRunsWindow window(workspace);
+    const QString path = variantWorkbook(window, {"C"});
+    const QByteArray workbook = readFile(path);
+    const QString other = freshFolder() + "/Andra.xlsx";
+    // No file may grow beyond a few bytes, as on a full disk, until the warning has been read.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit kept = limit;
+    limit.rlim_cur = 512;
+    QString warning;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_TRUE(box) << dialog.metaObject()->className();
+            warning = box->text();
+            setrlimit(RLIMIT_FSIZE, &kept);
+            box->defaultButton()->click();
+        })
+        .picksFile(other);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    runColumns(window, "C", "C");
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    setrlimit(RLIMIT_FSIZE, &kept);
+    EXPECT_TRUE(warning.contains(QFileInfo(path).fileName())) << warning.toStdString();
+    EXPECT_EQ(readFile(path), workbook);
+    EXPECT_TRUE(totalHeatIn(other, 3).has_value());
+    EXPECT_TRUE(logOf(window).contains(QDir::toNativeSeparators(other)));
 }
 
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
@@ -314,6 +489,23 @@ TEST(Scenarios, AStopHidesTheRunAndWaitsForTheCalculationUnderWay) {
     EXPECT_TRUE(waiting->isVisible());
     ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
     EXPECT_FALSE(waiting->isVisible());
+}
+
+// A window closed during its run takes the wait pointer with it, and its calculation ends with it.
+TEST(Scenarios, AWindowClosedDuringItsRunLeavesNoWaitPointer) {
+    TestWorkspace workspace;
+    WriteProjectFile(workspace.project(), scenarioFile(ProgramTempFolder(), 1));
+    auto* window = new ScenarioWindow(workspace);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->setCount(0, "3");
+    window->setCount(1, "1");
+    window->calc();
+    ASSERT_TRUE(window->busy());
+    ASSERT_TRUE(QApplication::overrideCursor());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 // The window stands on light grey; the building type's progress is orange, the whole run's grey.

@@ -11,6 +11,10 @@
 #include "ui/results/control_state_window.h"
 #include "ui/results/design_power_dialog.h"
 #include "ui/results/results_window.h"
+#include "ui/runs/multi_runs_window.h"
+#include "ui/runs/scenario_window.h"
+#include "ui/shell/project_commands.h"
+#include "ui/shell/series_commands.h"
 #include "ui/supply/prices/price_dialog.h"
 
 TEST_F(RunningProgram, TheStateOfTheClimateControlOpensBesideAnotherWindowOfItsOwn) {
@@ -149,4 +153,30 @@ TEST_F(RunningProgram, TheEconomyMenuOpensTheAlternativesWhichWaitForTheCentralP
         EXPECT_EQ(alternative.EnergyCostC, 0.75f) << i;
     }
     alternatives.close();
+}
+
+// A series window's command brings forward the one open, so that no two of a kind work side by side.
+TEST_F(RunningProgram, EachSeriesWindowIsOneOfItsKind) {
+    startWith("new1");
+    showMultiRuns(&program->window(), workspace());
+    showMultiRuns(&program->window(), workspace());
+    EXPECT_EQ(childrenOfKind<MultiRunsWindow>(&program->window()).size(), 1);
+    showScenarios(&program->window(), workspace());
+    showScenarios(&program->window(), workspace());
+    EXPECT_EQ(childrenOfKind<ScenarioWindow>(&program->window()).size(), 1);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &program->window()) window->close();
+}
+
+// A new project is another project though its contents equal the one before; an edit makes it another too.
+TEST_F(RunningProgram, ANewProjectEqualToTheOneBeforeIsAnotherProject) {
+    startWith("new1");
+    const WhichProject first = workspace().whichProject();
+    newProject(&program->window(), workspace(), DefaultBuilding::Office);
+    const WhichProject renewed = workspace().whichProject();
+    EXPECT_NE(renewed, first);
+    Project edited = project();
+    edited.building.Bv_Totalyta += 1;
+    workspace().commit(edited, "Area");
+    EXPECT_NE(workspace().whichProject(), renewed);
 }

@@ -77,18 +77,29 @@ TEST(StartMenu, ANewerVersionStandsOnItsOwnPanel) {
     EXPECT_EQ(shownText(offline, "Released"), "Kan inte få kontakt med internet!");
 }
 
-/// A press of the mouse beside the choices, on the menu's words included, closes it: the program ends.
+/// A press of the mouse on the menu's ground closes it: the program ends. One on its note of the update check
+/// or on its words does nothing.
 TEST(StartMenu, APressBesideTheChoicesClosesIt) {
     TestWorkspace source;
-    StartMenu menu(newOffice(source), false);
+    StartMenu menu(newOffice(source), false, {Strings(18437)});  // No update server is set
     menu.show();
     QLabel* words = nullptr;
     for (QLabel* label : menu.findChildren<QLabel*>())
         if (label->text().startsWith("Välj typhus")) words = label;
     ASSERT_NE(words, nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), words->mapToGlobal(QPointF(2, 2)),
-                      Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(words, &press);
+    const auto press = [](QWidget* on, QPoint at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, on->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(on, &event);
+    };
+    for (QWidget* label : {static_cast<QWidget*>(words), menu.findChild<QWidget*>("Released")}) {
+        press(label, {2, 2});
+        EXPECT_TRUE(menu.isVisible()) << label->objectName().toStdString();
+    }
+    // The margin right of the choices is the menu's own ground.
+    const QPoint ground(menu.width() - 3, menu.height() / 2);
+    ASSERT_EQ(menu.childAt(ground), nullptr);
+    press(&menu, ground);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(menu.outcome(), StartMenu::Outcome::Exit);
 }

@@ -142,13 +142,16 @@ std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Me
     const StoreyBands bands = CalcHeights(plan.cubes);
 
     DrawnEnvelope drawn;
+    // The extent starts from the first line, so that a body however far out on the lot is measured by its
+    // own lines; a fixed start of ±10 000 m would stretch the extent of one beyond it.
     float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
     for (int i = 1; i <= plan.StreckNr; ++i) {
         const LineClass& line = plan.Streck(i);
-        minX = std::min(minX, line.Xmin);
-        minY = std::min(minY, line.Ymin);
-        maxX = std::max(maxX, line.Xmax);
-        maxY = std::max(maxY, line.Ymax);
+        const bool first = i == 1;
+        minX = first ? line.Xmin : std::min(minX, line.Xmin);
+        minY = first ? line.Ymin : std::min(minY, line.Ymin);
+        maxX = first ? line.Xmax : std::max(maxX, line.Xmax);
+        maxY = first ? line.Ymax : std::max(maxY, line.Ymax);
     }
     drawn.PlanExtentX = maxX - minX;
     drawn.PlanExtentY = maxY - minY;

@@ -126,13 +126,16 @@ void GraphResultClass::CalcAverageMe_Hor() {
 }
 
 void GraphResultClass::CalcAverageMe() {
-    if (!(WallArea >= least)) return;
-    for (int i = 1; i <= 4; ++i) {
-        Fasade(i).CalcAverageMe();
-        for (auto k : ShadeParameters{}) WindowOutshadeP(i, k) = r4(Fasade(i).WindowShadeProp(k));
+    // A body of no height has no walls, but its roof and base are still there: they are averaged whatever
+    // the walls, so that no sum of U·A passes for a U-value.
+    if (WallArea >= least) {
+        for (int i = 1; i <= 4; ++i) {
+            Fasade(i).CalcAverageMe();
+            for (auto k : ShadeParameters{}) WindowOutshadeP(i, k) = r4(Fasade(i).WindowShadeProp(k));
+        }
+        for (float* value : {&WallLeakage1, &WallLeakage2, &WallHeavy, &WallUval, &WallUvalF, &WallUvalW})
+            *value = r4(*value / WallArea);
     }
-    for (float* value : {&WallLeakage1, &WallLeakage2, &WallHeavy, &WallUval, &WallUvalF, &WallUvalW})
-        *value = r4(*value / WallArea);
     // A roof that is all windows, or a building without a base, has no opaque mean: it stays a sum of
     // nothing, 0, rather than a quotient by zero.
     const float net = RoofArea - RoofWindowArea;

@@ -258,7 +258,12 @@ void BuildingEditor::turn(bool left) {
     // The building turns about the middle of its plan's points; the two axes through it stay drawn until the
     // next change.
     Plan plan;
-    Set_all_point_and_lines(plan, draft().Cube);
+    try {
+        Set_all_point_and_lines(plan, draft().Cube);
+    } catch (const Error& error) {
+        Prompts(this).warn(Strings(11461).arg(error.message()));  // The drawing could not be calculated
+        return;
+    }
     const PlanBox box = pointsExtent(plan);
     const float cx = (box.minX + box.maxX) / 2, cy = (box.minY + box.maxY) / 2;
     for (CubeClass& cube : draft().Cube)

@@ -11,7 +11,7 @@ HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorDa
     setCaptions(Strings(24372), Strings(24581));  // ok, avbryt
     ShadingFactorData& edited = draft();
     const auto isFree = [isBase] { return !isBase; };
-    // Every number is taken as typed; the calculation brings each into its range.
+    // Every number is taken as typed; the calculation and the drawing bring each into its range.
     const NumberOptions azimuth{.unit = Strings(2147)};
     const NumberOptions elevation{.unit = Strings(2147)};
     const NumberOptions opacity{};

@@ -258,9 +258,10 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     }));
 
     // The values stand under the kind's heading, with its unit after them.
-    Row load =
-        addValueRow(values, QString(), kind, LoadRow::Load,
-                    {.unit = [counted] { return counted() ? Strings(16141) : "[W/m²]"; }, .decimals = 3});
+    Row load = addValueRow(
+        values, QString(), kind, LoadRow::Load,
+        within(spans::load,
+               {.unit = [counted] { return counted() ? Strings(16141) : "[W/m²]"; }, .decimals = 3}));
     load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
     if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons)
@@ -279,12 +280,13 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
                 field->setPalette(palette);
             });
     // Coincidence, and the same for energy and for power
-    addValueRow(values, [this] { return Strings(loads().Bv_Ene_Eff ? 3139 : 3123); }, kind,
-                LoadRow::EnergyFactor, {.decimals = 3})
+    addValueRow(
+        values, [this] { return Strings(loads().Bv_Ene_Eff ? 3139 : 3123); }, kind, LoadRow::EnergyFactor,
+        within(spans::load, {.decimals = 3}))
         .named("SamEne" + number)
         .help(Strings(3152))
         .visibleIf([this, kind] { return loads().Bv_A_Sam && !followsSchedulesOnly(kind); });
-    addValueRow(values, Strings(3122), kind, LoadRow::PowerFactor, {.decimals = 3})
+    addValueRow(values, Strings(3122), kind, LoadRow::PowerFactor, within(spans::load, {.decimals = 3}))
         .named("SamEff" + number)
         .help(Strings(3153))
         .visibleIf([this] { return !loads().Bv_Ene_Eff; });

@@ -107,7 +107,13 @@ std::pair<double, double> patternAxis(const Run& run) {
 
 int patternGridStep(double top, double bottom) {
     const double span = top - bottom;
-    return span < 20 ? 1 : span < 40 ? 5 : 10;
+    if (span < 20) return 1;
+    if (span < 40) return 5;
+    // Beyond any room's temperatures the lines would be too many to see or to draw: ten times as far apart
+    // for every tenfold of the axis past 400 K, so that the grid keeps at most 40 of them.
+    int step = 10;
+    while (span / step > 40 && step < 1'000'000'000) step *= 10;
+    return step;
 }
 
 int patternTableRow(int entry, float startHour) {
@@ -190,7 +196,8 @@ void drawPattern(const Canvas& canvas, const PatternDrawing& drawing, const Char
     plot.box(QRectF(QPointF(10, top), QPointF(24, bottom)), {QColor(192, 192, 192)});  // the night
     const Stroke grid{Qt::white, 1};
     const int step = patternGridStep(top, bottom);
-    for (double y = bottom; y <= top; y += step) plot.line({0, y}, {24, y}, grid);
+    for (int line = 0; bottom + line * double(step) <= top; ++line)
+        plot.line({0, bottom + line * double(step)}, {24, bottom + line * double(step)}, grid);
     for (int hour = 1; hour <= 23; ++hour) plot.line({double(hour), bottom}, {double(hour), top}, grid);
     const Canvas inside = plot.clipped();
     for (const LineSeries& line : chart.lines) inside.polyline(QPolygonF(line.points), line.stroke);

@@ -26,7 +26,7 @@ std::optional<int> classOfTemperature(float temperature, const ClassTable& class
 /// classes, each taken on to the next multiple of 10 beyond it, °C.
 std::pair<double, double> patternAxis(const Run& run);
 
-/// Grid lines every 1, 5 or 10 K, as the axis is long.
+/// Grid lines every 1, 5 or 10 K, as the axis is long; on an axis longer than 400 K, at most 40 lines.
 int patternGridStep(double top, double bottom);
 
 /// The row of the table that an entry is shown in.

@@ -54,7 +54,7 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
     setCaptions(Strings(23226), Strings(23222));                          // Ok, Cancel
     form().heading(Strings(25157));                                       // Add a new lifetime
     form()
-        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 0, .max = 1000})
+        .number(Strings(25158), draft().BrukstidsTid, {.unit = Strings(32047), .min = 1, .max = 1000})
         .named("BrukstiderÅrText");
     auto* patch = new QLabel;
     patch->setFixedSize(40, 22);
@@ -73,6 +73,11 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
 }
 
 bool AddLifetimeDialog::confirm() {
+    // The box opens at 0, which is no lifetime: a measure is used for a year at least.
+    if (draft().BrukstidsTid < 1) {
+        prompts().inform(Strings(13001).arg(fieldText(1)));  // The value must be at least 1
+        return false;
+    }
     added_ = addLifetime(package_, draft().BrukstidsTid, draft().BrukstidsFärg);
     if (added_) return true;
     if (package_.AntalBrukstider >= maxLifetimeClasses)

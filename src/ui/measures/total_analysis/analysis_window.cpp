@@ -1,5 +1,7 @@
 #include "ui/measures/total_analysis/analysis_window.h"
 
+#include "ui/kit/open_once.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -992,6 +994,8 @@ void TotalAnalysisWindow::accept() {
                                             std::move(states), ResultStepCount_ > 0, parentWidget());
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setModal(false);
+    // Its buttons write into the open project the building of the one analysed: it goes with that project.
+    closesWithProject(question);
     question->show();
 }
 

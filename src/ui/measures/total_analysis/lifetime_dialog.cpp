@@ -38,8 +38,9 @@ LifetimeDialog::LifetimeDialog(const TotalAnalysClass& package, QWidget* parent)
             .headings({Strings(28552), Strings(28553)})  // Time [years], Colour
             .visibleIf([&lifetimes, first] { return lifetimes.count >= first; });
         for (int n = first; n <= last; ++n) {
-            auto* years = bindings().number(
-                [&lifetimes, n]() -> float& { return lifetimes.classes(n).BrukstidsTid; }, {.min = 0});
+            auto* years =
+                bindings().number([&lifetimes, n]() -> float& { return lifetimes.classes(n).BrukstidsTid; },
+                                  {.min = 1, .max = spans::years.max});
             years->setObjectName(QString("BrukstiderÅrText%1").arg(n - 1));
             table
                 .cells(Strings(28554).arg(n), {years, colourButton(n)})  // Lifetime%1

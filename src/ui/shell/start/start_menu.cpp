@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,7 +116,11 @@ bool StartMenu::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void StartMenu::mousePressEvent(QMouseEvent* /*event*/) { reject(); }
+void StartMenu::mousePressEvent(QMouseEvent* event) {
+    // A press on the menu's own ground closes it. Its notes, words and pictures have no action: a press on
+    // the note of the update check would otherwise end the program without a word.
+    if (childAt(event->position().toPoint()) == nullptr) reject();
+}
 
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
     // What the update check found, or else when this version was made. A newer version is told on a panel of

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QToolTip>
 
+#include "core/texts.h"
 #include "project/measures/measure_types.h"
 #include "project/project.h"
 #include "support/common/scoped_language.h"
@@ -310,6 +311,23 @@ TEST(MeasurePanels, CloseByOkAndAvbrytAndTheLifetimeByOkAndCancel) {
         EXPECT_TRUE(captions.contains("Ok") && captions.contains(cancel))
             << captions.join(", ").toStdString();
     }
+}
+
+// A lifetime of no years would rank its measures at the top of the rate search.
+TEST(LifetimeAddition, RefusesALifetimeBelowAYear) {
+    TestWorkspace workspace;
+    TotalAnalysClass package;
+    AddLifetimeDialog dialog(package, nullptr);
+    dialog.show();
+    {
+        User user;
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog)) << "the box opens at 0";
+        EXPECT_THAT(user.messages, testing::ElementsAre(Strings(13001).arg(1)));
+    }
+    type(dialog, "BrukstiderÅrText", "0,5");
+    EXPECT_EQ(control<QLineEdit>(dialog, "BrukstiderÅrText").toolTip(), Strings(13001).arg(1));
+    EXPECT_EQ(package, TotalAnalysClass());
 }
 
 TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {

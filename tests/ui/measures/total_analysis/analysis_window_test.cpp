@@ -32,6 +32,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
+#include "ui/kit/open_once.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 
@@ -658,6 +659,31 @@ TEST(MeasureStateDialog, TheWindowsOkAfterAnAnalysisAsksBesideTheMainWindow) {
     EXPECT_TRUE(question->windowTitle().isEmpty());
     click(*question, "ValAvByggnadDo0");  // the building before the analysis
     EXPECT_THAT(workspace.actions, testing::Contains("Totalanalys Reset 2"));
+}
+
+// The question goes with the project it was asked about: another project opened meanwhile gets no building
+// of the first, and its file stays as it was.
+TEST(MeasureStateDialog, TheQuestionClosesWithItsProject) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    QWidget main;
+    auto* window = new TotalAnalysisWindow(
+        workspace, {}, [](TotalAnalysisWindow&) {}, &main);
+    window->show();
+    window->reassess();
+    window->accept();
+    const QPointer question = main.findChild<Dialog*>("TotalAnalys_Reset");
+    ASSERT_TRUE(question);
+    // Another project is opened, as the main window does it.
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1100; });
+    workspace.saveAndOpen();
+    const QByteArray file = readFile(workspace.path);
+    closeProjectEditors(&main);
+    EXPECT_FALSE(question && question->isVisible());
+    if (question && question->isVisible()) click(*question, "ValAvByggnadDo0");  // the building before
+    workspace.saveProjectTo(workspace.path);
+    EXPECT_EQ(readFile(workspace.path), file);
+    EXPECT_EQ(workspace.project().building.Bv_Totalyta, 1100);
 }
 
 TEST(MeasureStateDialog, ThePickingPanelsCancelAndTheFolderLabelAreSwedishInEveryLanguage) {

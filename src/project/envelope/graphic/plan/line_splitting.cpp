@@ -190,7 +190,8 @@ int SplitAllLines(Plan& plan) {
         for (int i = 1; i < plan.StreckNr && !again; ++i)
             for (int j = i + 1; j <= plan.StreckNr; ++j) {
                 if (LineSherPoints(plan, i, j) > 0 && !plan.Katastrof) {
-                    again = plan.StreckNr < planCapacity;
+                    // A split that the full table cannot take throws, so every pair is tested again.
+                    again = true;
                     break;
                 }
                 if (plan.Katastrof) return passes;

@@ -5,10 +5,17 @@
 
 #include "core/arithmetic.h"
 #include "core/messages.h"
+#include "core/texts.h"
+#include "platform/error.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 
 void tell(const Plan& plan, const QString& text) {
     if (plan.messages) plan.messages->inform(text);
+}
+
+void planFull() {
+    // The drawing has more points, lines or facades than the %1 that the plan holds
+    throw Error(Strings(11462).arg(planCapacity));
 }
 
 namespace {
@@ -38,7 +45,7 @@ int AddNewPunktI(Plan& plan, float x, float y) {
             break;
         }
         if (j == plan.PunktNr) {
-            if (plan.PunktNr >= planCapacity) return 0;
+            if (plan.PunktNr >= planCapacity) planFull();
             chosen = ++plan.PunktNr;
             plan.Punkt(chosen) = PointClass{.MyNr = static_cast<std::int16_t>(chosen)};
             break;
@@ -237,7 +244,7 @@ int LineStyle(const Plan& plan, int number) {
 }
 
 int AddStreck(Plan& plan, int facade, int p1, int p2) {
-    if (plan.StreckNr >= planCapacity) return 0;
+    if (plan.StreckNr >= planCapacity) planFull();
     const int n = ++plan.StreckNr;
     plan.Streck(n) = LineClass{.MyNr = static_cast<std::int16_t>(n),
                                .P1 = static_cast<std::int16_t>(p1),
@@ -521,7 +528,7 @@ bool removeLine(Plan& plan, int number, int owner) {
 }
 
 int addFacade(Plan& plan, int body, int p1, int p2) {
-    if (plan.FasadeNr >= planCapacity) throw std::out_of_range("too many facades in the plan");
+    if (plan.FasadeNr >= planCapacity) planFull();
     const int n = ++plan.FasadeNr;
     PlanFacade& facade = plan.Fasade(n);
     facade.Owner = static_cast<std::int16_t>(body);
@@ -533,7 +540,7 @@ int addFacade(Plan& plan, int body, int p1, int p2) {
 }
 
 void AddLine(PlanFacade& facade, int line) {
-    if (facade.StreckNr >= planCapacity) throw std::out_of_range("too many lines in a facade");
+    if (facade.StreckNr >= planCapacity) planFull();
     facade.lines.resize(static_cast<std::size_t>(facade.StreckNr));
     facade.lines.push_back(static_cast<std::int16_t>(line));
     ++facade.StreckNr;

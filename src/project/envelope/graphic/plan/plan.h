@@ -127,11 +127,14 @@ struct Plan {
 
 /// Shows a message, if anyone listens.
 void tell(const Plan& plan, const QString& text);
+/// A drawing that needs more points, lines or facades than the plan holds cannot be measured: throws an
+/// Error that says so, rather than leave out what did not fit.
+[[noreturn]] void planFull();
 
 // Points.
 
 /// Finds the used point within the grid step / 1.1 of (x, y), or makes one there on the grid. Gives its
-/// number, or 0 when the table is full.
+/// number; throws when the table is full.
 int AddNewPunktI(Plan& plan, float x, float y);
 int AddNewCubePunkt(Plan& plan, int body, float x, float y);
 int AddNewLinePunkt(Plan& plan, int line, float x, float y);
@@ -166,9 +169,9 @@ void COPY(const PointClass& from, PointClass& to);
 void Set_myPrimValues(Plan& plan, int line);
 /// 0 oblique, 1 along y, 2 along x, −99 a point.
 int LineStyle(const Plan& plan, int line);
-/// A new line of a facade between two points; 0 when they are the same point or the table is full.
+/// A new line of a facade between two points; 0 when they are the same point. Throws when the table is full.
 int AddNewLine(Plan& plan, int facade, int p1, int p2);
-/// A new line of a facade between two points, even the same one; 0 when the table is full.
+/// A new line of a facade between two points, even the same one. Throws when the table is full.
 int AddStreck(Plan& plan, int facade, int p1, int p2);
 /// Cuts a line at the point at or near (x, y). Gives the number of the new piece beyond the cut, or 0.
 int SplitMeInTwoLineXY(Plan& plan, int line, float x, float y);

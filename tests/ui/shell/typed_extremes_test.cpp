@@ -1,0 +1,201 @@
+// What the boxes of a building's windows say to a value that no building has: a negative area, load, time or
+// efficiency, or a figure of a thousand million. Each refuses it as the wall boxes do, and keeps its value.
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <functional>
+#include <memory>
+
+#include "core/texts.h"
+#include "project/envelope/envelope_draft.h"
+#include "project/hvac/climate_control_draft.h"
+#include "project/loads/load_input.h"
+#include "project/project.h"
+#include "support/gui/test_workspace.h"
+#include "ui/economy/economy_window.h"
+#include "ui/envelope/building_dialog.h"
+#include "ui/envelope/door_dialog.h"
+#include "ui/envelope/roof_dialog.h"
+#include "ui/facade/pressure_test_dialog.h"
+#include "ui/hvac/indoor_temperature_dialog.h"
+#include "ui/hvac/loss_dialog.h"
+#include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/ventilation_dialog.h"
+#include "ui/kit/number_field.h"
+#include "ui/kit/widgets.h"
+#include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/measures/total_analysis/lifetime_dialog.h"
+
+namespace {
+
+using Opened = std::function<std::unique_ptr<QDialog>(TestWorkspace&)>;
+
+EnvelopeDraft& envelope(const TestWorkspace& workspace) {
+    static EnvelopeDraft draft;
+    draft = envelopeOf(workspace.project());
+    return draft;
+}
+
+ClimateControl cooled(TestWorkspace& workspace) {
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.cooling.Bl_AC = true;
+    });
+    return workspace.project().control(DayType::Workday);
+}
+
+const struct BoundedBoxes {
+    const char* name;
+    Opened open;
+    QStringList boxes;  ///< object names of boxes, or of rows whose boxes all count
+    double least;       ///< what a box takes at least
+    double most;        ///< and at most
+} windows[] = {
+    {"roof",
+     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
+     {"area", "windowArea"},
+     0,
+     1e6},
+    {"roof U-values",
+     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
+     {"uValue", "windowU"},
+     0,
+     100},
+    {"roof window shares",
+     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
+     {"glassShare"},
+     0,
+     100},
+    {"roof window fractions",
+     [](TestWorkspace& w) { return std::make_unique<RoofDialog>(envelope(w), w, nullptr); },
+     {"solarFactor", "intshade"},
+     0,
+     1},
+    {"doors",
+     [](TestWorkspace& w) { return std::make_unique<DoorDialog>(w.project().building.doors, nullptr); },
+     {"area0", "area1", "area2", "area3"},
+     0,
+     1e6},
+    {"building",
+     [](TestWorkspace& w) { return std::make_unique<BuildingDialog>(envelope(w), w, nullptr); },
+     {"totyta", "areaPerStorey"},
+     0,
+     1e6},
+    {"internal loads",
+     [](TestWorkspace& w) {
+         return std::make_unique<InternalLoadsDialog>(loadsDraftOf(w.project()), w, nullptr);
+     },
+     {"load1", "load2", "load3", "SamEne1", "SamEne2", "SamEne3", "SamEff1", "SamEff2", "SamEff3"},
+     0,
+     1e4},
+    {"operating periods",
+     [](TestWorkspace& w) {
+         return std::make_unique<OperatingPeriodsDialog>(w.project().operatingPeriods, nullptr);
+     },
+     {},
+     0,
+     100},
+    {"fans",
+     [](TestWorkspace& w) {
+         w.settings().Pl_AdvancedInput = true;
+         return std::make_unique<LossDialog>(w, w.project().control(DayType::Workday), DayType::Workday,
+                                             nullptr);
+     },
+     {"EngEff", "FanEff", "supplyShare", "exhaustShare"},
+     0,
+     100},
+    {"indoor temperatures",
+     [](TestWorkspace& w) {
+         return std::make_unique<IndoorTemperatureDialog>(w.project().control, false, nullptr);
+     },
+     {"highest", "lowest"},
+     -100,
+     200},
+    {"cooling factor",
+     [](TestWorkspace& w) {
+         cooled(w);
+         return std::make_unique<VentilationDialog>(w, draftOf(w.project()), DayType::Workday, nullptr);
+     },
+     {"kylfaktor"},
+     0.01,
+     1000},
+    {"pressure test",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"FloorArea"},
+     0,
+     1e6},
+    {"pressure test volume",
+     [](TestWorkspace& w) { return std::make_unique<PressureTestDialog>(w, nullptr); },
+     {"BuildinVolume"},
+     0,
+     1e7},
+    {"life-cycle cost",
+     [](TestWorkspace& w) { return std::make_unique<EconomyWindow>(w, nullptr); },
+     {"Kalkylränta", "maintenanceChange"},
+     -99,
+     1000},
+    {"life-cycle period",
+     [](TestWorkspace& w) { return std::make_unique<EconomyWindow>(w, nullptr); },
+     {"Kalkylperiod"},
+     0,
+     1000},
+    {"lifetimes",
+     [](TestWorkspace& w) { return std::make_unique<LifetimeDialog>(w.project().measurePackage, nullptr); },
+     {"BrukstiderÅrText0", "BrukstiderÅrText1"},
+     1,
+     1000},
+};
+
+/// The number boxes open to typing that the names stand for; every such box of the window where there are no
+/// names.
+QList<NumberField*> boxesOf(const QDialog& dialog, const QStringList& names) {
+    QList<NumberField*> boxes;
+    if (names.isEmpty()) boxes = dialog.findChildren<NumberField*>();
+    for (const QString& name : names) {
+        QWidget* found = dialog.findChild<QWidget*>(name);
+        if (!found) {
+            ADD_FAILURE() << "no box " << name.toStdString();
+            continue;
+        }
+        if (auto* box = dynamic_cast<NumberField*>(found))
+            boxes << box;
+        else
+            boxes << found->findChildren<NumberField*>();
+    }
+    boxes.removeIf([](const NumberField* box) { return !isOffered(box); });
+    return boxes;
+}
+
+/// What the box says to `text`, typed key by key over what it held.
+QString answerTo(NumberField& box, const QString& text) {
+    box.selectAll();
+    for (const QChar character : text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &key);
+    }
+    emit box.editingFinished();
+    return box.problem();
+}
+
+}  // namespace
+
+TEST(TypedExtremes, EveryBoxOfAnAreaLoadTimeShareOrEfficiencyRefusesWhatNoBuildingHas) {
+    for (const BoundedBoxes& window : windows) {
+        SCOPED_TRACE(window.name);
+        TestWorkspace workspace;
+        const std::unique_ptr<QDialog> dialog = window.open(workspace);
+        dialog->show();
+        const QList<NumberField*> boxes = boxesOf(*dialog, window.boxes);
+        EXPECT_FALSE(boxes.isEmpty());
+        const QString below = fieldText(window.least < 0 ? window.least - 5 : window.least - 0.005);
+        for (NumberField* box : boxes) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            // The value must be at least …, and at most …
+            EXPECT_EQ(answerTo(*box, below).toStdString(),
+                      Strings(13001).arg(fieldText(window.least)).toStdString());
+            EXPECT_EQ(answerTo(*box, "1000000000").toStdString(),
+                      Strings(13002).arg(fieldText(window.most)).toStdString());
+            EXPECT_EQ(answerTo(*box, fieldText(window.most)).toStdString(), "");
+        }
+    }
+}
