@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/calculate.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
