@@ -13,7 +13,10 @@
 #include "measures/analysis_state.h"
 #include "measures/measure_application.h"
 #include "project/project.h"
+#include "ui/measures/total_analysis/apply_measures.h"
+#include "ui/measures/total_analysis/measure_state_dialog.h"
 #include "ui/measures/total_analysis/package_window.h"
+#include "ui/measures/total_analysis/template_measures_dialog.h"
 
 class Messages;
 class QLabel;
@@ -34,60 +37,6 @@ AnalysisTime CheckAnalyseTime(const QString& countText, bool stepping);
 /// Keeps the stored steps that the present stop rules pass, the heating steps taken last moved up behind
 /// the ordinary ones. Gives the number of steps kept.
 int reassessSteps(const TotalAnalysClass& package, AnalysisState& state);
-
-/// Applies the measures at `places` of `package` to `building` in that order, telling what their
-/// applications have to tell. A measure that fails leaves the building as it was and the others go on.
-void applyMeasures(Project& building, const TotalAnalysClass& package, const std::vector<int>& places,
-                   const MeasureSources& sources, Messages& messages);
-
-/// What an analysis leaves for putting its measures into the building.
-struct AnalysedStates {
-    Project before;           ///< the building when the analysis started
-    std::vector<int> chosen;  ///< the measure of each step kept, in step order
-};
-
-/// Asks which building the program shall keep after an analysis: the one before it, the one with the
-/// measures it chose, or one with the measures the user ticks. Each button makes one change of the project.
-class MeasureStateDialog : public Dialog {
-public:
-    MeasureStateDialog(Workspace& workspace, TotalAnalysClass package, AnalysedStates states,
-                       bool offerAnalysed, QWidget* parent);
-
-    static constexpr int maxRows = 40;
-
-    void keepOriginal();
-    void keepAnalysed();
-    void showPicking();
-    void keepPicked();
-
-private:
-    void finish(const Project& building, const QString& action);
-
-    Workspace& workspace_;
-    TotalAnalysClass package_;
-    AnalysedStates states_;
-    std::vector<bool> ticked_;
-    bool picking_ = false;
-};
-
-/// Puts chosen measures of the project's package, or of a package file, into the building as one change.
-class TemplateMeasuresDialog : public Dialog {
-public:
-    TemplateMeasuresDialog(Workspace& workspace, QWidget* parent);
-
-    void choosePackage();
-    void implement();
-    const TotalAnalysClass& package() const { return package_; }
-    std::vector<bool>& ticked() { return ticked_; }
-
-private:
-    void fillRows();
-
-    Workspace& workspace_;
-    TotalAnalysClass package_;
-    std::vector<bool> ticked_;
-    QWidget* rows_ = nullptr;
-};
 
 /// The project's measure package with its analysis. The measures, settings and results are the window's
 /// own until OK gives the package back to the project.
