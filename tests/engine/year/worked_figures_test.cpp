@@ -4,8 +4,10 @@
 
 #include "engine/calculate.h"
 #include "project/defaults/new_project.h"
+#include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "results/energy_balance.h"
 #include "results/figures/run_store.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
@@ -25,6 +27,16 @@ std::string asWritten(double value, int decimals) {
 Project defaultBuilding(DefaultBuilding building) { return NewProject(building, shippedEnergyCatalogue()); }
 
 auto inGöteborg(const Project& project) { return calculate(project, shippedClimate("Göteborg")); }
+
+/// The share of the year's losses that closing the balance adds, %; negative where it takes some away.
+double closedShare(const Run& run) {
+    return 100 * run.closingCorrection / -YearBalanceLosses(run.RunResult, DayPart::WholeDay);
+}
+
+Project withSystem(Project project, SystemType type) {
+    for (ClimateControl& control : project.control) selectSystemType(control, type);
+    return project;
+}
 
 float hotWaterDesignPower(const Project& project) {
     return inGöteborg(project).RunResult[HotWater].MaxEff(DayPart::WholeDay);
@@ -98,6 +110,27 @@ TEST(WorkedFigures, TheOfficesSunAndHeatInStockholmAndHemavan) {
     EXPECT_EQ(asWritten(yearlyKwh(stockholm, SolarPart), 0), "28113");
     EXPECT_EQ(asWritten(yearlyHeatKwh(stockholm), 0), "23324");
     EXPECT_EQ(asWritten(yearlyHeatKwh(calculate(office, shippedClimate("Hemavan"))), 0), "42023");
+}
+
+// "The office now needs 16 384 kWh, and 0.2 % is left the other way; the light box needs 87.7 kWh/m², with
+// 0.48 % left the other way": the default office in Göteborg with natural draught, and the light box of 100
+// m² with 25 m² of windows to the south, exhaust air and a cooling set-point of 24 °C in Malmö.
+TEST(WorkedFigures, TheHeatHeldAtTheLowerLimitLeavesLittleToClose) {
+    const auto office =
+        inGöteborg(withSystem(defaultBuilding(DefaultBuilding::Office), SystemType::NaturalDraught));
+    EXPECT_EQ(asWritten(yearlyHeatKwh(office), 0), "16384");
+    EXPECT_EQ(asWritten(closedShare(office), 1), "-0.2");
+
+    Project box = plainBox({.ua = 60, .airChanges = 0.2f, .equipment = 3});
+    box.building.Lv_MaxStoreEffekt = 100'000;
+    for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+    box.building.Bv_Roof.heaviness = 0.05f;
+    box.building.windows.Bv_Window(Facade::South) = {.area = 25, .solarFactor = 0.6f, .uValue = 1.2f};
+    box = withSystem(box, SystemType::ExhaustAir);
+    for (ClimateControl& control : box.control) control.setPoints.Lv_BörTemp.fill(24);
+    const auto lightBox = calculate(box, shippedClimate("Malmö"));
+    EXPECT_EQ(asWritten(yearlyHeatKwh(lightBox) / box.building.Bv_Totalyta, 1), "87.7");
+    EXPECT_EQ(asWritten(closedShare(lightBox), 2), "-0.48");
 }
 
 }  // namespace
