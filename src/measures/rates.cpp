@@ -12,7 +12,7 @@ float CalculateFactor_TV(float Rent, float EconomicalLifetime) {
     if (std::abs(r) <= 1E-20) return 9999;
     // At a rate of -100 % the saving is worth nothing after the first year: the factor has no end.
     if (1 + r == 0) return 1E+20F;
-    return static_cast<float>(presentValueFactor(1 + r, n));
+    return static_cast<float>(annuityPresentValueFactor(1 + r, n));
 }
 
 float CalculateFactorHole_TV(float TestRent, std::span<const SlotResults> steps) {

@@ -21,13 +21,13 @@ float at(const std::vector<float>& values, int i) {
 /// Yearly cost of `investment` over `years` at `rate`; at no rate the whole investment.
 double annualCost(double investment, double years, double rate) {
     if (std::abs(rate) < 0.00001) return investment;
-    return investment / presentValueFactor(1 + rate, years);
+    return investment / annuityPresentValueFactor(1 + rate, years);
 }
 
 /// Present value of `saving` a year over `years` at `rate`; at no rate one year's saving.
 double presentValue(double saving, double years, double rate) {
     if (std::abs(rate) < 0.00001) return saving;
-    return saving * presentValueFactor(1 + rate, years);
+    return saving * annuityPresentValueFactor(1 + rate, years);
 }
 
 /// A yearly cost rises with the rate, a present value falls.
@@ -64,7 +64,7 @@ float CalculateFactor(float rate, float years) {
     if (rate == 0) return years;
     const float q = p * rate;
     if (q == 0) return -1;
-    if (a > 0) return static_cast<float>(presentValueFactor(a, years));
+    if (a > 0) return static_cast<float>(annuityPresentValueFactor(a, years));
     return 1 / rate - 1 / q;
 }
 
@@ -82,7 +82,7 @@ float GetRent(float profitability, float years, Messages* messages) {
     if (years > 0 && profitability * years <= 1) return 0;
     // The capital recovery factor, which rises with the rate.
     const auto recovery = [years](double rate) {
-        const auto factor = static_cast<float>(presentValueFactor(1 + rate, years));
+        const auto factor = static_cast<float>(annuityPresentValueFactor(1 + rate, years));
         const auto d = static_cast<float>(rate) * factor;  // 1 - (1 + rate)^-years
         return std::abs(d) <= 1e-10F ? d : 1 / factor;
     };
@@ -110,7 +110,7 @@ float KalcylRäntaAccA(const StepFigures& steps, int n) {
         start = -100;
         step = 50;
         for (double r = 0.0999; r >= -100; r -= 0.1)
-            if (presentValueFactor(1 + r, meanYears) > payback) {
+            if (annuityPresentValueFactor(1 + r, meanYears) > payback) {
                 start = r;
                 step = 5;
                 break;

@@ -18,7 +18,7 @@ namespace {
 double PVF(double r, double n) {
     if (std::abs(n) <= 0.00001) return 0;
     if (std::abs(r) <= 0.0001) return n;
-    return presentValueFactor(1 + r / 100, n);
+    return annuityPresentValueFactor(1 + r / 100, n);
 }
 
 /// Yearly capital cost of a measure's investment at `r` %. A measure without a lifetime bears its whole
@@ -48,7 +48,7 @@ double halving(double x, double step, double tolerance, const std::function<doub
 }
 
 /// Capital recovery factor at `r` % over `n` years.
-double recovery(double r, double n) { return 1 / presentValueFactor(1 + r / 100, n); }
+double recovery(double r, double n) { return 1 / annuityPresentValueFactor(1 + r / 100, n); }
 
 }  // namespace
 
@@ -303,7 +303,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (problems) *problems = 0;
     if (n == 0) return curves;
     const auto step = [&](RateCurve& curve, int i, double r, bool limited) {
-        const double F = presentValueFactor(1 + r / 100, m[i].MyBruk);
+        const double F = annuityPresentValueFactor(1 + r / 100, m[i].MyBruk);
         const QPointF start = curve.points.back();
         const double roomX = X - start.x() * IF, roomY = Y - start.y() * SF;
         double dx = m[i].My_Kost * IF;

@@ -47,7 +47,7 @@ std::optional<float> angleWithinQuarter(double degrees) {
     return static_cast<float>(angle);
 }
 
-void turnFacades(Building& building, Facade newDirection) {
+void turnFacadesTo(Building& building, Facade newDirection) {
     for (Facade front = Facade::South; front != newDirection; front = quarterTurned(front)) {
         turnQuarter(building.walls.Bv_Wall);
         turnQuarter(building.windows.Bv_Window);

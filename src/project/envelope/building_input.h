@@ -18,7 +18,7 @@ std::optional<float> angleWithinQuarter(double degrees);
 
 /// Moves walls, windows and doors round the building, so that the south facade comes to face `newDirection`.
 /// Solar protection and thermal bridges stay with their compass points.
-void turnFacades(Building& building, Facade newDirection);
+void turnFacadesTo(Building& building, Facade newDirection);
 
 /// The user's own value where that is chosen, otherwise the class that the heat storage falls in.
 IndoorHeaviness indoorHeavinessOf(const Building& building);

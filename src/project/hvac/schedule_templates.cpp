@@ -130,7 +130,7 @@ void storeScheduleTemplates(ProgramSettings& settings, const ScheduleTemplates& 
     settings.GS = file.lines();
 }
 
-Shema readTemplateFile(const QString& path) {
+Shema readScheduleTemplate(const QString& path) {
     BinaryReader file(readFile(path));
     Shema schedule;
     try {
@@ -145,7 +145,7 @@ Shema readTemplateFile(const QString& path) {
     return schedule;
 }
 
-void writeTemplateFile(const QString& path, const Shema& schedule) {
+void writeScheduleTemplate(const QString& path, const Shema& schedule) {
     BinaryWriter file;
     writeTemplate(file, schedule);
     writeFile(path, file.bytes());

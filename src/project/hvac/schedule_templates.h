@@ -35,5 +35,5 @@ ScheduleTemplates scheduleTemplatesOf(const ProgramSettings& settings);
 void storeScheduleTemplates(ProgramSettings& settings, const ScheduleTemplates& templates);
 
 /// A ".bsm" file, which holds the name and the points of one schedule. Both throw a FileError.
-Shema readTemplateFile(const QString& path);
-void writeTemplateFile(const QString& path, const Shema& schedule);
+Shema readScheduleTemplate(const QString& path);
+void writeScheduleTemplate(const QString& path, const Shema& schedule);

@@ -62,7 +62,7 @@ float presentValue(float cost, float change, float interest, float years, ShortP
     const double ratio = discountRatio(change, interest);
     if (ratio == 1) return std::floor(years * cost);
     if (years < 1) return shortPeriod == ShortPeriod::YearlyCost ? cost : 0;
-    const auto value = static_cast<float>(std::floor(cost * presentValueFactor(ratio, years)));
+    const auto value = static_cast<float>(std::floor(cost * annuityPresentValueFactor(ratio, years)));
     if (!std::isfinite(value)) throw Error(Strings(17102));  // No present value can be calculated
     return value;
 }

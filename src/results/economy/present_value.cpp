@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-double presentValueFactor(double ratio, double years) {
+double annuityPresentValueFactor(double ratio, double years) {
     if (ratio == 1) return years;
     return (1 - std::pow(ratio, -years)) / (ratio - 1);
 }
 
-double investmentPresentValue(double period, double investment, double lifetime, double rate,
-                              bool residualValue, Reinvestments reinvestments) {
+double presentValueOfInvestment(double period, double investment, double lifetime, double rate,
+                                bool residualValue, Reinvestments reinvestments) {
     const auto discounted = [rate](double value, double years) { return value / std::pow(1 + rate, years); };
     const double T = period;
     const double I = investment;
@@ -62,7 +62,7 @@ HalvingResult halvingSearch(const std::function<double(double x)>& value, double
     }
 }
 
-InternalRateResult internalRateOfReturn(const InternalRateSearch& s) {
+InternalRateResult searchInternalRate(const InternalRateSearch& s) {
     double rate = 10;  // 1000 %
     double step = 5;
     bool growing = true;
@@ -74,9 +74,10 @@ InternalRateResult internalRateOfReturn(const InternalRateSearch& s) {
     };
     for (int pass = 1;; ++pass) {
         const double reinvestmentRate = s.reinvestmentRate.value_or(rate);
-        const double investment = investmentPresentValue(s.period, s.investment, s.lifetime, reinvestmentRate,
-                                                         s.residualValue, s.reinvestments);
-        const double saving = s.period <= 0 ? s.saving : s.saving * presentValueFactor(1 + rate, s.period);
+        const double investment = presentValueOfInvestment(
+            s.period, s.investment, s.lifetime, reinvestmentRate, s.residualValue, s.reinvestments);
+        const double saving =
+            s.period <= 0 ? s.saving : s.saving * annuityPresentValueFactor(1 + rate, s.period);
         if (saving > 1e19) {
             rate /= 10;
             step = rate / 2;

@@ -12,7 +12,7 @@
 /// What 1 a year, for `years` years, is worth now, where `ratio` is one year's discount over the price change
 /// ((1 + interest) / (1 + change), 1.05 at 5 % and no change): (1 - ratio^-years) / (ratio - 1), and `years`
 /// itself at a ratio of 1. A part of a year counts by the same formula.
-double presentValueFactor(double ratio, double years);
+double annuityPresentValueFactor(double ratio, double years);
 
 /// How the reinvestments that a lifetime shorter than the period calls for are discounted.
 enum class Reinvestments {
@@ -25,8 +25,8 @@ enum class Reinvestments {
 /// one installation that lasts -lifetime years. With `residualValue`, what is left of the last installation
 /// at the end of the period comes off, discounted over the period. Nothing over no period when the lifetime
 /// is positive.
-double investmentPresentValue(double period, double investment, double lifetime, double rate,
-                              bool residualValue, Reinvestments reinvestments);
+double presentValueOfInvestment(double period, double investment, double lifetime, double rate,
+                                bool residualValue, Reinvestments reinvestments);
 
 /// How a search halves its way to where a value meets its target.
 struct HalvingSearch {
@@ -77,4 +77,4 @@ struct InternalRateResult {
     enum class Kind { Found, NoPositiveRate, NotSettled } kind = Kind::Found;
     double rate = 0;  ///< a fraction, where one was found
 };
-InternalRateResult internalRateOfReturn(const InternalRateSearch& search);
+InternalRateResult searchInternalRate(const InternalRateSearch& search);

@@ -6,7 +6,7 @@
 
 float InvestmentPresentValue(float N, float K, float L, float p, int restValue, float d) {
     return static_cast<float>(
-        investmentPresentValue(N, K, L, (p - d) / 100.0, restValue == 1, Reinvestments::EachToItsYear));
+        presentValueOfInvestment(N, K, L, (p - d) / 100.0, restValue == 1, Reinvestments::EachToItsYear));
 }
 
 float SavingsPresentValue(float N, float S, float p, float e, float d) {
@@ -20,12 +20,12 @@ float SavingsPresentValue(float N, float S, float p, float e, float d) {
         return unboundedPresentValue;
     }
     // The discount over the price change is 1 / b.
-    return static_cast<float>(S * presentValueFactor(1 / b, N));
+    return static_cast<float>(S * annuityPresentValueFactor(1 / b, N));
 }
 
 float InternalRateOfReturn(float Cost, float Saving, float CalcylTime, float LifeTime, float ReinvestRent,
                            int UseReinvestRent, int UseReinvest, int UseRestvalue) {
-    const InternalRateResult found = internalRateOfReturn({
+    const InternalRateResult found = searchInternalRate({
         .investment = Cost,
         .saving = Saving,
         .period = CalcylTime,

@@ -49,9 +49,9 @@ std::int16_t TotalAnalysCalcylClass::FLOOR(double value) { return toShort(std::f
 float TotalAnalysCalcylClass::NuValueInvest(float År, float Investment, float Livslängd, float Ränta,
                                             std::int16_t RestValue, float Inflation) {
     // Every reinvestment is discounted over one lifetime, whatever its number.
-    return static_cast<float>(investmentPresentValue(År, Investment, Livslängd,
-                                                     (static_cast<double>(Ränta) - Inflation) / 100,
-                                                     RestValue == 1, Reinvestments::EachOverOneLifetime));
+    return static_cast<float>(presentValueOfInvestment(År, Investment, Livslängd,
+                                                       (static_cast<double>(Ränta) - Inflation) / 100,
+                                                       RestValue == 1, Reinvestments::EachOverOneLifetime));
 }
 
 float TotalAnalysCalcylClass::NuValueEnergykost(float År, float Energikostnad, float Ränta,
@@ -62,14 +62,14 @@ float TotalAnalysCalcylClass::NuValueEnergykost(float År, float Energikostnad, 
     const double k = (1 + Energiprisökning / 100.0) / (1 + q);
     if (Energiprisökning != 0 && k == 1) throw Error("Division by zero");
     return static_cast<float>(Energikostnad *
-                              presentValueFactor((1 + q) / (1 + Energiprisökning / 100.0), År));
+                              annuityPresentValueFactor((1 + q) / (1 + Energiprisökning / 100.0), År));
 }
 
 InternalRate TotalAnalysCalcylClass::Itteration_1(float Investment, float Besparing, float Kalkyltid,
                                                   float Livslängd, float ReinvestRänta,
                                                   std::int16_t UseReinvestRänta, std::int16_t UseReinvest,
                                                   std::int16_t UseRestvalue) {
-    const InternalRateResult found = internalRateOfReturn({
+    const InternalRateResult found = searchInternalRate({
         .investment = Investment,
         .saving = Besparing,
         .period = Kalkyltid,
@@ -88,7 +88,7 @@ InternalRate TotalAnalysCalcylClass::Itteration_1(float Investment, float Bespar
 }
 
 double annuityFactor(double rate, double years) {
-    const double factor = presentValueFactor(1 + rate / 100, years);
+    const double factor = annuityPresentValueFactor(1 + rate / 100, years);
     const double u = rate / 100 * factor;  // 1 - (1 + i)^-n
     return std::abs(u) < 1e-25 ? 1e25 : 1 / factor;
 }

@@ -83,7 +83,7 @@ OrientationDialog::OrientationDialog(const Building& building, QWidget* parent)
               [this, original = building.Omgivning.ByggnadsVinkel] {  // Swap facades
                   if (const std::optional<Facade> direction = FacadeSwapDialog(this).edit()) {
                       draft().Omgivning.ByggnadsVinkel = original;
-                      turnFacades(draft(), *direction);
+                      turnFacadesTo(draft(), *direction);
                       accept();
                   }
               })

@@ -269,16 +269,16 @@ TEST(ScheduleEditing, AFanKeepsItsFlowsWhenItTakesTheLevelsOfALoad) {
 TEST(ScheduleTemplateFiles, DamageAndFailedWritesAreErrors) {
     const QString path = freshFolder() + "/a.bsm";
     const Shema schedule = withSwitches({{480, 3}});
-    writeTemplateFile(path, schedule);
-    EXPECT_EQ(readTemplateFile(path).Mat, schedule.Mat);
+    writeScheduleTemplate(path, schedule);
+    EXPECT_EQ(readScheduleTemplate(path).Mat, schedule.Mat);
 
     const QByteArray bytes = readFile(path);
     for (const QByteArray& damaged :
          {bytes.chopped(1), QByteArray(bytes).replace(4, 1, "\x64") + QByteArray(900, 0)}) {
         writeFile(path, damaged);
-        EXPECT_THROW(readTemplateFile(path), FileError);
+        EXPECT_THROW(readScheduleTemplate(path), FileError);
     }
-    EXPECT_THROW(writeTemplateFile(path + "/no/folder.bsm", schedule), FileError);
+    EXPECT_THROW(writeScheduleTemplate(path + "/no/folder.bsm", schedule), FileError);
 }
 
 TEST(ScheduleTemplateFiles, TheStandardTemplatesDoNotComeBackOnceDeleted) {

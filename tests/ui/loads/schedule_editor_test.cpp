@@ -387,7 +387,7 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     user.picksFile(path);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
-    EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
+    EXPECT_EQ(readScheduleTemplate(path).Namn, "") << "a file is named for the template last picked";
 
     inArchive(2261, confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     EXPECT_EQ(editor.draft().Namn, "- (Night)");
@@ -395,7 +395,7 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const QString night = folderPart(path) + "/natt.bsm";
     user.picksFile(night);
     pickFromMenu(editor, 2268);
-    EXPECT_EQ(readTemplateFile(night).Namn, "Night");
+    EXPECT_EQ(readScheduleTemplate(night).Namn, "Night");
     user.picksFile(path);
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);

@@ -20,7 +20,7 @@
 float PresentValueFactor(float p, float n) {
     if (std::abs(p) <= 0.0001f) return std::abs(n) <= 0.00001f ? 0.f : n;
     if (std::abs(n) <= 0.00001f) return 0;
-    return static_cast<float>(presentValueFactor(1 + p / 100.0, n));
+    return static_cast<float>(annuityPresentValueFactor(1 + p / 100.0, n));
 }
 
 std::optional<float> CalcInternalRate(float p, double n) {
@@ -35,7 +35,7 @@ std::optional<float> CalcInternalRate(float p, double n) {
         // A negative rate: scan down from 10 % for the first rate whose factor passes the ratio.
         bool found = false;
         for (R = 0.0999; R >= -100; R -= 0.1) {
-            const double F = presentValueFactor(1 + R, n);
+            const double F = annuityPresentValueFactor(1 + R, n);
             if (!std::isfinite(F)) return std::nullopt;
             if (static_cast<float>(F) > p) {
                 D = 0.05;
@@ -53,7 +53,7 @@ std::optional<float> CalcInternalRate(float p, double n) {
         if (std::abs(R) < 1e-22) return 0.0;
         if (!whole) return (1 - std::pow(std::abs(1 + R), -n)) / R;
         // A factor too large to work out is not finite, and ends the search without a rate.
-        return presentValueFactor(1 + R, n);
+        return annuityPresentValueFactor(1 + R, n);
     };
     // Below -100 % and where the factor is negative it rises with the rate.
     const HalvingResult found =

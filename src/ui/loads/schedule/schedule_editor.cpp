@@ -247,7 +247,7 @@ FileChoice PowerSche::templateFile(const QString& title) {
 
 void PowerSche::loadTemplateFile() {
     const auto load = [this](const QString& path) {
-        const Shema read = readTemplateFile(path);
+        const Shema read = readScheduleTemplate(path);
         takePoints(draft(), read);
         templateName_ = read.Namn;
     };
@@ -259,7 +259,7 @@ void PowerSche::storeTemplateFile() {
     const auto save = [this](const QString& path) {
         Shema stored = draft();
         stored.Namn = templateName_;
-        writeTemplateFile(path, stored);
+        writeScheduleTemplate(path, stored);
     };
     templateFile(Strings(2358)).save(save);  // Save the schedule
 }

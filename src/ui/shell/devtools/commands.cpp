@@ -18,7 +18,7 @@ void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
     showOnce(open, [&] { return new TestMenu(window, workspace); });
 }
 
-void dumpProjectVariables(QWidget* parent, Workspace& workspace) {
+void dumpProjectVariablesToFile(QWidget* parent, Workspace& workspace) {
     // Written whole, without a question, where the other developer dumps go; only a failure is told.
     try {
         writeLines(ProgramTempFolder() + "/prfil.txt",

@@ -14,7 +14,7 @@ class Workspace;
 
 /// Writes the project's variables, one a line, to a text file that the user chooses: "prfil.txt" beside the
 /// project is offered.
-void dumpProjectVariables(QWidget* parent, Workspace& workspace);
+void dumpProjectVariablesToFile(QWidget* parent, Workspace& workspace);
 
 /// The drawing aids, the first surface's solar protection and the balance trace.
 void editDebugFlags(QWidget* parent, Workspace& workspace);

@@ -525,8 +525,8 @@ void MainMenu::addHelpMenu(Menu help) {
         .enabledIf(calculated_);                                       // Show the state
     administration.add(58, showClassPatterns).enabledIf(calculated_);  // Day course at an outdoor temperature
     administration.add(120, showHourFrequency);                        // Show frequency
-    administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
-    administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
+    administration.add(24464, dumpProjectVariablesToFile).visibleIf(showAll_);  // Project variables to a file
+    administration.add(121, editDebugFlags).visibleIf(showAll_);                // Debug flags
     help.separator();
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);                              // Show texts
