@@ -75,7 +75,7 @@ GALLERY_WINDOW(DiagramsNaturalDraught, everyKind(workspace, SystemType::NaturalD
 GALLERY_WINDOW(DiagramsVariableFlow, everyKind(workspace, SystemType::VariableAirVolume))
 GALLERY_WINDOW(DiagramsOptions, everyOption(workspace))
 
-GALLERY_PRINTOUT(DiagramsOnPaper, [&](PrintJob& job) {
+GALLERY_PRINTOUT(DiagramsOnPaper, (nameOf(Power)), [&](PrintJob& job) {
     PageFlow flow(job, {nameOf(Power)});
     for (DiagramKind kind : kinds) flow.drawing(diagram(*workspace.run(), {.kind = kind}), 10.5);
 })

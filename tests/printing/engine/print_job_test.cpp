@@ -32,7 +32,7 @@ void cells(PrintJob& job) {
 
 }  // namespace
 
-GALLERY_PRINTOUT(PageFrames, [](PrintJob& job) {
+GALLERY_PRINTOUT(PageFrames, ("Köldbryggor", "Brygga 8.", "Celler", "600 m²"), [](PrintJob& job) {
     tableOf(8)(job);
     cells(job);
 })

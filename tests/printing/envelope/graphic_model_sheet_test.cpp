@@ -51,8 +51,9 @@ QH5ArchFile drawnOffice(TestWorkspace& workspace) {
 
 }  // namespace
 
-GALLERY_PRINTOUT(GraphicModelDescription, editorPrintout(drawnOffice(workspace)))
-GALLERY_PRINTOUT(GraphicInputSheet, [&] {
+GALLERY_PRINTOUT(GraphicModelDescription, (Strings(7102), drawnOffice(workspace).Cube.at(0).Name),
+                 editorPrintout(drawnOffice(workspace)))
+GALLERY_PRINTOUT(GraphicInputSheet, ("Grafisk indata", "Norra flygeln", "Södra flygeln"), [&] {
     QH5ArchFile model = drawnOffice(workspace);  // three bodies of the drawn office run onto a second page
     for (const QString& wing : {"Norra flygeln", "Södra flygeln"}) {
         model.Cube.push_back(model.Cube[0]);

@@ -50,4 +50,6 @@ TEST(MaterialEditorList, PrintsSeventyMaterialsAPage) {
 
 }  // namespace
 
-GALLERY_PRINTOUT(MaterialListSheet, materialList(builtInMaterials()))
+GALLERY_PRINTOUT(MaterialListSheet,
+                 (Strings(681), builtInMaterials().airGap.Name, builtInMaterials().materials.back().Name),
+                 materialList(builtInMaterials()))

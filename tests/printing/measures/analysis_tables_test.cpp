@@ -278,13 +278,13 @@ TEST(AnalysisResultPage, AFailureIsToldAndThePagePrintsWhatWasFilled) {
     EXPECT_EQ(pageCountOf(letterheadOf(workspace), page), 1);
 }
 
-GALLERY_PRINTOUT(AnalysisResultPage, [] {
+GALLERY_PRINTOUT(AnalysisResultPage, (Strings(31620), Strings(31632)), [] {
     static const Analysed analysed;
     return analysisResultPrintout(analysed.package, analysed.state, analysed.building, AnalysisChart::Total,
                                   namedChart);
 }())
 
-GALLERY_PRINTOUT(AnalysisReport, [] {
+GALLERY_PRINTOUT(AnalysisReport, ("Vizarudoruda", Strings(32116)), [] {
     static const Analysed analysed;
     return analysisReport(analysed.package, analysed.state, analysed.building, namedChart);
 }())

@@ -38,7 +38,9 @@ TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
     EXPECT_EQ(simplified.count("Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1"), 11);
 }
 
-GALLERY_PRINTOUT(MeasureDescriptions, measurePackagePrintout(withOffices(workspace.project())))
+GALLERY_PRINTOUT(MeasureDescriptions,
+                 ("Vizarudoruda", withOffices(workspace.project()).measurePackage.Åtgärd(1).Namn),
+                 measurePackagePrintout(withOffices(workspace.project())))
 
 TEST(MeasureDescriptionRows, GoOnOnANewPageAfterTheLastRow) {
     // A page filled to its last row is followed by a new page at once, even when no row is left for it.

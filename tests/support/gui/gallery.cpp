@@ -193,12 +193,24 @@ QList<PrintedWord> printedWords(TestWorkspace& workspace, const Printout& printo
     return words;
 }
 
-void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet) {
+bool showsText(const QString& text, const QString& shown) {
+    static const QRegularExpression blanks(R"(\s+)", QRegularExpression::UseUnicodePropertiesOption);
+    return QString(text).remove(blanks).contains(QString(shown).remove(blanks));
+}
+
+void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet,
+                    const std::function<QStringList(TestWorkspace&)>& shows) {
     inEachLanguage([&](TestWorkspace& workspace, const QString& language) {
         const Printout printout = sheet(workspace);
-        expectNoPlaceholder(printedText(workspace, printout));
+        const QString text = printedText(workspace, printout);
+        expectNoPlaceholder(text);
+        const QStringList expected = shows(workspace);
+        EXPECT_FALSE(expected.isEmpty()) << "a printout names what it shows";
+        for (const QString& shown : expected)
+            EXPECT_TRUE(showsText(text, shown)) << "does not show \"" << shown.toStdString() << "\"";
         int number = 0;
         for (const QImage& page : printToImages(letterheadOf(workspace), printout))
             EXPECT_TRUE(page.save(picturePath(name, ++number, language)));
+        EXPECT_GT(number, 0) << "no page";
     });
 }

@@ -3,10 +3,13 @@
 // Every window and printout joins the gallery with one line in its topic's tests:
 //
 //     GALLERY_WINDOW(Doors, new DoorDialog(workspace.project().building.doors, nullptr))
-//     GALLERY_PRINTOUT(DoorSheet, [&](PrintJob& job) { printDoors(job, workspace.project()); })
+//     GALLERY_PRINTOUT(ConstructionSheet, (Strings(821), numberText(workspace.project().building.Bv_VOLYM)),
+//                      [&](PrintJob& job) { PrintConstructionSheet(job, workspace.project().building); })
 //
 // It is made on the default office in each language, and must show no placeholder, cut off no caption and fit
-// a screen of 1366×768. Its pictures, one for each tab or page, go to gallery/ in the build folder.
+// a screen of 1366×768. A printout has a page at least and shows each of the texts in parentheses, worked out
+// in the language it is printed in once it has been printed: its title, and a figure of its run or a field of
+// its project. Its pictures, one for each tab or page, go to gallery/ in the build folder.
 
 #include <gmock/gmock.h>
 
@@ -16,7 +19,11 @@
 #include "support/gui/test_workspace.h"
 
 void showInGallery(const QString& name, const std::function<QWidget*(TestWorkspace&)>& open);
-void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet);
+void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet,
+                    const std::function<QStringList(TestWorkspace&)>& shows);
+
+/// Whether the text holds `shown`, blanks and line breaks aside (a figure's thousands, a title's columns).
+bool showsText(const QString& text, const QString& shown);
 
 /// The texts of a PDF file, laid out as on its pages.
 QString textOfPdf(const QString& path);
@@ -43,8 +50,11 @@ void expectFinishedLook(QWidget& window);
                       []([[maybe_unused]] TestWorkspace& workspace) -> QWidget* { return __VA_ARGS__; }); \
     }
 
-#define GALLERY_PRINTOUT(name, ...)                                                                        \
-    TEST(Gallery, name) {                                                                                  \
-        printInGallery(#name,                                                                              \
-                       []([[maybe_unused]] TestWorkspace& workspace) -> Printout { return __VA_ARGS__; }); \
+#define GALLERY_TEXTS(...) __VA_ARGS__
+
+#define GALLERY_PRINTOUT(name, shows, ...)                                                                   \
+    TEST(Gallery, name) {                                                                                    \
+        printInGallery(                                                                                      \
+            #name, []([[maybe_unused]] TestWorkspace& workspace) -> Printout { return __VA_ARGS__; },        \
+            []([[maybe_unused]] TestWorkspace& workspace) -> QStringList { return {GALLERY_TEXTS shows}; }); \
     }

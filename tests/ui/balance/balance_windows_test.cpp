@@ -52,6 +52,11 @@ void settle(QWidget& window) {
     wait(150);
 }
 
+/// The year's solar heat through the windows, in kWh/m² to two decimals.
+QString yearSolarHeat(TestWorkspace& workspace) {
+    return formatNumber(workspace.run()->RunResult[Term::SolarPart].Ene(DayPart::WholeDay) / 1000, u"0.00");
+}
+
 }  // namespace
 
 TEST(Gallery, BalanceWindows) {
@@ -88,9 +93,9 @@ GALLERY_WINDOW(DetailedDay, [&] {
     return window;
 }())
 
-GALLERY_PRINTOUT(YearBalanceSheet,
+GALLERY_PRINTOUT(YearBalanceSheet, ("Värmebalans", yearSolarHeat(workspace)),
                  [bars = yearBalance(*workspace.run())](PrintJob& job) { printYearBalance(job, bars); })
-GALLERY_PRINTOUT(MonthBalanceSheet,
+GALLERY_PRINTOUT(MonthBalanceSheet, ("Värmebalans", "Solinstrålning"),
                  [bars = monthBalance(*workspace.run())](PrintJob& job) { printMonthBalance(job, bars); })
 
 TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {

@@ -71,7 +71,8 @@ GALLERY_WINDOW(SolarLoad, new SolarLoadWindow(workspace, nullptr))
 GALLERY_WINDOW(SunData, new SunDataTable(workspace, nullptr))
 GALLERY_WINDOW(SunHeight, new SunHeight(nullptr))
 GALLERY_WINDOW(SolarGraphs, new SolarGraphWindow(workspace, nullptr))
-GALLERY_PRINTOUT(SolarGraphSheets, solarGraphPrintout(*workspace.run(), 600, {0, 2}))
+GALLERY_PRINTOUT(SolarGraphSheets, ("Solinstrålning [W/m²]", "Utetemperatur [°C]"),
+                 solarGraphPrintout(*workspace.run(), 600, {0, 2}))
 GALLERY_WINDOW(AddedClimateFiles,
                new AddedClimateFiles({.CustomCimate_Dir = shippedClimateFolder()}, nullptr))
 GALLERY_WINDOW(UserClimate, new UserClimateWindow(workspace, nullptr))

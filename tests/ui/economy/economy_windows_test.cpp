@@ -68,7 +68,7 @@ GALLERY_WINDOW(EconomyReference, [&] {
     window->refresh();
     return window;
 }())
-GALLERY_PRINTOUT(EconomySheet, [&] {
+GALLERY_PRINTOUT(EconomySheet, (Strings(740), "250 000"), [&] {
     const std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
     window->draft().pcolor = true;
     return economySheet(window->page());
@@ -78,7 +78,7 @@ GALLERY_WINDOW(Alternatives, [&] {
     return new AlternativesWindow(workspace, nullptr);
 }())
 GALLERY_WINDOW(AlternativesOptions, new AlternativesOptions(heatPumpQuestion(), false, nullptr))
-GALLERY_PRINTOUT(AlternativesSheet, [&] {
+GALLERY_PRINTOUT(AlternativesSheet, (Strings(740), "Fjärrvärme", "Värmepump", "300 000"), [&] {
     MultiCalkyl model = heatPumpQuestion();
     const AlternativeResults results = Calc(model);
     return alternativesSheet(model, results);

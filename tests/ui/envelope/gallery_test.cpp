@@ -94,9 +94,12 @@ GALLERY_WINDOW(UmDefinition, new UmDefinitionDialog(nullptr, Strings(23227)))
 GALLERY_WINDOW(UValueSummary, new SummaryDialog(oversized(workspace), workspace, nullptr,
                                                 SummaryDialog::Source::GraphicModel))
 
-GALLERY_PRINTOUT(UValueSummarySheet, [&envelope = oversized(workspace)](PrintJob& job) {
-    printUValueSummary(job, envelope.building, envelope.thermalBridges);
-})
-GALLERY_PRINTOUT(ThermalBridgeSheet, [&envelope = furnished(workspace)](PrintJob& job) {
-    printThermalBridges(job, envelope.building, envelope.thermalBridges, WithoutBridges::FrameOnly);
-})
+GALLERY_PRINTOUT(UValueSummarySheet, (Strings(3614), "Um =", "500"),
+                 [&envelope = oversized(workspace)](PrintJob& job) {
+                     printUValueSummary(job, envelope.building, envelope.thermalBridges);
+                 })
+GALLERY_PRINTOUT(ThermalBridgeSheet, (Strings(3604), "Kramlor", "Bjälklagskant", "Pelare"),
+                 [&envelope = furnished(workspace)](PrintJob& job) {
+                     printThermalBridges(job, envelope.building, envelope.thermalBridges,
+                                         WithoutBridges::FrameOnly);
+                 })

@@ -79,8 +79,9 @@ GALLERY_WINDOW(HorizonSimple, [&] {
 GALLERY_WINDOW(HorizonDetailed, new DetailedHorizonDialog(town(), workspace, nullptr))
 GALLERY_WINDOW(HorizonPart, new HorizonPartDialog(trees.Name, trees, false, nullptr))
 GALLERY_WINDOW(HorizonAngleHelp, new AngleHelpDialog(nullptr))
-GALLERY_PRINTOUT(HorizonSheet, [](PrintJob& job) { printHorizon(job, town().horizon, 59.3F); })
+GALLERY_PRINTOUT(HorizonSheet, (horizonName(HorizonOwner::Building), "Kv. Eken"),
+                 [](PrintJob& job) { printHorizon(job, town().horizon, 59.3F); })
 GALLERY_WINDOW(LayerCalculator, new LayerCalculator(described(workspace), {false, true}, workspace, nullptr))
 GALLERY_WINDOW(MaterialEditor, new MaterialEditor(workspace, nullptr))
-GALLERY_PRINTOUT(MaterialSheet,
+GALLERY_PRINTOUT(MaterialSheet, (Strings(681), workspace.libraries().MaterialLibrary.materials.at(1).Name),
                  [&](PrintJob& job) { printMaterials(job, workspace.libraries().MaterialLibrary.materials); })

@@ -46,11 +46,15 @@ TEST(Gallery, HeatDistributionOfTheDefaultBuildings) {
         });
 }
 
-GALLERY_PRINTOUT(HeatGenerationSheet, [&](PrintJob& job) {
-    withPumpAndBoiler(workspace);
-    printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
-})
-GALLERY_PRINTOUT(HeatPumpSheet, [&](PrintJob& job) {
-    withPumpAndBoiler(workspace);
-    printHeatPump(job, Strings(5291), workspace.project().HeatingSystem.units[0], 1);
-})
+GALLERY_PRINTOUT(HeatGenerationSheet,
+                 (Strings(3610), workspace.project().HeatingSystem.units.at(0).Name,
+                  workspace.project().HeatingSystem.units.at(1).Name),
+                 [&](PrintJob& job) {
+                     withPumpAndBoiler(workspace);
+                     printHeatGeneration(job, {Strings(3610)}, *workspace.run(), workspace.settings());
+                 })
+GALLERY_PRINTOUT(HeatPumpSheet, (Strings(5291), workspace.project().HeatingSystem.units.at(0).Name),
+                 [&](PrintJob& job) {
+                     withPumpAndBoiler(workspace);
+                     printHeatPump(job, Strings(5291), workspace.project().HeatingSystem.units[0], 1);
+                 })

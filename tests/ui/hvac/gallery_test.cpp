@@ -166,7 +166,7 @@ GALLERY_WINDOW(ExtraLosses, new ExtraLossesDialog({.Bl_LossActive = true}, nullp
 GALLERY_WINDOW(ExtraLossesOff, new ExtraLossesDialog({}, nullptr))
 GALLERY_WINDOW(IndoorTemperatures, new IndoorTemperatureDialog(workspace.project().control, true, nullptr))
 GALLERY_WINDOW(OperatingPeriods, new OperatingPeriodsDialog(workspace.project().operatingPeriods, nullptr))
-GALLERY_PRINTOUT(VentilationLossSheet, [&] {
+GALLERY_PRINTOUT(VentilationLossSheet, (Strings(7335), Strings(5525)), [&] {
     useSystem(workspace, VariableAirVolume,
               [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
     return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };

@@ -131,14 +131,19 @@ GALLERY_WINDOW(ScheduleCopy, [&] {
     return dialog;
 }())
 
-GALLERY_PRINTOUT(InternalLoadsSheet, [&](PrintJob& job) {
-    PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 2);
-})
-GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
-    PrintInternalLoadsTable(job.newPage({Strings(2561)}), detailedLoads(workspace).loads, DayType::Workday, 1,
-                            4);
-})
-GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
+GALLERY_PRINTOUT(InternalLoadsSheet,
+                 (Strings(2561), detailedLoads(workspace).loads.roomTypes.at(0).Ps_Typename),
+                 [&](PrintJob& job) {
+                     PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 2);
+                 })
+GALLERY_PRINTOUT(InternalLoadsTable,
+                 (Strings(2561), detailedLoads(workspace).loads.roomTypes.at(0).Ps_Typename),
+                 [&](PrintJob& job) {
+                     PrintInternalLoadsTable(job.newPage({Strings(2561)}), detailedLoads(workspace).loads,
+                                             DayType::Workday, 1, 4);
+                 })
+GALLERY_PRINTOUT(ExtraElectricitySheet, (Strings(817), "Ytterbelysning", "Garagefläkt", "8760"),
+                 [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
 GALLERY_WINDOW(SummerSeason,
                new SommarDeff(workspace.project().summerSeason, &workspace.run()->statistics, nullptr))
 GALLERY_WINDOW(Schema_Viewer, [&] {

@@ -1,5 +1,6 @@
 #include "support/gui/gallery.h"
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
@@ -10,6 +11,8 @@
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/loads/operating_periods_draft.h"
 #include "project/project.h"
+#include "results/run.h"
+#include "results/term_names.h"
 #include "ui/printing/header_layout_dialog.h"
 #include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/print_selection_dialog.h"
@@ -30,6 +33,26 @@ TestWorkspace& withHoliday(TestWorkspace& workspace) {
         project.loads.USERDAY = true;
     });
     return workspace;
+}
+
+/// The sum of the lighting of the working day, as its row begins with the summer's day: the building's one
+/// room type at a coincidence of 1.
+QString lightingRow(const Project& project) {
+    const RoomLoad& lighting = project.loads.roomTypes.at(0).load(DayType::Workday, LoadKind::Lighting);
+    EXPECT_EQ(lighting.Lv_SamEne(DayPart::Day, Season::Summer), 1);
+    return Strings(2670) + numberText(lighting.Lv_Load(DayPart::Day, Season::Summer));
+}
+
+/// The heat of the whole year in kWh per m², as the summary gives it by default.
+QString summaryHeat(TestWorkspace& workspace) {
+    return FormatByDecimals(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay) / 1000, 3);
+}
+
+/// The row of the hot water's peak power, in whole kW, by day.
+QString hotWaterPeak(TestWorkspace& workspace) {
+    const float perArea = workspace.run()->RunResult[Term::HotWater].Eff(DayPart::Day);
+    return Namn(Term::HotWater) +
+           QString::number(qRound(perArea * workspace.project().building.Bv_Totalyta / 1000));
 }
 
 }  // namespace
@@ -56,28 +79,38 @@ Project withSchedules(Project project) {
 GALLERY_WINDOW(PrintSelection, new PrintSelectionDialog(workspace, nullptr))
 GALLERY_WINDOW(PrintSelectionWithHoliday, new PrintSelectionDialog(withHoliday(workspace), nullptr))
 
-GALLERY_PRINTOUT(ConstructionSheet,
+GALLERY_PRINTOUT(ConstructionSheet, (Strings(821), numberText(workspace.project().building.Bv_VOLYM)),
                  [&](PrintJob& job) { PrintConstructionSheet(job, workspace.project().building); })
-GALLERY_PRINTOUT(InternalUseSheet, [&](PrintJob& job) {
+GALLERY_PRINTOUT(InternalUseSheet, (Strings(2561), lightingRow(workspace.project())), [&](PrintJob& job) {
     PrintInternalUseSheet(job, workspace.project().loads, DayType::Workday);
 })
-GALLERY_PRINTOUT(WholeOffice, everything(workspace))
-GALLERY_PRINTOUT(ClimateSystemSheet,
-                 [&](PrintJob& job) { PrintClimateSystemSheet(job, workspace.project(), DayType::Workday); })
-GALLERY_PRINTOUT(ScheduleSheet, [project = withSchedules(workspace.project())](PrintJob& job) {
-    PrintScheduleSheet(job, project, DayType::Weekend);
-})
-GALLERY_PRINTOUT(SupplyUnitSheet, [&](PrintJob& job) {
-    PrintSupplyUnitSheet(job, workspace.project().HeatingSystem.units.at(0), 1);
-})
-GALLERY_PRINTOUT(ResultSummarySheet, [&](PrintJob& job) {
+GALLERY_PRINTOUT(WholeOffice,
+                 (Strings(821), Strings(3611), numberText(workspace.project().building.Bv_VOLYM)),
+                 everything(workspace))
+GALLERY_PRINTOUT(
+    ClimateSystemSheet,
+    (Strings(3336),
+     Strings(2591) +
+         numberText(workspace.project().control(DayType::Workday).supplyAir.Bv_SupplyAirTemp_low)),
+    [&](PrintJob& job) { PrintClimateSystemSheet(job, workspace.project(), DayType::Workday); })
+GALLERY_PRINTOUT(ScheduleSheet, (Strings(886), "Kontorsdag", "LA01"),
+                 [project = withSchedules(workspace.project())](PrintJob& job) {
+                     PrintScheduleSheet(job, project, DayType::Weekend);
+                 })
+GALLERY_PRINTOUT(SupplyUnitSheet,
+                 (Strings(3611), workspace.project().HeatingSystem.units.at(0).Name,
+                  workspace.project().HeatingSystem.units.at(0).Fuel.Name),
+                 [&](PrintJob& job) {
+                     PrintSupplyUnitSheet(job, workspace.project().HeatingSystem.units.at(0), 1);
+                 })
+GALLERY_PRINTOUT(ResultSummarySheet, (Strings(2566), summaryHeat(workspace)), [&](PrintJob& job) {
     PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
 })
-GALLERY_PRINTOUT(ResultTableSheet, [&](PrintJob& job) {
+GALLERY_PRINTOUT(ResultTableSheet, ("Resultat", hotWaterPeak(workspace)), [&](PrintJob& job) {
     PrintResultTableSheet(job, *workspace.run(), PowerUnit::kW, EnergyUnit::MWh, workspace.project(),
                           workspace.settings());
 })
-GALLERY_PRINTOUT(MonthlyOperatingTimesSheet, [&](PrintJob& job) {
+GALLERY_PRINTOUT(MonthlyOperatingTimesSheet, ("Månadsdrifttider", "50"), [&](PrintJob& job) {
     OperatingPeriodsDraft times = draftOf(workspace.project().operatingPeriods);
     enterPeriod(times, OperatingRow::Total, PeriodKind::Break, {.month = 7, .day = 1},
                 {.month = 7, .day = 31});
@@ -92,7 +125,7 @@ GALLERY_WINDOW(ProjectIdentityEditMode, [&] {
 }())
 GALLERY_WINDOW(HeaderLayout, new HeaderLayoutDialog(workspace.settings().header, nullptr, &workspace))
 GALLERY_WINDOW(NumberedSheets, new NumberedSheetsDialog(workspace, nullptr))
-GALLERY_PRINTOUT(ClimateSystemSheetWithDetails, [&] {
+GALLERY_PRINTOUT(ClimateSystemSheetWithDetails, (Strings(3336), Strings(2588)), [&] {
     static Project project;
     project = workspace.project();
     ClimateControl& control = project.control(DayType::Workday);

@@ -59,6 +59,73 @@ QStringList pagesOf(const QString& text) {
     return pages;
 }
 
+/// The texts that name each sheet that "Print all" must give the project, in the order of the printout,
+/// from what the building holds: its diagrams, its own sheets, and a sheet for each part it has.
+QList<QStringList> sheetsOf(const Project& project) {
+    const bool split =
+        project.loads.USERDAY || project.HVACDAY || project.hotWaterOptions.Pl_HotWaterDaySplit;
+    const auto part = [&](DayType dayType, int dayPart) {
+        if (!split) return Strings(std::array{481, 480, 2765}[dayPart]);  // Day, Night, Day and night
+        return Strings(dayType == DayType::Workday ? 7578 : 7579) + ' ' +
+               Strings(std::array{1154, 1153, 7583}[dayPart]);
+    };
+    // Power, balance, indoor and climate-control temperatures: title and subtitle
+    const std::array<std::pair<int, int>, 4> diagrams{
+        {{2766, 2767}, {2766, 2768}, {2769, 2770}, {2771, 3336}}};
+    QList<QStringList> sheets;
+    for (const auto& [title, subtitle] : diagrams)
+        for (int dayPart = 0; dayPart < 3; ++dayPart)
+            sheets << QStringList{Strings(title), Strings(subtitle) + ' ' + part(DayType::Workday, dayPart)};
+    sheets << QStringList{"Stapeldiagram Energi"} << QStringList{"Stapeldiagram Effekt"};
+    if (split)
+        for (int dayPart = 0; dayPart < 3; ++dayPart)
+            for (const auto& [title, subtitle] : diagrams)
+                sheets << QStringList{Strings(title),
+                                      Strings(subtitle) + ' ' + part(DayType::Weekend, dayPart)};
+    sheets << QStringList{Strings(821)} << QStringList{Strings(2561)};
+    if (project.loads.USERDAY) sheets << QStringList{Strings(2561) + ' ' + withinSentence(Strings(7564))};
+    sheets << QStringList{Strings(3336)};
+    if (project.HVACDAY) sheets << QStringList{Strings(3336) + ' ' + withinSentence(Strings(7564))};
+    if (!project.Bv_ExtraEl.empty()) sheets << QStringList{Strings(817)};
+    sheets << QStringList{"Resultat"} << QStringList{"Resultat"};
+    const auto scheduled = [&](DayType dayType) {
+        return std::ranges::any_of(project.schedules.all(),
+                                   [&](const auto& entry) { return entry.first.dayType == dayType; });
+    };
+    if (scheduled(DayType::Workday) || (split && scheduled(DayType::Weekend)))
+        sheets << QStringList{Strings(886)};
+    if (project.EffDim.Fixed) sheets << QStringList{Strings(2412)};
+    sheets << QStringList{Strings(3610)};
+    for (const PrimärEnergiUnits& unit : project.HeatingSystem.units)
+        sheets << QStringList{Strings(3611), unit.Name};
+    if (project.BL_ArchFileUsed) sheets << QStringList{"Grafisk indata"};
+    sheets << QStringList{"Resultat"};
+    if (project.thermalBridges.TotalNrBridge() > 0) sheets << QStringList{Strings(3604)};
+    sheets << QStringList{Strings(3613)} << QStringList{Strings(3614)} << QStringList{Strings(7335)};
+    if (project.buildingHorizon.EditData) sheets << QStringList{Strings(21200)};
+    return sheets;
+}
+
+/// Each page belongs to the sheet whose texts it holds, the sheets follow one another in their order, and
+/// none is left out.
+void expectTheSheetsOf(const Project& project, const QStringList& pages) {
+    const QList<QStringList> sheets = sheetsOf(project);
+    const auto holds = [&](int page, int sheet) {
+        return sheet < sheets.size() && std::ranges::all_of(sheets[sheet], [&](const QString& text) {
+                   return showsText(pages[page], text);
+               });
+    };
+    int sheet = -1;
+    for (int page = 0; page < pages.size(); ++page) {
+        if (holds(page, sheet + 1))
+            ++sheet;
+        else
+            ASSERT_TRUE(sheet >= 0 && holds(page, sheet)) << "page " << page + 1 << " is not of the sheet "
+                                                          << sheets.value(sheet + 1).join(", ").toStdString();
+    }
+    EXPECT_EQ(sheet + 1, sheets.size()) << "left out: " << sheets.value(sheet + 1).join(", ").toStdString();
+}
+
 void expectWholePrintout(DefaultBuilding building, const QString& language) {
     SCOPED_TRACE(language.toStdString());
     TestWorkspace workspace(building);
@@ -78,6 +145,7 @@ void expectWholePrintout(DefaultBuilding building, const QString& language) {
     const QStringList pages = pagesOf(textOfPdf(path));
     ASSERT_GT(pages.size(), 20);
     EXPECT_EQ(pages.size(), pageCountOf(letterheadOf(workspace), all));
+    expectTheSheetsOf(workspace.project(), pages);
     for (int page = 0; page < pages.size(); ++page) {
         SCOPED_TRACE(page + 1);
         const QString& text = pages.at(page);
@@ -123,6 +191,26 @@ TEST(PrintAll, TheOfficeIsOneNumberedDocumentInEstonianAndGerman) {
     }
     const InLanguage german(germanLanguage, ',');
     expectWholePrintout(DefaultBuilding::Office, "de");
+}
+
+TEST(PrintAll, ABuildingWithMorePartsPrintsASheetForEach) {
+    TestWorkspace workspace;
+    workspace.change([&](Project& project) {
+        project.HVACDAY = true;
+        project.loads.USERDAY = true;
+        project.control(DayType::Weekend).supplyAir.Bv_SupplyAirTemp_low += 2;
+        project.Bv_ExtraEl.push_back({.Drifttid = 3000, .Effekt = 2});
+        project.EffDim.Fixed = true;
+        const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+        project.HeatingSystem.units = {standardUnit(catalogue, 1), standardUnit(catalogue, 2)};
+        project.thermalBridges.groups(BridgeKind::Linear) = {
+            {"Bjälklagskant", 0.05F, 12, {}, {}, {0, 4, 2, 2, 4}}};
+    });
+    const SheetSources sources = sourcesOf(workspace);
+    const Printout all = selectionPrintout(sources, everySheet(workspace.project()));
+    const QString path = freshFolder() + "/all.pdf";
+    printToPdf(path, letterheadOf(workspace), all);
+    expectTheSheetsOf(workspace.project(), pagesOf(textOfPdf(path)));
 }
 
 TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {

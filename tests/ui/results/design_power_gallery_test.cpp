@@ -33,12 +33,15 @@ TEST(Gallery, DesignPowerOfTheDefaultBuildings) {
             own.emplace(building);
             return new DesignPowerDialog(*own, DayType::Workday, nullptr);
         });
-        printInGallery(nameFor("HeatDimensioningSheet", building), [&](TestWorkspace&) -> Printout {
-            own.emplace(building);
-            return [&](PrintJob& job) {
-                PrintHeatDimensioningSheet(job, own->project(), *own->run(), DayType::Workday);
-            };
-        });
+        printInGallery(
+            nameFor("HeatDimensioningSheet", building),
+            [&](TestWorkspace&) -> Printout {
+                own.emplace(building);
+                return [&](PrintJob& job) {
+                    PrintHeatDimensioningSheet(job, own->project(), *own->run(), DayType::Workday);
+                };
+            },
+            [](TestWorkspace&) { return QStringList{Strings(2412)}; });
     }
 }
 
@@ -54,18 +57,27 @@ TEST(Gallery, PowerDurationOfTheDefaultBuildings) {
             own->windowChoices().powerDuration = specified();
             return new PowerDurationWindow(*own, nullptr);
         });
-        printInGallery(nameFor("PowerDurationGraph", building), [&](TestWorkspace&) -> Printout {
-            own.emplace(building);
-            return [&](PrintJob& job) {
-                printPowerDurationGraph(job, *own->run(), own->project().building.Bv_Totalyta, specified());
-            };
-        });
-        printInGallery(nameFor("PowerDurationTable", building), [&](TestWorkspace&) -> Printout {
-            own.emplace(building);
-            return [&](PrintJob& job) {
-                printPowerDurationTable(job, *own->run(), own->project().building.Bv_Totalyta, {});
-            };
-        });
+        printInGallery(
+            nameFor("PowerDurationGraph", building),
+            [&](TestWorkspace&) -> Printout {
+                own.emplace(building);
+                return [&](PrintJob& job) {
+                    printPowerDurationGraph(job, *own->run(), own->project().building.Bv_Totalyta,
+                                            specified());
+                };
+            },
+            [](TestWorkspace&) { return QStringList{Strings(32677)}; });
+        printInGallery(
+            nameFor("PowerDurationTable", building),
+            [&](TestWorkspace&) -> Printout {
+                own.emplace(building);
+                return [&](PrintJob& job) {
+                    printPowerDurationTable(job, *own->run(), own->project().building.Bv_Totalyta, {});
+                };
+            },
+            [](TestWorkspace&) {
+                return QStringList{Strings(32677), Strings(32658)};
+            });
     }
 }
 

@@ -97,19 +97,27 @@ GALLERY_WINDOW(EnergyDistributionEastWindowsOnly,
 GALLERY_WINDOW(EnergyDistributionInWhPerM2, opened(workspace, {"ABS_CH", "DayP"}))
 GALLERY_WINDOW(EnergyDistributionCopyMode, inCopyMode(workspace))
 
-GALLERY_PRINTOUT(EnergyDistributionSheetOffice, sheet(workspace, DefaultBuilding::Office, false))
-GALLERY_PRINTOUT(EnergyDistributionSheetApartments, sheet(workspace, DefaultBuilding::Apartments, false))
-GALLERY_PRINTOUT(EnergyDistributionSheetSchool, sheet(workspace, DefaultBuilding::School, false))
-GALLERY_PRINTOUT(EnergyDistributionSheetEastWindowsOnly,
+GALLERY_PRINTOUT(EnergyDistributionSheetOffice, (Strings(7355), Strings(7357), Strings(7359)),
+                 sheet(workspace, DefaultBuilding::Office, false))
+GALLERY_PRINTOUT(EnergyDistributionSheetApartments, (Strings(7355), Strings(7357), Strings(7359)),
+                 sheet(workspace, DefaultBuilding::Apartments, false))
+GALLERY_PRINTOUT(EnergyDistributionSheetSchool, (Strings(7355), Strings(7357), Strings(7359)),
+                 sheet(workspace, DefaultBuilding::School, false))
+GALLERY_PRINTOUT(EnergyDistributionSheetEastWindowsOnly, (Strings(7355), Strings(7357), Strings(7359)),
                  sheet(workspace, DefaultBuilding::Office, false, true))
-GALLERY_PRINTOUT(EnergyDistributionDetailedSheetOffice, sheet(workspace, DefaultBuilding::Office, true))
-GALLERY_PRINTOUT(EnergyDistributionDetailedSheetApartments,
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetOffice, (Strings(7361), Strings(7357), Strings(7359)),
+                 sheet(workspace, DefaultBuilding::Office, true))
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetApartments, (Strings(7361), Strings(7357), Strings(7359)),
                  sheet(workspace, DefaultBuilding::Apartments, true))
-GALLERY_PRINTOUT(EnergyDistributionDetailedSheetSchool, sheet(workspace, DefaultBuilding::School, true))
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetSchool, (Strings(7361), Strings(7357), Strings(7359)),
+                 sheet(workspace, DefaultBuilding::School, true))
 GALLERY_PRINTOUT(EnergyDistributionDetailedSheetEastWindowsOnly,
+                 (Strings(7361), Strings(7357), Strings(7359)),
                  sheet(workspace, DefaultBuilding::Office, true, true))
-GALLERY_PRINTOUT(EnergyDistributionGraph, graph(workspace, false))
-GALLERY_PRINTOUT(EnergyDistributionDetailedGraph, graph(workspace, true))
+GALLERY_PRINTOUT(EnergyDistributionGraph, (Strings(7300), Strings(7303), Strings(7308)),
+                 graph(workspace, false))
+GALLERY_PRINTOUT(EnergyDistributionDetailedGraph, (Strings(7300), Strings(7303), Strings(7308)),
+                 graph(workspace, true))
 
 TEST(EnergyDistributionWindow, OpensOnTheLossesOfTheHeatingInPercent) {
     TestWorkspace workspace;

@@ -85,11 +85,13 @@ GALLERY_WINDOW(ControlStateWarmEnd, stateIn(workspace, ControlStateWindow::View:
 
 TEST(Gallery, ControlStateSheets) {
     for (DefaultBuilding building : Buildings{})
-        printInGallery(QString("ControlStateSheet%1").arg(static_cast<int>(building)),
-                       [building](TestWorkspace&) {
-                           return Printout([building](PrintJob& job) {
-                               const TestWorkspace own(building);
-                               printClimateControlState(job, *own.run(), DayType::Workday, DayPart::Day, -5);
-                           });
-                       });
+        printInGallery(
+            QString("ControlStateSheet%1").arg(static_cast<int>(building)),
+            [building](TestWorkspace&) {
+                return Printout([building](PrintJob& job) {
+                    const TestWorkspace own(building);
+                    printClimateControlState(job, *own.run(), DayType::Workday, DayPart::Day, -5);
+                });
+            },
+            [](TestWorkspace&) { return QStringList{"Status Klimatanläggning"}; });
 }

@@ -288,15 +288,20 @@ TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {
             own.emplace(building);
             return new MonthlyWindow(*own, nullptr);
         });
-        printInGallery(QString("MonthlySheet%1").arg(static_cast<int>(building)), [&](TestWorkspace&) {
-            own.emplace(building);
-            const MonthlyWindow window(*own, nullptr);
-            return sheetOf(*own, window);
-        });
+        printInGallery(
+            QString("MonthlySheet%1").arg(static_cast<int>(building)),
+            [&](TestWorkspace&) {
+                own.emplace(building);
+                const MonthlyWindow window(*own, nullptr);
+                return sheetOf(*own, window);
+            },
+            [](TestWorkspace&) {
+                return QStringList{"Månadsdata", "Energi"};
+            });
     }
 }
 
-GALLERY_PRINTOUT(MonthlyTableSheet, [&] {
+GALLERY_PRINTOUT(MonthlyTableSheet, ("Månadsdata", "Energi"), [&] {
     MonthlyWindow window(workspace, nullptr);
     return sheetOf(workspace, window);
 }())

@@ -60,9 +60,12 @@ GALLERY_WINDOW(RuleSettings24, settingsOf(workspace))
 GALLERY_WINDOW(RuleSettings25, settingsOf(solarOffice(workspace, 25)))
 GALLERY_WINDOW(RuleSettingsShares, sharesOf(workspace))
 GALLERY_WINDOW(RuleSettingsFlats, settingsOf(flats(workspace)))
-GALLERY_PRINTOUT(RuleSheetFlats, sheetOf(flats(workspace)))
+GALLERY_PRINTOUT(RuleSheetFlats, (Strings(7450), workspace.run()->ruleCheck->MyClimate_Name),
+                 sheetOf(flats(workspace)))
 GALLERY_WINDOW(RuleFactors, new PE_Faktor_Form({}, nullptr))
 GALLERY_WINDOW(RuleRequirements, new RequirementsWindow(*workspace.run()->ruleCheck, 0.5f, nullptr))
-GALLERY_PRINTOUT(RuleSheet24, sheetOf(solarOffice(workspace, 24)))
-GALLERY_PRINTOUT(RuleSheet25, sheetOf(solarOffice(workspace, 25)))
+GALLERY_PRINTOUT(RuleSheet24, (Strings(7450), workspace.run()->ruleCheck->MyClimate_Name),
+                 sheetOf(solarOffice(workspace, 24)))
+GALLERY_PRINTOUT(RuleSheet25, (Strings(7450), workspace.run()->ruleCheck->MyClimate_Name),
+                 sheetOf(solarOffice(workspace, 25)))
 GALLERY_WINDOW(RuleReportFlats, new RuleReportWindow(flats(workspace), nullptr))

@@ -252,8 +252,9 @@ GALLERY_WINDOW(LegacyReportEstonia, new LegacyRuleWindow(withChoices(workspace, 
                                                                      LegacyBuildingType::Premises, false, 1),
                                                          nullptr))
 GALLERY_WINDOW(LegacyReportSettings, settingsOf(workspace))
-GALLERY_PRINTOUT(LegacySheet24, sheetOf(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true))
-GALLERY_PRINTOUT(LegacySheetDwelling20,
+GALLERY_PRINTOUT(LegacySheet24, (Strings(7450), workspace.run()->ruleCheck->MyClimate_Name),
+                 sheetOf(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true))
+GALLERY_PRINTOUT(LegacySheetDwelling20, (Strings(7450), workspace.run()->ruleCheck->MyClimate_Name),
                  sheetOf(workspace, LegacyVersion::BBR20, LegacyBuildingType::Flats, true))
 GALLERY_WINDOW(LegacyRequirementsOfPremises,
                newLegacyRequirementPanel(LegacyChoices{}, *workspace.run(), true, nullptr))

@@ -24,14 +24,21 @@ namespace {
 
 using enum PassiveHouseLevel;
 
+/// The area that encloses the heated building: its facades, its roof and its slab, in m².
+QString enclosingArea(const Building& building) {
+    float area = building.Bv_Roof.area + building.Bv_Base.area;
+    for (Facade facade : facades) area += building.walls.Bv_Wall(facade).area;
+    return numberText(area);
+}
+
 GALLERY_WINDOW(PassiveHouse, new PassiveHouseWindow(Passivhus, workspace, nullptr))
 GALLERY_WINDOW(MiniEnergyHouse, new PassiveHouseWindow(MiniEnergihus, workspace, nullptr))
 GALLERY_WINDOW(ZeroEnergyHouse, new ZeroEnergyWindow(workspace, nullptr))
-GALLERY_PRINTOUT(PassiveHouseSheet, [&] {
+GALLERY_PRINTOUT(PassiveHouseSheet, (Strings(31907), enclosingArea(workspace.project().building)), [&] {
     const PassiveHouseWindow window(Passivhus, workspace, nullptr);
     return passiveHouseSheet(window.draft(), window.sources());
 }())
-GALLERY_PRINTOUT(ZeroEnergySheet, [&] {
+GALLERY_PRINTOUT(ZeroEnergySheet, ("Nollenergihus FEBY12", "Köpt energi", "Producerad energi"), [&] {
     const ZeroEnergyWindow window(workspace, nullptr);
     return zeroEnergySheet(window.draft(), window.sources());
 }())

@@ -911,7 +911,7 @@ GALLERY_WINDOW(ResultFiguresNetNeeds, [&workspace] {
 GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr,
                                                       ResultSaving{workspace.settings().folders,
                                                                    [&] { return workspace.project(); }}))
-GALLERY_PRINTOUT(CoRunPrintout, [&] {
+GALLERY_PRINTOUT(CoRunPrintout, (Strings(2487), "zon12", Strings(2566)), [&] {
     QWidget host;
     CoRunSession& session = calculatedSession(workspace, host);
     return coRunPrintout(session.layout, *session.result, workspace.settings());

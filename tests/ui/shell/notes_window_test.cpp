@@ -80,7 +80,7 @@ GALLERY_WINDOW(ShellNotesHelp, [&] {
     window->showHelp();
     return window;
 }())
-GALLERY_PRINTOUT(ShellNotesPrintout, [] {
+GALLERY_PRINTOUT(ShellNotesPrintout, (Strings(27400), "Kv. Älgen", "Tilluft justeras"), [] {
     QImage picture(60, 30, QImage::Format_RGB32);
     picture.fill(QColor(40, 120, 200));
     QByteArray png;

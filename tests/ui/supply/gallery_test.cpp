@@ -85,4 +85,5 @@ GALLERY_WINDOW(SupplyTrial, new HeatPumpTrialDialog(
 GALLERY_WINDOW(SupplyPrices, new PriceDialog({}, nullptr))
 GALLERY_WINDOW(SupplyElectricityPrices, new ElectricityPriceDialog(Economy{}.Pv_ElPrice, nullptr))
 GALLERY_WINDOW(SupplyTariff, new TariffDialog({}, workspace.settings().folders, nullptr))
-GALLERY_PRINTOUT(SupplySolarSheet, collectorSheet(workspace))
+GALLERY_PRINTOUT(SupplySolarSheet, (Strings(5440), workspace.project().HeatingSystem.units.at(0).Name),
+                 collectorSheet(workspace))

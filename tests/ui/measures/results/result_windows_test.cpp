@@ -133,10 +133,11 @@ GALLERY_WINDOW(AnalysisResultWindow,
 GALLERY_WINDOW(AnalysisExportPreview,
                new AnalysisExportPreview(workspace, office().package, office().state, nullptr))
 GALLERY_PRINTOUT(AnalysisResultPageOfOffice,
+                 (Strings(31620), office().package.Åtgärd(5).Namn, office().package.Åtgärd(3).Namn),
                  analysisResultPrintout(office().package, office().state, office().building,
                                         AnalysisChart::BoughtEnergy,
                                         analysisChartsOf(office().package, office().state)))
-GALLERY_PRINTOUT(MeasureDescriptionsOfOffice, [] {
+GALLERY_PRINTOUT(MeasureDescriptionsOfOffice, ("Vizarudoruda", office().package.Åtgärd(1).Namn), [] {
     Project described = office().building;
     described.measurePackage = office().package;
     return measurePackagePrintout(described);
