@@ -16,6 +16,13 @@ if(QH5_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# Races show only in code the sanitizer sees: ours. Qt is not built with it, so only the layers below the
+# windows are checked this way (tests/thread-sanitizer.supp names the one report that is not ours).
+if(QH5_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # The base folder lets several checkouts share one cache; the rest lets it see through precompiled headers.

@@ -80,14 +80,16 @@ function(qh5_test_library name)
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O2>)
 endfunction()
 
-# qh5_test([GUI] [LINKS ...]): tests/ui/kit becomes the program ui_kit_test with the label "ui". It lies in
-# the program folder, so it finds the shipped data as qh5 does.
+# qh5_test([GUI] [LINKS ...] [ENTRIES suffix filter ...]): tests/ui/kit becomes the program ui_kit_test with the
+# label "ui". It lies in the program folder, so it finds the shipped data as qh5 does. ENTRIES splits a long
+# program into CTest entries that run side by side: ui_kit_test_<suffix>, each running the tests of its filter.
 function(qh5_test)
+  cmake_parse_arguments(arg "" "" "ENTRIES" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${folder}_test)
   string(REGEX REPLACE "/.*" "" label ${folder})
   add_executable(${name})
-  qh5_set_up(${name} pch_test ${ARGN})
+  qh5_set_up(${name} pch_test ${arg_UNPARSED_ARGUMENTS})
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O2>)
   if("GUI" IN_LIST ARGN)
     target_link_libraries(${name} PRIVATE test_main_gui)
@@ -97,8 +99,16 @@ function(qh5_test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QH5_PROGRAM_FOLDER})
   add_dependencies(${name} program_data)
   # Each test program reports what it ran; the check of the mends' register reads the reports.
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 --gtest_output=xml:${PROJECT_BINARY_DIR}/test-reports/${name}.xml)
-  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 1200)
+  set(report --gtest_output=xml:${PROJECT_BINARY_DIR}/test-reports/${name})
+  if(NOT arg_ENTRIES)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${report}.xml)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 1200)
+  endif()
+  while(arg_ENTRIES)
+    list(POP_FRONT arg_ENTRIES suffix filter)
+    add_test(NAME ${name}_${suffix} COMMAND ${name} --gtest_brief=1 --gtest_filter=${filter} ${report}.${suffix}.xml)
+    set_tests_properties(${name}_${suffix} PROPERTIES LABELS ${label} TIMEOUT 1200)
+  endwhile()
 endfunction()
 
 # qh5_ship(target OUTPUT files... COMMAND ... DEPENDS ...): makes files of the program folder.

@@ -68,7 +68,7 @@ for test in "${named[@]}"; do
   awk -v test="$test" '$2 == test { found = 1 } END { exit !found }' "$ran" && continue
   if [[ $partial == --partial ]]; then
     reported=0
-    for program in "${holders[@]}"; do [[ -e $reports/$program.xml ]] && reported=1; done
+    for program in "${holders[@]}"; do compgen -G "$reports/$program*.xml" >/dev/null && reported=1; done
     ((reported)) || continue
   fi
   echo "A test that pins a mend did not run to its end: $test (${holders[*]})" >&2

@@ -108,3 +108,12 @@ QString FormatNumberForPrint(double value) { return aboutFourDigits(value, numbe
 QString FormatNumberForPrint(float value) { return aboutFourDigits(value, numberText(value)); }
 
 QString RoundedLog10Text(double value) { return formatFixed(std::nearbyint(std::log10(value) + 0.5), 4); }
+
+QString clockText(double minutes, ClockRounding rounding) {
+    if (rounding == ClockRounding::MinutesOfTheHour) {
+        const int hours = static_cast<int>(std::floor(minutes / 60));
+        return formatNumber(hours, u"00") + ":" + formatNumber(minutes - 60.0 * hours, u"00");
+    }
+    const int whole = roundToInt(minutes);
+    return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
+}

@@ -24,6 +24,12 @@ QString numberText(std::integral auto value) { return QString::number(value); }
 /// Anything else stands for itself. Halves round away from zero, and what rounds to zero has no minus.
 QString formatNumber(double value, QStringView pattern);
 
+/// How a time of day is rounded to its minutes: the whole time to the nearest minute ("07:60" cannot
+/// appear), or the hours cut and the minutes of the hour rounded on their own ("07:60" for 07:59.6).
+enum class ClockRounding { WholeMinutes, MinutesOfTheHour };
+/// A time of day, "hh:mm", from minutes after midnight.
+QString clockText(double minutes, ClockRounding rounding = ClockRounding::WholeMinutes);
+
 /// The pattern "0.00…" with that many decimals.
 QString formatFixed(double value, int decimals);
 

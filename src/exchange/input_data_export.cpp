@@ -390,10 +390,7 @@ void extraElectricity(Text& t, const Project& p) {
 
 }  // namespace
 
-QString KlSl(float minutes) {
-    const int hours = static_cast<int>(std::floor(minutes / 60));
-    return formatNumber(hours, u"00") + ":" + formatNumber(minutes - 60.0 * hours, u"00");
-}
+QString KlSl(float minutes) { return clockText(minutes, ClockRounding::MinutesOfTheHour); }
 
 QString inputDataText(const Project& project, const QString& climateName, const InputExportChoice& choice,
                       DayType dayType, Messages* messages) {

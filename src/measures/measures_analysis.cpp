@@ -653,11 +653,3 @@ void MeasuresAnalysis::RestoreStep(int n) {
                 &SlotResults::IntRäntaTot, &SlotResults::Brukstid, &SlotResults::BruksTidTot,
                 &SlotResults::EnergiLönsamhetTot);
 }
-
-void AnalysStep(int, int Åtgärd_2, Messages& messages) {
-    if (Åtgärd_2 == 0) messages.inform(Strings(11724));  // Uncombined analysis with measure no.
-}
-
-void SkapaReferens(bool CombinedBuilding, Messages& messages) {
-    if (CombinedBuilding) messages.inform(Strings(11725));  // This does not work yet!
-}

@@ -247,8 +247,3 @@ private:
     /// `combined`: the measures that the simulated building already holds.
     void KombinationsSteg(int m, int& s, const Simulation& simulation, const std::vector<int>& combined);
 };
-
-/// Tells that an analysis of one measure is not combined, when `Åtgärd_2` is 0.
-void AnalysStep(int Åtgärd_1, int Åtgärd_2, Messages& messages);
-/// A reference state of its own is not yet made for a co-run; tells so for one.
-void SkapaReferens(bool CombinedBuilding, Messages& messages);

@@ -75,27 +75,6 @@ public:
         return {values_.data() + offset(month, day, hour), width_};
     }
 
-    /// The storage of the tables that are thrown away is kept for the next ones, as a run with solar cells
-    /// makes several of some MB each.
-    class Values {
-    public:
-        Values() = default;
-        explicit Values(std::size_t size);
-        Values(const Values& other);
-        Values(Values&& other) noexcept = default;
-        Values& operator=(const Values& other);
-        Values& operator=(Values&& other) noexcept;
-        ~Values();
-        float& operator[](std::size_t at) { return values_[at]; }
-        float operator[](std::size_t at) const { return values_[at]; }
-        float* data() { return values_.data(); }
-        const float* data() const { return values_.data(); }
-        bool empty() const { return values_.empty(); }
-
-    private:
-        std::vector<float> values_;
-    };
-
 private:
     std::size_t offset(int month, int day, int hour) const {
         return ((Months::offset(month) * DaysOfMonth::size + DaysOfMonth::offset(day)) * HoursOfDay::size +
@@ -105,7 +84,7 @@ private:
 
     Array<int, SolarConsumers> slot_;
     std::size_t width_ = 0;
-    Values values_;
+    std::vector<float> values_;
 };
 
 /// One row of the hourly tables with its sums, Wh/m².

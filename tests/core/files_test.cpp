@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 
 #include "platform/files.h"
 #include "platform/text_files.h"
@@ -19,8 +22,12 @@ QStringList namesIn(const QString& folder) { return QDir(folder).entryList(QDir:
 class SmallDisk {
 public:
     explicit SmallDisk(unsigned long flags = 0) : folder_(freshFolder()) {
-        if (mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", flags, "size=64k") != 0)
+        if (mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", flags, "size=64k") != 0) {
+            // Said on the error stream too, which the brief output of the tests keeps.
+            std::cerr << "No disk of its own can be mounted here (" << std::strerror(errno)
+                      << "): a test of a full or read-only disk is skipped.\n";
             folder_.clear();
+        }
     }
     ~SmallDisk() {
         if (!folder_.isEmpty()) umount(QFile::encodeName(folder_).constData());

@@ -60,6 +60,22 @@ TEST(NumberInput, TypedWholeNumbersRoundHalvesToEvenWithinTheirBounds) {
     EXPECT_EQ(INTEGERCHECK("-32768", -32768, 0), -32768);
 }
 
+TEST(NumberFormat, ClockTimes) {
+    // Minutes after midnight, rounded as a whole (halves to even) or within their hour (halves away from
+    // zero).
+    const struct {
+        double minutes;
+        const char* whole;
+        const char* ofTheHour;
+    } cases[] = {{0, "00:00", "00:00"},     {75, "01:15", "01:15"},   {479.6, "08:00", "07:60"},
+                 {479.4, "07:59", "07:59"}, {1440, "24:00", "24:00"}, {90.5, "01:30", "01:31"},
+                 {1439.5, "24:00", "23:60"}};
+    for (const auto& [minutes, whole, ofTheHour] : cases) {
+        EXPECT_EQ(clockText(minutes), whole) << minutes;
+        EXPECT_EQ(clockText(minutes, ClockRounding::MinutesOfTheHour), ofTheHour) << minutes;
+    }
+}
+
 TEST(NumberFormat, Patterns) {
     const std::tuple<double, QString, QString> cases[] = {{2.675, "0.00", "2,68"},
                                                           {-2.5, "0", "-3"},

@@ -9,6 +9,7 @@
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/common/time_budget.h"
+#include "support/sheets/sheet_cells.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ QString textAt(const Sheet& sheet, int row, int column) {
     if (cell == sheet.cells.end()) return {};
     const auto* text = std::get_if<QString>(&cell->second.value);
     return text ? *text : QString("#number");
-}
-double numberAt(const Sheet& sheet, int row, int column) {
-    const auto cell = sheet.cells.find({row, column});
-    if (cell == sheet.cells.end()) return -1e30;
-    const auto* number = std::get_if<double>(&cell->second.value);
-    return number ? *number : -2e30;
 }
 
 TEST(ExportTemplate, NewTemplateHasItsDefaults) {

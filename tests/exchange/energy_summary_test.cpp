@@ -6,14 +6,11 @@
 #include "project/library/standard_units.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/sheets/sheet_cells.h"
 
 namespace {
 
 constexpr int pelletBoiler = 8;
-
-double numberAt(const Sheet& sheet, int row, int column) {
-    return std::get<double>(sheet.cells.at({row, column}).value);
-}
 
 TEST(EnergySummary, CountsWhatAUnitBoughtByItsOwnEnergyContent) {
     // Pellets of 4 500 kWh a ton, where the catalogue has 4 800: 36 000 kWh of heat at 0.8 take 10 tons.

@@ -7,6 +7,7 @@
 #include "project/stored_runs.h"
 #include "results/figures/figure_rows.h"
 #include "support/common/recorded_messages.h"
+#include "support/sheets/sheet_cells.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ QString textAt(const Sheet& sheet, int row, int column) {
     const SheetCell* cell = cellAt(sheet, row, column);
     const auto* text = cell ? std::get_if<QString>(&cell->value) : nullptr;
     return text ? *text : QString("#none");
-}
-double numberAt(const Sheet& sheet, int row, int column) {
-    const SheetCell* cell = cellAt(sheet, row, column);
-    const auto* number = cell ? std::get_if<double>(&cell->value) : nullptr;
-    return number ? *number : -1e30;
 }
 
 /// Two stored runs of 150 m²: radiator heat 12 345.6 Wh/m² a year with peaks of 20 W/m² by day and 25 by

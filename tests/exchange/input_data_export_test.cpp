@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "platform/error.h"
 #include "project/defaults/new_project.h"
@@ -143,6 +144,33 @@ TEST(InputDataExport, EveryDefaultBuildingGivesLabelledLines) {
             EXPECT_FALSE(line.trimmed().isEmpty());
             EXPECT_FALSE(line.contains("[?]") || line.contains("#"));
         }
+        // Each section carries this building's own inputs in its rows.
+        const auto fields = [&](const QString& label) {
+            for (const QString& line : lines)
+                if (line.startsWith(label + '\t')) return line.split('\t').mid(1);
+            ADD_FAILURE() << "no row " << label.toStdString();
+            return QStringList();
+        };
+        const Building& b = p.building;
+        EXPECT_EQ(fields("Volym [m³]"), QStringList{numberText(b.Bv_VOLYM)});
+        EXPECT_EQ(fields("U-värde tak [W/m²K]"), QStringList{numberText(b.Bv_Roof.uValue)});
+        EXPECT_EQ(fields("Fasadarea [m²]").value(2), numberText(b.walls.Bv_Wall(Facade::West).area));
+        EXPECT_EQ(fields("U-värde fönster [W/m²K]").value(0),
+                  numberText(b.windows.Bv_Window(Facade::South).uValue));
+        const ClimateControl& c = p.control(DayType::Workday);
+        EXPECT_EQ(fields("Verkningsgrad värmeåtervinning [%]"),
+                  QStringList{numberText(c.recovery.Bv_Verkningsgrad)});
+        EXPECT_EQ(fields("Hygienflöde"), (QStringList{numberText(c.flows.Bv_HygienFlow(DayPart::Day)),
+                                                      numberText(c.flows.Bv_HygienFlow(DayPart::Night))}));
+        const int roomRows = static_cast<int>(std::ranges::count_if(
+            lines, [](const QString& line) { return line.startsWith("01(") || line.startsWith("02("); }));
+        EXPECT_GE(roomRows, 1) << "a row for each room type";
+        // The hot water's design power, W/m², on one of its lines, whichever of them the record reaches it
+        // by.
+        const QString power = '\t' + numberText(p.hotWaterRecord.Eff(DayPart::WholeDay));
+        EXPECT_TRUE(std::any_of(lines.begin() + lines.indexOf("Tappvarmvatten"), lines.end(),
+                                [&](const QString& line) { return line.contains(power); }))
+            << power.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "project/measures/measure_package.h"
 #include "support/climates/climates.h"
 #include "support/common/recorded_messages.h"
+#include "support/sheets/sheet_cells.h"
 
 namespace {
 
@@ -40,9 +41,6 @@ struct ThreeSteps {
 QString textAt(const Sheet& sheet, int row, int column) {
     const auto cell = sheet.cells.find({row, column});
     return cell == sheet.cells.end() ? QString() : std::get<QString>(cell->second.value);
-}
-double numberAt(const Sheet& sheet, int row, int column) {
-    return std::get<double>(sheet.cells.at({row, column}).value);
 }
 
 TEST(AnalysisWorkbook, EachOrderOnceWithEnergiesAndOnceWithCosts) {

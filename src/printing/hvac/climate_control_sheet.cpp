@@ -299,7 +299,7 @@ private:
         QString from = "00:00";
         QString level;
         for (int point = 1; point <= points + 1; ++point) {
-            const QString to = scheduleTimeText(fan->Mat[point].time);
+            const QString to = clockText(fan->Mat[point].time);
             if (const QString name = fanLevelName(fan->Mat[point - 1].level); !name.isEmpty()) level = name;
             const bool secondColumn = point >= 10;
             line(Strings(2254) + ' ' + from + Strings(305) + to + Strings(2621) + level,

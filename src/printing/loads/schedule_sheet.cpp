@@ -38,7 +38,7 @@ QList<SwitchLine> switchLines(const Shema& schedule) {
     QList<SwitchLine> lines;
     QString from = "00:00";
     for (std::size_t point = 1; point < schedule.Mat.size(); ++point) {
-        const QString to = scheduleTimeText(schedule.Mat[point].time);
+        const QString to = clockText(schedule.Mat[point].time);
         lines << SwitchLine{from, to, schedule.Mat[point - 1].level};
         from = to;
     }
@@ -133,11 +133,6 @@ private:
 };
 
 }  // namespace
-
-QString scheduleTimeText(float minutes) {
-    const int whole = roundToInt(minutes);
-    return QString("%1:%2").arg(whole / 60, 2, 10, QChar('0')).arg(whole % 60, 2, 10, QChar('0'));
-}
 
 QString fanLevelName(float level) {
     if (level == 0) return Strings(909);      // Hygiene flow

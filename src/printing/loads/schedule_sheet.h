@@ -15,8 +15,6 @@ enum class ScheduleKind : std::int16_t;
 /// text. A fan's levels are ticked at its speeds.
 void PrintScheduleGraph(const Page& page, const Shema& schedule, ScheduleKind kind, const QRectF& box);
 
-/// "hh:mm" of a minute of the day; 1440 is 24:00.
-QString scheduleTimeText(float minutes);
 /// The name of a fan's speed, or empty for a level that is none of them.
 QString fanLevelName(float level);
 

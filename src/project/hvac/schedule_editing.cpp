@@ -102,10 +102,7 @@ std::vector<SchedulePoint> withPattern(const Shema& schedule, const std::vector<
 
 }  // namespace
 
-QString Klockslag(double minutes) {
-    const int whole = roundToInt(minutes);
-    return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
-}
+QString Klockslag(double minutes) { return clockText(minutes); }
 
 std::optional<int> clockMinutes(const QString& text) {
     const double minutes = 60 * TextToValue(text.section(':', 0, 0)) + TextToValue(text.section(':', 1));

@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
 #include <type_traits>
 
 #include "engine/calculate.h"
@@ -39,6 +45,15 @@ public:
     void add(const std::vector<T>& values) {
         add(values.size());
         for (const T& value : values) add(value);
+    }
+    /// The gap after the storage class is not part of the value: it is summed as zeros.
+    void add(const ClassStatistics& statistics) {
+        std::array<unsigned char, sizeof statistics> copy;
+        std::memcpy(copy.data(), &statistics, sizeof statistics);
+        const std::size_t gap =
+            offsetof(ClassStatistics, Kl_StorageClass) + sizeof statistics.Kl_StorageClass;
+        std::fill(copy.begin() + gap, copy.begin() + offsetof(ClassStatistics, Kv_ClassMonthHours), 0);
+        bytes(copy.data(), copy.size());
     }
     void add(const SolarHourTable& table) {
         for (int month : months)
@@ -155,39 +170,45 @@ public:
             add(field.used);
         }
     }
-    /// With the solar cells' hours as the detail window works them out.
+    /// With the solar cells' hours as the detail window works them out. Each table is also summed on its own,
+    /// so that a checksum that moved can tell which of them did.
     void add(const Run& run, const ClimateClass& climate) {
+        part("warnings");
         for (const QString& warning : run.warnings) add(warning);
-        add(run.statistics);
-        add(run.operation);
-        add(run.base);
-        add(run.solar.Bv_FacadeDirShare);
-        add(run.solar.Lv_ClassSolar);
-        add(run.hotWater);
-        add(run.Lv_ShiftShare);
-        add(run.dayTypeShare);
-        for (const DayTypeTables& day : run.dayTypeTables) {
+        part("statistics"), add(run.statistics);
+        part("operation"), add(run.operation);
+        part("base"), add(run.base);
+        part("solar.Bv_FacadeDirShare"), add(run.solar.Bv_FacadeDirShare);
+        part("solar.Lv_ClassSolar"), add(run.solar.Lv_ClassSolar);
+        part("hotWater"), add(run.hotWater);
+        part("Lv_ShiftShare"), add(run.Lv_ShiftShare);
+        part("dayTypeShare"), add(run.dayTypeShare);
+        for (std::size_t number = 0; number < run.dayTypeTables.size(); ++number) {
+            const DayTypeTables& day = run.dayTypeTables[number];
+            const std::string of = "dayTypeTables[" + std::to_string(number) + "].";
+            part(of + "setPoints");
             add(day.setPoints.Lv_InDoorTemp_Min);
             add(day.setPoints.Lv_InDoorTemp_Max);
             add(day.setPoints.Lv_InDoorTemp_Set);
             add(day.setPoints.Lv_ClassRefIndoorTemp);
-            add(day.intake);
-            add(day.Lv_ClassGains);
-            add(day.system);
-            add(day.balance);
-            add(day.RunResult);
-            add(day.MonthResults);
-            add(day.means);
+            part(of + "intake"), add(day.intake);
+            part(of + "Lv_ClassGains"), add(day.Lv_ClassGains);
+            part(of + "system"), add(day.system);
+            part(of + "balance"), add(day.balance);
+            part(of + "RunResult"), add(day.RunResult);
+            part(of + "MonthResults"), add(day.MonthResults);
+            part(of + "means"), add(day.means);
         }
-        add(run.RunResult);
-        add(run.MonthResults);
-        add(run.means);
-        add(run.Lv_BBRFlows);
-        add(run.Lv_ClassBalanceTerms);
-        add(run.closingCorrection);
-        add(run.CoolFactorUsed);
-        add(run.supply);
+        part("RunResult"), add(run.RunResult);
+        part("MonthResults"), add(run.MonthResults);
+        part("means"), add(run.means);
+        part("Lv_BBRFlows"), add(run.Lv_BBRFlows);
+        part("Lv_ClassBalanceTerms"), add(run.Lv_ClassBalanceTerms);
+        part("closingCorrection"), add(run.closingCorrection);
+        part("CoolFactorUsed"), add(run.CoolFactorUsed);
+        part("supply"), add(run.supply);
         if (run.solarCells) {
+            part("solarCells");
             const auto hours = solarCellYear(*run.inputs, climate, run);
             add(hours->Temp);
             add(hours->demand);
@@ -197,20 +218,30 @@ public:
                 add(field.delivered);
             }
         }
+        part("ruleCheck");
         if (run.ruleCheck) add(*run.ruleCheck);
-        add(run.olderRuleFigures);
+        part("olderRuleFigures"), add(run.olderRuleFigures);
     }
 
     std::uint64_t value() const { return hash_; }
+    /// Each table's own checksum, in the order added.
+    const std::vector<std::pair<std::string, std::uint64_t>>& parts() const { return parts_; }
 
 private:
+    static constexpr std::uint64_t start = 0xcbf29ce484222325;
+    static void mix(std::uint64_t& hash, unsigned char byte) {
+        hash ^= byte;
+        hash *= 0x100000001b3;
+    }
+    void part(std::string name) { parts_.emplace_back(std::move(name), start); }
     void bytes(const void* data, std::size_t size) {
         for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
-            hash_ ^= byte;
-            hash_ *= 0x100000001b3;
+            mix(hash_, byte);
+            if (!parts_.empty()) mix(parts_.back().second, byte);
         }
     }
-    std::uint64_t hash_ = 0xcbf29ce484222325;
+    std::uint64_t hash_ = start;
+    std::vector<std::pair<std::string, std::uint64_t>> parts_;
 };
 
 /// The checksum of a year, and beside it that of its results alone: the yearly and monthly result sets.
@@ -220,13 +251,39 @@ struct Sums {
     bool operator==(const Sums&) const = default;
 };
 
-Sums sumsOf(const Run& run, const ClimateClass& climate) {
+struct SumsOfParts : Sums {
+    std::vector<std::pair<std::string, std::uint64_t>> parts;
+};
+
+SumsOfParts sumsOf(const Run& run, const ClimateClass& climate) {
     Checksum all;
     all.add(run, climate);
     Checksum results;
     results.add(run.RunResult);
     results.add(run.MonthResults);
-    return {all.value(), results.value()};
+    return {{all.value(), results.value()}, all.parts()};
+}
+
+/// Each table's checksum as it stood when the building's checksums were taken: "building, table, checksum".
+std::map<std::pair<std::string, std::string>, std::uint64_t> storedParts() {
+    std::map<std::pair<std::string, std::string>, std::uint64_t> parts;
+    QFile file(SAME_FIGURES_PARTS);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << SAME_FIGURES_PARTS;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split('\t');
+        if (fields.size() == 3)
+            parts[{fields[0].toStdString(), fields[1].toStdString()}] = fields[2].toULongLong(nullptr, 16);
+    }
+    return parts;
+}
+
+/// The tables whose checksums differ, by name.
+std::string movedParts(const std::vector<std::pair<std::string, std::uint64_t>>& now,
+                       const std::function<std::optional<std::uint64_t>(const std::string&)>& before) {
+    std::string moved;
+    for (const auto& [name, sum] : now)
+        if (before(name) != sum) moved += " " + name;
+    return moved.empty() ? " (none of the tables: their number or order)" : moved;
 }
 
 struct Building {
@@ -281,21 +338,46 @@ const Building buildings[] = {
      {0x37deb005ec8a73f4, 0x918113af1bee4410}},
 };
 
+// A change meant to move figures takes the tables' checksums anew with QH5_TAKE_FIGURES set to the table's
+// path, beside new checksums of the buildings above.
 TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit) {
     const ClimateClass& climate = shippedClimate("Göteborg");
+    const auto stored = storedParts();
+    QString taken;
     for (const Building& building : buildings) {
         SCOPED_TRACE(building.name);
         const auto run = calculate(building.project(), climate);
-        const Sums sums = sumsOf(run, climate);
+        const SumsOfParts sums = sumsOf(run, climate);
+        const auto storedPart = [&](const std::string& name) -> std::optional<std::uint64_t> {
+            const auto found = stored.find({building.name, name});
+            if (found == stored.end()) return std::nullopt;
+            return found->second;
+        };
         EXPECT_EQ(sums.results, building.expected.results) << std::hex << "0x" << sums.results;
-        EXPECT_EQ(sums.all, building.expected.all) << std::hex << "0x" << sums.all;
-        EXPECT_EQ(sumsOf(calculate(building.project(), climate), climate), sums) << "a second year differs";
+        EXPECT_EQ(sums.all, building.expected.all)
+            << std::hex << "0x" << sums.all << "; moved:" << movedParts(sums.parts, storedPart);
+        const SumsOfParts again = sumsOf(calculate(building.project(), climate), climate);
+        EXPECT_EQ(static_cast<const Sums&>(again), static_cast<const Sums&>(sums))
+            << "a second year differs in:" << movedParts(again.parts, [&](const std::string& name) {
+                   for (const auto& [part, sum] : sums.parts)
+                       if (part == name) return std::optional(sum);
+                   return std::optional<std::uint64_t>();
+               });
+        for (const auto& [name, sum] : sums.parts)
+            taken += QString("%1\t%2\t%3\n")
+                         .arg(building.name, QString::fromStdString(name))
+                         .arg(sum, 16, 16, QChar('0'));
         if (run.solarCells) {  // the sums that the run keeps are those of the hours
             Checksum kept, worked;
             kept.addSums(*run.solarCells);
             worked.addSums(*solarCellYear(*run.inputs, climate, run));
             EXPECT_EQ(kept.value(), worked.value());
         }
+    }
+    if (const QString path = qEnvironmentVariable("QH5_TAKE_FIGURES"); !path.isEmpty()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text)) << path.toStdString();
+        file.write(taken.toUtf8());
     }
 }
 

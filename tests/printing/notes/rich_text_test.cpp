@@ -160,11 +160,10 @@ TEST(RichText, TakesOtherFilesAsText) {
 // of the last one, in two bytes each, and plain text the same. Every character that the document takes as
 // the end of a paragraph counts: 2 MB of CR, or of \'0a, took 6 s and 240 MB.
 TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
-    QFile file(QStringLiteral(NOTES_FIXTURES) + "/many_paragraphs.rtf");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto rtfOf = [](const QByteArray& end) { return "{\\rtf1 " + end.repeated(200'000) + "Slut}"; };
+    const QByteArray paragraphs = "{\\rtf1\\ansi " + QByteArray("\\par").repeated(200'000) + " Slut}";
     const QByteArray plain = QByteArray(200'000, '\n') + "Slut";
-    for (const QByteArray& bytes : {file.readAll(), plain, QByteArray(200'000, '\r') + "Slut",
+    for (const QByteArray& bytes : {paragraphs, plain, QByteArray(200'000, '\r') + "Slut",
                                     QByteArray("\r\n").repeated(200'000) + "Slut", rtfOf("\\'0a"),
                                     rtfOf("\\'0d"), rtfOf("\\u8233?"), rtfOf("\\u10?")}) {
         QTextDocument document;
@@ -199,8 +198,8 @@ TEST(RichText, NotesOfTensOfMegabytesAreReadAndWrittenInLittleTimeAndRoom) {
             readRichText(notes, document);
             const QByteArray written = writeRichText(document);
             const bool quick = clock.elapsed() < timeBudget(1000);
-#ifdef __SANITIZE_ADDRESS__
-            const bool small = true;  // The sanitizer keeps what is freed for a while.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+            const bool small = true;  // The sanitizers keep what is freed for a while.
 #else
             rusage after{};
             getrusage(RUSAGE_SELF, &after);

@@ -140,16 +140,23 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
 }
 
 TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
-    for (const char* name : {"endless-factor.qh5", "endless-rule-setting.qh5"}) {
-        writeFile(path, readFile(QString(":/damaged/") + name));
+    // Files once damaged so: a primary-energy factor and a rule setting without end, written as they stood.
+    Project endlessFactor = projectOfArea(600);
+    endlessFactor.primaryEnergyFactors.TAL(2) = -3.4e38f;
+    Project endlessSetting = projectOfArea(600);
+    endlessSetting.rules.Fastighetsel_Belysning = 3.4e38f;
+    for (const auto& [name, damaged] :
+         {std::pair{"endless factor", endlessFactor}, std::pair{"endless rule setting", endlessSetting}}) {
+        WriteProjectFile(damaged, path);
         ASSERT_TRUE(document.OpenProject(path)) << name;
         ASSERT_EQ(messages.told.size(), 1) << name;
         const QString told = messages.told.takeFirst();
         EXPECT_TRUE(told.contains("E+38")) << told.toStdString();
         const Project& project = document.project();
         EXPECT_EQ(project.primaryEnergyFactors.TAL(2),
-                  std::string(name) == "endless-factor.qh5" ? -1e9f : 1.0f);
-        EXPECT_LE(project.rules.Fastighetsel_Belysning, 1e9f);
+                  damaged.primaryEnergyFactors.TAL(2) < -1e9f ? -1e9f : 1.0f)
+            << name;
+        EXPECT_LE(project.rules.Fastighetsel_Belysning, 1e9f) << name;
     }
 }
 
@@ -362,10 +369,11 @@ TEST(Kills, TwoProgramsSavingOneProjectNeverLeaveItWithTheOthersNotes) {
             }
         }
         // Most rounds end with both killed at some moment of their saving, the last ones with both done.
-        const long until = round < 12 ? savingTime.count() : 10 * savingTime.count();
-        std::this_thread::sleep_for(std::uniform_int_distribution<long>(0, until)(random) *
-                                    std::chrono::microseconds(1));
-        for (pid_t saver : savers) ::kill(saver, SIGKILL);
+        if (round < 12) {
+            std::this_thread::sleep_for(std::uniform_int_distribution<long>(0, savingTime.count())(random) *
+                                        std::chrono::microseconds(1));
+            for (pid_t saver : savers) ::kill(saver, SIGKILL);
+        }
         for (pid_t saver : savers) waitpid(saver, nullptr, 0);
 
         const Project project = inFile(path);

@@ -250,20 +250,63 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
 
 TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
     TestWorkspace workspace;
-    QWidget main;
-    auto* year = new EnergyBalance(workspace, &main);
-    year->setAttribute(Qt::WA_DeleteOnClose);
-    year->show();
-    // The year leads to the view by temperature without waiting for it.
-    year->findChild<QPushButton*>("Temp")->click();
-    wait(50);
-    QList<QDialog*> shown;
-    for (QDialog* dialog : main.findChildren<QDialog*>())
-        if (dialog->isVisible()) shown << dialog;
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(dynamic_cast<EnergyBalanceTemp*>(shown[0]));
-    EXPECT_FALSE(shown[0]->isModal());
-    shown[0]->close();
+    ASSERT_TRUE(workspace.climate().DetaljedTemp) << "the day view needs a climate of hours";
+    ASSERT_TRUE(workspace.climate().Kl_StaFileRead) << "the months need monthly statistics";
+    using Opens = std::function<QDialog*(QWidget*)>;
+    const Opens year = [&](QWidget* main) { return new EnergyBalance(workspace, main); };
+    const Opens month = [&](QWidget* main) { return new EnergyBalanceMonth(workspace, main); };
+    const Opens temperature = [&](QWidget* main) { return new EnergyBalanceTemp(workspace, main); };
+    using Is = std::function<bool(QDialog*)>;
+    const Is isYear = [](QDialog* shown) { return dynamic_cast<EnergyBalance*>(shown) != nullptr; };
+    const Is isMonth = [](QDialog* shown) { return dynamic_cast<EnergyBalanceMonth*>(shown) != nullptr; };
+    const Is isTemperature = [](QDialog* shown) {
+        return dynamic_cast<EnergyBalanceTemp*>(shown) != nullptr;
+    };
+    const Is isDay = [](QDialog* shown) { return dynamic_cast<EnergyBalanceDay*>(shown) != nullptr; };
+    // Only the year leads to the view by temperature without waiting for it.
+    const struct {
+        const char* window;
+        Opens open;
+        const char* button;
+        Is opened;
+        bool modal;
+    } cases[] = {
+        {"year", year, "Månad", isMonth, true},
+        {"year", year, "Temp", isTemperature, false},
+        {"year", year, "Dag", isDay, true},
+        {"month", month, "År", isYear, true},
+        {"month", month, "Temp", isTemperature, true},
+        {"month", month, "Dag", isDay, true},
+        {"temperature", temperature, "År", isYear, true},
+        {"temperature", temperature, "Månad", isMonth, true},
+        {"temperature", temperature, "Dag", isDay, true},
+    };
+    for (const auto& [window, open, button, opened, modal] : cases) {
+        SCOPED_TRACE(std::string(window) + " › " + button);
+        QWidget main;
+        QDialog* first = open(&main);
+        first->setAttribute(Qt::WA_DeleteOnClose);
+        first->show();
+        auto* press = first->findChild<QPushButton*>(button);
+        ASSERT_TRUE(press && !press->isHidden());
+        // What is shown once the other view has opened, looked at while a modal one waits, then closed.
+        int shown = 0;
+        bool right = false, wasModal = false;
+        QTimer::singleShot(30, &main, [&] {
+            for (QDialog* dialog : main.findChildren<QDialog*>())
+                if (dialog->isVisible()) {
+                    ++shown;
+                    right = opened(dialog);
+                    wasModal = dialog->isModal();
+                    dialog->close();
+                }
+        });
+        press->click();
+        wait(80);
+        EXPECT_EQ(shown, 1) << "the first closes, the other opens";
+        EXPECT_TRUE(right);
+        EXPECT_EQ(wasModal, modal);
+    }
 }
 
 TEST(BalanceWindows, TemperatureSwatchesLookAsTheirBarsButFreeCoolingsHatch) {

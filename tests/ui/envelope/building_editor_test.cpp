@@ -749,12 +749,28 @@ TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItLeavesIt) {
 }
 
 TEST(PlanPicture, AFineGridIsDrawnAndEnds) {
-    for (const float spacing : {0.4f, 0.5f, 0.6f, 2.5f}) {
+    // A spacing is rounded to whole metres, half to even, and one that rounds to none is a metre.
+    for (const auto& [spacing, metres] : {std::pair{0.4f, 1}, {0.5f, 1}, {0.6f, 1}, {2.5f, 2}, {3.5f, 4}}) {
         QH5ArchFile model = oneBody();
+        model.lot.Lot_Width = model.lot.Lot_Length = 100;
         model.lot.Lot_GridDraw = spacing;
+        model.lot.Lot_GridDrawThick = -1;  // thin lines only
         PlanPicture picture(model);
-        picture.resize(400, 300);
-        EXPECT_FALSE(picture.grab().isNull()) << spacing;
+        picture.resize(800, 800);
+        const QImage image = picture.grab().toImage();
+        // Along a row between two grid lines, east of the body and the north arrow.
+        const double y = 60 + metres / 2.0;
+        const auto at = [&](double x) { return image.pixelColor(picture.toPixel(x, y).toPoint()); };
+        const QColor lot(250, 252, 248);
+        for (int line = 60; line <= 96; line += metres) {
+            const QPointF pixel = picture.toPixel(line, y);
+            const bool drawn = std::ranges::any_of(std::array{-1, 0, 1}, [&](int dx) {
+                return image.pixelColor(pixel.toPoint() + QPoint(dx, 0)).red() < lot.red();
+            });
+            EXPECT_TRUE(drawn) << spacing << " m: no line at " << line << " m";
+            EXPECT_EQ(at(line + metres / 2.0), lot)
+                << spacing << " m: a line between " << line << " m and the next";
+        }
     }
 }
 

@@ -44,10 +44,29 @@ TEST_F(StandardInputWindowTest, KeepsItsChoicesButChangesNothingElseWithoutAButt
 }
 
 TEST_F(StandardInputWindowTest, AsksForAWindowTypeBeforeSettingOne) {
+    const Project before = workspace.project();
     StandardInputWindow window(workspace, nullptr);
     window.show();
     user.answers("OK");
     click(window, "Set_Window_U0");
+    EXPECT_EQ(user.messages, QStringList{Strings(32197)});  // No window is chosen
+    window.close();
+    EXPECT_EQ(workspace.project().building, before.building);
+
+    // With a type chosen (the shipped list's old double glazing, U 2.8 W/m²K and g 0.76), the east facade's
+    // windows take its U-value and the roof's its solar factor.
+    ASSERT_NE(before.building.windows.Bv_Window(Facade::East).uValue, 2.8f);
+    ASSERT_NE(before.building.Bv_Roof.windows.solarFactor, 0.76f);
+    StandardInputWindow again(workspace, nullptr);
+    again.show();
+    chooseRow(again, "WindowTable", 1);
+    click(again, "Set_Window_U1");
+    click(again, "Set_Window_S4");
+    again.close();
+    const Building& building = workspace.project().building;
+    EXPECT_FLOAT_EQ(building.windows.Bv_Window(Facade::East).uValue, 2.8f);
+    EXPECT_FLOAT_EQ(building.Bv_Roof.windows.solarFactor, 0.76f);
+    EXPECT_EQ(building.windows.Bv_Window(Facade::South), before.building.windows.Bv_Window(Facade::South));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "results/figures/result_view.h"
@@ -248,21 +250,29 @@ constexpr int buildings = 3;
 constexpr int confirmStride = 60;
 #endif
 
+/// Only every building tells what is grey whatever the project.
+void expectNoneGreyInEach(const QSet<QString>& greyInEach) {
+    QStringList grey(greyInEach.begin(), greyInEach.end());
+    grey.sort();
+    for (const QString& control : grey)
+        EXPECT_TRUE(unavailable.contains(control) || greyUntilChosen.contains(control))
+            << "grey whatever the project: " << control.toStdString();
+}
+
+/// Where the buildings swept in programs of their own leave what was grey in each, one file a building.
+QString greyFolder() { return qEnvironmentVariable("QH5_SWEEP_GREY"); }
+QString greyFile(int building) { return greyFolder() + "/grey-" + QString::number(building) + ".txt"; }
+
 class Sweep : public RunningProgram, public testing::WithParamInterface<int> {
 protected:
     Sweep() { qputenv("PATH", ""); }  // So that no calculator is found and started.
 
-    /// Those grey in each building swept so far.
+    /// Those grey in each building swept so far, and how many were swept.
     static inline std::optional<QSet<QString>> greyInEach;
+    static inline int swept = 0;
 
     static void TearDownTestSuite() {
-        // Only every building tells what is grey whatever the project.
-        if (!greyInEach || buildings < 3) return;
-        QStringList grey(greyInEach->begin(), greyInEach->end());
-        grey.sort();
-        for (const QString& control : grey)
-            EXPECT_TRUE(unavailable.contains(control) || greyUntilChosen.contains(control))
-                << "grey whatever the project: " << control.toStdString();
+        if (swept == 3) expectNoneGreyInEach(*greyInEach);
     }
 
     /// Sweeps the building, and then confirms every `stride`th change on its own, under each view in turn.
@@ -284,6 +294,13 @@ protected:
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());
         greyInEach = greyInEach ? *greyInEach & greyHere : greyHere;
+        ++swept;
+        if (!greyFolder().isEmpty()) {
+            QDir().mkpath(greyFolder());
+            QFile file(greyFile(GetParam()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
+            file.write(grey.join('\n').toUtf8());
+        }
 
         constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration,
                                    ResultView::Supply};
@@ -303,3 +320,18 @@ TEST_P(Sweep, EveryControlDoesSomethingAndBreaksNothing) { sweep(confirmStride);
 TEST_P(Sweep, DISABLED_EveryChangeCanBeConfirmedOnItsOwn) { sweep(1); }
 
 INSTANTIATE_TEST_SUITE_P(DefaultBuildings, Sweep, testing::Range(0, buildings));
+
+// After the buildings were swept side by side, each in a program of its own.
+TEST(SweepGrey, NothingIsGreyInEveryBuildingButWhatIsUnavailable) {
+    if (greyFolder().isEmpty()) GTEST_SKIP() << "QH5_SWEEP_GREY names no folder of swept buildings";
+    if (buildings < 3) GTEST_SKIP() << "only one building is swept under the sanitizers";
+    std::optional<QSet<QString>> greyInEach;
+    for (int building = 0; building < buildings; ++building) {
+        QFile file(greyFile(building));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "not swept: " << file.fileName().toStdString();
+        const QStringList grey = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        const QSet<QString> greyHere(grey.begin(), grey.end());
+        greyInEach = greyInEach ? *greyInEach & greyHere : greyHere;
+    }
+    expectNoneGreyInEach(*greyInEach);
+}
