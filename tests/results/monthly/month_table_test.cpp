@@ -32,6 +32,20 @@ Run mixedRun() {
     return run;
 }
 
+/// 1000 m². The building needs 1200 kWh of radiator heat, 110 in January, 90 in December and 100 in each
+/// other month, and 120 kWh of hot water, 10 a month.
+Run heatedRun(int units) {
+    auto run = handMadeRun(units);
+    run.RunResult[Term::HeatRad].Ene(WholeDay) = 1200;
+    run.RunResult[Term::HotWater].Ene(WholeDay) = 120;
+    run.RunResult[Term::TotalHeat].Ene(WholeDay) = 1320;
+    for (int month : months) {
+        run.MonthResults(month)[Term::HeatRad].Ene(WholeDay) = month == 1 ? 110 : month == 12 ? 90 : 100;
+        run.MonthResults(month)[Term::HotWater].Ene(WholeDay) = 10;
+    }
+    return run;
+}
+
 }  // namespace
 
 TEST(MonthTable, FiguresAndHeadingAreInTheChosenUnit) {
@@ -184,4 +198,44 @@ TEST(MonthTable, TheChillersElectricityCountsUnlessTheCoolingIsDistrictCooling) 
     EXPECT_EQ(box(true, 2.5, 3), std::tuple(true, false, true));
     EXPECT_EQ(box(false, 1, 3), std::tuple(false, false, true));
     EXPECT_EQ(box(false, 2.5, 1), std::tuple(true, false, true));
+}
+
+TEST(MonthTable, TheSuppliesHeatOfTheBuildingShowsTheBuildingsMonths) {
+    const ProgramSettings settings;
+    const auto texts = [](const MonthTable& table, int row) { return table.row(row).texts; };
+    const std::array<QString, monthTableColumns> radiators{"1200", "110", "100", "100", "100", "100", "100",
+                                                           "100",  "100", "100", "100", "100", "90"},
+        total{"1320", "120", "110", "110", "110", "110", "110", "110", "110", "110", "110", "110", "100"};
+
+    // The supply spreads the same heat evenly.
+    auto one = heatedRun(1);
+    setProduced(one, 1, HeatConsumer::Radiators, 1200);
+    setProduced(one, 1, HeatConsumer::HotWater, 120);
+    for (MonthTableStyle style : {MonthTableStyle::Screen, MonthTableStyle::Print}) {
+        const MonthTable table = monthTable(one, {}, settings, style);
+        EXPECT_EQ(texts(table, MonthRow::TotalHeat), total);
+        EXPECT_EQ(texts(table, 16), radiators);
+        EXPECT_EQ(texts(table, 18), texts(table, MonthRow::HotWater));
+        EXPECT_EQ(texts(table, 19), total);
+        EXPECT_EQ(texts(table, MonthRow::TotalHeatMade), total);
+    }
+
+    // Two units: their heat together is the building's, each its own.
+    auto two = heatedRun(2);
+    setProduced(two, 1, HeatConsumer::Radiators, 840);
+    setProduced(two, 2, HeatConsumer::Radiators, 360);
+    setProduced(two, 2, HeatConsumer::HotWater, 120);
+    const MonthTable both = monthTable(two, {}, settings);
+    EXPECT_EQ(texts(both, 23), total);
+    EXPECT_EQ(texts(both, MonthRow::TotalHeatMade), total);
+    EXPECT_EQ(texts(both, 16)[1], "70");  // 840 / 12: the first unit's own months
+
+    // A supply that falls short makes other heat than the building's, and keeps its months.
+    auto shortOne = heatedRun(1);
+    setProduced(shortOne, 1, HeatConsumer::Radiators, 1080);
+    setProduced(shortOne, 1, HeatConsumer::HotWater, 120);
+    const MonthTable fallsShort = monthTable(shortOne, {}, settings);
+    EXPECT_EQ(texts(fallsShort, 16)[1], "90");
+    EXPECT_EQ(texts(fallsShort, 19)[0], "1200");
+    EXPECT_EQ(texts(fallsShort, 19)[1], "100");
 }

@@ -432,3 +432,23 @@ TEST(MonthlyWindow, GrowsForWiderFiguresWhileOpen) {
         expectFinishedLook(window);
     }
 }
+
+TEST(MonthlyWindow, OneHeatShowsOneFigureInEveryMonth) {
+    // The default buildings' one unit produces the heat that the building needs: the supply's totals and
+    // the building's read alike, on the screen, in the workbook and on paper.
+    for (DefaultBuilding building : defaultBuildings) {
+        TestWorkspace workspace(building);
+        MonthlyWindow window(workspace, nullptr);
+        ASSERT_EQ(workspace.project().HeatingSystem.units.size(), 1U);
+        const MonthTable paper =
+            monthTable(*workspace.run(), window.choice(), workspace.settings(), MonthTableStyle::Print);
+        for (const MonthTable* table : {&*window.table(), &paper}) {
+            const auto& heat = table->row(MonthRow::TotalHeat).texts;
+            for (int month = 1; month <= 12; ++month) {
+                SCOPED_TRACE(QString("%1 month %2").arg(int(building)).arg(month).toStdString());
+                EXPECT_EQ(table->row(19).texts[month], heat[month]);
+                EXPECT_EQ(table->row(MonthRow::TotalHeatMade).texts[month], heat[month]);
+            }
+        }
+    }
+}
