@@ -21,6 +21,7 @@
 #include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/rules/commands.h"
+#include "ui/rules/legacy_window.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/rules/settings_dialog.h"
 #include "ui/shell/dialogs/commands.h"
@@ -157,6 +158,20 @@ QList<Loss> losses() {
          {},
          [](Project& project) { project.storedRuns.slot(2).name = "Egen stapel"; },
          [](const Project& project) { return project.storedRuns.slot(2).name == "Egen stapel"; }},
+        {"the older rule report, the climate zone changed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             showLegacyRuleReport(&main, workspace);
+             return theOne<LegacyRuleWindow>(main);
+         },
+         {},
+         [](Project& project) {
+             project.site.Pl_ClimateZoneCode = LegacyClimateZone::North;
+             project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(LegacyClimateZone::North);
+         },
+         [](const Project& project) {
+             return project.site.Pl_ClimateZoneCode == LegacyClimateZone::North &&
+                    project.legacyRules.BBRMinne.zone == 3 - static_cast<int>(LegacyClimateZone::North);
+         }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
