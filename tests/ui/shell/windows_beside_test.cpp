@@ -8,6 +8,8 @@
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/horizon/commands.h"
+#include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
@@ -172,6 +174,14 @@ QList<Loss> losses() {
              return project.site.Pl_ClimateZoneCode == LegacyClimateZone::North &&
                     project.legacyRules.BBRMinne.zone == 3 - static_cast<int>(LegacyClimateZone::North);
          }},
+        {"the building's horizon, the solar protection set otherwise meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editHorizon(&main, workspace);
+             return theOne<HorizonDialog>(main);
+         },
+         {},
+         [](Project& project) { project.building.shading.Bv_ShadeSame = false; },
+         [](const Project& project) { return !project.building.shading.Bv_ShadeSame; }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
