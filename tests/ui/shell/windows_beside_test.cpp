@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -25,6 +27,7 @@
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
 #include "ui/rules/passive_house_window.h"
+#include "ui/rules/report_window.h"
 #include "ui/rules/settings_dialog.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/project_commands.h"
@@ -293,6 +296,26 @@ TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
             ADD_FAILURE() << replacement << " left " << window->windowTitle().toStdString() << " open";
         program.reset();
     }
+}
+
+TEST_F(RunningProgram, TheSpecificEnergyReportLeftOpenShowsTheNewProjectsFigures) {
+    startWith("new1");
+    showRuleReport(&program->window(), workspace());
+    const auto textsOf = [](const QWidget& window) {  // of the report itself
+        QStringList texts;
+        for (const QLabel* label : window.findChild<QScrollArea*>()->widget()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const QStringList before = textsOf(theOne<RuleReportWindow>(program->window()));
+    ASSERT_TRUE(newProject(nullptr, workspace(), DefaultBuilding::School));
+    const QList<RuleReportWindow*> shown = childrenOfKind<RuleReportWindow>(&program->window());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0]->isVisible());
+    const RuleReportWindow fresh(workspace(), nullptr);
+    EXPECT_NE(textsOf(fresh), before) << "the school's figures should differ from the first project's";
+    EXPECT_EQ(textsOf(*shown[0]), textsOf(fresh));
+    shown[0]->close();
 }
 
 TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {
