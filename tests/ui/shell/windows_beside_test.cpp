@@ -14,6 +14,7 @@
 #include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
+#include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/commands.h"
@@ -185,6 +186,17 @@ QList<Loss> losses() {
          {},
          [](Project& project) { project.building.shading.Bv_ShadeSame = false; },
          [](const Project& project) { return !project.building.shading.Bv_ShadeSame; }},
+        {"the list of air handlers, a unit renamed meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editAirHandlers(&main, workspace);
+             return theOne<AirHandlerDialog>(main);
+         },
+         {},
+         [](Project& project) { project.AirHandlerUnits.Aggregat(0, 0, 0).Name = "Eget aggregat"; },
+         [](const Project& project) {
+             Aggregate_All_Class units = project.AirHandlerUnits;
+             return units.Aggregat(0, 0, 0).Name == "Eget aggregat";
+         }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
