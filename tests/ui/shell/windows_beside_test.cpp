@@ -24,6 +24,7 @@
 #include "ui/kit/run_view.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/schedule/schedule_viewer.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
@@ -197,6 +198,14 @@ QList<Loss> losses() {
              Aggregate_All_Class units = project.AirHandlerUnits;
              return units.Aggregat(0, 0, 0).Name == "Eget aggregat";
          }},
+        {"the summer season, its months given in per cent meanwhile",
+         [](QWidget& main, Workspace& workspace) -> QDialog& {
+             editSummerSeason(&main, workspace);
+             return theOne<SommarDeff>(main);
+         },
+         {},
+         [](Project& project) { project.summerSeason.ActiveSort = SeasonInput::Percent; },
+         [](const Project& project) { return project.summerSeason.ActiveSort == SeasonInput::Percent; }},
         {"the building type, the climate zone changed meanwhile",
          [](QWidget& main, Workspace& workspace) -> QDialog& {
              editBuildingType(&main, workspace);
