@@ -456,7 +456,26 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
         }
         SetFromStaus(v.CodeVariable);
         refreshValue();
+    } else if (const ReportSession::VariablePanel& last = session_.variablePanel; last.group >= 0) {
+        // A new entry: the options start afresh, the lists and the name box show what they showed last.
+        groups_->setCurrentRow(std::min(last.group, groups_->count() - 1));
+        chooseGroup();
+        if (subgroups_->isVisibleTo(this) && last.subgroup >= 0 && last.subgroup < subgroups_->count()) {
+            subgroups_->setCurrentRow(last.subgroup);
+            chooseSubgroup();
+        }
+        if (last.variable >= 0 && last.variable < variables_->count()) {
+            variables_->setCurrentRow(last.variable);
+            if (groups_->currentRow() != 3) chooseVariable();
+        }
+        name_->setText(last.name);
+        ok_->setEnabled(false);
     }
+    connect(this, &QDialog::finished, this, [this] {
+        session_.variablePanel = {groups_->currentRow(),
+                                  subgroups_->isVisibleTo(this) ? subgroups_->currentRow() : -1,
+                                  variables_->currentRow(), name_->text()};
+    });
 }
 
 void VariableSelectDialog::editEquations(int shown) {
