@@ -125,7 +125,6 @@ void CoRunSession::run(const CoRunLayout& edited) {
             *failure = QString::fromUtf8(error.what());
         }
     });
-    thread->setObjectName("co-run");  // as it is listed among the program's threads
     mainWindow_.setCursor(Qt::BusyCursor);
     connect(thread, &QThread::finished, this, [=, this] {
         mainWindow_.unsetCursor();

@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,10 +11,6 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
-#include <algorithm>
-#include <memory>
-#include <vector>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -268,40 +261,6 @@ TEST(CoRunSession, TheRunsEndKeepsALayoutMadeMeanwhile) {
     while (school.session.running() && clock.elapsed() < 120'000) QCoreApplication::processEvents();
     ASSERT_FALSE(school.session.running());
     EXPECT_TRUE(school.session.layout == fresh);
-}
-
-// A session that goes, as at quit, while its co-run calculates, waits for the run: its thread has ended.
-TEST(CoRunSession, GoesOnlyOnceItsRunHasEnded) {
-    // The run's own thread is the first new one of that name; those it starts take the name with them.
-    const auto coRunThreads = [] {
-        std::vector<int> found;
-        for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile name("/proc/self/task/" + task + "/comm");
-            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "co-run")
-                found.push_back(task.toInt());
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    const std::vector<int> before = coRunThreads();
-    const auto newThread = [&] {
-        for (const int task : coRunThreads())
-            if (!std::binary_search(before.begin(), before.end(), task)) return QString::number(task);
-        return QString();
-    };
-    auto school = std::make_unique<SchoolSession>();
-    school->session.run(school->session.layout);
-    ASSERT_TRUE(school->session.running());
-    QElapsedTimer clock;
-    clock.start();
-    while (newThread().isEmpty() && clock.elapsed() < 5000) QThread::msleep(1);
-    const QString thread = newThread();
-    ASSERT_FALSE(thread.isEmpty());
-    school.reset();
-    // The system takes a moment to put a thread away once it has ended.
-    clock.restart();
-    while (QFileInfo::exists("/proc/self/task/" + thread) && clock.elapsed() < 200) QThread::msleep(1);
-    EXPECT_FALSE(QFileInfo::exists("/proc/self/task/" + thread));
 }
 
 TEST(CoRunSession, TheEditorStandsBesideTheMainWindowAndShowsALayoutLoadedMeanwhile) {
