@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/number_format.h"
@@ -17,6 +18,12 @@ QString oneDecimal(double value) { return formatNumber(value, u"0.0"); }
 QString shown(const std::optional<double>& value) { return value ? oneDecimal(*value) : QString("–"); }
 
 /// A period of two two-digit years, as first × 100 + last.
+/// A caption with a share in it, "Temp överskrids under 0,4%", written with the decimal sign of the figures
+/// beside it.
+QString withDecimalSign(QString caption) {
+    static const QRegularExpression between("(\\d)[.,](\\d)");
+    return caption.replace(between, "\\1" + QString(decimalSign()) + "\\2");
+}
 
 QString period(double years) {
     const int first = static_cast<int>(years / 100);
@@ -132,7 +139,7 @@ void ClimateSheet::addClimateFile(Form form) {
     Form values = valuesAndSketch[0];
     LeaderRows rows;
     rows.highest = values.figure(Strings(508), general(year.highest), "°C").control();  // Highest
-    values.figure(Strings(504), shown(exceeded_.during04), "°C");
+    values.figure(withDecimalSign(Strings(504)), shown(exceeded_.during04), "°C");
     values.figure(Strings(503), shown(exceeded_.during1), "°C");
     values.figure(Strings(502), shown(exceeded_.during2), "°C");
     rows.mean = values
@@ -141,7 +148,7 @@ void ClimateSheet::addClimateFile(Form form) {
                     .named("mean")
                     .control();
     values.figure(Strings(505), shown(exceeded_.during99), "°C");
-    values.figure(Strings(506), shown(exceeded_.during996), "°C").named("during996");
+    values.figure(withDecimalSign(Strings(506)), shown(exceeded_.during996), "°C").named("during996");
     rows.lowest = values.figure(Strings(507), general(year.lowest), "°C").control();  // Lowest
     addSketch(valuesAndSketch[1], rows);
 }
@@ -180,11 +187,11 @@ void ClimateSheet::addDesignStations(Form page) {
                     return station() && station()->Dates() != 0 ? period(station()->Dates()) : Strings(538);
                 })
         .named("Dates");  // Years
-    form.figure(Strings(504), value(25), "°C");
+    form.figure(withDecimalSign(Strings(504)), value(25), "°C");
     form.figure(Strings(503), value(27), "°C");
     form.figure(Strings(502), value(29), "°C");
     form.figure(Strings(505), value(9), "°C");
-    form.figure(Strings(506), value(8), "°C");
+    form.figure(withDecimalSign(Strings(506)), value(8), "°C");
 }
 
 bool ClimateSheet::hasDesignStations() const { return !libraries_.Ashrae.empty(); }
