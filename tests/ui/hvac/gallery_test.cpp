@@ -3,6 +3,8 @@
 
 #include "support/gui/gallery.h"
 
+#include "core/index_names.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/canvas/canvas.h"
@@ -10,6 +12,7 @@
 #include "printing/hvac/loss_figures.h"
 #include "printing/hvac/loss_sheet.h"
 #include "project/hvac/set_point_rules.h"
+#include "results/run.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "systems.h"
@@ -257,6 +260,33 @@ TEST(AirPathReadout, StepsTheOutdoorTemperatureByHalfADegree) {
     ASSERT_NE(up, nullptr);
     up->click();
     EXPECT_EQ(shownText(dialog, "FtempT"), "18,0");
+}
+
+// The read-out gives the day hours' figures of the class whether "Dag" or "Natt" is chosen, and after each
+// share of the fan heat the rise it makes.
+TEST(AirPathReadout, ShowsTheDayHoursWhicheverPartIsChosen) {
+    TestWorkspace workspace;
+    workspace.settings().Pl_AdvancedInput = true;
+    useSystem(workspace, VariableAirVolume);
+    LossDialog dialog(workspace, workday(workspace), Workday, nullptr);
+    dialog.show();
+    type(dialog, "FtempT", "0,4");  // class 0
+    ASSERT_NE(workspace.run(), nullptr);
+    const auto& tables = workspace.run()->day(Workday).balance;
+    const AirPath& day = tables.Lv_ClassAirTemps(DayPart::Day, 0);
+    const AirPath& night = tables.Lv_ClassAirTemps(DayPart::Night, 0);
+    ASSERT_NE(formatFixed(day.InAirTemp_2, 2), formatFixed(night.InAirTemp_2, 2))
+        << "the fixture tells them apart";
+    const auto shown = [&dialog] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    };
+    const QStringList byDay = shown();
+    EXPECT_TRUE(byDay.contains(formatFixed(day.InAirTemp_2, 2)));
+    EXPECT_TRUE(byDay.contains("25%=" + formatFixed(day.Lv_FanHeatRise * 25 / 100, 2)));
+    click(dialog, nameOf(DayPart::Night));
+    EXPECT_EQ(shown(), byDay);
 }
 
 // Each fan shows the place it has, and no other, in its block under the diagram: the supply fan before the
