@@ -584,11 +584,11 @@ void NotesWindow::showHelp() {
 
 void editNotes(QWidget* parent, Workspace& workspace) {
     // One window beside the others; its OK stores the notes in the project that is open.
-    openBeside<NotesWindow>(
+    holdsDraftEdits(openBeside<NotesWindow>(
         parent, [&] { return new NotesWindow(workspace, parent); },
         [&workspace](NotesWindow& window) {
             Project project = workspace.project();
             project.notes = window.draft();
             workspace.amend(project);
-        });
+        }));
 }
