@@ -6,6 +6,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/library/standard_units.h"
 #include "running_program.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/sveby_site_dialog.h"
@@ -42,6 +43,7 @@
 #include "ui/shell/tools/notes_window.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/solar_cell_detail_window.h"
 
 namespace {
 
@@ -270,6 +272,37 @@ TEST_F(RunningProgram, AUnitsTariffIsNotWrittenIntoAnotherUnitWhenTheUnitsChange
     QWidget window;
     EXPECT_FALSE(takeEdits(workspace(), opening, edited, "Taxa", &window));
     EXPECT_EQ(project().HeatingSystem.units, changed.HeatingSystem.units);
+}
+
+TEST_F(RunningProgram, TheSolarCellsPriorityIsNotWrittenIntoAnotherUnitWhenTheUnitsChangedMeanwhile) {
+    startWith("new1");
+    const PrimEnergyData& catalogue = workspace().libraries().EnergyCatalogue;
+    Project cells = project();
+    cells.HeatingSystem.units = {standardUnit(catalogue, 1), standardUnit(catalogue, 2),
+                                 standardUnit(catalogue, solarCellHeater)};
+    cells.HeatingSystem.units[1].FuelNr = electricityFuel;
+    cells.HeatingSystem.units[2].solar.SolarArea = 60;
+    workspace().commit(cells, "Värmeproduktion");
+    auto* window = new SolarCellDetailWindow(workspace(), &program->window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    // Meanwhile a unit comes first, and the solar cells are the fourth.
+    Project added = project();
+    added.HeatingSystem.units.insert(added.HeatingSystem.units.begin(), standardUnit(catalogue, 1));
+    workspace().commit(added, "Värmeproduktion");
+    const auto units = project().HeatingSystem.units;
+    ASSERT_NE(units[3].solarCellUse.Solceller_UseForFan, 0);
+    user.acknowledges();
+    type(*window, "prioritet8", "0");  // fans are no longer served
+    EXPECT_EQ(project().HeatingSystem.units, units);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(13036).arg("Värmeproduktion"));
+    // The window shows the project as it stands, and a priority given now is the solar cells' own.
+    EXPECT_EQ(window->draft(), project());
+    type(*window, "prioritet8", "0");
+    EXPECT_EQ(project().HeatingSystem.units[3].solarCellUse.Solceller_UseForFan, 0);
+    EXPECT_EQ(project().HeatingSystem.units[2].solarCellUse, units[2].solarCellUse);
+    window->close();
 }
 
 TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
