@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 
 #include "core/settings/program_settings.h"
@@ -442,7 +443,9 @@ TEST_F(RunningProgram, EveryWindowBesideThatTakesItsOwnEditsAsksAboutThemBeforeN
                           editNotes(&main, workspace);
                           return theOne<NotesWindow>(main);
                       },
-                      [](NotesWindow& window) { window.draft().Ps_Notes = "Ändrad"; })},
+                      [](NotesWindow& window) {
+                          window.findChild<QPlainTextEdit*>("TextBlock")->insertPlainText("Ändrad");
+                      })},
         {"design power",
          opened([](QWidget& main,
                    Workspace& workspace) -> DesignPowerDialog& { return *editDesignPower(&main, workspace); },
