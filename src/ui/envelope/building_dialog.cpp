@@ -19,7 +19,6 @@
 #include "ui/envelope/leakage_fields.h"
 #include "ui/envelope/orientation_dialog.h"
 #include "ui/envelope/roof_dialog.h"
-#include "ui/envelope/storey_dialog.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/window_dialog.h"
@@ -70,18 +69,8 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("areaMode")
         .help(Strings(393));
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
-                {.unit = Strings(20800), .min = 1, .max = 1000})
+                {.unit = Strings(20800), .min = 0})
         .named("storeys")
-        .append([this] {
-            QPushButton* storeys = bindings().button(Strings(1917), [this] {  // Storeys
-                StoreyDialog storeys(building().Bv_Floor, this);
-                if (storeys.exec() != QDialog::Accepted) return;
-                applyStoreys(building(), storeys.draft(), storeys.typed());
-                noteConfirmed("Plan", "Pl");
-            });
-            storeys->setObjectName("storeyDialog");
-            return storeys;
-        }())
         .visibleIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey),
                 within(spans::area, {.unit = "m²"}))
@@ -96,11 +85,8 @@ void BuildingDialog::addFloorArea(Form form) {
 
 void BuildingDialog::addVolume(Form form) {
     Building& edited = building();
-    form.radios({}, resizing<int>(edited.Bl_VolChange),  // Enter room height; enter volume
-                {{false, Strings(15008)}, {true, Strings(15009)}}, Qt::Horizontal)
-        .named("volumeMode");
     QWidget* height =
-        form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0.01})  // Room height
+        form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0})  // Room height
             .named("hpp")
             .control();
     QWidget* volume = form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM),
@@ -129,13 +115,12 @@ void BuildingDialog::addVolume(Form form) {
             box->setPalette(colours);
         }
     });
-    form.button(Strings(15027).arg(fieldText(standardRoomHeight)),
-                [this, &edited] {  // Standard height
-                    edited.Bl_VolChange = false;
-                    roomHeight_ = standardRoomHeight;
-                    edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
-                })
-        .named("standardHeight");
+    // A double click on the volume sets it to 2.7 m over the floor area, with the room height typed again.
+    watchEvent(volume, QEvent::MouseButtonDblClick, [this, &edited] {
+        edited.Bl_VolChange = false;
+        edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
+        bindings().refresh();
+    });
 }
 
 void BuildingDialog::addHeaviness(Form form) {
@@ -201,8 +186,7 @@ void BuildingDialog::addParts(Form form) {
                        [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
             "roof", &EnvelopeShares::roof);
     addLine(headingLabel(Strings(395)), "outer", &EnvelopeShares::outer);  // Subtotal
-    const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground
-    addLine(button(ground, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
+    addLine(button(15021, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
             &EnvelopeShares::base);
     // The bridges' button reads its text in capitals.
     QPushButton* bridges = bindings().button(Strings(3604).toUpper(),

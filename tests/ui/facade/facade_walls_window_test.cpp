@@ -9,6 +9,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/thermal_bridge_dialogs.h"
@@ -55,6 +56,7 @@ TEST(SingleFacadeWindow, TheWholeWallsOwnValuesOpenTheFacadeOnly) {
     EXPECT_FALSE(control(dialog, "PortArea_Text").isEnabled());
     EXPECT_EQ(dialog.draft().wall.Wall_Simple.SameAs_F, 2) << "the lists keep their choices";
     EXPECT_EQ(control(dialog, "Intertia_Text").toolTip(), Strings(32258));
+    EXPECT_THAT(captionsIn(dialog), testing::IsSupersetOf({"[m²]", "[W/m²·°C]", "[%]"}));
 }
 
 TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
