@@ -76,6 +76,10 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     setObjectName("Wall_Simple");
     setCaptions(Strings(23226), Strings(23227));  // Ok, Avbryt
     FacadeWallRecord& record = draft().wall.Wall_Simple;
+    // A part that takes another wall's values opens with what that wall holds now.
+    for (int part = 1; part <= 3; ++part)
+        if (const int source = sameAs(record, part); source > 0 && source != draft().WallIndex)
+            copyPart(record, draft().walls.Wall(source).Wall_Simple, part);
     const Options walls = sameAsOptions(draft().walls);
     const auto choice = [this](int part) {
         return Bound<int>([this, part] { return sameAs(draft().wall.Wall_Simple, part); },
@@ -161,7 +165,12 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
                             [this](int chosen) {
                                 const auto standard = static_cast<ShadeStandard>(chosen);
                                 const auto facing = static_cast<Facade>(draft().WallIndex - 1);
-                                SetStdSel(draft().shading.facade(facing), standard, facing, siteLimits_);
+                                // The pick gives the limits and factors only: the kind stored for the
+                                // solar-protection dialog stays as it was, "Egna" changing nothing.
+                                MovableShade& shade = draft().shading.facade(facing);
+                                const int kind = shade.Bv_ShadeStandard;
+                                SetStdSel(shade, standard, facing, siteLimits_);
+                                shade.Bv_ShadeStandard = kind;
                                 draft().picked = standard;
                             }};
     protection
