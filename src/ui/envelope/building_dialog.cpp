@@ -13,7 +13,6 @@
 #include "project/project.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/door_dialog.h"
-#include "ui/envelope/envelope_shares.h"
 #include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/house_sketch.h"
 #include "ui/envelope/leakage_fields.h"
@@ -142,24 +141,11 @@ void BuildingDialog::addHeaviness(Form form) {
 }
 
 void BuildingDialog::addParts(Form form) {
-    auto* table = new QGridLayout(form.add(new QWidget).control());
-    table->setContentsMargins({});
-    table->setHorizontalSpacing(14);
-    table->addWidget(bindings().figure(Strings(15016)), 0, 1);  // Area [m²]
-    table->addWidget(bindings().figure("UA [W/°C]"), 0, 2);
-    const auto addLine = [&](QWidget* head, const QString& name, EnvelopeShare EnvelopeShares::*part) {
-        const int row = table->rowCount();
-        head->setObjectName(name);
-        table->addWidget(head, row, 0);
-        for (int column : {1, 2}) {
-            QLabel* figure = bindings().figure([this, part, column] {
-                const EnvelopeShare share = sharesOf(draft()).*part;
-                return formatFixed(column == 1 ? share.area : share.ua, 1);
-            });
-            figure->setObjectName(name + (column == 1 ? "Area" : "UA"));
-            figure->setFont(head->font());
-            table->addWidget(figure, row, column);
-        }
+    auto* column = new QGridLayout(form.add(new QWidget).control());
+    column->setContentsMargins({});
+    const auto addButton = [&](QPushButton* button, const QString& name) {
+        button->setObjectName(name);
+        column->addWidget(button, column->rowCount(), 0);
     };
     const auto button = [this](int caption, Action open) {
         return bindings().button(Strings(caption), open);
@@ -172,40 +158,28 @@ void BuildingDialog::addParts(Form form) {
             if (edit()) noteConfirmed(first, later);
         });
     };
-    addLine(
-        partButton(15017, "Fasader", "Fasad",
-                   [this] { return WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
-        "walls", &EnvelopeShares::walls);
-    addLine(partButton(15018, "Fönster", "Fönst",
-                       [this] { return WindowDialog(building(), workspace_, this).editInto(building()); }),
-            "windows", &EnvelopeShares::windows);  // Windows
-    addLine(partButton(15019, "Portar", "Port",
-                       [this] { return DoorDialog(building().doors, this).editInto(building().doors); }),
-            "doors", &EnvelopeShares::doors);  // Doors
-    addLine(partButton(15020, "Tak", "Tak",
-                       [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
-            "roof", &EnvelopeShares::roof);
-    addLine(headingLabel(Strings(395)), "outer", &EnvelopeShares::outer);  // Subtotal
-    addLine(button(15021, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
-            &EnvelopeShares::base);
+    addButton(partButton(15017, "Fasader", "Fasad",
+                         [this] { return WallDialog(draft(), workspace_, this).editInto(draft()); }),
+              "walls");  // Facades
+    addButton(partButton(15018, "Fönster", "Fönst",
+                         [this] { return WindowDialog(building(), workspace_, this).editInto(building()); }),
+              "windows");  // Windows
+    addButton(partButton(15019, "Portar", "Port",
+                         [this] { return DoorDialog(building().doors, this).editInto(building().doors); }),
+              "doors");  // Doors
+    addButton(partButton(15020, "Tak", "Tak",
+                         [this] { return RoofDialog(draft(), workspace_, this).editInto(draft()); }),
+              "roof");  // Roof
+    addButton(button(15021, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }),
+              "ground");  // Slab on ground
     // The bridges' button reads its text in capitals.
-    QPushButton* bridges = bindings().button(Strings(3604).toUpper(),
-                                             [this] { editThermalBridges(*this, workspace_, draft()); });
-    addLine(bridges, "bridges", &EnvelopeShares::bridges);
-    table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
-    addLine(headingLabel(Strings(15023)), "total", &EnvelopeShares::total);  // Whole envelope
-
-    form.figure(
-            Strings(15024),
-            [this] {  // Mean U-value Um
-                const EnvelopeShare total = sharesOf(draft()).total;
-                return formatFixed(divideOr(total.ua, total.area), 3);
-            },
-            "W/m²·°C")
-        .named("Um");
-    form.button(Strings(3628),
-                [this] { SummaryDialog(draft(), workspace_, this).exec(); })  // Summary of U-values
-        .named("summary");
+    addButton(bindings().button(Strings(3604).toUpper(),
+                                [this] { editThermalBridges(*this, workspace_, draft()); }),
+              "bridges");
+    column->addWidget(helpButton(Strings(3632)), column->rowCount() - 1, 1);
+    addButton(bindings().button(Strings(3628),
+                                [this] { SummaryDialog(draft(), workspace_, this).exec(); }),
+              "summary");  // Summary of U-values
 }
 
 void BuildingDialog::addSurroundings(Form form) {

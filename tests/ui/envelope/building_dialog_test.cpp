@@ -247,7 +247,7 @@ TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
     EXPECT_TRUE(workspace.project().building == edited);
 }
 
-TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
+TEST(BuildingDialog, NamesThePartsConfirmedInTheirOrder) {
     TestWorkspace workspace;
     const auto sameAreaAndU = [](const QString& area, const QString& uValue) {
         return confirmed([=](QDialog& d) {
@@ -263,7 +263,8 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
                       type(roof, "area", "100");
                       type(roof, "uValue", "0,2");
                   }));
-             EXPECT_EQ(shownText(building, "outerUA"), "116,0");
+             // The envelope's UA is worked out for the run, not shown here.
+             EXPECT_EQ(building.findChild<QWidget*>("outerUA"), nullptr);
          }));
     // Named by the dialogs confirmed, in their order, in the words the backups have: a window first.
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fönster - Fasad - Tak"));
@@ -598,7 +599,7 @@ TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {
              open(building, "roof", confirmed([](QDialog& roof) {
                       open(roof, "CooldbrigeChange", confirmed(addLinearBridge));
                   }));
-             EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
+             EXPECT_EQ(static_cast<BuildingDialog&>(building).draft().thermalBridges.TotalNrBridge(), 2);
          }));
     EXPECT_EQ(workspace.project().thermalBridges.TotalNrBridge(), 2);
 }
@@ -615,7 +616,7 @@ TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
                  click(summary, "Skriv ut");
                  summary.reject();
              });
-             EXPECT_EQ(shownText(building, "roofArea"), "4321,0");
+             EXPECT_EQ(static_cast<BuildingDialog&>(building).draft().building.Bv_Roof.area, 4321);
          }));
     EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
     EXPECT_TRUE(textOfPdf(sheet).contains("Sammanställning av U-värden"));  // the page's title
