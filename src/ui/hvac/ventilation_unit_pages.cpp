@@ -206,7 +206,7 @@ void VentilationDialog::addFans(Form form) {
         SfpCurveDialog::openBeside(this, control(), draft().size, SfpCurveDialog::Layout::Current);
     });
     curve->setObjectName("SFP_set");
-    form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
+    form.number(Strings(3262), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
         .named("fantal")
         .append(curve)
         .help(Strings(3302));  // The electric power of all fans divided by the air …
