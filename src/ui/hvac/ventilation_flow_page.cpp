@@ -114,6 +114,7 @@ void VentilationDialog::addFullFlow(Form form) {
         };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         // With the cooling switched off the figure stays without its caption.
+        row.caption()->setObjectName("neededCaption");
         bindings().showIf(row.caption(), [this] {
             return control().cooling.Bl_AC || control().supplyAir.temperatureControl;
         });

@@ -171,7 +171,11 @@ void VentilationDialog::addRecovery(Form form) {
     Row efficiency = form.number(Strings(3258), recovery.Bv_Verkningsgrad,
                                  {.unit = "[%]", .min = 0, .max = 100, .clamp = true})
                          .named("efficiency");
-    if (type() != WaterBorneCooling) efficiency.help(Strings(3291));  // The temperature efficiency of the …
+    if (type() != WaterBorneCooling) {
+        QWidget* help = helpButton(Strings(3291));  // The temperature efficiency of the heat exchanger …
+        help->setObjectName("hlp5");
+        efficiency.append(help);
+    }
     // Beside this dialog, which stays in use: its OK brings back what it edits of the heat recovery.
     const auto editAdvanced = [this, &recovery] {
         const HeatRecoverySettings opened = recovery;
@@ -219,8 +223,11 @@ void VentilationDialog::addFans(Form form) {
         form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
             .named("fantal")
             .append(curve);
-    if (type() == ConstantAirVolume || type() == VariableAirVolume)
-        sfp.help(Strings(3302));  // The electric power of all fans divided by the air …
+    if (type() == ConstantAirVolume || type() == VariableAirVolume) {
+        QWidget* help = helpButton(Strings(3302));  // The electric power of all fans divided by the air …
+        help->setObjectName("hlp15");
+        sfp.append(help);
+    }
     if (type() == ExhaustAir)
         form.note(Strings(7477));  // The SFP of an exhaust-air system is often half that …
     // A VAV system chooses it with its SFP curve.
@@ -272,6 +279,7 @@ void VentilationDialog::addCooling(Form page) {
     };
     // Without a highest indoor temperature the box keeps no help.
     QWidget* nightHelp = helpButton(Strings(3306));  // The fans run at night and cool the structure with …
+    nightHelp->setObjectName("hlp18");
     bindings().showIf(nightHelp, [this] { return isCoolingRequired(control().setPoints); });
     night.check(Strings(3483), {[&cooling] { return cooling.Bl_ForcedNightCool; }, setNightCooling})
         .named("ANK")  // Active night cooling

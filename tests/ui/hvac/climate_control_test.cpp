@@ -268,6 +268,20 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, fanSchedule(""), "NamnSh", false},  // a name is offered only where there is one
         {ConstantAirVolume, {}, "hlp42", false},                // only while the flow follows a temperature
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
+        // The helps of the fan power, the heat recovery and active night cooling
+        {ConstantAirVolume, {}, "hlp15", true},
+        {VariableAirVolume, {}, "hlp15", true},
+        {WaterBorneCooling, {}, "hlp15", false},
+        {ExhaustAir, {}, "hlp15", false},
+        {ConstantAirVolume, {}, "hlp5", true},
+        {WaterBorneCooling, {}, "hlp5", false},
+        {ConstantAirVolume, {}, "hlp18", true},
+        {ConstantAirVolume, noCooling, "hlp18", false},
+        {ConstantAirVolume, noCooling, "ANK", true},
+        // Without the cooling switched on the needed flow stands without its caption.
+        {ConstantAirVolume, {}, "neededCaption", true},
+        {ConstantAirVolume, noChiller, "neededCaption", false},
+        {ConstantAirVolume, noChiller, "needed", true},
     };
     for (const auto& [system, edit, name, offered] : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(system) << " " << name);
@@ -277,6 +291,24 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         dialog.show();
         EXPECT_EQ(isShown(dialog, name), offered);
     }
+}
+
+// Without cooling the supply air has one temperature, told in two notes that each carry it.
+TEST(Ventilation, UncooledSupplyAirIsToldInTwoNotesThatEachCarryItsTemperature) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        ClimateControl& control = draft.control(Workday);
+        control.cooling.Bl_AC = false;
+        control.supplyAir.Bv_SupplyAirTemp_low = 17;
+        control.supplyAir.Bv_SupplyAirTemp_high = notSet;
+    });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_TRUE(captions.contains("Utan kyla värms tilluften till 17 °C."))
+        << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains("När det är varmare ute än 17°C följer den utetemperaturen."));
+    EXPECT_TRUE(captions.contains("[°C]"));
 }
 
 TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {

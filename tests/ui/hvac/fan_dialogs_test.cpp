@@ -251,6 +251,31 @@ TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
     EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
 }
 
+// The fans' place is asked beside an exchanger; without one its row reads "Värmeåtervinning = " alone. An
+// efficiency above 100 % is refused: such a motor would cool the air it drives.
+TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredPerCent) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);
+    control.recovery.Bv_Verkningsgrad = 0;
+    LossDialog unrecovered(workspace, control, DayType::Workday, nullptr);
+    unrecovered.show();
+    EXPECT_THAT(captionsIn(unrecovered), Contains(Strings(5554)));  // Heat recovery =
+    EXPECT_EQ(unrecovered.findChild<QWidget*>("position0"), nullptr);
+    control.recovery.Bv_Verkningsgrad = 80;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_THAT(captions, Not(Contains(Strings(5554))));
+    EXPECT_THAT(captions, Contains(Strings(5555)));  // The fan is mounted
+    for (const char* unit : {"[%]", "[°C]", "[kW/(m³/s)]"}) EXPECT_THAT(captions, Contains(unit));
+    const float before = dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency;
+    type(dialog, "EngEff0", "120");
+    EXPECT_FALSE(::control<NumberField>(dialog, "EngEff0").problem().isEmpty());
+    EXPECT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, before);
+}
+
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
     TestWorkspace workspace;
     ClimateControl control;
