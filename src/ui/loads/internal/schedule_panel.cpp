@@ -78,12 +78,14 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     means->setMinimumHeight(2 * means->fontMetrics().lineSpacing() + 2);
 
     // Edit, Use and edit a schedule
-    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 16140 : 16139); },
-                                        [=, &draft, &workspace, &bindings] {
-                                            if (bindings.confirmFields())
-                                                editLoadSchedule(host->window(), workspace, draft.schedules,
-                                                                 key(), draft.loads);
-                                        });
+    QPushButton* edit = bindings.button(
+        [schedule] { return Strings(schedule() ? 16140 : 16139); },
+        [=, &draft, &workspace, &bindings] {
+            if (bindings.confirmFields())
+                // with the number of schedules of the day type
+                editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads,
+                                 {.ScheNr = draft.schedules.L_Antal(key().dayType)});
+        });
     form.line({edit});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);
