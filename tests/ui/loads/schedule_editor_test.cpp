@@ -26,6 +26,7 @@
 #include "project/hvac/schedule_templates.h"
 #include "project/loads/load_input.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/change_dialog.h"
@@ -827,6 +828,27 @@ TEST(ScheduleChange, TheFrameKeepsItsWordsAndTakesAnyTime) {
     fans.show();
     EXPECT_TRUE(captionsIn(fans).contains("Helfart"));
     EXPECT_FALSE(captionsIn(fans).contains("I drift"));
+}
+
+// The frame's fan states and its notes beside the boxes are its own Swedish words in every language.
+TEST(ScheduleChange, TheFramesFanStatesAndNotesAreSwedishInEnglishToo) {
+    const InEnglish english;
+    Shema fan = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
+    fan.Vag = true;
+    fan.UppEVärde = fanHalfSpeed;
+    ChangeDialog fans(fan, {"Fläktstatus", "l/s"}, nullptr);
+    fans.show();
+    const QStringList captions = captionsIn(fans);
+    for (const char* state : {"Hygienflöde", "Halvfart", "Helfart"})
+        EXPECT_TRUE(captions.contains(state)) << state << ": " << captions.join("|").toStdString();
+    ChangeDialog levels(dayAndNightLevels(4, 1), {"Personer", "st"}, nullptr);
+    levels.show();
+    for (const auto& [note, text] : {std::pair{"ErrorViewSh0", "FÅR EJ VARA NEGATIVT"},
+                                     {"ErrorViewSh6", "Tiden måste vara mellan 0 och 24"}}) {
+        const auto* label = levels.findChild<QLabel*>(note);
+        ASSERT_TRUE(label) << note;
+        EXPECT_EQ(label->text(), text);
+    }
 }
 
 TEST_F(ScheduleEditor, RescalingRefusesANegativeBesideItsBox) {

@@ -22,9 +22,10 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
         Form fan = form().group(Strings(2227));  // Fan state
         const Bound<int> state{[this] { return static_cast<int>(2 * in_.change.level); },
                                [this](int code) { in_.change.level = code / 2.0F; }};
-        // Hygiene flow, Half speed, Full speed: the frame names full speed so for a one-speed fan too.
+        // Hygienflöde, Halvfart, Helfart, the frame's own Swedish words in every language: the frame names
+        // full speed so for a one-speed fan too.
         constexpr std::array<std::pair<float, int>, 3> speeds{
-            {{fanHygieneFlow, 2299}, {fanHalfSpeed, 2300}, {fanFullSpeed, 2301}}};
+            {{fanHygieneFlow, 16071}, {fanHalfSpeed, 16072}, {fanFullSpeed, 16073}}};
         int index = 0;
         for (auto [speed, name] : speeds) {
             if (allowedLevel(schedule, speed) == speed)
