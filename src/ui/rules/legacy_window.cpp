@@ -205,6 +205,8 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
         ->setObjectName("ViewInfo_BBR");
     setCaptions("Ok");
     takeAtOk([this] { return store(); });
+    taken_ = draft();
+    holdsEdits(this, [this] { return !(draft() == taken_); });
 }
 
 void LegacyRuleWindow::showSettings() {
@@ -508,6 +510,7 @@ bool LegacyRuleWindow::store() {
     }
     if (!takeEdits(workspace_, opening_, project, {}, this, Taking::Amend)) return false;
     opening_ = openingOf(workspace_);
+    taken_ = choices;
     settingsShown_ = false;
     refresh();
     return true;

@@ -33,8 +33,9 @@ private:
     void showBBR19Requirements();
 
     Workspace& workspace_;
-    int site_ = 0;     ///< the Sveby site of the climate
-    Opening opening_;  ///< the project as the choices were last taken from it or into it
+    int site_ = 0;         ///< the Sveby site of the climate
+    Opening opening_;      ///< the project as the choices were last taken from it or into it
+    LegacyChoices taken_;  ///< the choices as they were then
     LegacyReport report_;
     bool settingsShown_ = false;
     bool printWait_ = false;  ///< the print command pauses for the developer

@@ -328,6 +328,50 @@ TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
     EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
 }
 
+// The needed flow holds the highest temperature typed in the climate-control window, with the supply air that
+// the project has. The full flow that QH5 chooses holds the warmest day with the supply air typed here: the
+// heat that the air must carry off stays, so the flow goes with 1 / (highest - supply temperature).
+TEST(Ventilation, TheNeededFlowHoldsTheHighestTypedAndTheChosenFullFlowTheSupplyAirTypedHere) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).flows.Bl_UserFlowSel = DesignFlowChoice::Computed;
+    });
+    const ClimateControl& control = workspace.project().control(Workday);
+    const float supply = control.supplyAir.Bv_SupplyAirTemp_low;
+    const float highest = control.setPoints.Lv_MaxTillatenTemp(Day);
+    const ::Run& run = *workspace.run();
+    const float warmestDay =
+        run.day(Workday).setPoints.Lv_InDoorTemp_Max(Day, run.statistics.Kl_HighClass(Day));
+    const auto number = [](QDialog& dialog, const QString& name) {
+        return shownText(dialog, name).replace(',', '.').toDouble();
+    };
+    const auto text = [](float value) { return QString::number(value).replace('.', ','); };
+
+    std::vector<double> needed;
+    for (const float typed : {highest, highest + 2}) {
+        User user;
+        user.inDialog([&](QDialog& dialog) {
+            type(dialog, "highest0", text(typed));
+            click(dialog, "WorkMode");
+            pressCancel(dialog);
+        });
+        user.inDialog(confirmed([&](QDialog& dialog) {
+            choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s_m2));
+            const double before = number(dialog, "needed");
+            const double full = number(dialog, "MaxFlow");
+            type(dialog, "supplyLow", text(supply - 2));
+            EXPECT_EQ(number(dialog, "needed"), before);
+            const double chosen = full * (warmestDay - supply) / (warmestDay - supply + 2);
+            EXPECT_NEAR(number(dialog, "MaxFlow"), chosen, 1e-4 * chosen);
+            needed.push_back(before);
+        }));
+        editClimateControl(nullptr, workspace);
+    }
+    // Two kelvin more to warm the air by, and less heat lost through the envelope.
+    EXPECT_LT(needed[1], needed[0]);
+    EXPECT_GT(needed[1], 0);
+}
+
 TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
     // A school has no chiller, yet its supply air is heated to its highest temperature, and its rooms are
     // held at its cooling set-point. The window shows neither without cooling, and must keep both.

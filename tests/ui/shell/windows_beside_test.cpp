@@ -2,18 +2,25 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/library/standard_units.h"
 #include "running_program.h"
+#include "ui/climate/commands.h"
+#include "ui/climate/sveby_site_dialog.h"
+#include "ui/economy/alternatives_window.h"
 #include "ui/envelope/adjacent_area_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/pressure_test_dialog.h"
 #include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
@@ -25,6 +32,7 @@
 #include "ui/loads/commands.h"
 #include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
+#include "ui/results/design_power_dialog.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
@@ -33,8 +41,10 @@
 #include "ui/rules/settings_dialog.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/tools/notes_window.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/solar_cell_detail_window.h"
 
 namespace {
 
@@ -265,6 +275,37 @@ TEST_F(RunningProgram, AUnitsTariffIsNotWrittenIntoAnotherUnitWhenTheUnitsChange
     EXPECT_EQ(project().HeatingSystem.units, changed.HeatingSystem.units);
 }
 
+TEST_F(RunningProgram, TheSolarCellsPriorityIsNotWrittenIntoAnotherUnitWhenTheUnitsChangedMeanwhile) {
+    startWith("new1");
+    const PrimEnergyData& catalogue = workspace().libraries().EnergyCatalogue;
+    Project cells = project();
+    cells.HeatingSystem.units = {standardUnit(catalogue, 1), standardUnit(catalogue, 2),
+                                 standardUnit(catalogue, solarCellHeater)};
+    cells.HeatingSystem.units[1].FuelNr = electricityFuel;
+    cells.HeatingSystem.units[2].solar.SolarArea = 60;
+    workspace().commit(cells, "Värmeproduktion");
+    auto* window = new SolarCellDetailWindow(workspace(), &program->window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    // Meanwhile a unit comes first, and the solar cells are the fourth.
+    Project added = project();
+    added.HeatingSystem.units.insert(added.HeatingSystem.units.begin(), standardUnit(catalogue, 1));
+    workspace().commit(added, "Värmeproduktion");
+    const auto units = project().HeatingSystem.units;
+    ASSERT_NE(units[3].solarCellUse.Solceller_UseForFan, 0);
+    user.acknowledges();
+    type(*window, "prioritet8", "0");  // fans are no longer served
+    EXPECT_EQ(project().HeatingSystem.units, units);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(13036).arg("Värmeproduktion"));
+    // The window shows the project as it stands, and a priority given now is the solar cells' own.
+    EXPECT_EQ(window->draft(), project());
+    type(*window, "prioritet8", "0");
+    EXPECT_EQ(project().HeatingSystem.units[3].solarCellUse.Solceller_UseForFan, 0);
+    EXPECT_EQ(project().HeatingSystem.units[2].solarCellUse, units[2].solarCellUse);
+    window->close();
+}
+
 TEST_F(RunningProgram, WindowsBesideGoWithTheProjectOnNewOpenAndUndo) {
     QString saved;
     const QList<std::pair<const char*, std::function<void(QWidget*, Workspace&)>>> openers{
@@ -378,6 +419,94 @@ TEST_F(RunningProgram, NewAsksAboutEditsNotYetTakenBeside) {
         user.answers("Avbryt");
         EXPECT_FALSE(program->window().close());
         theOne<RuleSettingsDialog>(program->window()).reject();
+    }
+}
+
+TEST_F(RunningProgram, EveryWindowBesideThatTakesItsOwnEditsAsksAboutThemBeforeNew) {
+    // Each is opened the way its command opens it and edited as its fields would be; untouched, it asks
+    // nothing.
+    struct Pending {
+        const char* window;
+        std::function<QDialog&(QWidget& main, Workspace&)> openAndEdit;
+    };
+    const auto opened = [](auto open, auto edit) {
+        return [open, edit](QWidget& main, Workspace& workspace) -> QDialog& {
+            auto& window = open(main, workspace);
+            EXPECT_TRUE(settleEditsBeside(&main)) << "asked about an untouched window";
+            edit(window);
+            return window;
+        };
+    };
+    const QList<Pending> windows{
+        {"notes", opened(
+                      [](QWidget& main, Workspace& workspace) -> NotesWindow& {
+                          editNotes(&main, workspace);
+                          return theOne<NotesWindow>(main);
+                      },
+                      [](NotesWindow& window) {
+                          window.findChild<QPlainTextEdit*>("TextBlock")->insertPlainText("Ändrad");
+                      })},
+        {"design power",
+         opened([](QWidget& main,
+                   Workspace& workspace) -> DesignPowerDialog& { return *editDesignPower(&main, workspace); },
+                [](DesignPowerDialog& window) { window.draft().Fixed = !window.draft().Fixed; })},
+        {"Sveby site", opened(
+                           [](QWidget& main, Workspace& workspace) -> SvebySiteDialog& {
+                               chooseSvebySite(&main, workspace);
+                               return theOne<SvebySiteDialog>(main);
+                           },
+                           [](SvebySiteDialog& window) { window.draft().Kl_SiteNr += 1; })},
+        {"graphic model", opened(
+                              [](QWidget& main, Workspace& workspace) -> BuildingEditor& {
+                                  editGraphicModel(&main, workspace);
+                                  return theOne<BuildingEditor>(main);
+                              },
+                              [](BuildingEditor& window) { window.draft().Description(0) = "Ändrad"; })},
+        {"passive house",
+         opened(
+             [](QWidget& main, Workspace& workspace) -> PassiveHouseWindow& {
+                 showPassiveHouseWindow(PassiveHouseLevel::Passivhus, workspace, &main);
+                 return theOne<PassiveHouseWindow>(main);
+             },
+             [](PassiveHouseWindow& window) { window.draft().Ort_Auto = !window.draft().Ort_Auto; })},
+        {"zero-energy house", opened(
+                                  [](QWidget& main, Workspace& workspace) -> ZeroEnergyWindow& {
+                                      showZeroEnergyWindow(workspace, &main);
+                                      return theOne<ZeroEnergyWindow>(main);
+                                  },
+                                  [](ZeroEnergyWindow& window) { window.draft().E_el_.Qvote = 3; })},
+        {"pressure test", opened(
+                              [](QWidget& main, Workspace& workspace) -> PressureTestDialog& {
+                                  showPressureTest(&main, workspace);
+                                  return theOne<PressureTestDialog>(main);
+                              },
+                              [](PressureTestDialog& window) { window.draft().test.testPressure = 40; })},
+        {"older rule report", opened(
+                                  [](QWidget& main, Workspace& workspace) -> LegacyRuleWindow& {
+                                      showLegacyRuleReport(&main, workspace);
+                                      return theOne<LegacyRuleWindow>(main);
+                                  },
+                                  [](LegacyRuleWindow& window) {
+                                      window.draft().zoneOption = window.draft().zoneOption == 0 ? 1 : 0;
+                                  })},
+        {"alternatives",
+         opened(
+             [](QWidget& main, Workspace& workspace) -> AlternativesWindow& {
+                 showAlternativesWindow(workspace, &main);
+                 return theOne<AlternativesWindow>(main);
+             },
+             [](AlternativesWindow& window) { window.Calk().NrCol = window.Calk().NrCol == 2 ? 3 : 2; })},
+    };
+    for (const Pending& pending : windows) {
+        startWith("new1");
+        user.cancelsTheRest();  // what a window tells as it opens
+        QDialog& window = pending.openAndEdit(program->window(), workspace());
+        user.messages.clear();
+        user.answers("Avbryt");
+        EXPECT_FALSE(newProject(nullptr, workspace(), DefaultBuilding::School)) << pending.window;
+        EXPECT_TRUE(window.isVisible()) << pending.window;
+        EXPECT_EQ(user.messages.value(0), Strings(13037).arg(window.windowTitle())) << pending.window;
+        program.reset();
     }
 }
 
