@@ -278,11 +278,12 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                    {.unit = "kW",
                                     // A cap of its own shows as the number it is; a design power with two
                                     // decimals.
-                                    .format = [=, this](double shown) {
-                                        return showsOwnValue(dayType, coil)
-                                                   ? numberText(static_cast<float>(shown))
-                                                   : formatFixed(shown, 2);
-                                    }})
+                                    .format =
+                                        [=, this](double shown) {
+                                            return showsOwnValue(dayType, coil)
+                                                       ? numberText(static_cast<float>(shown))
+                                                       : formatFixed(shown, 2);
+                                        }})
                            .named("PowerLimit_Value" + suffix + item)
                            .control();
         // A cap in force is white; one that is off takes the colour of its row.

@@ -163,23 +163,6 @@ TEST(LoadEntryDiagram, TheProfileStandsOnTheBandsOfTheDayAndTheNightWithTicksAtE
     EXPECT_FALSE(tickedAt(9.5));
 }
 
-// A picture as small as the overview's still carries the night's mean under the middle of the night.
-TEST(LoadEntryDiagram, ASmallPictureStillShowsTheMeans) {
-    InternalLoad_OneClass entry;
-    entry.Option_Type = 1;
-    LoadEntryDiagram diagram;
-    diagram.setFixedSize(200, 60);
-    diagram.show(entry);
-    const QImage image = diagram.grab().toImage();
-    ASSERT_LT(image.height(), 100);
-    const int axis = static_cast<int>(2.1 / 2.4 * image.height());  // where the load is 0
-    bool written = false;
-    for (int x = static_cast<int>(4.3 / 26 * image.width()); x <= static_cast<int>(5.7 / 26 * image.width()); ++x)
-        for (int y = axis + 2; y <= std::min(axis + 6, image.height() - 1); ++y)
-            written |= image.pixelColor(x, y).lightness() < 80;
-    EXPECT_TRUE(written) << "the mean under hour 4";
-}
-
 // The editor and the overview of the 2017 internal loads keep their Swedish captions in every language.
 TEST(LoadEntryEditor, ItsCaptionsAndTheOverviewsAreSwedishInEveryLanguage) {
     InEnglish english;

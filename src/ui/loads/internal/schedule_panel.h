@@ -20,4 +20,5 @@ void keepPlaceWhenHidden(QWidget* box);
 /// a schedule only the button that makes one. Unless the load `varies` over the year, the winter follows the
 /// summer and is not shown. A schedule that is not `renamable` shows its name and keeps it.
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
-                      const std::function<ScheduleKey()>& key, const Condition& varies, bool renamable = true);
+                      const std::function<ScheduleKey()>& key, const Condition& varies,
+                      bool renamable = true);

@@ -118,7 +118,10 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     font.setPointSizeF(7);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    // The means of the day and of the night, under the middle of each, on a picture of any size.
+    // On a thumbnail the means would run into each other and under the ticks at 8 and 18 and the noon line:
+    // it carries none.
+    if (height() < 100) return;
+    // The means of the day and of the night, under the middle of each.
     const int textHeight = painter.fontMetrics().height();
     const double labelTop = py(0) - 0.3 * textHeight;
     const auto label = [&](double hour, float mean) {
@@ -128,7 +131,6 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     label(13, partMean(entry_, 1));
     label(4, partMean(entry_, 2));
     label(21, partMean(entry_, 2));
-    if (height() < 100) return;  // a thumbnail is too small to carry the axes' figures too
     // The axes' figures: the hours where day and night meet, beside their ticks, and the top.
     for (int hour : {0, 8, 18, 24}) {
         const QString text = QString("%1").arg(hour, 2, 10, QChar('0'));
