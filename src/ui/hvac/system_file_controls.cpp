@@ -55,12 +55,12 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     });
     form.add(Strings(30413), files);  // System from file
     // After a file was saved or fetched, the list shows the folder as it is now.
-    form.button(Strings(30178),
+    form.button(Strings(32076),
                 [=, &workspace] {  // Save
                     if (saveSystemOf(window, workspace, shown(), SystemFileLayout::Dialog)) list();
                 })
         .named("Adm0");
-    form.button(Strings(30179),  // Fetch
+    form.button(Strings(32075),  // Fetch
                 [=, &workspace] {
                     if (const auto loaded =
                             chooseSystemFor(window, workspace, shown(), SystemFileLayout::Dialog)) {
