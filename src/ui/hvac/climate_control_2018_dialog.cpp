@@ -162,9 +162,12 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
         parameters->setToolTip(Strings(30405).arg(plainText(captionOf(control(dayType).Bv_Systemval))));
     });
     form.button(keyed(Strings(3253), dayType),  // Window airing…
-                [this] {
+                [=, this] {
                     WindowAiring& airing = draft().Fönsteröppningar;
-                    const float lowest = control(Workday).setPoints.Lv_MinTillatenTemp(Day);
+                    // The caption of the own limit weighs it against the project's lowest temperature of
+                    // the row's day type, not one typed here.
+                    const float lowest =
+                        workspace_.project().control(dayType).setPoints.Lv_MinTillatenTemp(Day);
                     WindowAiringDialog(airing, lowest, this).editInto(airing);
                 })
         .named("SettingWindows" + suffix)
@@ -207,19 +210,19 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
         return box;
     };
 
-    form.headings({nameOf(Day), nameOf(Night)});
+    form.headings({Strings(32484), Strings(32485)});  // Dag; Natt, the same in every language
     // Lowest allowed
     form.cells(Strings(3339),
                {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
                       [](const PartDisorder& d) { return d.lowest; }),
                 field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
                       [](const PartDisorder& d) { return d.lowest; })},
-               "°C")
+               "[°C]")
         .help(Strings(3145));  // The heating keeps at least this temperature. …
     QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
     // Air that no coil can cool has no demand.
     bindings().enableIf(dayDemand, [=, this] { return canBeCooled(control(dayType).Bv_Systemval); });
-    form.cells({}, {dayDemand, demand(Night, "CoolDemand_Night")});
+    QCheckBox* nightDemand = demand(Night, "CoolDemand_Night");
     const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
     // Cooling set-point
     form.cells(Strings(3526),
@@ -227,16 +230,18 @@ void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
                       [](const PartDisorder& d) { return d.setPoint; }),
                 field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
                       [](const PartDisorder& d) { return d.setPoint; })},
-               "°C")
+               "[°C]")
         .help(Strings(3380))  // Cooling starts at this temperature. …
         .visibleIf(anyCooled);
+    // The demand boxes stand between the set-point and the highest temperature.
+    form.cells({}, {dayDemand, nightDemand});
     // Highest allowed
     form.cells(Strings(3525),
                {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
                       [](const PartDisorder& d) { return d.highest; }),
                 field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
                       [](const PartDisorder& d) { return d.highest; })},
-               "°C")
+               "[°C]")
         .help(Strings(3146))  // The cooling is sized so that this temperature is not exceeded.
         .visibleIf(anyCooled);
     form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C

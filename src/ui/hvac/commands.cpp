@@ -28,8 +28,9 @@ namespace {
 const QString systemFileFilter = "QH5 Vent (*.qhs)";
 
 QString filterOf(SystemFileLayout layout) {
-    return layout == SystemFileLayout::Dialog ? Strings(3920) + " (*.qhs)"
-                                              : systemFileFilter;  // Climate-control systems
+    // klimathållningssystem, and Alla filer: the climate-control window's words in every language
+    return layout == SystemFileLayout::Dialog ? Strings(3920) + " (*.qhs);;" + Strings(25166) + " (*.*)"
+                                              : systemFileFilter;
 }
 
 QString systemAction() { return Strings(31501); }  // Klimathållningssystem, the same in every language
@@ -112,7 +113,7 @@ void editExtraLosses(QWidget* parent, Workspace& workspace) {
     // Energy losses
     editBeside<ExtraLossesDialog>(
         parent, workspace, [&] { return new ExtraLossesDialog(workspace.project().extraLosses, parent); },
-        take, Strings(14037));
+        take, Strings(30242));  // Energiförluster, the same in every language
 }
 
 void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
@@ -172,7 +173,8 @@ bool saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project,
                             : systemFileOf(project));
         saved = true;
     };
-    const FileType type{orAllFiles(filterOf(layout)), "qhs"};
+    const FileType type{layout == SystemFileLayout::Dialog ? filterOf(layout) : orAllFiles(filterOf(layout)),
+                        "qhs"};
     // Save system (the climate-control windows); Save climate-control system; failed to save it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22652) : Strings(14040);
     // The main window's command says it failed also when no file was chosen.
@@ -195,7 +197,7 @@ std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, co
         loaded = withSystemIn(path, project, workspace.libraries(), layout, &messages);
     };
     // The main window fetches the system of another project too.
-    const FileType type{layout == SystemFileLayout::Dialog ? orAllFiles(filterOf(layout))
+    const FileType type{layout == SystemFileLayout::Dialog ? filterOf(layout)
                                                            : filterOf(layout) + ";;QH5 (*.qh5)"};
     // Fetch system (the climate-control windows); Load climate-control system; failed to load it
     const QString title = layout == SystemFileLayout::Dialog ? Strings(22653) : Strings(14042);

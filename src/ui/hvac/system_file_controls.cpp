@@ -58,12 +58,12 @@ void addSystemFileControls(Form form, QWidget* window, Workspace& workspace, std
     else
         form.add(files);
     // After a file was saved or fetched, the list shows the folder as it is now.
-    form.button(Strings(30178),
+    form.button(Strings(32076),
                 [=, &workspace] {  // Save
                     if (saveSystemOf(window, workspace, shown(), SystemFileLayout::Dialog)) list();
                 })
         .named("Adm0");
-    form.button(Strings(30179),  // Fetch
+    form.button(Strings(32075),  // Fetch
                 [=, &workspace] {
                     if (const auto loaded =
                             chooseSystemFor(window, workspace, shown(), SystemFileLayout::Dialog)) {
