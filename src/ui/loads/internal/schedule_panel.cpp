@@ -112,7 +112,9 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
         [schedule, host] { return fittedCaption(Strings(schedule() ? 16140 : 16139), host->fontMetrics()); },
         [=, &draft, &workspace, &bindings] {
             if (bindings.confirmFields())
-                editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads);
+                // with the number of schedules of the day type
+                editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads,
+                                 {.ScheNr = draft.schedules.L_Antal(key().dayType)});
         });
     form.line({edit});
     edit->setObjectName("EditSh" + name);
