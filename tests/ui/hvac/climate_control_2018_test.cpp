@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -623,6 +624,38 @@ TEST_F(SystemFiles, TheFirstLayoutListsASavedSystemAtOnce) {
     QString name;
     file(name);
     EXPECT_EQ(name, QDir::toNativeSeparators(path));
+}
+
+// The window's file dialogs start in the folder of climate-control systems and offer its own filters; the
+// projects' folder stays where it was.
+TEST_F(SystemFiles, TheFileDialogsStartAmongTheSystemsAndLeaveTheProjectsFolder) {
+    const QString projects = workspace.settings().folders(FileKind::Project).Dir;
+    QTemporaryDir elsewhere;
+    QStringList startedIn, filters;
+    const auto picks = [&](const QString& path) {
+        return [&, path](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            startedIn << files.directory().absolutePath();
+            filters << files.nameFilters();
+            control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        };
+    };
+    User user;
+    user.inDialog(cancelled([&](QDialog& dialog) {
+        User saving;
+        saving.inDialog(picks(elsewhere.filePath("saved.qhs")));
+        click(dialog, "Adm0");
+        User fetching;
+        fetching.inDialog(picks(folder.filePath("vav.qhs")));
+        click(dialog, "Adm1");
+    }));
+    editClimateControl(user, workspace);
+    EXPECT_EQ(startedIn,
+              (QStringList{QDir(folder.path()).absolutePath(), QDir(elsewhere.path()).absolutePath()}));
+    EXPECT_EQ(filters.value(0), "klimathållningssystem (*.qhs)");
+    EXPECT_EQ(filters.value(1), "Alla filer (*)");
+    EXPECT_EQ(workspace.settings().folders(FileKind::Project).Dir, projects);
 }
 
 TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
