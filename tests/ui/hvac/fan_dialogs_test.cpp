@@ -1,21 +1,26 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 
 #include "core/texts.h"
 #include "printing/hvac/loss_figures.h"
+#include "project/hvac/climate_control_draft.h"
+#include "project/hvac/set_point_rules.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/ventilation_rules.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
+#include "systems.h"
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 #include "ui/hvac/temperature_function_dialogs.h"
 #include "ui/hvac/temperature_rise_dialog.h"
 #include "ui/hvac/ventilation_charts.h"
+#include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -69,6 +74,43 @@ TEST(FanLaw, TheAxisSpansTheCurveRoundedOutwardsAndAFlatCurveATenthEachWay) {
     EXPECT_EQ(flat.y.scale->max, 3);
 }
 
+// A hygiene SFP below -990 has no value of its own: its box reads "-" with the equation ticked, and a ticked
+// box is stored as that, while a number typed with the box unticked is kept as typed. The points typed are
+// marked by solid grey lines.
+TEST(FanLaw, AHygieneSfpOfItsOwnIsKeptAndOneByTheEquationShowsADash) {
+    ClimateControl control = withFans(Standard, 1, 2);
+    control.fans.Bv_SFP_ZeroFlow = 0;
+    chooseFanExponent(control.fans, FanExponentKind::Two);
+    control.flows.Bv_HygienFlow(DayPart::Day) = 0.5F;
+    control.flows.Bv_HygienFlow(DayPart::Night) = 0.5F;
+    control.fans.Bv_Sfp_HygDay = notSet;
+    control.fans.Bv_SFP_HygNight = -990;
+    FanLawDialog dialog(control, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "HygDay"), "-");
+    EXPECT_TRUE(::control<QCheckBox>(dialog, "HygDayByEquation").isChecked());
+    EXPECT_EQ(shownText(dialog, "HygNight"), "-990");
+    EXPECT_FALSE(::control<QCheckBox>(dialog, "HygNightByEquation").isChecked());
+    // Unticked, the box starts from the equation: 2 × 0.5² W/m² over 0.5 l/s·m² is 1 kW/(m³/s).
+    click(dialog, "HygDayByEquation");
+    EXPECT_EQ(shownText(dialog, "HygDay"), "1");
+    type(dialog, "HygDay", "1,5");
+    click(dialog, "HygNightByEquation");
+    EXPECT_EQ(shownText(dialog, "HygNight"), "-");
+    EXPECT_FLOAT_EQ(dialog.draft().fans.Bv_Sfp_HygDay, 1.5F);
+    EXPECT_EQ(dialog.draft().fans.Bv_SFP_HygNight, notSet);
+    // The day point at half flow and 0.75 W/m²: a line up through the axis and one across to it.
+    const ChartView* view = nullptr;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<ChartView*>(widget)) view = found;
+    ASSERT_NE(view, nullptr);
+    const QList<LineSeries>& lines = view->chart().lines;
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2].points, (QList<QPointF>{{0, 0.75}, {50, 0.75}}));
+    for (const LineSeries& line : lines.mid(1))
+        EXPECT_EQ(line.stroke, (Stroke{QColor(192, 192, 192), 1, Qt::SolidLine}));
+}
+
 // The fan-power panel and the temperature-rise table keep their Swedish words, and their buttons, in every
 // language.
 TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
@@ -82,7 +124,8 @@ TEST(FanLaw, ThePanelAndTheTemperatureTableKeepTheirSwedishWordsInEnglish) {
     TemperatureRiseDialog table(withFans(Standard, 1, 2), 1000, nullptr);
     table.show();
     const QStringList tableCaptions = captionsIn(table);
-    for (const char* fixed : {"Avbryt", "Exponenten är i detta fall", "Flöde"})
+    for (const char* fixed :
+         {"Avbryt", "Exponenten är i detta fall", "Flöde", "Max luftflöde", "10 % av maxluftflödet"})
         EXPECT_FALSE(tableCaptions.filter(fixed).isEmpty()) << fixed;
 }
 
@@ -100,6 +143,27 @@ TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     type(dialog, "DimFlow", "4");
     click(dialog, "SaveTest1");
     EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
+}
+
+// The SFP window beside the ventilation dialog brings back only what it edits: its curve, its SFP and the
+// design flow. The fans' night running, switched in the dialog while it stood open, is kept.
+TEST(SfpCurve, ItsOkKeepsWhatWasChangedInTheVentilationDialogMeanwhile) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    VentilationDialog ventilation(workspace, draftOf(workspace.project()), DayType::Workday, nullptr);
+    ventilation.show();
+    click(ventilation, "SFP_set");
+    auto* curve = shownWindow<SfpCurveDialog>(&ventilation);
+    ASSERT_NE(curve, nullptr);
+    const bool nightFans = ventilation.draft().control(DayType::Workday).fans.Bv_NightFan;
+    click(ventilation, "nightfan");
+    type(*curve, "DimSFP", "1,8");
+    type(*curve, "DimFlow", "3");
+    EXPECT_TRUE(pressOk(*curve));
+    const ClimateControl& control = ventilation.draft().control(DayType::Workday);
+    EXPECT_FLOAT_EQ(control.fans.Bv_Fantal, 1.8F);
+    EXPECT_FLOAT_EQ(control.flows.Bv_SupplyAirFlow_Max, 3);
+    EXPECT_EQ(control.fans.Bv_NightFan, !nightFans);
 }
 
 // The curves are named in Swedish in every language.
@@ -212,6 +276,31 @@ TEST(Losses, TheStandardButtonsAndTheExchangerDecideTheShares) {
     EXPECT_EQ(dialog.draft().recovery.Bv_InAirProtected, -99);
 }
 
+// The fans' place is asked beside an exchanger; without one its row reads "Värmeåtervinning = " alone. An
+// efficiency above 100 % is refused: such a motor would cool the air it drives.
+TEST(Losses, TheFanPlaceIsAskedBesideAnExchangerAndAnEfficiencyIsAtMostAHundredPerCent) {
+    TestWorkspace workspace;
+    ClimateControl control;
+    control.Bv_Systemval = ConstantAirVolume;
+    control.fans.Bv_Details = Bv_DetailsDefault(ConstantAirVolume);
+    control.recovery.Bv_Verkningsgrad = 0;
+    LossDialog unrecovered(workspace, control, DayType::Workday, nullptr);
+    unrecovered.show();
+    EXPECT_THAT(captionsIn(unrecovered), Contains(Strings(5554)));  // Heat recovery =
+    EXPECT_EQ(unrecovered.findChild<QWidget*>("position0"), nullptr);
+    control.recovery.Bv_Verkningsgrad = 80;
+    LossDialog dialog(workspace, control, DayType::Workday, nullptr);
+    dialog.show();
+    const QStringList captions = captionsIn(dialog);
+    EXPECT_THAT(captions, Not(Contains(Strings(5554))));
+    EXPECT_THAT(captions, Contains(Strings(5555)));  // The fan is mounted
+    for (const char* unit : {"[%]", "[°C]", "[kW/(m³/s)]"}) EXPECT_THAT(captions, Contains(unit));
+    const float before = dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency;
+    type(dialog, "EngEff0", "120");
+    EXPECT_FALSE(::control<NumberField>(dialog, "EngEff0").problem().isEmpty());
+    EXPECT_EQ(dialog.draft().fans.Bv_Details.supplyFan.motorEfficiency, before);
+}
+
 TEST(Losses, TheOneFanOfAnExhaustAirSystemStandsForBoth) {
     TestWorkspace workspace;
     ClimateControl control;
@@ -262,8 +351,8 @@ TEST(IntakeCurve, TheFunctionPanelsKeepTheirSwedishWordsInEnglish) {
     EXPECT_EQ(view->chart().x.title, "temperatur");
     EXPECT_EQ(view->chart().y.title, "temperatur");
     const QStringList labels = captionsIn(dialog);
-    EXPECT_TRUE(labels.filter("'Uteluft' temperatur vid luftintag").size() == 1);
-    EXPECT_FALSE(labels.filter("Uteluft temperatur").isEmpty());
+    EXPECT_TRUE(labels.contains("'Uteluft' temperatur vid luftintag"));
+    EXPECT_TRUE(labels.contains("Uteluft temperatur"));
     EXPECT_EQ(shownText(dialog, "TempRef_Check"),
               "Använd denna temperatur som referens för klimathållningssystemet");
     ControlledFlowDialog flow({}, true, {0.5F, "0,5"}, {1.5F, "1,5"}, nullptr);
