@@ -30,7 +30,8 @@ void leadingVersions(BinaryReader& file) {
     const qsizetype afterFirst = file.position();
     const float second = file.next<float>();
     const auto version = static_cast<float>(file.version());
-    const bool twoCopies = first != versionWithLeadingVersion && file.version() >= versionWithTwoLeadingVersions;
+    const bool twoCopies =
+        first != versionWithLeadingVersion && file.version() >= versionWithTwoLeadingVersions;
     if (twoCopies) {
         if (second != version) outOfStep(1);
     } else if (second <= 1000) {

@@ -177,8 +177,7 @@ void BuildingDialog::addParts(Form form) {
                                 [this] { editThermalBridges(*this, workspace_, draft()); }),
               "bridges");
     column->addWidget(helpButton(Strings(3632)), column->rowCount() - 1, 1);
-    addButton(bindings().button(Strings(3628),
-                                [this] { SummaryDialog(draft(), workspace_, this).exec(); }),
+    addButton(bindings().button(Strings(3628), [this] { SummaryDialog(draft(), workspace_, this).exec(); }),
               "summary");  // Summary of U-values
 }
 

@@ -53,8 +53,8 @@ TEST(ThermalBridges, HeatLossSurvivesSavingWhateverTheMeasure) {
     bridges.addGroup(BridgeKind::Linear) = {"Balkong", 0.3f, 4, {}, {}, {0, 2, 2, 2, 2, 0}};
     bridges.addGroup(BridgeKind::Area) = {"Pelare", 0.9f, 1.5f, {}, {}, {0, 3, 1, 1, 3, 0}};
     // The block holds no measure: numbers per m² of opaque area go into it as the bridges they give.
-    bridges.addGroup(BridgeKind::Area) = {
-        "Kramlor", 0.002f, 0.01f, BridgeMeasure::PerSquareMetre, {}, {0, 4, 4, 4, 4, 0}};
+    bridges.addGroup(BridgeKind::Area) = {"Kramlor",         0.002f, 0.01f, BridgeMeasure::PerSquareMetre, {},
+                                          {0, 4, 4, 4, 4, 0}};
     const QByteArray bytes = blockBytes(bridges, surfaces());
 
     const auto opened = readBlock<UmClass>(bytes);

@@ -7,9 +7,9 @@
 #include "climate/climate.h"
 #include "climate/detailed_temperatures.h"
 #include "core/array.h"
+#include "printing/results/balance_charts.h"
 #include "project/project.h"
 #include "results/energy_balance.h"
-#include "printing/results/balance_charts.h"
 #include "results/run.h"
 #include "support/gui/test_workspace.h"
 

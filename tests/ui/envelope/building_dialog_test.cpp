@@ -378,8 +378,8 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     type(dialog, "hpp", "2,8");
     EXPECT_EQ(shownText(dialog, "voltext"), "420");
 
-    // A double click on the volume gives 2.7 m over the floor area and the room height typed again; the dialog
-    // has no other control for the mode or the standard height.
+    // A double click on the volume gives 2.7 m over the floor area and the room height typed again; the
+    // dialog has no other control for the mode or the standard height.
     mouseOn(dialog, "voltext");
     mouseOn(dialog, "voltext", QEvent::MouseButtonDblClick);
     EXPECT_EQ(shownText(dialog, "voltext"), "405");

@@ -77,7 +77,8 @@ TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
     EXPECT_EQ(east.Bv_ShadeFaktorDir, (ShadePoints{1, 0.88F}));
 }
 
-// A part that takes another wall's values opens with what that wall holds now, not with the copy it last took.
+// A part that takes another wall's values opens with what that wall holds now, not with the copy it last
+// took.
 TEST(SingleFacadeWindow, APartThatTakesAnotherWallsValuesOpensWithThemAsTheyAre) {
     TestWorkspace workspace;
     Building building = workspace.project().building;

@@ -486,7 +486,8 @@ TEST(HotWaterModel, ALoopThatTheProjectHoldsOutlivesOpeningAndOk) {
                                    workspace.project().Bv_Byggnad_Typ, nullptr);
         dialog.show();
         for (int frame = 0; frame < 3; ++frame)
-            EXPECT_FALSE(control(dialog, QString("DistributionOverTimeAuto%1").arg(frame)).isHidden()) << frame;
+            EXPECT_FALSE(control(dialog, QString("DistributionOverTimeAuto%1").arg(frame)).isHidden())
+                << frame;
         EXPECT_TRUE(pressOk(dialog));
         EXPECT_TRUE(dialog.draft().VVC_Exist) << detailed;
         EXPECT_EQ(dialog.draft().VVC_Power, 500) << detailed;

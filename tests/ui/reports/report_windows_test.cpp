@@ -2,14 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <QListWidget>
