@@ -1,8 +1,10 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "climate/climate.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "platform/error.h"
 #include "printing/pages/page_flow.h"
 #include "project/project.h"
@@ -62,7 +64,9 @@ TEST(PrintJob, TheHeadAndFooterWriteTheFixedWordsOfTheFormInEveryLanguage) {
     const InEnglish english;
     const QString text = printedText(workspace, tableOf(1));
     const QChar sign = decimalSign();
-    EXPECT_TRUE(text.contains(QString("( Årsmedeltemp ändrad -1") + sign + "5 °C)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(Strings(1467) + ":" + workspace.climate().Name + " ( Årsmedeltemp ändrad -1" +
+                              sign + "5 °C)"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QString("2") + sign + "34 l/s,m²"));
     EXPECT_TRUE(text.contains("QH5 2016 sida 1 (1)"));
 }
