@@ -103,6 +103,20 @@ TEST(PrintJob, AHeaderRowOfAnotherCodeShowsTheCodeOfTheRowItNames) {
     EXPECT_TRUE(text.contains("target=") && !text.contains("target=4"));
 }
 
+// A row that shows no kind of field (stored as -1) reads "target=", and the rows after it are printed.
+TEST(PrintJob, ARowWithNoKindOfFieldLeavesTheRestOfTheHeader) {
+    TestWorkspace workspace;
+    FormHeader header;
+    header.rows(1) = {
+        .BlanketHeader = "Tom", .BlanketHeaderVisible = true, .item = static_cast<HeaderItem>(-1)};
+    header.rows(25) = {
+        .BlanketHeader = "Sist", .BlanketHeaderVisible = true, .item = HeaderItem::ProjectFile};
+    workspace.settings().header = header;
+    const QString text = printedText(workspace, tableOf(1));
+    EXPECT_TRUE(text.contains("target=")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Sist"));
+}
+
 TEST(PrintJob, EachHeaderLineKeepsItsPlaceWhenTheLinesAboveItAreEmpty) {
     TestWorkspace workspace;
     FormHeader header;
